@@ -17,4 +17,19 @@ namespace CalibrationLayout {
 // False, with the loader's reason in files->LastError(), when it was refused.
 bool LoadFor(CFile *files, const QString &modelName, const QString &path, settingStruct *settings);
 
+// Saves settings' calibration block into its file (CFile::CalFilePath) in the
+// layout it was read in, so that reading the file back gives the same block.
+bool SaveAsRead(CFile *files, settingStruct *settings, bool stamped, QString *path);
+
+// Whether settings' calibration block was read in the probe and ambient
+// layout: only that loader fills the probe channel; the standard one, and a
+// logger's own calibration read back, leave it empty.
+bool ReadForHighTemperature(const settingStruct &settings);
+
+// Whether the block may be written to a logger of the model: it holds no
+// points, or was read in the model's layout. A file opened while a logger of
+// the other kind was current would put its probe's fit where this logger keeps
+// another sensor's (or find no probe fit at all).
+bool Fits(const settingStruct &settings, const QString &modelName);
+
 }  // namespace CalibrationLayout

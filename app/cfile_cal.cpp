@@ -433,6 +433,23 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
     return TakeLoaded(path, s, bad, settings, &m_lastError);
 }
 
+bool CalibrationLayout::ReadForHighTemperature(const settingStruct &settings)
+{
+    return std::any_of(std::begin(settings.calCoeffHT), std::end(settings.calCoeffHT),
+                       [](double c) { return c != 0.0; });
+}
+
+bool CalibrationLayout::SaveAsRead(CFile *files, settingStruct *settings, bool stamped, QString *path)
+{
+    return ReadForHighTemperature(*settings) ? files->SaveCalHT(settings, stamped, path)
+                                             : files->SaveCal(settings, stamped, path);
+}
+
+bool CalibrationLayout::Fits(const settingStruct &settings, const QString &modelName)
+{
+    return settings.calNbPoint == 0 || ReadForHighTemperature(settings) == ModelRules::IsHighTemperatureModel(modelName);
+}
+
 bool CalibrationLayout::LoadFor(CFile *files, const QString &modelName, const QString &path, settingStruct *settings)
 {
     return ModelRules::IsHighTemperatureModel(modelName) ? files->LoadCalHT(path, settings)

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cfile.h"
+#include "app/calibrationlayout.h"
 #include "app/cmainapp.h"
 #include "shared/serverrequests.h"
 
@@ -80,6 +81,19 @@ bool MainWindow::SetCalibration(QString *refused)
     CLoggerDriver *driver = logger->m_driver.get();
     if (!driver->TakesCalibration())
         return false;
+    // A file names the logger (or probe) it calibrates: one opened while another
+    // logger was current is not this logger's.
+    const QString ownId = driver->CalibrationFileId(*logger, nullptr);
+    if (settings.calNbPoint != 0 && !ownId.isEmpty() && settings.sensorId.compare(ownId, Qt::CaseInsensitive) != 0) {
+        *refused = tr("Calibration write refused: the calibration is that of %1, not of this logger's %2")
+                       .arg(settings.sensorId, ownId);
+        return false;
+    }
+    if (!CalibrationLayout::Fits(settings, logger->modelName)) {
+        *refused = tr("Calibration write refused: the calibration file was read for another kind of model; open it "
+                      "again with this logger current");
+        return false;
+    }
     if (!driver->WriteCalibration(settings, *logger)) {
         *refused = driver->ErrorText();
         return false;

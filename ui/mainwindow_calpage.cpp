@@ -83,7 +83,7 @@ void MainWindow::on_m_pushButtonCalSave_clicked()
     if (const QString file = CFile::CalFilePath(s, true); !file.isEmpty() && !MayWriteTo(file, std::nullopt, true))
         return;
     QString path;
-    const bool saved = m_mainApp->m_file->SaveCal(&s, true, &path);
+    const bool saved = CalibrationLayout::SaveAsRead(m_mainApp->m_file, &s, true, &path);
     // Without a folder no file was tried.
     if (!path.isEmpty())
         m_mainApp->AuditFileWrite(path, saved);

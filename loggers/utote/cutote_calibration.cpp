@@ -7,6 +7,8 @@
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headerfields.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 
@@ -46,6 +48,8 @@ bool CuTote::ReadCalibration(settingStruct *cal) const
     cal->calDate = DateOf(Vexlo, calDate);
     cal->calDue = DateOf(Vexlo, calDue);
     cal->calNbPoint = U8(pointCount);
+    // The logger's own calibration is of the standard layout: no probe fit.
+    std::fill(std::begin(cal->calCoeffHT), std::end(cal->calCoeffHT), 0.0);
     for (int i = 0; i < 32; ++i) {
         const bool stored = i < Slots;
         cal->calCoeff[i] = stored ? Float(Vexlo, coefficients + 4 * i) : 0.0;

@@ -4459,6 +4459,14 @@ Enter old password and two times the new one.</source>
         <translation>拒絕寫入校準：完整性檢查失敗</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>拒絕寫入校準：此校準屬於 %1，而不是此記錄器的 %2</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>拒絕寫入校準：校準文件是按另一類型號讀取的；請在此記錄器為當前記錄器時重新打開</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>將校準寫入記錄器: </translation>
     </message>

@@ -4459,6 +4459,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Kalibrierung nicht geschrieben: Integritätsprüfung fehlgeschlagen</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Kalibrierung nicht geschrieben: Die Kalibrierung gehört zu %1, nicht zu %2 dieses Loggers</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Kalibrierung nicht geschrieben: Die Kalibrierdatei wurde für eine andere Modellart gelesen; öffnen Sie sie erneut, während dieser Logger ausgewählt ist</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Kalibrierung auf den Logger schreiben: </translation>
     </message>

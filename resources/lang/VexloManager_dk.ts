@@ -4459,6 +4459,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Skrivning af kalibrering afvist: integritetskontrol mislykkedes</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Skrivning af kalibrering afvist: kalibreringen tilhører %1, ikke denne loggers %2</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Skrivning af kalibrering afvist: kalibreringsfilen blev læst for en anden slags model; åbn den igen med denne logger valgt</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Skriv kalibrering til loggeren: </translation>
     </message>

@@ -4459,6 +4459,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Escritura de calibración rechazada: error en la comprobación de integridad</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Escritura de calibración rechazada: la calibración es de %1, no de %2 de este registrador</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Escritura de calibración rechazada: el archivo de calibración se leyó para otro tipo de modelo; ábralo de nuevo con este registrador seleccionado</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Escribir calibración en el registrador: </translation>
     </message>

@@ -4459,6 +4459,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Écriture de l&apos;étalonnage refusée : échec du contrôle d&apos;intégrité</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Écriture de l&apos;étalonnage refusée : l&apos;étalonnage est celui de %1, pas celui de %2 de cet enregistreur</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Écriture de l&apos;étalonnage refusée : le fichier d&apos;étalonnage a été lu pour un autre type de modèle ; ouvrez-le à nouveau avec cet enregistreur sélectionné</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Écrire l&apos;étalonnage dans l&apos;enregistreur : </translation>
     </message>

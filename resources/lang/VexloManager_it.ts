@@ -4459,6 +4459,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Scrittura della taratura rifiutata: controllo di integrità non superato</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Scrittura della taratura rifiutata: la taratura è quella di %1, non di %2 di questo registratore</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Scrittura della taratura rifiutata: il file di taratura è stato letto per un altro tipo di modello; riaprirlo con questo registratore selezionato</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Scrivi la taratura nel registratore: </translation>
     </message>

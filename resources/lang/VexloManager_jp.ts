@@ -4459,6 +4459,14 @@ Enter old password and two times the new one.</source>
         <translation>校正の書き込みを拒否: 整合性チェックに失敗しました</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>校正の書き込みを拒否: この校正は %1 のもので、このロガーの %2 のものではありません</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>校正の書き込みを拒否: 校正ファイルは別の種類のモデル用に読み込まれました。このロガーを選択した状態で開き直してください</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>ロガーに校正をセット: </translation>
     </message>

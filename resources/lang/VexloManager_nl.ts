@@ -4459,6 +4459,14 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Schrijven van kalibratie geweigerd: integriteitscontrole mislukt</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Schrijven van kalibratie geweigerd: de kalibratie is die van %1, niet van %2 van deze logger</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Schrijven van kalibratie geweigerd: het kalibratiebestand is gelezen voor een ander soort model; open het opnieuw met deze logger geselecteerd</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Kalibratie naar de logger schrijven: </translation>
     </message>

@@ -4459,6 +4459,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Odmowa zapisu kalibracji: kontrola integralności nie powiodła się</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Odmowa zapisu kalibracji: kalibracja należy do %1, a nie do %2 tego rejestratora</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Odmowa zapisu kalibracji: plik kalibracji został odczytany dla innego rodzaju modelu; otwórz go ponownie przy wybranym tym rejestratorze</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Zapisz kalibrację w rejestratorze: </translation>
     </message>

@@ -4459,6 +4459,14 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Gravação da calibração recusada: falha na verificação de integridade</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Gravação da calibração recusada: a calibração é de %1, não de %2 deste registrador</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Gravação da calibração recusada: o arquivo de calibração foi lido para outro tipo de modelo; abra-o novamente com este registrador selecionado</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Gravar calibração no registrador: </translation>
     </message>

@@ -4459,6 +4459,14 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Từ chối ghi hiệu chuẩn: kiểm tra toàn vẹn thất bại</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration is that of %1, not of this logger&apos;s %2</source>
+        <translation>Từ chối ghi hiệu chuẩn: hiệu chuẩn này là của %1, không phải của %2 của bộ ghi này</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Từ chối ghi hiệu chuẩn: tệp hiệu chuẩn đã được đọc cho một loại mẫu khác; hãy mở lại khi bộ ghi này đang được chọn</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Ghi hiệu chuẩn vào bộ ghi: </translation>
     </message>

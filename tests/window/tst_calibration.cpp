@@ -12,6 +12,7 @@
 
 #include "admin/cuseradmin.h"
 #include "loggers/common/headerfields.h"
+#include "loggers/common/modelrules.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
@@ -125,10 +126,14 @@ private:
         Append(m_window.get(), logger);
     }
 
-    // A calibration whose every value is recognisable.
+    // A calibration whose every value is recognisable, as a file of the current
+    // logger gives it: its id, and a probe fit only for a high-temperature
+    // model.
     void FillCalibration(int n)
     {
         settingStruct &s = Settings();
+        const bool ht = ModelRules::IsHighTemperatureModel(Current()->modelName);
+        s.sensorId = Driver()->CalibrationFileId(*Current(), nullptr);
         s.calValidStatus = 0;
         s.flagCalValidDisable = false;
         s.calNbPoint = n;
@@ -140,7 +145,7 @@ private:
         s.calCoeffHumC1 = 1.01;
         for (int i = 0; i < 32; ++i) {
             s.calCoeff[i] = (i + 1) * 0.5;
-            s.calCoeffHT[i] = 10 + i;
+            s.calCoeffHT[i] = ht ? 10 + i : 0.0;
             s.calCoeffAmbient[i] = -(i + 1);
             s.calRef[i] = 20 + i / 4.0;
             s.calLogg[i] = 19 + i / 8.0;
@@ -326,12 +331,15 @@ private slots:
         Plug(family, model);
         FillCalibration(4);
         const QString before = Decode(family, Driver()->Vexlo);
-        QString text = QStringLiteral("[Settings]\nsensorId=S1\ncalDate=12/31/2029\ncalDue=06/15/2030\n") + settings
+        // The current logger's own file.
+        const QString id = Driver()->CalibrationFileId(*Current(), nullptr);
+        QString text = QStringLiteral("[Settings]\nsensorId=%1\ncalDate=12/31/2029\ncalDue=06/15/2030\n").arg(id)
+                       + settings
                        + QStringLiteral("\ncalCoeff0=1\ncalCoeff1=2\ncalCoeff2=%1\ncalCoeff3=4\n").arg(coefficient2);
         if (!settings.contains(QLatin1String("calCoeffAmbient1")))
             text += QStringLiteral("calCoeffAmbient1=6\n");
         text += QStringLiteral("calCoeffAmbient0=5\ncalCoeffAmbient2=7\ncalCoeffAmbient3=8\n");
-        const QString path = TestKit::Home() + QStringLiteral("/S1.ini");
+        const QString path = TestKit::Home() + QLatin1Char('/') + id + QStringLiteral(".ini");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text.toUtf8());

@@ -201,26 +201,134 @@ private slots:
                                       Calibration(second->Vexlo));
     }
 
-    // A file read in the other layout (opened on the calibration page while a
-    // standard logger was current, then Set on an HT one) holds no probe
-    // polynomial: the write is refused, said in the status bar, and the logger
-    // keeps its calibration.
+    // A file read in the layout of one kind of model (opened on the calibration
+    // page while such a logger was current), then Set on a logger of the other
+    // kind: the write is refused, said in the status bar, and the logger keeps
+    // its calibration. The file is opened again with the logger current and
+    // then goes in, in the logger's layout.
+    void otherLayoutRefused_data()
+    {
+        QTest::addColumn<QByteArray>("openedOn");
+        QTest::addColumn<QByteArray>("setOn");
+        QTest::addColumn<QString>("after");  // once the file is opened again for the logger
+        QTest::newRow("standard file, Set on q4MuHT")
+            << QByteArray("q4MuH") << QByteArray("q4MuHT")
+            << QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0 | 8080 0.01,0.9,0.5,0,0,0,0");
+        QTest::newRow("HT file, Set on q4MuH")
+            << QByteArray("q4MuHT") << QByteArray("q4MuH")
+            << QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0 | 0080 0,0,0,0,0,0,0");
+        QTest::newRow("HT file, Set on q4Mu")
+            << QByteArray("q4MuHT") << QByteArray("q4Mu")
+            << QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0 | 0080 0,0,0,0,0,0,0");
+    }
     void otherLayoutRefused()
     {
-        Plug("q4MuH", "4MA00001");
-        const QString path = TestKit::Home() + QStringLiteral("/standard.ini");
+        QFETCH(QByteArray, openedOn);
+        QFETCH(QByteArray, setOn);
+        QFETCH(QString, after);
+        Plug(openedOn, "4MA00001");
+        const QString path = TestKit::Home() + QStringLiteral("/4MA00002.ini");
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(CalFile("4MA00001", "0.25 1.002 0.0001", QByteArray()));
+        out.write(CalFile("4MA00002", "0.25 1.002 0.0001", "ambient 0.5 0.9 0.01"));
         out.close();
         TestKit::Prompts().AnswerFile(path);
         m_window->on_m_pushButtonCalOpen_clicked();
-        Plug("q4MuHT", "4MA00002");
+        Plug(setOn, "4MA00002");
         const QString before = Calibration(Current().m_driver->Vexlo);
         m_window->on_m_pushButtonCalSet_clicked();
         QCOMPARE(Calibration(Current().m_driver->Vexlo), before);
         QCOMPARE(m_window->statusBar()->currentMessage(),
-                 QStringLiteral("Calibration write refused: the calibration holds no coefficients for this logger"));
+                 QStringLiteral("Calibration write refused: the calibration file was read for another kind of "
+                                "model; open it again with this logger current"));
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_pushButtonCalOpen_clicked();
+        m_window->on_m_pushButtonCalSet_clicked();
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), after);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Set Calibration to the logger: 4MA00002"));
+    }
+
+    // The calibration page's Open of one logger's file, then another logger of
+    // the same model made current and Set: the file is not that logger's, so
+    // the write is refused, said in the status bar, and the logger keeps its
+    // calibration.
+    void fileOfAnotherLoggerRefused_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::newRow("q4MuHT") << QByteArray("q4MuHT");
+        QTest::newRow("q4MuH") << QByteArray("q4MuH");
+    }
+    void fileOfAnotherLoggerRefused()
+    {
+        QFETCH(QByteArray, model);
+        Plug(model, "4MA00001");
+        Calibrate(QStringLiteral("calibration page"),
+                  CalFile("4MA00001", "0.25 1.002 0.0001", model.endsWith("HT") ? "ambient 0.5 0.9 0.01"
+                                                                                 : "humidity -1.5 1.02"));
+        Plug(model, "4MA00002");
+        const QString before = Calibration(Current().m_driver->Vexlo);
+        m_window->on_m_pushButtonCalSet_clicked();
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), before);
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Calibration write refused: the calibration is that of 4MA00001, not of this "
+                                "logger's 4MA00002"));
+    }
+
+    // Logger > Get calibration from the server for one logger, and another
+    // logger made current before the file arrives: the file is the first
+    // logger's, so it is not loaded and neither logger is written.
+    void fileArrivesForAnotherLogger_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::newRow("q4MuHT") << QByteArray("q4MuHT");
+        QTest::newRow("q4MuH") << QByteArray("q4MuH");
+    }
+    void fileArrivesForAnotherLogger()
+    {
+        QFETCH(QByteArray, model);
+        Plug(model, "4MA00001");
+        const std::shared_ptr<CLoggerDriver> first = Current().m_driver;
+        const QString before1 = Calibration(first->Vexlo);
+        m_http->Set(QStringLiteral("/Vexlo/calCert/4MA00001.ini"),
+                    CalFile("4MA00001", "0.25 1.002 0.0001", "ambient 0.5 0.9 0.01"));
+        m_window->on_m_actionGetCalibrationFromCloud_triggered();
+        QVERIFY(App()->m_serverRequests & ServerRequest::CalIniPending);
+        Plug(model, "4MA00002");
+        const QString before2 = Calibration(Current().m_driver->Vexlo);
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & ServerRequest::CalIniPending, 0u, 5000);
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), before2);
+        QCOMPARE(Calibration(first->Vexlo), before1);
+        QCOMPARE(App()->m_settings.calNbPoint, 0);
+    }
+
+    // The calibration page's Save of a file it opened, then Open of the saved
+    // file: the logger gets what the file first opened gave it, both channels.
+    void savedFileReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("q4MuHT, ambient points") << QByteArray("q4MuHT") << QByteArray("ambient 0.5 0.9 0.01");
+        QTest::newRow("q4MuH, humidity terms") << QByteArray("q4MuH") << QByteArray("humidity -1.5 1.02");
+    }
+    void savedFileReadsBack()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QByteArray, second);
+        Plug(model, "4MA00001");
+        Calibrate(QStringLiteral("calibration page"), CalFile("4MA00001", "0.25 1.002 0.0001", second));
+        const QString opened = Calibration(Current().m_driver->Vexlo);
+        const QString folder = TestKit::Home() + QStringLiteral("/saved-") + QString::fromLatin1(model);
+        QVERIFY(QDir().mkpath(folder));
+        m_window->ui->m_lineEditCalReportPdfPath->setText(folder);
+        m_window->on_m_pushButtonCalSave_clicked();
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+
+        Plug(model, "4MA00001");
+        TestKit::Prompts().AnswerFile(folder + QLatin1Char('/') + saved.first());
+        m_window->on_m_pushButtonCalOpen_clicked();
+        m_window->on_m_pushButtonCalSet_clicked();
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), opened);
     }
 };
 
