@@ -35,7 +35,10 @@ struct Result {
     bool hasHumidity = false;
     double humidity = 0;
     bool hasClockPart = false;   // a clock part was there (it may not parse)
-    QDateTime clock;             // local wall-clock time; invalid when unreadable
+    // The logger's wall clock as it reads, its calendar fields carried in a UTC
+    // date-time (a time the computer's zone skips stays as it is); invalid when
+    // unreadable.
+    QDateTime clock;
 };
 
 Result Parse(const QString &answer, const Dialect &dialect);

@@ -234,6 +234,25 @@ QDateTime WallTime(const rtccTimeDate &record)
     return QDateTime(date, time, Qt::UTC);
 }
 
+QDateTime WallStamp(const QString &stamp)
+{
+    const qsizetype space = stamp.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return QDateTime();
+    const QDate date = QDate::fromString(stamp.left(space), QStringLiteral("dd/MM/yyyy"));
+    const QTime time = QTime::fromString(stamp.mid(space + 1), QStringLiteral("hh:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDateTime WrittenInstant(const QDateTime &instant)
+{
+    if (!instant.isValid())
+        return QDateTime();
+    return AtInstant(instant.toSecsSinceEpoch() * 1000, Clock::Zone());
+}
+
 QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
 {
     const QDateTime wall = WallTime(record);
