@@ -63,7 +63,7 @@ CmdReadout::Result CmdReadout::Parse(const QString &answer, const Dialect &diale
     if (colon >= 0)
         stamp.truncate(colon + 3);
     result.hasClockPart = true;
-    result.clock = LoggerClock::WallStamp(stamp);
+    result.clock = LoggerClock::StampClock(stamp);
     return result;
 }
 

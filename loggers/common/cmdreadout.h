@@ -35,9 +35,8 @@ struct Result {
     bool hasHumidity = false;
     double humidity = 0;
     bool hasClockPart = false;   // a clock part was there (it may not parse)
-    // The logger's wall clock as it reads, its calendar fields carried in a UTC
-    // date-time (a time the computer's zone skips stays as it is); invalid when
-    // unreadable.
+    // The logger's clock as a local wall-clock time, its fields as the logger
+    // shows them (LoggerClock::StampClock); invalid when unreadable.
     QDateTime clock;
 };
 

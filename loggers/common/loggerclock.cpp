@@ -234,7 +234,7 @@ QDateTime WallTime(const rtccTimeDate &record)
     return QDateTime(date, time, Qt::UTC);
 }
 
-QDateTime WallStamp(const QString &stamp)
+QDateTime StampClock(const QString &stamp)
 {
     const qsizetype space = stamp.indexOf(QLatin1Char(' '));
     if (space < 0)
@@ -243,7 +243,13 @@ QDateTime WallStamp(const QString &stamp)
     const QTime time = QTime::fromString(stamp.mid(space + 1), QStringLiteral("hh:mm:ss"));
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::UTC);
+    const QTimeZone zone = Clock::Zone();
+    const QDateTime instant = Instant(date, time, zone);
+    if (!Passes(date, time, zone).isEmpty())
+        return instant;
+    // A time the zone skips: the same instant, with the fields the logger shows.
+    const qint64 offset = instant.secsTo(QDateTime(date, time, Qt::UTC));
+    return QDateTime(date, time, Qt::OffsetFromUTC, int(offset));
 }
 
 QDateTime WrittenInstant(const QDateTime &instant)

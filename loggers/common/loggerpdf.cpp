@@ -44,8 +44,7 @@ QDateTime ParseStamp(const QString &text)
     if (slash < 0)
         return QDateTime();
     stamp.insert(slash + 1, QLatin1String("20"));
-    const QDateTime wall = LoggerClock::WallStamp(stamp);
-    return wall.isValid() ? LoggerClock::LocalDateTime(wall.date(), wall.time()) : QDateTime();
+    return LoggerClock::StampClock(stamp);
 }
 
 bool IsHexadecimal(const QByteArray &digits)

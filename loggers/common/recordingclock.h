@@ -20,11 +20,11 @@ QDateTime Instant(const QDate &date, const QTime &time, const QTimeZone &zone);
 // The record's date and time fields as they stand, carried in a UTC date-time
 // (no zone applied); invalid as for Rtcc2DateTimeControl.
 QDateTime WallTime(const rtccTimeDate &record);
-// A clock as the loggers print it, "dd/MM/yyyy hh:mm:ss", as its calendar
-// fields carried in a UTC date-time (no zone applied, so a time the local
-// zone skips or repeats is kept as the logger shows it); invalid when the
-// text is no such clock.
-QDateTime WallStamp(const QString &stamp);
+// A clock as the loggers print it, "dd/MM/yyyy hh:mm:ss", as a wall-clock time
+// of the local zone (Clock::Zone()): a time the zone skips keeps the fields
+// the logger shows, carried at the offset in force before the skip (the
+// instant Instant() gives it); invalid when the text is no such clock.
+QDateTime StampClock(const QString &stamp);
 // The instant a clock record written from this instant stands for: the
 // instant itself to the whole second. Read back alone, the record's wall time
 // would name the first pass of an hour the zone repeats.
