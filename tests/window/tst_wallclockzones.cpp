@@ -145,6 +145,26 @@ class TestWallClockZones : public QObject
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
+    // The family's memory file on a fake volume, found by the detection tick
+    // and drawn alone on the Graph tab; false when it is not drawn.
+    bool PlugAndDraw(FakeVolumes *volumes, int type, const QByteArray &image)
+    {
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        if (!volumes->Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image))
+            return false;
+        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        if (App()->m_loggers.size() != 1)
+            return false;
+        Pump();
+        App()->m_currentChild = -1;
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        return m_window->ui->m_widgetGraph->graph(0) != nullptr;
+    }
+
     // File > Save Excel into folder (set as the home folder, comma separated);
     // the Date and Time cells of the rows numbered 1 and last, read back.
     QStringList CsvFirstLast(const QString &folder, int last)
@@ -209,22 +229,11 @@ private slots:
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
 
         FakeVolumes volumes;
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
+        QVERIFY(PlugAndDraw(&volumes, type, image));
         settingStruct &settings = App()->m_settings;
-        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        Pump();
-        App()->m_currentChild = -1;
-        App()->m_selectedLoggers = {0};
-        App()->m_currentLogger = 0;
 
         // The graph.
-        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
-        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
-        QVERIFY(graph);
         QCOMPARE(graph->data()->size(), kSamples);
         const QString graphTimes = Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)),
                                          "yyyy-MM-dd hh:mm:ss t")
@@ -300,20 +309,9 @@ private slots:
         const QDateTime cutLast = first.addSecs((kSamples - 1) * kInterval);
 
         FakeVolumes volumes;
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
+        QVERIFY(PlugAndDraw(&volumes, type, image));
         settingStruct &settings = App()->m_settings;
-        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        Pump();
-        App()->m_currentChild = -1;
-        App()->m_selectedLoggers = {0};
-        App()->m_currentLogger = 0;
-        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
-        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         QCustomPlot *plot = m_window->ui->m_widgetGraph;
-        QVERIFY(plot->graph(0));
         const double t0 = plot->graph(0)->data()->at(0)->key;
         plot->xAxis->setRange(t0 + cutFrom * kInterval + 1, t0 + (kSamples - 1) * kInterval + 1);
         m_window->SetGraphRange2Data(true);
