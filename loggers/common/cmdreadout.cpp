@@ -1,7 +1,7 @@
 // Live readout of the command file.
 #include "loggers/common/cmdreadout.h"
 
-#include "loggers/common/loggerclock.h"
+#include "loggers/common/recordingclock.h"
 
 #include <QStringList>
 
@@ -62,9 +62,8 @@ CmdReadout::Result CmdReadout::Parse(const QString &answer, const Dialect &diale
     const int colon = stamp.lastIndexOf(QLatin1Char(':'));
     if (colon >= 0)
         stamp.truncate(colon + 3);
-    const QDateTime parsed = QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     result.hasClockPart = true;
-    result.clock = parsed.isValid() ? LoggerClock::LocalDateTime(parsed.date(), parsed.time()) : QDateTime();
+    result.clock = LoggerClock::StampClock(stamp);
     return result;
 }
 

@@ -35,7 +35,9 @@ struct Result {
     bool hasHumidity = false;
     double humidity = 0;
     bool hasClockPart = false;   // a clock part was there (it may not parse)
-    QDateTime clock;             // local wall-clock time; invalid when unreadable
+    // The logger's clock as a local wall-clock time, its fields as the logger
+    // shows them (LoggerClock::StampClock); invalid when unreadable.
+    QDateTime clock;
 };
 
 Result Parse(const QString &answer, const Dialect &dialect);

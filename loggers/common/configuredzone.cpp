@@ -1,7 +1,6 @@
 // Configured time zone of the loggers' clocks.
 #include "loggers/common/configuredzone.h"
 
-#include "loggers/common/recordingclock.h"
 #include "platform/clock.h"
 
 #include <QCoreApplication>
@@ -21,20 +20,13 @@ bool ConfiguredZone::ClockMatches(const QDateTime &loggerClock, const QString &z
 {
     if (!loggerClock.isValid())
         return false;
-    const QTimeZone named(zoneName.toLatin1());
-    const QTimeZone zone = named.isValid() ? named : Clock::Zone();
-    // The logger's wall clock names one instant on an ordinary day, two in the
-    // hour the zone repeats (either is right) and, in the hour it skips, the
-    // instant just after the skip.
-    QList<QDateTime> instants = LoggerClock::Passes(loggerClock.date(), loggerClock.time(), zone);
-    if (instants.isEmpty())
-        instants << LoggerClock::Instant(loggerClock.date(), loggerClock.time(), zone);
-    const QDateTime reference = Clock::NowUtc();
-    for (const QDateTime &instant : instants) {
-        if (instant.isValid() && std::llabs(instant.secsTo(reference)) < 3)
-            return true;
-    }
-    return false;
+    // The logger keeps a wall clock: it is right when it shows what the zone's
+    // clocks show now. Held field for field, a time in the hour the zone
+    // repeats matches in either pass, a time the zone skips never does, and
+    // the computer's own zone plays no part.
+    const QDateTime now = Now(zoneName);
+    const QDateTime shown(loggerClock.date(), loggerClock.time(), Qt::UTC);
+    return std::llabs(shown.secsTo(QDateTime(now.date(), now.time(), Qt::UTC))) < 3;
 }
 
 QString ConfiguredZone::ClockProblem(const QDateTime &loggerClock, const QString &zoneName)

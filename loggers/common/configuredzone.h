@@ -13,9 +13,10 @@ namespace ConfiguredZone {
 // no valid zone).
 QDateTime Now(const QString &zoneName);
 
-// The logger's clock, read as a wall-clock time of the configured zone, is less
-// than 3 seconds from now: in the hour the zone repeats, in either pass. An
-// invalid clock never matches.
+// The logger's clock (its date and time fields, as it reads) is less than 3
+// seconds from the configured zone's wall-clock time now: in the hour the zone
+// repeats, in either pass; a time the zone skips never matches. An invalid
+// clock never matches.
 bool ClockMatches(const QDateTime &loggerClock, const QString &zoneName);
 
 // The check after setting a logger's clock: empty when the clock just read matches

@@ -235,6 +235,31 @@ QDateTime WallTime(const rtccTimeDate &record)
     return QDateTime(date, time, Qt::UTC);
 }
 
+QDateTime StampClock(const QString &stamp)
+{
+    const qsizetype space = stamp.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return QDateTime();
+    const QDate date = QDate::fromString(stamp.left(space), QStringLiteral("dd/MM/yyyy"));
+    const QTime time = QTime::fromString(stamp.mid(space + 1), QStringLiteral("hh:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    const QTimeZone zone = Clock::Zone();
+    const QDateTime instant = Instant(date, time, zone);
+    if (!Passes(date, time, zone).isEmpty())
+        return instant;
+    // A time the zone skips: the same instant, with the fields the logger shows.
+    const qint64 offset = instant.secsTo(QDateTime(date, time, Qt::UTC));
+    return QDateTime(date, time, Qt::OffsetFromUTC, int(offset));
+}
+
+QDateTime WrittenInstant(const QDateTime &instant)
+{
+    if (!instant.isValid())
+        return QDateTime();
+    return AtInstant(instant.toSecsSinceEpoch() * 1000, Clock::Zone());
+}
+
 QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
 {
     const QDateTime wall = WallTime(record);

@@ -2,7 +2,7 @@
 #include "loggers/common/loggerpdf.h"
 
 #include "loggers/common/headerfields.h"
-#include "loggers/common/loggerclock.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/readback.h"
 #include "loggers/common/templatelabels.h"
 #include "platform/devicefile.h"
@@ -44,10 +44,7 @@ QDateTime ParseStamp(const QString &text)
     if (slash < 0)
         return QDateTime();
     stamp.insert(slash + 1, QLatin1String("20"));
-    const QDateTime parsed = QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    if (!parsed.isValid())
-        return QDateTime();
-    return LoggerClock::LocalDateTime(parsed.date(), parsed.time());
+    return LoggerClock::StampClock(stamp);
 }
 
 bool IsHexadecimal(const QByteArray &digits)

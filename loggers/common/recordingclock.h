@@ -20,6 +20,15 @@ QDateTime Instant(const QDate &date, const QTime &time, const QTimeZone &zone);
 // The record's date and time fields as they stand, carried in a UTC date-time
 // (no zone applied); invalid as for Rtcc2DateTimeControl.
 QDateTime WallTime(const rtccTimeDate &record);
+// A clock as the loggers print it, "dd/MM/yyyy hh:mm:ss", as a wall-clock time
+// of the local zone (Clock::Zone()): a time the zone skips keeps the fields
+// the logger shows, carried at the offset in force before the skip (the
+// instant Instant() gives it); invalid when the text is no such clock.
+QDateTime StampClock(const QString &stamp);
+// The instant a clock record written from this instant stands for: the
+// instant itself to the whole second. Read back alone, the record's wall time
+// would name the first pass of an hour the zone repeats.
+QDateTime WrittenInstant(const QDateTime &instant);
 // The instant of a recording's first sample, from its start clock, its stop
 // clock (the wall time of its last sample), the number of samples and the
 // interval in seconds. A start in the repeated hour takes the pass that agrees

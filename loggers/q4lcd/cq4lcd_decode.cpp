@@ -220,7 +220,7 @@ bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, cons
     SetClock(startClock, DateTimeControl2Rtcc(from));
     SetClock(stopClock, DateTimeControl2Rtcc(to));
     SetU16(nbRecord, quint16(count));
-    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    logger->startTime = LoggerClock::WrittenInstant(from);
     logger->recordCount = int(count);
 
     RangeCut::Series(logger, first, logger->recordCount);
@@ -261,8 +261,9 @@ void Cq4Lcd::Restore_Vexlo()
 QDateTime Cq4Lcd::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
     const qint64 duration = qint64(logger->recordCount) * logger->samplingInterval;
-    SetClock(q4LcdHeader::startClock, DateTimeControl2Rtcc(::Clock::Now().addSecs(-duration)));
-    logger->startTime = Rtcc2DateTimeControl(Clock(q4LcdHeader::startClock));
+    const QDateTime start = ::Clock::Now().addSecs(-duration);
+    SetClock(q4LcdHeader::startClock, DateTimeControl2Rtcc(start));
+    logger->startTime = LoggerClock::WrittenInstant(start);
     m_cmdClock = logger->startTime;
     return logger->startTime.addSecs(duration);
 }

@@ -717,7 +717,7 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
     SetClock(startClock, DateTimeControl2Rtcc(start));
     SetClock(stopClock, DateTimeControl2Rtcc(stop));
     SetU16(nbRecord, quint16(GetNbSensor() * n));
-    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    logger->startTime = LoggerClock::WrittenInstant(start);
     logger->recordCount = U16(nbRecord);
     m_rangeApplied = true;
 
@@ -733,8 +733,9 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
 QDateTime Cq4LcdMu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
     const qint64 span = qint64(quint32(logger->recordCount) * logger->samplingInterval);
-    SetClock(startClock, DateTimeControl2Rtcc(::Clock::Now().addSecs(-span)));
-    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    const QDateTime start = ::Clock::Now().addSecs(-span);
+    SetClock(startClock, DateTimeControl2Rtcc(start));
+    logger->startTime = LoggerClock::WrittenInstant(start);
     m_cmdClock = logger->startTime;
     return logger->startTime.addSecs(span);
 }

@@ -424,7 +424,7 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
     SetClock(recStartTime, DateTimeControl2Rtcc(from));
     SetClock(recStopTime, DateTimeControl2Rtcc(to));
     SetU16(recNb, quint16(samples * perSample));
-    logger->startTime = Rtcc2DateTimeControl(Clock(recStartTime));
+    logger->startTime = LoggerClock::WrittenInstant(from);
     logger->recordCount = U16(recNb);
 
     RangeCut::Series(logger, skip, samples, m_copiedPoint);
@@ -470,8 +470,9 @@ void Cq4Mu::Restore_Vexlo()
 QDateTime Cq4Mu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
     const qint64 duration = qint64(logger->recordCount) * logger->samplingInterval;
-    SetClock(recStartTime, DateTimeControl2Rtcc(::Clock::Now().addSecs(-duration)));
-    logger->startTime = Rtcc2DateTimeControl(Clock(recStartTime));
+    const QDateTime start = ::Clock::Now().addSecs(-duration);
+    SetClock(recStartTime, DateTimeControl2Rtcc(start));
+    logger->startTime = LoggerClock::WrittenInstant(start);
     m_loggerClock = logger->startTime;
     return logger->startTime.addSecs(duration);
 }

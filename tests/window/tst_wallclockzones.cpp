@@ -13,6 +13,7 @@
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
+#include "configurebench.h"
 
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/loggerclock.h"
@@ -144,6 +145,48 @@ class TestWallClockZones : public QObject
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
+    // The family's memory file on a fake volume, found by the detection tick
+    // and drawn alone on the Graph tab; false when it is not drawn.
+    bool PlugAndDraw(FakeVolumes *volumes, int type, const QByteArray &image)
+    {
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        if (!volumes->Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image))
+            return false;
+        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        if (App()->m_loggers.size() != 1)
+            return false;
+        Pump();
+        App()->m_currentChild = -1;
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        return m_window->ui->m_widgetGraph->graph(0) != nullptr;
+    }
+
+    // File > Save Excel into folder (set as the home folder, comma separated);
+    // the Date and Time cells of the rows numbered 1 and last, read back.
+    QStringList CsvFirstLast(const QString &folder, int last)
+    {
+        QStringList rows;
+        m_window->ui->m_actionSaveExcelFile->trigger();
+        const QStringList csvs = QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        if (csvs.size() != 1)
+            return {QStringLiteral("%1 CSV files").arg(csvs.size())};
+        QFile csv(QDir(folder).filePath(csvs.first()));
+        if (!csv.open(QIODevice::ReadOnly))
+            return {QStringLiteral("CSV unreadable")};
+        for (const QByteArray &line : csv.readAll().split('\n')) {
+            const QList<QByteArray> cells = line.split(',');
+            bool number = false;
+            const int index = cells.first().trimmed().toInt(&number);
+            if (number && (index == 1 || index == last) && cells.size() > 3)
+                rows << QString::fromLatin1(cells.at(2).trimmed() + ' ' + cells.at(3).trimmed());
+        }
+        return rows;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -186,22 +229,11 @@ private slots:
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
 
         FakeVolumes volumes;
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
+        QVERIFY(PlugAndDraw(&volumes, type, image));
         settingStruct &settings = App()->m_settings;
-        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        Pump();
-        App()->m_currentChild = -1;
-        App()->m_selectedLoggers = {0};
-        App()->m_currentLogger = 0;
 
         // The graph.
-        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
-        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
-        QVERIFY(graph);
         QCOMPARE(graph->data()->size(), kSamples);
         const QString graphTimes = Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)),
                                          "yyyy-MM-dd hh:mm:ss t")
@@ -218,19 +250,7 @@ private slots:
         settings.csvSepIndex = 2;
 
         // The CSV: Date and Time of the first and last reading.
-        m_window->ui->m_actionSaveExcelFile->trigger();
-        const QStringList csvs = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
-        QCOMPARE(csvs.size(), 1);
-        QFile csv(folder.filePath(csvs.first()));
-        QVERIFY(csv.open(QIODevice::ReadOnly));
-        QStringList rows;
-        for (const QByteArray &line : csv.readAll().split('\n')) {
-            const QList<QByteArray> cells = line.split(',');
-            bool number = false;
-            const int index = cells.first().trimmed().toInt(&number);
-            if (number && (index == 1 || index == kSamples) && cells.size() > 3)
-                rows << QString::fromLatin1(cells.at(2).trimmed() + ' ' + cells.at(3).trimmed());
-        }
+        const QStringList rows = CsvFirstLast(folder.path(), kSamples);
         QCOMPARE(rows, (QStringList{Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")}));
 
         // The report: Started Time and Stopped Time.
@@ -249,6 +269,143 @@ private slots:
         qInfo("%s | %s | graph %s | csv %s / %s | report %s / %s", QTest::currentDataTag(),
               qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes), qPrintable(rows.value(0)),
               qPrintable(rows.value(1)), qPrintable(started), qPrintable(stopped));
+    }
+
+    // The graph narrowed to the last six readings and cut to them (range to
+    // data), the sixth reading an hour after a start in the first pass of the
+    // hour the zone repeats, so in its second pass: the cut recording is drawn
+    // and exported at the instants the logger recorded.
+    void rangeToDataInTheRepeatedHour_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<int>("cutFrom");
+        const QList<Start> starts = Starts();
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            if (family.type == LoggerType::uTote)  // keeps its readings whole
+                continue;
+            for (int i = 0; i < starts.size(); ++i) {
+                const Start &start = starts.at(i);
+                // The reading at the same wall time in the second pass (the
+                // next start), or the seventh on an ordinary day.
+                int cutFrom = 6;
+                if (start.name == QLatin1String("repeated hour, first pass"))
+                    cutFrom = int(start.instant.secsTo(starts.at(i + 1).instant) / kInterval);
+                else if (start.name != QLatin1String("ordinary day"))
+                    continue;
+                QTest::addRow("%s, %s", family.name, qPrintable(start.name))
+                    << family.type << Image(family.type, start) << start.instant << cutFrom;
+            }
+        }
+    }
+    void rangeToDataInTheRepeatedHour()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        QFETCH(QDateTime, first);
+        QFETCH(int, cutFrom);
+        const QDateTime cutFirst = first.addSecs(cutFrom * kInterval);
+        const QDateTime cutLast = first.addSecs((kSamples - 1) * kInterval);
+
+        FakeVolumes volumes;
+        QVERIFY(PlugAndDraw(&volumes, type, image));
+        settingStruct &settings = App()->m_settings;
+        QCustomPlot *plot = m_window->ui->m_widgetGraph;
+        const double t0 = plot->graph(0)->data()->at(0)->key;
+        plot->xAxis->setRange(t0 + cutFrom * kInterval + 1, t0 + (kSamples - 1) * kInterval + 1);
+        m_window->SetGraphRange2Data(true);
+        QVERIFY(App()->m_loggers.first().rangeToData);
+        QCOMPARE(int(App()->m_loggers.first().dataY.first().size()), kSamples - cutFrom);
+
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        QCPGraph *graph = plot->graph(0);
+        QVERIFY(graph);
+        QCOMPARE(graph->data()->size(), kSamples - cutFrom);
+        const QString graphTimes =
+            Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)), "yyyy-MM-dd hh:mm:ss t");
+        QCOMPARE(graphTimes, Shown(cutFirst, "yyyy-MM-dd hh:mm:ss t"));
+
+        QTemporaryDir folder;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        settings.csvSepIndex = 2;
+        const QStringList rows = CsvFirstLast(folder.path(), kSamples - cutFrom);
+        QCOMPARE(rows, (QStringList{Shown(cutFirst, "dd/MM/yyyy hh:mm:ss"), Shown(cutLast, "dd/MM/yyyy hh:mm:ss")}));
+        qInfo("%s | cut from %s | graph %s | csv %s / %s", QTest::currentDataTag(),
+              qPrintable(cutFirst.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes), qPrintable(rows.value(0)),
+              qPrintable(rows.value(1)));
+    }
+
+    // A whole Configure run of a q4Lcd in the window, its clock check against
+    // the logger's answer: in every hour of this zone with the loggers' clocks
+    // kept in this zone, and with them kept in Reykjavik (no daylight time)
+    // while this computer's zone skips the hour their clocks show. A right
+    // clock is verified; one 3 s off, or one not put forward in the skipped
+    // hour, is not.
+    void configureRunInEveryHour_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDateTime>("shown");  // the logger's clock, calendar fields
+        QTest::addColumn<bool>("verified");
+        const QString here = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+        const auto shownIn = [](const QDateTime &instant, const QString &zone) {
+            const QDateTime wall = instant.toTimeZone(QTimeZone(zone.toLatin1()));
+            return QDateTime(wall.date(), wall.time(), Qt::UTC);
+        };
+        for (const Start &start : Starts()) {
+            const QByteArray name = start.name.toLatin1();
+            QTest::addRow("%s, right clock", name.constData())
+                << start.instant << here << shownIn(start.instant, here) << true;
+            QTest::addRow("%s, 3 s off", name.constData())
+                << start.instant << here << shownIn(start.instant, here).addSecs(3) << false;
+            if (start.name == QLatin1String("skipped hour"))
+                QTest::addRow("%s, clock not put forward", name.constData())
+                    << start.instant << here << start.wall << false;
+        }
+        const QDateTime from(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        const QString reykjavik = QStringLiteral("Atlantic/Reykjavik");
+        for (const QTimeZone::OffsetData &t : zone.transitions(from, from.addYears(1))) {
+            const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
+            if (t.offsetFromUtc <= before)
+                continue;
+            // Reykjavik's clocks (UTC all year) show the middle of the hour this zone skips.
+            const QDateTime now = Wall(t.atUtc.toSecsSinceEpoch() + before + (t.offsetFromUtc - before) / 2);
+            QTest::addRow("Reykjavik clock in this zone's skipped hour, right clock")
+                << now << reykjavik << shownIn(now, reykjavik) << true;
+            QTest::addRow("Reykjavik clock in this zone's skipped hour, 3 s off")
+                << now << reykjavik << shownIn(now, reykjavik).addSecs(3) << false;
+        }
+    }
+    void configureRunInEveryHour()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, zone);
+        QFETCH(QDateTime, shown);
+        QFETCH(bool, verified);
+        std::unique_ptr<QTemporaryDir> home;
+        std::unique_ptr<ConfigureBench::Plug> plug;
+        ConfigureBench::OpenBench(m_window, home, plug, now);
+        App()->m_settings.timeZone = zone;
+        // The logger answers each command with its readout and its clock.
+        const QByteArray clock = shown.toString(QStringLiteral("dd/MM/yy hh:mm:ss")).toLatin1();
+        plug->logger.answer = false;
+        const FakeVolume *volume = &plug->volume;
+        plug->logger.onCommand = [volume, clock](const QByteArray &) {
+            volume->Write(QStringLiteral("CMD.TXT"), "+21.50\\260C\t" + clock);
+        };
+        QVERIFY(ConfigureBench::Detect(m_window.get(), plug->volume));
+        m_window->ConfigureLogger(true);
+        const QString bar = m_window->m_progressBar->format();
+        plug.reset();
+        SetLoggerTemplateBuilder({});
+        qInfo("%s | %s | logger clock %s (%s) | %s", QTest::currentDataTag(),
+              qPrintable(now.toUTC().toString(Qt::ISODate)), clock.constData(), qPrintable(zone), qPrintable(bar));
+        QCOMPARE(bar, verified ? QStringLiteral("Ready, please disconnect logger: XQ8A0001")
+                               : QStringLiteral("Verification Failed, Logger: XQ8A0001"));
     }
 
     // The check after a configuration reads the logger's clock back as the
