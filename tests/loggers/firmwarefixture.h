@@ -146,18 +146,19 @@ inline generatedImage Generate(const QString &folder, const QString &kind, const
     return result;
 }
 
-// Generate, each kind, name and options made once: later calls copy the HEX
-// file into folder.
+// Generate, each kind and options made once: later calls copy the HEX file
+// into folder under name.
 inline generatedImage GenerateOnce(const QString &folder, const QString &kind, const QString &name,
                                    const QStringList &extra = {})
 {
     static QTemporaryDir made;
     static QHash<QString, generatedImage> images;
-    const QString key = kind + QLatin1Char(' ') + name + QLatin1Char(' ') + extra.join(QLatin1Char(' '));
+    // The records do not depend on the name.
+    const QString key = kind + QLatin1Char(' ') + extra.join(QLatin1Char(' '));
     if (!images.contains(key)) {
         const QString into = made.filePath(QString::number(images.size()));
         QDir().mkpath(into);
-        images.insert(key, Generate(into, kind, name, extra));
+        images.insert(key, Generate(into, kind, QStringLiteral("image"), extra));
     }
     const generatedImage &image = images.value(key);
     generatedImage copy{folder + QLatin1Char('/') + name + QStringLiteral(".hex"), image.image};
@@ -217,7 +218,8 @@ inline const QStringList kKinds = {"q4lcd",         "q4lcd-pic24", "utote", "q4l
 // of 0xFF bytes with right check sums), "major 0", "empty hex", "empty vxf"
 // (0 bytes), "truncated" (its HEX cut after two thirds), "bad check" (a data
 // line's check byte wrong), and "plain:KIND" or "named:KIND" (another
-// generator kind's image, named fw.hex or as the maker names its family's).
+// generator kind's image of version 6.02D, named fw.hex or as the maker
+// names its family's).
 inline QStringList PickedFiles(int family, int generation)
 {
     QStringList files{"own",        "own plain",  "own vxf",   "end only",  "no block",
@@ -278,7 +280,9 @@ inline QString PickedFile(const QString &folder, int family, int generation, con
         const QString kind = what.mid(6);
         const QString name =
             what.startsWith(QLatin1String("plain:")) ? QStringLiteral("fw") : MakerName(FamilyOfKind(kind));
-        path = GenerateOnce(folder, kind, name, version).hexPath;
+        path = GenerateOnce(folder, kind, name,
+                            {QStringLiteral("--major=6"), QStringLiteral("--minor=2"), QStringLiteral("--revision=D")})
+                   .hexPath;
     } else {
         path = folder + QLatin1Char('/') + named
                + (what == QLatin1String("empty vxf") ? QStringLiteral(".vxf") : QStringLiteral(".hex"));

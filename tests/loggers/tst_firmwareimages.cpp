@@ -112,7 +112,7 @@ private slots:
         // The maker's file of the image that generation takes (a Q5 is handed
         // a q4Mu's).
         const QString kind = size > 0 ? KindOf(family, generation) : QStringLiteral("q4mu-pic32");
-        const QString hex = Generate(m_dir.path(), kind, MakerName(family, QStringLiteral("generation"))).hexPath;
+        const QString hex = GenerateOnce(m_dir.path(), kind, MakerName(family, QStringLiteral("generation"))).hexPath;
         const QString vxf = hex.chopped(4) + QStringLiteral(".vxf");
         QFile::remove(vxf);
         const auto driver = DriverOf(family);
@@ -126,7 +126,7 @@ private slots:
         const auto sizeAfter = [&](auto &driver, bool (std::decay_t<decltype(driver)>::*convert)(const QString &),
                                    const QString &kind) {
             const QString hex =
-                Generate(m_dir.path(), kind, MakerName(int(driver.FamilyCode()), QStringLiteral("named"))).hexPath;
+                GenerateOnce(m_dir.path(), kind, MakerName(int(driver.FamilyCode()), QStringLiteral("named"))).hexPath;
             const QString vxf = hex.chopped(4) + QStringLiteral(".vxf");
             QFile::remove(vxf);
             const bool ok = (driver.*convert)(hex);
@@ -360,7 +360,7 @@ private slots:
         // A whole standard image, but for the bad record.
         const QByteArray hexText = how == QLatin1String("record")
             ? (Record(0, 0, "A", 1) + "\r\n").toLatin1()
-            : ReadFile(Generate(made.path(), QStringLiteral("q4lcd"), QStringLiteral("q4Lcd_f")).hexPath);
+            : ReadFile(GenerateOnce(made.path(), QStringLiteral("q4lcd"), QStringLiteral("q4Lcd_f")).hexPath);
         QVERIFY(!hexText.isEmpty());
         QVERIFY(WriteFile(hex, hexText));
         QVERIFY(WriteFile(vxf, "older image"));
