@@ -210,6 +210,14 @@ inline int FamilyOfKind(const QString &kind)
 inline const QStringList kKinds = {"q4lcd",         "q4lcd-pic24", "utote", "q4lcdmu",
                                    "q4lcdmu-pic24", "q4mu",        "q4mu-pic32"};
 
+// A logger of each family at each of its generations' image kinds: family
+// code and firmware major number.
+inline QList<QPair<int, int>> GateLoggers()
+{
+    return {{LoggerType::q4Lcd, 5}, {LoggerType::q4Lcd, 4}, {LoggerType::q4LcdMu, 2}, {LoggerType::q4LcdMu, 1},
+            {LoggerType::q4Mu, 5},  {LoggerType::q4Mu, 4},  {LoggerType::uTote, 1}};
+}
+
 // The files a technician may pick for a logger of family at generation:
 // "own" (its image, version OwnMajor.02D, as a HEX file the maker names),
 // "own plain" (the same named fw.hex), "own vxf" (its image file), "end only"

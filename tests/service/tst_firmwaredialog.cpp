@@ -693,11 +693,7 @@ private slots:
         QTest::addColumn<int>("family");
         QTest::addColumn<int>("generation");
         QTest::addColumn<QString>("file");  // FirmwareFixture::PickedFiles
-        const QList<QPair<int, int>> loggers = {{LoggerType::q4Lcd, 5},   {LoggerType::q4Lcd, 4},
-                                                {LoggerType::q4LcdMu, 2}, {LoggerType::q4LcdMu, 1},
-                                                {LoggerType::q4Mu, 5},    {LoggerType::q4Mu, 4},
-                                                {LoggerType::uTote, 1}};
-        for (const auto &[family, generation] : loggers)
+        for (const auto &[family, generation] : FirmwareFixture::GateLoggers())
             for (const QString &file : FirmwareFixture::PickedFiles(family, generation))
                 QTest::addRow("%s logger: %s", qPrintable(FirmwareFixture::KindOf(family, generation)),
                               qPrintable(file))
