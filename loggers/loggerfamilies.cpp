@@ -2,6 +2,7 @@
 #include "loggers/loggerfamilies.h"
 
 #include "loggers/common/modelrules.h"
+#include "loggers/firmwarenames.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -284,6 +285,17 @@ const loggerFirmwareRow *FirmwareLineOfImage(const QString &path)
     if (list->type == LoggerType::q4Mu && list->highTemperature >= 0)
         return &rows[list->highTemperature == 1 ? 0 : 1];
     return LoggerFirmware(list->type, QString());
+}
+
+QStringList FirmwareNamePrefixes(quint16 type)
+{
+    QStringList prefixes;
+    for (const loggerFirmwareList &list : FirmwareLists()) {
+        const QString prefix = QLatin1String(list.prefix);
+        if (list.type == type && !prefixes.contains(prefix))
+            prefixes << prefix;
+    }
+    return prefixes;
 }
 
 const loggerFirmwareRow *ProductionFirmwareLine(const QString &model)

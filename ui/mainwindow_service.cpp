@@ -43,11 +43,14 @@ void MainWindow::HandOverFirmware()
     const QString path = m_mainApp->m_downloadFilePath;
     const loggerStruct *logger = CurrentLogger();
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    QString refused;
     const firmwareStruct version =
-        driver ? CFirmware::ReadImageVersion(driver, path, driver->HeaderFirmware().major) : firmwareStruct();
+        driver ? CFirmware::ReadImageVersion(driver, path, driver->HeaderFirmware().major, &refused) : firmwareStruct();
     ui->m_lineEditProdFirmwareFile->setText(path);
     if (QFileInfo(path).isFile() && version.major != 0)
         ui->m_lineEditProdVersion->setText(CFirmware::VersionText(version));
+    else if (!refused.isEmpty())
+        ShowMessage(refused, kFirmwareMessageSeconds);
     m_mainApp->m_settings.prodVersion = ui->m_lineEditProdVersion->text();
     m_mainApp->SetProductionFirmwareFile(path, m_mainApp->m_downloadFileRow);
     if (m_mainApp->m_file)

@@ -3,10 +3,13 @@
 // writes onto the logger's volume.
 #include "loggers/common/firmwareimages.h"
 
+#include "loggers/firmwarenames.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
 #include "shared/loggerstruct.h"
 
+#include <QBitArray>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -32,6 +35,9 @@ constexpr qint64 kQ4MuOlderFileLimit = 204799;
 constexpr qint64 kLargestHexPerImageByte = 8;
 // A ".vxf" image of any kind, read from its start.
 constexpr qint64 kLargestImageFile = 16 * 1024 * 1024;
+// The first instruction of a code region: one 16-bit word, the shortest
+// instruction of the loggers' processors.
+constexpr int kCodeStartBytes = 2;
 
 // The firmware checks speak for the logger drivers, in their translation context.
 struct DriverText {
@@ -132,6 +138,98 @@ QString SizeFault(qint64 size, const imageKind &kind)
         .arg(size)
         .arg(QLatin1String(kind.name))
         .arg(kind.size);
+}
+
+// An image offset as the checks name it: five upper-case hexadecimal digits.
+QString Offset(int at)
+{
+    return QString::number(at, 16).toUpper().rightJustified(5, QLatin1Char('0'));
+}
+
+// What a HEX file's records must write for the kind: the start of each summed
+// region (where its code begins), the version block and the stored check sums.
+// A file that leaves any of them to the 0xFF fill holds no firmware a logger
+// can run, and no check sum of its own.
+QString RecordsFault(const QBitArray &covered, const imageKind &kind)
+{
+    const auto reached = [&covered](int from, int count) {
+        for (int at = from; at < from + count; ++at) {
+            if (at >= covered.size() || !covered.testBit(at))
+                return false;
+        }
+        return true;
+    };
+    for (const checkSum &sum : kind.sums) {
+        if (!reached(sum.from, kCodeStartBytes))
+            return DriverText::tr("The firmware file holds no firmware for this logger: its records do not reach "
+                                  "the start of the code at 0x%1.")
+                .arg(Offset(sum.from));
+    }
+    if (!reached(kind.codeAt, 1) || !reached(kind.majorAt, 1) || !reached(kind.minorAt, 1)
+        || !reached(kind.revisionAt, 1) || !reached(kind.versionSumAt, 2))
+        return DriverText::tr("The firmware file holds no firmware for this logger: its records do not reach "
+                              "the version block at 0x%1.")
+            .arg(Offset(kind.codeAt));
+    for (const checkSum &sum : kind.sums) {
+        if (!reached(sum.at, 2))
+            return DriverText::tr("The firmware file carries no check sum of its own: its records do not reach "
+                                  "0x%1.")
+                .arg(Offset(sum.at));
+    }
+    return QString();
+}
+
+// Empty when the version is one a logger can carry: a major number neither 0
+// nor erased, and no erased byte in the block.
+QString VersionFault(const firmwareStruct &version)
+{
+    if (version.major == 0)
+        return DriverText::tr("The firmware image carries no version: its major number is 0.");
+    if (version.major == 0xFF || version.minor == 0xFF || quint8(version.revision) == 0xFF)
+        return DriverText::tr("The firmware image carries no version: its version block is erased.");
+    return QString();
+}
+
+// Another family's kind has the same size, version block and check sums: the
+// bytes alone cannot tell whose image it is.
+bool LayoutShared(const imageKind &kind)
+{
+    const auto sameSums = [](const QList<checkSum> &a, const QList<checkSum> &b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i].from != b[i].from || a[i].to != b[i].to || a[i].at != b[i].at
+                || a[i].skipFourth != b[i].skipFourth)
+                return false;
+        }
+        return true;
+    };
+    for (const imageKind &other : Kinds()) {
+        if (other.family != kind.family && other.size == kind.size && other.codeAt == kind.codeAt
+            && other.majorAt == kind.majorAt && other.minorAt == kind.minorAt && other.revisionAt == kind.revisionAt
+            && other.versionSumAt == kind.versionSumAt && sameSums(other.sums, kind.sums))
+            return true;
+    }
+    return false;
+}
+
+// Empty when the file's name lets its image go to a logger taking the kind: a
+// name of the maker's images names the kind's family; a name of no family
+// is taken only where the image's layout tells its family by itself.
+QString NameFault(const QString &path, const imageKind &kind)
+{
+    if (const loggerFirmwareRow *line = FirmwareLineOfImage(path))
+        return line->type == kind.family ? QString()
+                                         : DriverText::tr("This firmware file is for another logger family.");
+    if (!LayoutShared(kind))
+        return QString();
+    QStringList names;
+    for (const QString &prefix : FirmwareNamePrefixes(kind.family))
+        names << QLatin1Char('"') + prefix + QLatin1Char('"');
+    return DriverText::tr("The name of the firmware file does not say which logger family it is for, and a %1 "
+                          "image cannot be told from another family's by its bytes. Only a file named as the "
+                          "maker names its images, beginning with %2, is taken.")
+        .arg(QLatin1String(kind.name), names.join(QStringLiteral(" / ")));
 }
 
 }  // namespace
@@ -239,9 +337,20 @@ bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, 
         return false;
     }
     Reserve(buffer, kind.size);
-    if (!IntelHex::Read(text, kind.hex, buffer, error))
+    QBitArray covered;
+    if (!IntelHex::Read(text, kind.hex, buffer, error, &covered))
         return false;
-    StoreCheckSums(kind, buffer);
+    // The image is taken as the file gives it, check sums included: sums the
+    // program stored over whatever it read would vouch for nothing.
+    QString fault = RecordsFault(covered, kind);
+    if (fault.isEmpty())
+        fault = NameFault(hexPath, kind);
+    if (fault.isEmpty())
+        fault = Fault(buffer->left(kind.size), kind);
+    if (!fault.isEmpty()) {
+        *error = fault;
+        return false;
+    }
     return CommitImage(imagePath, hexPath, QByteArrayView(buffer->constData(), kind.size), error, write);
 }
 
@@ -297,11 +406,9 @@ QString Fault(const QByteArray &image, const imageKind &kind)
         const quint16 stored = quint16(Byte(image, sum.at) << 8 | Byte(image, sum.at + 1));
         if (CheckSum(image, sum) != stored)
             return DriverText::tr("The check sum at 0x%1 of the firmware image does not match its bytes.")
-                .arg(QString::number(sum.at, 16).toUpper().rightJustified(5, QLatin1Char('0')));
+                .arg(Offset(sum.at));
     }
-    if (Version(image, kind).major == 0)
-        return DriverText::tr("The firmware image carries no version: its major number is 0.");
-    return QString();
+    return VersionFault(Version(image, kind));
 }
 
 QString FileFault(const QString &path, quint16 family, int generation, QByteArray *image)
@@ -320,6 +427,8 @@ QString FileFault(const QString &path, quint16 family, int generation, QByteArra
     }
     if (bytes.size() != kind->size)
         return SizeFault(bytes.size(), *kind);
+    if (const QString fault = NameFault(path, *kind); !fault.isEmpty())
+        return fault;
     if (image)
         *image = bytes;
     return Fault(bytes, *kind);

@@ -79,11 +79,15 @@ enum class ImageWrite {
     Failed,   // the image could not be written
 };
 
-// Converts the HEX file into the kind's image at the start of *buffer, stores
-// its check sums and commits it beside the HEX file as ".vxf" (an older ".vxf"
-// stays intact when the write fails). A ".vxf" already there is never
-// replaced: holding the same image it is left as it is, holding another the
-// conversion fails. False with *error; *write says what became of the ".vxf".
+// Converts the HEX file into the kind's image at the start of *buffer and
+// commits it beside the HEX file as ".vxf" (an older ".vxf" stays intact when
+// the write fails) once it passed every check an image must: its records reach
+// the start of each code region, the version block and the stored check sums,
+// its name does not name another family (nor, where the kind's layout is
+// another family's too, fail to name its own), and Fault finds nothing. A
+// refused file writes nothing. A ".vxf" already there is never replaced:
+// holding the same image it is left as it is, holding another the conversion
+// fails. False with *error; *write says what became of the ".vxf".
 bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, QString *error,
              ImageWrite *write = nullptr);
 
@@ -102,10 +106,13 @@ firmwareStruct Version(const QByteArray &image, const imageKind &kind);
 bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray *buffer,
                  firmwareStruct *version, QString *error, ImageWrite *write = nullptr);
 
-// Empty when image is one of the kind: its exact size, every check sum and a
-// major number; else the check it failed.
+// Empty when image is one of the kind: its exact size, every check sum, and a
+// version a logger can carry (a major number neither 0 nor erased, no erased
+// version byte); else the check it failed.
 QString Fault(const QByteArray &image, const imageKind &kind);
-// The same for the image file; *image receives its bytes when given.
+// The same for the image file, whose name must also fit the kind's family as
+// Convert's does; *image receives its bytes when given. Every image passes it
+// before a byte of it goes to a logger.
 QString FileFault(const QString &path, quint16 family, int generation, QByteArray *image = nullptr);
 
 // The file of the volume of memoryPath that takes the kind's image; empty, with

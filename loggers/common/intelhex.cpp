@@ -84,11 +84,13 @@ quint32 RegionEnd(const rules &r, quint32 target)
 
 }  // namespace
 
-bool Read(const QByteArray &text, const rules &r, QByteArray *image, QString *error)
+bool Read(const QByteArray &text, const rules &r, QByteArray *image, QString *error, QBitArray *covered)
 {
     if (image->size() < r.imageSize)
         image->resize(r.imageSize);
     std::memset(image->data(), 0xFF, size_t(r.imageSize));
+    if (covered)
+        *covered = QBitArray(r.imageSize);
     uchar *out = reinterpret_cast<uchar *>(image->data());
 
     uchar record[kMaxLine / 2];
@@ -131,7 +133,10 @@ bool Read(const QByteArray &text, const rules &r, QByteArray *image, QString *er
                 *error = DriverText::tr("Line %1 of the firmware file fails its record check.").arg(lineNumber);
                 return false;
             }
-            std::memcpy(out + target, data, qMin<size_t>(size_t(count), end - target));
+            const size_t taken = qMin<size_t>(size_t(count), end - target);
+            std::memcpy(out + target, data, taken);
+            if (covered)
+                covered->fill(true, qsizetype(target), qsizetype(target + taken));
         } else if (record[3] == 0x04 && r.linear != LinearAddress::Ignored) {
             if (r.linear == LinearAddress::Checked) {
                 if (address != 0)

@@ -4,6 +4,7 @@
 // these as rules and knows nothing else of the families.
 #pragma once
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QString>
 
@@ -39,7 +40,9 @@ struct rules {
 // other types and data records that start outside the image are skipped
 // unchecked. False, with *error naming the line, when a line is no HEX record,
 // a taken record fails its check or the end record is missing where required;
-// *image then holds what was read so far.
-bool Read(const QByteArray &text, const rules &rules, QByteArray *image, QString *error);
+// *image then holds what was read so far. *covered, when given, marks the image
+// bytes a record wrote: the rest are the 0xFF fill.
+bool Read(const QByteArray &text, const rules &rules, QByteArray *image, QString *error,
+          QBitArray *covered = nullptr);
 
 }  // namespace IntelHex

@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>此韌體檔案屬於另一個記錄器系列。</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>記錄器重新連線時仍為韌體 %1，而非 %2。</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>固件映像 %1 已存在，且与 %2 的映像不同：未被替换。请移动或删除它，然后重新选择 HEX 文件。</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>韌體檔案不含此記錄器的韌體：其記錄未涵蓋位於 0x%1 的程式碼起點。</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>韌體檔案不含此記錄器的韌體：其記錄未涵蓋位於 0x%1 的版本區塊。</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>韌體檔案沒有自己的校驗和：其記錄未涵蓋 0x%1。</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>韌體映像檔沒有版本：其版本區塊已被清除。</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>此韌體檔案屬於另一個記錄器系列。</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>韌體檔案的名稱未說明其所屬的記錄器系列，且 %1 映像檔無法從位元組與其他系列的映像檔區分。只接受依製造商命名其映像檔的方式命名、以 %2 開頭的檔案。</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Diese Firmware-Datei ist für eine andere Logger-Familie bestimmt.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>der Logger kam mit der Firmware %1 zurück, nicht mit %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>Das Firmware-Abbild %1 ist bereits vorhanden und unterscheidet sich vom Abbild von %2: Es wurde nicht ersetzt. Verschieben oder entfernen Sie es und wählen Sie dann die HEX-Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>Die Firmware-Datei enthält keine Firmware für diesen Logger: Ihre Datensätze reichen nicht bis zum Anfang des Codes bei 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>Die Firmware-Datei enthält keine Firmware für diesen Logger: Ihre Datensätze reichen nicht bis zum Versionsblock bei 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>Die Firmware-Datei enthält keine eigene Prüfsumme: Ihre Datensätze reichen nicht bis 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>Das Firmware-Abbild enthält keine Version: Sein Versionsblock ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Diese Firmware-Datei ist für eine andere Logger-Familie bestimmt.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>Der Name der Firmware-Datei sagt nicht, für welche Logger-Familie sie bestimmt ist, und ein %1-Abbild lässt sich an seinen Bytes nicht von dem einer anderen Familie unterscheiden. Nur eine Datei, die so benannt ist, wie der Hersteller seine Abbilder benennt, beginnend mit %2, wird angenommen.</translation>
     </message>
 </context>
 <context>

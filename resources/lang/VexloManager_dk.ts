@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Denne firmwarefil er til en anden loggerfamilie.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>loggeren kom tilbage med firmware %1, ikke %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>Firmwarebilledet %1 findes allerede og afviger fra billedet af %2: det blev ikke erstattet. Flyt eller fjern det, og vælg derefter HEX-filen igen.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>Firmwarefilen indeholder ingen firmware til denne logger: dens poster når ikke til kodens start ved 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>Firmwarefilen indeholder ingen firmware til denne logger: dens poster når ikke til versionsblokken ved 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>Firmwarefilen har ingen egen kontrolsum: dens poster når ikke til 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>Firmwarebilledet har ingen version: dets versionsblok er slettet.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Denne firmwarefil er til en anden loggerfamilie.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>Firmwarefilens navn siger ikke, hvilken loggerfamilie den er til, og et %1-billede kan ikke skelnes fra en anden families på sine bytes. Kun en fil navngivet, som producenten navngiver sine billeder, begyndende med %2, accepteres.</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Este archivo de firmware es para otra familia de registradores.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>el registrador volvió con el firmware %1, no con %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>La imagen de firmware %1 ya existe y difiere de la imagen de %2: no se ha reemplazado. Muévala o elimínela y vuelva a elegir el archivo HEX.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>El archivo de firmware no contiene firmware para este registrador: sus registros no llegan al inicio del código en 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>El archivo de firmware no contiene firmware para este registrador: sus registros no llegan al bloque de versión en 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>El archivo de firmware no lleva suma de comprobación propia: sus registros no llegan a 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>La imagen de firmware no lleva versión: su bloque de versión está borrado.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Este archivo de firmware es para otra familia de registradores.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>El nombre del archivo de firmware no indica para qué familia de registradores es, y una imagen %1 no se distingue por sus bytes de la de otra familia. Solo se acepta un archivo nombrado como el fabricante nombra sus imágenes, que empiece por %2.</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Ce fichier firmware est destiné à une autre famille d&apos;enregistreurs.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>l&apos;enregistreur est revenu avec le firmware %1, et non %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>L&apos;image du micrologiciel %1 existe déjà et diffère de l&apos;image de %2 : elle n&apos;a pas été remplacée. Déplacez-la ou supprimez-la, puis choisissez à nouveau le fichier HEX.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>Le fichier firmware ne contient aucun firmware pour cet enregistreur : ses enregistrements n&apos;atteignent pas le début du code en 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>Le fichier firmware ne contient aucun firmware pour cet enregistreur : ses enregistrements n&apos;atteignent pas le bloc de version en 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>Le fichier firmware ne porte aucune somme de contrôle propre : ses enregistrements n&apos;atteignent pas 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>L&apos;image du firmware ne porte aucune version : son bloc de version est effacé.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Ce fichier firmware est destiné à une autre famille d&apos;enregistreurs.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>Le nom du fichier firmware n&apos;indique pas à quelle famille d&apos;enregistreurs il est destiné, et une image %1 ne se distingue pas par ses octets de celle d&apos;une autre famille. Seul un fichier nommé comme le fabricant nomme ses images, commençant par %2, est accepté.</translation>
     </message>
 </context>
 <context>

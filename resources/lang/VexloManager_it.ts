@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Questo file firmware è per un&apos;altra famiglia di registratori.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>il registratore è tornato con il firmware %1, non %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>L&apos;immagine firmware %1 esiste già ed è diversa dall&apos;immagine di %2: non è stata sostituita. Spostarla o rimuoverla, quindi scegliere di nuovo il file HEX.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>Il file firmware non contiene firmware per questo registratore: i suoi record non raggiungono l&apos;inizio del codice a 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>Il file firmware non contiene firmware per questo registratore: i suoi record non raggiungono il blocco di versione a 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>Il file firmware non riporta una propria somma di controllo: i suoi record non raggiungono 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>L&apos;immagine del firmware non riporta alcuna versione: il suo blocco di versione è cancellato.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Questo file firmware è per un&apos;altra famiglia di registratori.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>Il nome del file firmware non indica a quale famiglia di registratori è destinato, e un&apos;immagine %1 non si distingue dai suoi byte da quella di un&apos;altra famiglia. Si accetta solo un file denominato come il produttore denomina le sue immagini, che inizi con %2.</translation>
     </message>
 </context>
 <context>

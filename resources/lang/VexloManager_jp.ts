@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>このファームウェアファイルは別のロガーファミリー用です。</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>ロガーはファームウェア %2 ではなく %1 で戻りました。</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>ファームウェア イメージ %1 は既に存在し、%2 のイメージと異なります: 置き換えられませんでした。移動または削除してから、HEX ファイルをもう一度選択してください。</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>ファームウェアファイルにはこのロガー用のファームウェアがありません: レコードが 0x%1 のコード先頭に届いていません。</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>ファームウェアファイルにはこのロガー用のファームウェアがありません: レコードが 0x%1 のバージョンブロックに届いていません。</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>ファームウェアファイルに独自のチェックサムがありません: レコードが 0x%1 に届いていません。</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>ファームウェアイメージにバージョンがありません: バージョンブロックが消去されています。</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>このファームウェアファイルは別のロガーファミリー用です。</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>ファームウェアファイルの名前からはどのロガーファミリー用か分からず、%1 イメージはバイトからは他のファミリーのものと区別できません。メーカーがイメージに付ける名前どおり、%2 で始まる名前のファイルのみ受け付けます。</translation>
     </message>
 </context>
 <context>

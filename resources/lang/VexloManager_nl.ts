@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Dit firmwarebestand is voor een andere loggerfamilie.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>de logger kwam terug met firmware %1, niet %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>De firmware-image %1 bestaat al en verschilt van de image van %2: deze is niet vervangen. Verplaats of verwijder deze en kies daarna het HEX-bestand opnieuw.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>Het firmwarebestand bevat geen firmware voor deze logger: de records reiken niet tot het begin van de code op 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>Het firmwarebestand bevat geen firmware voor deze logger: de records reiken niet tot het versieblok op 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>Het firmwarebestand bevat geen eigen controlesom: de records reiken niet tot 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>De firmware-image bevat geen versie: het versieblok is gewist.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Dit firmwarebestand is voor een andere loggerfamilie.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>De naam van het firmwarebestand zegt niet voor welke loggerfamilie het is, en een %1-image is aan zijn bytes niet te onderscheiden van die van een andere familie. Alleen een bestand dat zo heet als de fabrikant zijn images noemt, beginnend met %2, wordt aangenomen.</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Ten plik oprogramowania układowego jest przeznaczony dla innej rodziny rejestratorów.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>rejestrator powrócił z firmware %1, a nie %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>Obraz oprogramowania układowego %1 już istnieje i różni się od obrazu z %2: nie został zastąpiony. Przenieś go lub usuń, a następnie ponownie wybierz plik HEX.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>Plik firmware nie zawiera oprogramowania dla tego rejestratora: jego rekordy nie sięgają początku kodu pod 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>Plik firmware nie zawiera oprogramowania dla tego rejestratora: jego rekordy nie sięgają bloku wersji pod 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>Plik firmware nie zawiera własnej sumy kontrolnej: jego rekordy nie sięgają 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>Obraz firmware nie zawiera wersji: jego blok wersji jest wymazany.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Ten plik oprogramowania układowego jest przeznaczony dla innej rodziny rejestratorów.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>Nazwa pliku firmware nie mówi, dla jakiej rodziny rejestratorów jest przeznaczony, a obrazu %1 nie da się po bajtach odróżnić od obrazu innej rodziny. Przyjmowany jest tylko plik nazwany tak, jak producent nazywa swoje obrazy, zaczynający się od %2.</translation>
     </message>
 </context>
 <context>

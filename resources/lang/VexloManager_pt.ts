@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Este arquivo de firmware é para outra família de registradores.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>o registrador voltou com o firmware %1, não %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>A imagem de firmware %1 já existe e difere da imagem de %2: não foi substituída. Mova-a ou remova-a e escolha o arquivo HEX novamente.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>O arquivo de firmware não contém firmware para este registrador: seus registros não chegam ao início do código em 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>O arquivo de firmware não contém firmware para este registrador: seus registros não chegam ao bloco de versão em 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>O arquivo de firmware não traz soma de verificação própria: seus registros não chegam a 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>A imagem de firmware não traz versão: seu bloco de versão está apagado.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Este arquivo de firmware é para outra família de registradores.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>O nome do arquivo de firmware não diz para qual família de registradores ele é, e uma imagem %1 não se distingue pelos seus bytes da de outra família. Só é aceito um arquivo nomeado como o fabricante nomeia suas imagens, começando com %2.</translation>
     </message>
 </context>
 <context>

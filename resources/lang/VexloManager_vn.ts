@@ -375,6 +375,10 @@
         <source>This firmware file is for another logger family.</source>
         <translation>Tệp firmware này dành cho một dòng bộ ghi khác.</translation>
     </message>
+    <message>
+        <source>the logger came back on firmware %1, not %2.</source>
+        <translation>bộ ghi đã quay lại với firmware %1, không phải %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -607,6 +611,30 @@
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
         <translation>Ảnh firmware %1 đã tồn tại và khác với ảnh của %2: nó không được thay thế. Hãy di chuyển hoặc xóa nó, rồi chọn lại tệp HEX.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
+        <translation>Tệp firmware không chứa firmware cho bộ ghi này: các bản ghi của nó không tới phần đầu mã tại 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file holds no firmware for this logger: its records do not reach the version block at 0x%1.</source>
+        <translation>Tệp firmware không chứa firmware cho bộ ghi này: các bản ghi của nó không tới khối phiên bản tại 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware file carries no check sum of its own: its records do not reach 0x%1.</source>
+        <translation>Tệp firmware không có tổng kiểm tra riêng: các bản ghi của nó không tới 0x%1.</translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its version block is erased.</source>
+        <translation>Ảnh firmware không có phiên bản: khối phiên bản đã bị xóa.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Tệp firmware này dành cho một dòng bộ ghi khác.</translation>
+    </message>
+    <message>
+        <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
+        <translation>Tên tệp firmware không cho biết nó dành cho dòng bộ ghi nào, và không thể phân biệt ảnh %1 với ảnh của dòng khác qua các byte của nó. Chỉ tệp được đặt tên như nhà sản xuất đặt cho ảnh của mình, bắt đầu bằng %2, mới được nhận.</translation>
     </message>
 </context>
 <context>

@@ -84,13 +84,29 @@ QString CFirmware::VersionText(const firmwareStruct &version)
 firmwareStruct CFirmware::ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation,
                                            QString *error)
 {
+    QString fault;
     firmwareStruct version;
     if (!driver || !driver->ExtractFirmwareVersionFromUpgradeFile(path, &version, quint8(generation))) {
-        if (error && driver)
-            *error = driver->ErrorText();
-        return firmwareStruct();
+        // The driver says why a HEX file was refused or a file could not be read.
+        fault = driver ? driver->ErrorText() : QString();
+        if (fault.isEmpty())
+            fault = tr("The firmware version cannot be read from this file.");
+    } else {
+        // A HEX file was converted to its image beside it on the way. The
+        // image is judged as the kind its own major number names; one
+        // without a usable number as the kind of generation, which says why.
+        // An older generation's file above that kind's size is not read.
+        const QString image = path.endsWith(QLatin1String(".hex")) ? path.chopped(4) + QLatin1String(".vxf") : path;
+        const bool numbered = version.major != 0 && version.major != 0xFF;
+        if (QFileInfo::exists(image))
+            fault = driver->FirmwareImageFault(image, quint8(numbered ? version.major : generation));
+        if (fault.isEmpty() && version.major == 0)
+            fault = tr("The firmware version cannot be read from this file.");
     }
-    return version;
+    if (error)
+        *error = fault;
+    // A refused image shows no version: what its block holds is none.
+    return fault.isEmpty() ? version : firmwareStruct();
 }
 
 QString CFirmware::ImageRefusal(const QString &file) const
@@ -172,19 +188,8 @@ void CFirmware::ReadVersion()
     m_imageFault = ImageRefusal(m_firmwareFile);
     if (!m_imageFault.isEmpty())
         return;
-    QString unread;
-    m_newFirmware = ReadImageVersion(driver, m_firmwareFile, m_currentMajor, &unread);
+    m_newFirmware = ReadImageVersion(driver, m_firmwareFile, m_currentMajor, &m_imageFault);
     AuditImageWrite(driver);
-    if (m_newFirmware.major == 0) {
-        // The driver says why when it can (a ".vxf" it would not replace).
-        m_imageFault = unread.isEmpty() ? tr("The firmware version cannot be read from this file.") : unread;
-        return;
-    }
-    // A HEX file was converted to its image beside it on the way.
-    QString image = m_firmwareFile;
-    if (image.endsWith(QLatin1String(".hex")))
-        image = image.left(image.size() - 4) + QLatin1String(".vxf");
-    m_imageFault = driver->FirmwareImageFault(image, quint8(m_newFirmware.major));
 }
 
 void CFirmware::UpdateData(const QString &file)

@@ -54,7 +54,9 @@ public:
     void SetCheckStatus(const QString &text, bool error);
 
     // The version a firmware file carries, read by the driver for the logger's
-    // generation; all 0 when it cannot be read, with *error saying why.
+    // generation, when its image passes every check an image must before it
+    // may go to a logger; all 0 when it cannot be read or is refused, with
+    // *error saying why.
     static firmwareStruct ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation,
                                            QString *error = nullptr);
     // "%d.%02d%c" of a version; the letter left out while it is 0.

@@ -79,8 +79,10 @@ void CFirmware::Fail(const QString &why)
     QString text = tr("Upgrade failed: ") + why;
     if (m_backupWritten)
         text += QLatin1Char('\n') + tr("The logger's settings are kept in %1").arg(QDir::toNativeSeparators(m_backupFile));
-    SetStatus(text);
+    // The controls first: they show an image's fault, which the failure
+    // names itself.
     UpdateControls();
+    SetStatus(text);
     if (m_closeWhenDone)
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
@@ -183,6 +185,9 @@ void CFirmware::Prepare()
         return Fail(refused);
     if (const QString wrong = FamilyFault(*logger); !wrong.isEmpty())
         return Fail(wrong);
+    // Nor from an image that failed a check when it was taken.
+    if (!m_imageFault.isEmpty())
+        return Fail(m_imageFault);
     m_family = logger->loggerType;
     m_serial = logger->serialNumber;
     // From here on the attempt is audited, done or failed.
@@ -200,8 +205,8 @@ void CFirmware::Prepare()
             return Fail(fault);
     }
 
-    // The backup carries the new version, which the restored header takes;
-    // the logger itself gets it only with the image.
+    // The backup carries the new version; the restored header takes the
+    // version the logger reports on its return instead.
     m_backupFile = FreeBackupName(driver->SerialNumber());
     if (const QString refused = m_mainApp->WriteRefusal(m_backupFile); !refused.isEmpty())
         return Fail(refused);
@@ -305,8 +310,17 @@ void CFirmware::Restore()
     }
     SetStatus(tr("Reconfigure the logger..."), 30);
     m_recordId = logger->recordId;
+    // Only the logger says which firmware it runs: the version in the header
+    // it presented on its return. The backup carries the version expected,
+    // which must not speak for it.
+    const firmwareStruct running = driver->HeaderFirmware();
+    if (running.major != m_newFirmware.major || running.minor != m_newFirmware.minor
+        || running.revision != m_newFirmware.revision)
+        return Fail(tr("the logger came back on firmware %1, not %2.")
+                        .arg(VersionText(running), VersionText(m_newFirmware)));
     if (!driver->LoadLoggerFile(m_backupFile, false))
         return Fail(tr("the saved settings could not be loaded."));
+    driver->SetHeaderFirmware(running);
     driver->ClearRecordCount();
     driver->SetUpgradeModeRequest(false);
     if (const quint8 family = driver->HeaderFamilyByte())

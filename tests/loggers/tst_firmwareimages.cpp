@@ -6,6 +6,7 @@
 
 #include "firmwarefixture.h"
 #include "kit/filesizelimit.h"
+#include "loggers/common/firmwareimages.h"
 #include "kit/readonlypath.h"
 
 #include <QDir>
@@ -19,23 +20,6 @@ class TestFirmwareImages : public QObject
     Q_OBJECT
 
 private:
-    // Converts lines (CR LF ended) with the family's converter for generation;
-    // *image receives the ".vxf" written beside the HEX file.
-    bool Convert(int family, int generation, const QStringList &lines, QByteArray *image, QString *error = nullptr)
-    {
-        const QString hex = m_dir.filePath(QStringLiteral("records.hex"));
-        const QString vxf = m_dir.filePath(QStringLiteral("records.vxf"));
-        QFile::remove(vxf);
-        if (!WriteFile(hex, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()))
-            return false;
-        const auto driver = DriverOf(family);
-        const bool ok = driver->ConvertFirmwareHex(hex, quint8(generation));
-        if (error)
-            *error = driver->ErrorText();
-        *image = ReadFile(vxf);
-        return ok;
-    }
-
     QTemporaryDir m_dir;
     GeneratedImages m_images{m_dir.path()};
 
@@ -79,7 +63,7 @@ private slots:
         QFETCH(int, minorAt);
         QFETCH(int, revisionAt);
         QFETCH(int, checksumAt);
-        const generatedImage made = Generate(m_dir.path(), kind, kind,
+        const generatedImage made = Generate(m_dir.path(), kind, MakerName(FamilyOfKind(kind), kind),
                                              {QStringLiteral("--major=7"), QStringLiteral("--minor=4"),
                                               QStringLiteral("--revision=B"), QStringLiteral("--gap")});
         QCOMPARE(made.image.size(), size);
@@ -125,34 +109,41 @@ private slots:
         QFETCH(int, family);
         QFETCH(int, generation);
         QFETCH(int, size);
-        QByteArray image;
-        QCOMPARE(Convert(family, generation, {kEnd}, &image), size > 0);
-        QCOMPARE(image.size(), size);
+        // The maker's file of the image that generation takes (a Q5 is handed
+        // a q4Mu's).
+        const QString kind = size > 0 ? KindOf(family, generation) : QStringLiteral("q4mu-pic32");
+        const QString hex = GenerateOnce(m_dir.path(), kind, MakerName(family, QStringLiteral("generation"))).hexPath;
+        const QString vxf = hex.chopped(4) + QStringLiteral(".vxf");
+        QFile::remove(vxf);
+        const auto driver = DriverOf(family);
+        QCOMPARE(driver->ConvertFirmwareHex(hex, quint8(generation)), size > 0);
+        QCOMPARE(ReadFile(vxf).size(), size);
     }
 
     // The converters the firmware steps name, and the buffer they leave behind.
     void namedConverters()
     {
-        const QString hex = m_dir.filePath(QStringLiteral("named.hex"));
-        const QString vxf = m_dir.filePath(QStringLiteral("named.vxf"));
-        QVERIFY(WriteFile(hex, (kEnd + QStringLiteral("\r\n")).toLatin1()));
-        const auto sizeAfter = [&](auto &driver, bool (std::decay_t<decltype(driver)>::*convert)(const QString &)) {
+        const auto sizeAfter = [&](auto &driver, bool (std::decay_t<decltype(driver)>::*convert)(const QString &),
+                                   const QString &kind) {
+            const QString hex =
+                GenerateOnce(m_dir.path(), kind, MakerName(int(driver.FamilyCode()), QStringLiteral("named"))).hexPath;
+            const QString vxf = hex.chopped(4) + QStringLiteral(".vxf");
             QFile::remove(vxf);
             const bool ok = (driver.*convert)(hex);
             return ok && ReadFile(vxf) == driver.m_firmwareBuffer.left(ReadFile(vxf).size()) ? ReadFile(vxf).size()
                                                                                              : -1;
         };
         Cq4Lcd q4Lcd(nullptr);
-        QCOMPARE(sizeAfter(q4Lcd, &Cq4Lcd::Hex2Bin), 0xFC00);
-        QCOMPARE(sizeAfter(q4Lcd, &Cq4Lcd::Hex2BinPIC24), 0x55000);
+        QCOMPARE(sizeAfter(q4Lcd, &Cq4Lcd::Hex2Bin, QStringLiteral("q4lcd")), 0xFC00);
+        QCOMPARE(sizeAfter(q4Lcd, &Cq4Lcd::Hex2BinPIC24, QStringLiteral("q4lcd-pic24")), 0x55000);
         Cq4LcdMu q4LcdMu(nullptr);
-        QCOMPARE(sizeAfter(q4LcdMu, &Cq4LcdMu::Hex2Bin), 0x1F800);
-        QCOMPARE(sizeAfter(q4LcdMu, &Cq4LcdMu::Hex2BinPIC24), 0x55000);
+        QCOMPARE(sizeAfter(q4LcdMu, &Cq4LcdMu::Hex2Bin, QStringLiteral("q4lcdmu")), 0x1F800);
+        QCOMPARE(sizeAfter(q4LcdMu, &Cq4LcdMu::Hex2BinPIC24, QStringLiteral("q4lcdmu-pic24")), 0x55000);
         Cq4Mu q4Mu(nullptr);
-        QCOMPARE(sizeAfter(q4Mu, &Cq4Mu::Hex2Bin), 0xFC00);
-        QCOMPARE(sizeAfter(q4Mu, &Cq4Mu::Hex2BinPIC32), 0x20800);
+        QCOMPARE(sizeAfter(q4Mu, &Cq4Mu::Hex2Bin, QStringLiteral("q4mu")), 0xFC00);
+        QCOMPARE(sizeAfter(q4Mu, &Cq4Mu::Hex2BinPIC32, QStringLiteral("q4mu-pic32")), 0x20800);
         CuTote uTote(nullptr);
-        QCOMPARE(sizeAfter(uTote, &CuTote::Hex2Bin), 0x2A800);
+        QCOMPARE(sizeAfter(uTote, &CuTote::Hex2Bin, QStringLiteral("utote")), 0x2A800);
     }
 
     void records_data()
@@ -257,10 +248,10 @@ private slots:
         QTest::newRow("a line longer than any record refused")
             << lcd << 4 << QStringList{QLatin1Char(':') + QString(2000, QLatin1Char('0'))} << false << 0
             << QByteArray();
-        QTest::newRow("PIC24 file of the end record only: check sum FE FD")
-            << lcd << 5 << QStringList{kEnd} << true << 0x54FFC << QByteArray("\xFE\xFD");
-        QTest::newRow("q4Lcd standard without data: check sum FD FE")
-            << lcd << 4 << QStringList{kEnd} << true << 0xFBFE << QByteArray("\xFD\xFE");
+        QTest::newRow("PIC24 file of the end record only: erased, no check sum stored")
+            << lcd << 5 << QStringList{kEnd} << true << 0x54FFC << QByteArray("\xFF\xFF");
+        QTest::newRow("q4Lcd standard without data: erased, no check sum stored")
+            << lcd << 4 << QStringList{kEnd} << true << 0xFBFE << QByteArray("\xFF\xFF");
     }
     void records()
     {
@@ -270,15 +261,78 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, at);
         QFETCH(QByteArray, bytes);
+        // The record rules of the kind's reader; what makes a file firmware
+        // is the converter's (gate below).
+        const FirmwareImages::imageKind *kind = FirmwareImages::KindFor(quint16(family), generation);
+        QVERIFY(kind);
         QByteArray image;
         QString error;
-        QCOMPARE(Convert(family, generation, lines, &image, &error), ok);
+        const QByteArray text = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+        QCOMPARE(IntelHex::Read(text, kind->hex, &image, &error), ok);
         if (!ok) {
-            QVERIFY(image.isEmpty());  // no image file written
             QVERIFY(!error.isEmpty());
             return;
         }
+        QCOMPARE(image.size(), kind->size);
         QCOMPARE(image.mid(at, bytes.size()).toHex(' '), bytes.toHex(' '));
+    }
+
+    // A file becomes an image for a logger only when it holds firmware for
+    // the logger's kind: records that reach the start of its code, its
+    // version block and its check sums, a version a logger can carry, its own
+    // check sums matching, and a name that does not leave its family unsaid
+    // where another family's images share the layout. Anything else is
+    // refused with the reason; a refused HEX file writes no image.
+    void gate_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<QString>("file");  // FirmwareFixture::PickedFiles
+        for (const auto &[family, generation] : GateLoggers())
+            for (const QString &file : PickedFiles(family, generation))
+                QTest::addRow("%s logger: %s", qPrintable(KindOf(family, generation)), qPrintable(file))
+                    << family << generation << file;
+    }
+    void gate()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(QString, file);
+        const QString fault = ExpectedFault(family, generation, file);
+        QTemporaryDir dir;
+        const QString path = PickedFile(dir.path(), family, generation, file);
+        QVERIFY(QFileInfo::exists(path));
+        const QString vxf = path.chopped(4) + QStringLiteral(".vxf");
+
+        // As the dialog reads it: the version, then the image against the
+        // kind of its own major number (of the logger's, for none).
+        const auto driver = DriverOf(family);
+        firmwareStruct read;
+        QString why;
+        if (!driver->ExtractFirmwareVersionFromUpgradeFile(path, &read, quint8(generation))) {
+            why = driver->ErrorText();
+        } else if (path.endsWith(QLatin1String(".hex")) && !QFileInfo::exists(vxf)) {
+            why = QStringLiteral("The firmware version cannot be read from this file.");  // not converted
+        } else {
+            const bool numbered = read.major != 0 && read.major != 0xFF;
+            why = driver->FirmwareImageFault(path.endsWith(QLatin1String(".hex")) ? vxf : path,
+                                             quint8(numbered ? read.major : generation));
+        }
+        if (fault.isEmpty()) {
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            QCOMPARE(read.major, OwnMajor(family, generation));
+            return;
+        }
+        QVERIFY(!why.isEmpty());
+        if (fault != QLatin1String("*"))
+            QVERIFY2(why.contains(fault), qPrintable(why));
+        // A HEX file refused by the gate converts to nothing, however it is
+        // converted (not one left unread for its size).
+        if (path.endsWith(QLatin1String(".hex")) && !fault.startsWith(QLatin1String("cannot be read"))) {
+            QVERIFY(!QFileInfo::exists(vxf));
+            QVERIFY(!driver->ConvertFirmwareHex(path, quint8(generation)));
+            QVERIFY(!QFileInfo::exists(vxf));
+        }
     }
 
     // A conversion that fails leaves an older ".vxf" as it was; a path not
@@ -295,10 +349,15 @@ private slots:
     {
         QFETCH(QString, how);
         QTemporaryDir dir;
-        const QString hex = dir.filePath(how == QLatin1String("name") ? QStringLiteral("f.HEX")
-                                                                      : QStringLiteral("f.hex"));
-        const QString vxf = dir.filePath(QStringLiteral("f.vxf"));
-        const QByteArray hexText = ((how == QLatin1String("record") ? Record(0, 0, "A", 1) : kEnd) + "\r\n").toLatin1();
+        QTemporaryDir made;
+        const QString hex = dir.filePath(how == QLatin1String("name") ? QStringLiteral("q4Lcd_f.HEX")
+                                                                      : QStringLiteral("q4Lcd_f.hex"));
+        const QString vxf = dir.filePath(QStringLiteral("q4Lcd_f.vxf"));
+        // A whole standard image, but for the bad record.
+        const QByteArray hexText = how == QLatin1String("record")
+            ? (Record(0, 0, "A", 1) + "\r\n").toLatin1()
+            : ReadFile(GenerateOnce(made.path(), QStringLiteral("q4lcd"), QStringLiteral("q4Lcd_f")).hexPath);
+        QVERIFY(!hexText.isEmpty());
         QVERIFY(WriteFile(hex, hexText));
         QVERIFY(WriteFile(vxf, "older image"));
         Cq4Lcd driver(nullptr);
@@ -408,60 +467,87 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("change");  // "flip:<offset>", "cut", "grow" or empty
         QTest::addColumn<QString>("fault");   // part of the fault; empty: none
+        QTest::addColumn<QString>("name");    // of the file; empty: as the maker names the family's images
         const int lcd = LoggerType::q4Lcd;
         const int mu = LoggerType::q4Mu;
         const int lcdMu = LoggerType::q4LcdMu;
         const int tote = LoggerType::uTote;
         const QString sum = QStringLiteral("check sum at 0x");
-        QTest::newRow("q4Lcd standard good") << lcd << 4 << "q4lcd" << QStringList() << "" << "";
+        QTest::newRow("q4Lcd standard good") << lcd << 4 << "q4lcd" << QStringList() << "" << "" << "";
         QTest::newRow("q4Lcd PIC24 good, version x.00")
-            << lcd << 5 << "q4lcd-pic24" << QStringList{QStringLiteral("--minor=0")} << "" << "";
-        QTest::newRow("uTote good") << tote << 0 << "utote" << QStringList() << "" << "";
-        QTest::newRow("q4LcdMu older good") << lcdMu << 1 << "q4lcdmu" << QStringList() << "" << "";
-        QTest::newRow("q4LcdMu PIC24 good") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList() << "" << "";
-        QTest::newRow("q4Mu older good") << mu << 4 << "q4mu" << QStringList() << "" << "";
-        QTest::newRow("q4Mu PIC32 good") << mu << 5 << "q4mu-pic32" << QStringList() << "" << "";
+            << lcd << 5 << "q4lcd-pic24" << QStringList{QStringLiteral("--minor=0")} << "" << "" << "";
+        QTest::newRow("uTote good") << tote << 0 << "utote" << QStringList() << "" << "" << "";
+        QTest::newRow("q4LcdMu older good") << lcdMu << 1 << "q4lcdmu" << QStringList() << "" << "" << "";
+        QTest::newRow("q4LcdMu PIC24 good") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList() << "" << "" << "";
+        QTest::newRow("q4Mu older good") << mu << 4 << "q4mu" << QStringList() << "" << "" << "";
+        QTest::newRow("q4Mu PIC32 good") << mu << 5 << "q4mu-pic32" << QStringList() << "" << "" << "";
         QTest::newRow("q4Lcd standard: flipped byte") << lcd << 4 << "q4lcd" << QStringList() << "flip:0x1234"
-                                                      << sum + "0FBFE";
+                                                      << sum + "0FBFE" << "";
         QTest::newRow("q4Lcd PIC24: last summed byte flipped")
-            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFA" << sum + "54FFC";
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFA" << sum + "54FFC" << "";
         QTest::newRow("q4Lcd PIC24: the unused fourth byte is not summed")
-            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x3" << "";
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x3" << "" << "";
         QTest::newRow("q4Lcd PIC24: nor the last one before the check sum")
-            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFB" << "";
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFB" << "" << "";
         QTest::newRow("q4Lcd PIC24: stored check sum flipped")
-            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFD" << sum + "54FFC";
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFD" << sum + "54FFC" << "";
         QTest::newRow("uTote: flipped byte") << tote << 0 << "utote" << QStringList() << "flip:0x2A7FB"
-                                             << sum + "2A7FC";
+                                             << sum + "2A7FC" << "";
         QTest::newRow("q4LcdMu older: flipped byte") << lcdMu << 1 << "q4lcdmu" << QStringList() << "flip:0x0"
-                                                     << sum + "1F7FE";
+                                                     << sum + "1F7FE" << "";
         QTest::newRow("q4LcdMu PIC24: flipped byte") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList()
-                                                     << "flip:0x10000" << sum + "54FFC";
+                                                     << "flip:0x10000" << sum + "54FFC" << "";
         QTest::newRow("q4Mu older: flipped byte") << mu << 4 << "q4mu" << QStringList() << "flip:0xFBFD"
-                                                  << sum + "0FBFE";
+                                                  << sum + "0FBFE" << "";
         QTest::newRow("q4Mu PIC32: first region flipped") << mu << 5 << "q4mu-pic32" << QStringList()
-                                                          << "flip:0x1FFFD" << sum + "1FFFE";
+                                                          << "flip:0x1FFFD" << sum + "1FFFE" << "";
         QTest::newRow("q4Mu PIC32: version checksum field flipped")
-            << mu << 5 << "q4mu-pic32" << QStringList() << "flip:0x1FFFC" << sum + "1FFFE";
+            << mu << 5 << "q4mu-pic32" << QStringList() << "flip:0x1FFFC" << sum + "1FFFE" << "";
         QTest::newRow("q4Mu PIC32: second region flipped") << mu << 5 << "q4mu-pic32" << QStringList()
-                                                           << "flip:0x20000" << sum + "207FE";
+                                                           << "flip:0x20000" << sum + "207FE" << "";
         QTest::newRow("q4Lcd PIC24: one byte short") << lcd << 5 << "q4lcd-pic24" << QStringList() << "cut"
-                                                     << "holds 348159 bytes";
+                                                     << "holds 348159 bytes" << "";
         QTest::newRow("q4Mu older: one byte more") << mu << 4 << "q4mu" << QStringList() << "grow"
-                                                   << "holds 64513 bytes";
-        QTest::newRow("uTote image for q4Lcd") << lcd << 5 << "utote" << QStringList() << "" << "is a uTote image";
+                                                   << "holds 64513 bytes" << "";
+        QTest::newRow("uTote image for q4Lcd") << lcd << 5 << "utote" << QStringList() << "" << "is a uTote image" << "";
         QTest::newRow("q4Mu PIC32 image for q4LcdMu") << lcdMu << 2 << "q4mu-pic32" << QStringList() << ""
-                                                      << "is a q4Mu PIC32 image";
+                                                      << "is a q4Mu PIC32 image" << "";
         QTest::newRow("q4Lcd PIC24 image for uTote") << tote << 0 << "q4lcd-pic24" << QStringList() << ""
-                                                     << "is a q4Lcd PIC24 image";
+                                                     << "is a q4Lcd PIC24 image" << "";
         QTest::newRow("q4Lcd PIC24 image for q4Lcd generation 4")
-            << lcd << 4 << "q4lcd-pic24" << QStringList() << "" << "is a q4Lcd PIC24 image";
+            << lcd << 4 << "q4lcd-pic24" << QStringList() << "" << "is a q4Lcd PIC24 image" << "";
         QTest::newRow("q4LcdMu older image for q4LcdMu generation 2")
-            << lcdMu << 2 << "q4lcdmu" << QStringList() << "" << "is a q4LcdMu older image";
+            << lcdMu << 2 << "q4lcdmu" << QStringList() << "" << "is a q4LcdMu older image" << "";
         QTest::newRow("major number 0") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList{QStringLiteral("--major=0")}
-                                        << "" << "major number is 0";
+                                        << "" << "major number is 0" << "";
         QTest::newRow("Q5 takes none") << int(LoggerType::Q5) << 5 << "q4mu-pic32" << QStringList() << ""
-                                       << "takes no firmware";
+                                       << "takes no firmware" << "";
+        // Where two families' images share their layout, the name decides.
+        QTest::newRow("q4Lcd PIC24 named plainly") << lcd << 5 << "q4lcd-pic24" << QStringList() << ""
+                                                   << "does not say which logger family" << "fw.vxf";
+        QTest::newRow("q4LcdMu PIC24 named plainly") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList() << ""
+                                                     << "does not say which logger family" << "fw.vxf";
+        QTest::newRow("q4Lcd standard named plainly") << lcd << 4 << "q4lcd" << QStringList() << ""
+                                                      << "does not say which logger family" << "fw.vxf";
+        QTest::newRow("q4Mu older named plainly") << mu << 4 << "q4mu" << QStringList() << ""
+                                                  << "does not say which logger family" << "fw.vxf";
+        QTest::newRow("q4LcdMu image for a q4Lcd") << lcd << 5 << "q4lcdmu-pic24" << QStringList() << ""
+                                                   << "for another logger family" << "q4LcdMu_6_02D.vxf";
+        QTest::newRow("q4Lcd image for a q4LcdMu") << lcdMu << 2 << "q4lcd-pic24" << QStringList() << ""
+                                                   << "for another logger family" << "q4Lcd_6_02D.vxf";
+        QTest::newRow("q4Mu older image for a q4Lcd") << lcd << 4 << "q4mu" << QStringList() << ""
+                                                      << "for another logger family" << "q4HT_4_02D.vxf";
+        // A layout no other family has is told by its bytes.
+        QTest::newRow("uTote named plainly") << tote << 0 << "utote" << QStringList() << "" << "" << "fw.vxf";
+        QTest::newRow("q4LcdMu older named plainly") << lcdMu << 1 << "q4lcdmu" << QStringList() << "" << ""
+                                                     << "fw.vxf";
+        QTest::newRow("q4Mu PIC32 named plainly") << mu << 5 << "q4mu-pic32" << QStringList() << "" << ""
+                                                  << "fw.vxf";
+        QTest::newRow("erased version bytes")
+            << lcd << 5 << "q4lcd-pic24"
+            << QStringList{QStringLiteral("--major=255"), QStringLiteral("--minor=255"),
+                           QStringLiteral("--revision=") + QChar(0xFF)}
+            << "" << "its version block is erased" << "";
     }
     void imageFaults()
     {
@@ -471,6 +557,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, change);
         QFETCH(QString, fault);
+        QFETCH(QString, name);
         QByteArray image = m_images.Image(kind, options);
         QVERIFY(!image.isEmpty());
         if (change.startsWith(QLatin1String("flip:"))) {
@@ -481,7 +568,7 @@ private slots:
         } else if (change == QLatin1String("grow")) {
             image.append(char(0xFF));
         }
-        const QString path = m_dir.filePath(QStringLiteral("fault.vxf"));
+        const QString path = m_dir.filePath(name.isEmpty() ? MakerName(family, QStringLiteral("fault.vxf")) : name);
         QVERIFY(WriteFile(path, image));
         const QString found = DriverOf(family)->FirmwareImageFault(path, quint8(generation));
         if (fault.isEmpty())

@@ -66,9 +66,9 @@ class TestFirmwareTransfer : public QObject
 
 private:
     // The image file the transfer is handed, in the computer's home folder.
-    QString ImageFile(const QByteArray &image)
+    QString ImageFile(const QByteArray &image, int family)
     {
-        const QString path = m_dir.filePath(QStringLiteral("new.vxf"));
+        const QString path = m_dir.filePath(MakerName(family, QStringLiteral("new.vxf")));
         return WriteFile(path, image) ? path : QString();
     }
     // A volume with the memory file, the other files named, and for the uTote
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QByteArray, cmd);
         const QByteArray image = m_images.Image(kind);
         QVERIFY(!image.isEmpty());
-        const QString imagePath = ImageFile(image);
+        const QString imagePath = ImageFile(image, family);
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug(QStringLiteral("LOGGER"));
         Fill(volume, memory, others);
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!image.isEmpty());
         if (how == QLatin1String("flip"))
             image[0x100] = char(image.at(0x100) ^ 0x80);
-        const QString imagePath = ImageFile(image);
+        const QString imagePath = ImageFile(image, family);
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug(QStringLiteral("LOGGER"));
         const QString memory = QStringLiteral("LOG1.VXL");

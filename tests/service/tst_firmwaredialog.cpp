@@ -186,6 +186,7 @@ enum class Fault {
     RestoreFails,
     ConfigurationFails,
     DialogClosed,
+    ComesBackOnOldFirmware,
 };
 
 }  // namespace
@@ -228,6 +229,14 @@ private:
         const int index = m_app->AddRecord(record);
         m_app->m_currentLogger = index;
         return index;
+    }
+
+    // The logger back from a restart, running that firmware: its header
+    // says so, as the detection reads it.
+    void Return(quint16 family, const QString &serial, const firmwareStruct &running)
+    {
+        Plug(family, serial, running.major, running.minor);
+        DriverOf(serial)->SetHeaderFirmware(running);
     }
 
     // The logger's volume goes and the tick drops its record.
@@ -346,7 +355,11 @@ private:
                     break;
                 }
             } else if (returnIn >= 0 && returnIn-- == 0) {
-                Plug(family, serial, 4, 1);  // the restarted logger, header as read again
+                // The restarted logger, header as read again: on the image's
+                // firmware once it took the image, else on the firmware it ran.
+                const bool upgraded = m_log.join('|').contains("UpgradeFirmware")
+                                      && fault != Fault::ComesBackOnOldFirmware;
+                Return(family, serial, upgraded ? dialog.m_newFirmware : firmwareStruct{0, 4, 1, 0, 0});
                 if (RecordingDriver *returned = DriverOf(serial)) {
                     returned->failLoad = fault == Fault::RestoreFails;
                 }
@@ -514,6 +527,8 @@ private slots:
             << "the configuration could not be written back to the logger. The logger could not be written." << true;
         QTest::newRow("the dialog is closed") << 5 << Fault::DialogClosed << "the dialog was closed during the update."
                                               << true;
+        QTest::newRow("comes back on its old firmware")
+            << 5 << Fault::ComesBackOnOldFirmware << "the logger came back on firmware 4.01, not 5.02A." << true;
     }
 
     void failures()
@@ -541,6 +556,14 @@ private slots:
         QCOMPARE(m_log.filter("UpgradeFirmware").isEmpty(), !uploaded && fault != Fault::UploadFails);
         // Another logger never gets this one's settings.
         QVERIFY(m_log.filter("OTHER1").isEmpty());
+        // A logger back on its old firmware keeps the header it came back
+        // with: nothing is restored into it or written to it.
+        if (fault == Fault::ComesBackOnOldFirmware) {
+            QCOMPARE(CFirmware::VersionText(DriverOf(QStringLiteral("SN200"))->HeaderFirmware()),
+                     QStringLiteral("4.01"));
+            QVERIFY(m_log.filter("LoadLoggerFile").isEmpty());
+            QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
+        }
     }
 
     // Each wait ends at its limit by the clock, not a second before: the
@@ -573,7 +596,7 @@ private slots:
             dialog.Event(false);
         }
         if (stage == 2) {
-            Plug(LoggerType::q4Lcd, QStringLiteral("SN300"), 5, 2);
+            Return(LoggerType::q4Lcd, QStringLiteral("SN300"), dialog.m_newFirmware);
             dialog.Event(false);  // the restore asks the window for its refresh
             QCOMPARE(Info(dialog), QStringLiteral("Reconfigure the logger..."));
             QVERIFY(m_window->m_refreshRequest);
@@ -621,7 +644,7 @@ private slots:
         QTemporaryDir files;
         const QByteArray image = FirmwareFixture::Generate(files.path(), kind, QStringLiteral("new")).image;
         QVERIFY(!image.isEmpty());
-        const QString vxf = files.filePath(QStringLiteral("new.vxf"));
+        const QString vxf = files.filePath(FirmwareFixture::MakerName(family, QStringLiteral("new.vxf")));
         QVERIFY(FirmwareFixture::WriteFile(vxf, image));
         const int index = PlugFamily(quint16(family), memory);
         const QString serial = m_app->m_loggers.at(index).serialNumber;
@@ -658,6 +681,99 @@ private slots:
         QCOMPARE(writes.filter(target).size(), 1);
     }
 
+    // The one gate every image passes: each file a technician may pick, for a
+    // logger of each family and generation read by its own driver, is offered
+    // (Upgrade enabled, its version shown) or refused with the reason in the
+    // dialog. A refused file is tried by every way in (opened with it,
+    // typed, dropped, chosen, taken as production and a download take it and
+    // started as production starts it, and Upgrade pressed): each refuses
+    // it, says why, and not a byte of the logger's volume changes.
+    void imageGate_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<QString>("file");  // FirmwareFixture::PickedFiles
+        for (const auto &[family, generation] : FirmwareFixture::GateLoggers())
+            for (const QString &file : FirmwareFixture::PickedFiles(family, generation))
+                QTest::addRow("%s logger: %s", qPrintable(FirmwareFixture::KindOf(family, generation)),
+                              qPrintable(file))
+                    << family << generation << file;
+    }
+
+    void imageGate()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(QString, file);
+        const QString fault = FirmwareFixture::ExpectedFault(family, generation, file);
+        QByteArray memory = family == LoggerType::q4Lcd     ? QByteArray(Q4LcdImage::Header())
+                            : family == LoggerType::q4LcdMu ? QByteArray(Q4LcdMuImage::Header())
+                            : family == LoggerType::q4Mu    ? QByteArray(Q4MuImage::Header())
+                                                            : QByteArray(UToteImage::Memory());
+        memory[2] = char(generation);
+        const int index = PlugFamily(quint16(family), memory);
+        const quint64 record = m_app->m_loggers.at(index).recordId;
+        QTemporaryDir files;
+        const QString path = FirmwareFixture::PickedFile(files.path(), family, generation, file);
+        QVERIFY(QFileInfo::exists(path));
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        QVERIFY(!volume.isEmpty());
+
+        const auto upgrade = [](CFirmware &dialog) {
+            return dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"));
+        };
+        // What the dialog shows with the file taken: offered, or the reason.
+        const auto shows = [&](CFirmware &dialog, const char *way) {
+            const QString info = Info(dialog);
+            if (fault.isEmpty()) {
+                QVERIFY2(upgrade(dialog)->isEnabled(), qPrintable(QLatin1String(way) + QLatin1String(": ") + info));
+                QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"),
+                         QStringLiteral("%1.02D").arg(FirmwareFixture::OwnMajor(family, generation)));
+                return;
+            }
+            QVERIFY2(!upgrade(dialog)->isEnabled(), way);
+            QVERIFY2(!info.isEmpty(), way);
+            if (fault != QLatin1String("*"))
+                QVERIFY2(info.contains(fault), qPrintable(QLatin1String(way) + QLatin1String(": ") + info));
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QString());
+        };
+
+        // Opened from the menu with the file remembered.
+        CFirmware dialog(m_app, record, path);
+        shows(dialog, "opened");
+        qInfo().noquote() << "GATE |" << QTest::currentDataTag() << "|"
+                          << (upgrade(dialog)->isEnabled() ? QStringLiteral("offered ") + Field(dialog, "m_lineEditNewFirmwareVersion")
+                                                           : QStringLiteral("refused: ") + Info(dialog));
+        if (fault.isEmpty())
+            return;
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"));
+        field->setText(path);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        shows(dialog, "typed");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &drop);
+        shows(dialog, "dropped");
+        TestKit::Prompts().AnswerFile(path);
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+        shows(dialog, "chosen");
+        // Production's step and a download hand the file over, and
+        // production starts the sequence whatever the button says.
+        dialog.UpdateData(path);
+        shows(dialog, "handed over");
+        const QString reason = Info(dialog);
+        dialog.Event(true);
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + reason);
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonUpgrade_clicked");
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + reason);
+        for (int tick = 0; tick < 5; ++tick)
+            dialog.Event(false);
+        QVERIFY(!dialog.Upgraded());
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        QVERIFY(BackupFiles().isEmpty());
+    }
+
     // Another logger plugged in while the window refreshes for the restored
     // one becomes current: its tab is never written into the upgraded logger.
     void otherLoggerCurrentAtWriteBack()
@@ -669,7 +785,7 @@ private slots:
         dialog.Event(false);  // the upload
         Unplug(QStringLiteral("SN350"));
         dialog.Event(false);
-        Plug(LoggerType::q4Lcd, QStringLiteral("SN350"), 5, 2);
+        Return(LoggerType::q4Lcd, QStringLiteral("SN350"), dialog.m_newFirmware);
         dialog.Event(false);
         QCOMPARE(Info(dialog), QStringLiteral("Reconfigure the logger..."));
         Plug(LoggerType::q4Lcd, QStringLiteral("SN351"), 5, 1);
@@ -758,7 +874,8 @@ private slots:
         QTest::newRow("6.00A") << Image(6, 0, 'A') << "6.00A" << true;
         QTest::newRow("5.12B") << Image(5, 12, 'B') << "5.12B" << true;
         QTest::newRow("no version") << Image(0, 12, 'B') << "" << false;
-        QTest::newRow("wrong size") << Image(5, 12, 'B') + "x" << "5.12B" << false;
+        // A refused image shows no version: what it holds is none.
+        QTest::newRow("wrong size") << Image(5, 12, 'B') + "x" << "" << false;
         QTest::newRow("missing file") << QByteArray() << "" << false;
     }
 

@@ -116,11 +116,11 @@ public:
         if (m_leaveIn >= 0 && m_leaveIn-- == 0) {
             m_answerer.reset();
             m_volume.Unplug();
-            m_returnIn = away;
+            m_returnIn = m_upgraded && staysAwayAfterUpgrade ? -1 : away;
             if (m_upgraded && whileAway)
                 whileAway();
         } else if (m_returnIn >= 0 && m_returnIn-- == 0) {
-            Present(m_upgraded ? Upgraded() : m_presented);
+            Present(m_upgraded ? (keepsOldFirmware ? OldFirmware() : Upgraded()) : m_presented);
             m_back = m_upgraded;
         }
     }
@@ -136,6 +136,10 @@ public:
     bool leavesAtTemplate = false;
     // Runs once it has left with the new firmware.
     std::function<void()> whileAway;
+    // Having taken the whole image it comes back on the firmware it ran.
+    bool keepsOldFirmware = false;
+    // Having taken the whole image it never comes back.
+    bool staysAwayAfterUpgrade = false;
 
 private:
     void Restart()
@@ -152,6 +156,15 @@ private:
         header[2] = char(m_next.major);
         header[3] = char(m_next.minor);
         header[m_revisionAt] = m_next.revision;
+        header[11] = char(quint8(header.at(11)) & ~0x40);
+        return header;
+    }
+
+    // The header the old firmware presents again: its settings and version
+    // as before the update, no upgrade request.
+    QByteArray OldFirmware() const
+    {
+        QByteArray header = m_header;
         header[11] = char(quint8(header.at(11)) & ~0x40);
         return header;
     }
@@ -244,7 +257,10 @@ private:
     // The family's firmware 6.2 D, converted from a HEX file name in folder.
     static FirmwareFixture::generatedImage Version62D(const QString &folder, const QString &kind, const QString &name)
     {
-        return FirmwareFixture::Generate(folder, kind, name,
+        // Named as the maker names the family's images: the q4Lcd's and the
+        // q4LcdMu's share their layout.
+        return FirmwareFixture::Generate(folder, kind,
+                                         FirmwareFixture::MakerName(FirmwareFixture::FamilyOfKind(kind), name),
                                          {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"),
                                           QStringLiteral("2"), QStringLiteral("--revision"), QStringLiteral("D")});
     }
@@ -389,6 +405,10 @@ private slots:
                 << family << "leaves" << "The PDF written to";
             QTest::newRow(name + ": clock never answered after the upgrade")
                 << family << "clock" << "The logger clock was not set.";
+            QTest::newRow(name + ": comes back on its old firmware")
+                << family << "old" << "the logger came back on firmware %1, not 6.02D.";
+            QTest::newRow(name + ": never comes back") << family << "never"
+                                                       << "the logger did not come back after the upload.";
         }
     }
 
@@ -408,6 +428,8 @@ private slots:
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()), next,
                                 family.revisionAt);
         logger.answersAfterUpgrade = fault != QLatin1String("clock");
+        logger.keepsOldFirmware = fault == QLatin1String("old");
+        logger.staysAwayAfterUpgrade = fault == QLatin1String("never");
         m_logger = &logger;
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_loggers.size(), 1);
@@ -439,7 +461,7 @@ private slots:
         QCOMPARE(FirmwareFixture::FirstDifference(sent, hex.image), -1);
         const auto whole = [&](const deviceWrite &w) { return w.name == family.memory && w.bytes.size() == kPiece; };
         QCOMPARE(std::count_if(m_writes.cbegin(), m_writes.cend(), whole), 5);
-        QVERIFY2(logger.Back(), qPrintable(statuses.join(QLatin1Char('|'))));
+        QCOMPARE(logger.Back(), fault != QLatin1String("never"));
         // The backup, a data file of the family, held the logger's settings
         // with the new version.
         QCOMPARE(backup.left(4), family.image.left(2) + QByteArray("\x06\x02", 2));
@@ -450,9 +472,12 @@ private slots:
             QVERIFY2(!statuses.contains(QStringLiteral("Upgrade done...")), qPrintable(statuses.join('|')));
             QVERIFY(!dialog.Upgraded());
             const QString info = Info(dialog);
-            const QString failed = fault == QLatin1String("backup")
-                ? QStringLiteral("Upgrade failed: ")
-                : QStringLiteral("Upgrade failed: the configuration could not be written back to the logger. ");
+            const bool writtenBack = fault == QLatin1String("leaves") || fault == QLatin1String("clock");
+            const QString failed =
+                writtenBack ? QStringLiteral("Upgrade failed: the configuration could not be written back to the logger. ")
+                            : QStringLiteral("Upgrade failed: ");
+            if (fault == QLatin1String("old"))
+                why = why.arg(HeaderVersion(before, family.revisionAt));
             QVERIFY2(info.startsWith(failed + why),
                      qPrintable(info + QStringLiteral(" / ") + m_window->statusBar()->currentMessage()));
             QVERIFY2(info.endsWith(QStringLiteral("The logger's settings are kept in ")
@@ -467,9 +492,22 @@ private slots:
                      QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 %2 --> 6.02D)")
                                      .arg(family.serial, HeaderVersion(before, family.revisionAt))});
             QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")),
-                     fault == QLatin1String("backup")
-                         ? QStringList()
-                         : QStringList{QStringLiteral("Audit(Configure failed: %1)").arg(family.serial)});
+                     writtenBack ? QStringList{QStringLiteral("Audit(Configure failed: %1)").arg(family.serial)}
+                                 : QStringList());
+            if (fault == QLatin1String("old")) {
+                // The logger keeps the header it came back with: its old
+                // version, which the window shows; nothing was written to it.
+                const QByteArray header = logger.Memory().left(family.image.size());
+                QCOMPARE(HeaderVersion(header, family.revisionAt), HeaderVersion(before, family.revisionAt));
+                QCOMPARE(header.mid(181, 9), before.mid(181, 9));
+                QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), HeaderVersion(before, family.revisionAt));
+                QVERIFY(!logger.Volume().Read(family.memory.chopped(3) + QStringLiteral("PDF")).startsWith("%PDF-"));
+            }
+            qInfo().noquote() << "77.6 |" << QTest::currentDataTag() << "|" << info.section('\n', 0, 0) << "|"
+                              << m_window->calls.filter(QStringLiteral("Audit(Firmware")).join(',') << "|"
+                              << (logger.Volume().IsPlugged()
+                                      ? HeaderVersion(logger.Memory().left(family.image.size()), family.revisionAt)
+                                      : QStringLiteral("(away)"));
             return;
         }
 
@@ -500,6 +538,9 @@ private slots:
         QVERIFY(!QFile::exists(BackupPath(family.serial)));
         QCOMPARE(FileLines(trailAt), QStringList({"Save file: " + vxf, "Save file: " + BackupPath(family.serial),
                                                   "Remove file: " + BackupPath(family.serial)}));
+        qInfo().noquote() << "77.6 |" << QTest::currentDataTag() << "|" << Info(dialog) << "|"
+                          << m_window->calls.filter(QStringLiteral("Audit(Firmware")).join(',') << "|"
+                          << HeaderVersion(header, family.revisionAt);
     }
 
     // The backup of the logger's settings goes into the data folder: a data
@@ -780,18 +821,39 @@ private slots:
     // logger comes back as a new record, whose detection asks for a run of its
     // own. The run goes on with it instead, compares the version the window's
     // tab shows once refreshed, and ends "Done..." once, for that logger.
+    // A logger back on its old firmware, or a file the gate refuses, fails
+    // the run: the dialog says why, the version check is an error in the
+    // run's log line, and a refused file never reaches the logger.
+    void productionRun_data()
+    {
+        QTest::addColumn<QString>("file");  // "own", "old" or a picked file the gate refuses
+        QTest::newRow("upgrade done") << "own";
+        QTest::newRow("back on its old firmware") << "old";
+        QTest::newRow("the end record only") << "end only";
+        QTest::newRow("erased version bytes") << "erased";
+        QTest::newRow("a q4LcdMu image named plainly") << "plain:q4lcdmu-pic24";
+        QTest::newRow("a q4LcdMu image named so") << "named:q4lcdmu-pic24";
+        QTest::newRow("an erased image file with right check sums") << "erased vxf";
+    }
+
     void productionRun()
     {
+        QFETCH(QString, file);
+        const bool own = file == QLatin1String("own") || file == QLatin1String("old");
         const familyCase family = Q4LcdCase();
         const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("production"));
         QVERIFY(!hex.image.isEmpty());
+        QTemporaryDir picked;
+        const QString path =
+            own ? hex.hexPath : FirmwareFixture::PickedFile(picked.path(), LoggerType::q4Lcd, 5, file);
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
                                 firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        logger.keepsOldFirmware = file == QLatin1String("old");
         m_logger = &logger;
         settingStruct &settings = App()->m_settings;
         settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::UpgradeFirmware;
         settings.prodDeviceName = QStringLiteral("d4UveRo");
-        settings.prodFirmwarePath = hex.hexPath;
+        settings.prodFirmwarePath = path;
         settings.prodVersion = QStringLiteral("6.02D");
         settings.prodPath = m_data->path();
         m_window->ui->m_lineEditProdVersion->setText(settings.prodVersion);
@@ -821,6 +883,38 @@ private slots:
         for (int step : steps)
             shown << QString::number(step);
         QVERIFY2(!statuses.isEmpty(), qPrintable(shown.join(' ')));
+        qInfo().noquote() << "PRODUCTION |" << QTest::currentDataTag() << "|" << statuses.last() << "|"
+                          << FirmwareFixture::ReadFile(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"))
+                                 .trimmed()
+                                 .split('\n')
+                                 .last();
+        if (file != QLatin1String("own")) {
+            QVERIFY2(statuses.last().startsWith(QStringLiteral("Upgrade failed: ")), qPrintable(statuses.last()));
+            if (file == QLatin1String("old"))
+                QCOMPARE(statuses.last().section('\n', 0, 0),
+                         QStringLiteral("Upgrade failed: the logger came back on firmware 5.03B, not 6.02D."));
+            else
+                QVERIFY2(statuses.last().contains(FirmwareFixture::ExpectedFault(LoggerType::q4Lcd, 5, file)
+                                                      .remove(QLatin1Char('*'))),
+                         qPrintable(statuses.last()));
+            QVERIFY(production->Run().firmwareFailed);
+            QVERIFY(production->Step() == 0);
+            const QByteArray log =
+                FirmwareFixture::ReadFile(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+            QVERIFY2(log.contains("Firmware version: ERROR"), log.constData());
+            QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("5.03B"));
+            // A refused file: no upgrade command and no byte of it on the logger.
+            if (file != QLatin1String("old")) {
+                QVERIFY(Commands().filter(QStringLiteral(".FD")).isEmpty());
+                for (const deviceWrite &write : std::as_const(m_writes))
+                    QVERIFY2(write.name != family.memory, qPrintable(write.name));
+                QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Firmware")).isEmpty());
+            } else {
+                QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                         QStringList{QStringLiteral("Audit(Firmware upgrade failed: XQ8A0001 5.03B --> 6.02D)")});
+            }
+            return;
+        }
         QCOMPARE(statuses.last(), QStringLiteral("Upgrade done..."));
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CFirmware"});
         // One run: after the upgrade it went on to its end with the returned

@@ -421,28 +421,36 @@ private slots:
 
     // A production firmware file whose name gives no family is for the line
     // of the production model it was chosen under, by the browse button or
-    // typed: kept in the settings beside the file, it goes to a q4Lcd of a
-    // d4UveRo production only when it was chosen for one. Settings stored
-    // without the line leave the file to the production model's loggers.
+    // typed: kept in the settings beside the file, it goes to no logger of
+    // another line. Settings stored without the line leave the file to the
+    // production model's loggers. A q4Lcd image, whose layout the q4LcdMu's
+    // shares, goes to a q4Lcd only when its name says it is one's.
     void productionFileKeepsItsLine_data()
     {
         QTest::addColumn<QString>("chosenFor");
         QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("named");  // as the maker names the q4Lcd's images
         for (const char *model : {"d4UveRo", "q4LcdMu", "q4Mu"})
             for (const char *way : {"browse", "typed"})
-                QTest::addRow("chosen for %s, %s", model, way) << QString::fromLatin1(model) << QString::fromLatin1(way);
-        QTest::newRow("stored without its line") << "" << "stored";
+                QTest::addRow("chosen for %s, %s", model, way)
+                    << QString::fromLatin1(model) << QString::fromLatin1(way) << false;
+        QTest::newRow("stored without its line") << "" << "stored" << false;
+        QTest::newRow("named, chosen for d4UveRo, browse") << "d4UveRo" << "browse" << true;
+        QTest::newRow("named, chosen for d4UveRo, typed") << "d4UveRo" << "typed" << true;
+        QTest::newRow("named, stored without its line") << "" << "stored" << true;
     }
 
     void productionFileKeepsItsLine()
     {
         QFETCH(QString, chosenFor);
         QFETCH(QString, way);
-        const bool written = chosenFor == QLatin1String("d4UveRo") || way == QLatin1String("stored");
+        QFETCH(bool, named);
+        const bool written = named;
         Start(QStringLiteral("configure"));
         MakeImage();
-        const QString unnamed = m_data->filePath(QStringLiteral("bench.hex"));
-        QVERIFY(QFile::copy(m_hex, unnamed));
+        const QString unnamed = named ? m_hex : m_data->filePath(QStringLiteral("bench.hex"));
+        if (!named)
+            QVERIFY(QFile::copy(m_hex, unnamed));
 
         // The file is chosen where the upgrade is ticked.
         Settings().prodDeviceName = chosenFor;
@@ -484,7 +492,9 @@ private slots:
             QVERIFY(m_plug->volumes.Snapshot() != before);
             return;
         }
-        QVERIFY2(info.endsWith(QLatin1String("This firmware file is for another logger family.")), qPrintable(info));
+        const bool line = chosenFor == QLatin1String("d4UveRo") || way == QLatin1String("stored");
+        QVERIFY2(info.endsWith(line ? QLatin1String("is taken.") : QLatin1String("This firmware file is for another logger family.")),
+                 qPrintable(info));
         QCOMPARE(WriteLines(), linesBefore);
         QCOMPARE(m_plug->volumes.Snapshot(), before);
     }
