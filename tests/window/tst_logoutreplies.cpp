@@ -95,6 +95,8 @@ private slots:
         }
         QVERIFY(app->m_serverRequests
                 & (ServerRequest::CalIniPending | ServerRequest::CertQueryPending | ServerRequest::CertUpdatePending));
+        // The request is on its way before the logout: the server has it.
+        QTRY_COMPARE(http.targets.filter(path).size(), 1);
 
         // korvo logs out, tom logs in; the logger is found again for tom.
         UaWindow::AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
