@@ -151,7 +151,9 @@ int main(int argc, char **argv)
                 app.m_settings.filePathUA = folder;
                 auto *ua = new CUserAdmin(&app);
                 ua->m_enabled = true;
-                const int target = count / 2;
+                // Only an administrator adds users.
+                const bool adding = QLatin1String(action) == QLatin1String("add user");
+                const int target = adding ? 0 : count / 2;
                 const QString name = target == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(target);
                 const bool login = QLatin1String(action) == QLatin1String("login");
                 int index = -1;
@@ -167,7 +169,7 @@ int main(int argc, char **argv)
                         ua->SetLoggedUser(index);
                         return index >= 0;
                     }
-                    if (QLatin1String(action) == QLatin1String("add user"))
+                    if (adding)
                         return ua->CreateUA(QStringLiteral("newcomer"));
                     return ua->ChangeUserPassword(index, PasswordOf(target), QStringLiteral("Fresh%1Pass").arg(target));
                 }, &ok);
