@@ -42,6 +42,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include "stallmeter.h"
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -54,42 +56,6 @@ constexpr int kTickMs = 5;            // the meter's timer
 constexpr int kQuietTailMs = 300;     // time after a step's work is seen done
 constexpr int kStepTimeoutMs = 20000;
 constexpr double kGoalMs = 200;
-
-// Longest time between turns of a 5 ms timer since the last restart.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_clock.start();
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(kTickMs);
-        connect(&m_timer, &QTimer::timeout, this, [this]() { Turn(); });
-        m_timer.start();
-    }
-    void Restart()
-    {
-        m_last = m_clock.nsecsElapsed();
-        m_longest = 0;
-    }
-    double LongestMs()
-    {
-        Turn();
-        return m_longest / 1e6;
-    }
-
-private:
-    void Turn()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = qMax(m_longest, now - m_last);
-        m_last = now;
-    }
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 // Temperatures in hundredths of a degree: slow waves with a little ripple,
 // 13 to 27 degrees.
@@ -514,7 +480,7 @@ int main(int argc, char *argv[])
     if (documents.size() != 8)
         return 1;
 
-    StallMeter meter;
+    StallMeter meter(kTickMs);
     QStringList order;
     std::map<QString, std::vector<measured>> results;
     std::map<QString, Goal> goals;

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "stallmeter.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -35,40 +37,6 @@ namespace {
 
 constexpr int kTickMs = 5;
 constexpr int kQuietTailMs = 300;
-
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_clock.start();
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this]() { Turn(); });
-        m_timer.start(kTickMs);
-    }
-    void Restart()
-    {
-        m_last = m_clock.nsecsElapsed();
-        m_longest = 0;
-    }
-    double LongestMs()
-    {
-        Turn();
-        return m_longest / 1e6;
-    }
-
-private:
-    void Turn()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = qMax(m_longest, now - m_last);
-        m_last = now;
-    }
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 QString PasswordOf(int n) { return QStringLiteral("Pass%1word").arg(n); }
 
@@ -132,7 +100,7 @@ int main(int argc, char **argv)
     app.m_timer1Sec->stop();
     app.m_settings.modeRemoteFilePathUA = 1;
     app.m_settings.modeUAEnable = 1;
-    StallMeter meter;
+    StallMeter meter(kTickMs);
 
     std::printf("%-7s %-7s %-16s %12s %12s %8s\n", "users", "form", "action", "stall ms", "1 hash ms", "ratio");
     for (const int count : {10, 100, 500, 2000}) {
