@@ -223,11 +223,23 @@ private slots:
         QFile::remove(stored);
         const settingStruct before = StoredSettings();
 
+        if (!imageAsked) {
+            // The list takes a while: the server has the request before
+            // the logout and answers after it.
+            LocalHttpServer::Route route;
+            route.body = "q4Lcd_5_07A.vxf\n";
+            route.trickleMs = 40;
+            route.trickleBytes = 2;
+            m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", route);
+        }
         window->on_m_pushButtonProdGetLatest_clicked();
         if (imageAsked) {
             QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
             Tick(window.get());  // the hand-off asks for the image
             QVERIFY(app->m_serverRequests & ServerRequest::FilePending);
+        } else {
+            QTRY_VERIFY(m_http->targets.contains(QStringLiteral("/Vexlo/firmware/q4LcdFirmware.txt")));
+            QVERIFY(app->m_serverRequests & ServerRequest::FirmwareListPending);
         }
         UaWindow::AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
         window->ui->m_actionUserAdminLogout->trigger();
@@ -241,8 +253,7 @@ private slots:
         if (imageAsked)
             QTRY_VERIFY(QFile::exists(stored));
         else
-            QTRY_VERIFY(!(app->m_serverRequests & ServerRequest::FirmwareListPending)
-                        && m_http->targets.contains(QStringLiteral("/Vexlo/firmware/q4LcdFirmware.txt")));
+            QTRY_VERIFY(!(app->m_serverRequests & ServerRequest::FirmwareListPending));
         for (int i = 0; i < 5; ++i) {
             QTest::qWait(20);
             Tick(window.get());
