@@ -355,6 +355,10 @@ public:
     void GetDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *yMin, int *yMax);
     // Time of tick k (0 to 12) between the first and the last record's clocks.
     QDateTime CalculateGraphDateTime(int k);
+    // The instants of the first and last reading the header's start and stop
+    // clocks stand for (LoggerClock::RecordingStart and RecordingStop).
+    QDateTime RecordedFirst() const;
+    QDateTime RecordedLast() const;
     // Heights of an alarm limit (hundredths of a degree Celsius), of a reading
     // (hundredths of the display unit) and of a humidity limit (hundredths of a
     // percent, on the humidity page's plot 2 points lower).

@@ -52,8 +52,8 @@ void Cq4Mu::RememberWholeRecording()
     m_fileRecNb = U16(recNb);
     m_fileStartClock = Clock(recStartTime);
     m_fileStopClock = Clock(recStopTime);
-    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
-    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    m_fileStartTime = RecordedFirst();
+    m_fileStopTime = RecordedLast();
 }
 
 bool Cq4Mu::LoadFromLogger(const QString &path)

@@ -17,10 +17,12 @@
 
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/reportgraph.h"
 #include "platform/clock.h"
 #include "qcustomplot.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -134,6 +136,50 @@ QString Shown(const QDateTime &instant, const char *format)
     return instant.toLocalTime().toString(QString::fromLatin1(format));
 }
 
+// A wrapped q4LcdMu memory: its start clock holds the first reading ever (at
+// start), and the logger went round past its six oldest readings, so the
+// readings it still holds begin an hour later.
+constexpr int kOverwritten = 6;
+QByteArray LoopingImage(const Start &start)
+{
+    const Start held{start.name, WallAt(start.instant.addSecs(kOverwritten * kInterval)),
+                     start.instant.addSecs(kOverwritten * kInterval)};
+    Bytes image;
+    image.Raw(0, Image(LoggerType::q4LcdMu, held)).Raw(48, Q4MuImage::ClockBytes(start.wall));
+    image.U32LE(248, 1u << 2).U16LE(884, kOverwritten).U16LE(890, 0);
+    return image;
+}
+
+// The time axis a report graph labels from first to last (hh:mm:ss).
+QStringList AxisLabels(const QDateTime &first, const QDateTime &last)
+{
+    QStringList labels;
+    for (int k = 0; k <= 12; ++k)
+        if (ReportGraph::TickLabelled(first, last, k))
+            labels << Shown(ReportGraph::DivisionTime(first, last, k), "hh:mm:ss");
+    return labels;
+}
+
+// The texts of the form hh:mm:ss among those a page shows, in order.
+QStringList TimesShown(const QList<QByteArray> &shown)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    QStringList times;
+    for (const QByteArray &text : shown)
+        if (time.match(QString::fromLatin1(text).trimmed()).hasMatch())
+            times << QString::fromLatin1(text).trimmed();
+    return times;
+}
+
+// True when labels follow one another somewhere in times.
+bool HasRun(const QStringList &times, const QStringList &labels)
+{
+    for (qsizetype at = 0; at + labels.size() <= times.size(); ++at)
+        if (times.mid(at, labels.size()) == labels)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 class TestWallClockZones : public QObject
@@ -219,6 +265,10 @@ private slots:
             QTest::addRow("%s, start clock unreadable", family.name)
                 << family.type << QByteArray(unreadable) << ordinary.instant;
         }
+        for (const Start &start : Starts())
+            QTest::addRow("q4LcdMu looping, %s", qPrintable(start.name))
+                << int(LoggerType::q4LcdMu) << LoopingImage(start)
+                << start.instant.addSecs(kOverwritten * kInterval);
     }
     void readingsAtTheRecordedInstants()
     {
@@ -260,12 +310,23 @@ private slots:
         const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(folder.filePath(pdfs.first())));
         const QString started = QString::fromLatin1(ReportFixture::CellAfter(shown, "Started Time:", 1, 0)).trimmed();
         const QString stopped = QString::fromLatin1(ReportFixture::CellAfter(shown, "Stopped Time:", 1, 0)).trimmed();
+        // The report graph's time axis runs from the first reading to the last.
+        const QStringList axis = AxisLabels(first, last);
+        QVERIFY2(HasRun(TimesShown(shown), axis),
+                 qPrintable(axis.join(QLatin1Char(' ')) + QLatin1String(" among ")
+                            + TimesShown(shown).join(QLatin1Char(' '))));
         // The q4LcdMu report writes the month as a word.
         const char *format = type == LoggerType::q4LcdMu ? "ddMMMyyyy hh:mm:ss" : "dd/MM/yy hh:mm:ss";
         const QLocale c = QLocale::c();
         QCOMPARE(started + QLatin1String(" / ") + stopped,
                  c.toString(first.toLocalTime(), QString::fromLatin1(format)) + QLatin1String(" / ")
                      + c.toString(last.toLocalTime(), QString::fromLatin1(format)));
+        // Back from a trip to the whole recording: its first reading again.
+        loggerStruct &logger = App()->m_loggers.first();
+        if (type == LoggerType::q4LcdMu) {
+            logger.m_driver->SelectTripHRL(&logger, -1);
+            QCOMPARE(logger.startTime.toUTC(), first.toUTC());
+        }
         qInfo("%s | %s | graph %s | csv %s / %s | report %s / %s", QTest::currentDataTag(),
               qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes), qPrintable(rows.value(0)),
               qPrintable(rows.value(1)), qPrintable(started), qPrintable(stopped));
