@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTimeZone>
 
 using namespace WindowFixture;
@@ -330,6 +331,60 @@ private slots:
         qInfo("%s | %s | graph %s | csv %s / %s | report %s / %s", QTest::currentDataTag(),
               qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes), qPrintable(rows.value(0)),
               qPrintable(rows.value(1)), qPrintable(started), qPrintable(stopped));
+    }
+
+    // Two q4LcdMu loggers started together, opened from their data files,
+    // selected in the tree and reported together with Save PDF: the report's
+    // graph runs from their first reading to their last.
+    void severalLoggerReportWindow_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QDateTime>("first");
+        for (const Start &start : Starts())
+            QTest::addRow("%s", qPrintable(start.name)) << Image(LoggerType::q4LcdMu, start) << start.instant;
+        const Start ordinary = Starts().at(Starts().size() - 2);
+        QByteArray unreadable = Image(LoggerType::q4LcdMu, ordinary);
+        unreadable[48 + 3] = char(0x13);
+        QTest::addRow("start clock unreadable") << unreadable << ordinary.instant;
+    }
+    void severalLoggerReportWindow()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QDateTime, first);
+        const QDateTime last = first.addSecs((kSamples - 1) * kInterval);
+        QTemporaryDir folder;
+        for (const char *serial : {"XJ9A0001", "XJ9A0002"}) {
+            Bytes own;
+            own.Raw(0, image).Text(181, serial, 10);
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, own);
+            const QString path = folder.filePath(QString::fromLatin1(serial) + QStringLiteral(".vxl"));
+            QVERIFY(driver.SaveLoggerFile(path));
+            m_window->LoadFile({path});
+            Pump();
+        }
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        QVERIFY(tree);
+        tree->clearSelection();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        QCOMPARE(App()->m_selectedLoggers.size(), 2);
+        App()->m_currentLogger = App()->m_selectedLoggers.first();
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QByteArray pdf = ReportFixture::ReadAll(folder.filePath(pdfs.first()));
+        const QStringList times =
+            TimesShown(PdfCheck::ShownTexts("stream\n" + PdfCheck::ContentStreams(pdf).value(0) + "endstream"));
+        const QStringList axis = AxisLabels(first, last);
+        QVERIFY2(HasRun(times, axis),
+                 qPrintable(axis.join(QLatin1Char(' ')) + QLatin1String(" among ") + times.join(QLatin1Char(' '))));
+        qInfo("%s | %s | axis %s", QTest::currentDataTag(), qPrintable(first.toUTC().toString(Qt::ISODate)),
+              qPrintable(axis.join(QLatin1Char(' '))));
     }
 
     // The graph narrowed to the last six readings and cut to them (range to
