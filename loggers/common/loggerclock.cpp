@@ -187,6 +187,22 @@ QDateTime StartBefore(const rtccTimeDate &start, const rtccTimeDate &stop, qint6
     return stops.isEmpty() ? QDateTime() : stops.first().addSecs(-span);
 }
 
+QDateTime StartReadAt(const rtccTimeDate &start, qint64 span, const QDateTime &readTime)
+{
+    const QDateTime wall = WallTime(start);
+    if (!wall.isValid())
+        return QDateTime();
+    const QTimeZone zone = Clock::Zone();
+    const QList<QDateTime> passes = Passes(wall.date(), wall.time(), zone);
+    if (passes.size() < 2 || !readTime.isValid())
+        return Instant(wall.date(), wall.time(), zone);
+    QDateTime chosen = passes.first();
+    for (const QDateTime &pass : passes)
+        if (pass.addSecs(span) <= readTime)
+            chosen = pass;
+    return chosen;
+}
+
 QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)
 {
     if (!WallTime(start).isValid() && samples <= 0)

@@ -194,7 +194,8 @@ public:
     // --- volume detection and memory file ---
     bool SearchForLogger() override;
     bool LoadFromLogger(const QString &path) override;
-    void PatchStopTimeError();
+    // A missing stop clock from the start clock, the count and the read time.
+    void PatchStopTimeError(const QDateTime &readTime);
     quint16 PatchRecNbError(int count);
     void MeasureBatteryCapacity();
     QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;

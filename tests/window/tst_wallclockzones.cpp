@@ -20,10 +20,12 @@
 #include "loggers/common/reportgraph.h"
 #include "platform/clock.h"
 #include "qcustomplot.h"
+#include "views/ctable.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QtEndian>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTimeZone>
@@ -216,16 +218,26 @@ class TestWallClockZones : public QObject
     // the Date and Time cells of the rows numbered 1 and last, read back.
     QStringList CsvFirstLast(const QString &folder, int last)
     {
+        return ExportFirstLast(m_window->ui->m_actionSaveExcelFile, folder, QStringLiteral("*.csv"), last);
+    }
+    // The same of File > Save Text File.
+    QStringList TextFirstLast(const QString &folder, int last)
+    {
+        return ExportFirstLast(m_window->ui->m_actionSaveTextFile, folder, QStringLiteral("*.txt"), last);
+    }
+    QStringList ExportFirstLast(QAction *action, const QString &folder, const QString &pattern, int last)
+    {
         QStringList rows;
-        m_window->ui->m_actionSaveExcelFile->trigger();
-        const QStringList csvs = QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        action->trigger();
+        const QStringList csvs = QDir(folder).entryList({pattern}, QDir::Files);
         if (csvs.size() != 1)
-            return {QStringLiteral("%1 CSV files").arg(csvs.size())};
+            return {QStringLiteral("%1 %2 files").arg(csvs.size()).arg(pattern)};
         QFile csv(QDir(folder).filePath(csvs.first()));
         if (!csv.open(QIODevice::ReadOnly))
             return {QStringLiteral("CSV unreadable")};
         for (const QByteArray &line : csv.readAll().split('\n')) {
-            const QList<QByteArray> cells = line.split(',');
+            // Comma separated (the CSV as set) or tab separated (the text export).
+            const QList<QByteArray> cells = QByteArray(line).replace('\t', ',').split(',');
             bool number = false;
             const int index = cells.first().trimmed().toInt(&number);
             if (number && (index == 1 || index == last) && cells.size() > 3)
@@ -303,6 +315,29 @@ private slots:
         // The CSV: Date and Time of the first and last reading.
         const QStringList rows = CsvFirstLast(folder.path(), kSamples);
         QCOMPARE(rows, (QStringList{Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")}));
+        // The text export: the same rows.
+        const QStringList textRows = TextFirstLast(folder.path(), kSamples);
+        QCOMPARE(textRows, rows);
+        // The data tab: the same rows, and the statistics' times among them.
+        QVERIFY(WindowFixture::ShowDataTab(m_window.get(), QSize(1400, 900)));
+        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        QStringList tableRows;
+        QStringList statistics;
+        bool inData = false;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const auto cell = [table, r](int c) { return table->item(r, c) ? table->item(r, c)->text().trimmed() : QString(); };
+            if (cell(0) == QLatin1String("Data"))
+                inData = true;
+            if (inData && (cell(0) == QLatin1String("1") || cell(0) == QString::number(kSamples)))
+                tableRows << cell(2);  // date and time in one cell
+            if (!inData)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (cell(c).contains(QLatin1Char(':')) && cell(c).contains(QLatin1Char('/')))
+                        statistics << cell(c);
+        }
+        QCOMPARE(tableRows, rows);
+        QVERIFY2(statistics.contains(Shown(first, "dd/MM/yy hh:mm:ss")), qPrintable(statistics.join(QLatin1String("; "))));
+        QVERIFY2(statistics.contains(Shown(last, "dd/MM/yy hh:mm:ss")), qPrintable(statistics.join(QLatin1String("; "))));
 
         // The report: Started Time and Stopped Time.
         m_window->ui->m_actionSavePdfFile->trigger();
@@ -328,9 +363,114 @@ private slots:
             logger.m_driver->SelectTripHRL(&logger, -1);
             QCOMPARE(logger.startTime.toUTC(), first.toUTC());
         }
-        qInfo("%s | %s | graph %s | csv %s / %s | report %s / %s", QTest::currentDataTag(),
-              qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes), qPrintable(rows.value(0)),
-              qPrintable(rows.value(1)), qPrintable(started), qPrintable(stopped));
+        qInfo("%s | %s | graph %s | csv %s / %s | text %s / %s | table %s / %s | statistics %s | report %s / %s",
+              QTest::currentDataTag(), qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes),
+              qPrintable(rows.value(0)), qPrintable(rows.value(1)), qPrintable(textRows.value(0)),
+              qPrintable(textRows.value(1)), qPrintable(tableRows.value(0)), qPrintable(tableRows.value(1)),
+              qPrintable(statistics.join(QLatin1String("; "))), qPrintable(started), qPrintable(stopped));
+    }
+
+    // A q4Mu or q4LcdMu still recording (no stop clock kept) read five
+    // minutes after its last reading: its readings are drawn and exported at
+    // the instants it recorded.
+    void stillRecordingInEveryHour_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QDateTime>("first");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            if (family.type != LoggerType::q4Mu && family.type != LoggerType::q4LcdMu)
+                continue;
+            for (const Start &start : Starts()) {
+                Bytes image;
+                image.Raw(0, Image(family.type, start)).Fill(56, 8, 0);
+                const QByteArray bytes = image;
+                const quint32 status = qFromLittleEndian<quint32>(bytes.constData() + 8);
+                image.U32LE(8, status & ~(1u << 6));
+                QTest::addRow("%s, %s", family.name, qPrintable(start.name))
+                    << family.type << QByteArray(image) << start.instant;
+            }
+        }
+    }
+    void stillRecordingInEveryHour()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        QFETCH(QDateTime, first);
+        const QDateTime last = first.addSecs((kSamples - 1) * kInterval);
+        Clock::SetNow(last.addSecs(300));
+        FakeVolumes volumes;
+        const bool drawn = PlugAndDraw(&volumes, type, image);
+        WindowFixture::FixReportClock();
+        QVERIFY(drawn);
+        QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
+        QCOMPARE(graph->data()->size(), kSamples);
+        const QString graphTimes =
+            Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)), "yyyy-MM-dd hh:mm:ss t")
+            + QLatin1String(" / ")
+            + Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(kSamples - 1)->key)), "yyyy-MM-dd hh:mm:ss t");
+        QCOMPARE(graphTimes, Shown(first, "yyyy-MM-dd hh:mm:ss t") + QLatin1String(" / ")
+                                 + Shown(last, "yyyy-MM-dd hh:mm:ss t"));
+        QTemporaryDir folder;
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        settings.csvSepIndex = 2;
+        const QStringList rows = CsvFirstLast(folder.path(), kSamples);
+        QCOMPARE(rows, (QStringList{Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")}));
+        qInfo("%s | %s | graph %s | csv %s / %s", QTest::currentDataTag(), qPrintable(first.toUTC().toString(Qt::ISODate)),
+              qPrintable(graphTimes), qPrintable(rows.value(0)), qPrintable(rows.value(1)));
+    }
+
+    // A Q5 document whose configured start clock is this zone's start, opened
+    // and configured without a change: the tab shows the instant the clock
+    // stands for (a lone wall time: the first pass of a repeated hour, just
+    // after a skipped one), and Configure keeps the clock's bytes.
+    void q5StartClockOnTheTab_data()
+    {
+        QTest::addColumn<QDateTime>("wall");
+        QTest::addColumn<QDateTime>("instant");
+        for (const Start &start : Starts()) {
+            QDateTime instant = start.instant;
+            if (start.name == QLatin1String("repeated hour, second pass"))
+                instant = instant.addSecs(-qint64(QTimeZone::systemTimeZone().offsetFromUtc(instant.addSecs(-7200))
+                                                  - QTimeZone::systemTimeZone().offsetFromUtc(instant)));
+            QTest::addRow("%s", qPrintable(start.name)) << start.wall << instant;
+        }
+    }
+    void q5StartClockOnTheTab()
+    {
+        QFETCH(QDateTime, wall);
+        QFETCH(QDateTime, instant);
+        QByteArray image(784, '\0');
+        image[1] = char(32);
+        image[2] = char(0x20);
+        image[12] = char(1u << 3);  // start at a time
+        const QDate d = wall.date();
+        const QTime t = wall.time();
+        const char clock[8] = {char(d.year() - 2000), 0, char(d.day()), char(d.month()), char(t.hour()), 1,
+                               char(t.second()), char(t.minute())};
+        image.replace(32, 8, QByteArray(clock, 8));
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("q5.vxl")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+        m_window->LoadFile({file.fileName()});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().loggerType, quint16(LoggerType::Q5));
+        m_window->UpdateControls();
+        const QDateTime shown = m_window->ui->m_dateTimeEditConfStartTime->dateTime();
+        QCOMPARE(shown.toUTC(), instant.toUTC());
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        m_window->ConfigureLogger(true);
+        const quint8 *stored = App()->m_loggers.first().loggerInternal.bytes;
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(stored) + 32, 8).toHex(' '), QByteArray(clock, 8).toHex(' '));
+        qInfo("%s | clock %s | tab %s | kept %s", QTest::currentDataTag(), qPrintable(wall.toString(Qt::ISODate)),
+              qPrintable(shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss t"))),
+              QByteArray(reinterpret_cast<const char *>(stored) + 32, 8).toHex(' ').constData());
     }
 
     // Two q4LcdMu loggers started together, opened from their data files,
