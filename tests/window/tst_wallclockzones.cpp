@@ -717,6 +717,7 @@ private slots:
                                   .arg(shift);
             }
         }
+        qInfo("%d zones, each in January and July", int(QTimeZone::availableTimeZoneIds().size()));
         for (const QString &line : unsaid)
             qInfo("%s", qPrintable(line));
         struct Coded {
