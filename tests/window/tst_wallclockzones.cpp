@@ -214,6 +214,47 @@ class TestWallClockZones : public QObject
         return m_window->ui->m_widgetGraph->graph(0) != nullptr;
     }
 
+    // The first and last drawn reading's time, "first / last".
+    QString GraphFirstLast() const
+    {
+        const QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
+        if (!graph || graph->data()->isEmpty())
+            return QStringLiteral("no graph");
+        const auto at = [graph](int i) {
+            return Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(i)->key)), "yyyy-MM-dd hh:mm:ss t");
+        };
+        return at(0) + QLatin1String(" / ") + at(graph->data()->size() - 1);
+    }
+    // The graph's first / last reading, then the CSV's first and last row,
+    // exported into folder.
+    QStringList DrawnAndExported(const QTemporaryDir &folder)
+    {
+        ExportInto(folder);
+        return QStringList{GraphFirstLast()} + CsvFirstLast(folder.path(), kSamples);
+    }
+    static QStringList Expected(const QDateTime &first, const QDateTime &last)
+    {
+        return {Shown(first, "yyyy-MM-dd hh:mm:ss t") + QLatin1String(" / ") + Shown(last, "yyyy-MM-dd hh:mm:ss t"),
+                Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")};
+    }
+    // Exports and reports go into folder (set as the home folder), the CSV
+    // comma separated, nothing opened after.
+    void ExportInto(const QTemporaryDir &folder)
+    {
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        settings.csvSepIndex = 2;
+    }
+    // File > Save PDF into folder: the report's bytes, empty when not one file.
+    QByteArray SavedPdf(const QTemporaryDir &folder)
+    {
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        return pdfs.size() == 1 ? ReportFixture::ReadAll(folder.filePath(pdfs.first())) : QByteArray();
+    }
+
     // File > Save Excel into folder (set as the home folder, comma separated);
     // the Date and Time cells of the rows numbered 1 and last, read back.
     QStringList CsvFirstLast(const QString &folder, int last)
@@ -293,28 +334,14 @@ private slots:
 
         FakeVolumes volumes;
         QVERIFY(PlugAndDraw(&volumes, type, image));
-        settingStruct &settings = App()->m_settings;
 
-        // The graph.
-        QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
-        QCOMPARE(graph->data()->size(), kSamples);
-        const QString graphTimes = Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)),
-                                         "yyyy-MM-dd hh:mm:ss t")
-                                   + QLatin1String(" / ")
-                                   + Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(kSamples - 1)->key)),
-                                           "yyyy-MM-dd hh:mm:ss t");
-        QCOMPARE(graphTimes, Shown(first, "yyyy-MM-dd hh:mm:ss t") + QLatin1String(" / ")
-                                 + Shown(last, "yyyy-MM-dd hh:mm:ss t"));
-
+        // The graph, and the CSV's Date and Time of the first and last reading.
+        QCOMPARE(m_window->ui->m_widgetGraph->graph(0)->data()->size(), kSamples);
         QTemporaryDir folder;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        settings.csvSepIndex = 2;
-
-        // The CSV: Date and Time of the first and last reading.
-        const QStringList rows = CsvFirstLast(folder.path(), kSamples);
-        QCOMPARE(rows, (QStringList{Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")}));
+        const QStringList seen = DrawnAndExported(folder);
+        QCOMPARE(seen, Expected(first, last));
+        const QString graphTimes = seen.first();
+        const QStringList rows = seen.mid(1);
         // The text export: the same rows.
         const QStringList textRows = TextFirstLast(folder.path(), kSamples);
         QCOMPARE(textRows, rows);
@@ -340,10 +367,9 @@ private slots:
         QVERIFY2(statistics.contains(Shown(last, "dd/MM/yy hh:mm:ss")), qPrintable(statistics.join(QLatin1String("; "))));
 
         // The report: Started Time and Stopped Time.
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(folder.filePath(pdfs.first())));
+        const QByteArray pdf = SavedPdf(folder);
+        QVERIFY(!pdf.isEmpty());
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
         const QString started = QString::fromLatin1(ReportFixture::CellAfter(shown, "Started Time:", 1, 0)).trimmed();
         const QString stopped = QString::fromLatin1(ReportFixture::CellAfter(shown, "Stopped Time:", 1, 0)).trimmed();
         // The report graph's time axis runs from the first reading to the last.
@@ -403,24 +429,12 @@ private slots:
         const bool drawn = PlugAndDraw(&volumes, type, image);
         WindowFixture::FixReportClock();
         QVERIFY(drawn);
-        QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
-        QCOMPARE(graph->data()->size(), kSamples);
-        const QString graphTimes =
-            Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)), "yyyy-MM-dd hh:mm:ss t")
-            + QLatin1String(" / ")
-            + Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(kSamples - 1)->key)), "yyyy-MM-dd hh:mm:ss t");
-        QCOMPARE(graphTimes, Shown(first, "yyyy-MM-dd hh:mm:ss t") + QLatin1String(" / ")
-                                 + Shown(last, "yyyy-MM-dd hh:mm:ss t"));
+        QCOMPARE(m_window->ui->m_widgetGraph->graph(0)->data()->size(), kSamples);
         QTemporaryDir folder;
-        settingStruct &settings = App()->m_settings;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        settings.csvSepIndex = 2;
-        const QStringList rows = CsvFirstLast(folder.path(), kSamples);
-        QCOMPARE(rows, (QStringList{Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")}));
+        const QStringList seen = DrawnAndExported(folder);
+        QCOMPARE(seen, Expected(first, last));
         qInfo("%s | %s | graph %s | csv %s / %s", QTest::currentDataTag(), qPrintable(first.toUTC().toString(Qt::ISODate)),
-              qPrintable(graphTimes), qPrintable(rows.value(0)), qPrintable(rows.value(1)));
+              qPrintable(seen.value(0)), qPrintable(seen.value(1)), qPrintable(seen.value(2)));
     }
 
     // A Q5 document whose configured start clock is this zone's start, opened
@@ -510,14 +524,9 @@ private slots:
             tree->topLevelItem(i)->setSelected(true);
         QCOMPARE(App()->m_selectedLoggers.size(), 2);
         App()->m_currentLogger = App()->m_selectedLoggers.first();
-        settingStruct &settings = App()->m_settings;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QByteArray pdf = ReportFixture::ReadAll(folder.filePath(pdfs.first()));
+        ExportInto(folder);
+        const QByteArray pdf = SavedPdf(folder);
+        QVERIFY(!pdf.isEmpty());
         const QStringList times =
             TimesShown(PdfCheck::ShownTexts("stream\n" + PdfCheck::ContentStreams(pdf).value(0) + "endstream"));
         const QStringList axis = AxisLabels(first, last);
@@ -566,7 +575,6 @@ private slots:
 
         FakeVolumes volumes;
         QVERIFY(PlugAndDraw(&volumes, type, image));
-        settingStruct &settings = App()->m_settings;
         QCustomPlot *plot = m_window->ui->m_widgetGraph;
         const double t0 = plot->graph(0)->data()->at(0)->key;
         plot->xAxis->setRange(t0 + cutFrom * kInterval + 1, t0 + (kSamples - 1) * kInterval + 1);
@@ -583,10 +591,7 @@ private slots:
         QCOMPARE(graphTimes, Shown(cutFirst, "yyyy-MM-dd hh:mm:ss t"));
 
         QTemporaryDir folder;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        settings.csvSepIndex = 2;
+        ExportInto(folder);
         const QStringList rows = CsvFirstLast(folder.path(), kSamples - cutFrom);
         QCOMPARE(rows, (QStringList{Shown(cutFirst, "dd/MM/yyyy hh:mm:ss"), Shown(cutLast, "dd/MM/yyyy hh:mm:ss")}));
         qInfo("%s | cut from %s | graph %s | csv %s / %s", QTest::currentDataTag(),
