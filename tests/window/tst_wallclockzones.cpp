@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QtEndian>
+#include <QDateTimeEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -667,6 +668,68 @@ private slots:
               qPrintable(now.toUTC().toString(Qt::ISODate)), clock.constData(), qPrintable(zone), qPrintable(bar));
         QCOMPARE(bar, verified ? QStringLiteral("Ready, please disconnect logger: XQ8A0001")
                                : QStringLiteral("Verification Failed, Logger: XQ8A0001"));
+    }
+
+    // A start time typed into the tab's editor a day before, at this zone's
+    // start (in the hour it skips, in the hour it repeats, on an ordinary day,
+    // across the year end), then Configure: the logger's start clock holds
+    // what the editor shows.
+    void configureTypedStartTime_data()
+    {
+        QTest::addColumn<QDateTime>("wall");
+        QTest::addColumn<QDateTime>("instant");
+        for (const Start &start : Starts())
+            if (start.name != QLatin1String("repeated hour, second pass"))
+                QTest::addRow("%s", qPrintable(start.name)) << start.wall << start.instant;
+    }
+    void configureTypedStartTime()
+    {
+        QFETCH(QDateTime, wall);
+        QFETCH(QDateTime, instant);
+        const QDateTime now = instant.addDays(-1);
+        std::unique_ptr<QTemporaryDir> home;
+        std::unique_ptr<ConfigureBench::Plug> plug;
+        ConfigureBench::OpenBench(m_window, home, plug, now);
+        App()->m_settings.timeZone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+        const QByteArray clock = WallAt(now).toString(QStringLiteral("dd/MM/yy hh:mm:ss")).toLatin1();
+        plug->logger.answer = false;
+        const FakeVolume *volume = &plug->volume;
+        plug->logger.onCommand = [volume, clock](const QByteArray &) {
+            volume->Write(QStringLiteral("CMD.TXT"), "+21.50\\260C\t" + clock);
+        };
+        QVERIFY(ConfigureBench::Detect(m_window.get(), plug->volume));
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartTime->setChecked(true);
+        QDateTimeEdit *editor = ui->m_dateTimeEditConfStartTime;
+        // The fields as the editor takes them from the keyboard: a local time.
+        editor->setDateTime(QDateTime(wall.date(), wall.time(), Qt::LocalTime));
+        const QString typed = editor->text();
+        const QDateTime held = editor->dateTime();
+        m_window->ConfigureLogger(true);
+        const QString bar = m_window->m_progressBar->format();
+        const QByteArray written = plug->volume.Read(QStringLiteral("LOG00001.VXL")).mid(24, 8);  // the start time
+        plug.reset();
+        SetLoggerTemplateBuilder({});
+        const auto bcd = [&written](int i) { return QString::asprintf("%02x", quint8(written.at(i))); };
+        const QString configured = written.size() == 8 ? bcd(2) + QLatin1Char('/') + bcd(3) + QLatin1String("/20") + bcd(0)
+                                                             + QLatin1Char(' ') + bcd(4) + QLatin1Char(':') + bcd(7)
+                                                       : QStringLiteral("no clock");
+        qInfo("%s | typed %s | editor shows %s (%s) | configured %s | %s", QTest::currentDataTag(),
+              qPrintable(wall.toString(QStringLiteral("dd/MM/yyyy hh:mm"))), qPrintable(typed),
+              qPrintable(held.toUTC().toString(Qt::ISODate)), qPrintable(configured), qPrintable(bar));
+        if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("skipped hour")) {
+            // No such local time: the editor keeps no time, and Configure
+            // asks for one instead of programming the logger.
+            QCOMPARE(held, editor->minimumDateTime());
+            QCOMPARE(bar, QString());
+            QCOMPARE(configured, QStringLiteral("00/00/2000 00:00"));
+            qInfo("said: %s", qPrintable(TestKit::Prompts().Texts().join(QLatin1String(" | "))));
+            QVERIFY(!TestKit::Prompts().Texts().isEmpty());
+            return;
+        }
+        QCOMPARE(bar, QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QCOMPARE(configured, typed);
     }
 
     // The check after a configuration reads the logger's clock back as the
