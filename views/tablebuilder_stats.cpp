@@ -184,14 +184,15 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             }
         }
         addRow(tr("Started Time:"), [](const CTableLogger &l) {
-            const QDateTime start = l.Clock(l.layout.startClock);
+            const QDateTime start = l.RecordingStart(l.SampleCount());
             return l.RecordCountField() != 0 && start.isValid() ? start.toString(QStringLiteral("dd/MM/yy hh:mm:ss"))
                                                                 : QString();
         });
         addRow(tr("Stopped Time:"), [](const CTableLogger &l) {
-            const QDateTime stop = l.Clock(l.layout.stopClock);
-            const bool shown = l.RecordCountField() != 0 && (!l.layout.stopTimeNeedsStoppedBit || l.StatusBit(6));
-            return shown && stop.isValid() ? stop.toString(QStringLiteral("dd/MM/yy hh:mm:ss")) : QString();
+            // Shown only where the logger kept a readable stop clock.
+            const bool shown = l.RecordCountField() != 0 && (!l.layout.stopTimeNeedsStoppedBit || l.StatusBit(6))
+                               && l.Clock(l.layout.stopClock).isValid();
+            return shown ? l.RecordingStop(l.SampleCount()).toString(QStringLiteral("dd/MM/yy hh:mm:ss")) : QString();
         });
         addRow(tr("Memory Used:"), [](const CTableLogger &l) {
             const int count = l.RecordCountField(), capacity = l.U16(l.layout.capacity);

@@ -54,6 +54,14 @@ QDateTime CTableLogger::RecordingStart(qint64 samples) const
                                        rtccTimeDate::FromBytes(m_image, layout.stopClock), samples, Interval());
 }
 
+QDateTime CTableLogger::RecordingStop(qint64 samples) const
+{
+    if (!Has(layout.startClock, 8) || !Has(layout.stopClock, 8))
+        return Clock(layout.stopClock);
+    return LoggerClock::RecordingStop(rtccTimeDate::FromBytes(m_image, layout.startClock),
+                                      rtccTimeDate::FromBytes(m_image, layout.stopClock), samples, Interval());
+}
+
 bool CTableLogger::AmbientProbe() const
 {
     if (layout.second != loggerTableLayout::Second::HumidityOrAmbient || !record)

@@ -41,6 +41,8 @@ public:
     // The first of samples readings at the interval, from the header's start
     // and stop clocks (the one rule every family's recording follows).
     QDateTime RecordingStart(qint64 samples) const;
+    // The last of those readings.
+    QDateTime RecordingStop(qint64 samples) const;
 
     quint32 Status() const { return U32(layout.status); }
     bool StatusBit(int bit) const { return Present() && (Status() >> bit) & 1u; }

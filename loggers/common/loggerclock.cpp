@@ -159,18 +159,17 @@ qint64 Span(qint64 samples, qint64 step)
 
 }  // namespace
 
-QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)
+QDateTime StartBefore(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 span)
 {
     const QDateTime startWall = WallTime(start);
     const QTimeZone zone = Clock::Zone();
-    const qint64 span = Span(samples, step);
     const QList<QDateTime> stops = Candidates(stop);
     if (startWall.isValid()) {
         const QList<QDateTime> starts = Passes(startWall.date(), startWall.time(), zone);
         if (starts.size() < 2 || stops.isEmpty())
             return Instant(startWall.date(), startWall.time(), zone);
-        // A start in the repeated hour: the pass whose last reading falls
-        // nearest the stop clock.
+        // A start in the repeated hour: the pass that lies nearest span
+        // before the stop clock.
         QDateTime best = starts.first();
         qint64 bestGap = std::numeric_limits<qint64>::max();
         for (const QDateTime &candidate : starts) {
@@ -184,10 +183,31 @@ QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qi
         }
         return best;
     }
-    // An unreadable start clock: the last reading is at the stop clock.
-    if (stops.isEmpty() || samples <= 0)
+    // An unreadable start clock: counted back from the stop clock.
+    return stops.isEmpty() ? QDateTime() : stops.first().addSecs(-span);
+}
+
+QDateTime StartReadAt(const rtccTimeDate &start, qint64 span, const QDateTime &readTime)
+{
+    const QDateTime wall = WallTime(start);
+    if (!wall.isValid())
         return QDateTime();
-    return stops.first().addSecs(-span);
+    const QTimeZone zone = Clock::Zone();
+    const QList<QDateTime> passes = Passes(wall.date(), wall.time(), zone);
+    if (passes.size() < 2 || !readTime.isValid())
+        return Instant(wall.date(), wall.time(), zone);
+    QDateTime chosen = passes.first();
+    for (const QDateTime &pass : passes)
+        if (pass.addSecs(span) <= readTime)
+            chosen = pass;
+    return chosen;
+}
+
+QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)
+{
+    if (!WallTime(start).isValid() && samples <= 0)
+        return QDateTime();
+    return StartBefore(start, stop, Span(samples, step));
 }
 
 QDateTime RecordingStop(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)

@@ -35,6 +35,16 @@ QDateTime WrittenInstant(const QDateTime &instant);
 // with the stop clock; an unreadable start clock is counted back from the stop
 // clock; invalid when neither clock can be read.
 QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step);
+// The instant of a start clock in the pass that lies span seconds before the
+// stop clock (a wrapped memory's first sample ever, its readings since
+// overwritten); counted back from the stop clock when the start clock cannot
+// be read; invalid when neither can.
+QDateTime StartBefore(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 span);
+// The instant of a start clock whose recording has no stop clock (a logger
+// still recording), read at readTime: of the hour a zone repeats, the later
+// pass whose last sample (span on) is not after the read time; the first pass
+// when neither is or the read time is unknown.
+QDateTime StartReadAt(const rtccTimeDate &start, qint64 span, const QDateTime &readTime);
 // The instant of the same recording's last sample: the stop clock, in the pass
 // that agrees with RecordingStart; counted on from the start when the stop clock
 // cannot be read.

@@ -193,6 +193,10 @@ public:
     // ReportGraph::NoHeight twice for a column without a reading.
     void GetDataMinMaxForGraph(loggerStruct *logger, int column, int *lowest, int *highest);
     QDateTime CalculateGraphDateTime(int division);
+    // The instants of the first and last reading the header's start and stop
+    // clocks stand for (LoggerClock::RecordingStart and RecordingStop).
+    QDateTime RecordedFirst() const;
+    QDateTime RecordedLast() const;
     int Val2Graph(int limit);
     int Val2GraphBookmark(int value);
     // The whole recording's samples the working header shows: a bookmark's

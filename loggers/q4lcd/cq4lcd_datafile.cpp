@@ -45,12 +45,8 @@ bool Cq4Lcd::WriteDataFile(QIODevice *device)
     if (m_storedRangeShown && m_fileLoaded) {
         HeaderFields::SetU16(&header, nbRecord, quint16(m_fileRecordCount));
         // The clocks as the file stored them: an unreadable one is kept, not rewritten.
-        (m_fileStartTime == Rtcc2DateTimeControl(m_fileStartClock) ? m_fileStartClock
-                                                                   : DateTimeControl2Rtcc(m_fileStartTime))
-            .ToBytes(&header, startClock);
-        (m_fileStopTime == Rtcc2DateTimeControl(m_fileStopClock) ? m_fileStopClock
-                                                                 : DateTimeControl2Rtcc(m_fileStopTime))
-            .ToBytes(&header, stopClock);
+        m_fileStartClock.ToBytes(&header, startClock);
+        m_fileStopClock.ToBytes(&header, stopClock);
     }
     const int count = HeaderFields::U16(header, nbRecord);
     if (count > RecordsInImage())
@@ -92,8 +88,8 @@ bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
     m_fileRecordCount = quint32(count);
     m_fileStartClock = Clock(startClock);
     m_fileStopClock = Clock(stopClock);
-    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
-    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    m_fileStartTime = RecordedFirst();
+    m_fileStopTime = RecordedLast();
 
     DataFileTrailer::Read(data.mid(RecordsStart + 2 * count), &m_readTime, &m_noteText);
 

@@ -84,6 +84,18 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
 }
 
+QDateTime Cq4Lcd::RecordedFirst() const
+{
+    using namespace q4LcdHeader;
+    return LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), U16(nbRecord), U32(interval));
+}
+
+QDateTime Cq4Lcd::RecordedLast() const
+{
+    using namespace q4LcdHeader;
+    return LoggerClock::RecordingStop(Clock(startClock), Clock(stopClock), U16(nbRecord), U32(interval));
+}
+
 bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
 {
     using namespace q4LcdHeader;
@@ -91,7 +103,7 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
     const int count = U16(nbRecord);
     const quint32 step = U32(interval);
 
-    const QDateTime start = LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), count, step);
+    const QDateTime start = RecordedFirst();
     logger->startTime = start;
     const double s = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
 
@@ -180,8 +192,8 @@ void Cq4Lcd::SetReassessment()
         m_fileRecordCount = U16(nbRecord);
         m_fileStartClock = Clock(startClock);
         m_fileStopClock = Clock(stopClock);
-        m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
-        m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+        m_fileStartTime = RecordedFirst();
+        m_fileStopTime = RecordedLast();
         m_fileLoaded = true;
     }
     // Always from the whole recording: narrowing again gives the same header.

@@ -87,7 +87,7 @@ void Cq4Lcd::GetDataMinMaxForGraph(loggerStruct *logger, int column, int *lowest
 
 QDateTime Cq4Lcd::CalculateGraphDateTime(int division)
 {
-    return RangeDivisionTime(Rtcc2DateTimeControl(Clock(startClock)), Rtcc2DateTimeControl(Clock(stopClock)), division);
+    return RangeDivisionTime(RecordedFirst(), RecordedLast(), division);
 }
 
 int Cq4Lcd::Val2Graph(int limit) { return ReportGraph::LimitHeight(GraphScale(), limit, Celsius(), PlotHeight()); }

@@ -9,6 +9,5 @@ void Cq4Lcd::ResetReportRange(int channel)
     if (!RangeIsAutomatic(channel))
         return;
     CalculateGraphPdf(nullptr);
-    SetAutomaticRange(Rtcc2DateTimeControl(Clock(startClock)), Rtcc2DateTimeControl(Clock(stopClock)), m_graphMin,
-                      m_graphMax);
+    SetAutomaticRange(RecordedFirst(), RecordedLast(), m_graphMin, m_graphMax);
 }

@@ -420,6 +420,13 @@ public:
     int GetLightDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *low, int *high);
     // Time of tick k (0 to 12) of the graph of that kind.
     QDateTime CalculateGraphDateTime(int k, int kind);
+    // The instants of the first and last reading the header's start and stop
+    // clocks stand for (LoggerClock::RecordingStart and RecordingStop).
+    QDateTime RecordedFirst() const;
+    QDateTime RecordedLast() const;
+    // The seconds a wrapped memory has overwritten since its first sample ever
+    // (0 when it has not wrapped).
+    quint32 LoopShift(int channels) const;
     // Height of a temperature limit (hundredths of a degree Celsius), of a value
     // in hundredths of the display unit, of a humidity limit (hundredths of a percent).
     int Val2Graph(int limit);

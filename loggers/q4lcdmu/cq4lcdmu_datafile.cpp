@@ -270,10 +270,8 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     m_annotationTexts = texts;
     m_annotationKeys = keys;
     m_annotationValues = values;
-    if (PatchStopTimeError()) {
-        m_fileStopClock = Clock(stopClock);
-        m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
-    }
+    if (PatchStopTimeError())
+        RememberWholeRecording();
 
     const QString model = Text(strModel, strModelLength);
     m_fileSensors = U32(status) & StatusSensors;

@@ -164,6 +164,34 @@ void Cq4LcdMu::ManageDescriptionName(loggerStruct *logger, const QString &name)
     logger->description = SetIdentityText(IdentityField::Description, text);
 }
 
+quint32 Cq4LcdMu::LoopShift(int channels) const
+{
+    if (!(U32(status2) & flagLoop) || channels <= 0)
+        return 0;
+    return (quint32(U16(nbLoop)) * U16(nbRecordMax) + U16(recNbLoop)) * U32(interval) / quint32(channels);
+}
+
+QDateTime Cq4LcdMu::RecordedFirst() const
+{
+    const qint64 samples = U16(nbRecord) / qMax(1, GetNbSensor());
+    const qint64 step = U32(interval);
+    if (m_loopShifted || !(U32(status2) & flagLoop))
+        return LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), samples, step);
+    // A wrapped memory whose start clock still holds its first sample ever.
+    if (samples <= 0)
+        return QDateTime();
+    const qint64 shift = LoopShift(GetNbSensor());
+    const QDateTime firstEver =
+        LoggerClock::StartBefore(Clock(startClock), Clock(stopClock), shift + (samples - 1) * step);
+    return firstEver.isValid() ? firstEver.addSecs(shift) : firstEver;
+}
+
+QDateTime Cq4LcdMu::RecordedLast() const
+{
+    const qint64 samples = U16(nbRecord) / qMax(1, GetNbSensor());
+    return LoggerClock::RecordingStop(Clock(startClock), Clock(stopClock), samples, U32(interval));
+}
+
 bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
 {
     const settingStruct &settings = *Settings();
@@ -176,17 +204,13 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     const int first = m_storedRangeShown ? U16(reassessmentStart) : 0;
 
     const qint64 perChannel = logger->channelCount > 0 ? records / logger->channelCount : 0;
-    QDateTime startTime = (mode & flagLoop) && !m_loopShifted
-                              ? Rtcc2DateTimeControl(Clock(startClock))
-                              : LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), perChannel, step);
-    if ((mode & flagLoop) && !m_loopShifted && startTime.isValid() && logger->channelCount > 0) {
+    QDateTime startTime = RecordedFirst();
+    if ((mode & flagLoop) && !m_loopShifted && startTime.isValid()) {
         // The start clock is that of the first sample ever written; the memory
         // has since been overwritten from its start. Moved once per image.
-        const quint32 shift = (quint32(U16(nbLoop)) * U16(nbRecordMax) + U16(recNbLoop)) * step
-                              / quint32(logger->channelCount);
         m_loopStartClock = Clock(startClock);
-        m_loopShiftSecs = shift;
-        startTime = startTime.addSecs(shift);
+        m_loopShiftSecs = LoopShift(GetNbSensor());
+        startTime = LoggerClock::WrittenInstant(startTime);
         SetClock(startClock, DateTimeControl2Rtcc(startTime));
         m_loopShifted = true;
     }
@@ -678,8 +702,11 @@ void Cq4LcdMu::RememberWholeRecording()
     // A wrapped memory's clock as the logger wrote it, before it was moved.
     m_fileStartClock = m_loopShifted ? m_loopStartClock : Clock(startClock);
     m_fileStopClock = Clock(stopClock);
-    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
-    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    // The whole recording's first reading (before a wrapped memory's move) and last.
+    m_fileStartTime = RecordedFirst();
+    if (m_fileStartTime.isValid())
+        m_fileStartTime = m_fileStartTime.addSecs(-qint64(m_loopShifted ? m_loopShiftSecs : LoopShift(GetNbSensor())));
+    m_fileStopTime = RecordedLast();
     m_fileLoaded = true;
 }
 

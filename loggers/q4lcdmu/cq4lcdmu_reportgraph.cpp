@@ -189,8 +189,7 @@ QDateTime Cq4LcdMu::CalculateGraphDateTime(int k, int kind)
     if (humidity ? m_pdfHumRangeSet : m_pdfTempRangeSet)
         return ReportGraph::DivisionTime(humidity ? m_pdfHumStart : m_pdfTempStart,
                                          humidity ? m_pdfHumStop : m_pdfTempStop, k);
-    return ReportGraph::DivisionTime(Rtcc2DateTimeControl(Clock(startClock)), Rtcc2DateTimeControl(Clock(stopClock)),
-                                     k);
+    return ReportGraph::DivisionTime(RecordedFirst(), RecordedLast(), k);
 }
 
 int Cq4LcdMu::Val2Graph(int limit)
@@ -260,8 +259,8 @@ void Cq4LcdMu::ResetReportRange(int channel)
     // The automatic choice: the whole recording on the report's own axis.
     CalculateGraphPdf(channel, INT_MAX, -INT_MAX, {});
     reportRange range;
-    range.start = Rtcc2DateTimeControl(Clock(startClock));
-    range.end = Rtcc2DateTimeControl(Clock(stopClock));
+    range.start = RecordedFirst();
+    range.end = RecordedLast();
     range.high = m_graphMax;
     range.low = m_graphMin;
     SetReportRange(channel, range);

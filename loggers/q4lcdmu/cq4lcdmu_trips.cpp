@@ -112,7 +112,7 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         return;
     }
     // The whole recording's own figures, as decoded.
-    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    logger->startTime = RecordedFirst();
     logger->maxValue1 = m_whole.max1;
     logger->minValue1 = m_whole.min1;
     logger->avgValue1 = m_whole.avg1;

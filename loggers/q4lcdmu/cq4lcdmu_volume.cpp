@@ -3,6 +3,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "loggers/common/headerswap.h"
+#include "loggers/common/recordingclock.h"
 
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/headertext.h"
@@ -139,14 +140,15 @@ bool Cq4LcdMu::PatchStopTimeError()
     const int channels = GetNbSensor();
     if (count == 0 || channels == 0)
         return false;
-    const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
-    if (!start.isValid())
-        return false;
     constexpr quint32 stopped = 1u << 6;
     if ((U32(status) & stopped) && Rtcc2DateTimeControl(Clock(stopClock)).isValid())
         return false;
     const qint64 samples = quint16(count / channels);
-    SetClock(stopClock, DateTimeControl2Rtcc(start.addSecs((samples - 1) * qint64(U32(interval)))));
+    const qint64 span = (samples - 1) * qint64(U32(interval));
+    const QDateTime start = LoggerClock::StartReadAt(Clock(startClock), span, m_readTime);
+    if (!start.isValid())
+        return false;
+    SetClock(stopClock, DateTimeControl2Rtcc(start.addSecs(span)));
     return true;
 }
 

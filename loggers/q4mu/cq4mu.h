@@ -194,7 +194,8 @@ public:
     // --- volume detection and memory file ---
     bool SearchForLogger() override;
     bool LoadFromLogger(const QString &path) override;
-    void PatchStopTimeError();
+    // A missing stop clock from the start clock, the count and the read time.
+    void PatchStopTimeError(const QDateTime &readTime);
     quint16 PatchRecNbError(int count);
     void MeasureBatteryCapacity();
     QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
@@ -355,6 +356,10 @@ public:
     void GetDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *yMin, int *yMax);
     // Time of tick k (0 to 12) between the first and the last record's clocks.
     QDateTime CalculateGraphDateTime(int k);
+    // The instants of the first and last reading the header's start and stop
+    // clocks stand for (LoggerClock::RecordingStart and RecordingStop).
+    QDateTime RecordedFirst() const;
+    QDateTime RecordedLast() const;
     // Heights of an alarm limit (hundredths of a degree Celsius), of a reading
     // (hundredths of the display unit) and of a humidity limit (hundredths of a
     // percent, on the humidity page's plot 2 points lower).

@@ -119,7 +119,7 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
     QString text;
     const bool trailerInPlace = DataFileTrailer::ReadExact(data, RecordsStart + 2 * qint64(count), &readTime, &text);
     m_recordWords = count;
-    PatchStopTimeError();
+    PatchStopTimeError(readTime);
     const quint32 flags = U32(status);
     if (!trailerInPlace && count <= 3 && (flags & (StatusRunning | StatusStopKept))) {
         // Old firmware left a wrong count: the records run up to the first erased

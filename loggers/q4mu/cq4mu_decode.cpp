@@ -133,6 +133,20 @@ void Cq4Mu::CopyQ4Mu2Log(loggerStruct *logger)
     logger->rangeToData = 0;
 }
 
+QDateTime Cq4Mu::RecordedFirst() const
+{
+    const qint64 samples = U16(recNb) / qMax(1, ChannelCount(Text(modelName, modelNameLength)));
+    return LoggerClock::RecordingStart(LoggerClock::YearByDigits(Clock(recStartTime)),
+                                       LoggerClock::YearByDigits(Clock(recStopTime)), samples, U32(samplingInterval));
+}
+
+QDateTime Cq4Mu::RecordedLast() const
+{
+    const qint64 samples = U16(recNb) / qMax(1, ChannelCount(Text(modelName, modelNameLength)));
+    return LoggerClock::RecordingStop(LoggerClock::YearByDigits(Clock(recStartTime)),
+                                      LoggerClock::YearByDigits(Clock(recStopTime)), samples, U32(samplingInterval));
+}
+
 bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
 {
     using namespace q4MuChannel;

@@ -100,8 +100,7 @@ void Cq4Mu::GetDataMinMaxForGraph(loggerStruct *logger, int column, int channel,
 
 QDateTime Cq4Mu::CalculateGraphDateTime(int k)
 {
-    return ReportGraph::DivisionTime(Rtcc2DateTimeControl(Clock(recStartTime)), Rtcc2DateTimeControl(Clock(recStopTime)),
-                                     k);
+    return ReportGraph::DivisionTime(RecordedFirst(), RecordedLast(), k);
 }
 
 int Cq4Mu::Val2Graph(int limit)
@@ -158,8 +157,8 @@ void Cq4Mu::ResetReportRange(int channel)
     // The automatic choice: the whole recording on the report's own axis.
     CalculateGraphPdf(channel, nullptr);
     reportRange range;
-    range.start = Rtcc2DateTimeControl(Clock(recStartTime));
-    range.end = Rtcc2DateTimeControl(Clock(recStopTime));
+    range.start = RecordedFirst();
+    range.end = RecordedLast();
     range.high = m_graphMax;
     range.low = m_graphMin;
     SetReportRange(channel, range);

@@ -4,6 +4,7 @@
 
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggerpdf.h"
+#include "loggers/common/recordingclock.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
@@ -52,8 +53,8 @@ void Cq4Mu::RememberWholeRecording()
     m_fileRecNb = U16(recNb);
     m_fileStartClock = Clock(recStartTime);
     m_fileStopClock = Clock(recStopTime);
-    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
-    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    m_fileStartTime = RecordedFirst();
+    m_fileStopTime = RecordedLast();
 }
 
 bool Cq4Mu::LoadFromLogger(const QString &path)
@@ -74,7 +75,7 @@ bool Cq4Mu::LoadFromLogger(const QString &path)
     m_rangeApplied = false;
     m_storedRangeShown = false;
     m_readBack = true;
-    PatchStopTimeError();
+    PatchStopTimeError(::Clock::Now());
     if (Text(serialNumber, serialNumberLength).startsWith(QLatin1String("XQ"))) {
         SetU8(serialNumber, '4');
         SetU8(serialNumber + 1, 'M');
@@ -88,7 +89,7 @@ bool Cq4Mu::LoadFromLogger(const QString &path)
     return true;
 }
 
-void Cq4Mu::PatchStopTimeError()
+void Cq4Mu::PatchStopTimeError(const QDateTime &readTime)
 {
     const quint16 words = U16(recNb);
     if (words == 0)
@@ -96,15 +97,15 @@ void Cq4Mu::PatchStopTimeError()
     const quint32 flags = U32(status);
     if ((flags & StatusStopKept) && Rtcc2DateTimeControl(Clock(recStopTime)).isValid())
         return;
-    const QDateTime start = Rtcc2DateTimeControl(Clock(recStartTime));
-    // No start, no stop: an unreadable start clock stays as the logger left it.
-    if (!start.isValid())
-        return;
     int samples = words;
     if (!(flags & (StatusIntTemp | StatusExtProbe)) && (flags & StatusHumidity))
         samples = words / 2;
-    const qint64 step = U32(samplingInterval);
-    SetClock(recStopTime, DateTimeControl2Rtcc(start.addSecs(qint64(qMax(samples - 1, 0)) * step)));
+    const qint64 span = qint64(qMax(samples - 1, 0)) * U32(samplingInterval);
+    const QDateTime start = LoggerClock::StartReadAt(LoggerClock::YearByDigits(Clock(recStartTime)), span, readTime);
+    // No start, no stop: an unreadable start clock stays as the logger left it.
+    if (!start.isValid())
+        return;
+    SetClock(recStopTime, DateTimeControl2Rtcc(start.addSecs(span)));
 }
 
 quint16 Cq4Mu::PatchRecNbError(int count)

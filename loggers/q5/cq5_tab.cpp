@@ -84,7 +84,7 @@ void SetText(loggerStruct *l, int offset, int length, const QString &text, bool 
 QDateTime ClockAt(const loggerStruct *l, int offset)
 {
     const quint8 *b = l->loggerInternal.bytes + offset;
-    return QDateTime(QDate(2000 + b[0], b[3], b[2]), QTime(b[4], b[7], b[6]), Qt::LocalTime);
+    return LoggerClock::LocalDateTime(QDate(2000 + b[0], b[3], b[2]), QTime(b[4], b[7], b[6]));
 }
 
 using TabFill::SetTabEnabled;
@@ -167,10 +167,14 @@ void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
     SetU32(logger, interval, step);
     SetU32(logger, startDelay, seconds(ui->m_dateTimeEditConfStartDelay));
     SetU32(logger, stopDelay, seconds(ui->m_dateTimeEditConfStopDelay));
-    // A blank editor (a clock without a date) leaves the clock as it is.
+    // A blank editor (a clock without a date), or one still at the instant the
+    // clock stands for, leaves the clock as it is.
     for (const auto &[offset, edit] : {std::pair<int, const QDateTimeEdit *>{startTime, ui->m_dateTimeEditConfStartTime},
                                        {stopTime, ui->m_dateTimeEditConfStopTime}}) {
         if (TabFill::ClockBlank(edit))
+            continue;
+        const QDateTime held = ClockAt(logger, offset);
+        if (held.isValid() && held == edit->dateTime())
             continue;
         const quint64 clock = DateTimeControl2Rtcc(edit->dateTime());
         for (int i = 0; i < 8; ++i)

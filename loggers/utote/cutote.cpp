@@ -101,8 +101,8 @@ void CuTote::RememberWholeRecording()
     m_fileRecordCount = U16(nbRecord);
     m_fileStartClock = Clock(startClock);
     m_fileStopClock = Clock(stopClock);
-    m_fileStartTime = LoggerClock::Rtcc2DateTimeControl(m_fileStartClock);
-    m_fileStopTime = LoggerClock::Rtcc2DateTimeControl(m_fileStopClock);
+    m_fileStartTime = RecordedFirst();
+    m_fileStopTime = RecordedLast();
 }
 
 int CuTote::RecordsInImage() const

@@ -239,6 +239,12 @@ public:
     // column of the 600; ReportGraph::NoHeight for a column without one.
     int GetDataForGraph(loggerStruct *logger, int column, int channel);
     QDateTime CalculateGraphDateTime(int division);
+    // The instants of the first and last reading the header's start and stop
+    // clocks stand for (LoggerClock::RecordingStart and RecordingStop).
+    QDateTime RecordedFirst() const;
+    QDateTime RecordedLast() const;
+    // The records the block holds from its first shown one.
+    int RecordedCount() const;
     // Height of an alarm limit (hundredths of a degree Celsius).
     int Val2Graph(int limit);
     // Height of a reading in hundredths of the display unit.

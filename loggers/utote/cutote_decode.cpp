@@ -54,6 +54,26 @@ void CuTote::CopyUTote2Log(loggerStruct *logger)
     logger->rangeToData = 0;
 }
 
+int CuTote::RecordedCount() const
+{
+    using namespace uToteBlock;
+    // A stored range that narrowed the block is decoded from its first record.
+    const int first = m_rangeApplied ? U16(reassessmentStart) : 0;
+    return qBound(0, RecordsInImage() - first, int(U16(nbRecord)));
+}
+
+QDateTime CuTote::RecordedFirst() const
+{
+    using namespace uToteBlock;
+    return LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), RecordedCount(), U32(interval));
+}
+
+QDateTime CuTote::RecordedLast() const
+{
+    using namespace uToteBlock;
+    return LoggerClock::RecordingStop(Clock(startClock), Clock(stopClock), RecordedCount(), U32(interval));
+}
+
 bool CuTote::FillData(loggerStruct *logger, bool)
 {
     using namespace uToteBlock;
@@ -62,10 +82,9 @@ bool CuTote::FillData(loggerStruct *logger, bool)
     const quint32 step = U32(interval);
     // A stored range that narrowed the block is decoded from its first record.
     const int first = m_rangeApplied ? U16(reassessmentStart) : 0;
-    const int wanted = U16(nbRecord);
-    const int count = qBound(0, RecordsInImage() - first, wanted);
+    const int count = RecordedCount();
 
-    const QDateTime start = LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), count, step);
+    const QDateTime start = RecordedFirst();
     logger->startTime = start;
     const double s0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
 
@@ -116,7 +135,7 @@ bool CuTote::FillData(loggerStruct *logger, bool)
         v1[1] = v1[0];
         v2[1] = v2[0];
     }
-    if (count < wanted)
+    if (count < U16(nbRecord))
         return Fail(tr("The recording holds fewer records than its block says."));
     return true;
 }
@@ -153,12 +172,11 @@ void CuTote::SetReassessment()
     }
     SetU16(nbRecord, quint16(last - first + 1));
     m_rangeApplied = true;
-    const QDateTime start = LoggerClock::Rtcc2DateTimeControl(Clock(startClock));
+    const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;
     const qint64 step = U32(interval);
-    const QDateTime newStart = start.addSecs(qint64(first) * step);
+    const QDateTime newStart = LoggerClock::WrittenInstant(start.addSecs(qint64(first) * step));
     SetClock(startClock, LoggerClock::DateTimeControl2Rtcc(newStart));
-    const QDateTime readBack = LoggerClock::Rtcc2DateTimeControl(Clock(startClock));
-    SetClock(stopClock, LoggerClock::DateTimeControl2Rtcc(readBack.addSecs(qint64(last - first) * step)));
+    SetClock(stopClock, LoggerClock::DateTimeControl2Rtcc(newStart.addSecs(qint64(last - first) * step)));
 }

@@ -89,14 +89,12 @@ void CuTote::ResetReportRange(int channel)
     if (!RangeIsAutomatic(channel))
         return;
     CalculateGraphPdf(nullptr);
-    SetAutomaticRange(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),
-                      LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::stopClock)), m_graphMin, m_graphMax);
+    SetAutomaticRange(RecordedFirst(), RecordedLast(), m_graphMin, m_graphMax);
 }
 
 QDateTime CuTote::CalculateGraphDateTime(int division)
 {
-    return RangeDivisionTime(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),
-                             LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::stopClock)), division);
+    return RangeDivisionTime(RecordedFirst(), RecordedLast(), division);
 }
 
 int CuTote::Val2Graph(int limit)

@@ -77,7 +77,7 @@ void CycleWindow(const multiReportRun &run, QDateTime *start, QDateTime *end)
     for (const loggerStruct *logger : run.participants) {
         if (anyReadings && !MultiLogger::HasReadings(*logger))
             continue;
-        const QDateTime s = Cq4LcdMu::Rtcc2DateTimeControl(logger->m_q4LcdMu->Clock(startClock));
+        const QDateTime s = logger->m_q4LcdMu->RecordedFirst();
         if (!s.isValid())
             continue;
         const qint64 n = logger->dataY.isEmpty() ? 0 : logger->dataY.first().size();
@@ -319,8 +319,8 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
             CycleWindow(run, &run.windowStart, &run.windowEnd);
         } else {
             const Cq4LcdMu *own = MultiLogger::Leading(run.participants, channel)->m_q4LcdMu;
-            run.windowStart = Cq4LcdMu::Rtcc2DateTimeControl(own->Clock(startClock));
-            run.windowEnd = Cq4LcdMu::Rtcc2DateTimeControl(own->Clock(stopClock));
+            run.windowStart = own->RecordedFirst();
+            run.windowEnd = own->RecordedLast();
         }
         loggerStruct lower, upper;
         MultiLogger::EnvelopeRecords(run, channel, celsius, &lower, &upper);

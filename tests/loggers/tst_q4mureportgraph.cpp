@@ -324,9 +324,13 @@ private slots:
         QCOMPARE(f.driver.CalculateGraphDateTime(1), start.addSecs(3600));
         QCOMPARE(f.driver.CalculateGraphDateTime(6), start.addSecs(6 * 3600 + 5));
         QCOMPARE(f.driver.CalculateGraphDateTime(12), start.addSecs(12 * 3600 + 11));
-        // Erased clocks: no time.
+        // An erased stop clock: the axis runs from the start over the readings
+        // (ten at the header's interval); both clocks erased: no time.
         QByteArray erased(8, char(0xFF));
         f.driver.Vexlo.replace(recStopTime, 8, erased);
+        QCOMPARE(f.driver.CalculateGraphDateTime(0), start);
+        QCOMPARE(f.driver.CalculateGraphDateTime(12), start.addSecs(9 * qint64(f.driver.U32(samplingInterval))));
+        f.driver.Vexlo.replace(recStartTime, 8, erased);
         QVERIFY(!f.driver.CalculateGraphDateTime(6).isValid());
     }
 

@@ -17,12 +17,18 @@
 
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/reportgraph.h"
 #include "platform/clock.h"
 #include "qcustomplot.h"
+#include "views/ctable.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtEndian>
+#include <QDateTimeEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTimeZone>
 
 using namespace WindowFixture;
@@ -134,6 +140,50 @@ QString Shown(const QDateTime &instant, const char *format)
     return instant.toLocalTime().toString(QString::fromLatin1(format));
 }
 
+// A wrapped q4LcdMu memory: its start clock holds the first reading ever (at
+// start), and the logger went round past its six oldest readings, so the
+// readings it still holds begin an hour later.
+constexpr int kOverwritten = 6;
+QByteArray LoopingImage(const Start &start)
+{
+    const Start held{start.name, WallAt(start.instant.addSecs(kOverwritten * kInterval)),
+                     start.instant.addSecs(kOverwritten * kInterval)};
+    Bytes image;
+    image.Raw(0, Image(LoggerType::q4LcdMu, held)).Raw(48, Q4MuImage::ClockBytes(start.wall));
+    image.U32LE(248, 1u << 2).U16LE(884, kOverwritten).U16LE(890, 0);
+    return image;
+}
+
+// The time axis a report graph labels from first to last (hh:mm:ss).
+QStringList AxisLabels(const QDateTime &first, const QDateTime &last)
+{
+    QStringList labels;
+    for (int k = 0; k <= 12; ++k)
+        if (ReportGraph::TickLabelled(first, last, k))
+            labels << Shown(ReportGraph::DivisionTime(first, last, k), "hh:mm:ss");
+    return labels;
+}
+
+// The texts of the form hh:mm:ss among those a page shows, in order.
+QStringList TimesShown(const QList<QByteArray> &shown)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    QStringList times;
+    for (const QByteArray &text : shown)
+        if (time.match(QString::fromLatin1(text).trimmed()).hasMatch())
+            times << QString::fromLatin1(text).trimmed();
+    return times;
+}
+
+// True when labels follow one another somewhere in times.
+bool HasRun(const QStringList &times, const QStringList &labels)
+{
+    for (qsizetype at = 0; at + labels.size() <= times.size(); ++at)
+        if (times.mid(at, labels.size()) == labels)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 class TestWallClockZones : public QObject
@@ -165,20 +215,71 @@ class TestWallClockZones : public QObject
         return m_window->ui->m_widgetGraph->graph(0) != nullptr;
     }
 
+    // The first and last drawn reading's time, "first / last".
+    QString GraphFirstLast() const
+    {
+        const QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
+        if (!graph || graph->data()->isEmpty())
+            return QStringLiteral("no graph");
+        const auto at = [graph](int i) {
+            return Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(i)->key)), "yyyy-MM-dd hh:mm:ss t");
+        };
+        return at(0) + QLatin1String(" / ") + at(graph->data()->size() - 1);
+    }
+    // The graph's first / last reading, then the CSV's first and last row,
+    // exported into folder.
+    QStringList DrawnAndExported(const QTemporaryDir &folder)
+    {
+        ExportInto(folder);
+        return QStringList{GraphFirstLast()} + CsvFirstLast(folder.path(), kSamples);
+    }
+    static QStringList Expected(const QDateTime &first, const QDateTime &last)
+    {
+        return {Shown(first, "yyyy-MM-dd hh:mm:ss t") + QLatin1String(" / ") + Shown(last, "yyyy-MM-dd hh:mm:ss t"),
+                Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")};
+    }
+    // Exports and reports go into folder (set as the home folder), the CSV
+    // comma separated, nothing opened after.
+    void ExportInto(const QTemporaryDir &folder)
+    {
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        settings.csvSepIndex = 2;
+    }
+    // File > Save PDF into folder: the report's bytes, empty when not one file.
+    QByteArray SavedPdf(const QTemporaryDir &folder)
+    {
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        return pdfs.size() == 1 ? ReportFixture::ReadAll(folder.filePath(pdfs.first())) : QByteArray();
+    }
+
     // File > Save Excel into folder (set as the home folder, comma separated);
     // the Date and Time cells of the rows numbered 1 and last, read back.
     QStringList CsvFirstLast(const QString &folder, int last)
     {
+        return ExportFirstLast(m_window->ui->m_actionSaveExcelFile, folder, QStringLiteral("*.csv"), last);
+    }
+    // The same of File > Save Text File.
+    QStringList TextFirstLast(const QString &folder, int last)
+    {
+        return ExportFirstLast(m_window->ui->m_actionSaveTextFile, folder, QStringLiteral("*.txt"), last);
+    }
+    QStringList ExportFirstLast(QAction *action, const QString &folder, const QString &pattern, int last)
+    {
         QStringList rows;
-        m_window->ui->m_actionSaveExcelFile->trigger();
-        const QStringList csvs = QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        action->trigger();
+        const QStringList csvs = QDir(folder).entryList({pattern}, QDir::Files);
         if (csvs.size() != 1)
-            return {QStringLiteral("%1 CSV files").arg(csvs.size())};
+            return {QStringLiteral("%1 %2 files").arg(csvs.size()).arg(pattern)};
         QFile csv(QDir(folder).filePath(csvs.first()));
         if (!csv.open(QIODevice::ReadOnly))
             return {QStringLiteral("CSV unreadable")};
         for (const QByteArray &line : csv.readAll().split('\n')) {
-            const QList<QByteArray> cells = line.split(',');
+            // Comma separated (the CSV as set) or tab separated (the text export).
+            const QList<QByteArray> cells = QByteArray(line).replace('\t', ',').split(',');
             bool number = false;
             const int index = cells.first().trimmed().toInt(&number);
             if (number && (index == 1 || index == last) && cells.size() > 3)
@@ -219,6 +320,10 @@ private slots:
             QTest::addRow("%s, start clock unreadable", family.name)
                 << family.type << QByteArray(unreadable) << ordinary.instant;
         }
+        for (const Start &start : Starts())
+            QTest::addRow("q4LcdMu looping, %s", qPrintable(start.name))
+                << int(LoggerType::q4LcdMu) << LoopingImage(start)
+                << start.instant.addSecs(kOverwritten * kInterval);
     }
     void readingsAtTheRecordedInstants()
     {
@@ -230,45 +335,206 @@ private slots:
 
         FakeVolumes volumes;
         QVERIFY(PlugAndDraw(&volumes, type, image));
-        settingStruct &settings = App()->m_settings;
 
-        // The graph.
-        QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
-        QCOMPARE(graph->data()->size(), kSamples);
-        const QString graphTimes = Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)),
-                                         "yyyy-MM-dd hh:mm:ss t")
-                                   + QLatin1String(" / ")
-                                   + Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(kSamples - 1)->key)),
-                                           "yyyy-MM-dd hh:mm:ss t");
-        QCOMPARE(graphTimes, Shown(first, "yyyy-MM-dd hh:mm:ss t") + QLatin1String(" / ")
-                                 + Shown(last, "yyyy-MM-dd hh:mm:ss t"));
-
+        // The graph, and the CSV's Date and Time of the first and last reading.
+        QCOMPARE(m_window->ui->m_widgetGraph->graph(0)->data()->size(), kSamples);
         QTemporaryDir folder;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        settings.csvSepIndex = 2;
-
-        // The CSV: Date and Time of the first and last reading.
-        const QStringList rows = CsvFirstLast(folder.path(), kSamples);
-        QCOMPARE(rows, (QStringList{Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")}));
+        const QStringList seen = DrawnAndExported(folder);
+        QCOMPARE(seen, Expected(first, last));
+        const QString graphTimes = seen.first();
+        const QStringList rows = seen.mid(1);
+        // The text export: the same rows.
+        const QStringList textRows = TextFirstLast(folder.path(), kSamples);
+        QCOMPARE(textRows, rows);
+        // The data tab: the same rows, and the statistics' times among them.
+        QVERIFY(WindowFixture::ShowDataTab(m_window.get(), QSize(1400, 900)));
+        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        QStringList tableRows;
+        QStringList statistics;
+        bool inData = false;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const auto cell = [table, r](int c) { return table->item(r, c) ? table->item(r, c)->text().trimmed() : QString(); };
+            if (cell(0) == QLatin1String("Data"))
+                inData = true;
+            if (inData && (cell(0) == QLatin1String("1") || cell(0) == QString::number(kSamples)))
+                tableRows << cell(2);  // date and time in one cell
+            if (!inData)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (cell(c).contains(QLatin1Char(':')) && cell(c).contains(QLatin1Char('/')))
+                        statistics << cell(c);
+        }
+        QCOMPARE(tableRows, rows);
+        QVERIFY2(statistics.contains(Shown(first, "dd/MM/yy hh:mm:ss")), qPrintable(statistics.join(QLatin1String("; "))));
+        QVERIFY2(statistics.contains(Shown(last, "dd/MM/yy hh:mm:ss")), qPrintable(statistics.join(QLatin1String("; "))));
 
         // The report: Started Time and Stopped Time.
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(folder.filePath(pdfs.first())));
+        const QByteArray pdf = SavedPdf(folder);
+        QVERIFY(!pdf.isEmpty());
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
         const QString started = QString::fromLatin1(ReportFixture::CellAfter(shown, "Started Time:", 1, 0)).trimmed();
         const QString stopped = QString::fromLatin1(ReportFixture::CellAfter(shown, "Stopped Time:", 1, 0)).trimmed();
+        // The report graph's time axis runs from the first reading to the last.
+        const QStringList axis = AxisLabels(first, last);
+        QVERIFY2(HasRun(TimesShown(shown), axis),
+                 qPrintable(axis.join(QLatin1Char(' ')) + QLatin1String(" among ")
+                            + TimesShown(shown).join(QLatin1Char(' '))));
         // The q4LcdMu report writes the month as a word.
         const char *format = type == LoggerType::q4LcdMu ? "ddMMMyyyy hh:mm:ss" : "dd/MM/yy hh:mm:ss";
         const QLocale c = QLocale::c();
         QCOMPARE(started + QLatin1String(" / ") + stopped,
                  c.toString(first.toLocalTime(), QString::fromLatin1(format)) + QLatin1String(" / ")
                      + c.toString(last.toLocalTime(), QString::fromLatin1(format)));
-        qInfo("%s | %s | graph %s | csv %s / %s | report %s / %s", QTest::currentDataTag(),
-              qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes), qPrintable(rows.value(0)),
-              qPrintable(rows.value(1)), qPrintable(started), qPrintable(stopped));
+        // Back from a trip to the whole recording: its first reading again.
+        loggerStruct &logger = App()->m_loggers.first();
+        if (type == LoggerType::q4LcdMu) {
+            logger.m_driver->SelectTripHRL(&logger, -1);
+            QCOMPARE(logger.startTime.toUTC(), first.toUTC());
+        }
+        qInfo("%s | %s | graph %s | csv %s / %s | text %s / %s | table %s / %s | statistics %s | report %s / %s",
+              QTest::currentDataTag(), qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes),
+              qPrintable(rows.value(0)), qPrintable(rows.value(1)), qPrintable(textRows.value(0)),
+              qPrintable(textRows.value(1)), qPrintable(tableRows.value(0)), qPrintable(tableRows.value(1)),
+              qPrintable(statistics.join(QLatin1String("; "))), qPrintable(started), qPrintable(stopped));
+    }
+
+    // A q4Mu or q4LcdMu still recording (no stop clock kept) read five
+    // minutes after its last reading: its readings are drawn and exported at
+    // the instants it recorded.
+    void stillRecordingInEveryHour_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QDateTime>("first");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            if (family.type != LoggerType::q4Mu && family.type != LoggerType::q4LcdMu)
+                continue;
+            for (const Start &start : Starts()) {
+                Bytes image;
+                image.Raw(0, Image(family.type, start)).Fill(56, 8, 0);
+                const QByteArray bytes = image;
+                const quint32 status = qFromLittleEndian<quint32>(bytes.constData() + 8);
+                image.U32LE(8, status & ~(1u << 6));
+                QTest::addRow("%s, %s", family.name, qPrintable(start.name))
+                    << family.type << QByteArray(image) << start.instant;
+            }
+        }
+    }
+    void stillRecordingInEveryHour()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        QFETCH(QDateTime, first);
+        const QDateTime last = first.addSecs((kSamples - 1) * kInterval);
+        Clock::SetNow(last.addSecs(300));
+        FakeVolumes volumes;
+        const bool drawn = PlugAndDraw(&volumes, type, image);
+        WindowFixture::FixReportClock();
+        QVERIFY(drawn);
+        QCOMPARE(m_window->ui->m_widgetGraph->graph(0)->data()->size(), kSamples);
+        QTemporaryDir folder;
+        const QStringList seen = DrawnAndExported(folder);
+        QCOMPARE(seen, Expected(first, last));
+        qInfo("%s | %s | graph %s | csv %s / %s", QTest::currentDataTag(), qPrintable(first.toUTC().toString(Qt::ISODate)),
+              qPrintable(seen.value(0)), qPrintable(seen.value(1)), qPrintable(seen.value(2)));
+    }
+
+    // A Q5 document whose configured start clock is this zone's start, opened
+    // and configured without a change: the tab shows the instant the clock
+    // stands for (a lone wall time: the first pass of a repeated hour, just
+    // after a skipped one), and Configure keeps the clock's bytes.
+    void q5StartClockOnTheTab_data()
+    {
+        QTest::addColumn<QDateTime>("wall");
+        QTest::addColumn<QDateTime>("instant");
+        for (const Start &start : Starts()) {
+            QDateTime instant = start.instant;
+            if (start.name == QLatin1String("repeated hour, second pass"))
+                instant = instant.addSecs(-qint64(QTimeZone::systemTimeZone().offsetFromUtc(instant.addSecs(-7200))
+                                                  - QTimeZone::systemTimeZone().offsetFromUtc(instant)));
+            QTest::addRow("%s", qPrintable(start.name)) << start.wall << instant;
+        }
+    }
+    void q5StartClockOnTheTab()
+    {
+        QFETCH(QDateTime, wall);
+        QFETCH(QDateTime, instant);
+        QByteArray image(784, '\0');
+        image[1] = char(32);
+        image[2] = char(0x20);
+        image[12] = char(1u << 3);  // start at a time
+        const QDate d = wall.date();
+        const QTime t = wall.time();
+        const char clock[8] = {char(d.year() - 2000), 0, char(d.day()), char(d.month()), char(t.hour()), 1,
+                               char(t.second()), char(t.minute())};
+        image.replace(32, 8, QByteArray(clock, 8));
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("q5.vxl")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+        m_window->LoadFile({file.fileName()});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().loggerType, quint16(LoggerType::Q5));
+        m_window->UpdateControls();
+        const QDateTime shown = m_window->ui->m_dateTimeEditConfStartTime->dateTime();
+        QCOMPARE(shown.toUTC(), instant.toUTC());
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        m_window->ConfigureLogger(true);
+        const quint8 *stored = App()->m_loggers.first().loggerInternal.bytes;
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(stored) + 32, 8).toHex(' '), QByteArray(clock, 8).toHex(' '));
+        qInfo("%s | clock %s | tab %s | kept %s", QTest::currentDataTag(), qPrintable(wall.toString(Qt::ISODate)),
+              qPrintable(shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss t"))),
+              QByteArray(reinterpret_cast<const char *>(stored) + 32, 8).toHex(' ').constData());
+    }
+
+    // Two q4LcdMu loggers started together, opened from their data files,
+    // selected in the tree and reported together with Save PDF: the report's
+    // graph runs from their first reading to their last.
+    void severalLoggerReportWindow_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QDateTime>("first");
+        for (const Start &start : Starts())
+            QTest::addRow("%s", qPrintable(start.name)) << Image(LoggerType::q4LcdMu, start) << start.instant;
+        const Start ordinary = Starts().at(Starts().size() - 2);
+        QByteArray unreadable = Image(LoggerType::q4LcdMu, ordinary);
+        unreadable[48 + 3] = char(0x13);
+        QTest::addRow("start clock unreadable") << unreadable << ordinary.instant;
+    }
+    void severalLoggerReportWindow()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QDateTime, first);
+        const QDateTime last = first.addSecs((kSamples - 1) * kInterval);
+        QTemporaryDir folder;
+        for (const char *serial : {"XJ9A0001", "XJ9A0002"}) {
+            Bytes own;
+            own.Raw(0, image).Text(181, serial, 10);
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, own);
+            const QString path = folder.filePath(QString::fromLatin1(serial) + QStringLiteral(".vxl"));
+            QVERIFY(driver.SaveLoggerFile(path));
+            m_window->LoadFile({path});
+            Pump();
+        }
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        QVERIFY(tree);
+        tree->clearSelection();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        QCOMPARE(App()->m_selectedLoggers.size(), 2);
+        App()->m_currentLogger = App()->m_selectedLoggers.first();
+        ExportInto(folder);
+        const QByteArray pdf = SavedPdf(folder);
+        QVERIFY(!pdf.isEmpty());
+        const QStringList times =
+            TimesShown(PdfCheck::ShownTexts("stream\n" + PdfCheck::ContentStreams(pdf).value(0) + "endstream"));
+        const QStringList axis = AxisLabels(first, last);
+        QVERIFY2(HasRun(times, axis),
+                 qPrintable(axis.join(QLatin1Char(' ')) + QLatin1String(" among ") + times.join(QLatin1Char(' '))));
+        qInfo("%s | %s | axis %s", QTest::currentDataTag(), qPrintable(first.toUTC().toString(Qt::ISODate)),
+              qPrintable(axis.join(QLatin1Char(' '))));
     }
 
     // The graph narrowed to the last six readings and cut to them (range to
@@ -310,7 +576,6 @@ private slots:
 
         FakeVolumes volumes;
         QVERIFY(PlugAndDraw(&volumes, type, image));
-        settingStruct &settings = App()->m_settings;
         QCustomPlot *plot = m_window->ui->m_widgetGraph;
         const double t0 = plot->graph(0)->data()->at(0)->key;
         plot->xAxis->setRange(t0 + cutFrom * kInterval + 1, t0 + (kSamples - 1) * kInterval + 1);
@@ -327,10 +592,7 @@ private slots:
         QCOMPARE(graphTimes, Shown(cutFirst, "yyyy-MM-dd hh:mm:ss t"));
 
         QTemporaryDir folder;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        settings.csvSepIndex = 2;
+        ExportInto(folder);
         const QStringList rows = CsvFirstLast(folder.path(), kSamples - cutFrom);
         QCOMPARE(rows, (QStringList{Shown(cutFirst, "dd/MM/yyyy hh:mm:ss"), Shown(cutLast, "dd/MM/yyyy hh:mm:ss")}));
         qInfo("%s | cut from %s | graph %s | csv %s / %s", QTest::currentDataTag(),
@@ -408,6 +670,68 @@ private slots:
                                : QStringLiteral("Verification Failed, Logger: XQ8A0001"));
     }
 
+    // A start time typed into the tab's editor a day before, at this zone's
+    // start (in the hour it skips, in the hour it repeats, on an ordinary day,
+    // across the year end), then Configure: the logger's start clock holds
+    // what the editor shows.
+    void configureTypedStartTime_data()
+    {
+        QTest::addColumn<QDateTime>("wall");
+        QTest::addColumn<QDateTime>("instant");
+        for (const Start &start : Starts())
+            if (start.name != QLatin1String("repeated hour, second pass"))
+                QTest::addRow("%s", qPrintable(start.name)) << start.wall << start.instant;
+    }
+    void configureTypedStartTime()
+    {
+        QFETCH(QDateTime, wall);
+        QFETCH(QDateTime, instant);
+        const QDateTime now = instant.addDays(-1);
+        std::unique_ptr<QTemporaryDir> home;
+        std::unique_ptr<ConfigureBench::Plug> plug;
+        ConfigureBench::OpenBench(m_window, home, plug, now);
+        App()->m_settings.timeZone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+        const QByteArray clock = WallAt(now).toString(QStringLiteral("dd/MM/yy hh:mm:ss")).toLatin1();
+        plug->logger.answer = false;
+        const FakeVolume *volume = &plug->volume;
+        plug->logger.onCommand = [volume, clock](const QByteArray &) {
+            volume->Write(QStringLiteral("CMD.TXT"), "+21.50\\260C\t" + clock);
+        };
+        QVERIFY(ConfigureBench::Detect(m_window.get(), plug->volume));
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartTime->setChecked(true);
+        QDateTimeEdit *editor = ui->m_dateTimeEditConfStartTime;
+        // The fields as the editor takes them from the keyboard: a local time.
+        editor->setDateTime(QDateTime(wall.date(), wall.time(), Qt::LocalTime));
+        const QString typed = editor->text();
+        const QDateTime held = editor->dateTime();
+        m_window->ConfigureLogger(true);
+        const QString bar = m_window->m_progressBar->format();
+        const QByteArray written = plug->volume.Read(QStringLiteral("LOG00001.VXL")).mid(24, 8);  // the start time
+        plug.reset();
+        SetLoggerTemplateBuilder({});
+        const auto bcd = [&written](int i) { return QString::asprintf("%02x", quint8(written.at(i))); };
+        const QString configured = written.size() == 8 ? bcd(2) + QLatin1Char('/') + bcd(3) + QLatin1String("/20") + bcd(0)
+                                                             + QLatin1Char(' ') + bcd(4) + QLatin1Char(':') + bcd(7)
+                                                       : QStringLiteral("no clock");
+        qInfo("%s | typed %s | editor shows %s (%s) | configured %s | %s", QTest::currentDataTag(),
+              qPrintable(wall.toString(QStringLiteral("dd/MM/yyyy hh:mm"))), qPrintable(typed),
+              qPrintable(held.toUTC().toString(Qt::ISODate)), qPrintable(configured), qPrintable(bar));
+        if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("skipped hour")) {
+            // No such local time: the editor keeps no time, and Configure
+            // asks for one instead of programming the logger.
+            QCOMPARE(held, editor->minimumDateTime());
+            QCOMPARE(bar, QString());
+            QCOMPARE(configured, QStringLiteral("00/00/2000 00:00"));
+            qInfo("said: %s", qPrintable(TestKit::Prompts().Texts().join(QLatin1String(" | "))));
+            QVERIFY(!TestKit::Prompts().Texts().isEmpty());
+            return;
+        }
+        QCOMPARE(bar, QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QCOMPARE(configured, typed);
+    }
+
     // The check after a configuration reads the logger's clock back as the
     // command answer gives it (a wall time) and holds it against now.
     void clockCheckInEveryHour_data()
@@ -461,6 +785,7 @@ private slots:
                                   .arg(shift);
             }
         }
+        qInfo("%d zones, each in January and July", int(QTimeZone::availableTimeZoneIds().size()));
         for (const QString &line : unsaid)
             qInfo("%s", qPrintable(line));
         struct Coded {
