@@ -303,7 +303,11 @@ void CProduction::StopLogger()
     if (WriteRefused())
         return;
     ShowInfo(tr("Stop %1...").arg(QLatin1String(LoggerProduction(Logger()->loggerType)->stopName)));
-    Driver()->StopLogger(Logger());
+    // A stop command the logger's volume did not take leaves it recording.
+    if (!Driver()->StopLogger(Logger())) {
+        Fail(tr("Logger not stopped"));
+        return;
+    }
     m_step = 110;
     m_waitTicks = 40;
 }

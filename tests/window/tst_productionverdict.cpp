@@ -11,17 +11,24 @@
 #include "uawindowfixture.h"
 
 #include "appobj/localhttpserver.h"
+#include "documents/cpassask.h"
+#include "kit/readonlypath.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmuimage.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -31,6 +38,7 @@ namespace {
 
 const QByteArray kOwnDescription = "Cold room 3";
 const QByteArray kTemplateDescription = "Bench template";
+const QString kOwnPassword = QStringLiteral("Ab1");
 
 // The calibration file the server gives for the logger: four coefficients,
 // its validity word as given.
@@ -134,15 +142,28 @@ private:
     }
 
     // The q4Lcd plugged in, its readout already in its command file; the
-    // detection tick finds it and starts the run.
-    void PlugLogger()
+    // detection tick finds it and starts the run. A logger with a password of
+    // its own has it given at the detection prompt.
+    void PlugLogger(bool ownPassword = false)
     {
         m_plug = std::make_unique<Plug>(m_now);
-        QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), MemoryImage("XQ8A0001", kOwnDescription)));
+        QByteArray image = MemoryImage("XQ8A0001", kOwnDescription);
+        if (ownPassword) {
+            QVERIFY(HeaderEncode::SetPassword(&image, 231, kOwnPassword));
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                auto *ask = qobject_cast<CPassAsk *>(dialog);
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
+                    edit->setText(kOwnPassword);
+                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+        }
+        QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), image));
         QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_loggers.size(), 1);
         QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        if (ownPassword)
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CPassAsk"});
     }
 
     // Runs production until it is idle, the window's pump and the detection
@@ -212,49 +233,83 @@ private slots:
         QTest::addColumn<bool>("configured");  // the logger holds the template's settings and the serial
         QTest::addColumn<QString>("serial");   // the next serial
         QTest::addColumn<bool>("off");         // the power-off command reached the logger
+        QTest::addColumn<bool>("failedLine");  // the trail holds "Configure failed: " for the write tried
 
         const quint32 configure = ProdStatus::Configure;
         const quint32 off = ProdStatus::TurnOff;
         const QString removed = QStringLiteral("ERROR... Logger removed before the end of the run");
         const QString notModel = QStringLiteral("ERROR... Logger not of the production model");
         QTest::newRow("configure, template") << configure << "d4UveRo" << 0 << -1 << "" << 0 << "Done..." << true
-                                             << "XQFB0101" << false;
+                                             << "XQFB0101" << false << false;
         QTest::newRow("configure, template cut to 400 bytes")
             << configure << "d4UveRo" << 400 << -1 << "" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false;
+            << "XQFB0100" << false << false;
         QTest::newRow("configure, template cut to 4 bytes")
             << configure << "d4UveRo" << 4 << -1 << "" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false;
+            << "XQFB0100" << false << false;
         QTest::newRow("calibration taken") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 0 << ""
-                                           << 0 << "Done..." << true << "XQFB0101" << false;
+                                           << 0 << "Done..." << true << "XQFB0101" << false << false;
         QTest::newRow("calibration refused") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 1
                                              << "" << 0 << "ERROR... Calibration not written" << false
-                                             << "XQFB0100" << false;
+                                             << "XQFB0100" << false << false;
         QTest::newRow("calibration file missing") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0
-                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false;
+                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false << false;
         // The window offers no turn-off for the single-use display: the option
         // is dropped and nothing claims OFF.
         QTest::newRow("read sensor, turn off") << (configure | ProdStatus::ReadSensor | off) << "d4UveRo" << 0
-                                               << -1 << "" << 0 << "Done...T=21.5" << true << "XQFB0101" << false;
+                                               << -1 << "" << 0 << "Done...T=21.5" << true << "XQFB0101" << false << false;
         QTest::newRow("stop") << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "" << 0
-                              << "Done..." << true << "XQFB0101" << false;
+                              << "Done..." << true << "XQFB0101" << false << false;
         QTest::newRow("double check") << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << ""
-                                      << 0 << "Done... Double Check: OK" << true << "XQFB0101" << false;
+                                      << 0 << "Done... Double Check: OK" << true << "XQFB0101" << false << false;
         QTest::newRow("q4LcdMu model, read sensor") << quint32(ProdStatus::ReadSensor) << "q4LcdMu" << 0 << -1 << "" << 0
-                                                    << notModel << false << "XQFB0100" << false;
+                                                    << notModel << false << "XQFB0100" << false << false;
         QTest::newRow("q4Mu model, turn off") << off << "q4Mu" << 0 << -1 << "" << 0 << notModel << false
-                                              << "XQFB0100" << false;
+                                              << "XQFB0100" << false << false;
         QTest::newRow("q4LcdMu model, configure") << configure << "q4LcdMu" << 0 << -1 << "" << 0 << notModel
-                                                  << false << "XQFB0100" << false;
+                                                  << false << "XQFB0100" << false << false;
         QTest::newRow("pulled after the write") << configure << "d4UveRo" << 0 << -1 << "pull" << 860 << removed
-                                                << true << "XQFB0100" << false;
+                                                << true << "XQFB0100" << false << false;
         QTest::newRow("pulled in the settle wait") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 900
-                                                   << removed << true << "XQFB0100" << false;
+                                                   << removed << true << "XQFB0100" << false << false;
         QTest::newRow("pulled at the turn-off") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 930
-                                                << removed << true << "XQFB0100" << false;
+                                                << removed << true << "XQFB0100" << false << false;
         QTest::newRow("q4LcdMu plugged in the settle wait")
             << (configure | off) << "d4UveRo" << 0 << -1 << "plug" << 900
-            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false;
+            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false << false;
+        // A logger with a password of its own, given at the detection prompt:
+        // a damaged template still configures nothing.
+        QTest::newRow("own password, template") << configure << "d4UveRo" << 0 << -1 << "password" << 0 << "Done..."
+                                                << true << "XQFB0101" << false << false;
+        QTest::newRow("own password, template cut to 400 bytes")
+            << configure << "d4UveRo" << 400 << -1 << "password" << 0 << "ERROR... Template not loaded" << false
+            << "XQFB0100" << false << false;
+        QTest::newRow("own password, template cut to 4 bytes")
+            << configure << "d4UveRo" << 4 << -1 << "password" << 0 << "ERROR... Template not loaded" << false
+            << "XQFB0100" << false << false;
+        // The logger's volume takes no write: the stop command, the
+        // configuration.
+        QTest::newRow("stop, volume read-only") << quint32(ProdStatus::StopLogger) << "d4UveRo" << 0 << -1
+                                                << "readonly" << 0 << "ERROR... Logger not stopped" << false
+                                                << "XQFB0100" << false << false;
+        QTest::newRow("stop and configure, volume read-only")
+            << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "readonly" << 0
+            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false;
+        QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
+                                                     << "ERROR..." << false << "XQFB0100" << false << true;
+        // The configuration's read-back: the clock never answered, the header
+        // read back differs, the volume gone while the writes go out.
+        QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
+                                                         << "ERROR..." << true << "XQFB0100" << false << true;
+        QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
+                                                             << "ERROR..." << true << "XQFB0100" << false << true;
+        QTest::newRow("configure, volume gone during the write")
+            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0100" << false
+            << true;
+        // The double check reads the logger back after the settle wait.
+        QTest::newRow("double check, header changed in the settle wait")
+            << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << "change" << 900
+            << "ERROR... Double Check: ERROR" << true << "XQFB0100" << false << false;
     }
 
     void runs()
@@ -269,6 +324,7 @@ private slots:
         QFETCH(bool, configured);
         QFETCH(QString, serial);
         QFETCH(bool, off);
+        QFETCH(bool, failedLine);
 
         Open(cut);
         m_pulled.clear();
@@ -276,9 +332,38 @@ private slots:
         m_http->Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"),
                     calibration < 0 ? QByteArray() : CalibrationFile(calibration), calibration < 0 ? 404 : 200);
         Arm(options, model);
-        PlugLogger();
+        PlugLogger(fault == QLatin1String("password"));
         std::optional<FakeVolume> other;
         std::function<void()> act;
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
+        if (fault == QLatin1String("readonly")) {
+            for (const QString &path : {m_plug->volume.FilePath(QStringLiteral("LOG00001.VXL")),
+                                        m_plug->volume.FilePath(QStringLiteral("CMD.TXT")), m_plug->volume.Path()}) {
+                readOnly.push_back(std::make_unique<ReadOnlyPath>(path));
+                if (!readOnly.back()->Holds())
+                    QSKIP("this system cannot make a path read-only");
+            }
+        }
+        m_plug->logger.answer = fault != QLatin1String("clock");
+        // The logger changes a byte of its header (the interval) once it is
+        // written (75 %), or in the settle wait: what is read back is not what
+        // was written.
+        const auto change = [this]() {
+            QByteArray memory = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+            memory[12] = char(memory.at(12) ^ 0x5A);
+            m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), memory);
+        };
+        if (fault == QLatin1String("differs") || fault == QLatin1String("pull at 50 %"))
+            connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, fault, change](int value) {
+                if (value == 75 && fault == QLatin1String("differs"))
+                    change();
+                if (value == 50 && fault == QLatin1String("pull at 50 %") && m_plug->volume.IsPlugged()) {
+                    m_pulled = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+                    m_plug->volume.Unplug();
+                }
+            });
+        if (fault == QLatin1String("change"))
+            act = change;
         if (fault == QLatin1String("pull"))
             act = [this]() {
                 m_pulled = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
@@ -293,11 +378,13 @@ private slots:
         // Server replies come in while the run waits.
         Run(step, act);
         QTest::qWait(50);
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        readOnly.clear();
 
         const QString shown = m_window->ui->m_labelProdInfo->text();
         const QStringList lines = LogLines();
         const QStringList audit = WriteLines();
-        const bool plugged = m_plug->volume.IsPlugged() || fault == QLatin1String("pull");
+        const bool plugged = m_plug->volume.IsPlugged() || fault.startsWith(QLatin1String("pull"));
         qInfo().noquote() << "shown:" << shown << "| log:" << lines.join(QStringLiteral(" // ")) << "| audit:"
                           << audit.join(QStringLiteral("; ")) << "| serial:" << Settings().prodSerial
                           << "| commands:" << QString::fromLatin1(m_plug->logger.commands.join(' ').replace("\r\n", ""))
@@ -319,7 +406,10 @@ private slots:
         // with their Configure line, or its own, untouched.
         QCOMPARE(Held(198, 33), configured ? kTemplateDescription : kOwnDescription);
         QCOMPARE(Held(181, 17), configured ? QByteArray("XQFB0100") : QByteArray("XQ8A0001"));
-        QCOMPARE(audit.filter(QStringLiteral("Configure")).size(), configured ? 1 : 0);
+        const QStringList trail = failedLine   ? QStringList{QStringLiteral("Configure failed: XQFB0100")}
+                                  : configured ? QStringList{QStringLiteral("Configure: XQFB0100")}
+                                               : QStringList();
+        QCOMPARE(audit, trail);
         QCOMPARE(m_plug->logger.commands.contains(QByteArray(".04\r\n")), off);
     }
 };
