@@ -63,6 +63,8 @@ private:
     std::unique_ptr<LocalHttpServer> m_http;
     QString m_template;
     QByteArray m_pulled;
+    QString m_memory = QStringLiteral("LOG00001.VXL");  // the plugged logger's memory file
+    QByteArray m_ownSerial = "XQ8A0001";
     const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
 
     CMainApp *App() const { return m_window->m_mainApp; }
@@ -144,10 +146,15 @@ private:
     // The q4Lcd plugged in, its readout already in its command file; the
     // detection tick finds it and starts the run. A logger with a password of
     // its own has it given at the detection prompt.
-    void PlugLogger(bool ownPassword = false)
+    // A q4LcdMu instead (lcdMu), with the same description.
+    void PlugLogger(bool ownPassword = false, bool lcdMu = false)
     {
-        m_plug = std::make_unique<Plug>(m_now);
-        QByteArray image = MemoryImage("XQ8A0001", kOwnDescription);
+        m_plug = std::make_unique<Plug>(m_now, lcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Lcd"));
+        m_memory = lcdMu ? QStringLiteral("XJ9A1234.VXL") : QStringLiteral("LOG00001.VXL");
+        m_ownSerial = lcdMu ? "XJ9A1234" : "XQ8A0001";
+        QByteArray image = lcdMu ? QByteArray(Q4LcdMuImage::Header()) : MemoryImage("XQ8A0001", kOwnDescription);
+        if (lcdMu)
+            image.replace(198, 33, kOwnDescription.leftJustified(33, '\0'));
         if (ownPassword) {
             QVERIFY(HeaderEncode::SetPassword(&image, 231, kOwnPassword));
             TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
@@ -157,7 +164,7 @@ private:
                 return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
             });
         }
-        QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        QVERIFY(m_plug->volume.Write(m_memory, image));
         QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_loggers.size(), 1);
@@ -193,7 +200,7 @@ private:
     QByteArray Held(int offset, int length) const
     {
         const QByteArray memory =
-            m_plug->volume.IsPlugged() ? m_plug->volume.Read(QStringLiteral("LOG00001.VXL")) : m_pulled;
+            m_plug->volume.IsPlugged() ? m_plug->volume.Read(m_memory) : m_pulled;
         const QByteArray field = memory.mid(offset, length);
         return field.left(field.indexOf('\0'));
     }
@@ -234,82 +241,98 @@ private slots:
         QTest::addColumn<QString>("serial");   // the next serial
         QTest::addColumn<bool>("off");         // the power-off command reached the logger
         QTest::addColumn<bool>("failedLine");  // the trail holds "Configure failed: " for the write tried
+        QTest::addColumn<QString>("logger");   // the family of the logger plugged
 
         const quint32 configure = ProdStatus::Configure;
         const quint32 off = ProdStatus::TurnOff;
         const QString removed = QStringLiteral("ERROR... Logger removed before the end of the run");
         const QString notModel = QStringLiteral("ERROR... Logger not of the production model");
         QTest::newRow("configure, template") << configure << "d4UveRo" << 0 << -1 << "" << 0 << "Done..." << true
-                                             << "XQFB0101" << false << false;
+                                             << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("configure, template cut to 400 bytes")
             << configure << "d4UveRo" << 400 << -1 << "" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false << false;
+            << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("configure, template cut to 4 bytes")
             << configure << "d4UveRo" << 4 << -1 << "" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false << false;
+            << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("calibration taken") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 0 << ""
-                                           << 0 << "Done..." << true << "XQFB0101" << false << false;
+                                           << 0 << "Done..." << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("calibration refused") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 1
                                              << "" << 0 << "ERROR... Calibration not written" << false
-                                             << "XQFB0100" << false << false;
+                                             << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("calibration file missing") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0
-                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false << false;
+                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false << false << "q4Lcd";
         // The window offers no turn-off for the single-use display: the option
         // is dropped and nothing claims OFF.
         QTest::newRow("read sensor, turn off") << (configure | ProdStatus::ReadSensor | off) << "d4UveRo" << 0
-                                               << -1 << "" << 0 << "Done...T=21.5" << true << "XQFB0101" << false << false;
+                                               << -1 << "" << 0 << "Done...T=21.5" << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("stop") << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "" << 0
-                              << "Done..." << true << "XQFB0101" << false << false;
+                              << "Done..." << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("double check") << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << ""
-                                      << 0 << "Done... Double Check: OK" << true << "XQFB0101" << false << false;
+                                      << 0 << "Done... Double Check: OK" << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu model, read sensor") << quint32(ProdStatus::ReadSensor) << "q4LcdMu" << 0 << -1 << "" << 0
-                                                    << notModel << false << "XQFB0100" << false << false;
+                                                    << notModel << false << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("q4Mu model, turn off") << off << "q4Mu" << 0 << -1 << "" << 0 << notModel << false
-                                              << "XQFB0100" << false << false;
+                                              << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu model, configure") << configure << "q4LcdMu" << 0 << -1 << "" << 0 << notModel
-                                                  << false << "XQFB0100" << false << false;
+                                                  << false << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("pulled after the write") << configure << "d4UveRo" << 0 << -1 << "pull" << 860 << removed
-                                                << true << "XQFB0100" << false << false;
+                                                << true << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("pulled in the settle wait") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 900
-                                                   << removed << true << "XQFB0100" << false << false;
+                                                   << removed << true << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("pulled at the turn-off") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 930
-                                                << removed << true << "XQFB0100" << false << false;
+                                                << removed << true << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu plugged in the settle wait")
             << (configure | off) << "d4UveRo" << 0 << -1 << "plug" << 900
-            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false << false;
+            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false << false << "q4Lcd";
         // A logger with a password of its own, given at the detection prompt:
         // a damaged template still configures nothing.
         QTest::newRow("own password, template") << configure << "d4UveRo" << 0 << -1 << "password" << 0 << "Done..."
-                                                << true << "XQFB0101" << false << false;
+                                                << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("own password, template cut to 400 bytes")
             << configure << "d4UveRo" << 400 << -1 << "password" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false << false;
+            << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("own password, template cut to 4 bytes")
             << configure << "d4UveRo" << 4 << -1 << "password" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false << false;
+            << "XQFB0100" << false << false << "q4Lcd";
         // The logger's volume takes no write: the stop command, the
         // configuration.
         QTest::newRow("stop, volume read-only") << quint32(ProdStatus::StopLogger) << "d4UveRo" << 0 << -1
                                                 << "readonly" << 0 << "ERROR... Logger not stopped" << false
-                                                << "XQFB0100" << false << false;
+                                                << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("stop and configure, volume read-only")
             << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "readonly" << 0
-            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false;
+            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
-                                                     << "ERROR..." << false << "XQFB0100" << false << true;
+                                                     << "ERROR..." << false << "XQFB0100" << false << true << "q4Lcd";
         // The configuration's read-back: the clock never answered, the header
         // read back differs, the volume gone while the writes go out.
         QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
-                                                         << "ERROR..." << true << "XQFB0100" << false << true;
+                                                         << "ERROR..." << true << "XQFB0100" << false << true << "q4Lcd";
         QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
-                                                             << "ERROR..." << true << "XQFB0100" << false << true;
+                                                             << "ERROR..." << true << "XQFB0100" << false << true << "q4Lcd";
         QTest::newRow("configure, volume gone during the write")
             << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0100" << false
-            << true;
+            << true << "q4Lcd";
         // The double check reads the logger back after the settle wait.
         QTest::newRow("double check, header changed in the settle wait")
             << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << "change" << 900
-            << "ERROR... Double Check: ERROR" << true << "XQFB0100" << false << false;
+            << "ERROR... Double Check: ERROR" << true << "XQFB0100" << false << false << "q4Lcd";
+        // A q4LcdMu under its own model: the turn-off and the stop, taken and
+        // refused by a read-only volume; the live values read.
+        const quint32 none = 0;
+        QTest::newRow("q4LcdMu, turn off") << off << "q4LcdMu" << 0 << -1 << "" << 0 << "Done... OFF " << false
+                                           << "XQFB0101" << true << false << "q4LcdMu";
+        QTest::newRow("q4LcdMu, turn off, volume read-only") << off << "q4LcdMu" << 0 << -1 << "readonly" << 0
+                                                             << "ERROR... Logger not turned off" << false << "XQFB0100"
+                                                             << false << false << "q4LcdMu";
+        QTest::newRow("q4LcdMu, stop, volume read-only")
+            << quint32(ProdStatus::StopLogger) << "q4LcdMu" << 0 << -1 << "readonly" << 0
+            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4LcdMu";
+        QTest::newRow("q4LcdMu, stop") << quint32(ProdStatus::StopLogger) << "q4LcdMu" << 0 << -1 << "" << 0
+                                       << "Done..." << false << "XQFB0101" << false << false << "q4LcdMu";
+        QTest::newRow("q4LcdMu, nothing to do") << none << "q4LcdMu" << 0 << -1 << "" << 0 << "Done..." << false
+                                                << "XQFB0101" << false << false << "q4LcdMu";
     }
 
     void runs()
@@ -325,6 +348,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(bool, off);
         QFETCH(bool, failedLine);
+        QFETCH(QString, logger);
 
         Open(cut);
         m_pulled.clear();
@@ -332,12 +356,12 @@ private slots:
         m_http->Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"),
                     calibration < 0 ? QByteArray() : CalibrationFile(calibration), calibration < 0 ? 404 : 200);
         Arm(options, model);
-        PlugLogger(fault == QLatin1String("password"));
+        PlugLogger(fault == QLatin1String("password"), logger == QLatin1String("q4LcdMu"));
         std::optional<FakeVolume> other;
         std::function<void()> act;
         std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
         if (fault == QLatin1String("readonly")) {
-            for (const QString &path : {m_plug->volume.FilePath(QStringLiteral("LOG00001.VXL")),
+            for (const QString &path : {m_plug->volume.FilePath(m_memory),
                                         m_plug->volume.FilePath(QStringLiteral("CMD.TXT")), m_plug->volume.Path()}) {
                 readOnly.push_back(std::make_unique<ReadOnlyPath>(path));
                 if (!readOnly.back()->Holds())
@@ -349,16 +373,16 @@ private slots:
         // written (75 %), or in the settle wait: what is read back is not what
         // was written.
         const auto change = [this]() {
-            QByteArray memory = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+            QByteArray memory = m_plug->volume.Read(m_memory);
             memory[12] = char(memory.at(12) ^ 0x5A);
-            m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), memory);
+            m_plug->volume.Write(m_memory, memory);
         };
         if (fault == QLatin1String("differs") || fault == QLatin1String("pull at 50 %"))
             connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, fault, change](int value) {
                 if (value == 75 && fault == QLatin1String("differs"))
                     change();
                 if (value == 50 && fault == QLatin1String("pull at 50 %") && m_plug->volume.IsPlugged()) {
-                    m_pulled = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+                    m_pulled = m_plug->volume.Read(m_memory);
                     m_plug->volume.Unplug();
                 }
             });
@@ -366,7 +390,7 @@ private slots:
             act = change;
         if (fault == QLatin1String("pull"))
             act = [this]() {
-                m_pulled = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+                m_pulled = m_plug->volume.Read(m_memory);
                 m_plug->volume.Unplug();
             };
         else if (fault == QLatin1String("plug"))
@@ -405,7 +429,7 @@ private slots:
         // What the logger holds: the template's settings and the serial given,
         // with their Configure line, or its own, untouched.
         QCOMPARE(Held(198, 33), configured ? kTemplateDescription : kOwnDescription);
-        QCOMPARE(Held(181, 17), configured ? QByteArray("XQFB0100") : QByteArray("XQ8A0001"));
+        QCOMPARE(Held(181, 17), configured ? QByteArray("XQFB0100") : m_ownSerial);
         const QStringList trail = failedLine   ? QStringList{QStringLiteral("Configure failed: XQFB0100")}
                                   : configured ? QStringList{QStringLiteral("Configure: XQFB0100")}
                                                : QStringList();
