@@ -103,13 +103,9 @@ private slots:
         App()->m_settings.HomePath = m_files.path();
         App()->m_settings.subFolder = 0;
         App()->m_settings.automtion = 0;
-        Plug(m_family.image);
+        PlugToConfigure(m_family.image);
         if (QTest::currentTestFailed())
             return;
-        if (family == QLatin1String("uTote")) {
-            QVERIFY(QDir().mkpath(m_volume->FilePath(QStringLiteral("SYSTEM"))));
-            QVERIFY(m_volume->Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray()));
-        }
         const quint32 detected = U32(m_volume->Read(m_family.memory), 12);
         quint32 asked = detected;
         if (withTemplate) {

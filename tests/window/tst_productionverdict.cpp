@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 #include "configurebench.h"
 #include "uawindowfixture.h"
+#include "writebench.h"
 
 #include "appobj/localhttpserver.h"
 #include "documents/cpassask.h"
@@ -83,15 +84,7 @@ private:
         return lines;
     }
 
-    // Today's configure and firmware lines of the audit trail.
-    QStringList WriteLines() const
-    {
-        QStringList lines;
-        for (const QString &line : AuditMessages(App()->m_userAdmin, Clock::Now().date()))
-            if (line.startsWith(QLatin1String("Configure")) || line.startsWith(QLatin1String("Firmware")))
-                lines << line;
-        return lines;
-    }
+    QStringList WriteLines() const { return WriteBench::WriteLines(App()->m_userAdmin); }
 
     // A window with carl (View and Configure) logged in, the production folder,
     // and the production template (a q4Lcd data file with its own description
@@ -101,10 +94,7 @@ private:
         Clock::SetNow(m_now);
         m_window = WindowWithUsers();
         QVERIFY(m_window);
-        CUserAdmin *admin = App()->m_userAdmin;
-        admin->m_users << User(QStringLiteral("carl"), QStringLiteral("Carl1pw"), QStringLiteral("5"),
-                               Clock::Now().date().addDays(30), 0x800A);
-        QVERIFY(admin->SaveUA(admin->m_usersFile));
+        QVERIFY(WriteBench::AddCarl(App()->m_userAdmin));
         QVERIFY(LogIn(m_window.get(), QStringLiteral("carl"), QStringLiteral("Carl1pw")));
         m_data = std::make_unique<QTemporaryDir>();
         Settings().HomePath = m_data->path();
@@ -219,14 +209,7 @@ private slots:
         UseTemplate(TemplateBytes());
     }
 
-    void cleanup()
-    {
-        m_plug.reset();
-        m_window.reset();
-        m_data.reset();
-        SetLoggerTemplateBuilder({});
-        Clock::Reset();
-    }
+    void cleanup() { WriteBench::Close(m_plug, m_window, m_data); }
 
     void runs_data()
     {
