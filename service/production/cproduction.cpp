@@ -229,7 +229,8 @@ bool CProduction::WriteRefused()
     const QString refused = m_mainApp->LoggerWriteRefusal(m_recordId);
     if (refused.isEmpty())
         return false;
-    Fail();
+    // The run's result line says why, as the status bar does.
+    Fail(refused);
     ShowInfo(tr("ERROR...") + QLatin1Char(' ') + refused);
     if (CMainWindowLink *window = Window())
         window->ShowMessage(refused, 10);

@@ -314,6 +314,13 @@ private slots:
             << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4LcdMu";
         QTest::newRow("q4LcdMu, stop") << quint32(ProdStatus::StopLogger) << "q4LcdMu" << 0 << -1 << "" << 0
                                        << "Done..." << false << "XQFB0101" << false << false << "q4LcdMu";
+        QTest::newRow("configure and read sensor, the logger run again")
+            << (configure | ProdStatus::ReadSensor) << "d4UveRo" << 0 << -1 << "again" << 0 << "Done...T=21.5" << true
+            << "XQFB0102" << false << false << "q4Lcd";
+        QTest::newRow("configure and read sensor, the logger run again, its new password refused")
+            << (configure | ProdStatus::ReadSensor) << "d4UveRo" << 0 << -1 << "again, password refused" << 0
+            << "ERROR...T=21.5 The logger's password has not been given." << false << "XQFB0101" << false << false
+            << "q4Lcd";
         QTest::newRow("q4LcdMu, nothing to do") << none << "q4LcdMu" << 0 << -1 << "" << 0 << "Done..." << false
                                                 << "XQFB0101" << false << false << "q4LcdMu";
     }
@@ -387,6 +394,56 @@ private slots:
         QTest::qWait(50);
         disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
         readOnly.clear();
+        if (fault.startsWith(QLatin1String("again"))) {
+            const QString passwordGiven = fault.endsWith(QLatin1String("refused")) ? QStringLiteral("wrong") : QStringLiteral("Tp1");
+            // The logger produced is pulled and plugged in again: a run of its
+            // own, with the next serial; nothing of the first run carries over.
+            const QByteArray produced = m_plug->volume.Read(m_memory);
+            m_plug->volume.Unplug();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+            QVERIFY(App()->m_loggers.isEmpty());
+            m_plug.reset();
+            m_plug = std::make_unique<Plug>(m_now);
+            // It holds the template's password now, asked at its detection.
+            TestKit::Prompts().AnswerDialog([typed = passwordGiven](QDialog *dialog) {
+                auto *ask = qobject_cast<CPassAsk *>(dialog);
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
+                    edit->setText(typed);
+                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+            QVERIFY(m_plug->volume.Write(m_memory, produced));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+            for (int tick = 0; tick < 5 && App()->m_loggers.isEmpty(); ++tick)
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 1);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            Run(0, {});
+            QTest::qWait(50);
+            const QStringList lines = LogLines();
+            qInfo().noquote() << "shown:" << m_window->ui->m_labelProdInfo->text() << "| log:"
+                              << lines.join(QStringLiteral(" // ")) << "| audit:" << WriteLines().join(QStringLiteral("; "))
+                              << "| serial:" << Settings().prodSerial << "| holds:" << Held(181, 17) << Held(198, 33);
+            QCOMPARE(m_window->ui->m_labelProdInfo->text(), verdict);
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(0).contains(QLatin1String(";XQFB0100;")) && lines.at(0).endsWith(QLatin1String(";YES")),
+                     qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(1).contains(verdict), qPrintable(lines.at(1)));
+            QCOMPARE(Settings().prodSerial, serial);
+            QCOMPARE(Held(198, 33), kTemplateDescription);
+            if (configured) {
+                QVERIFY2(lines.at(1).contains(QLatin1String(";XQFB0101;")) && lines.at(1).endsWith(QLatin1String(";YES")),
+                         qPrintable(lines.at(1)));
+                QCOMPARE(WriteLines(),
+                         (QStringList{QStringLiteral("Configure: XQFB0100"), QStringLiteral("Configure: XQFB0101")}));
+                QCOMPARE(Held(181, 17), QByteArray("XQFB0101"));
+            } else {
+                QVERIFY2(lines.at(1).endsWith(QLatin1String(";ERROR")), qPrintable(lines.at(1)));
+                QCOMPARE(WriteLines(), QStringList{QStringLiteral("Configure: XQFB0100")});
+                QCOMPARE(Held(181, 17), QByteArray("XQFB0100"));
+            }
+            return;
+        }
 
         const QString shown = m_window->ui->m_labelProdInfo->text();
         const QStringList lines = LogLines();
