@@ -12,8 +12,12 @@
 #include "familyconfigure.h"
 #include "familyrows.h"
 #include "kit/readonlypath.h"
+#include "loggers/common/headerencode.h"
+#include "service/production/cproduction.h"
+#include "shared/settingstruct.h"
 
 #include <QDir>
+#include <QLabel>
 
 #include <memory>
 #include <vector>
@@ -188,6 +192,145 @@ private slots:
             Tick();
             QCOMPARE(App()->m_loggers.size(), 2);
         }
+    }
+
+    // A template button of the family (a data file with the template's
+    // interval and password) armed, then the logger plugged: the production
+    // frame configures it. The production line and its log line say done only
+    // for a logger that holds the template; a written logger that leaves, or
+    // beside which another logger is plugged, has its failed line.
+    void templateButton_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("held");  // as in runs
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"}) {
+            auto row = [&](const char *fault, const char *verdict, const char *held) {
+                QTest::addRow("%s, %s", family, fault) << QString::fromLatin1(family) << QString::fromLatin1(fault)
+                                                       << QString::fromLatin1(verdict) << QString::fromLatin1(held);
+            };
+            row("none", "Done...", "asked");
+            row("read-only volume", "ERROR...", "before");
+            row("volume gone at 50 %", "ERROR...", "gone");
+            row("header changed at 75 %", "ERROR...", "changed");
+            row("pulled in the settle wait", "ERROR... Logger removed before the end of the run", "gone");
+            row("another logger plugged in the settle wait",
+                "ERROR... Another logger plugged in before the end of the run", "asked");
+        }
+    }
+
+    void templateButton()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, fault);
+        QFETCH(QString, verdict);
+        QFETCH(QString, held);
+        const FamilyRows::FamilyRow row = FamilyRows::RowOf(family);
+        m_family = row.family;
+        Init();
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = m_files.path();
+        settings.subFolder = 0;
+        settings.automtion = 0;
+        QVERIFY(QDir().mkpath(m_files.filePath(QStringLiteral("prod"))));
+        settings.prodPath = m_files.filePath(QStringLiteral("prod"));
+        QFile::remove(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+        QByteArray image = FamilyRows::WithLong(m_family.image, 12, kTemplateInterval);
+        QVERIFY(HeaderEncode::SetPassword(&image, row.passwordAt, QStringLiteral("Tp1")));
+        const QString path = m_files.filePath(QStringLiteral("template.vxl"));
+        QVERIFY(m_family.save(image, path));
+        templateButtonStruct button;
+        button.enable = 1;
+        button.text = QStringLiteral("Bench");
+        button.file = path;
+        settings.templateButtons = {button};
+        m_window->UpdateTemplateButton(-1);
+        // The production page shows the run's line.
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_tabProduction);
+        Ui()->m_pushButtonTemplate_1->click();
+        QVERIFY(settings.prodStatus & ProdStatus::BatchEnable);
+
+        // The detection tick starts the run.
+        PlugToConfigure(m_family.image);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = m_volume->Read(m_family.memory);
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
+        if (fault == QLatin1String("read-only volume")) {
+            for (const QString &file : {m_volume->FilePath(m_family.memory), m_volume->FilePath(QStringLiteral("CMD.TXT")),
+                                        m_volume->Path()}) {
+                readOnly.push_back(std::make_unique<ReadOnlyPath>(file));
+                if (!readOnly.back()->Holds())
+                    QSKIP("this system cannot make a path read-only");
+            }
+        }
+        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [&](int value) {
+            if (value == 50 && fault == QLatin1String("volume gone at 50 %"))
+                m_volume->Unplug();
+            if (value == 75 && fault == QLatin1String("header changed at 75 %"))
+                ChangeHeldInterval();
+        });
+        std::unique_ptr<FakeVolume> other;
+        QByteArray kept;  // the memory file as the logger was pulled
+        CProduction *production = App()->m_production;
+        bool laid = false;
+        for (int tick = 0; tick < 300 && production->Step() != 0 && production->Step() != 1010; ++tick) {
+            if (!laid && production->Step() >= 900 && production->Step() < 999) {
+                laid = true;
+                if (fault == QLatin1String("pulled in the settle wait")) {
+                    kept = m_volume->Read(m_family.memory);
+                    m_volume->Unplug();
+                    Tick();
+                }
+                if (fault == QLatin1String("another logger plugged in the settle wait")) {
+                    const bool lcdMu = family == QLatin1String("q4LcdMu");
+                    other = std::make_unique<FakeVolume>(m_volumes->Plug(lcdMu ? QStringLiteral("q4Lcd") : QStringLiteral("q4LcdMu")));
+                    QVERIFY(other->Write(lcdMu ? QStringLiteral("LOG00001.VXL") : QStringLiteral("XJ9A1234.VXL"),
+                                         lcdMu ? ConfigureBench::MemoryImage("XQ8B0002", "Beside") : QByteArray(Q4LcdMuImage::Header())));
+                    QVERIFY(other->Write(QStringLiteral("CMD.TXT"), QByteArray()));
+                    Tick();
+                }
+            }
+            production->Process(0);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(1);
+        }
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        readOnly.clear();
+
+        const QString shown = Ui()->m_labelProdInfo->text();
+        QFile logFile(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+        QStringList lines;
+        if (logFile.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(logFile.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1);
+        const quint32 holds = kept.isEmpty() ? HeldInterval() : U32(kept, 12);
+        qInfo().noquote() << "BUTTON |" << family << "|" << fault << "|" << shown << "|" << lines.value(0) << "|"
+                          << ConfigureLines().join(QLatin1Char(',')) << "| interval" << holds << "| lines" << lines.size()
+                          << "| bar" << m_window->m_progressBar->format() << m_window->m_progressBar->value();
+        if (!(fault.startsWith(QLatin1String("another"))))
+            QCOMPARE(shown, verdict);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.first().contains(QLatin1Char(';') + verdict + QLatin1Char(';')), qPrintable(lines.first()));
+        QVERIFY2(lines.first().endsWith(verdict.startsWith(QLatin1String("Done")) ? QLatin1String(";YES")
+                                                                                    : QLatin1String(";ERROR")),
+                 qPrintable(lines.first()));
+        const bool written = held == QLatin1String("asked") || fault.startsWith(QLatin1String("pulled"));
+        const bool configured = written && !fault.startsWith(QLatin1String("another"))
+                                && !fault.startsWith(QLatin1String("pulled"))
+                                    ? verdict.startsWith(QLatin1String("Done"))
+                                    : written;
+        QCOMPARE(ConfigureLines(), QStringList{(configured ? QStringLiteral("Audit(Configure: %1)")
+                                                           : QStringLiteral("Audit(Configure failed: %1)"))
+                                                   .arg(m_family.serial)});
+        if (held == QLatin1String("asked") || fault.startsWith(QLatin1String("pulled")))
+            QCOMPARE(holds, kTemplateInterval);
+        else if (held == QLatin1String("before"))
+            QCOMPARE(m_volume->Read(m_family.memory), before);
+        else if (held == QLatin1String("changed"))
+            QCOMPARE(holds, kTemplateInterval ^ 0x100u);
+        else
+            QVERIFY(!m_volume->IsPlugged());
     }
 };
 
