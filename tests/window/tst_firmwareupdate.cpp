@@ -916,6 +916,8 @@ private slots:
             const QList<QByteArray> lines = log.trimmed().split('\n');
             QCOMPARE(lines.size(), 2);
             QCOMPARE(lines.last().trimmed().split(';').last(), QByteArray("ERROR"));
+            // The logger that came back is the run's own, not another one.
+            QVERIFY2(!lines.last().contains("Another logger"), lines.last().constData());
             QCOMPARE(settings.prodSerial, QStringLiteral("XQ8A0001"));
             if (file == QLatin1String("old") || !afterUpload.contains(file))
                 QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("5.03B"));
