@@ -11,7 +11,8 @@
 
 #include "familyconfigure.h"
 #include "familyrows.h"
-#include "kit/readonlypath.h"
+#include "uawindowfixture.h"
+#include "writebench.h"
 #include "loggers/common/headerencode.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -127,14 +128,8 @@ private slots:
         const QByteArray before = m_volume->Read(m_family.memory);
 
         std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
-        if (fault == QLatin1String("read-only volume")) {
-            for (const QString &path : {m_volume->FilePath(m_family.memory), m_volume->FilePath(QStringLiteral("CMD.TXT")),
-                                        m_volume->Path()}) {
-                readOnly.push_back(std::make_unique<ReadOnlyPath>(path));
-                if (!readOnly.back()->Holds())
-                    QSKIP("this system cannot make a path read-only");
-            }
-        }
+        if (fault == QLatin1String("read-only volume") && !WriteBench::MakeReadOnly(*m_volume, m_family.memory, &readOnly))
+            QSKIP("this system cannot make a path read-only");
         std::unique_ptr<FakeVolume> other;
         const QString otherLabel = family == QLatin1String("q4LcdMu") ? QStringLiteral("q4Lcd") : QStringLiteral("q4LcdMu");
         const QString otherMemory = family == QLatin1String("q4LcdMu") ? QStringLiteral("LOG00001.VXL")
@@ -257,14 +252,8 @@ private slots:
             return;
         const QByteArray before = m_volume->Read(m_family.memory);
         std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
-        if (fault == QLatin1String("read-only volume")) {
-            for (const QString &file : {m_volume->FilePath(m_family.memory), m_volume->FilePath(QStringLiteral("CMD.TXT")),
-                                        m_volume->Path()}) {
-                readOnly.push_back(std::make_unique<ReadOnlyPath>(file));
-                if (!readOnly.back()->Holds())
-                    QSKIP("this system cannot make a path read-only");
-            }
-        }
+        if (fault == QLatin1String("read-only volume") && !WriteBench::MakeReadOnly(*m_volume, m_family.memory, &readOnly))
+            QSKIP("this system cannot make a path read-only");
         connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [&](int value) {
             if (value == 50 && fault == QLatin1String("volume gone at 50 %"))
                 m_volume->Unplug();

@@ -112,12 +112,7 @@ private:
             QVERIFY(HeaderEncode::SetPassword(&image, 231, kLoggerPassword));
         const QString typed = password == QLatin1String("given") ? kLoggerPassword : QStringLiteral("wrong");
         if (password != QLatin1String("none"))
-            TestKit::Prompts().AnswerDialog([typed](QDialog *dialog) {
-                auto *ask = qobject_cast<CPassAsk *>(dialog);
-                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
-                    edit->setText(typed);
-                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-            });
+            WriteBench::AnswerPassword(typed);
         m_plug = std::make_unique<Plug>(m_now, label);
         if (lcdMu) {
             QVERIFY(m_plug->volume.Write(memory, image));

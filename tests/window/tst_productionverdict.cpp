@@ -147,12 +147,7 @@ private:
             image.replace(198, 33, kOwnDescription.leftJustified(33, '\0'));
         if (ownPassword) {
             QVERIFY(HeaderEncode::SetPassword(&image, 231, kOwnPassword));
-            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-                auto *ask = qobject_cast<CPassAsk *>(dialog);
-                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
-                    edit->setText(kOwnPassword);
-                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-            });
+            WriteBench::AnswerPassword(kOwnPassword);
         }
         QVERIFY(m_plug->volume.Write(m_memory, image));
         QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
@@ -350,14 +345,8 @@ private slots:
         std::optional<FakeVolume> other;
         std::function<void()> act;
         std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
-        if (fault == QLatin1String("readonly")) {
-            for (const QString &path : {m_plug->volume.FilePath(m_memory),
-                                        m_plug->volume.FilePath(QStringLiteral("CMD.TXT")), m_plug->volume.Path()}) {
-                readOnly.push_back(std::make_unique<ReadOnlyPath>(path));
-                if (!readOnly.back()->Holds())
-                    QSKIP("this system cannot make a path read-only");
-            }
-        }
+        if (fault == QLatin1String("readonly") && !WriteBench::MakeReadOnly(m_plug->volume, m_memory, &readOnly))
+            QSKIP("this system cannot make a path read-only");
         m_plug->logger.answer = fault != QLatin1String("clock");
         // The logger changes a byte of its header (the interval) once it is
         // written (75 %), or in the settle wait: what is read back is not what
@@ -406,12 +395,7 @@ private slots:
             m_plug.reset();
             m_plug = std::make_unique<Plug>(m_now);
             // It holds the template's password now, asked at its detection.
-            TestKit::Prompts().AnswerDialog([typed = passwordGiven](QDialog *dialog) {
-                auto *ask = qobject_cast<CPassAsk *>(dialog);
-                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
-                    edit->setText(typed);
-                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-            });
+            WriteBench::AnswerPassword(passwordGiven);
             QVERIFY(m_plug->volume.Write(m_memory, produced));
             QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
             for (int tick = 0; tick < 5 && App()->m_loggers.isEmpty(); ++tick)

@@ -1,14 +1,20 @@
 // What the window tests of logger writes share: a main window with users,
 // a plugged logger and a data folder; the trail's write lines; the user carl
-// with the View and Configure rights. The test includes "ui_mainwindow.h",
-// "configurebench.h" and "uawindowfixture.h" before this file.
+// with the View and Configure rights; the password prompt answered; a
+// read-only volume. The test includes "ui_mainwindow.h", "configurebench.h"
+// and "uawindowfixture.h" before this file.
 #pragma once
 
+#include "documents/cpassask.h"
+#include "kit/readonlypath.h"
 #include "platform/clock.h"
+
+#include <QLineEdit>
 
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace WriteBench {
 
@@ -41,6 +47,30 @@ inline void Close(std::unique_ptr<ConfigureBench::Plug> &plug, std::unique_ptr<M
     data.reset();
     SetLoggerTemplateBuilder({});
     ::Clock::Reset();
+}
+
+// The next password prompt of a logger's detection answered with typed.
+inline void AnswerPassword(const QString &typed)
+{
+    TestKit::Prompts().AnswerDialog([typed](QDialog *dialog) {
+        auto *ask = qobject_cast<CPassAsk *>(dialog);
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
+            edit->setText(typed);
+        return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+}
+
+// The volume's memory file, its command file and its folder made read-only
+// into paths (lifted when paths is cleared); false when this system cannot.
+inline bool MakeReadOnly(const FakeVolume &volume, const QString &memory,
+                         std::vector<std::unique_ptr<ReadOnlyPath>> *paths)
+{
+    for (const QString &path : {volume.FilePath(memory), volume.FilePath(QStringLiteral("CMD.TXT")), volume.Path()}) {
+        paths->push_back(std::make_unique<ReadOnlyPath>(path));
+        if (!paths->back()->Holds())
+            return false;
+    }
+    return true;
 }
 
 }  // namespace WriteBench
