@@ -1602,6 +1602,10 @@ is wrong: %2sec.</source>
         <source>Logger not turned off</source>
         <translation>記錄器未關閉電源</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>記錄器未停止</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1602,6 +1602,10 @@ sind falsch: %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Logger nicht ausgeschaltet</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Logger nicht gestoppt</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1602,6 +1602,10 @@ er forkert: %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Logger ikke slukket</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Logger ikke stoppet</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

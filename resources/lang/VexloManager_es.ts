@@ -1602,6 +1602,10 @@ incorrectas: %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Registrador no apagado</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Registrador no detenido</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

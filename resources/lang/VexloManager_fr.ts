@@ -1602,6 +1602,10 @@ erronées : %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Enregistreur non éteint</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Enregistreur non arrêté</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

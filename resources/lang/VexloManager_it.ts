@@ -1602,6 +1602,10 @@ errate: %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Registratore non spento</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Registratore non fermato</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1602,6 +1602,10 @@ is wrong: %2sec.</source>
         <source>Logger not turned off</source>
         <translation>ロガーの電源がオフになっていません</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>ロガーが停止していません</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1602,6 +1602,10 @@ wijken af: %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Logger niet uitgeschakeld</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Logger niet gestopt</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

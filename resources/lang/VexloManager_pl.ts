@@ -1602,6 +1602,10 @@ są błędne: %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Rejestrator nie został wyłączony</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Rejestrator nie został zatrzymany</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1602,6 +1602,10 @@ incorretas: %2s.</translation>
         <source>Logger not turned off</source>
         <translation>Registrador não desligado</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Registrador não parado</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

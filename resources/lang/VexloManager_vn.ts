@@ -1602,6 +1602,10 @@ bị sai: %2 giây.</translation>
         <source>Logger not turned off</source>
         <translation>Bộ ghi chưa được tắt</translation>
     </message>
+    <message>
+        <source>Logger not stopped</source>
+        <translation>Bộ ghi chưa được dừng</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

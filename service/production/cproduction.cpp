@@ -99,7 +99,7 @@ void CProduction::Process(int restart)
         m_step = 0;
         return;
     }
-    if (restart != 0) {
+    if (restart != 0 && !ReturnedLogger()) {
         if (m_run.written)
             CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
         m_step = restart;
@@ -148,6 +148,8 @@ void CProduction::Process(int restart)
     else
         (this->*row->work)();
     m_inStep = false;
+    if (m_pendingRestart != 0 && ReturnedLogger())
+        m_pendingRestart = 0;
     if (m_pendingRestart != 0) {
         if (m_run.written)
             CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
@@ -161,6 +163,25 @@ void CProduction::Fail(const QString &reason)
     if (m_run.failure.isEmpty())
         m_run.failure = reason;
     Fail();
+}
+
+bool CProduction::ReturnedLogger()
+{
+    if (!m_run.written)
+        return false;
+    const int current = m_mainApp->m_currentLogger;
+    // The logger detected has gone again: none takes the run's place.
+    if (current < 0 || current >= m_mainApp->m_loggers.size())
+        return true;
+    const loggerStruct &detected = m_mainApp->m_loggers.at(current);
+    if (detected.recordId == m_recordId)
+        return true;
+    // A logger of the same serial beside the run's own is another one.
+    if (Logger() || detected.loggerType != m_lastSeen.loggerType
+        || detected.serialNumber != m_lastSeen.serialNumber)
+        return false;
+    m_recordId = detected.recordId;
+    return true;
 }
 
 void CProduction::NotOfTheModel()
@@ -229,7 +250,8 @@ bool CProduction::WriteRefused()
     const QString refused = m_mainApp->LoggerWriteRefusal(m_recordId);
     if (refused.isEmpty())
         return false;
-    Fail();
+    // The run's result line says why, as the status bar does.
+    Fail(refused);
     ShowInfo(tr("ERROR...") + QLatin1Char(' ') + refused);
     if (CMainWindowLink *window = Window())
         window->ShowMessage(refused, 10);
@@ -303,7 +325,11 @@ void CProduction::StopLogger()
     if (WriteRefused())
         return;
     ShowInfo(tr("Stop %1...").arg(QLatin1String(LoggerProduction(Logger()->loggerType)->stopName)));
-    Driver()->StopLogger(Logger());
+    // A stop command the logger's volume did not take leaves it recording.
+    if (!Driver()->StopLogger(Logger())) {
+        Fail(tr("Logger not stopped"));
+        return;
+    }
     m_step = 110;
     m_waitTicks = 40;
 }

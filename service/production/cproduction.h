@@ -135,6 +135,11 @@ private:
     // another was plugged in): it gets its failed result and log line now,
     // before any other run begins.
     void CloseWrittenRun(const QString &reason);
+    // A restart asked while the run's logger is written: true when the logger
+    // detected is that logger itself (a restart after its upgrade, a volume
+    // that went and came back; the run goes on with its new record) or has
+    // gone again, so that no other logger takes the run's place.
+    bool ReturnedLogger();
     // A step whose option is on but that does not take the run's logger: the
     // run fails, as the step's work was not done.
     void NotOfTheModel();

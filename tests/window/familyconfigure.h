@@ -182,6 +182,17 @@ protected:
         Ready();
     }
 
+    // A plugged logger readied for a Configure: a uTote takes its commands in
+    // a folder of its own.
+    void PlugToConfigure(const QByteArray &image)
+    {
+        Plug(image);
+        if (QTest::currentTestFailed() || m_family.volume != QLatin1String("uTote"))
+            return;
+        QVERIFY(QDir().mkpath(m_volume->FilePath(QStringLiteral("SYSTEM"))));
+        QVERIFY(m_volume->Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray()));
+    }
+
     // A data file of the family opened as a document.
     void OpenDocument(const QByteArray &image)
     {

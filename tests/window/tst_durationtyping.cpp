@@ -201,14 +201,11 @@ private:
             m_family.image[word.first + 1] = char(word.second >> 8);
         }
         Init();
-        Plug(m_family.image);
+        PlugToConfigure(m_family.image);
         if (QTest::currentTestFailed())
             return;
         if (family == QLatin1String("uTote")) {
-            // The uTote takes its commands in a folder of its own and draws its
-            // template with the uTote's marks.
-            QVERIFY(QDir().mkpath(m_volume->FilePath(QStringLiteral("SYSTEM"))));
-            QVERIFY(m_volume->Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray()));
+            // The uTote draws its template with the uTote's marks.
             SetLoggerTemplateBuilder([](loggerStruct *logger, const QString &path, QString *) {
                 UToteTemplate::SetSnippets(logger->m_uTote);
                 QFile file(path);

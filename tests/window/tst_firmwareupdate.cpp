@@ -826,9 +826,14 @@ private slots:
     // run's log line, and a refused file never reaches the logger.
     void productionRun_data()
     {
-        QTest::addColumn<QString>("file");  // "own", "old" or a picked file the gate refuses
+        // "own"; the own image with the logger failing after the upload ("old",
+        // "never", "clock", "leaves"); or a picked file the gate refuses.
+        QTest::addColumn<QString>("file");
         QTest::newRow("upgrade done") << "own";
         QTest::newRow("back on its old firmware") << "old";
+        QTest::newRow("never back after the upload") << "never";
+        QTest::newRow("clock never answered after the upgrade") << "clock";
+        QTest::newRow("leaves while the settings are written back") << "leaves";
         QTest::newRow("the end record only") << "end only";
         QTest::newRow("erased version bytes") << "erased";
         QTest::newRow("a q4LcdMu image named plainly") << "plain:q4lcdmu-pic24";
@@ -839,7 +844,9 @@ private slots:
     void productionRun()
     {
         QFETCH(QString, file);
-        const bool own = file == QLatin1String("own") || file == QLatin1String("old");
+        const QStringList afterUpload{QStringLiteral("old"), QStringLiteral("never"), QStringLiteral("clock"),
+                                      QStringLiteral("leaves")};
+        const bool own = file == QLatin1String("own") || afterUpload.contains(file);
         const familyCase family = Q4LcdCase();
         const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("production"));
         QVERIFY(!hex.image.isEmpty());
@@ -849,6 +856,9 @@ private slots:
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
                                 firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
         logger.keepsOldFirmware = file == QLatin1String("old");
+        logger.staysAwayAfterUpgrade = file == QLatin1String("never");
+        logger.answersAfterUpgrade = file != QLatin1String("clock");
+        logger.leavesAtTemplate = file == QLatin1String("leaves");
         m_logger = &logger;
         settingStruct &settings = App()->m_settings;
         settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::UpgradeFirmware;
@@ -902,9 +912,17 @@ private slots:
             const QByteArray log =
                 FirmwareFixture::ReadFile(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
             QVERIFY2(log.contains("Firmware version: ERROR"), log.constData());
-            QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("5.03B"));
+            // One line for the run, failed; the serial stays the logger's.
+            const QList<QByteArray> lines = log.trimmed().split('\n');
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines.last().trimmed().split(';').last(), QByteArray("ERROR"));
+            // The logger that came back is the run's own, not another one.
+            QVERIFY2(!lines.last().contains("Another logger"), lines.last().constData());
+            QCOMPARE(settings.prodSerial, QStringLiteral("XQ8A0001"));
+            if (file == QLatin1String("old") || !afterUpload.contains(file))
+                QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("5.03B"));
             // A refused file: no upgrade command and no byte of it on the logger.
-            if (file != QLatin1String("old")) {
+            if (!afterUpload.contains(file)) {
                 QVERIFY(Commands().filter(QStringLiteral(".FD")).isEmpty());
                 for (const deviceWrite &write : std::as_const(m_writes))
                     QVERIFY2(write.name != family.memory, qPrintable(write.name));

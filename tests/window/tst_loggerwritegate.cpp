@@ -11,6 +11,7 @@
 #include "ui_mainwindow.h"
 #include "configurebench.h"
 #include "uawindowfixture.h"
+#include "writebench.h"
 
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
@@ -54,15 +55,7 @@ private:
     CMainApp *App() const { return m_window->m_mainApp; }
     CUserAdmin *Admin() const { return App()->m_userAdmin; }
     settingStruct &Settings() const { return App()->m_settings; }
-    // The trail's configure and firmware lines of today.
-    QStringList WriteLines() const
-    {
-        QStringList lines;
-        for (const QString &line : AuditMessages(Admin(), Clock::Now().date()))
-            if (line.startsWith(QLatin1String("Configure")) || line.startsWith(QLatin1String("Firmware")))
-                lines << line;
-        return lines;
-    }
+    QStringList WriteLines() const { return WriteBench::WriteLines(Admin()); }
 
     // A window with the users of the fixture and carl, who has the View and
     // Configure rights; the user of the row logged in ("none": nobody).
@@ -70,9 +63,7 @@ private:
     {
         m_window = WindowWithUsers();
         QVERIFY(m_window);
-        Admin()->m_users << User(QStringLiteral("carl"), QStringLiteral("Carl1pw"), QStringLiteral("5"),
-                                 Clock::Now().date().addDays(30), 0x800A);
-        QVERIFY(Admin()->SaveUA(Admin()->m_usersFile));
+        QVERIFY(WriteBench::AddCarl(Admin()));
         if (rights == QLatin1String("view"))
             LogIn(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
         else if (rights == QLatin1String("configure"))
@@ -121,12 +112,7 @@ private:
             QVERIFY(HeaderEncode::SetPassword(&image, 231, kLoggerPassword));
         const QString typed = password == QLatin1String("given") ? kLoggerPassword : QStringLiteral("wrong");
         if (password != QLatin1String("none"))
-            TestKit::Prompts().AnswerDialog([typed](QDialog *dialog) {
-                auto *ask = qobject_cast<CPassAsk *>(dialog);
-                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
-                    edit->setText(typed);
-                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-            });
+            WriteBench::AnswerPassword(typed);
         m_plug = std::make_unique<Plug>(m_now, label);
         if (lcdMu) {
             QVERIFY(m_plug->volume.Write(memory, image));
@@ -253,14 +239,7 @@ private slots:
         UseTemplate(TemplateBytes());
     }
 
-    void cleanup()
-    {
-        m_plug.reset();
-        m_window.reset();
-        m_data.reset();
-        SetLoggerTemplateBuilder({});
-        Clock::Reset();
-    }
+    void cleanup() { WriteBench::Close(m_plug, m_window, m_data); }
 
     void entries_data()
     {

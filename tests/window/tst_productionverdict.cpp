@@ -9,19 +9,27 @@
 #include "ui_mainwindow.h"
 #include "configurebench.h"
 #include "uawindowfixture.h"
+#include "writebench.h"
 
 #include "appobj/localhttpserver.h"
+#include "documents/cpassask.h"
+#include "kit/readonlypath.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmuimage.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -31,6 +39,7 @@ namespace {
 
 const QByteArray kOwnDescription = "Cold room 3";
 const QByteArray kTemplateDescription = "Bench template";
+const QString kOwnPassword = QStringLiteral("Ab1");
 
 // The calibration file the server gives for the logger: four coefficients,
 // its validity word as given.
@@ -55,6 +64,8 @@ private:
     std::unique_ptr<LocalHttpServer> m_http;
     QString m_template;
     QByteArray m_pulled;
+    QString m_memory = QStringLiteral("LOG00001.VXL");  // the plugged logger's memory file
+    QByteArray m_ownSerial = "XQ8A0001";
     const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
 
     CMainApp *App() const { return m_window->m_mainApp; }
@@ -73,15 +84,7 @@ private:
         return lines;
     }
 
-    // Today's configure and firmware lines of the audit trail.
-    QStringList WriteLines() const
-    {
-        QStringList lines;
-        for (const QString &line : AuditMessages(App()->m_userAdmin, Clock::Now().date()))
-            if (line.startsWith(QLatin1String("Configure")) || line.startsWith(QLatin1String("Firmware")))
-                lines << line;
-        return lines;
-    }
+    QStringList WriteLines() const { return WriteBench::WriteLines(App()->m_userAdmin); }
 
     // A window with carl (View and Configure) logged in, the production folder,
     // and the production template (a q4Lcd data file with its own description
@@ -91,10 +94,7 @@ private:
         Clock::SetNow(m_now);
         m_window = WindowWithUsers();
         QVERIFY(m_window);
-        CUserAdmin *admin = App()->m_userAdmin;
-        admin->m_users << User(QStringLiteral("carl"), QStringLiteral("Carl1pw"), QStringLiteral("5"),
-                               Clock::Now().date().addDays(30), 0x800A);
-        QVERIFY(admin->SaveUA(admin->m_usersFile));
+        QVERIFY(WriteBench::AddCarl(App()->m_userAdmin));
         QVERIFY(LogIn(m_window.get(), QStringLiteral("carl"), QStringLiteral("Carl1pw")));
         m_data = std::make_unique<QTemporaryDir>();
         Settings().HomePath = m_data->path();
@@ -134,15 +134,28 @@ private:
     }
 
     // The q4Lcd plugged in, its readout already in its command file; the
-    // detection tick finds it and starts the run.
-    void PlugLogger()
+    // detection tick finds it and starts the run. A logger with a password of
+    // its own has it given at the detection prompt.
+    // A q4LcdMu instead (lcdMu), with the same description.
+    void PlugLogger(bool ownPassword = false, bool lcdMu = false)
     {
-        m_plug = std::make_unique<Plug>(m_now);
-        QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), MemoryImage("XQ8A0001", kOwnDescription)));
+        m_plug = std::make_unique<Plug>(m_now, lcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Lcd"));
+        m_memory = lcdMu ? QStringLiteral("XJ9A1234.VXL") : QStringLiteral("LOG00001.VXL");
+        m_ownSerial = lcdMu ? "XJ9A1234" : "XQ8A0001";
+        QByteArray image = lcdMu ? QByteArray(Q4LcdMuImage::Header()) : MemoryImage("XQ8A0001", kOwnDescription);
+        if (lcdMu)
+            image.replace(198, 33, kOwnDescription.leftJustified(33, '\0'));
+        if (ownPassword) {
+            QVERIFY(HeaderEncode::SetPassword(&image, 231, kOwnPassword));
+            WriteBench::AnswerPassword(kOwnPassword);
+        }
+        QVERIFY(m_plug->volume.Write(m_memory, image));
         QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_loggers.size(), 1);
         QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        if (ownPassword)
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CPassAsk"});
     }
 
     // Runs production until it is idle, the window's pump and the detection
@@ -172,7 +185,7 @@ private:
     QByteArray Held(int offset, int length) const
     {
         const QByteArray memory =
-            m_plug->volume.IsPlugged() ? m_plug->volume.Read(QStringLiteral("LOG00001.VXL")) : m_pulled;
+            m_plug->volume.IsPlugged() ? m_plug->volume.Read(m_memory) : m_pulled;
         const QByteArray field = memory.mid(offset, length);
         return field.left(field.indexOf('\0'));
     }
@@ -191,14 +204,7 @@ private slots:
         UseTemplate(TemplateBytes());
     }
 
-    void cleanup()
-    {
-        m_plug.reset();
-        m_window.reset();
-        m_data.reset();
-        SetLoggerTemplateBuilder({});
-        Clock::Reset();
-    }
+    void cleanup() { WriteBench::Close(m_plug, m_window, m_data); }
 
     void runs_data()
     {
@@ -212,49 +218,106 @@ private slots:
         QTest::addColumn<bool>("configured");  // the logger holds the template's settings and the serial
         QTest::addColumn<QString>("serial");   // the next serial
         QTest::addColumn<bool>("off");         // the power-off command reached the logger
+        QTest::addColumn<bool>("failedLine");  // the trail holds "Configure failed: " for the write tried
+        QTest::addColumn<QString>("logger");   // the family of the logger plugged
 
         const quint32 configure = ProdStatus::Configure;
         const quint32 off = ProdStatus::TurnOff;
         const QString removed = QStringLiteral("ERROR... Logger removed before the end of the run");
         const QString notModel = QStringLiteral("ERROR... Logger not of the production model");
         QTest::newRow("configure, template") << configure << "d4UveRo" << 0 << -1 << "" << 0 << "Done..." << true
-                                             << "XQFB0101" << false;
+                                             << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("configure, template cut to 400 bytes")
             << configure << "d4UveRo" << 400 << -1 << "" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false;
+            << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("configure, template cut to 4 bytes")
             << configure << "d4UveRo" << 4 << -1 << "" << 0 << "ERROR... Template not loaded" << false
-            << "XQFB0100" << false;
+            << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("calibration taken") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 0 << ""
-                                           << 0 << "Done..." << true << "XQFB0101" << false;
+                                           << 0 << "Done..." << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("calibration refused") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 1
                                              << "" << 0 << "ERROR... Calibration not written" << false
-                                             << "XQFB0100" << false;
+                                             << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("calibration file missing") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0
-                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false;
+                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false << false << "q4Lcd";
         // The window offers no turn-off for the single-use display: the option
         // is dropped and nothing claims OFF.
         QTest::newRow("read sensor, turn off") << (configure | ProdStatus::ReadSensor | off) << "d4UveRo" << 0
-                                               << -1 << "" << 0 << "Done...T=21.5" << true << "XQFB0101" << false;
+                                               << -1 << "" << 0 << "Done...T=21.5" << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("stop") << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "" << 0
-                              << "Done..." << true << "XQFB0101" << false;
+                              << "Done..." << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("double check") << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << ""
-                                      << 0 << "Done... Double Check: OK" << true << "XQFB0101" << false;
+                                      << 0 << "Done... Double Check: OK" << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu model, read sensor") << quint32(ProdStatus::ReadSensor) << "q4LcdMu" << 0 << -1 << "" << 0
-                                                    << notModel << false << "XQFB0100" << false;
+                                                    << notModel << false << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("q4Mu model, turn off") << off << "q4Mu" << 0 << -1 << "" << 0 << notModel << false
-                                              << "XQFB0100" << false;
+                                              << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu model, configure") << configure << "q4LcdMu" << 0 << -1 << "" << 0 << notModel
-                                                  << false << "XQFB0100" << false;
+                                                  << false << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("pulled after the write") << configure << "d4UveRo" << 0 << -1 << "pull" << 860 << removed
-                                                << true << "XQFB0100" << false;
+                                                << true << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("pulled in the settle wait") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 900
-                                                   << removed << true << "XQFB0100" << false;
+                                                   << removed << true << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("pulled at the turn-off") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 930
-                                                << removed << true << "XQFB0100" << false;
+                                                << removed << true << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu plugged in the settle wait")
             << (configure | off) << "d4UveRo" << 0 << -1 << "plug" << 900
-            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false;
+            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false << false << "q4Lcd";
+        // A logger with a password of its own, given at the detection prompt:
+        // a damaged template still configures nothing.
+        QTest::newRow("own password, template") << configure << "d4UveRo" << 0 << -1 << "password" << 0 << "Done..."
+                                                << true << "XQFB0101" << false << false << "q4Lcd";
+        QTest::newRow("own password, template cut to 400 bytes")
+            << configure << "d4UveRo" << 400 << -1 << "password" << 0 << "ERROR... Template not loaded" << false
+            << "XQFB0100" << false << false << "q4Lcd";
+        QTest::newRow("own password, template cut to 4 bytes")
+            << configure << "d4UveRo" << 4 << -1 << "password" << 0 << "ERROR... Template not loaded" << false
+            << "XQFB0100" << false << false << "q4Lcd";
+        // The logger's volume takes no write: the stop command, the
+        // configuration.
+        QTest::newRow("stop, volume read-only") << quint32(ProdStatus::StopLogger) << "d4UveRo" << 0 << -1
+                                                << "readonly" << 0 << "ERROR... Logger not stopped" << false
+                                                << "XQFB0100" << false << false << "q4Lcd";
+        QTest::newRow("stop and configure, volume read-only")
+            << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "readonly" << 0
+            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4Lcd";
+        QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
+                                                     << "ERROR..." << false << "XQFB0100" << false << true << "q4Lcd";
+        // The configuration's read-back: the clock never answered, the header
+        // read back differs, the volume gone while the writes go out.
+        QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
+                                                         << "ERROR..." << true << "XQFB0100" << false << true << "q4Lcd";
+        QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
+                                                             << "ERROR..." << true << "XQFB0100" << false << true << "q4Lcd";
+        QTest::newRow("configure, volume gone during the write")
+            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0100" << false
+            << true << "q4Lcd";
+        // The double check reads the logger back after the settle wait.
+        QTest::newRow("double check, header changed in the settle wait")
+            << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << "change" << 900
+            << "ERROR... Double Check: ERROR" << true << "XQFB0100" << false << false << "q4Lcd";
+        // A q4LcdMu under its own model: the turn-off and the stop, taken and
+        // refused by a read-only volume; the live values read.
+        const quint32 none = 0;
+        QTest::newRow("q4LcdMu, turn off") << off << "q4LcdMu" << 0 << -1 << "" << 0 << "Done... OFF " << false
+                                           << "XQFB0101" << true << false << "q4LcdMu";
+        QTest::newRow("q4LcdMu, turn off, volume read-only") << off << "q4LcdMu" << 0 << -1 << "readonly" << 0
+                                                             << "ERROR... Logger not turned off" << false << "XQFB0100"
+                                                             << false << false << "q4LcdMu";
+        QTest::newRow("q4LcdMu, stop, volume read-only")
+            << quint32(ProdStatus::StopLogger) << "q4LcdMu" << 0 << -1 << "readonly" << 0
+            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4LcdMu";
+        QTest::newRow("q4LcdMu, stop") << quint32(ProdStatus::StopLogger) << "q4LcdMu" << 0 << -1 << "" << 0
+                                       << "Done..." << false << "XQFB0101" << false << false << "q4LcdMu";
+        QTest::newRow("configure and read sensor, the logger run again")
+            << (configure | ProdStatus::ReadSensor) << "d4UveRo" << 0 << -1 << "again" << 0 << "Done...T=21.5" << true
+            << "XQFB0102" << false << false << "q4Lcd";
+        QTest::newRow("configure and read sensor, the logger run again, its new password refused")
+            << (configure | ProdStatus::ReadSensor) << "d4UveRo" << 0 << -1 << "again, password refused" << 0
+            << "ERROR...T=21.5 The logger's password has not been given." << false << "XQFB0101" << false << false
+            << "q4Lcd";
+        QTest::newRow("q4LcdMu, nothing to do") << none << "q4LcdMu" << 0 << -1 << "" << 0 << "Done..." << false
+                                                << "XQFB0101" << false << false << "q4LcdMu";
     }
 
     void runs()
@@ -269,6 +332,8 @@ private slots:
         QFETCH(bool, configured);
         QFETCH(QString, serial);
         QFETCH(bool, off);
+        QFETCH(bool, failedLine);
+        QFETCH(QString, logger);
 
         Open(cut);
         m_pulled.clear();
@@ -276,12 +341,35 @@ private slots:
         m_http->Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"),
                     calibration < 0 ? QByteArray() : CalibrationFile(calibration), calibration < 0 ? 404 : 200);
         Arm(options, model);
-        PlugLogger();
+        PlugLogger(fault == QLatin1String("password"), logger == QLatin1String("q4LcdMu"));
         std::optional<FakeVolume> other;
         std::function<void()> act;
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
+        if (fault == QLatin1String("readonly") && !WriteBench::MakeReadOnly(m_plug->volume, m_memory, &readOnly))
+            QSKIP("this system cannot make a path read-only");
+        m_plug->logger.answer = fault != QLatin1String("clock");
+        // The logger changes a byte of its header (the interval) once it is
+        // written (75 %), or in the settle wait: what is read back is not what
+        // was written.
+        const auto change = [this]() {
+            QByteArray memory = m_plug->volume.Read(m_memory);
+            memory[12] = char(memory.at(12) ^ 0x5A);
+            m_plug->volume.Write(m_memory, memory);
+        };
+        if (fault == QLatin1String("differs") || fault == QLatin1String("pull at 50 %"))
+            connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, fault, change](int value) {
+                if (value == 75 && fault == QLatin1String("differs"))
+                    change();
+                if (value == 50 && fault == QLatin1String("pull at 50 %") && m_plug->volume.IsPlugged()) {
+                    m_pulled = m_plug->volume.Read(m_memory);
+                    m_plug->volume.Unplug();
+                }
+            });
+        if (fault == QLatin1String("change"))
+            act = change;
         if (fault == QLatin1String("pull"))
             act = [this]() {
-                m_pulled = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+                m_pulled = m_plug->volume.Read(m_memory);
                 m_plug->volume.Unplug();
             };
         else if (fault == QLatin1String("plug"))
@@ -293,11 +381,58 @@ private slots:
         // Server replies come in while the run waits.
         Run(step, act);
         QTest::qWait(50);
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        readOnly.clear();
+        if (fault.startsWith(QLatin1String("again"))) {
+            const QString passwordGiven = fault.endsWith(QLatin1String("refused")) ? QStringLiteral("wrong") : QStringLiteral("Tp1");
+            // The logger produced is pulled and plugged in again: a run of its
+            // own, with the next serial; nothing of the first run carries over.
+            const QByteArray produced = m_plug->volume.Read(m_memory);
+            m_plug->volume.Unplug();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+            QVERIFY(App()->m_loggers.isEmpty());
+            m_plug.reset();
+            m_plug = std::make_unique<Plug>(m_now);
+            // It holds the template's password now, asked at its detection.
+            WriteBench::AnswerPassword(passwordGiven);
+            QVERIFY(m_plug->volume.Write(m_memory, produced));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+            for (int tick = 0; tick < 5 && App()->m_loggers.isEmpty(); ++tick)
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 1);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            Run(0, {});
+            QTest::qWait(50);
+            const QStringList lines = LogLines();
+            qInfo().noquote() << "shown:" << m_window->ui->m_labelProdInfo->text() << "| log:"
+                              << lines.join(QStringLiteral(" // ")) << "| audit:" << WriteLines().join(QStringLiteral("; "))
+                              << "| serial:" << Settings().prodSerial << "| holds:" << Held(181, 17) << Held(198, 33);
+            QCOMPARE(m_window->ui->m_labelProdInfo->text(), verdict);
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(0).contains(QLatin1String(";XQFB0100;")) && lines.at(0).endsWith(QLatin1String(";YES")),
+                     qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(1).contains(verdict), qPrintable(lines.at(1)));
+            QCOMPARE(Settings().prodSerial, serial);
+            QCOMPARE(Held(198, 33), kTemplateDescription);
+            if (configured) {
+                QVERIFY2(lines.at(1).contains(QLatin1String(";XQFB0101;")) && lines.at(1).endsWith(QLatin1String(";YES")),
+                         qPrintable(lines.at(1)));
+                QCOMPARE(WriteLines(),
+                         (QStringList{QStringLiteral("Configure: XQFB0100"), QStringLiteral("Configure: XQFB0101")}));
+                QCOMPARE(Held(181, 17), QByteArray("XQFB0101"));
+            } else {
+                QVERIFY2(lines.at(1).endsWith(QLatin1String(";ERROR")), qPrintable(lines.at(1)));
+                QCOMPARE(WriteLines(), QStringList{QStringLiteral("Configure: XQFB0100")});
+                QCOMPARE(Held(181, 17), QByteArray("XQFB0100"));
+            }
+            return;
+        }
 
         const QString shown = m_window->ui->m_labelProdInfo->text();
         const QStringList lines = LogLines();
         const QStringList audit = WriteLines();
-        const bool plugged = m_plug->volume.IsPlugged() || fault == QLatin1String("pull");
+        const bool plugged = m_plug->volume.IsPlugged() || fault.startsWith(QLatin1String("pull"));
         qInfo().noquote() << "shown:" << shown << "| log:" << lines.join(QStringLiteral(" // ")) << "| audit:"
                           << audit.join(QStringLiteral("; ")) << "| serial:" << Settings().prodSerial
                           << "| commands:" << QString::fromLatin1(m_plug->logger.commands.join(' ').replace("\r\n", ""))
@@ -318,8 +453,11 @@ private slots:
         // What the logger holds: the template's settings and the serial given,
         // with their Configure line, or its own, untouched.
         QCOMPARE(Held(198, 33), configured ? kTemplateDescription : kOwnDescription);
-        QCOMPARE(Held(181, 17), configured ? QByteArray("XQFB0100") : QByteArray("XQ8A0001"));
-        QCOMPARE(audit.filter(QStringLiteral("Configure")).size(), configured ? 1 : 0);
+        QCOMPARE(Held(181, 17), configured ? QByteArray("XQFB0100") : m_ownSerial);
+        const QStringList trail = failedLine   ? QStringList{QStringLiteral("Configure failed: XQFB0100")}
+                                  : configured ? QStringList{QStringLiteral("Configure: XQFB0100")}
+                                               : QStringList();
+        QCOMPARE(audit, trail);
         QCOMPARE(m_plug->logger.commands.contains(QByteArray(".04\r\n")), off);
     }
 };

@@ -147,13 +147,9 @@ private slots:
         m_family = FamilyRows::RowOf(family).family;
         Init();
         const QByteArray own = ImageOf(family, loggerModel, true);
-        Plug(own);
+        PlugToConfigure(own);
         if (QTest::currentTestFailed())
             return;
-        if (family == QLatin1String("uTote")) {
-            QVERIFY(QDir().mkpath(m_volume->FilePath(QStringLiteral("SYSTEM"))));
-            QVERIFY(m_volume->Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray()));
-        }
         const QString path = m_files.filePath(QStringLiteral("template.vxl"));
         QVERIFY(m_family.save(ImageOf(family, templateModel, false), path));
 
