@@ -277,6 +277,7 @@ void CProduction::BeginRun()
     m_run.sensorRead = fresh.sensorRead;
     m_run.turnedOff = fresh.turnedOff;
     m_run.written = fresh.written;
+    m_run.serialWritten = fresh.serialWritten;
     m_run.failure = fresh.failure;
     // These options hold for one run: the operator ticks them again for the next.
     const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
@@ -403,8 +404,9 @@ void CProduction::FinishRun()
     // The line goes when the logger leaves; of one already gone it stays until
     // the next run.
     m_resultShown = Logger() != nullptr;
-    // The written logger has its record.
+    // The written logger has its record, its serial is spent.
     m_run.written = false;
+    m_run.serialWritten = false;
 }
 
 QString CProduction::ResultText(bool *composedOut)
@@ -423,8 +425,11 @@ QString CProduction::ResultText(bool *composedOut)
     const bool passed = !m_run.runFailed && !m_run.clockFailed && !m_run.fewRecords && !m_run.lowBattery &&
                         m_run.resetCount == 0 && !m_run.firmwareFailed &&
                         (!Option(ProdStatus::DoubleCheck) || m_run.doubleCheckPassed);
-    if (passed) {
+    // A serial that went out to a logger is spent, whatever the run's end:
+    // the next logger never carries it too.
+    if (passed || m_run.serialWritten)
         IncrementSerial();
+    if (passed) {
         if (row->calibrationRack) {
             if (Option(ProdStatus::IncrementDescription))
                 IncrementDescriptionNumber();

@@ -62,6 +62,7 @@ public:
         bool sensorRead = false;     // the sensor values were read in this run
         bool turnedOff = false;      // the power-off command went to the logger
         bool written = false;        // the logger's configuration or firmware was written
+        bool serialWritten = false;  // the production serial went out to the logger
         QString failure;             // why a step failed the run, for the result line
     };
     const runRecord &Run() const { return m_run; }

@@ -319,6 +319,7 @@ void CProduction::WriteConfiguration()
         driver->SetStatementOfAccuracy();
     // From here the logger may hold the new configuration: the run owes it a record.
     m_run.written = true;
+    m_run.serialWritten = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
     if (!window->ConfigureProductionLogger()) {
         Fail();
         return;

@@ -798,7 +798,8 @@ private slots:
         QCOMPARE(m_window->configures, configures);
         QCOMPARE(m_window->warnings, warnings);
         QCOMPARE(m_window->LastInfo(), result);
-        QCOMPARE(settings.prodSerial, QString(result == "Done..." ? "4SFB0008" : "4SFB0007"));
+        // A serial sent to the logger is spent, whether the run passed or not.
+        QCOMPARE(settings.prodSerial, QString(result == "Done..." || configures != 0 ? "4SFB0008" : "4SFB0007"));
         if (configures != 0) {
             // The production serial went into the header within its field.
             const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));
@@ -874,7 +875,8 @@ private slots:
         QCOMPARE(calibrationCalls, calls);
         QCOMPARE(m_window->configures, result == "Done..." ? 1 : 0);
         QCOMPARE(m_window->LastInfo(), result);
-        QCOMPARE(settings.prodSerial, QString(result == "Done..." ? "4SFB0008" : "4SFB0007"));
+        // A serial sent to the logger is spent, whether the run passed or not.
+        QCOMPARE(settings.prodSerial, QString(result == "Done..." || configures != 0 ? "4SFB0008" : "4SFB0007"));
     }
 
     // The serial a passed run moves on to, for every serial family code, year
@@ -1363,7 +1365,7 @@ private slots:
     // A logger written by the run's configuration gets its record before any
     // other run begins: pulled after the write, another logger plugged beside
     // it, or production switched off. The record is a failure; the serial the
-    // logger was given is not moved on as for a passed logger.
+    // logger was given is spent, so the next logger never carries it too.
     void writtenLoggerGetsItsRecord_data()
     {
         QTest::addColumn<int>("step");
@@ -1408,7 +1410,7 @@ private slots:
             m_sequence->Process(0);
             QCOMPARE(m_sequence->Step(), 0);
         }
-        QCOMPARE(settings.prodSerial, QString("4SFB0007"));
+        QCOMPARE(settings.prodSerial, QString("4SFB0008"));
         const QStringList lines = LogLines(folder);
         QVERIFY(!lines.isEmpty());
         // The written logger's line: its serial, the reason, no YES.

@@ -216,7 +216,7 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<bool>("configured");  // the logger holds the template's settings and the serial
-        QTest::addColumn<QString>("serial");   // the next serial
+        QTest::addColumn<QString>("serial");   // the next serial: moved on once a logger was sent it
         QTest::addColumn<bool>("off");         // the power-off command reached the logger
         QTest::addColumn<bool>("failedLine");  // the trail holds "Configure failed: " for the write tried
         QTest::addColumn<QString>("logger");   // the family of the logger plugged
@@ -255,14 +255,14 @@ private slots:
         QTest::newRow("q4LcdMu model, configure") << configure << "q4LcdMu" << 0 << -1 << "" << 0 << notModel
                                                   << false << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("pulled after the write") << configure << "d4UveRo" << 0 << -1 << "pull" << 860 << removed
-                                                << true << "XQFB0100" << false << false << "q4Lcd";
+                                                << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("pulled in the settle wait") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 900
-                                                   << removed << true << "XQFB0100" << false << false << "q4Lcd";
+                                                   << removed << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("pulled at the turn-off") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 930
-                                                << removed << true << "XQFB0100" << false << false << "q4Lcd";
+                                                << removed << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu plugged in the settle wait")
             << (configure | off) << "d4UveRo" << 0 << -1 << "plug" << 900
-            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false << false << "q4Lcd";
+            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0101" << false << false << "q4Lcd";
         // A logger with a password of its own, given at the detection prompt:
         // a damaged template still configures nothing.
         QTest::newRow("own password, template") << configure << "d4UveRo" << 0 << -1 << "password" << 0 << "Done..."
@@ -282,20 +282,20 @@ private slots:
             << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "readonly" << 0
             << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
-                                                     << "ERROR..." << false << "XQFB0100" << false << true << "q4Lcd";
+                                                     << "ERROR..." << false << "XQFB0101" << false << true << "q4Lcd";
         // The configuration's read-back: the clock never answered, the header
         // read back differs, the volume gone while the writes go out.
         QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
-                                                         << "ERROR..." << true << "XQFB0100" << false << true << "q4Lcd";
+                                                         << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
         QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
-                                                             << "ERROR..." << true << "XQFB0100" << false << true << "q4Lcd";
+                                                             << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
         QTest::newRow("configure, volume gone during the write")
-            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0100" << false
+            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0101" << false
             << true << "q4Lcd";
         // The double check reads the logger back after the settle wait.
         QTest::newRow("double check, header changed in the settle wait")
             << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << "change" << 900
-            << "ERROR... Double Check: ERROR" << true << "XQFB0100" << false << false << "q4Lcd";
+            << "ERROR... Double Check: ERROR" << true << "XQFB0101" << false << false << "q4Lcd";
         // A q4LcdMu under its own model: the turn-off and the stop, taken and
         // refused by a read-only volume; the live values read.
         const quint32 none = 0;
