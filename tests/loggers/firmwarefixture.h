@@ -231,6 +231,8 @@ inline QList<QPair<int, int>> GateLoggers()
 // bytes are all 0xFF, with its version block and right check sums, as a HEX
 // file and as an image file), "other ending" (its image file named as the
 // maker names it but ending ".VXF"), "fifo" (a FIFO named as its image file),
+// "device link" (a link to /dev/zero named so), "huge hex" and "huge vxf" (files
+// of 2 GiB, sparse, named as its HEX and image file),
 // and "plain:KIND" or "named:KIND" (another
 // generator kind's image of version 6.02D, named fw.hex or as the maker
 // names its family's).
@@ -238,7 +240,8 @@ inline QStringList PickedFiles(int family, int generation)
 {
     QStringList files{"own",        "own plain",  "own vxf",   "end only",  "no block",
                       "erased",     "erased vxf", "major 0",   "empty hex", "empty vxf",
-                      "truncated",  "bad check",  "forged hex", "forged vxf", "other ending", "fifo"};
+                      "truncated",  "bad check",  "forged hex", "forged vxf", "other ending", "fifo",
+                      "device link", "huge hex",  "huge vxf"};
     for (const QString &kind : kKinds) {
         if (kind != KindOf(family, generation))
             files << QStringLiteral("plain:") + kind << QStringLiteral("named:") + kind;
@@ -260,6 +263,18 @@ inline QString PickedFile(const QString &folder, int family, int generation, con
     if (what == QLatin1String("fifo")) {
         path = folder + QLatin1Char('/') + named + QStringLiteral(".vxf");
         ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        return path;
+    }
+    if (what == QLatin1String("device link")) {
+        path = folder + QLatin1Char('/') + named + QStringLiteral(".vxf");
+        QFile::link(QStringLiteral("/dev/zero"), path);
+        return path;
+    }
+    if (what == QLatin1String("huge hex") || what == QLatin1String("huge vxf")) {
+        path = folder + QLatin1Char('/') + named + (what == QLatin1String("huge hex") ? QStringLiteral(".hex") : QStringLiteral(".vxf"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.resize(qint64(2) << 30);
         return path;
     }
     if (what == QLatin1String("forged hex") || what == QLatin1String("forged vxf")) {
@@ -340,8 +355,10 @@ inline QString ExpectedFault(int family, int generation, const QString &what)
         return QString();
     if (what == QLatin1String("forged hex") || what == QLatin1String("forged vxf"))
         return QStringLiteral("its code area is erased");
-    if (what == QLatin1String("fifo"))
+    if (what == QLatin1String("fifo") || what == QLatin1String("device link"))
         return QStringLiteral("it is not a regular file");
+    if (what == QLatin1String("huge hex"))
+        return QStringLiteral("more than the");
     if (what == QLatin1String("own plain"))
         return shared ? QStringLiteral("does not say which logger family") : QString();
     // The PIC24 and uTote files must close with the end record.
