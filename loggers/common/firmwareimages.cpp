@@ -190,6 +190,31 @@ QString VersionFault(const firmwareStruct &version)
     return QString();
 }
 
+// Empty when the image holds code: a byte of its code area (the summed bytes,
+// without the unused fourth bytes, the version block and the stored sums)
+// that is not erased (0xFF). An image whose code is erased flash holds no
+// firmware, whatever its version block and check sums say.
+QString CodeFault(const QByteArray &image, const imageKind &kind)
+{
+    const uchar *bytes = reinterpret_cast<const uchar *>(image.constData());
+    const auto outsideCode = [&kind](int at) {
+        if (at >= kind.codeAt && at < kind.versionSumAt + 2)
+            return true;
+        for (const checkSum &sum : kind.sums) {
+            if (at == sum.at || at == sum.at + 1)
+                return true;
+        }
+        return false;
+    };
+    for (const checkSum &sum : kind.sums) {
+        for (int at = sum.from; at <= sum.to; ++at) {
+            if (bytes[at] != 0xFF && !(sum.skipFourth && (at & 3) == 3) && !outsideCode(at))
+                return QString();
+        }
+    }
+    return DriverText::tr("The firmware image holds no firmware: its code area is erased.");
+}
+
 // Another family's kind has the same size, version block and check sums: the
 // bytes alone cannot tell whose image it is.
 bool LayoutShared(const imageKind &kind)
@@ -375,14 +400,20 @@ bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray
         *error = DriverText::tr("This logger takes no firmware update.");
         return false;
     }
-    if (kind->olderFileLimit > 0 && QFileInfo(path).size() > kind->olderFileLimit)
+    const bool hex = path.endsWith(QLatin1String(".hex"));
+    // The limit tells an older kind's image from a newer one's by its size. A
+    // HEX file's size says nothing of the image it holds (the older q4LcdMu
+    // image's own HEX file is larger than the limit): it is converted, and
+    // the checks judge what it holds.
+    if (!hex && kind->olderFileLimit > 0 && QFileInfo(path).size() > kind->olderFileLimit)
         return true;
     Reserve(buffer, kind->size);
-    if (path.endsWith(QLatin1String(".hex"))) {
+    if (hex) {
         if (!Convert(path, *kind, buffer, error, write))
             return false;
-    } else if (path.endsWith(QLatin1String(".vxf"))) {
-        // A shorter file leaves the rest of the buffer as it was.
+    } else {
+        // Any other file is an image file, as the upload takes it: the version
+        // is the file's own. A shorter file leaves the rest of the buffer as it was.
         QByteArray head;
         if (!DeviceFile::ReadCapped(path, kLargestImageFile, DeviceFile::Links::Follow, &head, error,
                                     kind->vxfReadLimit)) {
@@ -408,7 +439,9 @@ QString Fault(const QByteArray &image, const imageKind &kind)
             return DriverText::tr("The check sum at 0x%1 of the firmware image does not match its bytes.")
                 .arg(Offset(sum.at));
     }
-    return VersionFault(Version(image, kind));
+    if (const QString fault = VersionFault(Version(image, kind)); !fault.isEmpty())
+        return fault;
+    return CodeFault(image, kind);
 }
 
 QString FileFault(const QString &path, quint16 family, int generation, QByteArray *image)

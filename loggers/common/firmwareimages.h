@@ -98,17 +98,17 @@ void StoreCheckSums(const imageKind &kind, QByteArray *image);
 // The version block of image (at least kind.size bytes).
 firmwareStruct Version(const QByteArray &image, const imageKind &kind);
 
-// Reads the version of a ".hex" file (converted on the way) or ".vxf" file into
-// *version through the family's *buffer; the kind follows the generation, and an
-// older generation's file above the kind's size limit leaves *version as it was.
-// A path of another ending reads the buffer as it is. False with *error when the
+// Reads the version of a ".hex" file (converted on the way) or an image file
+// (".vxf", or any other ending) into *version through the family's *buffer;
+// the kind follows the generation, and an older generation's image file above
+// the kind's size limit leaves *version as it was. False with *error when the
 // file cannot be converted or read.
 bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray *buffer,
                  firmwareStruct *version, QString *error, ImageWrite *write = nullptr);
 
-// Empty when image is one of the kind: its exact size, every check sum, and a
+// Empty when image is one of the kind: its exact size, every check sum, a
 // version a logger can carry (a major number neither 0 nor erased, no erased
-// version byte); else the check it failed.
+// version byte) and code that is not wholly erased; else the check it failed.
 QString Fault(const QByteArray &image, const imageKind &kind);
 // The same for the image file, whose name must also fit the kind's family as
 // Convert's does; *image receives its bytes when given. Every image passes it

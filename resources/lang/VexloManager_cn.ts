@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>記錄器重新連線時仍為韌體 %1，而非 %2。</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>韌體檔案在選取後已變更：現在為 %1，而非 %2。</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>韌體映像檔沒有版本：其版本區塊已被清除。</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>韌體映像檔不含韌體：其程式碼區已被清除。</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>der Logger kam mit der Firmware %1 zurück, nicht mit %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>Die Firmware-Datei wurde nach der Auswahl geändert: Sie enthält jetzt %1, nicht %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>Das Firmware-Abbild enthält keine Version: Sein Versionsblock ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>Das Firmware-Abbild enthält keine Firmware: Sein Codebereich ist gelöscht.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>loggeren kom tilbage med firmware %1, ikke %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>Firmwarefilen er ændret, efter at den blev valgt: den indeholder nu %1, ikke %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>Firmwarebilledet har ingen version: dets versionsblok er slettet.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>Firmwarebilledet indeholder ingen firmware: dets kodeområde er slettet.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

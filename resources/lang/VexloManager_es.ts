@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>el registrador volvió con el firmware %1, no con %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>El archivo de firmware cambió después de elegirlo: ahora contiene %1, no %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>La imagen de firmware no lleva versión: su bloque de versión está borrado.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>La imagen de firmware no contiene firmware: su área de código está borrada.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

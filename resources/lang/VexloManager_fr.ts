@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>l&apos;enregistreur est revenu avec le firmware %1, et non %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>Le fichier firmware a changé après avoir été choisi : il contient maintenant %1, et non %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>L&apos;image du firmware ne porte aucune version : son bloc de version est effacé.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>L&apos;image du firmware ne contient aucun firmware : sa zone de code est effacée.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

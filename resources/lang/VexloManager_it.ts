@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>il registratore è tornato con il firmware %1, non %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>Il file firmware è cambiato dopo essere stato scelto: ora contiene %1, non %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>L&apos;immagine del firmware non riporta alcuna versione: il suo blocco di versione è cancellato.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>L&apos;immagine del firmware non contiene firmware: la sua area di codice è cancellata.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

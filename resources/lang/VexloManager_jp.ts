@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>ロガーはファームウェア %2 ではなく %1 で戻りました。</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>ファームウェアファイルは選択後に変更されました: 現在の内容は %2 ではなく %1 です。</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>ファームウェアイメージにバージョンがありません: バージョンブロックが消去されています。</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>ファームウェアイメージにファームウェアがありません: コード領域が消去されています。</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>de logger kwam terug met firmware %1, niet %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>Het firmwarebestand is gewijzigd nadat het werd gekozen: het bevat nu %1, niet %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>De firmware-image bevat geen versie: het versieblok is gewist.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>De firmware-image bevat geen firmware: het codegebied is gewist.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>rejestrator powrócił z firmware %1, a nie %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>Plik firmware zmienił się po wybraniu: zawiera teraz %1, a nie %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>Obraz firmware nie zawiera wersji: jego blok wersji jest wymazany.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>Obraz firmware nie zawiera oprogramowania: jego obszar kodu jest wymazany.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

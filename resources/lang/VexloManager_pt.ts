@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>o registrador voltou com o firmware %1, não %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>O arquivo de firmware mudou depois de escolhido: agora contém %1, não %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>A imagem de firmware não traz versão: seu bloco de versão está apagado.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>A imagem de firmware não contém firmware: sua área de código está apagada.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

@@ -379,6 +379,10 @@
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>bộ ghi đã quay lại với firmware %1, không phải %2.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was chosen: it now holds %1, not %2.</source>
+        <translation>Tệp firmware đã thay đổi sau khi được chọn: hiện chứa %1, không phải %2.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -627,6 +631,10 @@
     <message>
         <source>The firmware image carries no version: its version block is erased.</source>
         <translation>Ảnh firmware không có phiên bản: khối phiên bản đã bị xóa.</translation>
+    </message>
+    <message>
+        <source>The firmware image holds no firmware: its code area is erased.</source>
+        <translation>Ảnh firmware không chứa firmware: vùng mã đã bị xóa.</translation>
     </message>
     <message>
         <source>This firmware file is for another logger family.</source>

@@ -61,7 +61,8 @@ CFirmware::CFirmware(CMainApp *app, quint64 recordId, const QString &firmwareFil
     const loggerStruct *logger = Logger();
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     m_currentMajor = driver ? driver->HeaderFirmware().major : 0;
-    if (QFileInfo(m_firmwareFile).isFile())
+    // Anything at the path is judged, so that what is no firmware file says why.
+    if (QFileInfo::exists(m_firmwareFile))
         ReadVersion();
     UpdateControls();
 }
@@ -192,6 +193,19 @@ void CFirmware::ReadVersion()
     AuditImageWrite(driver);
 }
 
+QString CFirmware::OfferedImageFault(CLoggerDriver *driver, const QString &path)
+{
+    QString fault;
+    const firmwareStruct now = ReadImageVersion(driver, path, m_currentMajor, &fault);
+    AuditImageWrite(driver);
+    if (!fault.isEmpty())
+        return fault;
+    if (now.major != m_newFirmware.major || now.minor != m_newFirmware.minor || now.revision != m_newFirmware.revision)
+        return tr("The firmware file changed after it was chosen: it now holds %1, not %2.")
+            .arg(VersionText(now), VersionText(m_newFirmware));
+    return QString();
+}
+
 void CFirmware::UpdateData(const QString &file)
 {
     UpdateData(file, LoggerLine());
@@ -236,11 +250,12 @@ void CFirmware::UpdateControls()
     ui->m_layoutNewFirmwareVersion->setEnabled(exists);
     ui->label_4->setEnabled(exists);
     ui->m_lineEditNewFirmwareVersion->setEnabled(exists);
-    if (exists) {
+    if (exists)
         ui->m_lineEditNewFirmwareVersion->setText(m_newFirmware.major != 0 ? VersionText(m_newFirmware) : QString());
-        if (m_step == 0 && !m_imageFault.isEmpty())
-            ui->m_labelInfo->setText(m_imageFault);
-    }
+    // Why the file is refused, also when what is there is no file (a FIFO, a device).
+    const QFileInfo there(m_firmwareFile);
+    if ((there.exists() || there.isSymLink()) && m_step == 0 && !m_imageFault.isEmpty())
+        ui->m_labelInfo->setText(m_imageFault);
     m_updating = false;
 }
 

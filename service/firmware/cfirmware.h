@@ -88,6 +88,9 @@ private:
     bool LoggerPresent() const;
     // Reads m_firmwareFile's version and checks the image it names.
     void ReadVersion();
+    // The file at path as it is now, for the logger as it is now: empty when
+    // its image passes every check and carries the version offered; else why not.
+    QString OfferedImageFault(CLoggerDriver *driver, const QString &path);
     // The firmware line of the logger the dialog now works on; null for none.
     const loggerFirmwareRow *LoggerLine() const;
     // Takes file as the image, for the logger the dialog now works on, or for

@@ -188,6 +188,17 @@ void CFirmware::Prepare()
     // Nor from an image that failed a check when it was taken.
     if (!m_imageFault.isEmpty())
         return Fail(m_imageFault);
+    // Nor from one that fails them now: the file may have changed since it was
+    // taken, and the logger now there may run another generation (the kind of
+    // image it takes) than when the dialog was built.
+    m_currentMajor = driver->HeaderFirmware().major;
+    if (m_newFirmware.major != 0) {
+        if (const QString fault = OfferedImageFault(driver, m_firmwareFile); !fault.isEmpty()) {
+            m_imageFault = fault;
+            m_newFirmware = firmwareStruct();
+            return Fail(fault);
+        }
+    }
     m_family = logger->loggerType;
     m_serial = logger->serialNumber;
     // From here on the attempt is audited, done or failed.
@@ -198,12 +209,6 @@ void CFirmware::Prepare()
         return Fail(tr("the logger is not connected."));
     if (m_newFirmware.major == 0)
         return Fail(tr("the firmware version cannot be read from the file."));
-    // A HEX file is checked once it is converted, just before the upload.
-    if (!m_firmwareFile.endsWith(QLatin1String(".hex"))) {
-        const QString fault = driver->FirmwareImageFault(m_firmwareFile, quint8(m_newFirmware.major));
-        if (!fault.isEmpty())
-            return Fail(fault);
-    }
 
     // The backup carries the new version; the restored header takes the
     // version the logger reports on its return instead.
@@ -278,9 +283,11 @@ void CFirmware::Upload()
         }
         m_firmwareFile = m_firmwareFile.left(m_firmwareFile.size() - 4) + QStringLiteral(".vxf");
     }
-    const QString fault = driver->FirmwareImageFault(m_firmwareFile, quint8(newMajor));
-    if (!fault.isEmpty())
+    // The image about to be sent, as it is now: the one offered.
+    if (const QString fault = OfferedImageFault(driver, m_firmwareFile); !fault.isEmpty()) {
+        m_imageFault = fault;
         return Fail(fault);
+    }
     if (row->clockBeforeUpload && !driver->SyncRTC(logger))
         return Fail(tr("the logger's clock could not be set."));
     if (!driver->UpgradeFirmware(m_firmwareFile, quint8(newMajor))) {

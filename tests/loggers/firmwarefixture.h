@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace FirmwareFixture {
 
 inline std::unique_ptr<CLoggerDriver> DriverOf(int family)
@@ -225,14 +227,21 @@ inline QList<QPair<int, int>> GateLoggers()
 // "erased" (a whole image, version bytes 0xFF), "erased vxf" (an image file
 // of 0xFF bytes with right check sums), "major 0", "empty hex", "empty vxf"
 // (0 bytes), "truncated" (its HEX cut after two thirds), "bad check" (a data
-// line's check byte wrong), and "plain:KIND" or "named:KIND" (another
+// line's check byte wrong), "forged hex" and "forged vxf" (an image whose code
+// bytes are all 0xFF, with its version block and right check sums, as a HEX
+// file and as an image file), "other ending" (its image file named as the
+// maker names it but ending ".VXF"), "fifo" (a FIFO named as its image file),
+// "device link" (a link to /dev/zero named so), "huge hex" and "huge vxf" (files
+// of 2 GiB, sparse, named as its HEX and image file),
+// and "plain:KIND" or "named:KIND" (another
 // generator kind's image of version 6.02D, named fw.hex or as the maker
 // names its family's).
 inline QStringList PickedFiles(int family, int generation)
 {
     QStringList files{"own",        "own plain",  "own vxf",   "end only",  "no block",
                       "erased",     "erased vxf", "major 0",   "empty hex", "empty vxf",
-                      "truncated",  "bad check"};
+                      "truncated",  "bad check",  "forged hex", "forged vxf", "other ending", "fifo",
+                      "device link", "huge hex",  "huge vxf"};
     for (const QString &kind : kKinds) {
         if (kind != KindOf(family, generation))
             files << QStringLiteral("plain:") + kind << QStringLiteral("named:") + kind;
@@ -251,15 +260,41 @@ inline QString PickedFile(const QString &folder, int family, int generation, con
         return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
     };
     QString path;
-    if (what == QLatin1String("own") || what == QLatin1String("own plain") || what == QLatin1String("own vxf")
-        || what == QLatin1String("truncated") || what == QLatin1String("bad check")) {
+    if (what == QLatin1String("fifo")) {
+        path = folder + QLatin1Char('/') + named + QStringLiteral(".vxf");
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        return path;
+    }
+    if (what == QLatin1String("device link")) {
+        path = folder + QLatin1Char('/') + named + QStringLiteral(".vxf");
+        QFile::link(QStringLiteral("/dev/zero"), path);
+        return path;
+    }
+    if (what == QLatin1String("huge hex") || what == QLatin1String("huge vxf")) {
+        path = folder + QLatin1Char('/') + named + (what == QLatin1String("huge hex") ? QStringLiteral(".hex") : QStringLiteral(".vxf"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.resize(qint64(2) << 30);
+        return path;
+    }
+    if (what == QLatin1String("forged hex") || what == QLatin1String("forged vxf")) {
+        const generatedImage made = GenerateOnce(folder, own, named, version + QStringList{QStringLiteral("--erased")});
+        path = made.hexPath;
+        if (what == QLatin1String("forged vxf")) {
+            QFile::remove(path);
+            path = path.chopped(4) + QStringLiteral(".vxf");
+            WriteFile(path, made.image);
+        }
+    } else if (what == QLatin1String("own") || what == QLatin1String("own plain") || what == QLatin1String("own vxf")
+        || what == QLatin1String("truncated") || what == QLatin1String("bad check")
+        || what == QLatin1String("other ending")) {
         const generatedImage made =
             GenerateOnce(folder, own, what == QLatin1String("own plain") ? QStringLiteral("fw") : named, version);
         path = made.hexPath;
         QStringList lines = QString::fromLatin1(ReadFile(path)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (what == QLatin1String("own vxf")) {
+        if (what == QLatin1String("own vxf") || what == QLatin1String("other ending")) {
             QFile::remove(path);
-            path = path.chopped(4) + QStringLiteral(".vxf");
+            path = path.chopped(4) + (what == QLatin1String("own vxf") ? QStringLiteral(".vxf") : QStringLiteral(".VXF"));
             WriteFile(path, made.image);
         } else if (what == QLatin1String("truncated")) {
             WriteFile(path, hexText(lines.mid(0, lines.size() * 2 / 3)));
@@ -316,13 +351,14 @@ inline QString ExpectedFault(int family, int generation, const QString &what)
     const QString own = KindOf(family, generation);
     const bool shared = own != QLatin1String("utote") && own != QLatin1String("q4lcdmu")
                         && own != QLatin1String("q4mu-pic32");
-    // An older q4LcdMu reads no file above 307199 bytes, the size of a whole
-    // HEX file of its image: only its image file is read.
-    const QStringList wholeHex{"own", "own plain", "erased", "major 0", "bad check"};
-    if (own == QLatin1String("q4lcdmu") && wholeHex.contains(what))
-        return QStringLiteral("cannot be read from this file");
-    if (what == QLatin1String("own") || what == QLatin1String("own vxf"))
+    if (what == QLatin1String("own") || what == QLatin1String("own vxf") || what == QLatin1String("other ending"))
         return QString();
+    if (what == QLatin1String("forged hex") || what == QLatin1String("forged vxf"))
+        return QStringLiteral("its code area is erased");
+    if (what == QLatin1String("fifo") || what == QLatin1String("device link"))
+        return QStringLiteral("it is not a regular file");
+    if (what == QLatin1String("huge hex"))
+        return QStringLiteral("more than the");
     if (what == QLatin1String("own plain"))
         return shared ? QStringLiteral("does not say which logger family") : QString();
     // The PIC24 and uTote files must close with the end record.

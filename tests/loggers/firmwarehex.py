@@ -10,6 +10,8 @@ KIND: q4lcd, q4lcd-pic24, utote, q4lcdmu, q4lcdmu-pic24, q4mu, q4mu-pic32.
 PLAIN.hex receives the same image at its plain image offsets (the PIC32 image's
 second region at 0x20000), for tools that know nothing of the logger's mapping.
 --gap leaves the records of 0x100 bytes out (they read as 0xFF).
+--erased makes every code byte 0xFF: an erased image with only its version
+block and check sums written.
 """
 import argparse
 import random
@@ -61,11 +63,12 @@ def main():
     parser.add_argument("--code", type=int, default=0x31)
     parser.add_argument("--seed", type=int, default=36)
     parser.add_argument("--gap", action="store_true")
+    parser.add_argument("--erased", action="store_true")
     args = parser.parse_args()
 
     size, block, sums, with_linear, end = KINDS[args.kind]
     rng = random.Random(args.seed)
-    image = bytearray(rng.randbytes(size))
+    image = bytearray(b"\xff" * size) if args.erased else bytearray(rng.randbytes(size))
     if args.gap:
         image[0x100:0x200] = b"\xff" * 0x100
     for at, value in zip(block, (args.code, args.major, args.minor, ord(args.revision))):

@@ -409,8 +409,10 @@ private slots:
         QTest::newRow("q4Mu 4, older image") << mu << 4 << vxf << 0xFC00 << 0xFBFB << true << true;
         QTest::newRow("q4Mu 4, 204799 bytes") << mu << 4 << vxf << 204799 << 0xFBFB << true << true;
         QTest::newRow("q4Mu 4, 300000 bytes: unchanged") << mu << 4 << vxf << 300000 << 0xFBFB << true << false;
-        QTest::newRow("q4Mu 4, 300000-byte HEX file: unchanged, not read")
-            << mu << 4 << hex << 300000 << 0xFBFB << true << false;
+        // A HEX file's size says nothing of the image it holds: it is
+        // converted, and this one holds no records.
+        QTest::newRow("q4Mu 4, 300000-byte HEX file: converted, refused")
+            << mu << 4 << hex << 300000 << 0xFBFB << false << false;
         QTest::newRow("q4Mu 5, PIC32 image") << mu << 5 << vxf << 0x20800 << 0x1FFF9 << true << true;
         QTest::newRow("q4Mu 5, 300000 bytes") << mu << 5 << vxf << 300000 << 0x1FFF9 << true << true;
         QTest::newRow("uTote image") << int(LoggerType::uTote) << 0 << vxf << 0x2A800 << 0x2A7F5 << true << true;
@@ -441,8 +443,9 @@ private slots:
         QCOMPARE(version.major, read ? 9 : 77);
     }
 
-    // A path of another ending reads the image of the last reading again.
-    void otherEndingReadsTheBuffer()
+    // A path of another ending is an image file: its version is its own,
+    // never what the last reading left in the buffer.
+    void otherEndingReadsItsOwnImage()
     {
         const QString vxf = m_dir.filePath(QStringLiteral("buffer.vxf"));
         const QString other = m_dir.filePath(QStringLiteral("buffer.bin"));
@@ -455,7 +458,7 @@ private slots:
         QVERIFY(driver.ExtractFirmwareVersionFromUpgradeFile(vxf, &version, 4));
         version = firmwareStruct();
         QVERIFY(driver.ExtractFirmwareVersionFromUpgradeFile(other, &version, 4));
-        QCOMPARE(version.major, 3);
+        QCOMPARE(version.major, 8);
     }
 
     // The checks before a transfer, each refusing what it is there for.

@@ -310,6 +310,17 @@ private:
         return m_app->m_currentLogger;
     }
 
+    // The memory file of a logger of the family on firmware generation.x.
+    static QByteArray GateMemory(int family, int generation)
+    {
+        QByteArray memory = family == LoggerType::q4Lcd     ? QByteArray(Q4LcdImage::Header())
+                            : family == LoggerType::q4LcdMu ? QByteArray(Q4LcdMuImage::Header())
+                            : family == LoggerType::q4Mu    ? QByteArray(Q4MuImage::Header())
+                                                            : QByteArray(UToteImage::Memory());
+        memory[2] = char(generation);
+        return memory;
+    }
+
     // Ticks the sequence as the dialog's timer would, playing the logger: it
     // restarts (leaves, then comes back as a new record) after each write that
     // asks for it, unless the fault says otherwise. Returns the status texts
@@ -706,12 +717,7 @@ private slots:
         QFETCH(int, generation);
         QFETCH(QString, file);
         const QString fault = FirmwareFixture::ExpectedFault(family, generation, file);
-        QByteArray memory = family == LoggerType::q4Lcd     ? QByteArray(Q4LcdImage::Header())
-                            : family == LoggerType::q4LcdMu ? QByteArray(Q4LcdMuImage::Header())
-                            : family == LoggerType::q4Mu    ? QByteArray(Q4MuImage::Header())
-                                                            : QByteArray(UToteImage::Memory());
-        memory[2] = char(generation);
-        const int index = PlugFamily(quint16(family), memory);
+        const int index = PlugFamily(quint16(family), GateMemory(family, generation));
         const quint64 record = m_app->m_loggers.at(index).recordId;
         QTemporaryDir files;
         const QString path = FirmwareFixture::PickedFile(files.path(), family, generation, file);
@@ -769,6 +775,149 @@ private slots:
         QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + reason);
         for (int tick = 0; tick < 5; ++tick)
             dialog.Event(false);
+        QVERIFY(!dialog.Upgraded());
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        QVERIFY(BackupFiles().isEmpty());
+    }
+
+    // The file is judged again when Upgrade is pressed and again just before
+    // its image goes to the logger: a file changed on disk after it was
+    // offered (an erased image, an image of erased code, another version of
+    // the logger's own firmware, or its HEX file changed with the image
+    // beside it removed) is refused with the reason, and nothing reaches the
+    // logger. "upload": changed after Upgrade, before the image is sent (the
+    // loggers that are sent their image without restarting first).
+    void fileChangedAfterChoosing_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("atUpload");
+        QTest::addColumn<QString>("reason");
+        const QStringList changes{"erased image", "erased code", "another version", "HEX of another version"};
+        for (const auto &[family, generation] : FirmwareFixture::GateLoggers()) {
+            const bool direct = family == LoggerType::uTote || generation >= 5;
+            for (const QString &change : changes) {
+                const QString reason = change == QLatin1String("erased image") ? QStringLiteral("its version block is erased")
+                                       : change == QLatin1String("erased code") ? QStringLiteral("its code area is erased")
+                                       : QStringLiteral("The firmware file changed after it was chosen: it now holds %1.03A, not %1.02D.")
+                                             .arg(FirmwareFixture::OwnMajor(family, generation));
+                for (const bool atUpload : {false, true}) {
+                    if (atUpload && !direct)
+                        continue;
+                    QTest::addRow("%s logger: %s, %s", qPrintable(FirmwareFixture::KindOf(family, generation)),
+                                  qPrintable(change), atUpload ? "before the upload" : "before Upgrade")
+                        << family << generation << change << atUpload << reason;
+                }
+            }
+        }
+    }
+
+    void fileChangedAfterChoosing()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(QString, change);
+        QFETCH(bool, atUpload);
+        QFETCH(QString, reason);
+        const int index = PlugFamily(quint16(family), GateMemory(family, generation));
+        QTemporaryDir files;
+        const bool hex = change.startsWith(QLatin1String("HEX"));
+        const QString path = FirmwareFixture::PickedFile(files.path(), family, generation, hex ? "own" : "own vxf");
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, path);
+        auto *upgrade = dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"));
+        QVERIFY2(upgrade->isEnabled(), qPrintable(Info(dialog)));
+
+        // The same name, other bytes.
+        const auto replace = [&]() {
+            const QString kind = FirmwareFixture::KindOf(family, generation);
+            const QString major = QStringLiteral("--major=%1").arg(FirmwareFixture::OwnMajor(family, generation));
+            QStringList options{major, QStringLiteral("--minor=2"), QStringLiteral("--revision=D")};
+            if (change == QLatin1String("erased image"))
+                options = QStringList{QStringLiteral("--major=255"), QStringLiteral("--minor=255"),
+                                      QStringLiteral("--revision=") + QChar(0xFF)};
+            else if (change == QLatin1String("erased code"))
+                options << QStringLiteral("--erased");
+            else
+                options = QStringList{major, QStringLiteral("--minor=3"), QStringLiteral("--revision=A")};
+            const FirmwareFixture::generatedImage image =
+                FirmwareFixture::GenerateOnce(m_data->path(), kind, QStringLiteral("other"), options);
+            if (hex) {
+                QVERIFY(QFile::remove(path.chopped(4) + QStringLiteral(".vxf")));
+                QVERIFY(FirmwareFixture::WriteFile(path, FirmwareFixture::ReadFile(image.hexPath)));
+            } else {
+                QVERIFY(FirmwareFixture::WriteFile(path, image.image));
+            }
+        };
+        if (atUpload) {
+            dialog.Event(true);
+            QVERIFY2(Info(dialog).startsWith(QLatin1String("Upload Firmware")) || Info(dialog).startsWith(QLatin1String("Prepare")),
+                     qPrintable(Info(dialog)));
+            replace();
+            dialog.Event(false);
+        } else {
+            replace();
+            QMetaObject::invokeMethod(&dialog, "on_m_pushButtonUpgrade_clicked");
+            for (int tick = 0; tick < 5; ++tick)
+                dialog.Event(false);
+        }
+        QVERIFY2(Info(dialog).startsWith(QLatin1String("Upgrade failed: ")) && Info(dialog).contains(reason),
+                 qPrintable(Info(dialog)));
+        QVERIFY(!dialog.Upgraded());
+        QVERIFY(!upgrade->isEnabled());
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        if (!atUpload)
+            QVERIFY(BackupFiles().isEmpty());
+    }
+
+    // A dialog left open while its logger is replaced: the file offered for a
+    // q4Lcd on 5.x is not sent to the logger now there, whether Upgrade is
+    // pressed before or after the dialog's tick noticed it; the same logger
+    // back on 4.x (another generation, whose image is another kind) included.
+    void loggerReplacedWhileOpen_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<bool>("ticked");
+        for (const auto &[family, generation] : FirmwareFixture::GateLoggers()) {
+            if (family == LoggerType::q4Lcd && generation == 5)
+                continue;
+            for (const bool ticked : {false, true})
+                QTest::addRow("q4lcd-pic24 logger replaced by a %s logger, %s",
+                              qPrintable(FirmwareFixture::KindOf(family, generation)),
+                              ticked ? "after the tick" : "before the tick")
+                    << family << generation << ticked;
+        }
+    }
+
+    void loggerReplacedWhileOpen()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(bool, ticked);
+        const int index = PlugFamily(LoggerType::q4Lcd, GateMemory(LoggerType::q4Lcd, 5));
+        QTemporaryDir files;
+        const QString path = FirmwareFixture::PickedFile(files.path(), LoggerType::q4Lcd, 5, "own vxf");
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, path);
+        auto *upgrade = dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"));
+        QVERIFY(upgrade->isEnabled());
+
+        // Unplugged; the other logger (a q4Lcd: the same one, its volume
+        // and serial) plugged in and made current.
+        m_volumes->Plug(QStringLiteral("FAMILY%1").arg(LoggerType::q4Lcd)).Unplug();
+        m_app->m_loggers.removeAt(index);
+        PlugFamily(quint16(family), GateMemory(family, generation));
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        if (ticked) {
+            QMetaObject::invokeMethod(&dialog, "Timer1s");
+            QVERIFY(!upgrade->isEnabled());
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QString());
+        }
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonUpgrade_clicked");
+        for (int tick = 0; tick < 5; ++tick)
+            dialog.Event(false);
+        QVERIFY2(Info(dialog).startsWith(QLatin1String("Upgrade failed: ")), qPrintable(Info(dialog)));
         QVERIFY(!dialog.Upgraded());
         QCOMPARE(m_volumes->Snapshot(), volume);
         QVERIFY(BackupFiles().isEmpty());

@@ -839,6 +839,9 @@ private slots:
         QTest::newRow("a q4LcdMu image named plainly") << "plain:q4lcdmu-pic24";
         QTest::newRow("a q4LcdMu image named so") << "named:q4lcdmu-pic24";
         QTest::newRow("an erased image file with right check sums") << "erased vxf";
+        QTest::newRow("an image file of erased code with its version and right sums") << "forged vxf";
+        QTest::newRow("a HEX file of erased code with its version and right sums") << "forged hex";
+        QTest::newRow("a FIFO named as its image file") << "fifo";
     }
 
     void productionRun()
