@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <cctype>
 
@@ -169,6 +170,33 @@ bool CUserAdmin::Backup(const QString &folder)
         return Fail(tr("Nothing was backed up: the folder %1 holds user administration files that would not be part "
                        "of this backup (%2). Choose an empty folder.")
                         .arg(QDir::toNativeSeparators(folder), strangers.join(QStringLiteral(", "))));
+    // Every file of the set is looked at before anything is written, the way
+    // the trail's own reader takes it (never through a link, never waiting on
+    // a FIFO, at most the largest size of a day), and the target must have
+    // room for all of them: a backup that cannot be completed is refused with
+    // its reason while the target still holds what it held.
+    qint64 needed = 0, freed = 0, largestReplaced = 0;
+    for (const QFileInfo &info : sources) {
+        QByteArray none;
+        QString error;
+        if (!DeviceFile::ReadCapped(info.filePath(), kLargestAdminFile, DeviceFile::Links::Refuse, &none, &error, 0))
+            return Fail(tr("Nothing was backed up: %1").arg(error));
+        needed += info.size();
+        const QFileInfo replaced(QDir(folder).filePath(VisibleName(info.fileName())));
+        if (replaced.isFile()) {
+            freed += replaced.size();
+            largestReplaced = qMax(largestReplaced, replaced.size());
+        }
+    }
+    // A file is replaced only once its copy is complete: the old one still
+    // takes its room meanwhile.
+    needed = needed - freed + largestReplaced + kLargestCheckFile;
+    QStorageInfo storage(folder);
+    storage.refresh();
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < needed)
+        return Fail(tr("Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.")
+                        .arg(QString::number(needed), QDir::toNativeSeparators(folder),
+                             QString::number(storage.bytesAvailable())));
     // A backup cut short must not look complete through an older check file.
     const QString checkPath = QDir(folder).filePath(checkName);
     if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
@@ -179,7 +207,7 @@ bool CUserAdmin::Backup(const QString &folder)
         // The check value is taken from the very bytes copied.
         QByteArray bytes;
         QString error;
-        if (!ReadWhole(info.filePath(), &bytes, &error))
+        if (!DeviceFile::ReadCapped(info.filePath(), kLargestAdminFile, DeviceFile::Links::Refuse, &bytes, &error))
             return Fail(error);
         const QString target = QDir(folder).filePath(VisibleName(info.fileName()));
         if (!WriteFile(target, bytes))

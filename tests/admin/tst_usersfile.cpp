@@ -739,6 +739,105 @@ private slots:
             QVERIFY(next->SearchForUserName("newcomer") >= 0);
     }
 
+    // While the clear texts of an older file are hashed off the window's
+    // thread, the users keep logging in, logging out and changing users; a
+    // save may fail and the program may quit. Whatever came first, the file
+    // stays readable, no password is lost and every change holds.
+    void actionsWhileUpgrading_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *action : {"logout and login again", "edit user", "set password", "change password",
+                                   "remove user", "saves fail meanwhile", "quit"})
+            QTest::newRow(action) << QString::fromLatin1(action);
+    }
+    void actionsWhileUpgrading()
+    {
+        QFETCH(QString, action);
+        constexpr int count = 200;
+        Fixture f;
+        const auto passwordOf = [](int n) { return QStringLiteral("Pass%1word").arg(n); };
+        UaBytes bytes;
+        bytes.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026").I16(count);
+        QMap<QString, QString> passwords;
+        for (int n = 0; n < count; ++n) {
+            const QString name = n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n);
+            passwords.insert(name, passwordOf(n));
+            RawRecord r{f.Crypt().encryptToString(name), f.Crypt().encryptToString(QStringLiteral("First")),
+                        f.Crypt().encryptToString(QStringLiteral("Last")), f.Crypt().encryptToString(passwordOf(n)),
+                        f.Crypt().encryptToString(QStringLiteral("Old%1pass").arg(n)),
+                        f.Crypt().encryptToString(QString::number(n)), expiry, QDate(2027, 3, 1),
+                        qint16(n == 0 ? 0xC001 : 0x800E)};
+            AppendRecord(bytes, r);
+        }
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+        CUserAdmin *ua = f.Start();
+        QVERIFY2(ua->IsUsersFileUsable(), qPrintable(ua->ErrorText()));
+        // The administrator's login saves the file and starts the upgrade.
+        QCOMPARE(ua->CheckUserAdminAccess("korvo", passwordOf(0)), 0);
+        ua->SetLoggedUser(0);
+        QVERIFY(ua->IsUpgradingPasswords());
+
+        CFile *files = f.App().m_file;
+        if (action == "logout and login again") {
+            ua->ClearLogin();
+            QCOMPARE(ua->CheckUserAdminAccess("user50", passwordOf(50)), 50);
+            ua->SetLoggedUser(50);
+            ua->ClearLogin();
+            QCOMPARE(ua->CheckUserAdminAccess("korvo", passwordOf(0)), 0);
+            ua->SetLoggedUser(0);
+        } else if (action == "edit user") {
+            userStruct record = ua->m_users.at(7);
+            record.firstName = QStringLiteral("Renamed");
+            QVERIFY2(ua->UpdateUser(7, record), qPrintable(ua->ErrorText()));
+        } else if (action == "set password") {
+            QVERIFY2(ua->SetUserPassword(9, "Fresh9pass"), qPrintable(ua->ErrorText()));
+            passwords["user9"] = "Fresh9pass";
+        } else if (action == "change password") {
+            QVERIFY2(ua->ChangeUserPassword(11, passwordOf(11), "Fresh11pass"), qPrintable(ua->ErrorText()));
+            passwords["user11"] = "Fresh11pass";
+        } else if (action == "remove user") {
+            QVERIFY2(ua->RemoveUser(13), qPrintable(ua->ErrorText()));
+            passwords.remove("user13");
+        } else if (action == "saves fail meanwhile") {
+            // No file can be written until the upgrade has tried its own save.
+            f.App().m_file = nullptr;
+            userStruct record = ua->m_users.at(7);
+            record.firstName = QStringLiteral("Renamed");
+            QVERIFY(!ua->UpdateUser(7, record));
+            QVERIFY(!ua->SetUserPassword(9, "Fresh9pass"));
+            QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 60000);
+            f.App().m_file = files;
+            QCOMPARE(ua->m_users.at(7).firstName, QStringLiteral("First"));
+            QCOMPARE(ua->m_users.at(9).password, passwordOf(9));
+            // The next save starts the upgrade again.
+            QVERIFY2(ua->UpdateUser(7, record), qPrintable(ua->ErrorText()));
+            QVERIFY(ua->IsUpgradingPasswords());
+        }
+        if (action == "quit") {
+            ua = f.Start();  // the program ends: the worker stops after its hash
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 60000);
+        }
+
+        CUserAdmin *next = f.Start();
+        QVERIFY2(next->IsUsersFileUsable(), qPrintable(next->ErrorText()));
+        QCOMPARE(next->m_users.size() + next->m_removedUsers.size(), count);
+        if (action != "quit") {
+            for (const userStruct &user : next->m_users + next->m_removedUsers) {
+                QVERIFY2(PasswordHash::IsHash(user.password), qPrintable(user.userName));
+                QVERIFY2(PasswordHash::IsHash(user.previousPassword), qPrintable(user.userName));
+            }
+        }
+        for (auto it = passwords.cbegin(); it != passwords.cend(); ++it)
+            QVERIFY2(next->CheckUserAdminAccess(it.key(), it.value()) >= 0, qPrintable(it.key()));
+        if (action == "edit user" || action == "saves fail meanwhile")
+            QCOMPARE(next->m_users.at(7).firstName, QStringLiteral("Renamed"));
+        if (action == "remove user") {
+            QCOMPARE(next->m_removedUsers.size(), 1);
+            QCOMPARE(next->m_removedUsers.at(0).userName, QStringLiteral("user13"));
+        }
+    }
+
     void failedSaveIsReported()
     {
         Fixture f;
