@@ -64,6 +64,16 @@ QByteArray Digest(const QByteArray &bytes) { return QCryptographicHash::hash(byt
 // The check file holds one number.
 constexpr qint64 kLargestCheckFile = 1024;
 
+// The bytes free in folder when they are fewer than needed; -1 when there is
+// room, or when the system cannot tell (the writes then say what happened).
+qint64 ShortOfRoom(const QString &folder, qint64 needed)
+{
+    QStorageInfo storage(folder);
+    storage.refresh();
+    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
+    return available >= 0 && available < needed ? available : -1;
+}
+
 // A file of the backup folder the user chose may be a link to a regular file.
 bool ReadWhole(const QString &path, QByteArray *bytes, QString *error = nullptr,
                qint64 cap = CUserAdmin::kLargestAdminFile)
@@ -191,12 +201,9 @@ bool CUserAdmin::Backup(const QString &folder)
     // A file is replaced only once its copy is complete: the old one still
     // takes its room meanwhile.
     needed = needed - freed + largestReplaced + kLargestCheckFile;
-    QStorageInfo storage(folder);
-    storage.refresh();
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < needed)
+    if (const qint64 available = ShortOfRoom(folder, needed); available >= 0)
         return Fail(tr("Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.")
-                        .arg(QString::number(needed), QDir::toNativeSeparators(folder),
-                             QString::number(storage.bytesAvailable())));
+                        .arg(QString::number(needed), QDir::toNativeSeparators(folder), QString::number(available)));
     // A backup cut short must not look complete through an older check file.
     const QString checkPath = QDir(folder).filePath(checkName);
     if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
@@ -329,6 +336,14 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
     // The users file last: a day that cannot be added leaves the users as they are.
     if (users)
         writes.append(users);
+    // Each file is written whole beside the one it replaces: the folder needs
+    // room for all of them before the first is written.
+    qint64 needed = 0;
+    for (const backupFileStruct *file : writes)
+        needed += QFileInfo(file->sourcePath).size();
+    if (const qint64 available = ShortOfRoom(m_folder, needed); available >= 0)
+        return Fail(tr("Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.")
+                        .arg(QString::number(needed), QDir::toNativeSeparators(m_folder), QString::number(available)));
     for (const backupFileStruct *file : writes) {
         const QString target = m_folder + QLatin1Char('/') + file->restoredName;
         qDebug() << QStringLiteral("copy: %1 - %2").arg(file->sourcePath, target);

@@ -2712,6 +2712,10 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
         <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Es wurde nichts gesichert: Die Sicherung benötigt %1 Bytes, und %2 hat %3 Bytes frei.</translation>
     </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Es wurde nichts wiederhergestellt: Die Wiederherstellung benötigt %1 Bytes, und %2 hat %3 Bytes frei.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

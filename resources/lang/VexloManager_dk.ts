@@ -2712,6 +2712,10 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
         <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Intet blev sikkerhedskopieret: sikkerhedskopien kræver %1 byte, og %2 har %3 byte ledig.</translation>
     </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Intet blev gendannet: gendannelsen kræver %1 byte, og %2 har %3 byte ledig.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

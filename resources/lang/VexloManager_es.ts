@@ -2712,6 +2712,10 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
         <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>No se ha hecho ninguna copia: la copia necesita %1 bytes y %2 tiene %3 bytes libres.</translation>
     </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>No se ha restaurado nada: la restauración necesita %1 bytes y %2 tiene %3 bytes libres.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

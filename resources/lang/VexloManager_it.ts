@@ -2712,6 +2712,10 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
         <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Non è stato salvato nulla: il backup richiede %1 byte e %2 ha %3 byte liberi.</translation>
     </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Non è stato ripristinato nulla: il ripristino richiede %1 byte e %2 ha %3 byte liberi.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

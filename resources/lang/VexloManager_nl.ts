@@ -2712,6 +2712,10 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
         <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Er is niets geback-upt: de back-up heeft %1 bytes nodig en %2 heeft %3 bytes vrij.</translation>
     </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Er is niets teruggezet: het terugzetten heeft %1 bytes nodig en %2 heeft %3 bytes vrij.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

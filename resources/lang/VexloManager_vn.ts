@@ -2712,6 +2712,10 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
         <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Không có gì được sao lưu: bản sao lưu cần %1 byte và %2 còn trống %3 byte.</translation>
     </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Không có gì được khôi phục: quá trình khôi phục cần %1 byte và %2 còn trống %3 byte.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
