@@ -838,6 +838,59 @@ private slots:
         }
     }
 
+    // The upgrade of a large older file keeps what it has done as it goes:
+    // a program that quits before the end leaves every password hashed so
+    // far in the file, and the next start goes on with the rest.
+    void upgradeKeepsItsProgress()
+    {
+        constexpr int count = 600;
+        Fixture f;
+        const auto passwordOf = [](int n) { return QStringLiteral("Pass%1word").arg(n); };
+        UaBytes bytes;
+        bytes.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026").I16(count);
+        for (int n = 0; n < count; ++n) {
+            const QString name = n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n);
+            RawRecord r{f.Crypt().encryptToString(name), f.Crypt().encryptToString(QStringLiteral("First")),
+                        f.Crypt().encryptToString(QStringLiteral("Last")), f.Crypt().encryptToString(passwordOf(n)),
+                        f.Crypt().encryptToString(QStringLiteral("Old%1pass").arg(n)),
+                        f.Crypt().encryptToString(QString::number(n)), expiry, QDate(2027, 3, 1),
+                        qint16(n == 0 ? 0xC001 : 0x800E)};
+            AppendRecord(bytes, r);
+        }
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+        CUserAdmin *ua = f.Start();
+        QCOMPARE(ua->CheckUserAdminAccess("korvo", passwordOf(0)), 0);
+        QVERIFY(ua->IsUpgradingPasswords());
+        const auto hashed = [](const CUserAdmin *admin) {
+            int n = 0;
+            for (const userStruct &user : admin->m_users + admin->m_removedUsers)
+                n += PasswordHash::IsHash(user.password) ? 1 : 0;
+            return n;
+        };
+        // Saved while the worker still runs: more than the login's own hash.
+        QTRY_VERIFY_WITH_TIMEOUT(hashed(ua) > 1 && ua->IsUpgradingPasswords(), 60000);
+        const QByteArray saved = f.ReadFile(f.UsersFile());
+        ua = f.Start();  // the program quits
+        QVERIFY(ua->IsUsersFileUsable());
+        const int kept = hashed(ua);
+        QVERIFY2(kept > 1 && kept < count, qPrintable(QString::number(kept)));
+        QVERIFY(f.ReadFile(f.UsersFile()).size() >= saved.size() / 2);
+        // The next save goes on from there (a user whose password is still a
+        // clear text logs in); every password still logs in.
+        int waiting = -1;
+        for (int n = 0; n < count && waiting < 0; ++n)
+            waiting = PasswordHash::IsHash(ua->m_users.at(n).password) ? -1 : n;
+        QVERIFY(waiting > 0);
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("user%1").arg(waiting), passwordOf(waiting)), waiting);
+        QVERIFY(ua->IsUpgradingPasswords());
+        QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 120000);
+        CUserAdmin *next = f.Start();
+        QCOMPARE(hashed(next), count);
+        for (int n = 0; n < count; n += 37)
+            QVERIFY(next->CheckUserAdminAccess(n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n),
+                                               passwordOf(n)) >= 0);
+    }
+
     void failedSaveIsReported()
     {
         Fixture f;
