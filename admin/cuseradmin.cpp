@@ -203,10 +203,6 @@ bool CUserAdmin::WriteUsers(const QString &path)
 {
     if (!m_mainApp || !m_mainApp->Scrambler())
         return Fail(tr("The users file %1 cannot be written: no scrambler.").arg(path));
-    // Clear texts of an older file stay as they were read (its layout holds
-    // both forms side by side) until the worker has hashed them.
-    StartPasswordUpgrade();
-
     QList<const userStruct *> records;
     for (const QList<userStruct> *list : {&m_users, &m_removedUsers}) {
         for (const userStruct &user : *list) {
@@ -235,7 +231,13 @@ bool CUserAdmin::WriteUsers(const QString &path)
     if (out.status() != QDataStream::Ok)
         return Fail(tr("The users file %1 cannot be written.").arg(path));
     // Whole or not at all: a full disk or a crash never leaves a short file.
-    return WriteFile(path, bytes);
+    if (!WriteFile(path, bytes))
+        return false;
+    // Clear texts of an older file stay as they were read (its layout holds
+    // both forms side by side) until the worker has hashed them. A save that
+    // failed starts nothing: the upgrade's own saves would fail alike.
+    StartPasswordUpgrade();
+    return true;
 }
 
 bool CUserAdmin::LoadUA(const QString &path)

@@ -235,8 +235,12 @@ private:
         QString hash;
         QString cipher;  // the hash scrambled for the users file
     };
-    // scrambler: the one the worker copied to scramble the new hashes.
-    void ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler);
+    // Passwords hashed between two saves of the upgrade.
+    static constexpr qsizetype kUpgradeBatch = 256;
+    // scrambler: the one the worker copied to scramble the new hashes; last:
+    // the worker's final batch.
+    void ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler,
+                                bool last);
     void StopPasswordUpgrade();
     bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const;
 

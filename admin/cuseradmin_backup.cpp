@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <cctype>
 
@@ -62,6 +63,16 @@ QByteArray Digest(const QByteArray &bytes) { return QCryptographicHash::hash(byt
 
 // The check file holds one number.
 constexpr qint64 kLargestCheckFile = 1024;
+
+// The bytes free in folder when they are fewer than needed; -1 when there is
+// room, or when the system cannot tell (the writes then say what happened).
+qint64 ShortOfRoom(const QString &folder, qint64 needed)
+{
+    QStorageInfo storage(folder);
+    storage.refresh();
+    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
+    return available >= 0 && available < needed ? available : -1;
+}
 
 // A file of the backup folder the user chose may be a link to a regular file.
 bool ReadWhole(const QString &path, QByteArray *bytes, QString *error = nullptr,
@@ -169,6 +180,30 @@ bool CUserAdmin::Backup(const QString &folder)
         return Fail(tr("Nothing was backed up: the folder %1 holds user administration files that would not be part "
                        "of this backup (%2). Choose an empty folder.")
                         .arg(QDir::toNativeSeparators(folder), strangers.join(QStringLiteral(", "))));
+    // Every file of the set is looked at before anything is written, the way
+    // the trail's own reader takes it (never through a link, never waiting on
+    // a FIFO, at most the largest size of a day), and the target must have
+    // room for all of them: a backup that cannot be completed is refused with
+    // its reason while the target still holds what it held.
+    qint64 needed = 0, freed = 0, largestReplaced = 0;
+    for (const QFileInfo &info : sources) {
+        QByteArray none;
+        QString error;
+        if (!DeviceFile::ReadCapped(info.filePath(), kLargestAdminFile, DeviceFile::Links::Refuse, &none, &error, 0))
+            return Fail(tr("Nothing was backed up: %1").arg(error));
+        needed += info.size();
+        const QFileInfo replaced(QDir(folder).filePath(VisibleName(info.fileName())));
+        if (replaced.isFile()) {
+            freed += replaced.size();
+            largestReplaced = qMax(largestReplaced, replaced.size());
+        }
+    }
+    // A file is replaced only once its copy is complete: the old one still
+    // takes its room meanwhile.
+    needed = needed - freed + largestReplaced + kLargestCheckFile;
+    if (const qint64 available = ShortOfRoom(folder, needed); available >= 0)
+        return Fail(tr("Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.")
+                        .arg(QString::number(needed), QDir::toNativeSeparators(folder), QString::number(available)));
     // A backup cut short must not look complete through an older check file.
     const QString checkPath = QDir(folder).filePath(checkName);
     if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
@@ -179,7 +214,7 @@ bool CUserAdmin::Backup(const QString &folder)
         // The check value is taken from the very bytes copied.
         QByteArray bytes;
         QString error;
-        if (!ReadWhole(info.filePath(), &bytes, &error))
+        if (!DeviceFile::ReadCapped(info.filePath(), kLargestAdminFile, DeviceFile::Links::Refuse, &bytes, &error))
             return Fail(error);
         const QString target = QDir(folder).filePath(VisibleName(info.fileName()));
         if (!WriteFile(target, bytes))
@@ -301,6 +336,14 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
     // The users file last: a day that cannot be added leaves the users as they are.
     if (users)
         writes.append(users);
+    // Each file is written whole beside the one it replaces: the folder needs
+    // room for all of them before the first is written.
+    qint64 needed = 0;
+    for (const backupFileStruct *file : writes)
+        needed += QFileInfo(file->sourcePath).size();
+    if (const qint64 available = ShortOfRoom(m_folder, needed); available >= 0)
+        return Fail(tr("Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.")
+                        .arg(QString::number(needed), QDir::toNativeSeparators(m_folder), QString::number(available)));
     for (const backupFileStruct *file : writes) {
         const QString target = m_folder + QLatin1Char('/') + file->restoredName;
         qDebug() << QStringLiteral("copy: %1 - %2").arg(file->sourcePath, target);

@@ -48,32 +48,44 @@ void CUserAdmin::StartPasswordUpgrade()
     m_upgradeStop = stop;
     QPointer<CUserAdmin> self(this);
     m_upgradeThread = QThread::create([pending, stop, self, scrambler, crypt = SimpleCrypt(*scrambler)]() mutable {
-        for (upgradedPasswordStruct &entry : pending) {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < pending.size(); ++i) {
             if (stop->load())
                 return;
+            upgradedPasswordStruct &entry = pending[i];
             entry.hash = PasswordHash::Make(entry.clearText);
             entry.cipher = crypt.encryptToString(entry.hash);
+            // Handed back to the window's thread, which owns the records, a
+            // batch at a time: what is done is saved as it goes, and a program
+            // that quits meanwhile loses at most one batch.
+            const bool last = i + 1 == pending.size();
+            if (!last && i + 1 - from < kUpgradeBatch)
+                continue;
+            const QList<upgradedPasswordStruct> batch = pending.mid(from, i + 1 - from);
+            from = i + 1;
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, batch, scrambler, last]() {
+                    if (self)
+                        self->ApplyUpgradedPasswords(batch, scrambler, last);
+                },
+                Qt::QueuedConnection);
         }
-        // Handed back to the window's thread, which owns the records.
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, pending, scrambler]() {
-                if (self)
-                    self->ApplyUpgradedPasswords(pending, scrambler);
-            },
-            Qt::QueuedConnection);
     });
     m_upgradeThread->start(QThread::LowPriority);
 }
 
-void CUserAdmin::ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler)
+void CUserAdmin::ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler,
+                                        bool last)
 {
     const bool scrambled = m_mainApp && scrambler == m_mainApp->Scrambler();
     if (scrambled && m_ciphersScrambler != scrambler) {
         m_ciphers.clear();
         m_ciphersScrambler = scrambler;
     }
-    if (m_upgradeThread) {
+    // After the last batch the worker has ended: the save below may start
+    // another for clear texts that came meanwhile.
+    if (last && m_upgradeThread) {
         m_upgradeThread->wait();
         delete m_upgradeThread;
         m_upgradeThread = nullptr;

@@ -157,6 +157,10 @@ void CDownloader::Read(QNetworkReply *reply)
                       .arg(running.deadlineMs / 1000.0);
     else if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
         m_error = tr("The server sent nothing for %1 s.").arg(m_timeoutMs / 1000.0);
+    // A status the server sent says more than the network's text for it
+    // (which repeats the whole address).
+    else if (status != 0 && (status < 200 || status > 299))
+        m_error = tr("The server answered with status %1.").arg(status);
     else if (reply->error() != QNetworkReply::NoError)
         m_error = reply->errorString();
     else if (status < 200 || status > 299)

@@ -75,8 +75,13 @@ void CMainApp::ReadFromServer(const QString &text)
     case 8:
         m_serverRequests &= ~quint32(CalIniPending);
         if (!ok) {
-            CalIniFailed(m_serverPage->m_status == 404 ? tr("Calibration file not found on the server.")
-                                                      : tr("Calibration file could not be loaded from the server."));
+            // The transport's reason says what happened: an error status, a
+            // silent or dripping server, a reply past its cap.
+            const QString why = m_serverPage->m_error;
+            CalIniFailed(m_serverPage->m_status == 404
+                             ? tr("Calibration file not found on the server.")
+                             : tr("Calibration file could not be loaded from the server.")
+                                   + (why.isEmpty() ? QString() : QLatin1Char(' ') + why));
             return;
         }
         ApplyCalIni(serial, text);

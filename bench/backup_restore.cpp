@@ -5,7 +5,8 @@
 // (QFile::copy), the peak memory of the process, and a byte-for-byte check of
 // every restored file against the one backed up.
 //
-//   bench/backup_restore [MB ...]      (about three times the trail on disk)
+//   bench/backup_restore [MB ...]      (about three times the trail on disk,
+//                                       under TMPDIR)
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
 #include "app/cmainapp.h"
@@ -110,7 +111,9 @@ int main(int argc, char **argv)
         WriteTrail(folder, size);
         auto *ua = new CUserAdmin(&app);
         const QMap<QString, QByteArray> before = Digests(folder);
-        const int days = int(before.size()) - 1;
+        int days = 0;
+        for (const QString &name : before.keys())
+            days += name.startsWith(QLatin1String(".VexloManagerAudit-")) ? 1 : 0;
 
         QElapsedTimer clock;
         clock.start();

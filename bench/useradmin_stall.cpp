@@ -7,9 +7,10 @@
 // A 5 ms timer notes the time between its turns; an action's stall is the
 // longest of them from the action until 300 ms have passed quietly after it.
 // The clear texts of an older file are hashed off the window's thread, which
-// keeps running meanwhile.
+// keeps running meanwhile; "whole upgrade" times a login until every one of
+// them is a hash and saved (up to 500 users unless told otherwise).
 //
-//   bench/useradmin_stall [largest user count]
+//   bench/useradmin_stall [largest user count] [largest count timed to the end of the upgrade]
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
 #include "app/cmainapp.h"
@@ -74,14 +75,27 @@ double OneHashMs()
 }
 
 // Runs the action from the event loop and returns the longest stall until it
-// is done and the loop has run quietly for a while.
-double Stall(StallMeter *meter, const std::function<bool()> &action, bool *ok)
+// is done, then until finished() holds (when given), and the loop has run
+// quietly for a while.
+double Stall(StallMeter *meter, const std::function<bool()> &action, bool *ok,
+             const std::function<bool()> &finished = nullptr)
 {
     QEventLoop loop;
+    QTimer poll;
     meter->Restart();
     QTimer::singleShot(kTickMs, &loop, [&]() {
         *ok = action();
-        QTimer::singleShot(kQuietTailMs, &loop, &QEventLoop::quit);
+        if (!finished) {
+            QTimer::singleShot(kQuietTailMs, &loop, &QEventLoop::quit);
+            return;
+        }
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (!finished())
+                return;
+            poll.stop();
+            QTimer::singleShot(kQuietTailMs, &loop, &QEventLoop::quit);
+        });
+        poll.start(20);
     });
     loop.exec();
     return meter->LongestMs();
@@ -96,6 +110,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int largest = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    // Up to this many users, the older form is also timed until the worker has
+    // hashed every clear text and the window has saved them.
+    const int wholeUpgrade = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
     CMainApp app(nullptr);
     app.m_timer1Sec->stop();
     app.m_settings.modeRemoteFilePathUA = 1;
@@ -108,7 +125,10 @@ int main(int argc, char **argv)
             break;
         for (const bool legacy : {true, false}) {
             const QByteArray file = UsersFile(app.Scrambler(), count, legacy);
-            for (const char *action : {"login", "add user", "password change"}) {
+            for (const char *action : {"login", "add user", "password change", "whole upgrade"}) {
+                const bool whole = QLatin1String(action) == QLatin1String("whole upgrade");
+                if (whole && (!legacy || count > wholeUpgrade))
+                    continue;
                 const QString folder = home.path() + QStringLiteral("/ua-%1-%2").arg(count).arg(legacy);
                 QDir(folder).removeRecursively();
                 QDir().mkpath(folder);
@@ -123,7 +143,7 @@ int main(int argc, char **argv)
                 const bool adding = QLatin1String(action) == QLatin1String("add user");
                 const int target = adding ? 0 : count / 2;
                 const QString name = target == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(target);
-                const bool login = QLatin1String(action) == QLatin1String("login");
+                const bool login = whole || QLatin1String(action) == QLatin1String("login");
                 int index = -1;
                 if (!login) {
                     // Logged in before the timed action.
@@ -131,6 +151,8 @@ int main(int argc, char **argv)
                     ua->SetLoggedUser(index);
                 }
                 bool ok = false;
+                QElapsedTimer wall;
+                wall.start();
                 const double stall = Stall(&meter, [&]() {
                     if (login) {
                         index = ua->CheckUserAdminAccess(name, PasswordOf(target));
@@ -140,10 +162,19 @@ int main(int argc, char **argv)
                     if (adding)
                         return ua->CreateUA(QStringLiteral("newcomer"));
                     return ua->ChangeUserPassword(index, PasswordOf(target), QStringLiteral("Fresh%1Pass").arg(target));
-                }, &ok);
+                }, &ok, whole ? std::function<bool()>([ua]() { return !ua->IsUpgradingPasswords(); }) : nullptr);
+                const double wallSeconds = wall.nsecsElapsed() / 1e9;
+                if (whole) {
+                    // Every stored password is a hash now.
+                    for (const userStruct &user : ua->m_users + ua->m_removedUsers)
+                        ok = ok && PasswordHash::IsHash(user.password) && PasswordHash::IsHash(user.previousPassword);
+                }
                 const double hash = OneHashMs();
-                std::printf("%-7d %-7s %-16s %12.1f %12.1f %8.2f%s\n", count, legacy ? "clear" : "hashed", action,
-                            stall, hash, stall / hash, ok ? "" : "  (FAILED)");
+                std::printf("%-7d %-7s %-16s %12.1f %12.1f %8.2f%s", count, legacy ? "clear" : "hashed", action, stall,
+                            hash, stall / hash, ok ? "" : "  (FAILED)");
+                if (whole)
+                    std::printf("  (%.0f s until every password was a hash)", wallSeconds);
+                std::printf("\n");
                 std::fflush(stdout);
                 delete ua;  // stops the background upgrade after its current hash
             }

@@ -2716,6 +2716,18 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>恢复已停止：%1 在备份检查后已被更改。</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>未备份任何内容：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>未备份任何内容：备份需要 %1 字节，而 %2 只有 %3 字节可用空间。</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>未恢复任何内容：恢复需要 %1 字节，而 %2 只有 %3 字节可用空间。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

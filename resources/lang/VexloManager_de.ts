@@ -2716,6 +2716,18 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>Die Wiederherstellung wurde angehalten: %1 wurde nach der Prüfung der Sicherung geändert.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Es wurde nichts gesichert: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Es wurde nichts gesichert: Die Sicherung benötigt %1 Bytes, und %2 hat %3 Bytes frei.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Es wurde nichts wiederhergestellt: Die Wiederherstellung benötigt %1 Bytes, und %2 hat %3 Bytes frei.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2716,6 +2716,18 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>Gendannelsen stoppede: %1 blev ændret, efter at sikkerhedskopien var kontrolleret.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Intet blev sikkerhedskopieret: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Intet blev sikkerhedskopieret: sikkerhedskopien kræver %1 byte, og %2 har %3 byte ledig.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Intet blev gendannet: gendannelsen kræver %1 byte, og %2 har %3 byte ledig.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

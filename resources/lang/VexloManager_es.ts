@@ -2716,6 +2716,18 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>La restauración se detuvo: %1 cambió después de comprobar la copia.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>No se ha hecho ninguna copia: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>No se ha hecho ninguna copia: la copia necesita %1 bytes y %2 tiene %3 bytes libres.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>No se ha restaurado nada: la restauración necesita %1 bytes y %2 tiene %3 bytes libres.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

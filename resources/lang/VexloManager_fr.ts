@@ -2716,6 +2716,18 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>La restauration s&apos;est arrêtée : %1 a été modifié après la vérification de la sauvegarde.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Rien n&apos;a été sauvegardé : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Rien n&apos;a été sauvegardé : la sauvegarde nécessite %1 octets et %2 dispose de %3 octets libres.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Rien n&apos;a été restauré : la restauration nécessite %1 octets et %2 dispose de %3 octets libres.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

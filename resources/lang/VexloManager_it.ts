@@ -2716,6 +2716,18 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>Il ripristino si è interrotto: %1 è stato modificato dopo la verifica del backup.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Non è stato salvato nulla: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Non è stato salvato nulla: il backup richiede %1 byte e %2 ha %3 byte liberi.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Non è stato ripristinato nulla: il ripristino richiede %1 byte e %2 ha %3 byte liberi.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2716,6 +2716,18 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>復元が停止しました: バックアップの確認後に %1 が変更されました。</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>何もバックアップされませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>何もバックアップされませんでした: バックアップには %1 バイトが必要ですが、%2 の空き容量は %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>何も復元されませんでした: 復元には %1 バイトが必要ですが、%2 の空き容量は %3 バイトです。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2716,6 +2716,18 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>Het terugzetten is gestopt: %1 is gewijzigd nadat de back-up was gecontroleerd.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Er is niets geback-upt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Er is niets geback-upt: de back-up heeft %1 bytes nodig en %2 heeft %3 bytes vrij.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Er is niets teruggezet: het terugzetten heeft %1 bytes nodig en %2 heeft %3 bytes vrij.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2716,6 +2716,18 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>Przywracanie zostało przerwane: %1 zmienił się po sprawdzeniu kopii zapasowej.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Nic nie zostało zarchiwizowane: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Nic nie zostało zarchiwizowane: kopia zapasowa wymaga %1 bajtów, a %2 ma %3 bajtów wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Nic nie zostało przywrócone: przywracanie wymaga %1 bajtów, a %2 ma %3 bajtów wolnego miejsca.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2716,6 +2716,18 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>A restauração parou: %1 foi alterado depois que o backup foi verificado.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Nada foi copiado: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Nada foi copiado: o backup precisa de %1 bytes e %2 tem %3 bytes livres.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Nada foi restaurado: a restauração precisa de %1 bytes e %2 tem %3 bytes livres.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2716,6 +2716,18 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
         <source>The restore stopped: %1 changed after the backup was checked.</source>
         <translation>Quá trình khôi phục đã dừng: %1 đã thay đổi sau khi bản sao lưu được kiểm tra.</translation>
     </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Không có gì được sao lưu: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Không có gì được sao lưu: bản sao lưu cần %1 byte và %2 còn trống %3 byte.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
+        <translation>Không có gì được khôi phục: quá trình khôi phục cần %1 byte và %2 còn trống %3 byte.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -8,6 +8,8 @@
 
 #include <QCryptographicHash>
 
+#include <sys/stat.h>
+
 using namespace UaTest;
 
 namespace {
@@ -116,6 +118,38 @@ private slots:
         QVERIFY(QFile::remove(m_target + QStringLiteral("/VexloManagerAudit-250101.txt")));
         MakeBackup();
         QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+    }
+
+    // A file of the live set the backup could not copy is refused before
+    // anything is written, with its reason: the target keeps what it held.
+    void uncopiableDayWritesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a day past the largest size") << "large" << "more than the 16777216 bytes";
+        QTest::newRow("a FIFO under a day's name") << "fifo" << "it is not a regular file";
+        QTest::newRow("a link under a day's name") << "link" << "it is a link";
+    }
+    void uncopiableDayWritesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        // Named after the two good days, so that they would be copied first.
+        const QString odd = m_f->Folder() + QStringLiteral("/.VexloManagerAudit-261211.txt");
+        if (kind == "large") {
+            QVERIFY(m_f->WriteFile(odd, QByteArray(CUserAdmin::kLargestAdminFile + 1, 'x')));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+        } else {
+            const QString outside = m_f->Temp() + QStringLiteral("/elsewhere.txt");
+            QVERIFY(m_f->WriteFile(outside, "not a day of this trail"));
+            QVERIFY(QFile::link(outside, odd));
+        }
+        QVERIFY(!m_ua->Backup(m_target));
+        QVERIFY2(m_ua->ErrorText().startsWith(QStringLiteral("Nothing was backed up")), qPrintable(m_ua->ErrorText()));
+        QVERIFY2(m_ua->ErrorText().contains(reason), qPrintable(m_ua->ErrorText()));
+        QVERIFY2(m_ua->ErrorText().contains(QStringLiteral("VexloManagerAudit-261211.txt")), qPrintable(m_ua->ErrorText()));
+        QCOMPARE(QDir(m_target).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 
     void badBackupsAreRefused_data()

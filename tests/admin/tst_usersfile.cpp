@@ -47,6 +47,53 @@ private:
 
 const QDateTime expiry(QDate(2030, 5, 17), QTime(8, 30, 15, 250));
 
+QString PasswordOf(int n) { return QStringLiteral("Pass%1word").arg(n); }
+QString UserName(int n) { return n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n); }
+
+// A users file of the current layout with count users (the administrator
+// first): each password a clear text beside an older one, as an older
+// program left them, or a hash.
+QByteArray ManyUsersFile(SimpleCrypt &crypt, int count, bool clearTexts)
+{
+    UaBytes bytes;
+    bytes.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026").I16(count);
+    for (int n = 0; n < count; ++n) {
+        const QString stored = clearTexts ? PasswordOf(n) : PasswordHash::Make(PasswordOf(n));
+        const QString previous = clearTexts ? QStringLiteral("Old%1pass").arg(n) : QString();
+        RawRecord r{crypt.encryptToString(UserName(n)), crypt.encryptToString(QStringLiteral("First")),
+                    crypt.encryptToString(QStringLiteral("Last")), crypt.encryptToString(stored),
+                    previous.isEmpty() ? previous : crypt.encryptToString(previous),
+                    crypt.encryptToString(QString::number(n)), expiry, QDate(2027, 3, 1),
+                    qint16(n == 0 ? 0xC001 : 0x800E)};
+        AppendRecord(bytes, r);
+    }
+    return bytes.Data();
+}
+
+// One of the tab's changes of a user of a ManyUsersFile; passwords follows
+// what each user logs in with.
+bool ChangeUser(CUserAdmin *ua, const QString &action, QMap<QString, QString> *passwords)
+{
+    if (action == "edit user") {
+        userStruct record = ua->m_users.at(7);
+        record.firstName = QStringLiteral("Renamed");
+        return ua->UpdateUser(7, record);
+    }
+    if (action == "set password") {
+        (*passwords)["user9"] = "Fresh9pass";
+        return ua->SetUserPassword(9, "Fresh9pass");
+    }
+    if (action == "change password") {
+        (*passwords)["user11"] = "Fresh11pass";
+        return ua->ChangeUserPassword(11, PasswordOf(11), "Fresh11pass");
+    }
+    if (action == "remove user") {
+        passwords->remove("user13");
+        return ua->RemoveUser(13);
+    }
+    return false;
+}
+
 // The bytes of the six texts of each record of a users file with a marker.
 QList<QByteArray> RecordTexts(const QByteArray &file)
 {
@@ -662,54 +709,30 @@ private slots:
         QFETCH(bool, legacy);
         constexpr int count = 500;
         Fixture f;
-        const auto passwordOf = [](int n) { return QStringLiteral("Pass%1word").arg(n); };
-        UaBytes bytes;
-        bytes.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026").I16(count);
-        for (int n = 0; n < count; ++n) {
-            const QString name = n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n);
-            const QString stored = legacy ? passwordOf(n) : PasswordHash::Make(passwordOf(n));
-            const QString previous = legacy ? QStringLiteral("Old%1pass").arg(n) : QString();
-            RawRecord r{f.Crypt().encryptToString(name), f.Crypt().encryptToString(QStringLiteral("First")),
-                        f.Crypt().encryptToString(QStringLiteral("Last")), f.Crypt().encryptToString(stored),
-                        previous.isEmpty() ? previous : f.Crypt().encryptToString(previous),
-                        f.Crypt().encryptToString(QString::number(n)), expiry, QDate(2027, 3, 1),
-                        qint16(n == 0 ? 0xC001 : 0x800E)};
-            AppendRecord(bytes, r);
-        }
-        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+        const QByteArray file = ManyUsersFile(f.Crypt(), count, legacy);
+        QVERIFY(f.WriteFile(f.UsersFile(), file));
         CUserAdmin *ua = f.Start();
         QVERIFY2(ua->IsUsersFileUsable(), qPrintable(ua->ErrorText()));
         QCOMPARE(ua->m_users.size(), count);
-        QCOMPARE(ua->CheckUserAdminAccess("korvo", passwordOf(0)), 0);
+        QCOMPARE(ua->CheckUserAdminAccess("korvo", PasswordOf(0)), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 60000);
         ua->SetLoggedUser(0);
         // The file as an older program left it, read again after the login above.
-        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+        QVERIFY(f.WriteFile(f.UsersFile(), file));
         ua = f.Start();
         QVERIFY(ua->IsUsersFileUsable());
         ua->SetLoggedUser(0);
 
         QMap<QString, QString> passwords;
         for (int n = 0; n < count; ++n)
-            passwords.insert(n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n), passwordOf(n));
+            passwords.insert(UserName(n), PasswordOf(n));
         const quint64 before = PasswordHash::DerivationsOnThisThread();
         if (action == "login") {
-            QCOMPARE(ua->CheckUserAdminAccess("user250", passwordOf(250)), 250);
+            QCOMPARE(ua->CheckUserAdminAccess("user250", PasswordOf(250)), 250);
         } else if (action == "add user") {
             QVERIFY2(ua->CreateUA("newcomer"), qPrintable(ua->ErrorText()));
-        } else if (action == "edit user") {
-            userStruct record = ua->m_users.at(7);
-            record.firstName = QStringLiteral("Renamed");
-            QVERIFY2(ua->UpdateUser(7, record), qPrintable(ua->ErrorText()));
-        } else if (action == "set password") {
-            QVERIFY2(ua->SetUserPassword(9, "Fresh9pass"), qPrintable(ua->ErrorText()));
-            passwords["user9"] = "Fresh9pass";
-        } else if (action == "change password") {
-            QVERIFY2(ua->ChangeUserPassword(11, passwordOf(11), "Fresh11pass"), qPrintable(ua->ErrorText()));
-            passwords["user11"] = "Fresh11pass";
-        } else if (action == "remove user") {
-            QVERIFY2(ua->RemoveUser(13), qPrintable(ua->ErrorText()));
-            passwords.remove("user13");
+        } else {
+            QVERIFY2(ChangeUser(ua, action, &passwords), qPrintable(ua->ErrorText()));
         }
         const quint64 derived = PasswordHash::DerivationsOnThisThread() - before;
         QVERIFY2(derived <= 5, qPrintable(QStringLiteral("%1 keys derived on the window's thread").arg(derived)));
@@ -718,7 +741,7 @@ private slots:
             // keeps its texts' bytes (scrambling each again would hold the window).
             const QList<QByteArray> after = RecordTexts(f.ReadFile(f.UsersFile()));
             int changed = 0;
-            for (const QByteArray &record : RecordTexts(bytes.Data()))
+            for (const QByteArray &record : RecordTexts(file))
                 changed += after.contains(record) ? 0 : 1;
             QVERIFY2(changed <= 1, qPrintable(QStringLiteral("%1 records written anew").arg(changed)));
         }
@@ -737,6 +760,124 @@ private slots:
             QCOMPARE(next->m_users.at(7).firstName, QStringLiteral("Renamed"));
         if (action == "add user")
             QVERIFY(next->SearchForUserName("newcomer") >= 0);
+    }
+
+    // While the clear texts of an older file are hashed off the window's
+    // thread, the users keep logging in, logging out and changing users; a
+    // save may fail and the program may quit. Whatever came first, the file
+    // stays readable, no password is lost and every change holds.
+    void actionsWhileUpgrading_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *action : {"logout and login again", "edit user", "set password", "change password",
+                                   "remove user", "saves fail meanwhile", "quit"})
+            QTest::newRow(action) << QString::fromLatin1(action);
+    }
+    void actionsWhileUpgrading()
+    {
+        QFETCH(QString, action);
+        constexpr int count = 200;
+        Fixture f;
+        QMap<QString, QString> passwords;
+        for (int n = 0; n < count; ++n)
+            passwords.insert(UserName(n), PasswordOf(n));
+        QVERIFY(f.WriteFile(f.UsersFile(), ManyUsersFile(f.Crypt(), count, true)));
+        CUserAdmin *ua = f.Start();
+        QVERIFY2(ua->IsUsersFileUsable(), qPrintable(ua->ErrorText()));
+        // The administrator's login saves the file and starts the upgrade.
+        QCOMPARE(ua->CheckUserAdminAccess("korvo", PasswordOf(0)), 0);
+        ua->SetLoggedUser(0);
+        QVERIFY(ua->IsUpgradingPasswords());
+
+        CFile *files = f.App().m_file;
+        if (action == "logout and login again") {
+            ua->ClearLogin();
+            QCOMPARE(ua->CheckUserAdminAccess("user50", PasswordOf(50)), 50);
+            ua->SetLoggedUser(50);
+            ua->ClearLogin();
+            QCOMPARE(ua->CheckUserAdminAccess("korvo", PasswordOf(0)), 0);
+            ua->SetLoggedUser(0);
+        } else if (action == "saves fail meanwhile") {
+            // No file can be written until the upgrade has tried its own save.
+            f.App().m_file = nullptr;
+            userStruct record = ua->m_users.at(7);
+            record.firstName = QStringLiteral("Renamed");
+            QVERIFY(!ua->UpdateUser(7, record));
+            QVERIFY(!ua->SetUserPassword(9, "Fresh9pass"));
+            QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 60000);
+            f.App().m_file = files;
+            QCOMPARE(ua->m_users.at(7).firstName, QStringLiteral("First"));
+            QCOMPARE(ua->m_users.at(9).password, PasswordOf(9));
+            // The next save starts the upgrade again.
+            QVERIFY2(ua->UpdateUser(7, record), qPrintable(ua->ErrorText()));
+            QVERIFY(ua->IsUpgradingPasswords());
+        } else if (action != "quit") {
+            QVERIFY2(ChangeUser(ua, action, &passwords), qPrintable(ua->ErrorText()));
+        }
+        if (action == "quit") {
+            ua = f.Start();  // the program ends: the worker stops after its hash
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 60000);
+        }
+
+        CUserAdmin *next = f.Start();
+        QVERIFY2(next->IsUsersFileUsable(), qPrintable(next->ErrorText()));
+        QCOMPARE(next->m_users.size() + next->m_removedUsers.size(), count);
+        if (action != "quit") {
+            for (const userStruct &user : next->m_users + next->m_removedUsers) {
+                QVERIFY2(PasswordHash::IsHash(user.password), qPrintable(user.userName));
+                QVERIFY2(PasswordHash::IsHash(user.previousPassword), qPrintable(user.userName));
+            }
+        }
+        for (auto it = passwords.cbegin(); it != passwords.cend(); ++it)
+            QVERIFY2(next->CheckUserAdminAccess(it.key(), it.value()) >= 0, qPrintable(it.key()));
+        if (action == "edit user" || action == "saves fail meanwhile")
+            QCOMPARE(next->m_users.at(7).firstName, QStringLiteral("Renamed"));
+        if (action == "remove user") {
+            QCOMPARE(next->m_removedUsers.size(), 1);
+            QCOMPARE(next->m_removedUsers.at(0).userName, QStringLiteral("user13"));
+        }
+    }
+
+    // The upgrade of a large older file keeps what it has done as it goes:
+    // a program that quits before the end leaves every password hashed so
+    // far in the file, and the next start goes on with the rest.
+    void upgradeKeepsItsProgress()
+    {
+        constexpr int count = 600;
+        Fixture f;
+        QVERIFY(f.WriteFile(f.UsersFile(), ManyUsersFile(f.Crypt(), count, true)));
+        CUserAdmin *ua = f.Start();
+        QCOMPARE(ua->CheckUserAdminAccess("korvo", PasswordOf(0)), 0);
+        QVERIFY(ua->IsUpgradingPasswords());
+        const auto hashed = [](const CUserAdmin *admin) {
+            int n = 0;
+            for (const userStruct &user : admin->m_users + admin->m_removedUsers)
+                n += PasswordHash::IsHash(user.password) ? 1 : 0;
+            return n;
+        };
+        // Saved while the worker still runs: more than the login's own hash.
+        QTRY_VERIFY_WITH_TIMEOUT(hashed(ua) > 1 && ua->IsUpgradingPasswords(), 60000);
+        const QByteArray saved = f.ReadFile(f.UsersFile());
+        ua = f.Start();  // the program quits
+        QVERIFY(ua->IsUsersFileUsable());
+        const int kept = hashed(ua);
+        QVERIFY2(kept > 1 && kept < count, qPrintable(QString::number(kept)));
+        QVERIFY(f.ReadFile(f.UsersFile()).size() >= saved.size() / 2);
+        // The next save goes on from there (a user whose password is still a
+        // clear text logs in); every password still logs in.
+        int waiting = -1;
+        for (int n = 0; n < count && waiting < 0; ++n)
+            waiting = PasswordHash::IsHash(ua->m_users.at(n).password) ? -1 : n;
+        QVERIFY(waiting > 0);
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("user%1").arg(waiting), PasswordOf(waiting)), waiting);
+        QVERIFY(ua->IsUpgradingPasswords());
+        QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 120000);
+        CUserAdmin *next = f.Start();
+        QCOMPARE(hashed(next), count);
+        for (int n = 0; n < count; n += 37)
+            QVERIFY(next->CheckUserAdminAccess(UserName(n),
+                                               PasswordOf(n)) >= 0);
     }
 
     void failedSaveIsReported()

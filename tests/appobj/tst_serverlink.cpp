@@ -46,7 +46,7 @@ private:
     }
 
     // How a calibration-file request meets the server.
-    enum CalRoute { CalServed, CalStallsAfterHeaders, CalRefused, CalLoggerChanged };
+    enum CalRoute { CalServed, CalStallsAfterHeaders, CalDrips, CalRefused, CalLoggerChanged };
 
     // An address on 127.0.0.1 where nothing listens: the connection is refused.
     static QString ClosedPortBase()
@@ -396,18 +396,26 @@ private slots:
                                    << notFound;
         QTest::newRow("missing on the server")
             << int(CalServed) << 404 << QByteArray("<html>404</html>") << quint32(CalIniNotFound) << notFound;
+        // A request that failed says why.
+        const auto couldNotLoadFor = [](const QString &reason) {
+            return QStringList{"ShowMessage(Calibration file could not be loaded from the server. " + reason + ",10)"};
+        };
         QTest::newRow("error status: failure, not data")
-            << int(CalServed) << 500 << QByteArray("sensorId=EVIL") << quint32(CalIniNotFound) << couldNotLoad;
+            << int(CalServed) << 500 << QByteArray("sensorId=EVIL") << quint32(CalIniNotFound)
+            << couldNotLoadFor("The server answered with status 500.");
         QTest::newRow("empty body") << int(CalServed) << 200 << QByteArray() << quint32(CalIniNotFound)
                                     << couldNotLoad;
         QTest::newRow("error page sent as success")
             << int(CalServed) << 200 << QByteArray("<html>Service unavailable</html>") << quint32(CalIniNotFound)
             << couldNotLoad;
         QTest::newRow("network error: connection refused")
-            << int(CalRefused) << 0 << QByteArray() << quint32(CalIniNotFound) << couldNotLoad;
+            << int(CalRefused) << 0 << QByteArray() << quint32(CalIniNotFound) << couldNotLoadFor("Connection refused");
         QTest::newRow("time-out: server falls silent")
             << int(CalStallsAfterHeaders) << 200 << QByteArray("sensorId=AB12") << quint32(CalIniNotFound)
-            << couldNotLoad;
+            << couldNotLoadFor("The server sent nothing for 0.3 s.");
+        QTest::newRow("deadline: server drips")
+            << int(CalDrips) << 200 << QByteArray(2000, 'd') << quint32(CalIniNotFound)
+            << couldNotLoadFor("The server did not finish its answer within 1.3 s: the transfer was stopped.");
         QTest::newRow("reply for a logger no longer current")
             << int(CalLoggerChanged) << 200 << QByteArray("sensorId=AB12") << quint32(CalIniNotFound)
             << QStringList();
@@ -424,8 +432,12 @@ private slots:
         m_app->m_currentLogger = 0;
         LocalHttpServer::Route answer{status, body, false};
         answer.stallAfterHeaders = route == CalStallsAfterHeaders;
+        if (route == CalDrips)
+            answer.trickleMs = 100;
         m_http->Set("/Vexlo/calCert/AB12.ini", answer);
         m_app->m_serverPage->SetTimeoutMs(300);
+        // The text cap at 4 MiB/s: a deadline of 0.3 + 1 s.
+        m_app->m_serverPage->SetLeastBytesPerSecond(TextReplyMaxBytes);
         QUrl url = m_app->ServerUrl("/Vexlo/calCert/AB12.ini");
         if (route == CalRefused)
             url = QUrl(ClosedPortBase() + "/Vexlo/calCert/AB12.ini");
@@ -593,6 +605,67 @@ private slots:
             QVERIFY2(failed.value(i).startsWith(reason), qPrintable(failed.value(i)));
         QCOMPARE(m_http->targets.filter("SOUND").size(), sound);
         QCOMPARE(page->RunningCount() + page->WaitingCount(), 0);
+    }
+
+    // Another server answers at once while one drips, stalls or streams 200 MB
+    // into every place it may hold, at the program's own time-out and pace:
+    // every request to the sound one is sent and answered, and the logout
+    // ends the ones left open.
+    void soundServerBesideASlowOne_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("drips a byte at a time") << "drip";
+        QTest::newRow("accepts and stays silent") << "stall";
+        QTest::newRow("streams 200 MB slowly") << "large";
+    }
+    void soundServerBesideASlowOne()
+    {
+        QFETCH(QString, kind);
+        CDownloader *page = m_app->m_serverPage;
+        QCOMPARE(page->TimeoutMs(), CDownloader::DefaultTimeoutMs);
+        LocalHttpServer::Route bad;
+        if (kind == "drip") {
+            bad.body = QByteArray(100000, 'd');
+            bad.trickleMs = 200;
+        } else if (kind == "stall") {
+            bad.stall = true;
+        } else {
+            bad.streamBytes = 200 * 1000 * 1000;
+            bad.announceLength = false;
+            bad.trickleMs = 20;
+            bad.trickleBytes = 4096;
+        }
+        m_http->Set("/Vexlo/calCert/SLOW.ini", bad);
+        LocalHttpServer sound;
+        sound.Set("/Vexlo/calCert/SOUND.ini", "sensorId=SOUND\n");
+        QMap<int, QByteArray> answered;
+        QStringList failed;
+        connect(page, &CDownloader::DataReadyRead, this,
+                [&answered, page](QByteArray *data) { answered.insert(page->m_tag.toInt(), *data); });
+        connect(page, &CDownloader::DownloadFailed, this, [&failed](const QString &error) { failed << error; });
+        constexpr int slow = 8, fine = 12;
+        for (int i = 0; i < slow; ++i)
+            page->MakeRequest(m_app->ServerUrl("/Vexlo/calCert/SLOW.ini"), i, TextReplyMaxBytes);
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), CDownloader::MaxRunningPerServer, 5000);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < fine; ++i)
+            page->MakeRequest(QUrl(sound.Base() + "/Vexlo/calCert/SOUND.ini"), 100 + i, TextReplyMaxBytes);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), fine, 5000);
+        QVERIFY2(elapsed.elapsed() < 5000, "the sound server is not held by the slow one");
+        for (int i = 0; i < fine; ++i)
+            QCOMPARE(answered.value(100 + i), QByteArray("sensorId=SOUND\n"));
+        QCOMPARE(sound.targets.size(), fine);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(" | ")));
+        // The slow server holds its six places, the other two wait unsent.
+        QCOMPARE(page->RunningCount(), CDownloader::MaxRunningPerServer);
+        QCOMPARE(page->WaitingCount(), slow - CDownloader::MaxRunningPerServer);
+        m_app->DropServerRequests();
+        QCOMPARE(page->RunningCount() + page->WaitingCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(m_http->targets.size(), CDownloader::MaxRunningPerServer);
+        QCOMPARE(answered.size(), fine);
+        QVERIFY(failed.isEmpty());
     }
 
     // A logout ends the text requests the session sent, running or waiting:
@@ -856,8 +929,8 @@ private slots:
             break;
         case 8:
             QCOMPARE(m_app->m_serverRequests & CalIniNotFound, quint32(CalIniNotFound));
-            QCOMPARE(m_window->Take(),
-                     QStringList{"ShowMessage(Calibration file could not be loaded from the server.,10)"});
+            QCOMPARE(m_window->Take(), QStringList{"ShowMessage(Calibration file could not be loaded from the server. "
+                                                   + transport->m_error + ",10)"});
             break;
         case 1:
             QCOMPARE(TestKit::Prompts().Texts("message"),

@@ -266,12 +266,14 @@ private slots:
         QTest::newRow("404 error page") << "4S123456" << 404 << QByteArray("<html>404</html>") << 0 << qint64(0)
                                         << notFound;
         QTest::newRow("500 error page with a file") << "4S123456" << 500 << CalFile("4S123456") << 0 << qint64(0)
-                                                    << couldNot;
+                                                    << couldNot + " The server answered with status 500.";
         QTest::newRow("error page sent as success") << "4S123456" << 200 << QByteArray("<html>busy</html>") << 0
                                                     << qint64(0) << couldNot;
         QTest::newRow("empty reply") << "4S123456" << 200 << QByteArray() << 0 << qint64(0) << couldNot;
-        QTest::newRow("10 MiB reply") << "4S123456" << 200 << QByteArray() << 0 << qint64(10 << 20) << couldNot;
-        QTest::newRow("stall") << "4S123456" << 200 << CalFile("4S123456") << 1 << qint64(0) << couldNot;
+        QTest::newRow("10 MiB reply") << "4S123456" << 200 << QByteArray() << 0 << qint64(10 << 20)
+                                      << couldNot + " The server sent more than 4194304 bytes: the transfer was stopped.";
+        QTest::newRow("stall") << "4S123456" << 200 << CalFile("4S123456") << 1 << qint64(0)
+                               << couldNot + " The server sent nothing for 0.3 s.";
         QTest::newRow("file of another sensor")
             << "4S123456" << 200 << CalFile("4S123457") << 0 << qint64(0)
             << "Calibration file is not the one asked for: 4S123456.ini";
