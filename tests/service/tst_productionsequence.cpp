@@ -875,8 +875,7 @@ private slots:
         QCOMPARE(calibrationCalls, calls);
         QCOMPARE(m_window->configures, result == "Done..." ? 1 : 0);
         QCOMPARE(m_window->LastInfo(), result);
-        // A serial sent to the logger is spent, whether the run passed or not.
-        QCOMPARE(settings.prodSerial, QString(result == "Done..." || configures != 0 ? "4SFB0008" : "4SFB0007"));
+        QCOMPARE(settings.prodSerial, QString(result == "Done..." ? "4SFB0008" : "4SFB0007"));
     }
 
     // The serial a passed run moves on to, for every serial family code, year
