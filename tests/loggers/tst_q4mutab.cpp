@@ -46,6 +46,18 @@ struct Form {
 
 constexpr quint32 StartAtTime = 1u << 3;
 
+// A Q5 image read through its file, as opening the file reads it.
+bool LoadQ5(CQ5 *q5, loggerStruct *logger, const QByteArray &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("q5.bin"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+        return false;
+    file.close();
+    return q5->LoadLogger(path, logger);
+}
+
 }  // namespace
 
 class TestQ4MuTab : public QObject
@@ -251,7 +263,6 @@ private slots:
 
     void q5ShownAndReadBack()
     {
-        QTemporaryDir dir;
         Bytes image(784);
         image.U8(2, 0x20).U32LE(12, (1u << 24) | (1u << 25) | (1u << 27) | (1u << 4));
         image.U32LE(16, 600).U32LE(20, 3600).U32LE(24, 120 * 86400);
@@ -265,16 +276,11 @@ private slots:
         }
         image.U16LE(192, 0x0085).U16LE(464, 0x0002).U16LE(328, 0x0008);
         image.Text(632, "Q5 one", 16).Text(648, "Q5SERIAL", 16).Text(664, "Freezer", 64);
-        const QString path = dir.filePath("q5.bin");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-        file.close();
 
         MainWindow window;
         CQ5 q5(nullptr);
         loggerStruct logger;
-        QVERIFY(q5.LoadLogger(path, &logger));
+        QVERIFY(LoadQ5(&q5, &logger, image));
         q5.UpdateControls(window.ui, &logger);
         Ui::MainWindow *ui = window.ui;
         QCOMPARE(qint16(logger.loggerInternal.bytes[94] | logger.loggerInternal.bytes[95] << 8), qint16(-40));
@@ -348,16 +354,10 @@ private slots:
         QFETCH(quint32, seconds);
         Bytes image(784);
         image.U8(2, 0x20).U32LE(12, 1u << 24).U32LE(16, 60).U32LE(offset, seconds);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("q5.bin");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-        file.close();
         MainWindow window;
         CQ5 q5(nullptr);
         loggerStruct logger;
-        QVERIFY(q5.LoadLogger(path, &logger));
+        QVERIFY(LoadQ5(&q5, &logger, image));
         // As opening the file shows it: the tab's handlers held.
         window.m_updatingControls = true;
         q5.UpdateControls(window.ui, &logger);
