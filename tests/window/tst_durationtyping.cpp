@@ -592,6 +592,42 @@ private slots:
                                  .arg(U32(configured, 20));
     }
 
+    // A stored sampling interval of 100 days and more (the tab sets at most
+    // one day): the interval editor shows every day of it, past four day
+    // digits its whole text, and File > Save keeps the stored word.
+    void storedIntervalShown_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<quint32>("interval");
+        for (const char *family : {"q4Lcd", "uTote", "q4Mu"})
+            for (const quint32 interval : {100u * 86400, 138u * 86400 + 21 * 3600 + 1200, 24856u * 86400})
+                QTest::addRow("%s, %u s", family, interval) << QString::fromLatin1(family) << interval;
+    }
+    void storedIntervalShown()
+    {
+        QFETCH(QString, family);
+        QFETCH(quint32, interval);
+        PlugAndShow(family, interval);
+        if (QTest::currentTestFailed())
+            return;
+        QDateTimeEdit *editor = Ui()->m_dateTimeEditConfInterval;
+        if (interval / 86400 <= 7999) {
+            QCOMPARE(editor->sectionText(QDateTimeEdit::YearSection).toLongLong(), qint64(interval / 86400));
+            QCOMPARE(LoggerClock::DateTimeControl2Sec(editor->dateTime()), qint64(interval));
+        } else {
+            QCOMPARE(editor->text(), AppHelpers::DurationText(interval));
+        }
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        for (const QString &path : DataFiles())
+            QVERIFY(QFile::remove(path));
+        Ui()->m_actionSave->trigger();
+        const QByteArray saved = SavedHeader();
+        QCOMPARE(saved.size(), m_family.headerSize);
+        QCOMPARE(U32(saved, 12), interval);
+        qInfo().noquote() << QStringLiteral("INTERVAL | %1 | stored %2 s | shown %3 | saved %4 s")
+                                 .arg(family).arg(interval).arg(editor->text()).arg(U32(saved, 12));
+    }
+
     // Delays and totals of 999, 1000, 1250, 2730 and 24,856 days (counts of
     // one-day samples) on the tab, on the logger-side PDF Configure writes and
     // on the full report File > Save PDF writes: every day is shown and printed.
