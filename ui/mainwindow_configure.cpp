@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "documents/configuresequence.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/tabfill.h"
 #include "loggers/loggerforms.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
@@ -138,8 +139,10 @@ QString MainWindow::ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *re
         if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes)
             return tr("The password is longer than 16 bytes.");
         // A logger sampling every 0 seconds records nothing (an erased logger
-        // shows 0 until the user sets a rate).
-        if (m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime()) <= 0)
+        // shows 0 until the user sets a rate). A rate shown as too long for
+        // the editor is the header's own and stays as it is.
+        if (!TabFill::DurationBeyondEditor(ui->m_dateTimeEditConfInterval)
+            && m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime()) <= 0)
             return tr("The sampling rate is 0: set it before configuring the logger.");
     }
     LoggerForm::PopulateRecordFromControls(driver, ui, record);

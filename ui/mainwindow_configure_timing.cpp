@@ -6,7 +6,6 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
-#include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/tabfill.h"
 #include "platform/clock.h"
@@ -222,7 +221,7 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     const qint64 step = LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime());
     qint64 seconds = logger->channelCount > 0 ? step * driver->RecordCapacity() / logger->channelCount : 0;
     seconds = qMin(seconds, kLongestRecording);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
+    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, seconds);
     m_updatingControls = true;
     if (ui->m_checkBoxConfStartTime->isChecked())
         ui->m_dateTimeEditConfStopTime->setDateTime(ui->m_dateTimeEditConfStartTime->dateTime().addSecs(seconds));
@@ -237,10 +236,13 @@ void MainWindow::on_m_pushButtonConfMaxUnder_clicked()
 
 void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
 {
-    qint64 seconds = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+    // A duration shown as too long for the editor has no value to round.
+    if (TabFill::DurationBeyondEditor(ui->m_dateTimeEditConfStopDelay))
+        return;
+    qint64 seconds = TabFill::RecordingSeconds(ui->m_dateTimeEditConfStopDelay);
     const int step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
     if (RoundToStep(&seconds, step))
-        ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
+        TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, seconds);
 }
 
 void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &value)

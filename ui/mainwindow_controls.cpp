@@ -386,6 +386,9 @@ void MainWindow::CleanAllControls()
     }
     ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
     ui->m_dateTimeEditConfInterval->setDateTime(zero);
+    // The language's zero read with the language's format; no text of a
+    // duration too long for the editor stays.
+    ui->m_dateTimeEditConfStopDelay->setSpecialValueText(QString());
     ui->m_dateTimeEditConfStopDelay->setDateTime(
         QDateTime::fromString(tr("000d 00h00m00s"), tr("zzz'd' hh'h'mm'm'ss's'")));
 

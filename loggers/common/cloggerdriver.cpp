@@ -14,6 +14,7 @@
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
+#include "admin/cuseradmin.h"
 #include "shared/apphost.h"
 
 #include <QDebug>
@@ -309,6 +310,21 @@ QString CLoggerDriver::SetIdentityText(IdentityField field, const QString &text)
     return IdentityText(field);
 }
 CLoggerDriver::textField CLoggerDriver::IdentityTextField(IdentityField) const { return {}; }
+
+QString CLoggerDriver::ConfiguredByName() const
+{
+    const CAppHost *app = App();
+    const CUserAdmin *users = app ? app->UserAdmin() : nullptr;
+    if (!users || ConfiguredByField() <= 0)
+        return QString();
+    return HeaderText::FieldPrefix(users->LoggedUserShortName(), ConfiguredByField());
+}
+
+CLoggerDriver::textField CLoggerDriver::PickField(IdentityField field, const textField &model,
+                                                  const textField &serial, const textField &description)
+{
+    return field == IdentityField::Model ? model : field == IdentityField::Serial ? serial : description;
+}
 
 QString CLoggerDriver::IdentityText(IdentityField field) const
 {

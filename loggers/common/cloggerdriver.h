@@ -238,6 +238,13 @@ public:
     // Finishes the header for writing: status and alarm bits, counters, copies of
     // the settings.
     virtual void PrepareLogger(loggerStruct *logger);
+    // The logged-in user's short name as the header's configured-by field keeps
+    // it, cut on a character boundary to the field's bytes: what PrepareLogger
+    // writes and the logger-side PDF prints. Empty with nobody logged in or
+    // without the field.
+    QString ConfiguredByName() const;
+    // The bytes of the configured-by field, its closing zero included; 0: none.
+    virtual int ConfiguredByField() const { return 0; }
     // Stores the time-zone code (the low byte of the settings' GMT) in the header.
     virtual void SetZoneCode(quint8 code);
     // Remembers the logger-side template's path and size; returns the size.
@@ -310,6 +317,9 @@ public:
         bool latin1 = false;
     };
     virtual textField IdentityTextField(IdentityField field) const;
+    // The one of a family's three identity fields that field names.
+    static textField PickField(IdentityField field, const textField &model, const textField &serial,
+                               const textField &description);
     // The identity text the header image holds now (after a read-back: what the
     // logger holds); empty for a family without the field in its header.
     QString IdentityText(IdentityField field) const;

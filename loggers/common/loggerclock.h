@@ -50,7 +50,8 @@ QDateTime Sec2TimeControl(qint64 seconds);
 // every day counted.
 qint64 DateTimeControl2Sec(const QDateTime &duration);
 // Seconds as the recording-duration editor's value: whole days in its millisecond
-// field (three digits: a longer duration shows as 999 days 23:59:59), the rest
+// field (three digits: a longer duration is held at 999 days 23:59:59, which is
+// why the tab shows one through TabFill::ShowRecordingDuration), the rest
 // as time of day on 1 January 1900. A value, not a text: the editor's format is translated.
 QDateTime StopDelayValue(qint64 seconds);
 

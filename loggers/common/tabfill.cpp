@@ -80,6 +80,9 @@ const QDate kLastFourDigitDay(9999, 1, 1);
 const qint64 kLongestShown = qint64(7999) * 86400 + 86399;
 const QDateTime kBelowZero(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::LocalTime);
 const QDateTime kZero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
+// The recording duration's three day digits, and the date below its values.
+const qint64 kLongestRecordingShown = qint64(999) * 86400 + 86399;
+const QDate kBeforeRecordingDay(1899, 12, 31);
 
 }  // namespace
 
@@ -143,9 +146,34 @@ void TabFill::ShowDuration(QDateTimeEdit *editor, qint64 seconds, qint64 longest
     editor->setDateTime(LoggerClock::Sec2TimeControl(seconds));
 }
 
+void TabFill::ShowInterval(QDateTimeEdit *editor, qint64 seconds)
+{
+    ShowDuration(editor, seconds, 86400);
+}
+
 bool TabFill::DurationBeyondEditor(const QDateTimeEdit *editor)
 {
     return !editor->specialValueText().isEmpty() && editor->dateTime() == editor->minimumDateTime();
+}
+
+void TabFill::ShowRecordingDuration(QDateTimeEdit *editor, qint64 seconds)
+{
+    // The editor has no date field: each value pins its date range to the
+    // value's own date, so its minimum is midnight of the day it holds. The
+    // durations it shows hold 1 January 1900; the text of a longer one stands
+    // on the day before, where no shown duration ever lies.
+    if (seconds < 0 || seconds > kLongestRecordingShown) {
+        editor->setSpecialValueText(AppHelpers::DurationText(seconds));
+        editor->setDateTime(QDateTime(kBeforeRecordingDay, QTime(0, 0), Qt::LocalTime));
+        return;
+    }
+    editor->setSpecialValueText(QString());
+    editor->setDateTime(LoggerClock::StopDelayValue(seconds));
+}
+
+qint64 TabFill::RecordingSeconds(const QDateTimeEdit *editor)
+{
+    return HeaderEncode::StopDelaySeconds(editor->dateTime());
 }
 
 void TabFill::ShowCount(QDateTimeEdit *editor, quint16 samples, qint64 step)

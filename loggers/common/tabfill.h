@@ -102,8 +102,20 @@ void FitDayDigits(QDateTimeEdit *editor, qint64 longest);
 // editor can show is not shown as another one: the editor shows its text on
 // a value below zero, read back as the header's own while untouched.
 void ShowDuration(QDateTimeEdit *editor, qint64 seconds, qint64 longest);
+// The sampling interval (seconds) on its editor: the tab sets at most one day,
+// a stored longer one is shown whole (ShowDuration).
+void ShowInterval(QDateTimeEdit *editor, qint64 seconds);
 // Whether editor shows a duration longer than it can hold (ShowDuration).
 bool DurationBeyondEditor(const QDateTimeEdit *editor);
+
+// The recording duration on its editor, whose millisecond field holds the
+// whole days (three digits). A duration longer than 999 d 23:59:59, or below
+// zero, is not shown as another one: the editor shows its text on a value
+// below every duration it holds, read back as the header's own while
+// untouched (DurationBeyondEditor).
+void ShowRecordingDuration(QDateTimeEdit *editor, qint64 seconds);
+// The seconds the recording-duration editor shows.
+qint64 RecordingSeconds(const QDateTimeEdit *editor);
 
 // An alarm delay or total of samples of step seconds (the header's interval
 // word, as KeptCount gets it) shown on its duration editor.

@@ -230,6 +230,7 @@ public:
     QString CalibrationFileId(const loggerStruct &logger, QString *sensorId) const override;
     bool WriteCalibration(const settingStruct &cal, const loggerStruct &logger) override;
     bool CanConfigure() const override { return true; }
+    int ConfiguredByField() const override { return q4LcdHeader::confUserLength; }
     void SetZoneCode(quint8 code) override { SetU8(q4LcdHeader::zoneCode, code); }
     int MinimumInterval(const loggerStruct &) const override { return 60; }
     int RecordCapacity() const override { return U16(q4LcdHeader::nbRecordMax); }

@@ -36,15 +36,8 @@ QString Cq4Lcd::SetText(int offset, int fieldLength, const QString &text)
 
 CLoggerDriver::textField Cq4Lcd::IdentityTextField(IdentityField field) const
 {
-    switch (field) {
-    case IdentityField::Model:
-        return {strModel, strModelLength};
-    case IdentityField::Serial:
-        return {strSerial, strSerialLength};
-    case IdentityField::Description:
-        return {strDeviceDescription, strDeviceDescriptionLength};
-    }
-    return {};
+    return PickField(field, {strModel, strModelLength}, {strSerial, strSerialLength},
+                     {strDeviceDescription, strDeviceDescriptionLength});
 }
 
 bool Cq4Lcd::SetPasswordField(const QString &password)
@@ -166,10 +159,8 @@ void Cq4Lcd::PrepareLogger(loggerStruct *)
     SetU8(308, 0);
 
     if (settings.modeUAEnable != 0) {
-        const CAppHost *app = App();
-        const QString user = (app && app->UserAdmin()) ? app->UserAdmin()->LoggedUserShortName() : QString();
         // Ten bytes of name and the zero at byte 258.
-        SetText(confUser, confUserLength, user.left(11));
+        SetText(confUser, confUserLength, ConfiguredByName());
         HeaderEncode::SetDateBytes(&Vexlo, confDate, ::Clock::Now().date());
     }
 }

@@ -28,7 +28,6 @@ constexpr int kLowBattery = 269;              // hundredths of a volt
 // Battery picture thresholds, hundredths of a volt.
 constexpr int kBatteryPictures[4] = {290, 280, 270, 260};
 
-using TabFill::ClampSeconds;
 using TabFill::SetTabEnabled;
 
 }  // namespace
@@ -108,12 +107,13 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
-    const qint64 duration = qint64(qint32(U32(stopDelay))) * step;
+    // Both words are unsigned 32-bit: the product needs 64 bits.
+    const qint64 duration = qint64(U32(stopDelay)) * U32(interval);
     m_durationText = DurationText(duration);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
+    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, duration);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(interval));
 
-    ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
+    TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, U32(interval));
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
@@ -212,11 +212,11 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
 
     if (step != 0) {
-        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        const qint64 duration = TabFill::RecordingSeconds(ui->m_dateTimeEditConfStopDelay);
         const bool kept = TabFill::Untouched(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
         if (!kept)
             SetU32(stopDelay, quint32(duration / step));
-        m_durationText = DurationText(kept ? qint64(qint32(U32(stopDelay))) * step : duration);
+        m_durationText = DurationText(kept ? qint64(U32(stopDelay)) * step : duration);
     }
 
     TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);

@@ -363,6 +363,7 @@ public:
     // the logger keeps and go as 300 s.
     static quint32 LoggerInterval(quint32 seconds) { return seconds > 86400 ? 300 : seconds; }
     bool CanConfigure() const override { return true; }
+    int ConfiguredByField() const override { return q4LcdMuHeader::strName1Length; }
     void SetZoneCode(quint8 code) override { SetU8(q4LcdMuHeader::zoneCode, code); }
     configureSteps ConfigureSteps() const override;
     bool HoldsPlainCalibration() const override;

@@ -136,10 +136,8 @@ void Cq4LcdMu::PrepareLogger(loggerStruct *logger)
     HeaderEncode::SetBits32(&Vexlo, status, StatusLcdForcedOn, settings.flagForceLcdOn || DisplayAlwaysOn(model));
 
     if (settings.modeUAEnable != 0) {
-        const CAppHost *app = App();
-        const QString user = (app && app->UserAdmin()) ? app->UserAdmin()->LoggedUserShortName() : QString();
         // Ten bytes of name and the zero at byte 262.
-        HeaderEncode::SetText(&Vexlo, strName1, strName1Length, user.left(11));
+        HeaderEncode::SetText(&Vexlo, strName1, strName1Length, ConfiguredByName());
         HeaderEncode::SetDateBytes(&Vexlo, confDate, ::Clock::Now().date());
     }
 
@@ -180,15 +178,8 @@ void Cq4LcdMu::SetStatusBit(int bit, bool on)
 
 CLoggerDriver::textField Cq4LcdMu::IdentityTextField(IdentityField field) const
 {
-    switch (field) {
-    case IdentityField::Model:
-        return {strModel, strModelLength};
-    case IdentityField::Serial:
-        return {strSerial, strSerialLength};
-    case IdentityField::Description:
-        return {strDeviceDescription, strDeviceDescriptionLength};
-    }
-    return {};
+    return PickField(field, {strModel, strModelLength}, {strSerial, strSerialLength},
+                     {strDeviceDescription, strDeviceDescriptionLength});
 }
 
 bool Cq4LcdMu::SetPasswordField(const QString &password)

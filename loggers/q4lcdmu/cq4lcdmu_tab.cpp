@@ -57,12 +57,6 @@ constexpr int kBatteryPictures[4] = {290, 270, 250, 230};
 
 using TabFill::SetTabEnabled;
 
-// Duration-editor value of a number of seconds (signed division).
-QDateTime DurationValue(qint32 seconds)
-{
-    return QDateTime(QDate(2000 + seconds / 86400, 1, 1), QTime(0, 0)).addSecs(seconds % 86400);
-}
-
 }  // namespace
 
 void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
@@ -186,15 +180,15 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // The configured stop delay in seconds, as the reports print it. Without a
     // channel there is none to show; the header keeps its own.
     m_durationText.clear();
-    quint32 duration = 0;
+    qint64 duration = 0;
     if (logger->channelCount != 0) {
-        duration = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
+        duration = qint64(U32(stopDelay)) * quint32(step) / logger->channelCount;
         m_durationText = DurationText(duration);
     }
-    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
+    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, duration);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 
-    ui->m_dateTimeEditConfInterval->setDateTime(DurationValue(step));
+    TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, LoggerInterval(U32(interval)));
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
@@ -331,7 +325,7 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
     if (step != 0) {
         // The recording duration counts the records of every channel.
-        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        const qint64 duration = TabFill::RecordingSeconds(ui->m_dateTimeEditConfStopDelay);
         if (!TabFill::Untouched(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step)) {
             SetU32(stopDelay, quint32(qint64(GetNbSensor()) * duration / step));
             m_durationText = DurationText(duration);

@@ -307,6 +307,7 @@ public:
     QString CalibrationFileId(const loggerStruct &logger, QString *sensorId) const override;
     bool WriteCalibration(const settingStruct &cal, const loggerStruct &logger) override;
     bool CanConfigure() const override { return true; }
+    int ConfiguredByField() const override { return q4MuHeader::startedByLength; }
     void SetZoneCode(quint8 code) override { SetU8(q4MuHeader::timeZone, code); }
     void SetRawDataBits(bool rawData, bool extBrute) override;
     configureSteps ConfigureSteps() const override;

@@ -132,10 +132,8 @@ void Cq4Mu::PrepareLogger(loggerStruct *)
     HeaderEncode::SetBits32(&Vexlo, status, StatusLcdForcedOn, settings.flagForceLcdOn);
 
     if (settings.modeUAEnable != 0) {
-        const CAppHost *app = App();
-        const QString user = (app && app->UserAdmin()) ? app->UserAdmin()->LoggedUserShortName() : QString();
         // At most eleven bytes of name and the zero at byte 775.
-        HeaderEncode::SetText(&Vexlo, startedBy, startedByLength, user.left(11));
+        HeaderEncode::SetText(&Vexlo, startedBy, startedByLength, ConfiguredByName());
         HeaderEncode::SetDateBytes(&Vexlo, configDate, ::Clock::Now().date());
     }
     SetU8(reserved228, 0);
@@ -183,15 +181,8 @@ void Cq4Mu::SetStatusBit(int bit, bool on)
 
 CLoggerDriver::textField Cq4Mu::IdentityTextField(IdentityField field) const
 {
-    switch (field) {
-    case IdentityField::Model:
-        return {modelName, modelNameLength};
-    case IdentityField::Serial:
-        return {serialNumber, serialNumberLength};
-    case IdentityField::Description:
-        return {description, descriptionLength};
-    }
-    return {};
+    return PickField(field, {modelName, modelNameLength}, {serialNumber, serialNumberLength},
+                     {description, descriptionLength});
 }
 
 bool Cq4Mu::SetPasswordField(const QString &password)

@@ -38,7 +38,6 @@ void SetTabTitle(QTabWidget *tabs, QWidget *page, const QString &title)
 }
 
 using AlarmWidgets::Set;
-using TabFill::ClampSeconds;
 using TabFill::SetTabEnabled;
 
 void SetRanges(const Set &set, double low, double high)
@@ -173,17 +172,17 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 17: trip duration; without a channel there is none to show, the header
     // keeps its own.
-    quint32 seconds = 0;
+    qint64 seconds = 0;
     m_tripDurationText.clear();
     if (logger->channelCount != 0) {
-        seconds = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
+        seconds = qint64(U32(stopDelay)) * quint32(step) / logger->channelCount;
         m_tripDurationText = HeaderText::StopDelayText(seconds, settings.language);
     }
-    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
+    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, seconds);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(samplingInterval));
 
     // 18-21: interval, start and stop times, start on temperature.
-    ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
+    TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
@@ -331,7 +330,7 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
     if (step != 0 && !TabFill::Untouched(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step)) {
         // The logger counts the trip in record words: one per channel and sample.
-        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        const qint64 duration = TabFill::RecordingSeconds(ui->m_dateTimeEditConfStopDelay);
         SetU32(stopDelay, quint32(qint64(ChannelCount(model)) * duration / step));
         m_tripDurationText = HeaderText::StopDelayText(duration, settings.language);
     }

@@ -39,13 +39,5 @@ quint64 CQ5::DateTimeControl2Rtcc(const QDateTime &dateTime)
 
 CLoggerDriver::textField CQ5::IdentityTextField(IdentityField field) const
 {
-    switch (field) {
-    case IdentityField::Model:
-        return {-1, nameLength, true};
-    case IdentityField::Serial:
-        return {-1, serialLength, true};
-    case IdentityField::Description:
-        return {-1, descriptionLength, true};
-    }
-    return {};
+    return PickField(field, {-1, nameLength, true}, {-1, serialLength, true}, {-1, descriptionLength, true});
 }

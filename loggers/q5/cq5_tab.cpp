@@ -126,20 +126,27 @@ void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
     ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
     ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
-    auto duration = [](quint32 seconds) { return LoggerClock::Sec2TimeControl(int(qMin<quint32>(seconds, INT_MAX))); };
     TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(logger, startDelay));
-    ui->m_dateTimeEditConfStopDelay->setDateTime(duration(U32(logger, stopDelay)));
-    ui->m_dateTimeEditConfInterval->setDateTime(duration(U32(logger, interval)));
+    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, U32(logger, stopDelay));
+    TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, U32(logger, interval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, ClockAt(logger, startTime));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, ClockAt(logger, stopTime));
 }
 
 void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
 {
-    // Durations come back as the other families read them: days from the year field.
-    auto seconds = [](const QDateTimeEdit *edit) { return quint32(LoggerClock::DateTimeControl2Sec(edit->dateTime())); };
-    auto timeOfDay = [](const QDateTimeEdit *edit) { return quint32(edit->time().msecsSinceStartOfDay() / 1000); };
-    const quint32 step = seconds(ui->m_dateTimeEditConfInterval);
+    // Every duration is 32-bit seconds, read back as the editor shows it: days
+    // from the year field (from the millisecond field of the recording
+    // duration). One shown as too long for its editor keeps the image's value.
+    auto seconds = [logger](const QDateTimeEdit *edit, int offset) {
+        if (TabFill::DurationBeyondEditor(edit))
+            return U32(logger, offset);
+        return quint32(LoggerClock::DateTimeControl2Sec(edit->dateTime()));
+    };
+    const quint32 step = seconds(ui->m_dateTimeEditConfInterval, interval);
+    const quint32 recording = TabFill::DurationBeyondEditor(ui->m_dateTimeEditConfStopDelay)
+                                  ? U32(logger, stopDelay)
+                                  : quint32(TabFill::RecordingSeconds(ui->m_dateTimeEditConfStopDelay));
     quint8 *b = logger->loggerInternal.bytes;
     b[0] = 0xA5;
     b[1] = 0xA5;
@@ -160,13 +167,13 @@ void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
         if (first.enable[k]->isChecked())
             bits |= quint16(1u << k);
         SetDouble(logger, alarmLimit + 8 * k, first.limit[k]->value() * 100.0);
-        SetU32(logger, alarmDelay + 4 * k, timeOfDay(first.delay[k]));
-        SetU32(logger, alarmTotal + 4 * k, timeOfDay(first.total[k]));
+        SetU32(logger, alarmDelay + 4 * k, seconds(first.delay[k], alarmDelay + 4 * k));
+        SetU32(logger, alarmTotal + 4 * k, seconds(first.total[k], alarmTotal + 4 * k));
     }
     SetU16(logger, alarmEnable, bits);
     SetU32(logger, interval, step);
-    SetU32(logger, startDelay, seconds(ui->m_dateTimeEditConfStartDelay));
-    SetU32(logger, stopDelay, seconds(ui->m_dateTimeEditConfStopDelay));
+    SetU32(logger, startDelay, seconds(ui->m_dateTimeEditConfStartDelay, startDelay));
+    SetU32(logger, stopDelay, recording);
     // A blank editor (a clock without a date), or one still at the instant the
     // clock stands for, leaves the clock as it is.
     for (const auto &[offset, edit] : {std::pair<int, const QDateTimeEdit *>{startTime, ui->m_dateTimeEditConfStartTime},

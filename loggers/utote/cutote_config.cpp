@@ -143,15 +143,8 @@ void CuTote::LoadTemplate(const QString &path)
 
 CLoggerDriver::textField CuTote::IdentityTextField(IdentityField field) const
 {
-    switch (field) {
-    case IdentityField::Model:
-        return {strModel, strModelLength};
-    case IdentityField::Serial:
-        return {strSerial, strSerialLength};
-    case IdentityField::Description:
-        return {strDescription, strDescriptionLength};
-    }
-    return {};
+    return PickField(field, {strModel, strModelLength}, {strSerial, strSerialLength},
+                     {strDescription, strDescriptionLength});
 }
 
 bool CuTote::SetPasswordField(const QString &password)

@@ -9,7 +9,6 @@
 #include "ui_mainwindow.h"
 
 
-using TabFill::ClampSeconds;
 
 void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 {
@@ -69,10 +68,10 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
-    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(qint64(qint32(U32(stopDelay))) * step));
+    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, qint64(U32(stopDelay)) * step);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 
-    ui->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(ClampSeconds(step)));
+    TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, step);
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, LoggerClock::Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, LoggerClock::Rtcc2DateTimeControl(Clock(stopTime)));
@@ -148,7 +147,7 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
     }
     SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
     if (step != 0) {
-        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        const qint64 duration = TabFill::RecordingSeconds(ui->m_dateTimeEditConfStopDelay);
         SetU32(stopDelay, TabFill::Kept(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), quint32(duration / step), step));
     }
 

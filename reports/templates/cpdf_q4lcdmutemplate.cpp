@@ -58,8 +58,7 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
     const QString model = d->Text(strModel, strModelLength);
     const QString serial = d->Text(strSerial, strSerialLength);
     const QString description = d->Text(strDeviceDescription, strDeviceDescriptionLength);
-    const QString user =
-        userAdmin && m_mainApp && m_mainApp->m_userAdmin ? m_mainApp->m_userAdmin->LoggedUserShortName() : QString();
+    const QString user = userAdmin ? d->ConfiguredByName() : QString();
     const QString tab = QStringLiteral("\t|\t");
 
     QList<TemplatePageKeys> pages;

@@ -67,9 +67,7 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
                                       Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime)),
                                       Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopTime)));
     if (userAdmin) {
-        const QString user = m_mainApp && m_mainApp->m_userAdmin ? m_mainApp->m_userAdmin->LoggedUserShortName()
-                                                                 : QString();
-        lines << Row(DrawnText(QT_TR_NOOP("Configured by:")), CellText(user));
+        lines << Row(DrawnText(QT_TR_NOOP("Configured by:")), CellText(d->ConfiguredByName()));
         lines << Row(DrawnText(QT_TR_NOOP("Configured on:")),
                      Clock::Now().date().toString(QStringLiteral("dd/MM/yy")));
     }
@@ -141,7 +139,7 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
                                      {tr("Description"), d->Text(strDeviceDescription, strDeviceDescriptionLength),
                                       false}};
     if (userAdmin && m_mainApp && m_mainApp->m_userAdmin)
-        texts << TemplateUserText{tr("User name"), m_mainApp->m_userAdmin->LoggedUserShortName(), true};
+        texts << TemplateUserText{tr("User name"), d->ConfiguredByName(), true};
     // Every label is refused in a user text; "Trips Remaining:" is drawn only
     // with a limited trip count.
     QStringList labels, drawn;

@@ -104,8 +104,7 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
                                 && !(d->U16(intTemp + q4MuChannel::alarmFlags) & q4MuChannel::AlarmStatementOfAccuracy);
     const qint64 samplingInterval = d->U32(q4MuHeader::samplingInterval);
     const quint16 trips = d->U16(maxTrip);
-    const QString user =
-        userAdmin && m_mainApp && m_mainApp->m_userAdmin ? m_mainApp->m_userAdmin->LoggedUserShortName() : QString();
+    const QString user = userAdmin ? d->ConfiguredByName() : QString();
     const QString tab = QStringLiteral("\t|\t");
 
     QList<TemplatePageKeys> pages;

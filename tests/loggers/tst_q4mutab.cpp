@@ -4,7 +4,10 @@
 #include "q4muimage.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/loggerclock.h"
+#include "loggers/common/tabfill.h"
 #include "loggers/q5/cq5.h"
+#include "shared/apphelpers.h"
 #include "platform/clock.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -42,6 +45,18 @@ struct Form {
 };
 
 constexpr quint32 StartAtTime = 1u << 3;
+
+// A Q5 image read through its file, as opening the file reads it.
+bool LoadQ5(CQ5 *q5, loggerStruct *logger, const QByteArray &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("q5.bin"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+        return false;
+    file.close();
+    return q5->LoadLogger(path, logger);
+}
 
 }  // namespace
 
@@ -248,7 +263,6 @@ private slots:
 
     void q5ShownAndReadBack()
     {
-        QTemporaryDir dir;
         Bytes image(784);
         image.U8(2, 0x20).U32LE(12, (1u << 24) | (1u << 25) | (1u << 27) | (1u << 4));
         image.U32LE(16, 600).U32LE(20, 3600).U32LE(24, 120 * 86400);
@@ -262,16 +276,11 @@ private slots:
         }
         image.U16LE(192, 0x0085).U16LE(464, 0x0002).U16LE(328, 0x0008);
         image.Text(632, "Q5 one", 16).Text(648, "Q5SERIAL", 16).Text(664, "Freezer", 64);
-        const QString path = dir.filePath("q5.bin");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-        file.close();
 
         MainWindow window;
         CQ5 q5(nullptr);
         loggerStruct logger;
-        QVERIFY(q5.LoadLogger(path, &logger));
+        QVERIFY(LoadQ5(&q5, &logger, image));
         q5.UpdateControls(window.ui, &logger);
         Ui::MainWindow *ui = window.ui;
         QCOMPARE(qint16(logger.loggerInternal.bytes[94] | logger.loggerInternal.bytes[95] << 8), qint16(-40));
@@ -284,7 +293,8 @@ private slots:
         QVERIFY(ui->m_checkBoxConfAlarm_IH_H->isChecked());
         QVERIFY(ui->m_checkBoxConfAlarm_ET_LL->isChecked());
         QVERIFY(ui->m_checkBoxConfStopTime->isChecked());
-        QCOMPARE(ui->m_dateTimeEditConfStopDelay->dateTime().date().year(), 2120);
+        // The recording duration keeps its days in the millisecond field.
+        QCOMPARE(ui->m_dateTimeEditConfStopDelay->sectionText(QDateTimeEdit::MSecSection), QStringLiteral("120"));
         QCOMPARE(ui->m_dateTimeEditConfStartTime->dateTime(),
                  QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
 
@@ -308,6 +318,76 @@ private slots:
         double hh;
         memcpy(&hh, b + 112, 8);
         QCOMPARE(hh, 3200.0);
+    }
+
+    // Every duration of a Q5 image (32-bit seconds) shown and read back: the
+    // editor shows every day the image holds (the recording duration three
+    // digits, the others two or four), a duration longer than the editor holds
+    // as its whole text; reading the tab back writes what it shows, or the
+    // image's own value while the text stands. A day typed into an alarm
+    // delay is written with its days.
+    void q5DurationsShownAsHeld_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<quint32>("seconds");
+        const QList<std::pair<int, const char *>> fields{{16, "m_dateTimeEditConfInterval"},
+                                                         {20, "m_dateTimeEditConfStartDelay"},
+                                                         {24, "m_dateTimeEditConfStopDelay"},
+                                                         {144, "m_timeEditConfAlarmDelayIntTempHH"},
+                                                         {172, "m_timeEditConfAlarmTotalIntTempLL"}};
+        const QList<std::pair<const char *, quint32>> values{{"0", 0},
+                                                             {"99 d", 99 * 86400},
+                                                             {"100 d", 100 * 86400},
+                                                             {"138 d 21:20", 138 * 86400 + 21 * 3600 + 1200},
+                                                             {"1000 d 01:00", 1000 * 86400 + 3600},
+                                                             {"24856 d", 24856u * 86400},
+                                                             {"largest", 0xFFFFFFFFu}};
+        for (const auto &[offset, editor] : fields)
+            for (const auto &[name, seconds] : values)
+                QTest::addRow("%s, %s", editor, name) << offset << QString::fromLatin1(editor) << seconds;
+    }
+    void q5DurationsShownAsHeld()
+    {
+        QFETCH(int, offset);
+        QFETCH(QString, editor);
+        QFETCH(quint32, seconds);
+        Bytes image(784);
+        image.U8(2, 0x20).U32LE(12, 1u << 24).U32LE(16, 60).U32LE(offset, seconds);
+        MainWindow window;
+        CQ5 q5(nullptr);
+        loggerStruct logger;
+        QVERIFY(LoadQ5(&q5, &logger, image));
+        // As opening the file shows it: the tab's handlers held.
+        window.m_updatingControls = true;
+        q5.UpdateControls(window.ui, &logger);
+        window.m_updatingControls = false;
+        auto *edit = window.findChild<QDateTimeEdit *>(editor);
+        QVERIFY(edit);
+        const bool recording = offset == 24;
+        const qint64 lastShown = recording ? qint64(999) * 86400 + 86399 : qint64(7999) * 86400 + 86399;
+        const QString shown = edit->text();
+        if (seconds > lastShown) {
+            QCOMPARE(shown, AppHelpers::DurationText(seconds));
+        } else {
+            const qint64 held = recording ? TabFill::RecordingSeconds(edit)
+                                          : LoggerClock::DateTimeControl2Sec(edit->dateTime());
+            QCOMPARE(held, qint64(seconds));
+            const QString days = edit->sectionText(recording ? QDateTimeEdit::MSecSection : QDateTimeEdit::YearSection);
+            QCOMPARE(days.toLongLong(), qint64(seconds / 86400));
+        }
+        const quint8 *b = logger.loggerInternal.bytes;
+        auto word = [b](int at) { return quint32(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | quint32(b[at + 3]) << 24); };
+        q5.PopulateLogFromControls(window.ui, &logger);
+        QCOMPARE(word(offset), seconds);
+        // Two days typed into the editor's day field are written as two days.
+        if (offset == 144) {
+            edit->setDateTime(LoggerClock::Sec2TimeControl(2 * 86400 + 3600));
+            q5.PopulateLogFromControls(window.ui, &logger);
+            QCOMPARE(word(offset), quint32(2 * 86400 + 3600));
+        }
+        qInfo().noquote() << QStringLiteral("Q5 | %1 | stored %2 s | shown %3 | read back %4 s")
+                                 .arg(editor).arg(seconds).arg(shown).arg(word(offset));
     }
 
     // The option word read back from the tab: bits 24 to 28 cleared, then bit 24

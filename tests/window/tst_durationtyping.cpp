@@ -192,14 +192,21 @@ private:
     // duration editor the family's tab offers is open to typing.
     void PlugAndShow(const QString &family, quint32 interval = 0, const QList<QPair<int, quint16>> &words = {})
     {
-        m_family = RowOf(family).family;
+        QByteArray image = RowOf(family).family.image;
         if (interval != 0)
             for (int k = 0; k < 4; ++k)
-                m_family.image[12 + k] = char((interval >> (8 * k)) & 0xFF);
+                image[12 + k] = char((interval >> (8 * k)) & 0xFF);
         for (const auto &word : words) {
-            m_family.image[word.first] = char(word.second & 0xFF);
-            m_family.image[word.first + 1] = char(word.second >> 8);
+            image[word.first] = char(word.second & 0xFF);
+            image[word.first + 1] = char(word.second >> 8);
         }
+        PlugAndShowImage(family, image);
+    }
+    // The same with the family's logger holding image.
+    void PlugAndShowImage(const QString &family, const QByteArray &image)
+    {
+        m_family = RowOf(family).family;
+        m_family.image = image;
         Init();
         PlugToConfigure(m_family.image);
         if (QTest::currentTestFailed())
@@ -507,6 +514,117 @@ private slots:
                                  .arg(AppHelpers::DurationText(seconds), shown.join(QLatin1String(" / ")), outcome);
     }
 
+    // A stored recording duration of 999, 1000, 1250, 2730 and 24,856 days
+    // and of an erased word (0xFFFFFFFF samples), at a one-day interval: the
+    // editor shows its three day digits, a longer duration as its whole text,
+    // never another one; File > Save and Configure keep the stored word while
+    // the editor is untouched, and a day typed over the text is what both write.
+    void recordingDurationShown_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<quint32>("samples");
+        QTest::addColumn<QString>("typed");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"}) {
+            for (const quint32 days : {999u, 1000u, 1250u, 2730u, 24856u})
+                QTest::addRow("%s, %u days", family, days) << QString::fromLatin1(family) << days << QString();
+            QTest::addRow("%s, erased word", family) << QString::fromLatin1(family) << 0xFFFFFFFFu << QString();
+            QTest::addRow("%s, 1250 days, 5 typed", family) << QString::fromLatin1(family) << 1250u
+                                                           << QStringLiteral("5");
+        }
+    }
+    void recordingDurationShown()
+    {
+        QFETCH(QString, family);
+        QFETCH(quint32, samples);
+        QFETCH(QString, typed);
+        const int channels = RowOf(family).channels;
+        // The header counts the records of every channel.
+        const quint32 word = samples == 0xFFFFFFFFu ? samples : samples * quint32(channels);
+        QByteArray image = RowOf(family).family.image;
+        for (int k = 0; k < 4; ++k) {
+            image[12 + k] = char((86400u >> (8 * k)) & 0xFF);
+            image[20 + k] = char((word >> (8 * k)) & 0xFF);
+        }
+        PlugAndShowImage(family, image);
+        if (QTest::currentTestFailed())
+            return;
+        QDateTimeEdit *editor = Ui()->m_dateTimeEditConfStopDelay;
+        const qint64 seconds = qint64(word) * 86400 / channels;
+        if (seconds / 86400 <= 999) {
+            QCOMPARE(editor->sectionText(QDateTimeEdit::MSecSection).toLongLong(), seconds / 86400);
+            QCOMPARE(HeaderEncode::StopDelaySeconds(editor->dateTime()), seconds);
+        } else {
+            QCOMPARE(editor->text(), AppHelpers::DurationText(seconds));
+        }
+        const QString shown = editor->text();
+        quint32 expected = word;
+        if (!typed.isEmpty()) {
+            if (!Ui()->m_checkBoxConfStopDelay->isChecked())
+                Ui()->m_checkBoxConfStopDelay->click();
+            QVERIFY(editor->isEnabled());
+            SectionClick::Into(editor, QDateTimeEdit::MSecSection);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+            QCOMPARE(HeaderEncode::StopDelaySeconds(editor->dateTime()), typed.toLongLong() * 86400);
+            expected = quint32(typed.toLongLong() * channels);
+        }
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        for (const QString &path : DataFiles())
+            QVERIFY(QFile::remove(path));
+        Ui()->m_actionSave->trigger();
+        const QByteArray saved = SavedHeader();
+        QCOMPARE(saved.size(), m_family.headerSize);
+        QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+        const QByteArray configured = m_volume->Read(m_family.memory).left(m_family.headerSize);
+        QCOMPARE(U32(saved, 20), expected);
+        QCOMPARE(U32(configured, 20), expected);
+        qInfo().noquote() << QStringLiteral("RECORDING | %1 | stored %2 | shown %3 | typed %4 | shown after %5 | "
+                                            "saved = configured = %6")
+                                 .arg(family)
+                                 .arg(word)
+                                 .arg(shown, typed.isEmpty() ? QStringLiteral("-") : typed, editor->text())
+                                 .arg(U32(configured, 20));
+    }
+
+    // A stored sampling interval of 100 days and more (the tab sets at most
+    // one day): the interval editor shows every day of it, past four day
+    // digits its whole text, and File > Save keeps the stored word.
+    void storedIntervalShown_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<quint32>("interval");
+        for (const char *family : {"q4Lcd", "uTote", "q4Mu"})
+            for (const quint32 interval : {100u * 86400, 138u * 86400 + 21 * 3600 + 1200, 24856u * 86400})
+                QTest::addRow("%s, %u s", family, interval) << QString::fromLatin1(family) << interval;
+    }
+    void storedIntervalShown()
+    {
+        QFETCH(QString, family);
+        QFETCH(quint32, interval);
+        PlugAndShow(family, interval);
+        if (QTest::currentTestFailed())
+            return;
+        QDateTimeEdit *editor = Ui()->m_dateTimeEditConfInterval;
+        if (interval / 86400 <= 7999) {
+            QCOMPARE(editor->sectionText(QDateTimeEdit::YearSection).toLongLong(), qint64(interval / 86400));
+            QCOMPARE(LoggerClock::DateTimeControl2Sec(editor->dateTime()), qint64(interval));
+        } else {
+            QCOMPARE(editor->text(), AppHelpers::DurationText(interval));
+        }
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        for (const QString &path : DataFiles())
+            QVERIFY(QFile::remove(path));
+        Ui()->m_actionSave->trigger();
+        const QByteArray saved = SavedHeader();
+        QCOMPARE(saved.size(), m_family.headerSize);
+        QCOMPARE(U32(saved, 12), interval);
+        qInfo().noquote() << QStringLiteral("INTERVAL | %1 | stored %2 s | shown %3 | saved %4 s")
+                                 .arg(family).arg(interval).arg(editor->text()).arg(U32(saved, 12));
+    }
+
     // Delays and totals of 999, 1000, 1250, 2730 and 24,856 days (counts of
     // one-day samples) on the tab, on the logger-side PDF Configure writes and
     // on the full report File > Save PDF writes: every day is shown and printed.
@@ -526,6 +644,8 @@ private slots:
         PlugAndShow(family, 86400, words);
         if (QTest::currentTestFailed())
             return;
+        // Every family's logger-side PDF drawn by the program's own template.
+        SetLoggerTemplateBuilder({});
         QStringList shown;
         for (int e = 0; e < 8; ++e) {
             const QString name = QStringLiteral("m_timeEditConfAlarm%1IntTemp%2")
@@ -561,10 +681,8 @@ private slots:
         const QString fullReport = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {fullPath, QStringLiteral("-")}));
         for (const int d : {999, 1000, 1250, 2730, 24856}) {
             const QString text = QStringLiteral("%1d 00:00:00").arg(d);
-            // The uTote's template is drawn by the bench's own builder here (see PlugAndShow).
-            if (family != QLatin1String("uTote"))
-                QVERIFY2(loggerPdf.contains(text),
-                         qPrintable(text + QStringLiteral(" not on the logger's PDF:\n") + loggerPdf));
+            QVERIFY2(loggerPdf.contains(text),
+                     qPrintable(text + QStringLiteral(" not on the logger's PDF:\n") + loggerPdf));
             QVERIFY2(fullReport.contains(text), qPrintable(text + QStringLiteral(" not on the full report:\n") + fullReport));
         }
         auto lines = [](const QString &text) {

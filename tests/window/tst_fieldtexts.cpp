@@ -15,6 +15,7 @@
 #include "../loggers/utoteimage.h"
 #include "reports/pdfcheck.h"
 
+#include "admin/cuseradmin.h"
 #include "loggers/common/headertext.h"
 
 #include <QDirIterator>
@@ -144,6 +145,14 @@ public:
         QFile file(files.next());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // Configure as the Program Logger action does; fails the test unless the
+    // run ended ready.
+    void ConfigureReady()
+    {
+        m_window->ConfigureLogger(true);
+        QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready")),
+                 qPrintable(m_window->m_progressBar->format()));
+    }
     // The text the logger-side PDF on the volume prints, one line.
     QString PdfText()
     {
@@ -222,9 +231,9 @@ private slots:
         QString logger = QStringLiteral("-");
         QString pdf = QStringLiteral("-");
         if (bench.m_case.plugged) {
-            bench.m_window->ConfigureLogger(true);
-            QVERIFY2(bench.m_window->m_progressBar->format().startsWith(QLatin1String("Ready")),
-                     qPrintable(bench.m_window->m_progressBar->format()));
+            bench.ConfigureReady();
+            if (QTest::currentTestFailed())
+                return;
             const QByteArray memory = bench.m_volume->Read(bench.m_family.memory);
             logger = HeaderText::Read(memory, at, length);
             QCOMPARE(logger, kept);
@@ -322,11 +331,74 @@ private slots:
         const QByteArray saved = bench.Save();
         QCOMPARE(HeaderText::Password(saved, at, 17), kept);
         if (bench.m_case.plugged) {
-            bench.m_window->ConfigureLogger(true);
-            QVERIFY2(bench.m_window->m_progressBar->format().startsWith(QLatin1String("Ready")),
-                     qPrintable(bench.m_window->m_progressBar->format()));
+            bench.ConfigureReady();
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(HeaderText::Password(bench.m_volume->Read(bench.m_family.memory), at, 17), kept);
         }
+        bench.Cleanup();
+    }
+
+    // The logged-in user's short name (first initial, ".", last name) that
+    // Configure writes into the header's configured-by field (10 bytes on the
+    // q4Lcd and q4LcdMu, 11 on the q4Mu, with the zero after them), in each
+    // language, shorter and longer than the field: the logger holds it cut on
+    // a character boundary, and its PDF prints what the logger holds.
+    void configuredByName_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        const QList<std::tuple<const char *, QString, QString>> names{
+            {"ASCII short", QStringLiteral("John"), QStringLiteral("Smith")},
+            {"ASCII long", QStringLiteral("Jan"), QStringLiteral("Kowalczykowski")},
+            {"Polish", QStringLiteral("Małgorzata"), QStringLiteral("Wiśniewska-Żółć")},
+            {"Japanese", QStringLiteral("太郎"), QStringLiteral("山田太郎左衛門")},
+            {"Vietnamese", QStringLiteral("Nguyễn"), QStringLiteral("Thị Minh Khai")}};
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"})
+            for (const auto &[name, first, last] : names)
+                QTest::addRow("%s, %s", family, name) << QString::fromLatin1(family) << first << last;
+    }
+    void configuredByName()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        Bench bench(Case(family));
+        bench.Init();
+        bench.Open(true);
+        if (QTest::currentTestFailed())
+            return;
+        const int at = family == QLatin1String("q4Lcd") ? 248 : family == QLatin1String("q4LcdMu") ? 252 : 764;
+        const int length = family == QLatin1String("q4Mu") ? 12 : 11;
+        CUserAdmin *users = bench.App()->m_userAdmin;
+        userStruct user;
+        user.userName = QStringLiteral("cfg");
+        user.firstName = first;
+        user.lastName = last;
+        user.flags = userFlagAdmin | userFlagActive;
+        users->m_users << user;
+        users->SetLoggedUser(int(users->m_users.size()) - 1);
+        bench.App()->m_settings.modeUAEnable = 1;
+        const QString shortName = users->LoggedUserShortName();
+        const QString kept = Held(shortName, length);
+        bench.ConfigureReady();
+        if (QTest::currentTestFailed())
+            return;
+        const QString logger = HeaderText::Read(bench.m_volume->Read(bench.m_family.memory), at, length);
+        QCOMPARE(logger, kept);
+        QString pdf = QStringLiteral("-");
+        if (PdfCheck::HaveTool(QStringLiteral("pdftotext"))) {
+            pdf = Composed(bench.PdfText());
+            const qsizetype label = pdf.indexOf(QLatin1String("Configured by:"));
+            QVERIFY2(label >= 0, qPrintable(pdf.left(400)));
+            QVERIFY2(pdf.contains(Composed(kept)), qPrintable(pdf.mid(label, 120)));
+            if (kept != shortName)
+                QVERIFY2(!pdf.contains(Composed(shortName)), qPrintable(pdf.mid(label, 120)));
+            pdf = Composed(kept);
+        }
+        qInfo().noquote() << QStringLiteral("USER|%1|%2 (%3 B)|%4|%5")
+                                 .arg(family, shortName, QString::number(shortName.toUtf8().size()), logger, pdf);
         bench.Cleanup();
     }
 };

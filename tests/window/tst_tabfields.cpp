@@ -24,6 +24,7 @@
 #include "reports/pdfcheck.h"
 
 #include "loggers/common/loggerclock.h"
+#include "shared/apphelpers.h"
 
 using namespace WindowFixture;
 using namespace FamilyConfigure;
@@ -450,7 +451,10 @@ private slots:
         QCOMPARE(LoggerClock::DateTimeControl2Sec(Ui()->m_dateTimeEditConfStartDelay->dateTime()), 100 * 86400 + 1);
         QCOMPARE(Ui()->m_dateTimeEditConfStartDelay->sectionText(QDateTimeEdit::YearSection), QStringLiteral("0100"));
         QCOMPARE(Ui()->m_dateTimeEditConfStartTempDelay->time(), QTime(23, 59));
-        QCOMPARE(Ui()->m_dateTimeEditConfStopDelay->time(), QTime(23, 59, 59, 999));
+        // The recording duration past the editor's three day digits is shown
+        // whole, as text.
+        QCOMPARE(Ui()->m_dateTimeEditConfStopDelay->text(),
+                 AppHelpers::DurationText(qint64(2000000) * U32(Header(), 12)));
         if (family == QLatin1String("q4Lcd") || family == QLatin1String("q4LcdMu")) {
             Header()[148] = char(0x01);
             Header()[149] = char(0x0D);
