@@ -122,6 +122,10 @@ qint64 ReadLoop(const QString &path, int fd, QByteArray *data, qint64 limit, qin
     // One block more than the file: reading all of it is always a short read.
     const size_t chunk = sized ? (size_t(expected) / kAlignment + 1) * kAlignment : kChunk;
     data->clear();
+    // A capped file of known size takes one allocation: growing chunk by chunk
+    // would hold the bytes read so far twice each time they move.
+    if (limit >= 0 && expected > 0)
+        data->reserve(qsizetype(expected) + qsizetype(chunk + 2 * kAlignment));
     for (;;) {
         if (limit >= 0 && data->size() >= limit) {
             data->truncate(limit);

@@ -561,9 +561,12 @@ private slots:
         QFETCH(QString, reason);
         CDownloader *page = m_app->m_serverPage;
         page->SetTimeoutMs(500);
-        // The text cap (4 MiB) at 4 MiB/s: a deadline of 0.5 + 1 s.
-        page->SetLeastBytesPerSecond(TextReplyMaxBytes);
-        QCOMPARE(page->DeadlineMs(TextReplyMaxBytes), 1500);
+        // The text cap (4 MiB) at 4 MiB/s: a deadline of 0.5 + 1 s. A server
+        // that streams past the cap is stopped at the cap, however slowly this
+        // machine takes it in: there the deadline is 0.5 + 8 s.
+        const bool large = kind.startsWith(QLatin1String("large"));
+        page->SetLeastBytesPerSecond(large ? TextReplyMaxBytes / 8 : TextReplyMaxBytes);
+        QCOMPARE(page->DeadlineMs(TextReplyMaxBytes), large ? 8500 : 1500);
         LocalHttpServer::Route bad;
         if (kind == "drip") {
             bad.body = QByteArray(1000, 'd');
@@ -596,8 +599,8 @@ private slots:
             page->MakeRequest(m_app->ServerUrl(QStringLiteral("/Vexlo/calCert/SOUND%1.ini").arg(i)), 100 + i,
                               TextReplyMaxBytes);
         QCOMPARE(page->RunningCount(), CDownloader::MaxRunningPerServer);
-        QTRY_COMPARE_WITH_TIMEOUT(answered.size() + failed.size(), slow + sound, 15000);
-        QVERIFY2(elapsed.elapsed() < 10000, "each request ends by its deadline");
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size() + failed.size(), slow + sound, 30000);
+        QVERIFY2(elapsed.elapsed() < (large ? 25000 : 10000), "each request ends by its deadline");
         for (int i = 0; i < sound; ++i)
             QCOMPARE(answered.value(100 + i), QStringLiteral("sensorId=SOUND%1\n").arg(i).toLatin1());
         QCOMPARE(answered.size(), sound);

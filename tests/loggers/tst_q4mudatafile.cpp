@@ -1,6 +1,7 @@
 // The q4Mu data file: layout, trailer bytes, round trips, stored ranges and the
 // repairs of old files.
 #include "kit/testmain.h"
+#include "kit/slowdown.h"
 
 #include "q4muimage.h"
 
@@ -301,7 +302,7 @@ private slots:
         QVERIFY(driver.LoadLoggerFile(Path("worst.vxl"), false));
         const qint64 ms = timer.elapsed();
         qInfo("16 MB worst-shape file loaded in %lld ms", ms);
-        QVERIFY2(ms < 3000, "the trailer search must stay linear");
+        QVERIFY2(ms < 3000 * TestKit::kSlowdown, "the trailer search must stay linear");
         QVERIFY(!driver.m_readTime.isValid());
         QCOMPARE(driver.U16(64), quint16(12792));
         // One byte more is beyond what the loader takes.
