@@ -348,6 +348,15 @@ private:
     }
     // The header of the data file File > Save wrote (empty: none); the
     // earlier rows' files are removed before the Save.
+    // File > Save with its message answered, the earlier rows' data files
+    // removed first.
+    void SaveByMenu()
+    {
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        for (const QString &path : DataFiles())
+            QVERIFY(QFile::remove(path));
+        Ui()->m_actionSave->trigger();
+    }
     QByteArray SavedHeader() const
     {
         for (const QString &path : DataFiles()) {
@@ -462,10 +471,9 @@ private slots:
             shown << editor->text();
         }
         const QByteArray plugged = m_volume->Read(m_family.memory);
-        TestKit::Prompts().AnswerMessage(Prompter::Ok);
-        for (const QString &path : DataFiles())
-            QVERIFY(QFile::remove(path));
-        Ui()->m_actionSave->trigger();
+        SaveByMenu();
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray saved = SavedHeader();
         QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
         const QByteArray configured = m_volume->Read(m_family.memory).left(m_family.headerSize);
@@ -570,10 +578,9 @@ private slots:
             QCOMPARE(HeaderEncode::StopDelaySeconds(editor->dateTime()), typed.toLongLong() * 86400);
             expected = quint32(typed.toLongLong() * channels);
         }
-        TestKit::Prompts().AnswerMessage(Prompter::Ok);
-        for (const QString &path : DataFiles())
-            QVERIFY(QFile::remove(path));
-        Ui()->m_actionSave->trigger();
+        SaveByMenu();
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray saved = SavedHeader();
         QCOMPARE(saved.size(), m_family.headerSize);
         QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
@@ -614,10 +621,9 @@ private slots:
         } else {
             QCOMPARE(editor->text(), AppHelpers::DurationText(interval));
         }
-        TestKit::Prompts().AnswerMessage(Prompter::Ok);
-        for (const QString &path : DataFiles())
-            QVERIFY(QFile::remove(path));
-        Ui()->m_actionSave->trigger();
+        SaveByMenu();
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray saved = SavedHeader();
         QCOMPARE(saved.size(), m_family.headerSize);
         QCOMPARE(U32(saved, 12), interval);
