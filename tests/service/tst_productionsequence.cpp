@@ -42,6 +42,7 @@ public:
     int upgrades = 0;
     int configures = 0;
     bool configureResult = true;
+    bool configureSent = true;  // the write began, whatever its end
     // Runs inside the firmware dialog's nested loop.
     std::function<void()> duringUpgrade;
     QString checkTime;
@@ -61,9 +62,10 @@ public:
         versionsEqual = versionsEqualAfterUpgrade;
         return upgradeResult;
     }
-    bool ConfigureProductionLogger() override
+    bool ConfigureProductionLogger(bool *sent) override
     {
         ++configures;
+        *sent = configureSent;
         return configureResult;
     }
     QList<int> templateButtons;

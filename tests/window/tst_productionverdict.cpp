@@ -281,14 +281,21 @@ private slots:
         QTest::newRow("stop and configure, volume read-only")
             << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "readonly" << 0
             << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4Lcd";
+        // The clock command is refused before the header goes out: the logger
+        // keeps its own serial, and the serial stays for the next logger.
         QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
-                                                     << "ERROR..." << false << "XQFB0101" << false << true << "q4Lcd";
+                                                     << "ERROR..." << false << "XQFB0100" << false << true << "q4Lcd";
         // The configuration's read-back: the clock never answered, the header
         // read back differs, the volume gone while the writes go out.
         QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
                                                          << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
         QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
                                                              << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
+        // A template the window refuses to write (its sampling rate is 0):
+        // nothing goes out, the serial stays for the next logger.
+        QTest::newRow("configure, template's sampling rate 0") << configure << "d4UveRo" << 0 << -1 << "rate 0" << 0
+                                                               << "ERROR..." << false << "XQFB0100" << false << true
+                                                               << "q4Lcd";
         QTest::newRow("configure, volume gone during the write")
             << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0101" << false
             << true << "q4Lcd";
@@ -340,6 +347,14 @@ private slots:
         m_http->targets.clear();
         m_http->Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"),
                     calibration < 0 ? QByteArray() : CalibrationFile(calibration), calibration < 0 ? 404 : 200);
+        if (fault == QLatin1String("rate 0")) {
+            QByteArray image = MemoryImage("XQ8A0001", kTemplateDescription);
+            image.replace(12, 4, QByteArray(4, '\0'));
+            Cq4Lcd driver(App());
+            Q4LcdImage::Load(&driver, image);
+            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
+            QVERIFY2(driver.SaveLoggerFile(m_template), qPrintable(driver.ErrorText()));
+        }
         Arm(options, model);
         PlugLogger(fault == QLatin1String("password"), logger == QLatin1String("q4LcdMu"));
         std::optional<FakeVolume> other;
