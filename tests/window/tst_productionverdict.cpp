@@ -260,6 +260,11 @@ private slots:
                                                    << removed << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("pulled at the turn-off") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 930
                                                 << removed << true << "XQFB0101" << false << false << "q4Lcd";
+        // The logger pulled in the settle wait and another of the same family,
+        // still with the serial the first had before the write, plugged in.
+        QTest::newRow("swapped for a logger of the same serial in the settle wait")
+            << (configure | off) << "d4UveRo" << 0 << -1 << "swap" << 900
+            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0102" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu plugged in the settle wait")
             << (configure | off) << "d4UveRo" << 0 << -1 << "plug" << 900
             << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0101" << false << false << "q4Lcd";
@@ -358,6 +363,7 @@ private slots:
         Arm(options, model);
         PlugLogger(fault == QLatin1String("password"), logger == QLatin1String("q4LcdMu"));
         std::optional<FakeVolume> other;
+        std::optional<FakeLogger> otherLogger;
         std::function<void()> act;
         std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
         if (fault == QLatin1String("readonly") && !WriteBench::MakeReadOnly(m_plug->volume, m_memory, &readOnly))
@@ -386,6 +392,16 @@ private slots:
             act = [this]() {
                 m_pulled = m_plug->volume.Read(m_memory);
                 m_plug->volume.Unplug();
+            };
+        else if (fault == QLatin1String("swap"))
+            act = [&other, &otherLogger, this]() {
+                m_pulled = m_plug->volume.Read(m_memory);
+                m_plug->volume.Unplug();
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+                other.emplace(m_plug->volumes.Plug(QStringLiteral("q4Lcd")));
+                otherLogger.emplace(&*other, m_now);
+                other->Write(QStringLiteral("LOG00001.VXL"), MemoryImage("XQ8A0001", kOwnDescription));
+                other->Write(QStringLiteral("CMD.TXT"), otherLogger->Answer());
             };
         else if (fault == QLatin1String("plug"))
             act = [&other, this]() {
@@ -454,6 +470,21 @@ private slots:
                           << "| options:" << QString::number(Settings().prodStatus, 16) << "| holds:" << Held(181, 17) << Held(198, 33)
                           << "| status bar:" << m_window->statusBar()->currentMessage() << "| boxes:"
                           << TestKit::Prompts().Texts();
+        if (fault == QLatin1String("swap")) {
+            // The first logger's run ends failed with the serial it was sent;
+            // the one plugged in its place is not taken for it and gets a run
+            // and a serial of its own.
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(0).contains(QLatin1String(";XQFB0100;")) && lines.at(0).contains(verdict)
+                         && lines.at(0).endsWith(QLatin1String(";ERROR")),
+                     qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(1).contains(QLatin1String(";XQFB0101;")) && lines.at(1).endsWith(QLatin1String(";YES")),
+                     qPrintable(lines.at(1)));
+            QCOMPARE(m_pulled.mid(181, 8), QByteArray("XQFB0100"));
+            QCOMPARE(Held(181, 17), QByteArray("XQFB0101"));
+            QCOMPARE(Settings().prodSerial, serial);
+            return;
+        }
         if (fault != QLatin1String("plug"))
             QCOMPARE(shown, verdict);
         QVERIFY(plugged);
