@@ -117,6 +117,7 @@ QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, cons
 
 CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const options &run)
 {
+    m_sent = false;
     m_serial.clear();
     m_errorText.clear();
     m_audited = true;
@@ -237,6 +238,7 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         return fail(tr("The logger's memory file is no longer there."));
     if (!written(driver->SyncRTC(logger)))
         return outcome::Failed;
+    m_sent = true;
     if (steps.blockFirst) {
         if (!written(driver->Save2Logger(memory)))
             return outcome::Failed;

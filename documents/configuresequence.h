@@ -94,6 +94,9 @@ public:
     // The last run finished in batch production for a family that holds its
     // progress at 99 % until the hold runs out.
     bool HoldReady() const { return m_holdReady; }
+    // The last run began writing the header or the logger's PDF to the volume
+    // (a write that failed may have landed in part); false when it ended before.
+    bool Sent() const { return m_sent; }
 
 signals:
     void Progress(int percent);
@@ -125,4 +128,5 @@ private:
     QString m_errorText;
     bool m_audited = true;
     bool m_holdReady = false;
+    bool m_sent = false;
 };

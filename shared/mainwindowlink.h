@@ -183,8 +183,13 @@ public:
     virtual void GetCalibrationDates() {}
     // Writes the configuration tab into the current logger, keeping the
     // logger-side template "temp.pdf" in the home folder for the read-back;
-    // true only when the logger was written and verified.
-    virtual bool ConfigureProductionLogger() { return false; }
+    // true only when the logger was written and verified. sent tells whether
+    // the write began (the logger may hold what it carried, in part).
+    virtual bool ConfigureProductionLogger(bool *sent)
+    {
+        *sent = false;
+        return false;
+    }
     // The logger-side template the last configuration wrote; empty without one.
     virtual QString LoggerTemplatePath() { return QString(); }
 };

@@ -213,9 +213,10 @@ public:
     void ProductionWarning(const QString &text) override;
     void SetProdCheckTime(const QString &text) override;
     void PopulateLogFromControls(quint64 recordId) override;
-    bool ConfigureProductionLogger() override;
+    bool ConfigureProductionLogger(bool *sent) override;
     // The last configuration wrote and verified its logger.
     bool m_configureWritten = false;
+    bool m_configureSent = false;  // the last configuration began writing to the logger
 
 public slots:
     void Timer();

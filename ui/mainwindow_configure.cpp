@@ -155,12 +155,13 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     if (logger)
         ConfigureRecord(logger->recordId, removeTempPdf);
     else
-        m_configureWritten = false;
+        m_configureWritten = m_configureSent = false;
 }
 
 void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
 {
     m_configureWritten = false;
+    m_configureSent = false;
     const int index = m_mainApp->IndexOfRecord(recordId);
     loggerStruct *logger = index >= 0 ? &m_mainApp->m_loggers[index] : nullptr;
     if (!logger || !logger->m_driver)
@@ -245,6 +246,7 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
     });
     const CConfigureSequence::outcome outcome = sequence.Run(recordId, run);
     m_configureWritten = outcome == CConfigureSequence::outcome::Done;
+    m_configureSent = sequence.Sent();
     if (outcome == CConfigureSequence::outcome::Refused)
         ShowMessage(sequence.ErrorText(), kMessageSeconds);
     if (outcome == CConfigureSequence::outcome::Done || outcome == CConfigureSequence::outcome::Failed)

@@ -29,9 +29,10 @@ void MainWindow::PopulateLogFromControls(quint64 recordId)
     ReadTabInto(&m_mainApp->m_loggers[index]);
 }
 
-bool MainWindow::ConfigureProductionLogger()
+bool MainWindow::ConfigureProductionLogger(bool *sent)
 {
     // The read-back compares the logger's PDF with the template written here.
     ConfigureLogger(false);
+    *sent = m_configureSent;
     return m_configureWritten;
 }

@@ -124,8 +124,8 @@ void CProduction::Process(int restart)
     if (logger)
         m_lastSeen = *logger;
     if (m_step == 1010 && listEmpty) {
+        // The line of a logger that left before its result stays until the next run.
         m_step = 0;
-        ShowInfo(QString());
         return;
     }
     if (m_step != 0 && m_step != 1010 && !logger && !OutlivesLogger(m_step, m_run.turnedOff)) {

@@ -319,8 +319,13 @@ void CProduction::WriteConfiguration()
         driver->SetStatementOfAccuracy();
     // From here the logger may hold the new configuration: the run owes it a record.
     m_run.written = true;
-    m_run.serialWritten = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
-    if (!window->ConfigureProductionLogger()) {
+    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    bool sent = false;
+    const bool configured = window->ConfigureProductionLogger(&sent);
+    // A serial is spent once a write that carries it began, whatever its end;
+    // a write refused before anything went out leaves it for the next logger.
+    m_run.serialWritten = givesSerial && sent;
+    if (!configured) {
         Fail();
         return;
     }

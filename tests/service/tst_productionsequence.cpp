@@ -42,6 +42,7 @@ public:
     int upgrades = 0;
     int configures = 0;
     bool configureResult = true;
+    bool configureSent = true;  // the write began, whatever its end
     // Runs inside the firmware dialog's nested loop.
     std::function<void()> duringUpgrade;
     QString checkTime;
@@ -61,9 +62,10 @@ public:
         versionsEqual = versionsEqualAfterUpgrade;
         return upgradeResult;
     }
-    bool ConfigureProductionLogger() override
+    bool ConfigureProductionLogger(bool *sent) override
     {
         ++configures;
+        *sent = configureSent;
         return configureResult;
     }
     QList<int> templateButtons;
@@ -757,21 +759,25 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("configureResult");
+        QTest::addColumn<bool>("sent");  // the window's write began
         QTest::addColumn<int>("configures");
         QTest::addColumn<QStringList>("warnings");
         QTest::addColumn<QString>("result");
 
         const quint16 lcd = LoggerType::q4Lcd;
-        QTest::newRow("configured") << lcd << "pw" << "d4UveRo" << true << 1 << QStringList() << "Done...";
-        QTest::newRow("plain q4Lcd model configures") << lcd << "pw" << "q4Lcd" << true << 1 << QStringList()
+        QTest::newRow("configured") << lcd << "pw" << "d4UveRo" << true << true << 1 << QStringList() << "Done...";
+        QTest::newRow("plain q4Lcd model configures") << lcd << "pw" << "q4Lcd" << true << true << 1 << QStringList()
                                                       << "Done...";
-        QTest::newRow("template of another family") << quint16(LoggerType::q4Mu) << "pw" << "d4UveRo" << true << 0
-                                                    << QStringList{"Logger Type Error. Template=q4Mu"} << "ERROR...";
-        QTest::newRow("template without password") << lcd << "" << "d4UveRo" << true << 0 << QStringList()
+        QTest::newRow("template of another family")
+            << quint16(LoggerType::q4Mu) << "pw" << "d4UveRo" << true << true << 0
+            << QStringList{"Logger Type Error. Template=q4Mu"} << "ERROR...";
+        QTest::newRow("template without password") << lcd << "" << "d4UveRo" << true << true << 0 << QStringList()
                                                    << "ERROR...";
-        QTest::newRow("configuration not written") << lcd << "pw" << "d4UveRo" << false << 1 << QStringList()
+        QTest::newRow("configuration not written") << lcd << "pw" << "d4UveRo" << false << true << 1 << QStringList()
                                                    << "ERROR...";
-        QTest::newRow("model of another class") << lcd << "pw" << "q4Mu" << true << 0 << QStringList()
+        QTest::newRow("configuration refused before anything went out")
+            << lcd << "pw" << "d4UveRo" << false << false << 1 << QStringList() << "ERROR...";
+        QTest::newRow("model of another class") << lcd << "pw" << "q4Mu" << true << true << 0 << QStringList()
                                                 << "ERROR... Logger not of the production model";
     }
 
@@ -781,6 +787,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, model);
         QFETCH(bool, configureResult);
+        QFETCH(bool, sent);
         QFETCH(int, configures);
         QFETCH(QStringList, warnings);
         QFETCH(QString, result);
@@ -792,14 +799,17 @@ private slots:
         settings.prodDeviceName = model;
         settings.prodStatus |= ProdStatus::Configure;
         m_window->configureResult = configureResult;
+        m_window->configureSent = sent;
         const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
         Start();
         RunConfiguring();
         QCOMPARE(m_window->configures, configures);
         QCOMPARE(m_window->warnings, warnings);
         QCOMPARE(m_window->LastInfo(), result);
-        // A serial sent to the logger is spent, whether the run passed or not.
-        QCOMPARE(settings.prodSerial, QString(result == "Done..." || configures != 0 ? "4SFB0008" : "4SFB0007"));
+        // A serial sent to the logger is spent, whether the run passed or not;
+        // one whose write never began stays.
+        QCOMPARE(settings.prodSerial,
+                 QString(result == "Done..." || (configures != 0 && sent) ? "4SFB0008" : "4SFB0007"));
         if (configures != 0) {
             // The production serial went into the header within its field.
             const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));

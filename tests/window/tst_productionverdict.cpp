@@ -260,6 +260,11 @@ private slots:
                                                    << removed << true << "XQFB0101" << false << false << "q4Lcd";
         QTest::newRow("pulled at the turn-off") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 930
                                                 << removed << true << "XQFB0101" << false << false << "q4Lcd";
+        // The logger pulled in the settle wait and another of the same family,
+        // still with the serial the first had before the write, plugged in.
+        QTest::newRow("swapped for a logger of the same serial in the settle wait")
+            << (configure | off) << "d4UveRo" << 0 << -1 << "swap" << 900
+            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0102" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu plugged in the settle wait")
             << (configure | off) << "d4UveRo" << 0 << -1 << "plug" << 900
             << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0101" << false << false << "q4Lcd";
@@ -281,14 +286,21 @@ private slots:
         QTest::newRow("stop and configure, volume read-only")
             << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "readonly" << 0
             << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4Lcd";
+        // The clock command is refused before the header goes out: the logger
+        // keeps its own serial, and the serial stays for the next logger.
         QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
-                                                     << "ERROR..." << false << "XQFB0101" << false << true << "q4Lcd";
+                                                     << "ERROR..." << false << "XQFB0100" << false << true << "q4Lcd";
         // The configuration's read-back: the clock never answered, the header
         // read back differs, the volume gone while the writes go out.
         QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
                                                          << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
         QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
                                                              << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
+        // A template the window refuses to write (its sampling rate is 0):
+        // nothing goes out, the serial stays for the next logger.
+        QTest::newRow("configure, template's sampling rate 0") << configure << "d4UveRo" << 0 << -1 << "rate 0" << 0
+                                                               << "ERROR..." << false << "XQFB0100" << false << true
+                                                               << "q4Lcd";
         QTest::newRow("configure, volume gone during the write")
             << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0101" << false
             << true << "q4Lcd";
@@ -340,9 +352,18 @@ private slots:
         m_http->targets.clear();
         m_http->Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"),
                     calibration < 0 ? QByteArray() : CalibrationFile(calibration), calibration < 0 ? 404 : 200);
+        if (fault == QLatin1String("rate 0")) {
+            QByteArray image = MemoryImage("XQ8A0001", kTemplateDescription);
+            image.replace(12, 4, QByteArray(4, '\0'));
+            Cq4Lcd driver(App());
+            Q4LcdImage::Load(&driver, image);
+            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
+            QVERIFY2(driver.SaveLoggerFile(m_template), qPrintable(driver.ErrorText()));
+        }
         Arm(options, model);
         PlugLogger(fault == QLatin1String("password"), logger == QLatin1String("q4LcdMu"));
         std::optional<FakeVolume> other;
+        std::optional<FakeLogger> otherLogger;
         std::function<void()> act;
         std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
         if (fault == QLatin1String("readonly") && !WriteBench::MakeReadOnly(m_plug->volume, m_memory, &readOnly))
@@ -371,6 +392,16 @@ private slots:
             act = [this]() {
                 m_pulled = m_plug->volume.Read(m_memory);
                 m_plug->volume.Unplug();
+            };
+        else if (fault == QLatin1String("swap"))
+            act = [&other, &otherLogger, this]() {
+                m_pulled = m_plug->volume.Read(m_memory);
+                m_plug->volume.Unplug();
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+                other.emplace(m_plug->volumes.Plug(QStringLiteral("q4Lcd")));
+                otherLogger.emplace(&*other, m_now);
+                other->Write(QStringLiteral("LOG00001.VXL"), MemoryImage("XQ8A0001", kOwnDescription));
+                other->Write(QStringLiteral("CMD.TXT"), otherLogger->Answer());
             };
         else if (fault == QLatin1String("plug"))
             act = [&other, this]() {
@@ -439,6 +470,21 @@ private slots:
                           << "| options:" << QString::number(Settings().prodStatus, 16) << "| holds:" << Held(181, 17) << Held(198, 33)
                           << "| status bar:" << m_window->statusBar()->currentMessage() << "| boxes:"
                           << TestKit::Prompts().Texts();
+        if (fault == QLatin1String("swap")) {
+            // The first logger's run ends failed with the serial it was sent;
+            // the one plugged in its place is not taken for it and gets a run
+            // and a serial of its own.
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(0).contains(QLatin1String(";XQFB0100;")) && lines.at(0).contains(verdict)
+                         && lines.at(0).endsWith(QLatin1String(";ERROR")),
+                     qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(1).contains(QLatin1String(";XQFB0101;")) && lines.at(1).endsWith(QLatin1String(";YES")),
+                     qPrintable(lines.at(1)));
+            QCOMPARE(m_pulled.mid(181, 8), QByteArray("XQFB0100"));
+            QCOMPARE(Held(181, 17), QByteArray("XQFB0101"));
+            QCOMPARE(Settings().prodSerial, serial);
+            return;
+        }
         if (fault != QLatin1String("plug"))
             QCOMPARE(shown, verdict);
         QVERIFY(plugged);
