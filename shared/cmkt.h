@@ -13,10 +13,16 @@ public:
     explicit CMkt(double energy);
 
     void Reset();
-    // Inline: decoders call it once a sample.
+    // Inline: decoders call it once a sample. A value at or below absolute zero
+    // (a probe fault, the signed floor of a record word) is no temperature: its
+    // term would be infinite or grow without bound and swamp every reading, so it
+    // is left out and not counted.
     void AddTempIntoMkt(double celsius)
     {
-        m_sum += std::exp(-m_k / (celsius + KelvinOffset));
+        const double kelvin = celsius + KelvinOffset;
+        if (!(kelvin > 0.0))
+            return;
+        m_sum += std::exp(-m_k / kelvin);
         ++m_count;
     }
     // NaN when no temperature was added.

@@ -100,7 +100,10 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         SetClock(startClock, DateTimeControl2Rtcc(trip.start));
         SetClock(stopClock, DateTimeControl2Rtcc(trip.stop));
         logger->startTime = trip.start;
-        SetS16(intTemp + mktValue, qint16(qBound(-32767.0, std::trunc(trip.mkt * 100.0), 32767.0)));
+        // A trip without one real temperature has no MKT: the "no value" mark.
+        SetS16(intTemp + mktValue, std::isfinite(trip.mkt)
+                                       ? qint16(qBound(-32767.0, std::trunc(trip.mkt * 100.0), 32767.0))
+                                       : NoMktValue);
     }
 
     AlarmManager(logger);

@@ -184,7 +184,8 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
                   << (any ? ValueCell(stat.minTemp, stat.isColdTemp ? "[B][RGB0.0,0.0,1.0]" : "") : QString())
                   << (any ? ValueCell(stat.avgTemp) : QString());
             if (withMkt)
-                cells << (any ? ValueCell(stat.mktTemp) : QString());
+                // No MKT without one reading above absolute zero: left empty.
+                cells << (any && std::isfinite(stat.mktTemp) ? ValueCell(stat.mktTemp) : QString());
         }
         if (run.humidity) {
             const bool any = hum.count > 0;

@@ -22,6 +22,11 @@ private slots:
         QTest::newRow("20 and 30") << 83.1447 << QList<double>{20, 30} << 26.26 << 0.005;
         QTest::newRow("4, 4, 4 and 30") << 83.1447 << QList<double>{4, 4, 4, 30} << 18.86 << 0.005;
         QTest::newRow("single -18") << 83.1447 << QList<double>{-18} << -18.0 << 1e-9;
+        // A word below absolute zero (a probe fault, the signed floor) is no
+        // temperature: the figure is that of the readings around it.
+        QTest::newRow("-327.68 among 5") << 83.1447 << QList<double>{5, -327.68, 5} << 5.0 << 1e-9;
+        QTest::newRow("-273.15 among 5") << 83.1447 << QList<double>{5, 5, -273.15} << 5.0 << 1e-9;
+        QTest::newRow("-300 among -196 (cryogenic)") << 83.1447 << QList<double>{-196, -300, -196} << -196.0 << 1e-9;
     }
 
     void mkt()
@@ -37,7 +42,24 @@ private slots:
         const double value = mkt.CalculateMkt();
         QVERIFY2(std::fabs(value - expected) < tolerance, qPrintable(QString::number(value, 'f', 6)));
         QCOMPARE(mkt.m_mkt, value);
-        QCOMPARE(mkt.m_count, int(temps.size()));
+        int real = 0;
+        for (double t : temps)
+            real += t + CMkt::KelvinOffset > 0 ? 1 : 0;
+        QCOMPARE(mkt.m_count, real);
+    }
+
+    // Nothing but impossible readings: no figure, as for an empty series.
+    void mktOfOnlyImpossibleReadings()
+    {
+        CMkt mkt(83.1447);
+        mkt.AddTempIntoMkt(-327.68);
+        mkt.AddTempIntoMkt(-273.15);
+        QCOMPARE(mkt.m_count, 0);
+        QVERIFY(std::isnan(mkt.CalculateMkt()));
+        // Just above absolute zero is a reading, however cold.
+        mkt.AddTempIntoMkt(-273.14);
+        QCOMPARE(mkt.m_count, 1);
+        QVERIFY(std::isfinite(mkt.CalculateMkt()));
     }
 
     void mktEmptyAndReset()

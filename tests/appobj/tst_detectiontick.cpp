@@ -614,6 +614,42 @@ private slots:
         QCOMPARE(m_app->m_loggers.size(), 1);
         QCOMPARE(samples().size(), qsizetype(reload ? 3500 : 3000));
     }
+
+    // A cryogenic logger whose probe failed records words below absolute zero;
+    // the mean kinetic temperature its report prints is that of the readings.
+    void mktOfADetectedLoggerLeavesOutImpossibleReadings_data()
+    {
+        QTest::addColumn<QList<quint16>>("records");
+        QTest::addColumn<int>("mkt");  // hundredths; NoMktValue: none printed
+        QTest::newRow("probe fault -327.68 among 5.00") << QList<quint16>{500, 0x8000, 500} << 500;
+        QTest::newRow("-273.15 among -150.00")
+            << QList<quint16>{quint16(-15000), quint16(-27315), quint16(-15000)} << -15000;
+        QTest::newRow("only a probe fault") << QList<quint16>{0x8000, 0x8000} << int(q4LcdHeader::NoMktValue);
+        QTest::newRow("-196.00 stays a reading") << QList<quint16>{quint16(-19600), quint16(-19600)} << -19600;
+    }
+
+    void mktOfADetectedLoggerLeavesOutImpossibleReadings()
+    {
+        QFETCH(QList<quint16>, records);
+        QFETCH(int, mkt);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        Bytes image = Q4LcdImage::Header(records);
+        image.Text(q4LcdHeader::strModel, "q4LcdC", q4LcdHeader::strModelLength);
+        volume.Write("ABC1.VXL", image);
+        m_app->m_settings.mktActivationEvergy = 83.1447;  // as the first start's defaults leave it
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        const auto driver = std::dynamic_pointer_cast<Cq4Lcd>(m_app->m_loggers.first().m_driver);
+        QVERIFY(driver);
+        double celsius = 0;
+        if (mkt == q4LcdHeader::NoMktValue) {
+            QVERIFY2(!driver->MktValue(&celsius), qPrintable(QString::number(celsius)));
+            return;
+        }
+        QVERIFY(driver->MktValue(&celsius));
+        QVERIFY2(qAbs(qRound(celsius * 100) - mkt) <= 1, qPrintable(QString::number(celsius)));
+    }
 };
 
 VEXLO_TEST_MAIN(TestDetectionTick)

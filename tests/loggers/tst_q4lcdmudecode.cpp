@@ -192,6 +192,18 @@ private slots:
         QVERIFY(mkt > 20.9 && mkt < 21.1);
     }
 
+    // C model: -290.00 passes the fault filter but lies below absolute zero; it is
+    // no temperature for the MKT, which stays that of the readings.
+    void readingBelowAbsoluteZeroLeavesTheMkt()
+    {
+        Fixture f(Q4LcdMuImage::Header({2000, quint16(-29000), 2200}, "q4LcdMuC"));
+        QVERIFY(f.driver.FillData(&f.logger, false));
+        QCOMPARE(f.First(1), -290.0);
+        double mkt = 0;
+        QVERIFY(f.driver.MktValue(&mkt));
+        QVERIFY2(mkt > 20.9 && mkt < 21.1, qPrintable(QString::number(mkt)));
+    }
+
     void statisticsAndMkt()
     {
         Fixture f(Q4LcdMuImage::HumidityHeader({2000, 4000, 2400, 5000, 2200, 6000}));

@@ -408,6 +408,12 @@ private slots:
             << false << QList<double>{68, nan, -508, 86} << QByteArrayList{"86.00", "68.00", "77.00", "79.27"};
         QTest::newRow("no usable reading: empty cells")
             << true << QList<double>{nan, -300} << QByteArrayList{"", "", "", ""};
+        // A reading the sensor leaves in but no thermometer can give (below
+        // absolute zero) counts in min and average, never in the MKT.
+        QTest::newRow("-290 °C kept out of the MKT")
+            << true << QList<double>{20, -290, 30} << QByteArrayList{"30.00", "-290.00", "-80.00", "26.26"};
+        QTest::newRow("only -290 °C: no MKT")
+            << true << QList<double>{-290} << QByteArrayList{"-290.00", "-290.00", "-290.00", ""};
         QTest::newRow("below zero") << true << QList<double>{-20.5, -18.5} << QByteArrayList{"-18.50", "-20.50", "-19.50", "-19.43"};
     }
     void statisticsValues()

@@ -171,6 +171,30 @@ private slots:
         QVERIFY(qAbs(f.mktValue1 - 68.0) < 0.01);
     }
 
+    // A reading below absolute zero (a probe fault) is no temperature: the MKT of
+    // the view is that of the readings around it, in either unit.
+    void mktOfTheViewLeavesOutImpossibleReadings_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("mkt");
+        QTest::newRow("celsius") << QList<double>{5.0, -327.68, 5.0} << true << 5.0;
+        QTest::newRow("fahrenheit") << QList<double>{41.0, -557.824, 41.0} << false << 41.0;
+    }
+    void mktOfTheViewLeavesOutImpossibleReadings()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(bool, celsius);
+        QFETCH(double, mkt);
+        loggerStruct l = Record(values);
+        PlotRules::viewStatisticsInput in;
+        in.left = 0;
+        in.right = 2000000000;
+        in.celsius = celsius;
+        PlotRules::RecalculateViewStatistics(&l, in);
+        QVERIFY2(qAbs(l.mktValue1 - mkt) < 0.01, qPrintable(QString::number(l.mktValue1)));
+    }
+
     void secondChannelInView()
     {
         loggerStruct l = Record({1, 2, 3, 4});
