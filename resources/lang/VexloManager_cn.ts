@@ -1614,6 +1614,10 @@ is wrong: %2sec.</source>
         <source>Logger not stopped</source>
         <translation>記錄器未停止</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>未讀取記錄器時鐘</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

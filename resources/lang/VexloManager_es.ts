@@ -1614,6 +1614,10 @@ incorrectas: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Registrador no detenido</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Reloj del registrador no leído</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1614,6 +1614,10 @@ erronées : %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Enregistreur non arrêté</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Horloge de l&apos;enregistreur non lue</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1614,6 +1614,10 @@ errate: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Registratore non fermato</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Orologio del registratore non letto</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

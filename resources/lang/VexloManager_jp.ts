@@ -1614,6 +1614,10 @@ is wrong: %2sec.</source>
         <source>Logger not stopped</source>
         <translation>ロガーが停止していません</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>ロガーの時計が読み取れません</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

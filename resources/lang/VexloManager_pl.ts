@@ -1614,6 +1614,10 @@ są błędne: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Rejestrator nie został zatrzymany</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Nie odczytano zegara rejestratora</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

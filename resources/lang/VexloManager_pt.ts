@@ -1614,6 +1614,10 @@ incorretas: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Registrador não parado</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Relógio do registrador não lido</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

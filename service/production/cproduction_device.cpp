@@ -86,18 +86,27 @@ void CProduction::CheckClock()
         now = Clock::NowUtc().toTimeZone(zone);
     const QDateTime nowWall(now.date(), now.time(), Qt::UTC);
     const QDateTime readTime = Logger()->readTime;
-    const QDateTime readWall(readTime.date(), readTime.time(), Qt::UTC);
-    const qint64 seconds = readWall.secsTo(nowWall);
-    const QString shown = readTime.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    const QString text = QStringLiteral("%1, %2s").arg(shown).arg(seconds);
+    QString text;
+    QString warning;
+    if (readTime.isValid()) {
+        const QDateTime readWall(readTime.date(), readTime.time(), Qt::UTC);
+        const qint64 seconds = readWall.secsTo(nowWall);
+        const QString shown = readTime.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        text = QStringLiteral("%1, %2s").arg(shown).arg(seconds);
+        if (std::llabs(seconds) >= 600)
+            warning = tr("Logger's Date and Time=%1\nis wrong: %2sec.").arg(shown).arg(seconds);
+    } else {
+        // A clock that could not be read agrees with nothing.
+        text = warning = tr("Logger's clock not read");
+    }
     if (CMainWindowLink *window = Window())
         window->SetProdCheckTime(text);
-    if (std::llabs(seconds) < 600)
+    if (warning.isEmpty())
         return;
     m_run.clockFailed = true;
     m_clockText = text;
     Fail();
-    Warn(tr("Logger's Date and Time=%1\nis wrong: %2sec.").arg(shown).arg(seconds));
+    Warn(warning);
 }
 
 void CProduction::CheckVersion()

@@ -518,25 +518,30 @@ private slots:
 
     void clock_data()
     {
+        QTest::addColumn<bool>("read");
         QTest::addColumn<int>("behind");
         QTest::addColumn<QString>("result");
-        QTest::newRow("599 s behind") << 599 << "Done...";
-        QTest::newRow("600 s behind") << 600 << "ERROR... 05/03/26 13:57:09, 600s";
-        QTest::newRow("600 s ahead") << -600 << "ERROR... 05/03/26 14:17:09, -600s";
+        QTest::newRow("599 s behind") << true << 599 << "Done...";
+        QTest::newRow("600 s behind") << true << 600 << "ERROR... 05/03/26 13:57:09, 600s";
+        QTest::newRow("600 s ahead") << true << -600 << "ERROR... 05/03/26 14:17:09, -600s";
+        // A clock that could not be read agrees with nothing.
+        QTest::newRow("clock not read") << false << 0 << "ERROR... Logger's clock not read";
     }
 
     void clock()
     {
+        QFETCH(bool, read);
         QFETCH(int, behind);
         QFETCH(QString, result);
         const quint64 id = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
-        m_app->m_loggers[m_app->IndexOfRecord(id)].readTime = Clock::Now().addSecs(-behind);
+        m_app->m_loggers[m_app->IndexOfRecord(id)].readTime = read ? Clock::Now().addSecs(-behind) : QDateTime();
         m_app->m_settings.timeZone = QStringLiteral("No/SuchZone");
         Start(ProdStatus::CheckTime);
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), result);
-        QCOMPARE(m_window->warnings.size(), behind == 599 ? 0 : 1);
-        QCOMPARE(m_app->m_settings.prodSerial, QString(behind == 599 ? "4SFB0008" : "4SFB0007"));
+        const bool passes = result.startsWith("Done");
+        QCOMPARE(m_window->warnings.size(), passes ? 0 : 1);
+        QCOMPARE(m_app->m_settings.prodSerial, QString(passes ? "4SFB0008" : "4SFB0007"));
     }
 
     // Version check and upgrade: only a logger that ends with the production
