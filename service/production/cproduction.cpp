@@ -279,6 +279,9 @@ void CProduction::BeginRun()
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
     m_run.failure = fresh.failure;
+    // The previous logger's clock is not this one's.
+    m_run.clockFailed = fresh.clockFailed;
+    m_clockText.clear();
     // These options hold for one run: the operator ticks them again for the next.
     const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
                            ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |

@@ -544,6 +544,41 @@ private slots:
         QCOMPARE(m_app->m_settings.prodSerial, QString(passes ? "4SFB0008" : "4SFB0007"));
     }
 
+    // A logger whose run ends before its own clock check carries nothing of the
+    // previous logger's clock into its result line.
+    void clockOfThePreviousLogger_data()
+    {
+        QTest::addColumn<quint32>("option");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("resets");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("too few records") << quint32(ProdStatus::MinRecordCount) << 9 << 0
+                                         << "ERROR... Not enough data";
+        QTest::newRow("too many resets") << quint32(ProdStatus::MaxResetCount) << 10 << 4 << "ERROR... Reset:4";
+    }
+
+    void clockOfThePreviousLogger()
+    {
+        QFETCH(quint32, option);
+        QFETCH(int, records);
+        QFETCH(int, resets);
+        QFETCH(QString, result);
+        const quint64 first = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        m_app->m_loggers[m_app->IndexOfRecord(first)].readTime = Clock::Now().addSecs(-600);
+        m_app->m_settings.timeZone = QStringLiteral("No/SuchZone");
+        Start(ProdStatus::CheckTime);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... 05/03/26 13:57:09, 600s"));
+
+        m_app->m_settings.prodNbRecMin = QStringLiteral("10");
+        m_app->m_settings.prodNbReset = QStringLiteral("3");
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, records, resets, 0));
+        Start(option);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0007"));
+    }
+
     // Version check and upgrade: only a logger that ends with the production
     // version passes.
     void firmware_data()
