@@ -1618,6 +1618,10 @@ sind falsch: %2s.</translation>
         <source>Logger&apos;s clock not read</source>
         <translation>Uhr des Loggers nicht gelesen</translation>
     </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Keine Produktionsseriennummer für den Logger</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

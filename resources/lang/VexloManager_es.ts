@@ -1618,6 +1618,10 @@ incorrectas: %2s.</translation>
         <source>Logger&apos;s clock not read</source>
         <translation>Reloj del registrador no leído</translation>
     </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>No hay número de serie de producción para asignar al registrador</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -245,6 +245,14 @@ void CProduction::Warn(const QString &text)
         window->ProductionWarning(text);
 }
 
+bool CProduction::SerialToGive()
+{
+    if (!m_settings->prodSerial.trimmed().isEmpty())
+        return true;
+    Fail(tr("No production serial to give the logger"));
+    return false;
+}
+
 bool CProduction::WriteRefused()
 {
     const QString refused = m_mainApp->LoggerWriteRefusal(m_recordId);

@@ -198,6 +198,9 @@ void CProduction::LoadTemplate()
     // The template brings its own password: the logger's is asked before it.
     if (WriteRefused())
         return;
+    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    if (givesSerial && !SerialToGive())
+        return;
     const QString path = m_settings->prodTemplate;
     const int templateType = m_mainApp->m_file ? m_mainApp->m_file->CheckLoggerType(path) : 0;
     if (templateType != Logger()->loggerType) {
@@ -239,7 +242,7 @@ void CProduction::LoadTemplate()
     logger->modelName = driver->ModelName();
     logger->connected = 1;
     logger->loadedFromFile = false;
-    if (Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber)) {
+    if (givesSerial) {
         // The tab shows the serial as the logger's field holds it.
         const QString serial = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_settings->prodSerial);
         if (window) {

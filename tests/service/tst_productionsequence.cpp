@@ -857,6 +857,33 @@ private slots:
         }
     }
 
+    // A run that is to give the logger the production serial and has none
+    // fails before the logger's own serial is touched.
+    void noSerialToGive_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+
+    void noSerialToGive()
+    {
+        QFETCH(QString, serial);
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
+        settings.prodStatus |= ProdStatus::Configure;
+        settings.prodSerial = serial;
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        const QString own = m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber();
+        Start();
+        RunConfiguring();
+        QCOMPARE(m_window->configures, 0);
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... No production serial to give the logger"));
+        QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber(), own);
+        QCOMPARE(settings.prodSerial, serial);
+    }
+
     // Only a calibration this run's request loaded is written into the logger.
     void calibration_data()
     {
@@ -1286,6 +1313,26 @@ private slots:
         QCOMPARE(logger.readTime, QDateTime(QDate(2026, 3, 5), readTime));
         // Ten readings a minute apart end now.
         QCOMPARE(logger.startTime == QDateTime(QDate(2026, 3, 5), QTime(13, 57, 9)), renewed);
+    }
+
+    // A stress-test unit is given the production serial in its data file: with
+    // none to give, the run fails and no file names the unit without one.
+    void stressTestUnitWithoutSerial()
+    {
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = folder.path();
+        settings.prodSerial.clear();
+        ProduceModelOf(LoggerType::q4Mu, &settings);
+        QByteArray image = Image(LoggerType::q4Mu, 10, 0, 0);
+        image.replace(261, 10, QByteArray("4M120000").leftJustified(10, '\0'));
+        const quint64 tested = Plug(LoggerType::q4Mu, image);
+        m_app->m_loggers[m_app->IndexOfRecord(tested)].reportSerialNumber = QStringLiteral("4M120000");
+        Start(ProdStatus::DataFile);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... No production serial to give the logger"));
+        QCOMPARE(QDir(folder.path()).entryList({"*.vxl"}, QDir::Files), QStringList());
+        QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber(), QString("4M120000"));
     }
 
     // A production template of the logger's family that is cut short is not
