@@ -1614,6 +1614,14 @@ is wrong: %2sec.</source>
         <source>Logger not stopped</source>
         <translation>記錄器未停止</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>未讀取記錄器時鐘</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>沒有可賦予記錄器的生產序號</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

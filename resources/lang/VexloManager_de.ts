@@ -1614,6 +1614,14 @@ sind falsch: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Logger nicht gestoppt</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Uhr des Loggers nicht gelesen</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Keine Produktionsseriennummer für den Logger</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1614,6 +1614,14 @@ er forkert: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Logger ikke stoppet</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Loggerens ur ikke læst</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Intet produktionsserienummer at give loggeren</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

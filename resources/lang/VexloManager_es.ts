@@ -1614,6 +1614,14 @@ incorrectas: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Registrador no detenido</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Reloj del registrador no leído</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>No hay número de serie de producción para asignar al registrador</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1614,6 +1614,14 @@ erronées : %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Enregistreur non arrêté</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Horloge de l&apos;enregistreur non lue</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Aucun numéro de série de production à donner à l&apos;enregistreur</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

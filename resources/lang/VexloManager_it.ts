@@ -1614,6 +1614,14 @@ errate: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Registratore non fermato</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Orologio del registratore non letto</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Nessun numero di serie di produzione da assegnare al registratore</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

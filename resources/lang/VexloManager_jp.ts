@@ -1614,6 +1614,14 @@ is wrong: %2sec.</source>
         <source>Logger not stopped</source>
         <translation>ロガーが停止していません</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>ロガーの時計が読み取れません</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>ロガーに付与する製造シリアル番号がありません</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1614,6 +1614,14 @@ wijken af: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Logger niet gestopt</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Klok van de logger niet gelezen</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Geen productieserienummer om aan de logger te geven</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

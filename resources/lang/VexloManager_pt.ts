@@ -1614,6 +1614,14 @@ incorretas: %2s.</translation>
         <source>Logger not stopped</source>
         <translation>Registrador não parado</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Relógio do registrador não lido</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Nenhum número de série de produção para dar ao registrador</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

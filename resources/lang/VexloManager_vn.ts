@@ -1614,6 +1614,14 @@ bị sai: %2 giây.</translation>
         <source>Logger not stopped</source>
         <translation>Bộ ghi chưa được dừng</translation>
     </message>
+    <message>
+        <source>Logger&apos;s clock not read</source>
+        <translation>Chưa đọc được đồng hồ của bộ ghi</translation>
+    </message>
+    <message>
+        <source>No production serial to give the logger</source>
+        <translation>Không có số sê-ri sản xuất để gán cho bộ ghi</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -245,6 +245,14 @@ void CProduction::Warn(const QString &text)
         window->ProductionWarning(text);
 }
 
+bool CProduction::SerialToGive()
+{
+    if (!m_settings->prodSerial.trimmed().isEmpty())
+        return true;
+    Fail(tr("No production serial to give the logger"));
+    return false;
+}
+
 bool CProduction::WriteRefused()
 {
     const QString refused = m_mainApp->LoggerWriteRefusal(m_recordId);
@@ -279,6 +287,9 @@ void CProduction::BeginRun()
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
     m_run.failure = fresh.failure;
+    // The previous logger's clock is not this one's.
+    m_run.clockFailed = fresh.clockFailed;
+    m_clockText.clear();
     // These options hold for one run: the operator ticks them again for the next.
     const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
                            ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |

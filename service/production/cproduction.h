@@ -147,6 +147,9 @@ private:
     // Asks the application whether the run's logger may be written; when not,
     // the run fails with the reason in the window's status bar.
     bool WriteRefused();
+    // Whether the run has a production serial to give the logger; without one
+    // the run fails, so that no logger is left without its serial.
+    bool SerialToGive();
 
     // --- run start, limits, result (cproduction.cpp) ---
     void BeginRun();

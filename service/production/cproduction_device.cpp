@@ -86,18 +86,27 @@ void CProduction::CheckClock()
         now = Clock::NowUtc().toTimeZone(zone);
     const QDateTime nowWall(now.date(), now.time(), Qt::UTC);
     const QDateTime readTime = Logger()->readTime;
-    const QDateTime readWall(readTime.date(), readTime.time(), Qt::UTC);
-    const qint64 seconds = readWall.secsTo(nowWall);
-    const QString shown = readTime.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    const QString text = QStringLiteral("%1, %2s").arg(shown).arg(seconds);
+    QString text;
+    QString warning;
+    if (readTime.isValid()) {
+        const QDateTime readWall(readTime.date(), readTime.time(), Qt::UTC);
+        const qint64 seconds = readWall.secsTo(nowWall);
+        const QString shown = readTime.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        text = QStringLiteral("%1, %2s").arg(shown).arg(seconds);
+        if (std::llabs(seconds) >= 600)
+            warning = tr("Logger's Date and Time=%1\nis wrong: %2sec.").arg(shown).arg(seconds);
+    } else {
+        // A clock that could not be read agrees with nothing.
+        text = warning = tr("Logger's clock not read");
+    }
     if (CMainWindowLink *window = Window())
         window->SetProdCheckTime(text);
-    if (std::llabs(seconds) < 600)
+    if (warning.isEmpty())
         return;
     m_run.clockFailed = true;
     m_clockText = text;
     Fail();
-    Warn(tr("Logger's Date and Time=%1\nis wrong: %2sec.").arg(shown).arg(seconds));
+    Warn(warning);
 }
 
 void CProduction::CheckVersion()
@@ -189,6 +198,9 @@ void CProduction::LoadTemplate()
     // The template brings its own password: the logger's is asked before it.
     if (WriteRefused())
         return;
+    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    if (givesSerial && !SerialToGive())
+        return;
     const QString path = m_settings->prodTemplate;
     const int templateType = m_mainApp->m_file ? m_mainApp->m_file->CheckLoggerType(path) : 0;
     if (templateType != Logger()->loggerType) {
@@ -230,7 +242,7 @@ void CProduction::LoadTemplate()
     logger->modelName = driver->ModelName();
     logger->connected = 1;
     logger->loadedFromFile = false;
-    if (Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber)) {
+    if (givesSerial) {
         // The tab shows the serial as the logger's field holds it.
         const QString serial = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_settings->prodSerial);
         if (window) {

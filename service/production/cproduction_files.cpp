@@ -84,6 +84,8 @@ void CProduction::SaveDataFile()
     if (!logger)
         return;
     if (StressTestUnit(*logger, row->stressBySerial)) {
+        if (!SerialToGive())
+            return;
         driver->ReadLoggerCMD(driver->m_memoryPath);
         if (driver->LastReadTime().isValid())
             logger->readTime = driver->LastReadTime();

@@ -518,25 +518,65 @@ private slots:
 
     void clock_data()
     {
+        QTest::addColumn<bool>("read");
         QTest::addColumn<int>("behind");
         QTest::addColumn<QString>("result");
-        QTest::newRow("599 s behind") << 599 << "Done...";
-        QTest::newRow("600 s behind") << 600 << "ERROR... 05/03/26 13:57:09, 600s";
-        QTest::newRow("600 s ahead") << -600 << "ERROR... 05/03/26 14:17:09, -600s";
+        QTest::newRow("599 s behind") << true << 599 << "Done...";
+        QTest::newRow("600 s behind") << true << 600 << "ERROR... 05/03/26 13:57:09, 600s";
+        QTest::newRow("600 s ahead") << true << -600 << "ERROR... 05/03/26 14:17:09, -600s";
+        // A clock that could not be read agrees with nothing.
+        QTest::newRow("clock not read") << false << 0 << "ERROR... Logger's clock not read";
     }
 
     void clock()
     {
+        QFETCH(bool, read);
         QFETCH(int, behind);
         QFETCH(QString, result);
         const quint64 id = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
-        m_app->m_loggers[m_app->IndexOfRecord(id)].readTime = Clock::Now().addSecs(-behind);
+        m_app->m_loggers[m_app->IndexOfRecord(id)].readTime = read ? Clock::Now().addSecs(-behind) : QDateTime();
         m_app->m_settings.timeZone = QStringLiteral("No/SuchZone");
         Start(ProdStatus::CheckTime);
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), result);
-        QCOMPARE(m_window->warnings.size(), behind == 599 ? 0 : 1);
-        QCOMPARE(m_app->m_settings.prodSerial, QString(behind == 599 ? "4SFB0008" : "4SFB0007"));
+        const bool passes = result.startsWith("Done");
+        QCOMPARE(m_window->warnings.size(), passes ? 0 : 1);
+        QCOMPARE(m_app->m_settings.prodSerial, QString(passes ? "4SFB0008" : "4SFB0007"));
+    }
+
+    // A logger whose run ends before its own clock check carries nothing of the
+    // previous logger's clock into its result line.
+    void clockOfThePreviousLogger_data()
+    {
+        QTest::addColumn<quint32>("option");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("resets");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("too few records") << quint32(ProdStatus::MinRecordCount) << 9 << 0
+                                         << "ERROR... Not enough data";
+        QTest::newRow("too many resets") << quint32(ProdStatus::MaxResetCount) << 10 << 4 << "ERROR... Reset:4";
+    }
+
+    void clockOfThePreviousLogger()
+    {
+        QFETCH(quint32, option);
+        QFETCH(int, records);
+        QFETCH(int, resets);
+        QFETCH(QString, result);
+        const quint64 first = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        m_app->m_loggers[m_app->IndexOfRecord(first)].readTime = Clock::Now().addSecs(-600);
+        m_app->m_settings.timeZone = QStringLiteral("No/SuchZone");
+        Start(ProdStatus::CheckTime);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... 05/03/26 13:57:09, 600s"));
+
+        m_app->m_settings.prodNbRecMin = QStringLiteral("10");
+        m_app->m_settings.prodNbReset = QStringLiteral("3");
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, records, resets, 0));
+        Start(option);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0007"));
     }
 
     // Version check and upgrade: only a logger that ends with the production
@@ -815,6 +855,33 @@ private slots:
             const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));
             QCOMPARE(logger.m_driver->SerialNumber(), QString("4SFB0007"));
         }
+    }
+
+    // A run that is to give the logger the production serial and has none
+    // fails before the logger's own serial is touched.
+    void noSerialToGive_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+
+    void noSerialToGive()
+    {
+        QFETCH(QString, serial);
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
+        settings.prodStatus |= ProdStatus::Configure;
+        settings.prodSerial = serial;
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        const QString own = m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber();
+        Start();
+        RunConfiguring();
+        QCOMPARE(m_window->configures, 0);
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... No production serial to give the logger"));
+        QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber(), own);
+        QCOMPARE(settings.prodSerial, serial);
     }
 
     // Only a calibration this run's request loaded is written into the logger.
@@ -1246,6 +1313,26 @@ private slots:
         QCOMPARE(logger.readTime, QDateTime(QDate(2026, 3, 5), readTime));
         // Ten readings a minute apart end now.
         QCOMPARE(logger.startTime == QDateTime(QDate(2026, 3, 5), QTime(13, 57, 9)), renewed);
+    }
+
+    // A stress-test unit is given the production serial in its data file: with
+    // none to give, the run fails and no file names the unit without one.
+    void stressTestUnitWithoutSerial()
+    {
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = folder.path();
+        settings.prodSerial.clear();
+        ProduceModelOf(LoggerType::q4Mu, &settings);
+        QByteArray image = Image(LoggerType::q4Mu, 10, 0, 0);
+        image.replace(261, 10, QByteArray("4M120000").leftJustified(10, '\0'));
+        const quint64 tested = Plug(LoggerType::q4Mu, image);
+        m_app->m_loggers[m_app->IndexOfRecord(tested)].reportSerialNumber = QStringLiteral("4M120000");
+        Start(ProdStatus::DataFile);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... No production serial to give the logger"));
+        QCOMPARE(QDir(folder.path()).entryList({"*.vxl"}, QDir::Files), QStringList());
+        QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber(), QString("4M120000"));
     }
 
     // A production template of the logger's family that is cut short is not

@@ -328,6 +328,10 @@ private slots:
             << (configure | ProdStatus::ReadSensor) << "d4UveRo" << 0 << -1 << "again, password refused" << 0
             << "ERROR...T=21.5 The logger's password has not been given." << false << "XQFB0101" << false << false
             << "q4Lcd";
+        // The serial option on and no serial to give: the logger keeps its own.
+        QTest::newRow("configure, no serial to give") << configure << "d4UveRo" << 0 << -1 << "no serial" << 0
+                                                      << "ERROR... No production serial to give the logger" << false
+                                                      << "" << false << false << "q4Lcd";
         QTest::newRow("q4LcdMu, nothing to do") << none << "q4LcdMu" << 0 << -1 << "" << 0 << "Done..." << false
                                                 << "XQFB0101" << false << false << "q4LcdMu";
     }
@@ -361,6 +365,10 @@ private slots:
             QVERIFY2(driver.SaveLoggerFile(m_template), qPrintable(driver.ErrorText()));
         }
         Arm(options, model);
+        if (fault == QLatin1String("no serial")) {
+            Settings().prodSerial.clear();
+            m_window->UpdateControls();
+        }
         PlugLogger(fault == QLatin1String("password"), logger == QLatin1String("q4LcdMu"));
         std::optional<FakeVolume> other;
         std::optional<FakeLogger> otherLogger;
