@@ -214,7 +214,7 @@ void MainWindow::UpdateUAControls()
     const bool isAdmin = user.flags & userFlagAdmin;
     ui->m_dateTimeEditUserAdminPassExp->setVisible(!isAdmin);
     ui->m_labelUserAdminPassExp->setVisible(!isAdmin);
-    ui->m_dateTimeEditUserAdminPassExp->setDateTime(user.accountExpiry);
+    ShowAccountExpiry(user.accountExpiry);
     const qint64 days = user.passwordExpiry.isValid() ? Clock::Now().date().daysTo(user.passwordExpiry) : 0;
     ui->m_spinBoxUserAdminPassDuration->setValue(int(qBound(qint64(0), days, qint64(365))));
     // An administrator has every level: the other boxes are shown unticked.
@@ -277,6 +277,14 @@ void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
 
 void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &) {}
 
+void MainWindow::ShowAccountExpiry(const QDateTime &expiry)
+{
+    // An account without a valid expiry cannot log in: the editor shows its
+    // earliest date rather than the last user's.
+    QDateTimeEdit *editor = ui->m_dateTimeEditUserAdminPassExp;
+    editor->setDateTime(expiry.isValid() ? expiry : editor->minimumDateTime());
+}
+
 bool MainWindow::PopulateSelectedUA() { return WriteBackUA({}); }
 
 bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
@@ -295,13 +303,14 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
         return false;
     }
     // Passwords never travel with the record: they change only through
-    // SetUserPassword.
+    // SetUserPassword. Nor do the two dates: each changes only through its own
+    // editor, which writes its line. The editors show a refused value, a date
+    // out of their range or a day count taken on another day, none of which
+    // another field may save.
     userStruct record = admin->m_users.at(row);
     record.userName = ui->m_lineEditUserAdminUserName->text();
     record.firstName = ui->m_lineEditUserAdminFirstName->text();
     record.lastName = ui->m_lineEditUserAdminLastName->text();
-    record.accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
-    record.passwordExpiry = Clock::Now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
     quint16 flags = 0;
     if (ui->m_checkBoxUserAdminAccessAdmin->isChecked())
         flags |= userFlagAdmin;
@@ -466,9 +475,10 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
         return;
     }
     if (dateTime <= Clock::Now()) {
-        // An account cannot expire in the past: the editor goes back to now.
+        // An account cannot expire in the past: the editor goes back to the
+        // date the account keeps.
         m_updatingUserAdmin = true;
-        ui->m_dateTimeEditUserAdminPassExp->setDateTime(Clock::Now());
+        ShowAccountExpiry(before.accountExpiry);
         m_updatingUserAdmin = false;
         return;
     }
@@ -476,7 +486,7 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
         PopulateSelectedUA();
         return;
     }
-    if (PopulateSelectedUA())
+    if (WriteBackUA([dateTime](userStruct &record) { record.accountExpiry = dateTime; }))
         AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change expiration date: ")
                            + before.accountExpiry.toString(expiryFormat) + QStringLiteral("-->")
                            + dateTime.toString(expiryFormat));
@@ -492,7 +502,8 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
         return;
     }
     const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
-    if (PopulateSelectedUA())
+    const QDate expiry = Clock::Now().date().addDays(days);
+    if (WriteBackUA([expiry](userStruct &record) { record.passwordExpiry = expiry; }))
         AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password duration: ")
                            + QString::number(days) + QStringLiteral(" days"));
 }
