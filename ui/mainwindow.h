@@ -690,8 +690,6 @@ private:
     // Saves the tab's fields into the selected user with change applied on
     // top; a refusal is shown and the tab shows the stored record again.
     bool WriteBackUA(const std::function<void(struct userStruct &)> &change);
-    // The account-expiry editor shows expiry (its earliest date when unset).
-    void ShowAccountExpiry(const QDateTime &expiry);
     void AccessBoxClicked(class QCheckBox *box, bool checked, const QString &level);
     void ActiveClicked(bool yes);
     void CommitUserAdminPassword();

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
@@ -31,6 +32,14 @@ const QString defaultAdmin = QStringLiteral("korvo");
 const QString newUserName = QStringLiteral("New User");
 const QString expiryFormat = QStringLiteral("hh:mm dd/MM/yyyy");
 constexpr int auditMessageLimit = 512;
+
+// The account-expiry editor shows what the account keeps. An account without
+// a valid expiry cannot log in: the editor shows its earliest date rather than
+// the last user's.
+void ShowAccountExpiry(QDateTimeEdit *editor, const QDateTime &expiry)
+{
+    editor->setDateTime(expiry.isValid() ? expiry : editor->minimumDateTime());
+}
 }  // namespace
 
 // --- login ---
@@ -214,7 +223,7 @@ void MainWindow::UpdateUAControls()
     const bool isAdmin = user.flags & userFlagAdmin;
     ui->m_dateTimeEditUserAdminPassExp->setVisible(!isAdmin);
     ui->m_labelUserAdminPassExp->setVisible(!isAdmin);
-    ShowAccountExpiry(user.accountExpiry);
+    ShowAccountExpiry(ui->m_dateTimeEditUserAdminPassExp, user.accountExpiry);
     const qint64 days = user.passwordExpiry.isValid() ? Clock::Now().date().daysTo(user.passwordExpiry) : 0;
     ui->m_spinBoxUserAdminPassDuration->setValue(int(qBound(qint64(0), days, qint64(365))));
     // An administrator has every level: the other boxes are shown unticked.
@@ -276,14 +285,6 @@ void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
 }
 
 void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &) {}
-
-void MainWindow::ShowAccountExpiry(const QDateTime &expiry)
-{
-    // An account without a valid expiry cannot log in: the editor shows its
-    // earliest date rather than the last user's.
-    QDateTimeEdit *editor = ui->m_dateTimeEditUserAdminPassExp;
-    editor->setDateTime(expiry.isValid() ? expiry : editor->minimumDateTime());
-}
 
 bool MainWindow::PopulateSelectedUA() { return WriteBackUA({}); }
 
@@ -478,7 +479,7 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
         // An account cannot expire in the past: the editor goes back to the
         // date the account keeps.
         m_updatingUserAdmin = true;
-        ShowAccountExpiry(before.accountExpiry);
+        ShowAccountExpiry(ui->m_dateTimeEditUserAdminPassExp, before.accountExpiry);
         m_updatingUserAdmin = false;
         return;
     }
