@@ -3,7 +3,9 @@
 #include "admin/cuseradmin.h"
 
 #include "platform/devicefile.h"
+#include "platform/volumes.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -145,6 +147,11 @@ bool CUserAdmin::Backup(const QString &folder)
         return false;
     if (folder.isEmpty() || !QDir(folder).exists())
         return Fail(tr("The backup folder %1 does not exist.").arg(folder));
+    // A logger's volume holds what its logger wrote, and only the logger's
+    // driver writes there.
+    if (Volumes::IsOnVolume(folder))
+        return Fail(QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1")
+                        .arg(QDir::toNativeSeparators(folder)));
     // Copies written among the live files would be taken for users files and
     // audit days of their own: the folder and any folder inside it are refused
     // before anything is written.

@@ -130,14 +130,15 @@ bool CUserAdmin::RemoveUser(int row)
         return Fail(tr("The default administrator cannot be removed."));
     if (row == m_loggedUser)
         return Fail(tr("The logged-in user cannot be removed."));
-    // A record still being created is never in the file; it stays as it is.
-    if (IsKeptName(m_users.at(row).userName)) {
-        userStruct removed = m_users.takeAt(row);
+    // A record still being created was never in the file: it is dropped.
+    // Any other goes to the removed users, whose names stay taken.
+    userStruct removed = m_users.takeAt(row);
+    if (IsKeptName(removed.userName)) {
         removed.flags |= userFlagRemoved;
         m_removedUsers.append(removed);
-        if (m_loggedUser > row)
-            --m_loggedUser;  // the logged-in user keeps being the same record
     }
+    if (m_loggedUser > row)
+        --m_loggedUser;  // the logged-in user keeps being the same record
     return saveOrUndo();
 }
 

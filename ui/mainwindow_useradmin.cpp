@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
@@ -31,6 +32,14 @@ const QString defaultAdmin = QStringLiteral("korvo");
 const QString newUserName = QStringLiteral("New User");
 const QString expiryFormat = QStringLiteral("hh:mm dd/MM/yyyy");
 constexpr int auditMessageLimit = 512;
+
+// The account-expiry editor shows what the account keeps. An account without
+// a valid expiry cannot log in: the editor shows its earliest date rather than
+// the last user's.
+void ShowAccountExpiry(QDateTimeEdit *editor, const QDateTime &expiry)
+{
+    editor->setDateTime(expiry.isValid() ? expiry : editor->minimumDateTime());
+}
 }  // namespace
 
 // --- login ---
@@ -214,7 +223,7 @@ void MainWindow::UpdateUAControls()
     const bool isAdmin = user.flags & userFlagAdmin;
     ui->m_dateTimeEditUserAdminPassExp->setVisible(!isAdmin);
     ui->m_labelUserAdminPassExp->setVisible(!isAdmin);
-    ui->m_dateTimeEditUserAdminPassExp->setDateTime(user.accountExpiry);
+    ShowAccountExpiry(ui->m_dateTimeEditUserAdminPassExp, user.accountExpiry);
     const qint64 days = user.passwordExpiry.isValid() ? Clock::Now().date().daysTo(user.passwordExpiry) : 0;
     ui->m_spinBoxUserAdminPassDuration->setValue(int(qBound(qint64(0), days, qint64(365))));
     // An administrator has every level: the other boxes are shown unticked.
@@ -295,13 +304,14 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
         return false;
     }
     // Passwords never travel with the record: they change only through
-    // SetUserPassword.
+    // SetUserPassword. Nor do the two dates: each changes only through its own
+    // editor, which writes its line. The editors show a refused value, a date
+    // out of their range or a day count taken on another day, none of which
+    // another field may save.
     userStruct record = admin->m_users.at(row);
     record.userName = ui->m_lineEditUserAdminUserName->text();
     record.firstName = ui->m_lineEditUserAdminFirstName->text();
     record.lastName = ui->m_lineEditUserAdminLastName->text();
-    record.accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
-    record.passwordExpiry = Clock::Now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
     quint16 flags = 0;
     if (ui->m_checkBoxUserAdminAccessAdmin->isChecked())
         flags |= userFlagAdmin;
@@ -466,9 +476,10 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
         return;
     }
     if (dateTime <= Clock::Now()) {
-        // An account cannot expire in the past: the editor goes back to now.
+        // An account cannot expire in the past: the editor goes back to the
+        // date the account keeps.
         m_updatingUserAdmin = true;
-        ui->m_dateTimeEditUserAdminPassExp->setDateTime(Clock::Now());
+        ShowAccountExpiry(ui->m_dateTimeEditUserAdminPassExp, before.accountExpiry);
         m_updatingUserAdmin = false;
         return;
     }
@@ -476,7 +487,7 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
         PopulateSelectedUA();
         return;
     }
-    if (PopulateSelectedUA())
+    if (WriteBackUA([dateTime](userStruct &record) { record.accountExpiry = dateTime; }))
         AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change expiration date: ")
                            + before.accountExpiry.toString(expiryFormat) + QStringLiteral("-->")
                            + dateTime.toString(expiryFormat));
@@ -492,7 +503,8 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
         return;
     }
     const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
-    if (PopulateSelectedUA())
+    const QDate expiry = Clock::Now().date().addDays(days);
+    if (WriteBackUA([expiry](userStruct &record) { record.passwordExpiry = expiry; }))
         AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password duration: ")
                            + QString::number(days) + QStringLiteral(" days"));
 }

@@ -214,8 +214,82 @@ private slots:
         QCOMPARE(Form()->m_checkBoxUserAdminAccessViewer->isChecked(),
                  bool(flags & userFlagViewer) && !(flags & userFlagAdmin));
         QCOMPARE(Form()->m_radioButtonUserAdminActiveNo->isChecked(), !(flags & userFlagActive));
+        // A refused date leaves the editor showing what the record holds.
         if (op == "expiry past")
-            QCOMPARE(Form()->m_dateTimeEditUserAdminPassExp->dateTime(), now);
+            QCOMPARE(Form()->m_dateTimeEditUserAdminPassExp->dateTime(), before.accountExpiry);
+    }
+
+    // Every field's write-back saves the whole record from the tab. The two
+    // dates reach the record only through their own editors, each with its
+    // line: a past expiry the editor refused, a date the tab cannot show, or a
+    // day gone by since the tab was filled never rides along with another field.
+    void otherFieldsKeepTheStoredDates_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("stored");  // how the record's dates are set before the tab shows it
+        QTest::addColumn<QString>("first");   // what happens before the operation
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList download{"User: maria Change download access level: Enable"};
+        const QStringList firstName{"User: maria Change first name: Firstmaria-->Anna"};
+        QTest::newRow("past expiry refused, then Download") << 1 << "" << "expiry past" << "click download" << download;
+        QTest::newRow("past expiry refused, then first name") << 1 << "" << "expiry past" << "first name" << firstName;
+        QTest::newRow("past expiry refused, then Active No")
+            << 1 << "" << "expiry past" << "click no" << QStringList{"User: maria Change active: No"};
+        QTest::newRow("no account expiry, shown after tom") << 1 << "no account expiry" << "select tom"
+                                                            << "first name" << firstName;
+        QTest::newRow("password date 500 days ahead") << 1 << "password in 500 days" << "" << "first name" << firstName;
+        QTest::newRow("password date never set") << 1 << "password date unset" << "" << "click download" << download;
+        QTest::newRow("tab filled the day before")
+            << 2 << "" << "next day" << "click download"
+            << QStringList{"User: tom Change download access level: Enable"};
+    }
+    void otherFieldsKeepTheStoredDates()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, stored);
+        QFETCH(QString, first);
+        QFETCH(QString, op);
+        QFETCH(QStringList, lines);
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        CUserAdmin *admin = Admin();
+        if (stored == "no account expiry")
+            admin->m_users[row].accountExpiry = QDateTime();
+        else if (stored == "password in 500 days")
+            admin->m_users[row].passwordExpiry = now.date().addDays(500);
+        else if (stored == "password date unset")
+            admin->m_users[row].passwordExpiry = QDate();
+        QVERIFY(admin->SaveUA(admin->m_usersFile));
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabUserAdmin);
+        TestKit::Prompts().Clear();
+        if (first == "select tom")
+            Select(2);
+        Select(row);
+        const userStruct before = admin->m_users.at(row);
+        if (first == "next day")
+            Clock::SetNow(now.addDays(1));
+        else if (first.startsWith(QLatin1String("expiry")))
+            Operate(first);
+        const QStringList auditBefore = Audit();
+        Operate(op);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Audit().mid(auditBefore.size()), lines);
+
+        QVERIFY(admin->LoadUA(admin->m_usersFile));
+        const userStruct &after = admin->m_users.at(row);
+        QCOMPARE(after.accountExpiry, before.accountExpiry);
+        QCOMPARE(after.passwordExpiry, before.passwordExpiry);
+        if (before.accountExpiry.isValid())
+            QCOMPARE(Form()->m_dateTimeEditUserAdminPassExp->dateTime(), before.accountExpiry);
+        // The account opens as before: only its own editor ends it.
+        if (op != "click no") {
+            const QString password = row == 1 ? QStringLiteral("Maria1pw") : QStringLiteral("Tom1pw");
+            QCOMPARE(admin->CheckUserAdminAccess(before.userName, password) >= 0, before.accountExpiry.isValid());
+        }
     }
 
     void viewerUnticksAdministrator()
@@ -283,6 +357,32 @@ private slots:
         QCOMPARE(Admin()->m_users.at(0).userName, QStringLiteral("korvo"));
         QCOMPARE(Audit().mid(1), QStringList({"Add new user", "User: New User Change user name: New User-->zed",
                                               "Remove user: tom", "Remove diabled user: tom"}));
+    }
+
+    // Remove on a user still being created takes that record away, as its
+    // line says: the list, memory and the users file agree, and New is
+    // offered again.
+    void removeAUserBeingCreated()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QListWidget *list = Form()->m_listWidgetUserAdminList;
+        Select(0);
+        Operate(QStringLiteral("new"));
+        QCOMPARE(list->item(4)->text(), QStringLiteral("New User"));
+        Operate(QStringLiteral("remove"));
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Audit().mid(1), QStringList({"Add new user", "Remove user: New User"}));
+        QCOMPARE(Admin()->SearchForUserName(QStringLiteral("New User")), -1);
+        QCOMPARE(Admin()->m_users.size(), 4);
+        QCOMPARE(list->count(), 5);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY(!list->item(i)->text().contains(QStringLiteral("New User")));
+        QCOMPARE(Admin()->m_loggedUser, 0);
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        QCOMPARE(Admin()->m_users.size(), 4);
+        QCOMPARE(Admin()->m_removedUsers.size(), 1);
+        Select(0);
+        QVERIFY(Form()->m_pushButtonUserAdminNew->isEnabled());
     }
 
     // The users file never keeps a record whose name holds "New User": a new

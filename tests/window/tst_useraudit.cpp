@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/fakevolume.h"
 #include "ui/windowrules.h"
 
 #include <QDirIterator>
@@ -222,6 +223,28 @@ private slots:
         TestKit::Prompts().AnswerFile(target.path());
         Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + target.path() + "\nSuccess"});
+    }
+
+    // A logger's volume is no backup folder: refused with the reason before
+    // anything is written there, the attempt audited as failed.
+    void backupOntoALoggersVolume()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), QByteArray(512, '\x55')));
+        const QString root = volume.Path().chopped(1);
+        const QMap<QString, QByteArray> before = volumes.Snapshot();
+        TestKit::Prompts().AnswerFile(root);
+        Form()->m_actionUserAdminBackup->trigger();
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).startsWith(QStringLiteral("Backup Failed.\nError\n")), qPrintable(messages.at(0)));
+        QVERIFY2(messages.at(0).contains(QStringLiteral("A logger's own volume is not written")),
+                 qPrintable(messages.at(0)));
+        QCOMPARE(volumes.Snapshot(), before);
+        QCOMPARE(volumes.Folders().size(), 1);
+        QCOMPARE(Audit(), QStringList({"Login", MacLine("Backup") + " " + root + ": Failed"}));
     }
 
     void restore()
