@@ -342,6 +342,7 @@ private:
     bool m_rangeApplied = false;  // a graph range has cut the header (m_headerCopy holds the whole)
     bool m_storedRangeShown = false;  // the stored range has narrowed the working header
     bool m_fileLoaded = false;  // the m_file* members describe the whole recording
+    bool m_readBack = false;    // a memory read succeeded after the read-back snapshot
     q4LcdRtccTimeDate m_fileStartClock;
     q4LcdRtccTimeDate m_fileStopClock;
 };

@@ -79,6 +79,7 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
     for (int i = q4LcdHeader::reassessmentFlags; i <= q4LcdHeader::reassessmentEnd + 1; ++i)
         SetU8(i, 0);
     m_readTime = Clock::Now();
+    m_readBack = true;
     return true;
 }
 
@@ -115,13 +116,17 @@ QDateTime Cq4Lcd::ExtractDateTimeFromPdf(const QString &memoryPath)
 void Cq4Lcd::Copy_Vexlo2vexloMem()
 {
     vexloMem = Vexlo;
-    // A read-back that does not replace the header leaves this byte at 0, so the
-    // comparison fails instead of comparing the header with itself.
+    // A read-back that does not replace the header leaves this byte at 0.
     SetU8(28, 0);
+    // That byte is 0 already in a header without a start time: only a header
+    // read from the logger after this snapshot may be compared.
+    m_readBack = false;
 }
 
 bool Cq4Lcd::Compare_Vexlo2VexloMem()
 {
+    if (!m_readBack)
+        return Fail(tr("The logger's header was not read back."));
     constexpr int compared = q4LcdHeader::sensorKind + 2;  // bytes 0 to 69
     return Vexlo.size() >= compared && vexloMem.size() >= compared && Vexlo.left(compared) == vexloMem.left(compared);
 }

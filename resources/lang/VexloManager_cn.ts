@@ -2916,6 +2916,10 @@ Enter old password and two times the new one.</source>
         <source>Quality Report</source>
         <translation>品質報告</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>未讀回記錄器的標頭。</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

@@ -2916,6 +2916,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>Quality Report</source>
         <translation>Qualitätsbericht</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>Der Header des Loggers wurde nicht zurückgelesen.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

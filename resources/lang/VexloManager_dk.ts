@@ -2916,6 +2916,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>Quality Report</source>
         <translation>Kvalitetsrapport</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>Loggerens header blev ikke læst tilbage.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

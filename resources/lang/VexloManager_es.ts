@@ -2916,6 +2916,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>Quality Report</source>
         <translation>Informe de calidad</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>No se ha releído la cabecera del registrador.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

@@ -2916,6 +2916,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>Quality Report</source>
         <translation>Rapport qualité</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>L&apos;en-tête de l&apos;enregistreur n&apos;a pas été relu.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

@@ -2916,6 +2916,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>Quality Report</source>
         <translation>Rapporto qualità</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>L&apos;intestazione del registratore non è stata riletta.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

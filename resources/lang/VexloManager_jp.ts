@@ -2916,6 +2916,10 @@ Enter old password and two times the new one.</source>
         <source>Quality Report</source>
         <translation>品質レポート</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>ロガーのヘッダーが読み戻されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

@@ -2916,6 +2916,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <source>Quality Report</source>
         <translation>Kwaliteitsrapport</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>De header van de logger is niet teruggelezen.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

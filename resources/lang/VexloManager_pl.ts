@@ -2916,6 +2916,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>Quality Report</source>
         <translation>Raport jakości</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>Nagłówek rejestratora nie został odczytany z powrotem.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

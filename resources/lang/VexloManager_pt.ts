@@ -2916,6 +2916,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>Quality Report</source>
         <translation>Relatório de qualidade</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>O cabeçalho do registrador não foi relido.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

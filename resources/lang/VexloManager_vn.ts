@@ -2916,6 +2916,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <source>Quality Report</source>
         <translation>Báo cáo chất lượng</translation>
     </message>
+    <message>
+        <source>The logger&apos;s header was not read back.</source>
+        <translation>Phần đầu của bộ ghi chưa được đọc lại.</translation>
+    </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>

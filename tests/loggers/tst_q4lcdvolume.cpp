@@ -176,12 +176,25 @@ private slots:
         // Without a read-back replacing the header, byte 28 differs.
         QCOMPARE(driver.U8(28), quint8(0));
         QVERIFY(!driver.Compare_Vexlo2VexloMem());
-        driver.Vexlo = driver.vexloMem;
+        // Read back from the logger: the header written is the one compared.
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        volume.Write(QStringLiteral("ABC1.VXL"), driver.vexloMem);
+        QVERIFY(driver.LoadFromLogger(volume.FilePath(QStringLiteral("ABC1.VXL"))));
         QVERIFY(driver.Compare_Vexlo2VexloMem());
         driver.SetU16(vBatt, 250);  // beyond byte 69: not compared
         driver.SetU8(70, 1);
         QVERIFY(driver.Compare_Vexlo2VexloMem());
         driver.SetU8(69, 7);
+        QVERIFY(!driver.Compare_Vexlo2VexloMem());
+        // Without a start time byte 28 is 0 already: a snapshot not followed by
+        // a read from the logger still fails the comparison.
+        driver.SetU8(69, 0);
+        driver.SetU8(28, 0);
+        driver.Copy_Vexlo2vexloMem();
+        QVERIFY(!driver.Compare_Vexlo2VexloMem());
+        volume.Write(QStringLiteral("ABC1.VXL"), QByteArray(100, '\0'));
+        QVERIFY(!driver.LoadFromLogger(volume.FilePath(QStringLiteral("ABC1.VXL"))));
         QVERIFY(!driver.Compare_Vexlo2VexloMem());
     }
 

@@ -8,6 +8,7 @@
 #include "kit/fakevolume.h"
 #include "kit/serialyearfolder.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -46,7 +47,9 @@ public:
     // Runs inside the firmware dialog's nested loop.
     std::function<void()> duringUpgrade;
     QString checkTime;
+    QString templatePath;  // the logger template the configuration wrote
 
+    QString LoggerTemplatePath() override { return templatePath; }
     void SetProdInfo(const QString &text) override { infos << text; }
     void ProductionWarning(const QString &text) override { warnings << text; }
     bool CompareVersions() override { return versionsEqual; }
@@ -492,6 +495,48 @@ private slots:
         QCOMPARE(m_window->warnings, warnings);
         if (options & ProdStatus::TurnOff)
             QCOMPARE(m_plugged.last().Read(QStringLiteral("CMD.TXT")), QByteArray(".04\r\n"));
+    }
+
+    // The double check of a q4Lcd passes only on a header read back from its
+    // memory file, also when the logger's PDF and clock match and the start
+    // clock's hour byte is 0 (no start time set).
+    void doubleCheckReadsTheMemoryBack_data()
+    {
+        QTest::addColumn<int>("memoryBytes");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("memory read back") << -1 << "Done... Double Check: OK";
+        QTest::newRow("memory file cut short") << 511 << "ERROR... Double Check: ERROR";
+        QTest::newRow("memory file emptied") << 0 << "ERROR... Double Check: ERROR";
+    }
+
+    void doubleCheckReadsTheMemoryBack()
+    {
+        QFETCH(int, memoryBytes);
+        QFETCH(QString, result);
+        QTemporaryDir folder;
+        m_window->templatePath = folder.filePath(QStringLiteral("temp.pdf"));
+        const QByteArray pdf("%PDF-1.4 logger template");
+        {
+            QFile file(m_window->templatePath);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        }
+        settingStruct &settings = m_app->m_settings;
+        ProduceModelOf(LoggerType::q4Lcd, &settings);
+        settings.prodStatus |= ProdStatus::DoubleCheck;
+        const QByteArray image = Image(LoggerType::q4Lcd, 10, 0, 0);
+        QCOMPARE(quint8(image.at(28)), quint8(0));
+        Plug(LoggerType::q4Lcd, image);
+        FakeVolume &volume = m_plugged.last();
+        volume.Write(QStringLiteral("LOG00001.PDF"), pdf);
+        Start();
+        // The logger answers the clock command, then is read back.
+        QVERIFY(RunTo(901));
+        const QString shown = ConfiguredZone::Now(settings.timeZone).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        volume.Write(QStringLiteral("CMD.TXT"), Readout(LoggerType::q4Lcd, QString(), shown));
+        if (memoryBytes >= 0)
+            volume.Write(QStringLiteral("LOG00001.VXL"), image.left(memoryBytes));
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
     }
 
     void serialFromTheLogger_data()
