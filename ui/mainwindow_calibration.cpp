@@ -17,6 +17,19 @@ constexpr int kRefusalSeconds = 30;
 // Validity bits of the calibration bench that forbid writing the calibration.
 constexpr int kValidityFailures = 0x77;
 
+// The sensor identity a calibration must carry to go into the logger: the
+// sensor serial a logger keeping its whole calibration holds, else the name
+// of its file at the maker's service.
+QString OwnCalibrationId(const loggerStruct &logger)
+{
+    const CLoggerDriver *driver = logger.m_driver.get();
+    if (!driver->CalibrationInHeader())
+        return driver->CalibrationFileId(logger, nullptr);
+    settingStruct own;
+    driver->ReadCalibration(&own);
+    return own.sensorId;
+}
+
 }  // namespace
 
 void MainWindow::CalGet()
@@ -61,8 +74,11 @@ bool MainWindow::CalSet()
     QString refused;
     if (SetCalibration(&refused))
         return true;
-    if (!refused.isEmpty())
+    if (!refused.isEmpty()) {
+        // The Set button marks a calibration that has been set: not this one.
+        ui->m_pushButtonCalSet->setChecked(false);
         ShowMessage(refused, kRefusalSeconds);
+    }
     return false;
 }
 
@@ -82,9 +98,12 @@ bool MainWindow::SetCalibration(QString *refused)
     if (!driver->TakesCalibration())
         return false;
     // A file names the logger (or probe) it calibrates: one opened while another
-    // logger was current is not this logger's.
-    const QString ownId = driver->CalibrationFileId(*logger, nullptr);
-    if (settings.calNbPoint != 0 && !ownId.isEmpty() && settings.sensorId.compare(ownId, Qt::CaseInsensitive) != 0) {
+    // logger was current is not this logger's, whichever of its parts goes in
+    // (points, a point table, or the arrays and dates of a logger that keeps its
+    // whole calibration, written whatever the point count).
+    const QString ownId = OwnCalibrationId(*logger);
+    const bool carries = settings.calNbPoint != 0 || settings.calTableNbPoint != 0 || driver->CalibrationInHeader();
+    if (carries && !ownId.isEmpty() && settings.sensorId.compare(ownId, Qt::CaseInsensitive) != 0) {
         *refused = tr("Calibration write refused: the calibration is that of %1, not of this logger's %2")
                        .arg(settings.sensorId, ownId);
         return false;

@@ -212,9 +212,11 @@ void MainWindow::RunCalibrationSequence()
             // logger's password are asked for as by the Configure button.
             if (current && LoggerWriteRefused(*current))
                 break;
+            // A calibration refused is not written, and the logger is not
+            // configured as if it had been.
             ui->m_pushButtonCalSet->setChecked(true);
-            CalSet();
-            ConfigureLogger(true);
+            if (CalSet())
+                ConfigureLogger(true);
         }
         break;
     default:

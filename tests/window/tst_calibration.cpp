@@ -134,6 +134,11 @@ private:
         settingStruct &s = Settings();
         const bool ht = ModelRules::IsHighTemperatureModel(Current()->modelName);
         s.sensorId = Driver()->CalibrationFileId(*Current(), nullptr);
+        if (Driver()->CalibrationInHeader()) {
+            settingStruct own;
+            Driver()->ReadCalibration(&own);
+            s.sensorId = own.sensorId;
+        }
         s.calValidStatus = 0;
         s.flagCalValidDisable = false;
         s.calNbPoint = n;
@@ -356,6 +361,74 @@ private slots:
             QCOMPARE(after, before);
         else
             QVERIFY2(after.contains(header), qPrintable(after));
+    }
+
+    // A calibration file names the sensor it calibrates. Opened for a logger
+    // whose sensor is another, it is refused whatever part of it the family
+    // takes: a uTote's points, arrays and dates, a q4LcdMu's point table alone
+    // (a file without points). Both ways a file is opened and then written:
+    // the calibration page's Open then Set, and Logger > Open Calibration File.
+    void calibrationOfAnotherSensorRefused_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("own");  // the file is the logger's own
+        for (const char *family : {"utote", "q4lcdmu"})
+            for (const char *way : {"calibration page", "menu"})
+                for (const bool own : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(family),
+                                                                              QLatin1String(way),
+                                                                              own ? "own file: written"
+                                                                                  : "another's file: refused")))
+                        << QString::fromLatin1(family) << QString::fromLatin1(way) << own;
+    }
+    void calibrationOfAnotherSensorRefused()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, way);
+        QFETCH(bool, own);
+        const bool uTote = family == QLatin1String("utote");
+        if (uTote) {
+            Bytes image = UToteImage::Memory();
+            image.U8(120, 2).U32LE(128, 0x00A1B2C3).U32LE(132, 0xDEADBEEF);
+            Plug(family, QString(), 0, image);
+        } else {
+            Plug(family, QStringLiteral("q4LcdMu"));
+        }
+        const QString ownId = uTote ? QStringLiteral("00A1B2C3DEADBEEF") : Current()->serialNumber;
+        const QString id = own ? ownId : (uTote ? QStringLiteral("00A1B2C3DEADBEF0") : QStringLiteral("XQ000999"));
+        QString text = QStringLiteral("[Settings]\nsensorId=%1\ncalDate=12/31/2029\ncalDue=06/15/2030\n").arg(id);
+        text += uTote ? QStringLiteral("calNbPoint=3\ncalCoeff0=1\ncalCoeff1=2\ncalCoeff2=3\ncalRef0=20.5\n")
+                      : QStringLiteral("calNbPoint=0\n[calTable]\ncalNbPoint=2\ncalRef0=21.5\ncalLogg0=21\n"
+                                       "calRef1=40.25\ncalLogg1=40\n");
+        const QString path = TestKit::Home() + QLatin1Char('/') + id + QStringLiteral(".ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        Settings().CalHomePath = TestKit::Home();
+        Settings().HomePath = TestKit::Home();
+        const QByteArray before = Driver()->Vexlo;
+        TestKit::Prompts().AnswerFile(path);
+        if (way == QLatin1String("menu")) {
+            m_window->ui->m_actionOpenCalibrationFile->trigger();
+        } else {
+            m_window->on_m_pushButtonCalOpen_clicked();
+            m_window->on_m_pushButtonCalSet_clicked();
+        }
+        const QString refusal = QStringLiteral("Calibration write refused: the calibration is that of %1, not of "
+                                               "this logger's %2")
+                                    .arg(id, ownId);
+        const QString said = way == QLatin1String("menu") ? TestKit::Prompts().Texts().value(0) : Message();
+        const QString after = Decode(family, Driver()->Vexlo);
+        if (!own) {
+            QVERIFY2(said.startsWith(refusal), qPrintable(said));
+            QCOMPARE(Driver()->Vexlo, before);
+            return;
+        }
+        QVERIFY2(!said.contains(QLatin1String("refused")), qPrintable(said));
+        QVERIFY2(after.contains(uTote ? QStringLiteral("n=3") : QStringLiteral("table=2 ref=2150,4025 logg=21,40")),
+                 qPrintable(after));
     }
 
     // The write guards: the bench's validity bits and a point table that does not
@@ -637,6 +710,7 @@ private slots:
         QTest::newRow("another logger became current: nothing written") << "switched";
         QTest::newRow("no user with the Configure right: nothing written") << "right";
         QTest::newRow("logger's password not given: nothing written") << "password";
+        QTest::newRow("calibration refused: not configured") << "refused";
     }
     void sequenceStaysWithItsLogger()
     {
@@ -668,11 +742,23 @@ private slots:
             m_window->m_mainApp->m_loggers[first].password = QStringLiteral("secret");
             m_window->ui->m_lineEditConfPassword->clear();
         }
+        if (obstacle == QLatin1String("refused"))
+            Settings().calValidStatus = 0x10;  // the bench's check failed
         m_window->ui->m_pushButtonCalSet->setChecked(false);
+        TestKit::Prompts().Clear();
         m_window->Timer();
         if (admin)
             admin->m_enabled = false;
         QCOMPARE(m_window->m_calSequenceState, 0);
+        if (obstacle == QLatin1String("refused")) {
+            // Neither marked as set nor configured: the refusal is what the user sees.
+            QCOMPARE(Message(), QStringLiteral("Calibration write refused: integrity check failed"));
+            const QStringList boxes = TestKit::Prompts().Texts();
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('/'))));
+            QCOMPARE(Driver()->Vexlo, firstHeader);
+            QVERIFY(!m_window->ui->m_pushButtonCalSet->isChecked());
+            return;
+        }
         if (obstacle == QLatin1String("switched")) {
             QVERIFY(!m_window->ui->m_pushButtonCalSet->isChecked());
             QCOMPARE(Driver()->Vexlo, secondHeader);
