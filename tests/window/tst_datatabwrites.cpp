@@ -160,6 +160,45 @@ private slots:
         QCOMPARE(App()->m_table->m_tableList.first().header, listsBefore.first().header);
         QCOMPARE(App()->m_table->m_tableList.first().intTempRows.size(), listsBefore.first().intTempRows.size());
     }
+
+    // "Downloaded at:" of an opened data file: the download time the file
+    // keeps, and none (an empty cell) where it keeps none, as for a document
+    // that was never read from a logger; never the time the table was built.
+    void downloadTimeOfAnOpenedFile_data()
+    {
+        QTest::addColumn<QDateTime>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file without a download time") << QDateTime() << QString();
+        QTest::newRow("file with a download time")
+            << QDateTime(QDate(2024, 5, 30), QTime(8, 15, 0)) << QStringLiteral("30/05/24 08:15:00");
+    }
+    void downloadTimeOfAnOpenedFile()
+    {
+        QFETCH(QDateTime, kept);
+        QFETCH(QString, shown);
+        Cq4Lcd writer(nullptr);
+        Q4LcdImage::Load(&writer, Q4LcdImage::Header(DocumentFixture::Readings(10)));
+        writer.m_readTime = kept;
+        const QString path = DocumentFixture::PathOf(QStringLiteral("tab/opened.vxl"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(writer.SaveLoggerFile(path));
+        m_window->LoadFile({path});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_settings.dataStatus = 0x04;
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        QVERIFY(WindowFixture::ShowDataTab(m_window.get(), QSize(1200, 800)));
+        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        int row = -1;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->item(r, 0) && table->item(r, 0)->text() == QLatin1String("Downloaded at:"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        QVERIFY(table->item(row, 3));
+        QCOMPARE(table->item(row, 3)->text(), shown);
+    }
 };
 
 VEXLO_TEST_MAIN(TestDataTabWrites)
