@@ -199,6 +199,68 @@ private slots:
         QVERIFY(table->item(row, 3));
         QCOMPARE(table->item(row, 3)->text(), shown);
     }
+
+    // A recording longer than a year: the elapsed time of its last record counts
+    // every day since the first, on the Data tab and in the exports, as the PDF
+    // data pages print it.
+    void elapsedBeyondAYear_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("written");  // relative to the home folder; empty: the Data tab
+        QTest::newRow("Data tab") << "tab" << QString();
+        QTest::newRow("Save Text") << "text" << "AB123456_20240601_120000.txt";
+        QTest::newRow("Save Excel") << "excel" << "AB123456_20240601_120000.csv";
+        QTest::newRow("Save As text") << "saveAsText" << "as.txt";
+    }
+    void elapsedBeyondAYear()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, written);
+        constexpr int readings = 1100;  // one a day: the last 1099 days after the first
+        Cq4Lcd writer(nullptr);
+        Bytes image = Q4LcdImage::Header(DocumentFixture::Readings(readings));
+        image.U32LE(q4LcdHeader::interval, 86400);
+        Q4LcdImage::Load(&writer, image);
+        const QString path = DocumentFixture::PathOf(QStringLiteral("tab/long.vxl"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(writer.SaveLoggerFile(path));
+        m_window->LoadFile({path});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        settingStruct &settings = App()->m_settings;
+        settings.dataStatus = 0x08;
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        Ui::MainWindow *ui = m_window->ui;
+        const QString expected[3] = {QStringLiteral("365 00:00:00"), QStringLiteral("366 00:00:00"),
+                                     QStringLiteral("1099 00:00:00")};
+        if (action == QLatin1String("tab")) {
+            QVERIFY(WindowFixture::ShowDataTab(m_window.get(), QSize(1200, 800)));
+            const QTableWidget *table = ui->m_tableWidgetTable;
+            QCOMPARE(table->rowCount(), readings + 1);
+            QCOMPARE(table->item(366, 1)->text(), expected[0]);
+            QCOMPARE(table->item(367, 1)->text(), expected[1]);
+            QCOMPARE(table->item(readings, 1)->text(), expected[2]);
+            return;
+        }
+        const QString home = settings.HomePath + QLatin1Char('/');
+        if (action == QLatin1String("saveAsText")) {
+            TestKit::Prompts().AnswerFile(home + written);
+            ui->m_actionSave_As->trigger();
+        } else if (action == QLatin1String("text")) {
+            ui->m_actionSaveTextFile->trigger();
+        } else {
+            ui->m_actionSaveExcelFile->trigger();
+        }
+        QFile file(home + written);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > readings);
+        const QStringList tail = lines.mid(lines.size() - readings);
+        QVERIFY2(tail.at(365).contains(expected[0]), qPrintable(tail.at(365)));
+        QVERIFY2(tail.at(366).contains(expected[1]), qPrintable(tail.at(366)));
+        QVERIFY2(tail.last().contains(expected[2]), qPrintable(tail.last()));
+    }
 };
 
 VEXLO_TEST_MAIN(TestDataTabWrites)
