@@ -189,7 +189,7 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
         if (!inView(k))
             continue;
         const double v = v0.at(k);
-        if (!std::isfinite(v))
+        if (!std::isfinite(v) || v <= in.gapMark)
             continue;
         const double c = ToCelsius(v, in.celsius);
         if (c > logger->maxValue1) {
