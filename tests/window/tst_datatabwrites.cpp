@@ -77,6 +77,17 @@ class TestDataTabWrites : public QObject
     std::unique_ptr<MainWindow> m_window;
     CMainApp *App() const { return m_window->m_mainApp; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+    // The writer's data file saved under the sources' test folder and opened
+    // as the one document of the window.
+    bool Open(Cq4Lcd *writer, const QString &name)
+    {
+        const QString path = DocumentFixture::PathOf(name);
+        if (!QDir().mkpath(QFileInfo(path).path()) || !writer->SaveLoggerFile(path))
+            return false;
+        m_window->LoadFile({path});
+        Pump();
+        return App()->m_loggers.size() == 1;
+    }
 
 private slots:
     void initTestCase() { DocumentFixture::FixClock(); }
@@ -179,12 +190,7 @@ private slots:
         Cq4Lcd writer(nullptr);
         Q4LcdImage::Load(&writer, Q4LcdImage::Header(DocumentFixture::Readings(10)));
         writer.m_readTime = kept;
-        const QString path = DocumentFixture::PathOf(QStringLiteral("tab/opened.vxl"));
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(writer.SaveLoggerFile(path));
-        m_window->LoadFile({path});
-        Pump();
-        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(Open(&writer, QStringLiteral("tab/opened.vxl")));
         App()->m_settings.dataStatus = 0x04;
         App()->m_selectedLoggers = {0};
         App()->m_currentLogger = 0;
@@ -221,12 +227,7 @@ private slots:
         Bytes image = Q4LcdImage::Header(DocumentFixture::Readings(readings));
         image.U32LE(q4LcdHeader::interval, 86400);
         Q4LcdImage::Load(&writer, image);
-        const QString path = DocumentFixture::PathOf(QStringLiteral("tab/long.vxl"));
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(writer.SaveLoggerFile(path));
-        m_window->LoadFile({path});
-        Pump();
-        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(Open(&writer, QStringLiteral("tab/long.vxl")));
         settingStruct &settings = App()->m_settings;
         settings.dataStatus = 0x08;
         App()->m_selectedLoggers = {0};
