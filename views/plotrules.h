@@ -83,8 +83,8 @@ struct viewStatisticsInput {
     double gapMark = -std::numeric_limits<double>::infinity();
 };
 // Recomputes the statistics of both channels over the visible times and writes
-// them into the record. Extremes are kept in degrees Celsius against the Celsius
-// measuring range (as the drivers keep them) for temperatures; averages and the
+// them into the record. Extremes are kept in degrees Celsius (as the drivers keep
+// them) for temperatures, over every reading in view; averages and the
 // MKT in the display unit. Nothing changes when the first two samples are not
 // at least one whole second apart.
 void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &in);

@@ -692,6 +692,38 @@ private slots:
                  qPrintable(QString::number(record.mktValue1)));
     }
 
+    // Readings at the ends of the measuring range (-40 to 80) are readings:
+    // after a zoom the highest and lowest of them are found and the statistics
+    // box points at them.
+    void zoomedStatisticsAtTheRangeEnds_data()
+    {
+        QTest::addColumn<QList<double>>("readings");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("lowest");
+        QTest::newRow("all at the lower end") << QList<double>{-40.0, -40.0, -40.0, -40.0} << 0 << 0;
+        QTest::newRow("all at the upper end") << QList<double>{80.0, 80.0, 80.0, 80.0} << 0 << 0;
+        QTest::newRow("from end to end") << QList<double>{-40.0, 20.0, 80.0, 10.0} << 2 << 0;
+    }
+    void zoomedStatisticsAtTheRangeEnds()
+    {
+        QFETCH(QList<double>, readings);
+        QFETCH(int, highest);
+        QFETCH(int, lowest);
+        App()->m_settings.showStatistics = true;
+        Append(m_window.get(), Decoded(App(), readings, "E1"));
+        Show({0});
+        const QCPRange full = Graph()->xAxis->range();
+        Graph()->xAxis->setRange(full.lower - 30, full.upper + 30);
+        Tick(3);
+        const loggerStruct &record = App()->m_loggers.at(0);
+        QCOMPARE(record.maxSampleIndex1, highest);
+        QCOMPARE(record.minSampleIndex1, lowest);
+        auto *maxLabel = static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[0]);
+        QVERIFY(maxLabel);
+        QVERIFY2(maxLabel->text().endsWith(QString::number(readings.at(highest), 'f', 2) + "°C"),
+                 qPrintable(maxLabel->text()));
+    }
+
     void captureGraph()
     {
         m_window->ScreenShot();  // nothing without a logger
