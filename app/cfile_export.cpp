@@ -55,9 +55,7 @@ QString Line(const Layout &layout, const QStringList &cells, bool trailing)
 
 QString Elapsed(const QDateTime &elapsed)
 {
-    return QStringLiteral("%1 %2")
-        .arg(elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))
-        .arg(elapsed.time().toString(QStringLiteral("hh:mm:ss")));
+    return AppHelpers::ElapsedText(elapsed);
 }
 
 // Only the readings' texts of a data line can hold letters: its other cells

@@ -167,6 +167,17 @@ QString DurationText(qint64 seconds)
     return QStringLiteral("%1d %2").arg(days, 2, 10, QLatin1Char('0')).arg(time);
 }
 
+QString ElapsedText(const QDateTime &elapsed)
+{
+    // Days and time of day of the stored date-time, so a daylight-saving change
+    // between 2000-01-01 and that date never adds or drops an hour.
+    if (!elapsed.isValid())
+        return QString();
+    const qint64 days = qMax(qint64(0), QDate(2000, 1, 1).daysTo(elapsed.date()));
+    const QTime t = elapsed.time();
+    return QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days), t.hour(), t.minute(), t.second());
+}
+
 QString Convert2AsciiCode(const QString &text)
 {
     QString hex;

@@ -40,6 +40,11 @@ QDateTime Sec2Delay(qint64 seconds, const QDateTime &like);
 // A duration as the reports print it: the whole day count (at least two
 // digits) and "d " before hh:mm:ss; below a day only hh:mm:ss.
 QString DurationText(qint64 seconds);
+// The elapsed time of a data row, held as 2000-01-01 00:00:00 plus the time
+// since the first record: the whole days since that date (at least three
+// digits, so a recording of more than a year keeps counting), a blank and the
+// time of day "hh:mm:ss". Empty for an invalid date-time.
+QString ElapsedText(const QDateTime &elapsed);
 
 
 // Texts as the hexadecimal strings of the Chinese reports: two upper-case digits

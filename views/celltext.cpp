@@ -1,6 +1,8 @@
 // CellText: digit-by-digit texts of the data table's cells.
 #include "views/celltext.h"
 
+#include "shared/apphelpers.h"
+
 #include <QTime>
 
 #include <cmath>
@@ -142,20 +144,19 @@ QString DateTime(const QDateTime &dateTime)
 
 QString Elapsed(const QDateTime &elapsed)
 {
-    QString text(12, Qt::Uninitialized);
-    QChar *out = text.data();
     qint64 days, msOfDay;
-    if (WallClock(elapsed, &days, &msOfDay)) {
-        int year, month, day;
-        CivilFromDays(days, &year, &month, &day);
-        Digits(out, days - DaysFromCivil(year, 1, 1), 3);
-        *out++ = QLatin1Char(' ');
-        ClockDigits(out, msOfDay);
-    } else {
-        Digits(out, qBound(0, elapsed.date().dayOfYear() - 1, 999), 3);
-        *out++ = QLatin1Char(' ');
-        ClockDigits(out, elapsed.time());
-    }
+    if (!WallClock(elapsed, &days, &msOfDay))
+        return AppHelpers::ElapsedText(elapsed);
+    // Whole days since 2000-01-01, at least three digits.
+    const qint64 count = qMax(qint64(0), days - DaysFromCivil(2000, 1, 1));
+    int width = 3;
+    for (qint64 rest = count / 1000; rest > 0; rest /= 10)
+        ++width;
+    QString text(width + 9, Qt::Uninitialized);
+    QChar *out = text.data();
+    Digits(out, count, width);
+    *out++ = QLatin1Char(' ');
+    ClockDigits(out, msOfDay);
     return text;
 }
 

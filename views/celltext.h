@@ -13,7 +13,8 @@ QString Fixed2(double value);
 // dateTime.toString("dd/MM/yyyy hh:mm:ss") with the year held to 0000..9999;
 // empty for an invalid date-time.
 QString DateTime(const QDateTime &dateTime);
-// The elapsed time: "%03d " of the day of the year counted from 0, then "hh:mm:ss".
+// AppHelpers::ElapsedText(elapsed): whole days since 2000-01-01 (at least three
+// digits), a blank, then "hh:mm:ss".
 QString Elapsed(const QDateTime &elapsed);
 
 }  // namespace CellText

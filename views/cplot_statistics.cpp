@@ -168,6 +168,7 @@ void CPlot::RecalculateFor(loggerStruct *logger, const settingStruct &settings)
     in.commonTimes = (settings.dataStatus & 0x10) ? &m_commonTimes : nullptr;
     in.celsius = m_celsius;
     in.mktEnergy = settings.mktActivationEvergy;
+    in.gapMark = PlotRules::GapMark(m_gapThreshold50, m_celsius);
     const CLoggerDriver *driver = logger->m_driver.get();
     in.secondIsTemperature = PlotRules::SecondIsTemperature(logger->loggerType, driver ? driver->SensorStatus() : 0);
     PlotRules::RecalculateViewStatistics(logger, in);

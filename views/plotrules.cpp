@@ -176,11 +176,14 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
-    // First channel: a temperature. Extremes in Celsius against the Celsius
-    // measuring range, so that a Fahrenheit recording is compared in one unit.
+    // First channel: a temperature. Extremes in Celsius, so that a Fahrenheit
+    // recording is compared in one unit. Every reading in view counts, also one
+    // at or beyond an end of the measuring range; without any, the extremes
+    // fall back to the range ends with no sample index.
+    const double none = std::numeric_limits<double>::infinity();
     logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxValue1 = logger->rangeLow1;
-    logger->minValue1 = logger->rangeHigh1;
+    logger->maxValue1 = -none;
+    logger->minValue1 = none;
     CMkt mkt(in.mktEnergy);
     double sum = 0;
     int count = 0;
@@ -189,7 +192,7 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
         if (!inView(k))
             continue;
         const double v = v0.at(k);
-        if (!std::isfinite(v))
+        if (!std::isfinite(v) || v <= in.gapMark)
             continue;
         const double c = ToCelsius(v, in.celsius);
         if (c > logger->maxValue1) {
@@ -204,12 +207,16 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
         sum += v;
         ++count;
     }
+    if (count == 0) {
+        logger->maxValue1 = logger->rangeLow1;
+        logger->minValue1 = logger->rangeHigh1;
+    }
     logger->avgValue1 = count ? sum / count : nan;
     logger->mktValue1 = count ? ToDisplay(mkt.CalculateMkt(), in.celsius) : nan;
 
     logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
-    logger->maxValue2 = logger->rangeLow2;
-    logger->minValue2 = logger->rangeHigh2;
+    logger->maxValue2 = -none;
+    logger->minValue2 = none;
     sum = 0;
     count = 0;
     if (logger->dataY.size() >= 2) {
@@ -233,6 +240,10 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
             sum += v;
             ++count;
         }
+    }
+    if (count == 0) {
+        logger->maxValue2 = logger->rangeLow2;
+        logger->minValue2 = logger->rangeHigh2;
     }
     logger->avgValue2 = count ? sum / count : nan;
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
+
 namespace PlotRules {
 
 // 2000-01-01 00:00:00 UTC in seconds since 1970: day 01 of the common time base.
@@ -76,10 +78,13 @@ struct viewStatisticsInput {
     bool celsius = true;
     double mktEnergy = 83.144;
     bool secondIsTemperature = false;  // second series holds a temperature (display unit)
+    // First-channel values at or below this mark (display unit) are missing
+    // samples, as the curve and the cursor treat them: they count nowhere.
+    double gapMark = -std::numeric_limits<double>::infinity();
 };
 // Recomputes the statistics of both channels over the visible times and writes
-// them into the record. Extremes are kept in degrees Celsius against the Celsius
-// measuring range (as the drivers keep them) for temperatures; averages and the
+// them into the record. Extremes are kept in degrees Celsius (as the drivers keep
+// them) for temperatures, over every reading in view; averages and the
 // MKT in the display unit. Nothing changes when the first two samples are not
 // at least one whole second apart.
 void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &in);

@@ -4,7 +4,6 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
-#include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "views/tablelogger.h"
 
@@ -198,10 +197,13 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             const int count = l.RecordCountField(), capacity = l.U16(l.layout.capacity);
             return QString::asprintf("%d%% %d/%d", capacity ? count * 100 / capacity : 0, count, capacity);
         });
+        // A document that was never downloaded, or whose data file keeps no
+        // plausible download time, has none to show: the cell stays empty
+        // rather than giving the time of this build as a download.
         addRow(tr("Downloaded at:"), [](const CTableLogger &l) {
-            QDateTime time = l.driver->DownloadTime();
+            const QDateTime time = l.driver->DownloadTime();
             if (!time.isValid() || time.date().year() < 2001 || time.date().year() > 2049)
-                time = Clock::Now();
+                return QString();
             return time.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
         });
         if (first.layout.hasF0) {

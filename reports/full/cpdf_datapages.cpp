@@ -5,6 +5,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "shared/apphelpers.h"
 #include "shared/tablerows.h"
 
 #include <QColor>
@@ -15,13 +16,7 @@ constexpr int kRowsPerBlock = 92;
 
 QString CPdf::ElapsedText(const QDateTime &elapsed)
 {
-    // Days and time of day of the stored date-time, so a daylight-saving change
-    // between 2000-01-01 and that date never adds or drops an hour.
-    if (!elapsed.isValid())
-        return QString();
-    const qint64 days = QDate(2000, 1, 1).daysTo(elapsed.date());
-    const QTime t = elapsed.time();
-    return QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days), t.hour(), t.minute(), t.second());
+    return AppHelpers::ElapsedText(elapsed);
 }
 
 QString CPdf::DataRowStart(const tableStruct &row, int index, bool monthWord)

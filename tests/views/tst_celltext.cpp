@@ -2,6 +2,7 @@
 // plain Qt calls, at roundings, signs, ties and the ends of the calendar.
 #include "kit/testmain.h"
 
+#include "shared/apphelpers.h"
 #include "views/celltext.h"
 
 #include <QRandomGenerator>
@@ -131,8 +132,9 @@ private slots:
         QTest::newRow("last second of day 0") << qint64(86399) << "000 23:59:59";
         QTest::newRow("day 1") << qint64(86400) << "001 00:00:00";
         QTest::newRow("day 365 of the leap year 2000") << qint64(365) * 86400 << "365 00:00:00";
-        QTest::newRow("366 days start again") << qint64(366) * 86400 << "000 00:00:00";
-        QTest::newRow("2001 has 365 days") << qint64(366 + 365) * 86400 + 5 << "000 00:00:05";
+        QTest::newRow("366 days keep counting") << qint64(366) * 86400 << "366 00:00:00";
+        QTest::newRow("two years") << qint64(366 + 365) * 86400 + 5 << "731 00:00:05";
+        QTest::newRow("1000 days keep their thousands") << qint64(1000) * 86400 + 61 << "1000 00:01:01";
         QTest::newRow("45 days 12 hours") << qint64(45) * 86400 + 12 * 3600 << "045 12:00:00";
     }
 
@@ -143,9 +145,10 @@ private slots:
         QFETCH(QString, text);
         const QDateTime elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs(seconds);
         QCOMPARE(CellText::Elapsed(elapsed), text);
-        const QString plain = QString::asprintf("%03d ", elapsed.date().dayOfYear() - 1)
-            + elapsed.toString(QStringLiteral("hh:mm:ss"));
-        QCOMPARE(CellText::Elapsed(elapsed), plain);
+        QCOMPARE(CellText::Elapsed(elapsed), AppHelpers::ElapsedText(elapsed));
+        // A local date-time takes the plain way to the same text.
+        const QDateTime local(elapsed.date(), elapsed.time());
+        QCOMPARE(CellText::Elapsed(local), text);
     }
 };
 

@@ -411,7 +411,7 @@ private slots:
     }
 
     // Elapsed times from 2000-01-01 UTC: no hour lost at the spring change, and the
-    // day count starts again after 366 days.
+    // day count goes on past a year.
     void elapsed_data()
     {
         QTest::addColumn<QDateTime>("start");
@@ -421,7 +421,7 @@ private slots:
         const QDateTime spring(QDate(2026, 3, 29), QTime(1, 0), QTimeZone("Europe/Berlin"));
         QTest::newRow("ten minutes") << Start() << 600 << 2 << "000 00:10:00";
         QTest::newRow("across the spring change") << spring << 3600 << 3 << "000 02:00:00";
-        QTest::newRow("366 days") << Start() << 86400 << 367 << "000 00:00:00";
+        QTest::newRow("366 days") << Start() << 86400 << 367 << "366 00:00:00";
         QTest::newRow("365 days") << Start() << 86400 << 366 << "365 00:00:00";
     }
 

@@ -598,8 +598,10 @@ private slots:
         const loggerStruct logger = UTote(&t.app, "U");
         static_cast<HeaderDriver *>(logger.m_driver.get())->m_download = download;
         t.Build(t.Add({logger}));
+        // Without a plausible download time the cell stays empty: the time of
+        // the build is no download time.
         QCOMPARE(Value(t.table->m_sectionList, "Downloaded at:"),
-                 kept ? download.toString("dd/MM/yy hh:mm:ss") : QString("12/12/26 17:00:00"));
+                 kept ? download.toString("dd/MM/yy hh:mm:ss") : QString());
         Clock::SetNow(QDateTime());
     }
 };

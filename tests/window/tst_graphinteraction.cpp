@@ -633,6 +633,97 @@ private slots:
         QCOMPARE(Graph()->yAxis->range().upper, fullY.upper);
     }
 
+    // A cryogenic logger with a sensor-fault reading (-300.00, drawn as a gap):
+    // after a zoom the statistics box counts the readings in view only, the
+    // fault reading nowhere, as the whole-recording statistics do.
+    void zoomedStatisticsLeaveOutSensorFaults_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("mouse");  // the cursor's update rather than the timer's after the zoom
+        QTest::newRow("°C, timer after the zoom") << true << false;
+        QTest::newRow("°F, timer after the zoom") << false << false;
+        QTest::newRow("°C, mouse moved after the zoom") << true << true;
+    }
+    void zoomedStatisticsLeaveOutSensorFaults()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(bool, mouse);
+        App()->m_settings.modeCelsius = celsius;
+        App()->m_settings.showStatistics = true;
+        const QList<double> readings{-196.0, -300.0, -195.0, -194.0};
+        QList<quint16> words;
+        for (double c : readings)
+            words << quint16(qint16(qRound(c * 100)));
+        Bytes image = Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMuC"));
+        image.I16LE(74, -200).I16LE(76, 50);
+        auto driver = std::make_shared<Cq4LcdMu>(App());
+        Q4LcdMuImage::Load(driver.get(), image);
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        driver->FillData(&logger, false);
+        logger.connected = 0;
+        Append(m_window.get(), logger);
+        Show({0});
+        const auto shown = [celsius](double c) {
+            return QString::number(celsius ? c : c * 9 / 5 + 32, 'f', 2) + (celsius ? "°C" : "°F");
+        };
+        // Zoomed out a little around the whole recording: every reading in view.
+        const QCPRange full = Graph()->xAxis->range();
+        Graph()->xAxis->setRange(full.lower - 30, full.upper + 30);
+        if (mouse) {
+            Graph()->replot();
+            const QDateTime at = QDateTime::fromSecsSinceEpoch(qint64(App()->m_loggers.at(0).dataX.value(0).value(2)));
+            Send(Graph(), QEvent::MouseMove, PixelOf(at, celsius ? -195.0 : -319.0), Qt::NoButton, Qt::NoButton);
+        } else {
+            Tick(3);
+        }
+        const loggerStruct &record = App()->m_loggers.at(0);
+        QCOMPARE(record.minSampleIndex1, 0);
+        QCOMPARE(record.maxSampleIndex1, 3);
+        QCOMPARE(QString::number(record.avgValue1, 'f', 2), shown(-195.0).chopped(2));
+        auto *minLabel = static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[1]);
+        auto *avgLabel = static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[2]);
+        QVERIFY(minLabel && avgLabel);
+        QVERIFY2(minLabel->text().endsWith(QLatin1Char(' ') + shown(-196.0)), qPrintable(minLabel->text()));
+        QCOMPARE(avgLabel->text(), QStringLiteral("Avg: ") + shown(-195.0));
+        QVERIFY(std::isfinite(record.mktValue1));
+        QVERIFY2(record.mktValue1 > (celsius ? -196.0 : -320.8) && record.mktValue1 < (celsius ? -194.0 : -317.2),
+                 qPrintable(QString::number(record.mktValue1)));
+    }
+
+    // Readings at the ends of the measuring range (-40 to 80) are readings:
+    // after a zoom the highest and lowest of them are found and the statistics
+    // box points at them.
+    void zoomedStatisticsAtTheRangeEnds_data()
+    {
+        QTest::addColumn<QList<double>>("readings");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("lowest");
+        QTest::newRow("all at the lower end") << QList<double>{-40.0, -40.0, -40.0, -40.0} << 0 << 0;
+        QTest::newRow("all at the upper end") << QList<double>{80.0, 80.0, 80.0, 80.0} << 0 << 0;
+        QTest::newRow("from end to end") << QList<double>{-40.0, 20.0, 80.0, 10.0} << 2 << 0;
+    }
+    void zoomedStatisticsAtTheRangeEnds()
+    {
+        QFETCH(QList<double>, readings);
+        QFETCH(int, highest);
+        QFETCH(int, lowest);
+        App()->m_settings.showStatistics = true;
+        Append(m_window.get(), Decoded(App(), readings, "E1"));
+        Show({0});
+        const QCPRange full = Graph()->xAxis->range();
+        Graph()->xAxis->setRange(full.lower - 30, full.upper + 30);
+        Tick(3);
+        const loggerStruct &record = App()->m_loggers.at(0);
+        QCOMPARE(record.maxSampleIndex1, highest);
+        QCOMPARE(record.minSampleIndex1, lowest);
+        auto *maxLabel = static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[0]);
+        QVERIFY(maxLabel);
+        QVERIFY2(maxLabel->text().endsWith(QString::number(readings.at(highest), 'f', 2) + "°C"),
+                 qPrintable(maxLabel->text()));
+    }
+
     void captureGraph()
     {
         m_window->ScreenShot();  // nothing without a logger
