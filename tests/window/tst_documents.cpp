@@ -605,6 +605,27 @@ private slots:
         QCOMPARE(QDir(PathOf(QStringLiteral("volume"))).entryList(QDir::Files), QStringList{"LOG00001.VXL"});
     }
 
+    // With a sub-folder per serial number, each connected logger's batch
+    // report lands in its own logger's sub-folder, whichever logger is current.
+    void connectedLoggersExportToTheirOwnSubFolders()
+    {
+        const QString lcd = WriteQ4LcdFile(QStringLiteral("volume1/LOG00001.VXL"));
+        const QString mu =
+            DocumentFixture::WriteQ4LcdMuFile(QStringLiteral("volume2/LOG00002.VXL"), QStringLiteral("XJ9A7777"), 0);
+        m_window->LoadFile({lcd, mu});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        for (loggerStruct &logger : App()->m_loggers)
+            logger.connected = 1;
+        App()->m_settings.subFolder = SubFolder::Serial;
+        App()->m_currentLogger = 1;
+        App()->m_selectedLoggers = {0, 1};
+        m_window->ui->m_actionExportBatchPdf->trigger();
+        const QString home = App()->m_settings.HomePath;
+        for (const QString &file : {QStringLiteral("/AB123456/LOG00001.pdf"), QStringLiteral("/XJ9A7777/LOG00002.pdf")})
+            QVERIFY2(QFile::exists(home + file), qPrintable(file));
+    }
+
     void automaticSaving()
     {
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("auto.vxl"))});
