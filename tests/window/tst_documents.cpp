@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "views/ctable.h"
+#include "loggers/common/headertext.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -624,6 +625,36 @@ private slots:
         const QString home = App()->m_settings.HomePath;
         for (const QString &file : {QStringLiteral("/AB123456/LOG00001.pdf"), QStringLiteral("/XJ9A7777/LOG00002.pdf")})
             QVERIFY2(QFile::exists(home + file), qPrintable(file));
+    }
+
+    // A q4Lcd logger without trip limit: the batch report of each logger, the
+    // one on the configuration tab or not, states its own configured duration.
+    void batchReportsStateEachConfiguredDuration()
+    {
+        const QList<quint32> records{1440, 2880};
+        QStringList sources;
+        for (int k = 0; k < records.size(); ++k) {
+            Cq4Lcd driver(nullptr);
+            Bytes image = Q4LcdImage::Header(DocumentFixture::Readings(30));
+            image.U32LE(q4LcdHeader::stopDelay, records.at(k));
+            image.Text(q4LcdHeader::strSerial, QByteArray("AB12345") + char('0' + k), q4LcdHeader::strSerialLength);
+            Q4LcdImage::Load(&driver, image);
+            sources << PathOf(QStringLiteral("trips/t%1.vxl").arg(k));
+            QDir().mkpath(QFileInfo(sources.last()).path());
+            QVERIFY(driver.SaveLoggerFile(sources.last()));
+        }
+        m_window->LoadFile(sources);
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        App()->m_selectedLoggers = {0, 1};
+        m_window->ui->m_actionExportBatchPdf->trigger();
+        for (int k = 0; k < records.size(); ++k) {
+            const QString text = QString::fromUtf8(PdfCheck::Run(
+                QStringLiteral("pdftotext"),
+                {QStringLiteral("-raw"), PathOf(QStringLiteral("trips/t%1.pdf").arg(k)), QStringLiteral("-")}));
+            const QString row = text.section(QStringLiteral("Conf. Trip Dur.:"), 1).section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(row.trimmed(), HeaderText::StopDelayText(qint64(records.at(k)) * 60, App()->m_settings.language));
+        }
     }
 
     void automaticSaving()
