@@ -649,9 +649,10 @@ private slots:
         App()->m_selectedLoggers = {0, 1};
         m_window->ui->m_actionExportBatchPdf->trigger();
         for (int k = 0; k < records.size(); ++k) {
-            const QString text = QString::fromUtf8(PdfCheck::Run(
-                QStringLiteral("pdftotext"),
-                {QStringLiteral("-raw"), PathOf(QStringLiteral("trips/t%1.pdf").arg(k)), QStringLiteral("-")}));
+            const QString report = PathOf(QStringLiteral("trips/t%1.pdf").arg(k));
+            PdfCheck::KeepCopy(report, QStringLiteral("batch-trip-duration-%1").arg(k));
+            const QString text = QString::fromUtf8(
+                PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
             const QString row = text.section(QStringLiteral("Conf. Trip Dur.:"), 1).section(QLatin1Char('\n'), 0, 0);
             QCOMPARE(row.trimmed(), HeaderText::StopDelayText(qint64(records.at(k)) * 60, App()->m_settings.language));
         }
