@@ -20,14 +20,20 @@ constexpr int kMessageSeconds = 10;
 
 const QString kStatementPrefix = QStringLiteral("VexloStatementOfAccuracy_");
 
+// The data folder's file of the name: the text given as a name part cannot
+// lead out of the folder. A logger's own certificate goes into that logger's
+// sub-folder, whichever logger is current; the others into the current one's.
+QString CertificateFile(CMainApp *app, const QString &prefix, const QString &namePart, const loggerStruct *owner)
+{
+    const QString home = owner ? app->HomePathOf(owner) : app->GetHomePath();
+    return home + QLatin1Char('/') + prefix + AppHelpers::SafeFolderName(namePart) + QStringLiteral(".pdf");
+}
+
 }  // namespace
 
-// The data folder's file of the name: the text given as a name part cannot
-// lead out of the folder.
 QString MainWindow::CertificatePath(const QString &prefix, const QString &namePart) const
 {
-    return m_mainApp->GetHomePath() + QLatin1Char('/') + prefix + AppHelpers::SafeFolderName(namePart)
-           + QStringLiteral(".pdf");
+    return CertificateFile(m_mainApp, prefix, namePart, nullptr);
 }
 
 // Writes one document with a generator of its own, audited with its outcome;
@@ -101,7 +107,7 @@ void MainWindow::on_m_pushButtonDebugCreateStatementFromVxl_clicked()
     const QString name = ui->m_lineEditDebugStatementBatchName->text();
     const QString date = StatementDateText();
     for (const loggerStruct &logger : std::as_const(m_mainApp->m_loggers)) {
-        const QString path = CertificatePath(kStatementPrefix, logger.serialNumber);
+        const QString path = CertificateFile(m_mainApp, kStatementPrefix, logger.serialNumber, &logger);
         WriteCertificate(path, [&](CPdf *pdf) {
             return pdf->CreateStatement(name, logger.serialNumber, date, path, logger.firmwareVersion);
         });
@@ -134,7 +140,7 @@ void MainWindow::WriteEveryLoggerCertificate(
         loggerStruct *logger = &m_mainApp->m_loggers[i];
         const QString line = m_mainApp->m_production ? m_mainApp->m_production->GetLastHistoryLine(logger->serialNumber)
                                                      : QString();
-        const QString path = CertificatePath(prefix, logger->serialNumber);
+        const QString path = CertificateFile(m_mainApp, prefix, logger->serialNumber, logger);
         WriteCertificate(path, [&](CPdf *pdf) { return (pdf->*report)(logger, line, path); });
     }
 }

@@ -602,9 +602,10 @@ void MainWindow::ExportBatch(int kind)
             continue;
         // Never onto a logger volume: the files of a logger read from its volume
         // go to the home folder, also after the reassessment switch has cleared
-        // its connected flag (its source is still the memory file).
+        // its connected flag (its source is still the memory file), into that
+        // logger's own sub-folder.
         const bool fromVolume = logger.connected || Volumes::IsOnVolume(logger.loggerPath);
-        const QString folder = fromVolume ? app->GetHomePath() : QString();
+        const QString folder = fromVolume ? app->HomePathOf(&logger) : QString();
         const QString output = DocumentNames::BatchOutputPath(logger.loggerPath, batchKind, folder);
         if (output.isEmpty()) {
             failures << tr("%1 was not written.").arg(logger.serialNumber);

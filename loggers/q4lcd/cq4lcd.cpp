@@ -116,6 +116,12 @@ QString Cq4Lcd::DurationText(qint64 seconds) const
     return HeaderText::StopDelayText(seconds, Settings()->language);
 }
 
+QString Cq4Lcd::ConfiguredDurationText() const
+{
+    // Both words are unsigned 32-bit: the product needs 64 bits.
+    return DurationText(qint64(U32(q4LcdHeader::stopDelay)) * U32(q4LcdHeader::interval));
+}
+
 QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)
 {
     return HeaderText::DurationMaxText(interval, U16(q4LcdHeader::nbRecordMax), channelCount, Settings()->language);

@@ -295,6 +295,9 @@ public:
     // The configured duration text of the reports: three day digits, "d", hours,
     // minutes and seconds, from a number of seconds.
     QString DurationText(qint64 seconds) const;
+    // The trip duration the header configures: its stop delay in records
+    // times the sampling interval.
+    QString ConfiguredDurationText() const;
 
 
     // --- documents, reassessment and graph range (cq4lcd_document.cpp) ---

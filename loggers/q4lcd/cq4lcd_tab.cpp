@@ -109,7 +109,7 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // Both words are unsigned 32-bit: the product needs 64 bits.
     const qint64 duration = qint64(U32(stopDelay)) * U32(interval);
-    m_durationText = DurationText(duration);
+    m_durationText = ConfiguredDurationText();
     TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, duration);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(interval));
 

@@ -367,6 +367,14 @@ QString Cq4LcdMu::DurationText(qint64 seconds) const
     return HeaderText::StopDelayText(seconds, Settings()->language);
 }
 
+QString Cq4LcdMu::ConfiguredDurationText(int channelCount) const
+{
+    if (channelCount <= 0)
+        return QString();
+    return DurationText(qint64(U32(q4LcdMuHeader::stopDelay)) * LoggerInterval(U32(q4LcdMuHeader::interval))
+                        / channelCount);
+}
+
 QString Cq4LcdMu::CalculateDurationMax(int interval, int channelCount)
 {
     return HeaderText::DurationMaxText(interval, U16(nbRecordMax), channelCount, Settings()->language);

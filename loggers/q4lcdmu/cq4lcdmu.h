@@ -347,6 +347,10 @@ public:
     // Seconds as the reports' duration text: three day digits, "d", hours,
     // minutes and seconds.
     QString DurationText(qint64 seconds) const;
+    // The trip duration the header configures: its stop delay in record
+    // words of all channels together times the sampling interval; empty
+    // without a channel.
+    QString ConfiguredDurationText(int channelCount) const;
 
     // --- configuration: encoding the tab, preparing the header, the configure
     // command's steps (cq4lcdmu_config.cpp, cq4lcdmu_tab.cpp) ---

@@ -179,12 +179,10 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // The configured stop delay in seconds, as the reports print it. Without a
     // channel there is none to show; the header keeps its own.
-    m_durationText.clear();
+    m_durationText = ConfiguredDurationText(logger->channelCount);
     qint64 duration = 0;
-    if (logger->channelCount != 0) {
+    if (logger->channelCount != 0)
         duration = qint64(U32(stopDelay)) * quint32(step) / logger->channelCount;
-        m_durationText = DurationText(duration);
-    }
     TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, duration);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 

@@ -268,3 +268,11 @@ QString Cq4Mu::CalculateDurationMax(int interval, int channelCount)
     // A channel count of 0 (no layout bit) is taken as one channel.
     return HeaderText::DurationMaxText(interval, U16(recNbMax), channelCount, Settings()->language);
 }
+
+QString Cq4Mu::ConfiguredDurationText(int channelCount) const
+{
+    if (channelCount <= 0)
+        return QString();
+    return HeaderText::StopDelayText(
+        qint64(U32(q4MuHeader::stopDelay)) * U32(q4MuHeader::samplingInterval) / channelCount, Settings()->language);
+}

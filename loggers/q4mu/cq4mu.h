@@ -282,6 +282,10 @@ public:
     QString m_histRangeText;
     QString m_cmdText;
     QString m_tripDurationText;
+    // The trip duration the header configures: its stop delay in record words
+    // of all channels together times the sampling interval; empty without a
+    // channel.
+    QString ConfiguredDurationText(int channelCount) const;
     double m_f0 = 0;
 
 

@@ -173,11 +173,9 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // 17: trip duration; without a channel there is none to show, the header
     // keeps its own.
     qint64 seconds = 0;
-    m_tripDurationText.clear();
-    if (logger->channelCount != 0) {
+    m_tripDurationText = ConfiguredDurationText(logger->channelCount);
+    if (logger->channelCount != 0)
         seconds = qint64(U32(stopDelay)) * quint32(step) / logger->channelCount;
-        m_tripDurationText = HeaderText::StopDelayText(seconds, settings.language);
-    }
     TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, seconds);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(samplingInterval));
 

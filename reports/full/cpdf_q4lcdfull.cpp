@@ -68,7 +68,8 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
         lines << Shown(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\t")
                      + HeaderText::TripsRemaining(d->U16(maxTrip), d->U16(currentTrip));
     else
-        lines << Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + QStringLiteral("\t\t|\t") + CellText(d->m_durationText);
+        lines << Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + QStringLiteral("\t\t|\t")
+                     + CellText(d->ConfiguredDurationText());
     lines << Shown(QT_TR_NOOP("Temp. Unit:")) + QStringLiteral("\t\t\t|\t")
                  + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)

@@ -115,7 +115,7 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     else if (humidity)
         lines << Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QStringLiteral("Multiple");
     else
-        lines << Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + S2 + CellText(d->m_durationText);
+        lines << Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + S2 + CellText(d->ConfiguredDurationText(logger->channelCount));
     lines << Shown(QT_TR_NOOP("Temp. Unit:")) + S3
                  + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)

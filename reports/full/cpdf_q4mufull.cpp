@@ -115,7 +115,8 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
     lines << FullFirmwareRow(d->U8(firmwareMajor), d->U8(firmwareMinor), char(d->U8(firmwareRevision)));
     lines << Shown(QT_TR_NOOP("Software Version:")) + S1 + QStringLiteral(VEXLO_VERSION);
     lines << Shown(QT_TR_NOOP("Trip Number:")) + S2 + QString::number(d->U16(currentTrip));
-    lines << Q4MuTripsRow(d->U16(currentTrip), d->U16(maxTrip), secondPage, d->m_tripDurationText);
+    lines << Q4MuTripsRow(d->U16(currentTrip), d->U16(maxTrip), secondPage,
+                          d->ConfiguredDurationText(logger->channelCount));
     lines << Shown(QT_TR_NOOP("Temp. Unit:")) + S3
                  + (settings.modeCelsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)

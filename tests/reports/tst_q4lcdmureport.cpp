@@ -214,7 +214,7 @@ private slots:
                                          << QByteArray("4");
         QTest::newRow("trips 0xFFFF: configured duration") << int(maxTrip) << 2 << qint64(0xFFFF)
                                                            << QByteArray("Conf. Trip Dur.:") << 1
-                                                           << QByteArray("010d 00:00:00");
+                                                           << QByteArray("010d 00h00m00s");
         QTest::newRow("status bits 5 and 0") << int(status) << 4 << qint64(0x01000021) << QByteArray("Status:") << 1
                                              << QByteArray("Recording");
         QTest::newRow("stopped by low battery") << int(status) << 4 << qint64(0x01030040) << QByteArray("Stopped by:")
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QByteArray, label);
         QFETCH(int, cell);
         Report r(Image(20));
-        r.driver->m_durationText = QStringLiteral("010d 00:00:00");
+        r.Set(stopDelay, 4, 14400);  // ten days of one-minute records
         r.driver->m_f0Value = 630;
         r.Set(intTemp + alarmFlags, 2, 0x0088);  // EL enabled
         r.Set(nbRecordMax, 2, 1000);
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QByteArray, label);
         QFETCH(int, cell);
         Report r(Image(20, true));
-        r.driver->m_durationText = QStringLiteral("010d 00:00:00");
+        r.Set(stopDelay, 4, 14400);  // ten days of one-minute records
         if (size > 0)
             r.Set(offset, size, value);
         const QString path = Path(QStringLiteral("humidity.pdf"));

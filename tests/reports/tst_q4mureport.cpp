@@ -250,9 +250,10 @@ private slots:
     void tripsWithoutLimit()
     {
         Report r(Image(5, true));
-        r.driver->m_tripDurationText = QStringLiteral("10d 00:00:00");
+        // Ten days of one-minute records of both channels.
+        r.Set(q4MuHeader::stopDelay, 4, 2 * 14400);
         const QList<QByteArray> shown = r.Shown(Path(QStringLiteral("trips.pdf")));
-        QCOMPARE(CellAfter(shown, "Conf. Trip Dur.:", 1), QByteArray("10d 00:00:00"));
+        QCOMPARE(CellAfter(shown, "Conf. Trip Dur.:", 1), QByteArray("010d 00h00m00s"));
         QCOMPARE(CellAfter(shown, "Trips Remaining:", 1), QByteArray("Multiple"));
         QCOMPARE(shown.count("Conf. Trip Dur.:"), 1);
     }

@@ -6,6 +6,7 @@
 #include "kit/testmain.h"
 
 #include "app/startup.h"
+#include "loggers/common/headertext.h"
 #include "reports/certificatefixture.h"
 #include "reports/engine/cpdf.h"
 #include "reports/multistudy.h"
@@ -446,12 +447,8 @@ private slots:
         CertificateFixture::Logger l(family);
         ReportFixture::SetLanguage(&l.app, language);
         l.Set({{CertificateFixture::TripLimit, 0xFFFF}});
-        // The duration as the configuration tab leaves it.
-        const QString duration = QStringLiteral("000d 00h00m00s");
-        if (family == LoggerType::q4Mu)
-            std::static_pointer_cast<Cq4Mu>(l.driver)->m_tripDurationText = duration;
-        else
-            std::static_pointer_cast<Cq4LcdMu>(l.driver)->m_durationText = duration;
+        // The duration the header configures, in the catalogue's form.
+        const QString duration = HeaderText::StopDelayText(0, language);
         l.driver->CopyToLog(&l.logger);
         const QString path = m_dir.filePath(QStringLiteral("clear.pdf"));
         QFile::remove(path);

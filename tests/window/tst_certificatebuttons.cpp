@@ -138,6 +138,40 @@ private slots:
         QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     }
 
+    // With a sub-folder per serial number or model, each logger's certificate
+    // lands in that logger's own sub-folder, whichever logger is current.
+    void everyLoggerInItsOwnSubFolder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("subFolder");
+        QTest::newRow("quality, serial") << "CreateQualityReport" << "QualityReport_" << int(SubFolder::Serial);
+        QTest::newRow("heat, serial") << "CreateHeatReport" << "VexloVirusHeatTreatProtocolReport_"
+                                      << int(SubFolder::Serial);
+        QTest::newRow("statements, serial") << "CreateStatementFromVxl" << "VexloStatementOfAccuracy_"
+                                            << int(SubFolder::Serial);
+        QTest::newRow("quality, model") << "CreateQualityReport" << "QualityReport_" << int(SubFolder::Model);
+    }
+    void everyLoggerInItsOwnSubFolder()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, prefix);
+        QFETCH(int, subFolder);
+        OpenThree();
+        FillStatementFields(QString(), QString());
+        App()->m_settings.subFolder = quint8(subFolder);
+        App()->m_currentLogger = 1;
+        Button(button)->click();
+        for (const loggerStruct &logger : std::as_const(App()->m_loggers)) {
+            const QString folder = subFolder == SubFolder::Serial ? logger.serialNumber : logger.modelName;
+            const QString path =
+                Out() + QLatin1Char('/') + folder + QLatin1Char('/') + prefix + logger.serialNumber + ".pdf";
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QVERIFY2(Text(path).contains(logger.serialNumber), qPrintable(path));
+        }
+        QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    }
+
     // A numbered batch: prefix and number from the serial field, one
     // statement per number; no statement for a count below 1 or not a number.
     void batch_data()

@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "views/ctable.h"
+#include "loggers/common/headertext.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -603,6 +604,58 @@ private slots:
         m_window->ui->m_actionExportBatchExcel->trigger();
         QVERIFY(QFile::exists(App()->m_settings.HomePath + QStringLiteral("/LOG00001.pdf")));
         QCOMPARE(QDir(PathOf(QStringLiteral("volume"))).entryList(QDir::Files), QStringList{"LOG00001.VXL"});
+    }
+
+    // With a sub-folder per serial number, each connected logger's batch
+    // report lands in its own logger's sub-folder, whichever logger is current.
+    void connectedLoggersExportToTheirOwnSubFolders()
+    {
+        const QString lcd = WriteQ4LcdFile(QStringLiteral("volume1/LOG00001.VXL"));
+        const QString mu =
+            DocumentFixture::WriteQ4LcdMuFile(QStringLiteral("volume2/LOG00002.VXL"), QStringLiteral("XJ9A7777"), 0);
+        m_window->LoadFile({lcd, mu});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        for (loggerStruct &logger : App()->m_loggers)
+            logger.connected = 1;
+        App()->m_settings.subFolder = SubFolder::Serial;
+        App()->m_currentLogger = 1;
+        App()->m_selectedLoggers = {0, 1};
+        m_window->ui->m_actionExportBatchPdf->trigger();
+        const QString home = App()->m_settings.HomePath;
+        for (const QString &file : {QStringLiteral("/AB123456/LOG00001.pdf"), QStringLiteral("/XJ9A7777/LOG00002.pdf")})
+            QVERIFY2(QFile::exists(home + file), qPrintable(file));
+    }
+
+    // A q4Lcd logger without trip limit: the batch report of each logger, the
+    // one on the configuration tab or not, states its own configured duration.
+    void batchReportsStateEachConfiguredDuration()
+    {
+        const QList<quint32> records{1440, 2880};
+        QStringList sources;
+        for (int k = 0; k < records.size(); ++k) {
+            Cq4Lcd driver(nullptr);
+            Bytes image = Q4LcdImage::Header(DocumentFixture::Readings(30));
+            image.U32LE(q4LcdHeader::stopDelay, records.at(k));
+            image.Text(q4LcdHeader::strSerial, QByteArray("AB12345") + char('0' + k), q4LcdHeader::strSerialLength);
+            Q4LcdImage::Load(&driver, image);
+            sources << PathOf(QStringLiteral("trips/t%1.vxl").arg(k));
+            QDir().mkpath(QFileInfo(sources.last()).path());
+            QVERIFY(driver.SaveLoggerFile(sources.last()));
+        }
+        m_window->LoadFile(sources);
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        App()->m_selectedLoggers = {0, 1};
+        m_window->ui->m_actionExportBatchPdf->trigger();
+        for (int k = 0; k < records.size(); ++k) {
+            const QString report = PathOf(QStringLiteral("trips/t%1.pdf").arg(k));
+            PdfCheck::KeepCopy(report, QStringLiteral("batch-trip-duration-%1").arg(k));
+            const QString text = QString::fromUtf8(
+                PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
+            const QString row = text.section(QStringLiteral("Conf. Trip Dur.:"), 1).section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(row.trimmed(), HeaderText::StopDelayText(qint64(records.at(k)) * 60, App()->m_settings.language));
+        }
     }
 
     void automaticSaving()
