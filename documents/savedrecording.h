@@ -11,8 +11,8 @@ class CLoggerDriver;
 
 namespace SavedRecording {
 
-// Empty when the data file of driver may be written at path: nothing is there
-// yet, or the file there is a data file of the same family, serial number and
+// Empty when the data file of driver may be written at path: no logger data
+// file is there, or the one there is of the same family, serial number and
 // trip (the same recording read again or edited). Otherwise the reason, which
 // names neither path nor logger.
 QString ReplaceRefusal(const QString &path, const CLoggerDriver &driver);
