@@ -667,6 +667,30 @@ private slots:
         QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
     }
 
+    // The same label on a logger of another family: its saved file stays too.
+    void aSaveKeepsAnotherFamilysRecordingOfTheSameName()
+    {
+        const QString folder = App()->m_settings.HomePath + QStringLiteral("/Freezer 2");
+        QDir().mkpath(folder);
+        const QString saved = folder + QStringLiteral("/Batch 117.vxl");
+        QVERIFY(QFile::copy(WriteQ4MuFile(QStringLiteral("mu.vxl")), saved));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        App()->m_settings.subFolder = 0x18;
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("lcd.vxl"))});
+        Pump();
+        App()->m_loggers.last().description = QStringLiteral("Freezer 2|Batch 117");
+        TestKit::Prompts().Clear();
+        m_window->ui->m_actionSave->trigger();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
+    }
+
     void automaticSaving()
     {
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("auto.vxl"))});
