@@ -4,6 +4,7 @@
 
 #include "documents/documentnames.h"
 #include "documents/documentreports.h"
+#include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
@@ -67,6 +68,22 @@ void CMainApp::SaveFileAutomation(int index)
             failures << text;
         return !text.isEmpty();
     };
+    // The files of a run share one name. When the data file of that name holds
+    // another logger's or another trip's recording (a description label that
+    // several loggers carry), none of them is written: that recording and its
+    // exports stay, and the run says why.
+    if (const loggerStruct *logger = record()) {
+        const QString data = pathFor(QStringLiteral(".vxl"));
+        const QString other = SavedRecording::ReplaceRefusal(data, *logger->m_driver);
+        if (!other.isEmpty()) {
+            AuditFileWrite(data, false);
+            failures << tr("%1 was not written: %2").arg(data, other);
+            if (window)
+                window->ShowMessage(failures.constFirst(), 10);
+            Prompter::Warning(m_mainWindow, failures.join(QLatin1Char('\n')));
+            return;
+        }
+    }
     // The text, CSV and report rows come from the row builder: no window is
     // needed, and the data tab keeps what it shows.
     const CTableBuilder builder(this);

@@ -499,7 +499,7 @@ private:
     bool UpdateDataOf(quint64 id);
     // Writes a data file (never onto a logger volume) with its audit line and
     // status message; false, after telling the user, when nothing was written.
-    bool WriteDataFile(CLoggerDriver *driver, const QString &path);
+    bool WriteDataFile(CLoggerDriver *driver, const QString &path, bool replaceAsked = false);
     // The one guard of every file this window writes to a path the user chose
     // or typed or a settings folder gave: false when the logged-in user lacks
     // the action's right (none for a run whose start asked it), when path lies

@@ -411,8 +411,9 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (!TabIntoSaved(&logger))
         return;
     if (name.endsWith(QLatin1String(".vxl"))) {
-        // The guarded write of Save: never over a logger's memory file.
-        const bool saved = WriteDataFile(driver.get(), name);
+        // The guarded write of Save: never over a logger's memory file. The
+        // save dialog has asked before replacing a file of that name.
+        const bool saved = WriteDataFile(driver.get(), name, true);
         // A document now lives in the file it was saved to; a live logger keeps
         // its memory file.
         const int again = app->IndexOfRecord(recordId);

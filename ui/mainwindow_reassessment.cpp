@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/prompter.h"
@@ -472,10 +473,17 @@ bool MainWindow::UpdateDataOf(quint64 id)
 
 // The one writer of the data files of this window's saves: never onto a logger
 // volume, audited, reported in the status bar.
-bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
+bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path, bool replaceAsked)
 {
     if (!MayWriteTo(path, WindowRules::Right::Save, true))
         return false;
+    // A name shared with another recording's saved file keeps that file,
+    // unless the user chose to replace it in the save dialog.
+    if (const QString other = replaceAsked ? QString() : SavedRecording::ReplaceRefusal(path, *driver);
+        !other.isEmpty()) {
+        ReportSaveOutcome(false, path, other);
+        return false;
+    }
     const bool saved = driver->SaveLoggerFile(path);
     if (!saved && !driver->ErrorText().isEmpty())
         ShowMessage(driver->ErrorText(), 10);

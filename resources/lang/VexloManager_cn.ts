@@ -4934,6 +4934,13 @@ Restart the Application...</source>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>该位置的文件包含另一条记录，已予保留</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

@@ -4934,6 +4934,13 @@ Programm neu starten...</translation>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>die Datei dort enthält eine andere Aufzeichnung, die erhalten bleibt</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

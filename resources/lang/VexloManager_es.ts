@@ -4934,6 +4934,13 @@ Reinicie la aplicación...</translation>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>el archivo existente contiene otra grabación, que se conserva</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

@@ -4934,6 +4934,13 @@ Redémarrez l&apos;application...</translation>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>le fichier existant contient un autre enregistrement, qui est conservé</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

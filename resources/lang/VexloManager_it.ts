@@ -4934,6 +4934,13 @@ Riavviare l&apos;applicazione...</translation>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>il file esistente contiene un&apos;altra registrazione, che viene conservata</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

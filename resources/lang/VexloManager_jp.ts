@@ -4934,6 +4934,13 @@ Restart the Application...</source>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>既存のファイルには別の記録が含まれているため、保持されます</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

@@ -4934,6 +4934,13 @@ Start het programma opnieuw...</translation>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>het bestaande bestand bevat een andere registratie, die behouden blijft</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

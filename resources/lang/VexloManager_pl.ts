@@ -4934,6 +4934,13 @@ Uruchom program ponownie...</translation>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>istniejący plik zawiera inny zapis, który zostaje zachowany</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

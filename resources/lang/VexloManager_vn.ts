@@ -4934,6 +4934,13 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
+    <name>SavedRecording</name>
+    <message>
+        <source>the file there holds another recording, which is kept</source>
+        <translation>tệp hiện có chứa một bản ghi khác và được giữ lại</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

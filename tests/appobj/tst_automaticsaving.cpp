@@ -168,6 +168,89 @@ private slots:
         QCOMPARE(QDir(home).entryList({QStringLiteral("*.vxl")}, QDir::Files), QStringList{"AB123456_0001.vxl"});
         QCOMPARE(ReadAll(first), saved);
     }
+
+    // Two downloads whose description names the files the same: the second
+    // run replaces only a file of its own logger and trip. A file that holds
+    // another logger's or another trip's recording stays as it was, with its
+    // exports, and the run says why it wrote nothing.
+    void aLabelledNameKeepsAnotherRecording_data()
+    {
+        QTest::addColumn<QByteArray>("secondSerial");
+        QTest::addColumn<quint16>("secondTrip");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("another logger") << QByteArray("ZZ000002") << quint16(1) << false;
+        QTest::newRow("the same logger, a later trip") << QByteArray("AB123456") << quint16(2) << false;
+        QTest::newRow("the same logger and trip read again") << QByteArray("AB123456") << quint16(1) << true;
+    }
+    void aLabelledNameKeepsAnotherRecording()
+    {
+        QFETCH(QByteArray, secondSerial);
+        QFETCH(quint16, secondTrip);
+        QFETCH(bool, replaced);
+        TestKit::Prompts().Clear();
+        FakeVolumes volumes;
+        const auto image = [](const QByteArray &serial, quint16 trip, int readings) {
+            Bytes bytes = Q4LcdImage::Header(Readings(readings));
+            bytes.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+            bytes.Text(q4LcdHeader::strDeviceDescription, "Freezer 2|Batch 117",
+                       q4LcdHeader::strDeviceDescriptionLength);
+            bytes.U16LE(q4LcdHeader::currentTrip, trip);
+            return bytes;
+        };
+        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Write(QStringLiteral("LOG00001.VXL"), image("AB123456", 1, 40));
+        FakeWindow window;
+        CMainApp app(&window);
+        app.m_timer1Sec->stop();
+        app.m_timer->stop();
+        const QString home = TestKit::Home() + QStringLiteral("/labels");
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        app.m_settings.HomePath = home;
+        app.m_settings.subFolder = 0x18;
+        app.m_settings.automtion = 0;
+        app.m_settings.dataStatus = 0x01 | 0x08;
+        app.m_settings.pdfstatus = 0x01;
+        QMetaObject::invokeMethod(&app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app.m_loggers.size(), 1);
+        app.m_selectedLoggers = {0};
+        app.m_settings.automtion = 0x0002 | 0x0004 | 0x0010;
+        app.SaveFileAutomation();
+        const QString base = home + QStringLiteral("/Freezer 2/Batch 117");
+        const QByteArray first = ReadAll(base + QStringLiteral(".vxl"));
+        const QByteArray firstText = ReadAll(base + QStringLiteral(".txt"));
+        QVERIFY(first.contains("AB123456"));
+        QVERIFY(!firstText.isEmpty());
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+
+        // The next logger of the batch, plugged after the first was taken away.
+        volume.Unplug();
+        QMetaObject::invokeMethod(&app, "Timer1Sec", Qt::DirectConnection);
+        volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Write(QStringLiteral("LOG00001.VXL"), image(secondSerial, secondTrip, 60));
+        const auto current = [&app]() {
+            return app.m_currentLogger < 0 ? QString() : app.m_loggers.at(app.m_currentLogger).serialNumber;
+        };
+        for (int tick = 0; tick < 3 && current() != QString::fromLatin1(secondSerial); ++tick)
+            QMetaObject::invokeMethod(&app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(current(), QString::fromLatin1(secondSerial));
+        QCOMPARE(app.m_loggers.at(app.m_currentLogger).dataY.first().size(), qsizetype(60));
+        app.m_selectedLoggers = {app.m_currentLogger};
+        app.SaveFileAutomation();
+
+        const QByteArray second = ReadAll(base + QStringLiteral(".vxl"));
+        if (replaced) {
+            QVERIFY(second != first);
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            return;
+        }
+        QCOMPARE(second, first);
+        QCOMPARE(ReadAll(base + QStringLiteral(".txt")), firstText);
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(base + QStringLiteral(".vxl")), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
+    }
 };
 
 VEXLO_TEST_MAIN(TestAutomaticSaving)

@@ -658,6 +658,92 @@ private slots:
         }
     }
 
+    // Save names the file by the description label: a second logger with the
+    // same label does not replace the first one's file, which may be its only
+    // copy; the same recording saved again does. Save As asked before replacing.
+    void aSaveKeepsAnotherRecordingOfTheSameName_data()
+    {
+        QTest::addColumn<QByteArray>("secondSerial");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Save, another logger") << QByteArray("ZZ000002") << false << false;
+        QTest::newRow("Save, the same logger and trip") << QByteArray("AB123456") << false << true;
+        QTest::newRow("Save As, replacing as asked") << QByteArray("ZZ000002") << true << true;
+    }
+    void aSaveKeepsAnotherRecordingOfTheSameName()
+    {
+        QFETCH(QByteArray, secondSerial);
+        QFETCH(bool, saveAs);
+        QFETCH(bool, replaced);
+        const auto write = [](const QString &name, const QByteArray &serial, int readings) {
+            Cq4Lcd driver(nullptr);
+            Bytes image = Q4LcdImage::Header(DocumentFixture::Readings(readings));
+            image.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+            image.Text(q4LcdHeader::strDeviceDescription, "Freezer 2|Batch 117",
+                       q4LcdHeader::strDeviceDescriptionLength);
+            Q4LcdImage::Load(&driver, image);
+            const QString path = PathOf(name);
+            QVERIFY(driver.SaveLoggerFile(path));
+        };
+        write(QStringLiteral("first.vxl"), "AB123456", 30);
+        write(QStringLiteral("second.vxl"), secondSerial, 50);
+        App()->m_settings.subFolder = 0x18;
+        m_window->LoadFile({PathOf(QStringLiteral("first.vxl"))});
+        Pump();
+        m_window->ui->m_actionSave->trigger();
+        const QString saved = App()->m_settings.HomePath + QStringLiteral("/Freezer 2/Batch 117.vxl");
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        file.close();
+        QVERIFY(first.contains("AB123456"));
+
+        TestKit::Prompts().Clear();
+        m_window->LoadFile({PathOf(QStringLiteral("second.vxl"))});
+        Pump();
+        if (saveAs) {
+            TestKit::Prompts().AnswerFile(saved);
+            m_window->ui->m_actionSave_As->trigger();
+        } else {
+            m_window->ui->m_actionSave->trigger();
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        QCOMPARE(after == first, !replaced);
+        if (replaced) {
+            QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
+            return;
+        }
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(saved), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
+    }
+
+    // The same label on a logger of another family: its saved file stays too.
+    void aSaveKeepsAnotherFamilysRecordingOfTheSameName()
+    {
+        const QString folder = App()->m_settings.HomePath + QStringLiteral("/Freezer 2");
+        QDir().mkpath(folder);
+        const QString saved = folder + QStringLiteral("/Batch 117.vxl");
+        QVERIFY(QFile::copy(WriteQ4MuFile(QStringLiteral("mu.vxl")), saved));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        App()->m_settings.subFolder = 0x18;
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("lcd.vxl"))});
+        Pump();
+        App()->m_loggers.last().description = QStringLiteral("Freezer 2|Batch 117");
+        TestKit::Prompts().Clear();
+        m_window->ui->m_actionSave->trigger();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
+    }
+
     void automaticSaving()
     {
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("auto.vxl"))});
