@@ -10,7 +10,6 @@
 #include "shared/mainwindowlink.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
-#include "views/plotrules.h"
 
 #include <cmath>
 
@@ -133,20 +132,13 @@ void CSettings::on_m_comboBoxTemperatureUnit_currentIndexChanged(int index)
         // The automatic range is worked out again on the new unit's axis.
         driver->ResetReportRange(0);
     } else if (driver) {
-        // A family that keeps the range in the unit shown is given it
-        // converted, whole degrees that still hold the range; one that keeps
-        // it in Celsius shows it converted already.
-        const CLoggerDriver::reportRange shown = driver->ReportRange(0);
-        if (shown.low == before.low && shown.high == before.high) {
-            CLoggerDriver::reportRange converted = before;
-            const auto convert = [celsius](double value) {
-                return celsius ? PlotRules::ToCelsius(value, false) : PlotRules::ToDisplay(value, false);
-            };
-            // Rounded outward, a hair's rounding error kept off.
-            converted.low = std::floor(convert(before.low) + 1e-9);
-            converted.high = std::ceil(convert(before.high) - 1e-9);
-            driver->SetReportRange(0, converted);
-        }
+        // The drivers keep the range in degrees Celsius: it shows converted
+        // already, made whole degrees that still hold it (a hair's rounding
+        // error kept off).
+        CLoggerDriver::reportRange shown = driver->ReportRange(0);
+        shown.low = std::floor(shown.low + 1e-9);
+        shown.high = std::ceil(shown.high - 1e-9);
+        driver->SetReportRange(0, shown);
     }
     UpdateControls();
 }

@@ -3,28 +3,27 @@
 
 #include "loggers/common/reportgraph.h"
 
-CLoggerDriver::reportRange FirstChannelReportRange::RangeOf(int channel) const
+CLoggerDriver::reportRange FirstChannelReportRange::RangeOf(int channel, bool celsius) const
 {
-    CLoggerDriver::reportRange range;
     if (channel != 0)
-        return range;
-    range.manual = m_graphRangeFromGraph;
-    range.start = m_graphRangeStart;
-    range.end = m_graphRangeEnd;
-    range.high = m_graphRangeHigh;
-    range.low = m_graphRangeLow;
-    return range;
+        return CLoggerDriver::reportRange();
+    return ShownReportRange(m_graphRangeFromGraph, m_graphRangeStart, m_graphRangeEnd, m_graphRangeHigh,
+                            m_graphRangeLow, true, celsius);
 }
 
-void FirstChannelReportRange::TakeRange(int channel, const CLoggerDriver::reportRange &range)
+void FirstChannelReportRange::TakeRange(int channel, const CLoggerDriver::reportRange &range, bool celsius)
 {
     if (channel != 0)
         return;
-    m_graphRangeFromGraph = range.manual;
-    m_graphRangeStart = range.start;
-    m_graphRangeEnd = range.end;
-    m_graphRangeHigh = range.high;
-    m_graphRangeLow = range.low;
+    KeepReportRange(range, true, celsius, &m_graphRangeFromGraph, &m_graphRangeStart, &m_graphRangeEnd,
+                    &m_graphRangeHigh, &m_graphRangeLow);
+}
+
+void FirstChannelReportRange::RangeScaleInput(ReportGraph::ScaleInput *in, bool celsius) const
+{
+    in->fromGraph = m_graphRangeFromGraph;
+    in->graphLow = ReportGraph::WholeUnits(ReportGraph::DisplayDegrees(m_graphRangeLow, celsius));
+    in->graphHigh = ReportGraph::WholeUnits(ReportGraph::DisplayDegrees(m_graphRangeHigh, celsius));
 }
 
 bool FirstChannelReportRange::RangeWindow(const loggerStruct *logger, ReportGraph::ColumnWindow *window) const
@@ -45,12 +44,13 @@ QDateTime FirstChannelReportRange::RangeDivisionTime(const QDateTime &start, con
     return ReportGraph::DivisionTime(start, stop, division);
 }
 
-void FirstChannelReportRange::SetAutomaticRange(const QDateTime &start, const QDateTime &end, int low, int high)
+void FirstChannelReportRange::SetAutomaticRange(const QDateTime &start, const QDateTime &end, int low, int high,
+                                                bool celsius)
 {
     m_graphRangeStart = start;
     m_graphRangeEnd = end;
-    m_graphRangeLow = low;
-    m_graphRangeHigh = high;
+    m_graphRangeLow = ReportGraph::CelsiusDegrees(low, celsius);
+    m_graphRangeHigh = ReportGraph::CelsiusDegrees(high, celsius);
 }
 
 // --- two-channel report ranges kept in degrees Celsius (percent kept as they are) ---

@@ -1,7 +1,9 @@
 // The report range of the one channel whose graph the q4Lcd and uTote full
 // reports draw: set on the preferences' PDF page or taken from the screen graph,
 // otherwise the whole recording on the report's automatic value axis. It lives
-// as long as the driver object; the header does not hold it.
+// as long as the driver object; the header does not hold it. Its values are
+// kept in degrees Celsius, so a change of the display unit, whichever logger is
+// current then, leaves it the same temperatures.
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
@@ -13,7 +15,7 @@ class FirstChannelReportRange
 {
 public:
     bool m_graphRangeFromGraph = false;  // set by hand or taken from the screen graph
-    double m_graphRangeLow = 0;          // whole units of the display unit
+    double m_graphRangeLow = 0;          // degrees Celsius
     double m_graphRangeHigh = 0;
     QDateTime m_graphRangeStart;
     QDateTime m_graphRangeEnd;
@@ -27,12 +29,16 @@ protected:
     // Time of division k of the report graph's time axis: the set range's, else
     // the recording's from start to stop.
     QDateTime RangeDivisionTime(const QDateTime &start, const QDateTime &stop, int division) const;
-    // The driver interface's view of the members (channel 0 only).
-    CLoggerDriver::reportRange RangeOf(int channel) const;
-    void TakeRange(int channel, const CLoggerDriver::reportRange &range);
+    // The driver interface's view of the members (channel 0 only), in the
+    // display unit.
+    CLoggerDriver::reportRange RangeOf(int channel, bool celsius) const;
+    void TakeRange(int channel, const CLoggerDriver::reportRange &range, bool celsius);
     // Channel 0's range is not set by hand: the caller recomputes it.
     bool RangeIsAutomatic(int channel) const { return channel == 0 && !m_graphRangeFromGraph; }
-    void SetAutomaticRange(const QDateTime &start, const QDateTime &end, int low, int high);
+    // low and high in whole degrees of the display unit.
+    void SetAutomaticRange(const QDateTime &start, const QDateTime &end, int low, int high, bool celsius);
+    // The value axis input of a set range: whole degrees of the display unit.
+    void RangeScaleInput(ReportGraph::ScaleInput *in, bool celsius) const;
 };
 
 // --- two-channel report ranges kept in degrees Celsius (percent kept as they are) ---

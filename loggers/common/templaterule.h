@@ -1,8 +1,9 @@
 // What a configuration template may bring into a logger's header: its
 // configuration only. Whatever belongs to the logger itself (family and
-// firmware, model, calibration and its dates, battery, the sensors fitted and
-// their ranges, the status bits that follow the model) stays the logger's,
-// whichever template, profile or production run brings the file. Every family's
+// firmware, its trip counters and memory capacity, model, calibration and its
+// dates, battery, the sensors fitted and their ranges, the status bits that
+// follow the model) stays the logger's, whichever template, profile or
+// production run brings the file. Every family's
 // LoadTemplate passes through Apply with its own list of those fields.
 #pragma once
 

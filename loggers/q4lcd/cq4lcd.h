@@ -208,8 +208,11 @@ public:
     int HistBarMaxLength() const;
     // Report range of the PDF graph (channel 0 only).
     bool HasReportRange(int channel) const override { return channel == 0; }
-    reportRange ReportRange(int channel) const override { return RangeOf(channel); }
-    void SetReportRange(int channel, const reportRange &range) override { TakeRange(channel, range); }
+    reportRange ReportRange(int channel) const override { return RangeOf(channel, Celsius()); }
+    void SetReportRange(int channel, const reportRange &range) override
+    {
+        TakeRange(channel, range, Celsius());
+    }
     void ResetReportRange(int channel) override;
 
     // --- configuration tab ---

@@ -180,12 +180,13 @@ void Cq4Lcd::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    // The logger keeps its identity: family and firmware, model (and with it
-    // the signed-sample bit 27), serial, sensor range, battery, calibration and
-    // its dates, and the calibration bits 6, 12, 13 and 15 of the alarm word.
+    // The logger keeps its identity: family and firmware, trip counters and
+    // memory capacity, model (and with it the signed-sample bit 27), serial,
+    // sensor range, battery, calibration and its dates, and the calibration
+    // bits 6, 12, 13 and 15 of the alarm word.
     static const TemplateRule::identity identity{
-        {{marker, 4}, {fwRevision, 1}, {strModel, strModelLength}, {rangeLow, 4}, {vBatt, 2}, {calibCoef, 28},
-         {calDate, 3}, {calDue, 3}},
+        {{marker, 4}, {currentTrip, 4}, {nbRecordMax, 2}, {fwRevision, 1}, {strModel, strModelLength},
+         {rangeLow, 4}, {vBatt, 2}, {calibCoef, 28}, {calDate, 3}, {calDue, 3}},
         {{status, 4, 0x1F000000u}, {alarmFlags, 2, 0xB040u}},
         strSerial,
         strSerialLength};

@@ -26,9 +26,7 @@ void Cq4Lcd::CalculateGraphPdf(const loggerStruct *logger)
     in.recordCount = U16(nbRecord);
     in.rangeLow = S16(rangeLow);
     in.rangeHigh = S16(rangeHigh);
-    in.fromGraph = m_graphRangeFromGraph;
-    in.graphLow = m_graphRangeLow;
-    in.graphHigh = m_graphRangeHigh;
+    RangeScaleInput(&in, Celsius());
     in.minValue = S16(minValue);
     in.maxValue = S16(maxValue);
     in.celsius = Celsius();

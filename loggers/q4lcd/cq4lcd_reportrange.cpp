@@ -9,5 +9,5 @@ void Cq4Lcd::ResetReportRange(int channel)
     if (!RangeIsAutomatic(channel))
         return;
     CalculateGraphPdf(nullptr);
-    SetAutomaticRange(RecordedFirst(), RecordedLast(), m_graphMin, m_graphMax);
+    SetAutomaticRange(RecordedFirst(), RecordedLast(), m_graphMin, m_graphMax, Celsius());
 }

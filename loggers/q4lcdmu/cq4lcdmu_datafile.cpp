@@ -319,13 +319,14 @@ void Cq4LcdMu::LoadTemplate(const QString &path)
         m_errorText = source.ErrorText();
         return;
     }
-    // The logger keeps its identity: family and firmware, model (with the
+    // The logger keeps its identity: family and firmware, trip counters and
+    // memory capacity, model (with the
     // sensors it names: their status bits, kinds and ranges, the probe and its
     // RTD references), serial, battery and reset count, both channels'
     // calibration with its dates and the statement and calibration bits of both
     // flag words; an "EL" logger keeps its calibration point table too.
     TemplateRule::identity identity{
-        {{marker, 4}, {fwRevision, 1}, {strModel, strModelLength}, {probeId, 4}, {intTemp + sensorKind, 2},
+        {{marker, 4}, {currentTrip, 4}, {nbRecordMax, 2}, {fwRevision, 1}, {strModel, strModelLength}, {probeId, 4}, {intTemp + sensorKind, 2},
          {intHum + sensorKind, 2}, {intTemp + rangeLow, 4}, {intHum + rangeLow, 4}, {lightRangeLow, 4}, {vBatt, 2},
          {battLevel2, 2}, {battCapacity, 1}, {nbReset, 2}, {RtdRef, 8}, {intTemp + calibCoef, 28},
          {intHum + calibCoef, 8}, {calDate, 3}, {calDue, 3}},

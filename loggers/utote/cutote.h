@@ -258,8 +258,11 @@ public:
     // Report range of the graph's value axis (channel 0 only; the time axis is
     // always the whole recording).
     bool HasReportRange(int channel) const override { return channel == 0; }
-    reportRange ReportRange(int channel) const override { return RangeOf(channel); }
-    void SetReportRange(int channel, const reportRange &range) override { TakeRange(channel, range); }
+    reportRange ReportRange(int channel) const override { return RangeOf(channel, Settings()->modeCelsius); }
+    void SetReportRange(int channel, const reportRange &range) override
+    {
+        TakeRange(channel, range, Settings()->modeCelsius);
+    }
     void ResetReportRange(int channel) override;
     int m_graphMin = 0;
     int m_graphMax = 0;

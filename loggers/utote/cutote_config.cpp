@@ -125,15 +125,18 @@ void CuTote::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    // The logger keeps its identity: family, firmware and trip counters, model,
-    // serial, the sensors and their ranges with the status bits that name them,
-    // and its whole calibration block (points, dates, sensor serial,
-    // coefficients and the calibration bit).
+    // The logger keeps its identity: family, firmware and trip counters, memory
+    // capacity, model, serial, the sensors and their ranges with the status
+    // bits that name them, its whole calibration block (points, dates, sensor
+    // serial, coefficients and the calibration bit) and its external probe's
+    // coefficients and calibration bit.
     static const TemplateRule::identity identity{
-        {{marker, 8}, {fwRevision, 1}, {strModel, strModelLength}, {intTemp + ch::sensorKind, 2},
+        {{marker, 8}, {nbRecordMax, 2}, {fwRevision, 1}, {strModel, strModelLength}, {intTemp + ch::sensorKind, 2},
          {extTemp + ch::sensorKind, 2}, {intTemp + ch::rangeLow, 4}, {extTemp + ch::rangeLow, 4},
-         {intTemp + kCalibrationBlock, extTemp - intTemp - kCalibrationBlock}},
-        {{status, 4, StatusIntTemp | StatusExtTemp | StatusHumidity}, {intTemp + ch::alarmFlags, 2, kCalibrationValid}},
+         {intTemp + kCalibrationBlock, extTemp - intTemp - kCalibrationBlock}, {extTemp + ch::calibCoef, 28}},
+        {{status, 4, StatusIntTemp | StatusExtTemp | StatusHumidity},
+         {intTemp + ch::alarmFlags, 2, kCalibrationValid},
+         {extTemp + ch::alarmFlags, 2, kCalibrationValid}},
         strSerial,
         strSerialLength};
     Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), identity);

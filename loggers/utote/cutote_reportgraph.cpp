@@ -38,9 +38,7 @@ void CuTote::CalculateGraphPdf(const loggerStruct *logger)
     in.recordCount = U16(nbRecord);
     in.rangeLow = S16(intTemp + channel::rangeLow);
     in.rangeHigh = S16(intTemp + channel::rangeHigh);
-    in.fromGraph = m_graphRangeFromGraph;
-    in.graphLow = m_graphRangeLow;
-    in.graphHigh = m_graphRangeHigh;
+    RangeScaleInput(&in, Settings()->modeCelsius);
     // The axis spans both sensors.
     in.minValue = std::min(S16(intTemp + channel::minValue), S16(extTemp + channel::minValue));
     in.maxValue = std::max(S16(intTemp + channel::maxValue), S16(extTemp + channel::maxValue));
@@ -89,7 +87,7 @@ void CuTote::ResetReportRange(int channel)
     if (!RangeIsAutomatic(channel))
         return;
     CalculateGraphPdf(nullptr);
-    SetAutomaticRange(RecordedFirst(), RecordedLast(), m_graphMin, m_graphMax);
+    SetAutomaticRange(RecordedFirst(), RecordedLast(), m_graphMin, m_graphMax, Settings()->modeCelsius);
 }
 
 QDateTime CuTote::CalculateGraphDateTime(int division)

@@ -41,12 +41,15 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, false);
 
     const QString model = Text(strModel, strModelLength);
+    const QString serial = Text(strSerial, strSerialLength);
     ui->m_lineEditConfDeviceName->setText(model);
-    ui->m_lineEditConfDeviceSerial->setText(Text(strSerial, strSerialLength));
+    ui->m_lineEditConfDeviceSerial->setText(serial);
     ui->m_lineEditConfDeviceDescription->setText(Text(strDescription, strDescriptionLength));
     ui->m_lineEditConfFirmwareVersion->setText(
         HeaderText::FirmwareText(U8(fwMajor), U8(fwMinor), U8(fwRevision)));
-    logger->reportSerialNumber = model;
+    // The audit lines and the configure bar name the logger by its serial:
+    // every uTote of a model shares the model name.
+    logger->reportSerialNumber = serial;
 
     QCheckBox *const *enables = internal.enable;
     QDateTimeEdit *const *editors[2][2] = {{internal.delay, internal.total}, {external.delay, external.total}};

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(f.ui.m_lineEditConfDeviceSerial->text(), QStringLiteral("UT123456"));
         QCOMPARE(f.ui.m_lineEditConfDeviceDescription->text(), QStringLiteral("Box 7"));
         QCOMPARE(f.ui.m_lineEditConfFirmwareVersion->text(), QStringLiteral("1.02A"));
-        QCOMPARE(f.logger.reportSerialNumber, QStringLiteral("jCase"));
+        QCOMPARE(f.logger.reportSerialNumber, QStringLiteral("UT123456"));
         QCOMPARE(f.ui.m_lineEditAddEditText2Graph->text(), QStringLiteral("note"));
         QTabWidget *tabs = f.ui.m_tabWidgetAlarm;
         QVERIFY(tabs->isTabEnabled(tabs->indexOf(f.ui.m_tabIntTemp)));

@@ -22,11 +22,14 @@ inline QDateTime Start() { return QDateTime(QDate(2024, 3, 5), QTime(15, 0)); }
 template <class Driver>
 void SetRange(Driver *driver)
 {
-    driver->m_graphRangeFromGraph = true;
-    driver->m_graphRangeStart = Start();
-    driver->m_graphRangeEnd = Start().addSecs(6 * 3600);
-    driver->m_graphRangeLow = 15;
-    driver->m_graphRangeHigh = 17;
+    // In the display unit, as the preferences give it.
+    CLoggerDriver::reportRange range;
+    range.manual = true;
+    range.start = Start();
+    range.end = Start().addSecs(6 * 3600);
+    range.low = 15;
+    range.high = 17;
+    driver->SetReportRange(0, range);
 }
 
 // Divisions of 30 minutes from 15:00; the whole recording of 1200 readings

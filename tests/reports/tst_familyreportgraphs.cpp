@@ -112,11 +112,13 @@ template <class Driver>
 void FirstChannelRange(FamilyReport *f, const std::shared_ptr<Driver> &d)
 {
     f->setRange = [d](const QDateTime &from, const QDateTime &to, int low, int high) {
-        d->m_graphRangeFromGraph = true;
-        d->m_graphRangeStart = from;
-        d->m_graphRangeEnd = to;
-        d->m_graphRangeLow = low;
-        d->m_graphRangeHigh = high;
+        CLoggerDriver::reportRange range;
+        range.manual = true;
+        range.start = from;
+        range.end = to;
+        range.low = low;
+        range.high = high;
+        d->SetReportRange(0, range);
     };
 }
 

@@ -9,6 +9,7 @@
 #include "kit/serialyearfolder.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/configuredzone.h"
+#include "loggers/common/headerfields.h"
 #include "loggers/loggerfamilies.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -900,6 +901,39 @@ private slots:
             const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));
             QCOMPARE(logger.m_driver->SerialNumber(), QString("4SFB0007"));
         }
+    }
+
+    // The production template, saved from an unlimited logger of another
+    // capacity that made 7 trips, brings its configuration only: the logger on
+    // the bench keeps its trip counters (one trip left of three) and capacity.
+    void templateKeepsTheLoggersTrips()
+    {
+        QTemporaryDir folder;
+        const QString templatePath = folder.filePath(QStringLiteral("template.vxl"));
+        const QByteArray base = Image(LoggerType::q4Lcd, 10, 0, 0);
+        Bytes source;
+        source.Raw(0, base);
+        const quint16 capacity = HeaderFields::U16(source, 66);
+        source.U16LE(4, 7).U16LE(6, 0xFFFF).U16LE(66, quint16(capacity + 1000));
+        const quint64 sourceId = Plug(LoggerType::q4Lcd, source);
+        CLoggerDriver *sourceDriver = m_app->m_loggers[m_app->IndexOfRecord(sourceId)].m_driver.get();
+        QVERIFY(sourceDriver->SetPasswordField(QStringLiteral("pw")) && sourceDriver->SaveLoggerFile(templatePath));
+        Remove(sourceId);
+
+        settingStruct &settings = m_app->m_settings;
+        settings.prodTemplate = templatePath;
+        settings.prodStatus |= ProdStatus::Configure;
+        Bytes own;
+        own.Raw(0, base);
+        own.U16LE(4, 2).U16LE(6, 3);
+        const quint64 tested = Plug(LoggerType::q4Lcd, own);
+        Start();
+        RunConfiguring();
+        QCOMPARE(m_window->configures, 1);
+        const CLoggerDriver *driver = m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver.get();
+        QCOMPARE(HeaderFields::U16(driver->Vexlo, 4), quint16(2));
+        QCOMPARE(HeaderFields::U16(driver->Vexlo, 6), quint16(3));
+        QCOMPARE(HeaderFields::U16(driver->Vexlo, 66), capacity);
     }
 
     // A run that is to give the logger the production serial and has none

@@ -603,6 +603,51 @@ private slots:
 
     // A value typed on the PDF page makes the range manual and is kept by the
     // logger's family object; the report's value axis then follows it.
+    // A range set by hand on one logger stays the same temperatures when the
+    // unit is switched while another logger is current: its report's value
+    // axis holds 20 to 30 °C as 68 to 86 °F, not 20 to 30 °F.
+    void rangeOfAnotherLoggerFollowsTheUnit_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd);
+        QTest::newRow("uTote") << int(LoggerType::uTote);
+    }
+    void rangeOfAnotherLoggerFollowsTheUnit()
+    {
+        QFETCH(int, family);
+        settingStruct &s = Settings();
+        BaseSettings(s);
+        s.modeCelsius = true;
+        CLoggerDriver *first = AddLogger(family, 2137, 2405, 2137, 2405)->m_driver.get();
+        CLoggerDriver::reportRange range = first->ReportRange(0);
+        range.manual = true;
+        range.low = 20;
+        range.high = 30;
+        first->SetReportRange(0, range);
+        loggerStruct *second = AddLogger(family, 2137, 2405, 2137, 2405);
+        {
+            CSettings dialog(m_window.get(), &s, second);
+            Widget<QComboBox>(&dialog, "m_comboBoxTemperatureUnit")->setCurrentIndex(1);
+        }
+        QVERIFY(!s.modeCelsius);
+        QCOMPARE(first->ReportRange(0).low, 68.0);
+        QCOMPARE(first->ReportRange(0).high, 86.0);
+        int low = 0;
+        int high = 0;
+        if (family == LoggerType::uTote) {
+            CuTote *uTote = m_window->m_mainApp->m_loggers.first().m_uTote;
+            uTote->CalculateGraphPdf(nullptr);
+            low = uTote->m_graphMin;
+            high = uTote->m_graphMax;
+        } else {
+            Cq4Lcd *q4Lcd = m_window->m_mainApp->m_loggers.first().m_q4Lcd;
+            q4Lcd->CalculateGraphPdf(nullptr);
+            low = q4Lcd->m_graphMin;
+            high = q4Lcd->m_graphMax;
+        }
+        QVERIFY2(low <= 68 && high >= 86, qPrintable(QStringLiteral("axis %1 to %2").arg(low).arg(high)));
+    }
+
     void editingTheRangeMakesItManual_data()
     {
         QTest::addColumn<int>("family");

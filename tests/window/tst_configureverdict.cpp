@@ -157,7 +157,7 @@ private slots:
         disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
         readOnly.clear();
 
-        const QString serial = family == QLatin1String("uTote") ? Record().reportSerialNumber : m_family.serial;
+        const QString serial = m_family.serial;
         const quint32 holds = HeldInterval();
         qInfo().noquote() << "VERDICT |" << family << "|" << (withTemplate ? "template" : "tab") << "|" << fault << "|"
                           << Verdict() << "|" << FailureText() << "|" << ConfigureLines().join(QLatin1Char(',')) << "|"

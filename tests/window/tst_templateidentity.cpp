@@ -1,7 +1,8 @@
 // File > Load Template on a plugged logger of each family, then Configure: the
 // template's configuration reaches the logger (its interval), while the logger
 // read back from its volume keeps its own model, serial, the status bits and
-// sensors its model names, and its calibration with its dates, whether the
+// sensors its model names, its trip counters and memory capacity, and its
+// calibration with its dates, whether the
 // template was saved from a logger of another model of the family or of the
 // same model. Offsets are the headers' documented byte positions.
 #include "ui_mainwindow.h"
@@ -43,11 +44,19 @@ identityLayout LayoutOf(const QString &family)
     if (family == QLatin1String("q4LcdMu"))
         return {{164, 17}, {181, 10}, 0x0F002000u, {{68, 2}, {512, 2}, {74, 4}, {518, 4}},
                 {{120, 28}, {564, 8}, {153, 6}}, {{118, 0xB060}, {562, 0xB060}}};
-    return {{444, 17}, {461, 17}, 0x0F000000u, {{68, 2}, {248, 2}, {74, 4}, {254, 4}}, {{120, 128}},
-            {{118, 0x8000}}};
+    // (Its external probe's coefficients and calibration bit with the internal
+    // sensor's.)
+    return {{444, 17}, {461, 17}, 0x0F000000u, {{68, 2}, {248, 2}, {74, 4}, {254, 4}}, {{120, 128}, {316, 28}},
+            {{118, 0x8000}, {298, 0x8000}}};
 }
 
 quint32 Status(const QByteArray &header) { return U32(header, 8); }
+
+// Every family keeps its trip counters (used, most) at 4-7 and its memory
+// capacity in records at 66-67.
+constexpr int kCurrentTrip = 4;
+constexpr int kMaxTrip = 6;
+constexpr int kCapacity = 66;
 
 // A logger image of the family with the given model and the sensors that model
 // names; with own set, the logger's own calibration and dates, else the
@@ -83,9 +92,13 @@ QByteArray ImageOf(const QString &family, const QString &model, bool own)
     // settings' calibration anew.
     for (const auto &[at, bits] : layout.calibrationBits)
         image.U16LE(at, quint16((U16(image, at) & ~bits) | (own ? (bits & ~0x0020) : 0)));
-    // The template's serial and configuration (an interval of ten minutes).
+    // The template's serial and configuration (an interval of ten minutes),
+    // saved from an unlimited logger of another capacity that made 7 trips; the
+    // logger itself has one trip left of three.
     if (!own)
         image.Text(layout.serial.at, "TPL00042", layout.serial.length).U32LE(12, 600);
+    image.U16LE(kCurrentTrip, own ? 2 : 7).U16LE(kMaxTrip, own ? 3 : 0xFFFF);
+    image.U16LE(kCapacity, quint16(U16(image, kCapacity) + (own ? 0 : 1000)));
     return image;
 }
 
@@ -96,6 +109,9 @@ void CheckKept(const QByteArray &header, const QByteArray &own, const identityLa
     QCOMPARE(header.mid(layout.model.at, layout.model.length), own.mid(layout.model.at, layout.model.length));
     QCOMPARE(header.mid(layout.serial.at, layout.serial.length), own.mid(layout.serial.at, layout.serial.length));
     QCOMPARE(Status(header) & layout.modelStatus, Status(own) & layout.modelStatus);
+    QCOMPARE(U16(header, kCurrentTrip), U16(own, kCurrentTrip));
+    QCOMPARE(U16(header, kMaxTrip), U16(own, kMaxTrip));
+    QCOMPARE(U16(header, kCapacity), U16(own, kCapacity));
     for (const span &field : layout.sensors)
         QVERIFY2(header.mid(field.at, field.length) == own.mid(field.at, field.length),
                  qPrintable(QStringLiteral("sensor bytes at %1").arg(field.at)));
@@ -161,9 +177,8 @@ private slots:
         QCOMPARE(Ui()->m_lineEditConfDeviceSerial->text(), m_family.serial);
 
         m_window->ConfigureLogger(true);
-        // The uTote's bar names the logger by its model.
-        const QString named = family == QLatin1String("uTote") ? loggerModel : m_family.serial;
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + named);
+        QCOMPARE(m_window->m_progressBar->format(),
+                 QStringLiteral("Ready, please disconnect logger: ") + m_family.serial);
         const QByteArray header = m_volume->Read(m_family.memory).left(m_family.headerSize);
         QCOMPARE(U32(header, 12), 600u);
         CheckKept(header, own, layout);

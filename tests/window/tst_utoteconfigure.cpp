@@ -165,7 +165,7 @@ private slots:
         m_window->ConfigureLogger(false);
 
         QCOMPARE(Bar()->value(), 100);
-        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: jCase"));
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: UT123456"));
         QVERIFY(!Bar()->styleSheet().contains(QLatin1String("200,0,0")));
         QVERIFY(!App()->m_configureRunning);
         // Clock, block first, template, then the two closing commands.
@@ -211,7 +211,7 @@ private slots:
         m_window->UpdateControls();
         QCOMPARE(ui->m_labelStatusAlarm->text(), QStringLiteral("ALARM"));
         m_window->ConfigureLogger(true);
-        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: jCase"));
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: UT123456"));
         m_window->UpdateControls();
         const QByteArray block = m_volume->Read(QStringLiteral("LOG.VXL")).left(796);
         const loggerStruct &logger = App()->m_loggers.at(0);
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_volume->Unplug();
         m_window->ConfigureLogger(true);
-        ExpectRed(QStringLiteral("jCase"));
+        ExpectRed(QStringLiteral("UT123456"));
         QLabel *failure = Failure();
         QVERIFY(failure->isVisible());
         QVERIFY2(!failure->text().contains(QLatin1String("Verif")), qPrintable(failure->text()));
@@ -257,7 +257,7 @@ private slots:
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
             QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection);
         }
-        QCOMPARE(Bar()->format(), QStringLiteral("Configuration Failed, Logger: jCase"));
+        QCOMPARE(Bar()->format(), QStringLiteral("Configuration Failed, Logger: UT123456"));
         QVERIFY(Bar()->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
         QCOMPARE(Bar()->value(), 100);
         QVERIFY(failure->isVisible());
@@ -273,7 +273,7 @@ private slots:
         MakeWindowAndVolume(false);
         Detect();
         m_window->ConfigureLogger(true);
-        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: jCase"));
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: UT123456"));
         const QByteArray pdf = m_volume->Read(QStringLiteral("LOG.PDF"));
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.size() < 65536);
@@ -302,7 +302,7 @@ private slots:
         m_window->ui->m_lineEditConfDeviceDescription->setText(description);
         const QByteArray memoryBefore = m_volume->Read(QStringLiteral("LOG.VXL"));
         m_window->ConfigureLogger(true);
-        ExpectRed(QStringLiteral("jCase"));
+        ExpectRed(QStringLiteral("UT123456"));
         QVERIFY(Failure()->text().contains(description));
         QCOMPARE(m_driver->steps, QStringList());
         QCOMPARE(m_volume->Read(QStringLiteral("LOG.VXL")), memoryBefore);
@@ -314,8 +314,10 @@ private slots:
     {
         QTest::addColumn<bool>("unplugged");
         QTest::addColumn<QString>("line");
-        QTest::newRow("green") << false << "Configure: jCase";
-        QTest::newRow("red") << true << "Configure failed: jCase";
+        // The line names the logger by its serial, not by the model every
+        // uTote shares.
+        QTest::newRow("green") << false << "Configure: UT123456";
+        QTest::newRow("red") << true << "Configure failed: UT123456";
     }
     void audited()
     {
@@ -383,7 +385,7 @@ private slots:
         timer.start();
         m_window->ConfigureLogger(true);
         QVERIFY(timer.elapsed() < 10000);
-        ExpectRed(QStringLiteral("jCase"));
+        ExpectRed(QStringLiteral("UT123456"));
 
         readOnly.clear();
         if (fault == QLatin1String("unplug") || fault == QLatin1String("between")) {
@@ -461,7 +463,7 @@ private slots:
         MakeWindowAndVolume(false);
         Detect();
         m_window->ui->m_actionProgramLogger->trigger();
-        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: jCase"));
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: UT123456"));
         QCOMPARE(m_driver->steps, QStringList({"clock", "block", "pdf", ".0C", ".0B00"}));
     }
 
