@@ -269,6 +269,43 @@ private slots:
         }
     }
 
+    // Loggers of different intervals, in either order: every reading of every
+    // logger is in the twin, an excursion between two readings of the slower
+    // logger included; a slower logger's reading stands at each point it is
+    // the nearest to.
+    void everyReadingOfMixedIntervals_data()
+    {
+        QTest::addColumn<bool>("slowFirst");
+        QTest::newRow("60 s logger first") << false;
+        QTest::newRow("120 s logger first") << true;
+    }
+    void everyReadingOfMixedIntervals()
+    {
+        QFETCH(bool, slowFirst);
+        MultiStudy::Study study;
+        study.Add(QStringLiteral("S120"), sensors::Temperature, 10);
+        study.Add(QStringLiteral("F60"), sensors::Temperature, 20);
+        study.loggers[0].samplingInterval = 120;
+        study.loggers[1].dataY[0][7] = 12.5;  // the excursion, at an odd minute
+        if (slowFirst)
+            study.selected = {0, 1};
+        else
+            study.selected = {1, 0};
+        const QString path = Path(QStringLiteral("mixed.csv"));
+        QVERIFY(Write(study, path));
+        const Rows rows = ReadBack(path, QLatin1Char('\t'));
+        QCOMPARE(rows.size(), 2 + 20);
+        const int fast = slowFirst ? 5 : 4, slow = slowFirst ? 4 : 5;
+        for (int k = 0; k < 20; ++k) {
+            const QStringList &row = rows.value(2 + k);
+            QCOMPARE(row.value(3), QLocale::c().toString(MultiStudy::Start().addSecs(60 * k).time(),
+                                                         QStringLiteral("hh:mm:ss")));
+            QCOMPARE(row.value(fast), k == 7 ? QStringLiteral("12.50") : QString::number(20.0 + k / 100.0, 'f', 2));
+            // Record j at minute 2j: the later one at the odd minutes between.
+            QCOMPARE(row.value(slow), QString::number(20.0 + qMin((k + 1) / 2, 9) / 100.0, 'f', 2));
+        }
+    }
+
     // Columns by what each logger shows: a light logger's second series is no
     // humidity, a logger with its temperature off has its humidity only; a
     // reading that is not a number is a missing one.
