@@ -97,6 +97,14 @@ bool CPdf::BuildAlignedTimeline(const QList<const loggerStruct *> &loggers, Alig
     timeline->stepSec = leading->samplingInterval;
     if (timeline->stepSec == 0)
         return false;
+    // The axis steps by the shortest interval among the loggers with records:
+    // every reading of every logger then has a point of its own. A longer step
+    // would leave out a faster logger's readings between its points, with
+    // them perhaps the very excursion the report names as a hot or cold spot.
+    for (const loggerStruct *logger : loggers) {
+        if (RecordCount(*logger) > 0 && logger->samplingInterval > 0)
+            timeline->stepSec = qMin(timeline->stepSec, logger->samplingInterval);
+    }
 
     for (const loggerStruct *logger : loggers) {
         if (logger->samplingInterval != timeline->stepSec) {

@@ -138,13 +138,16 @@ private slots:
         const loggerStruct a = Logger("A", T0, 60, 5);
         const loggerStruct b = Logger("B-120", T0, 120, 3);
         const loggerStruct c = Logger("C", T0, 30, 3);
+        // The axis steps by the shortest interval: every reading of C has its point.
         QTest::ignoreMessage(QtWarningMsg,
-                             "BuildAlignedTimeline: mixed sampling intervals; stepping by 60 s (logger \"B-120\" has 120 s)");
+                             "BuildAlignedTimeline: mixed sampling intervals; stepping by 30 s (logger \"A\" has 60 s)");
         AlignedTimeline timeline;
         QVERIFY(CPdf::BuildAlignedTimeline({&a, &b, &c}, &timeline));
-        QCOMPARE(timeline.stepSec, 60u);
-        QCOMPARE(timeline.times.size(), 5);
-        QCOMPARE(timeline.indexByLogger.at(1), QList<qint32>({0, 1, 1, 2, 2}));  // d = 60: 0.5 rounds up
+        QCOMPARE(timeline.stepSec, 30u);
+        QCOMPARE(timeline.times.size(), 9);
+        QCOMPARE(timeline.indexByLogger.at(0), QList<qint32>({0, 1, 1, 2, 2, 3, 3, 4, 4}));  // d = 30: 0.5 rounds up
+        QCOMPARE(timeline.indexByLogger.at(1), QList<qint32>({0, 0, 1, 1, 1, 1, 2, 2, 2}));
+        QCOMPARE(timeline.indexByLogger.at(2), QList<qint32>({0, 1, 2, -1, -1, -1, -1, -1, -1}));
     }
 
     // A logger without records lays nothing of the axis, wherever it stands:

@@ -175,6 +175,8 @@ private slots:
             << "negative" << QByteArray("09-Mar-2025 13:00:00") << QByteArrayList{"1", "-5.25", "45.00", "-40.00"};
         QTest::newRow("first row of the next day")
             << "midnight" << QByteArray("10-Mar-2025 00:00:00") << QByteArrayList{"661", "26.60", "45.60", "26.60"};
+        QTest::newRow("first logger at 120 s: the second's reading at an odd minute")
+            << "slow first" << QByteArray("09-Mar-2025 13:07:00") << QByteArrayList{"8", "20.04", "45.04", "20.07"};
         QTest::newRow("light logger: no humidity column")
             << "light" << QByteArray("09-Mar-2025 13:00:00") << QByteArrayList{"1", "20.00", "45.00", "20.00", "20.00"};
     }
@@ -196,6 +198,8 @@ private slots:
                       kind == QLatin1String("late") ? 3 : 0);
         }
         loggerStruct &a = study.loggers[first];
+        if (kind == QLatin1String("slow first"))
+            a.samplingInterval = 120;
         if (kind == QLatin1String("nan")) {
             a.dataY[0][1] = std::nan("");
             a.dataY[1][1] = std::numeric_limits<double>::quiet_NaN();

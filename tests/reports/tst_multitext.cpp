@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <cmath>
 #include <memory>
@@ -214,6 +215,95 @@ private slots:
         QCOMPARE(rows.value(1), (QStringList{"#", "Elapsed", "Date", "Time", name + " T.°C", name + " R.H.%"}));
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows.value(2).size(), 6);
+    }
+
+    // A study across a change of daylight-saving time in the zone of the
+    // loggers' clocks, loggers of 60 s and 120 s starting apart: the elapsed
+    // time and every reading follow the instants, the time of day the wall
+    // clock (an hour skipped in spring, repeated in autumn).
+    void acrossDaylightSaving_data()
+    {
+        QTest::addColumn<QDateTime>("start");     // first record of the first logger
+        QTest::addColumn<int>("minuteOfChange");  // first axis point after the change
+        QTest::addColumn<QString>("before");      // its predecessor's time of day
+        QTest::addColumn<QString>("after");
+        const QTimeZone berlin("Europe/Berlin");
+        QTest::newRow("spring: 02:00 skipped") << QDateTime(QDate(2025, 3, 30), QTime(1, 0), berlin) << 60
+                                               << "01:59:00" << "03:00:00";
+        QTest::newRow("autumn: 02:00 to 03:00 twice") << QDateTime(QDate(2025, 10, 26), QTime(1, 0), berlin) << 120
+                                                      << "02:59:00" << "02:00:00";
+    }
+    void acrossDaylightSaving()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, minuteOfChange);
+        MultiStudy::Study study;
+        study.Add(QStringLiteral("A1"), sensors::Humidity, 240);
+        study.Add(QStringLiteral("B2"), sensors::Temperature, 100);
+        study.loggers[0].startTime = start;
+        study.loggers[1].startTime = start.addSecs(1800);
+        study.loggers[1].samplingInterval = 120;
+        const QString path = Path(QStringLiteral("daylight.csv"));
+        QVERIFY(Write(study, path, 1, 1));
+        const Rows rows = ReadBack(path, QLatin1Char(';'));
+        // One row a minute from the first record to A1's last, 239 minutes on.
+        QCOMPARE(rows.size(), 2 + 240);
+        QCOMPARE(rows.last().value(1), QStringLiteral("000 03:59:00"));
+        const int at = 2 + minuteOfChange;  // after the creation line and the heading
+        QTEST(rows.value(at - 1).value(3), "before");
+        QTEST(rows.value(at).value(3), "after");
+        for (int k = 0; k < 240; ++k) {
+            const QStringList &row = rows.value(2 + k);
+            const QDateTime point = start.addSecs(60 * k).toTimeZone(start.timeZone());
+            QCOMPARE(row.value(2), QLocale::c().toString(point, QStringLiteral("dd-MMM-yyyy")));
+            QCOMPARE(row.value(3), QLocale::c().toString(point, QStringLiteral("hh:mm:ss")));
+            // A1: 20.00 + k/100 °C and 45.00 + (k mod 100)/100 %RH at minute k.
+            QCOMPARE(row.value(4), QString::number(20.0 + k / 100.0, 'f', 2).replace('.', ','));
+            QCOMPARE(row.value(5), QString::number(45.0 + (k % 100) / 100.0, 'f', 2).replace('.', ','));
+            // B2: its record j at 30 + 2j minutes, the later one at the odd
+            // minutes between; a minute before its first and after its last.
+            const int j = qMin((k - 29) / 2, 99);
+            const QString b = k < 29 || k > 229 ? QStringLiteral(" - ")
+                                                 : QString::number(20.0 + j / 100.0, 'f', 2).replace('.', ',');
+            QCOMPARE(row.value(6), b);
+        }
+    }
+
+    // Loggers of different intervals, in either order: every reading of every
+    // logger is in the twin, an excursion between two readings of the slower
+    // logger included; a slower logger's reading stands at each point it is
+    // the nearest to.
+    void everyReadingOfMixedIntervals_data()
+    {
+        QTest::addColumn<bool>("slowFirst");
+        QTest::newRow("60 s logger first") << false;
+        QTest::newRow("120 s logger first") << true;
+    }
+    void everyReadingOfMixedIntervals()
+    {
+        QFETCH(bool, slowFirst);
+        MultiStudy::Study study;
+        study.Add(QStringLiteral("S120"), sensors::Temperature, 10);
+        study.Add(QStringLiteral("F60"), sensors::Temperature, 20);
+        study.loggers[0].samplingInterval = 120;
+        study.loggers[1].dataY[0][7] = 12.5;  // the excursion, at an odd minute
+        if (slowFirst)
+            study.selected = {0, 1};
+        else
+            study.selected = {1, 0};
+        const QString path = Path(QStringLiteral("mixed.csv"));
+        QVERIFY(Write(study, path));
+        const Rows rows = ReadBack(path, QLatin1Char('\t'));
+        QCOMPARE(rows.size(), 2 + 20);
+        const int fast = slowFirst ? 5 : 4, slow = slowFirst ? 4 : 5;
+        for (int k = 0; k < 20; ++k) {
+            const QStringList &row = rows.value(2 + k);
+            QCOMPARE(row.value(3), QLocale::c().toString(MultiStudy::Start().addSecs(60 * k).time(),
+                                                         QStringLiteral("hh:mm:ss")));
+            QCOMPARE(row.value(fast), k == 7 ? QStringLiteral("12.50") : QString::number(20.0 + k / 100.0, 'f', 2));
+            // Record j at minute 2j: the later one at the odd minutes between.
+            QCOMPARE(row.value(slow), QString::number(20.0 + qMin((k + 1) / 2, 9) / 100.0, 'f', 2));
+        }
     }
 
     // Columns by what each logger shows: a light logger's second series is no

@@ -469,6 +469,11 @@ private slots:
         QTest::newRow("Chinese") << limited.Data() << true << 0 << 0 << QString();
         QTest::newRow("Chinese, one page, trips 0xFFFF") << one.Data() << true << 1 << 0 << QString();
         QTest::newRow("Japanese") << limited.Data() << false << 1 << 9 << QString();
+        for (int language : {1, 2, 5, 6, 7, 8, 10, 11}) {
+            QTest::addRow("language %d, two pages", language) << limited.Data() << true << 0 << language << QString();
+            QTest::addRow("language %d, light, trips 0xFFFF, user administration", language)
+                << light("q4LcdMuH", 0x2C000040, 240) << false << 1 << language << atH;
+        }
     }
     void contract()
     {

@@ -78,6 +78,45 @@ private slots:
         QVERIFY(lines.last().isEmpty());
     }
 
+    // A 120 s logger opened and selected first, a 60 s logger second: the
+    // twin (separator ";" by the settings) holds every reading of the faster
+    // logger, one row a minute.
+    void twinHoldsEveryReadingOfMixedIntervals()
+    {
+        for (const auto &[serial, interval] : {std::pair{QStringLiteral("XJ9A0120"), 120},
+                                               std::pair{QStringLiteral("XJ9A0060"), 60}}) {
+            QList<quint16> words;
+            for (int i = 0; i < 20; ++i)
+                words << quint16(interval == 60 ? 2000 + i : 3000 + i) << quint16(4000);
+            Bytes image = Q4LcdMuImage::HumidityHeader(words);
+            image.Text(181, serial.toLatin1(), 10).U32LE(12, quint32(interval));
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, image);
+            const QString path = DocumentFixture::PathOf(serial + QStringLiteral(".vxl"));
+            QVERIFY(driver.SaveLoggerFile(path));
+            m_window->LoadFile({path});
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        QVERIFY(tree);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        QCOMPARE(App()->m_selectedLoggers.size(), 2);
+        App()->m_currentLogger = App()->m_selectedLoggers.first();
+        QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).samplingInterval, 120u);
+        m_window->ui->m_actionSavePdfFile->trigger();
+        QFile file(Home() + QStringLiteral("/q4LcdMuH_20240601_120000.csv"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        // 20 readings at 120 s: 38 minutes, 39 rows a minute apart.
+        QCOMPARE(lines.size(), 2 + 39 + 1);
+        QList<QByteArray> fast;
+        for (int k = 0; k < 39; ++k)
+            fast << lines.at(2 + k).split(';').value(6).trimmed();
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(fast.at(i), QByteArray::number(20.0 + i / 100.0, 'f', 2));
+    }
+
     // A q4LcdMu without readings (temperature only, its clocks a year before
     // the others') selected with temperature-humidity loggers, first, in the
     // middle or last: the report holds what the loggers with readings give
