@@ -20,11 +20,13 @@ namespace Series {
 // decoders call it once a sample.
 inline void TakeExtremes(SeriesStats *stats, double value, int index)
 {
-    if (value > stats->highest) {
+    // The start values are the measuring range's ends: a sample at an end is an
+    // extreme too while none has been found yet.
+    if (value > stats->highest || (stats->highIndex < 0 && value == stats->highest)) {
         stats->highest = value;
         stats->highIndex = index;
     }
-    if (value < stats->lowest) {
+    if (value < stats->lowest || (stats->lowIndex < 0 && value == stats->lowest)) {
         stats->lowest = value;
         stats->lowIndex = index;
     }

@@ -57,6 +57,11 @@ private slots:
         QTest::newRow("Fahrenheit series, extremes in Celsius")
             << QList<double>{32.0, 212.0} << 2 << true << -40.0 << 85.0 << nan << 100.0 << 1 << 0.0 << 0
             << 122.0;
+        // A recording lying at an end of its measuring range still has both extremes.
+        QTest::newRow("samples at the lower range end") << QList<double>{-40.0, -40.0} << 2 << false << -40.0
+                                                        << 85.0 << nan << -40.0 << 0 << -40.0 << 0 << -40.0;
+        QTest::newRow("samples at the upper range end") << QList<double>{85.0, 85.0} << 2 << false << -40.0
+                                                        << 85.0 << nan << 85.0 << 0 << 85.0 << 0 << 85.0;
         QTest::newRow("samples inside the start values leave no index")
             << QList<double>{-50.0, 90.0} << 2 << false << 100.0 << -100.0 << nan << 100.0 << -1 << -100.0
             << -1 << 20.0;

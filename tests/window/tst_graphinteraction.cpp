@@ -711,6 +711,9 @@ private slots:
         QFETCH(int, lowest);
         App()->m_settings.showStatistics = true;
         Append(m_window.get(), Decoded(App(), readings, "E1"));
+        // As decoded, before any zoom.
+        QCOMPARE(App()->m_loggers.at(0).maxSampleIndex1, highest);
+        QCOMPARE(App()->m_loggers.at(0).minSampleIndex1, lowest);
         Show({0});
         const QCPRange full = Graph()->xAxis->range();
         Graph()->xAxis->setRange(full.lower - 30, full.upper + 30);
