@@ -576,6 +576,7 @@ private:
                             QList<double> *keys, QList<double> *values);
 
     bool m_readBack = false;      // a memory read succeeded after the snapshot
+    int m_writtenLength = 512;    // header bytes the snapshot's write sent to the logger
     bool m_fileLoaded = false;    // the m_file* members describe the whole recording
     bool m_dataFile = false;      // the image came from a data file, not a logger's memory
     bool m_rangeApplied = false;  // a graph range has cut the header

@@ -158,6 +158,10 @@ int Cq4LcdMu::WriteLength() const
     if ((U32(status) & StatusHumidity) || model.endsWith(QLatin1String("EC")) || model.endsWith(QLatin1String("EL"))
         || model.endsWith(QLatin1String("L")) || U8(fwMajor) > 5)
         return 1024;
+    // A set PDF range lies beyond the first 512 bytes: a header that has the
+    // field takes it along, or the logger would draw over the range it held.
+    if ((U32(status2) & modePdfRangeSet) && HeaderVersion() >= LayoutVersion)
+        return 1024;
     return 512;
 }
 
@@ -197,6 +201,8 @@ QDateTime Cq4LcdMu::ExtractDateTimeFromPdf(const QString &memoryPath)
 void Cq4LcdMu::Copy_Vexlo2vexloMem()
 {
     vexloMem = Vexlo;
+    // The snapshot is the header just written, and as much of it as went out.
+    m_writtenLength = WriteLength();
     // Only a header read from the logger after this snapshot may be compared.
     m_readBack = false;
 }
@@ -212,6 +218,27 @@ bool Cq4LcdMu::Compare_Vexlo2VexloMem()
         if (Vexlo.at(i) != vexloMem.at(i)) {
             qDebug().noquote() << QStringLiteral("Comp:%1:%2-%3").arg(i).arg(quint8(Vexlo.at(i))).arg(quint8(vexloMem.at(i)));
             return Fail(tr("The header read back differs at byte %1.").arg(i));
+        }
+    }
+    if (m_writtenLength <= 512)
+        return true;
+    // Beyond the first 512 bytes: the humidity channel's alarm levels, delays,
+    // totals and flags, the field table of the humidity page and the PDF
+    // range, as written.
+    const struct {
+        int from, to;
+    } configured[] = {{intHum + alarmLimit, intHum + alarmCounter},
+                      {intHum + alarmFlags, intHum + alarmFlags + 2},
+                      {pdf2, pdf2 + 201},
+                      {pdfGraphMax, pdfGraphMin + 2}};
+    if (Vexlo.size() < Size || vexloMem.size() < Size)
+        return Fail(tr("The logger's header was not read back."));
+    for (const auto &span : configured) {
+        for (int i = span.from; i < span.to; ++i) {
+            if (Vexlo.at(i) != vexloMem.at(i)) {
+                qDebug().noquote() << QStringLiteral("Comp:%1:%2-%3").arg(i).arg(quint8(Vexlo.at(i))).arg(quint8(vexloMem.at(i)));
+                return Fail(tr("The header read back differs at byte %1.").arg(i));
+            }
         }
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -172,26 +173,32 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<quint32>("status");
         QTest::addColumn<int>("major");
+        QTest::addColumn<quint32>("mode");
         QTest::addColumn<int>("length");
-        QTest::newRow("temperature, firmware 2") << "q4LcdMu" << 0x01000000u << 2 << 512;
-        QTest::newRow("humidity") << "q4LcdMuH" << 0x04000000u << 2 << 1024;
-        QTest::newRow("EL model") << "q4LcdMuEL" << 0x01000000u << 2 << 1024;
-        QTest::newRow("EC model") << "q4LcdMuEC" << 0x01000000u << 2 << 1024;
-        QTest::newRow("L model") << "q4LcdMuL" << 0x01000000u << 2 << 1024;
-        QTest::newRow("firmware 6") << "q4LcdMu" << 0x01000000u << 6 << 1024;
+        QTest::newRow("temperature, firmware 2") << "q4LcdMu" << 0x01000000u << 2 << 0u << 512;
+        QTest::newRow("humidity") << "q4LcdMuH" << 0x04000000u << 2 << 0u << 1024;
+        QTest::newRow("EL model") << "q4LcdMuEL" << 0x01000000u << 2 << 0u << 1024;
+        QTest::newRow("EC model") << "q4LcdMuEC" << 0x01000000u << 2 << 0u << 1024;
+        QTest::newRow("L model") << "q4LcdMuL" << 0x01000000u << 2 << 0u << 1024;
+        QTest::newRow("firmware 6") << "q4LcdMu" << 0x01000000u << 6 << 0u << 1024;
+        // The set PDF range at 898-901 goes along where the header has it.
+        QTest::newRow("temperature, firmware 2, set PDF range") << "q4LcdMu" << 0x01000000u << 2 << 0x80u << 1024;
+        QTest::newRow("temperature, firmware 2, full PDF range") << "q4LcdMu" << 0x01000200u << 2 << 0u << 512;
+        QTest::newRow("temperature, firmware 1.05, set PDF range") << "q4LcdMu" << 0x01000000u << 1 << 0x80u << 512;
     }
     void writeLength()
     {
         QFETCH(QString, model);
         QFETCH(quint32, status);
         QFETCH(int, major);
+        QFETCH(quint32, mode);
         QFETCH(int, length);
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug("q4LcdMu");
         QVERIFY(volume.Write("ABCD.VXL", QByteArray(4096, char(0x33))));
         Cq4LcdMu driver(nullptr);
         Bytes image = Q4LcdMuImage::Header({}, model, status);
-        image.U8(2, quint8(major));
+        image.U8(2, quint8(major)).U32LE(248, mode).I16LE(898, 30).I16LE(900, -10);
         Q4LcdMuImage::Load(&driver, image);
         QCOMPARE(driver.WriteLength(), length);
         QVERIFY(driver.Save2Logger(volume.FilePath("ABCD.VXL")));
@@ -270,6 +277,52 @@ private slots:
         QVERIFY(volume.Patch("ABCD.VXL", 80, QByteArray("\x01", 1)));
         QVERIFY(driver.LoadFromLogger(volume.FilePath("ABCD.VXL")));
         QVERIFY(!driver.Compare_Vexlo2VexloMem());
+    }
+
+    // A header written in 1024 bytes is checked beyond byte 511 too: the
+    // humidity levels, delays, totals and flags, the humidity page's field
+    // table and the PDF range must read back as written; what the logger
+    // keeps up to date there (readings, counters, battery) is not compared.
+    void headerCompareBeyondTheFirstSector_data()
+    {
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("humidity HH level") << true << 530 << false;
+        QTest::newRow("humidity LL total") << true << 552 << false;
+        QTest::newRow("humidity alarm flags") << true << 562 << false;
+        QTest::newRow("humidity page field table") << true << 700 << false;
+        QTest::newRow("PDF range maximum") << true << 898 << false;
+        QTest::newRow("PDF range minimum, temperature logger with a set range") << false << 901 << false;
+        QTest::newRow("humidity reading") << true << 516 << true;
+        QTest::newRow("humidity alarm counter") << true << 554 << true;
+        QTest::newRow("reset count") << true << 874 << true;
+        QTest::newRow("second battery level") << true << 886 << true;
+        QTest::newRow("temperature logger without a set range, byte 898") << false << -898 << true;
+    }
+    void headerCompareBeyondTheFirstSector()
+    {
+        QFETCH(bool, humidity);
+        QFETCH(int, offset);
+        QFETCH(bool, equal);
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug("q4LcdMu");
+        Bytes image = humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header({});
+        image.U32LE(248, offset < 0 ? 0u : 0x80u).I16LE(898, 30).I16LE(900, -10);
+        QVERIFY(volume.Write("ABCD.VXL", image));
+        Cq4LcdMu driver(nullptr);
+        QVERIFY(driver.LoadFromLogger(volume.FilePath("ABCD.VXL")));
+        QVERIFY(driver.Save2Logger(volume.FilePath("ABCD.VXL")));
+        driver.Copy_Vexlo2vexloMem();
+        // The logger holds another byte there than the one written.
+        const int at = qAbs(offset);
+        QVERIFY(volume.Patch("ABCD.VXL", at, QByteArray(1, char(volume.Read("ABCD.VXL").at(at) ^ 0x01))));
+        QVERIFY(driver.LoadFromLogger(volume.FilePath("ABCD.VXL")));
+        if (!equal)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Comp:%1:").arg(at)));
+        QCOMPARE(driver.Compare_Vexlo2VexloMem(), equal);
+        if (!equal)
+            QVERIFY2(driver.ErrorText().contains(QString::number(at)), qPrintable(driver.ErrorText()));
     }
 
     // Unplugged, with the mount folder left behind: no command file is created.

@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 
 using namespace WindowFixture;
 using namespace FamilyConfigure;
@@ -307,9 +308,12 @@ private slots:
     // under "Set Max / Min", OK with no box moved, one moved, both moved. What
     // the boxes show at OK is what the header takes and what the logger holds
     // after Configure (bytes 898 and 900 read back from its volume); a stored
-    // range the boxes cannot show is said so in the dialog.
+    // range the boxes cannot show is said so in the dialog. A temperature
+    // logger of firmware 2.05, whose configuration otherwise takes the first
+    // 512 header bytes, gets its range all the same.
     void lcdPdfRange_data()
     {
+        QTest::addColumn<bool>("humidity");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("maxSteps");
@@ -330,16 +334,22 @@ private slots:
                      {"both moved", -3, 4}};
         for (const auto &r : stored)
             for (const auto &m : moves)
-                QTest::addRow("%s, %s", r.name, m.name) << r.max << r.min << m.maxSteps << m.minSteps << r.noted;
+                QTest::addRow("%s, %s", r.name, m.name)
+                    << true << r.max << r.min << m.maxSteps << m.minSteps << r.noted;
+        for (const auto &r : {stored[0], stored[1]})
+            for (const auto &m : {moves[0], moves[3]})
+                QTest::addRow("temperature logger, %s, %s", r.name, m.name)
+                    << false << r.max << r.min << m.maxSteps << m.minSteps << r.noted;
     }
     void lcdPdfRange()
     {
+        QFETCH(bool, humidity);
         QFETCH(int, max);
         QFETCH(int, min);
         QFETCH(int, maxSteps);
         QFETCH(int, minSteps);
         QFETCH(bool, noted);
-        Plug(Bytes(Q4LcdMuImage::HumidityHeader({}))
+        Plug(Bytes(humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header())
                  .I16LE(74, -40)
                  .I16LE(76, 85)
                  .U32LE(248, 0x80)
@@ -374,6 +384,28 @@ private slots:
         QCOMPARE(qint16(U16(held, 900)), qint16(shownMin));
         QVERIFY(U32(held, 248) & 0x80);
         QCOMPARE(note, noted);
+    }
+
+    // A logger that keeps its previous humidity level behind the first 512
+    // header bytes: the run ends red with the byte, not "Ready".
+    void humidityLevelNotKept()
+    {
+        Plug(Q4LcdMuImage::HumidityHeader({}));
+        Ui()->m_spinBoxConfAlarm_IH_HH->setValue(85);
+        QTimer logger;
+        bool kept = false;
+        connect(&logger, &QTimer::timeout, &logger, [&] {
+            const QByteArray held = m_volume->Read(m_family.memory);
+            if (held.size() > 531 && U16(held, 530) == 8500) {
+                kept = m_volume->Patch(m_family.memory, 530, QByteArray("\x28\x23", 2));  // 9000
+                logger.stop();
+            }
+        });
+        logger.start(1);
+        m_window->ConfigureLogger(true);
+        QVERIFY(kept);
+        QVERIFY2(FailureText().contains(QLatin1String("differs")), qPrintable(FailureText()));
+        QVERIFY(!m_window->m_progressBar->format().startsWith(QLatin1String("Ready")));
     }
 
     // An erased logger (humidity and light erased too): the tab shows a
