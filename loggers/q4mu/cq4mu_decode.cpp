@@ -479,7 +479,7 @@ void Cq4Mu::Restore_Vexlo()
 
 QDateTime Cq4Mu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
-    const qint64 duration = qint64(logger->recordCount) * logger->samplingInterval;
+    const qint64 duration = SampledSeconds(*logger);
     const QDateTime start = ::Clock::Now().addSecs(-duration);
     SetClock(recStartTime, DateTimeControl2Rtcc(start));
     logger->startTime = LoggerClock::WrittenInstant(start);
