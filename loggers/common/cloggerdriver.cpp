@@ -113,6 +113,12 @@ int CLoggerDriver::ImageWord(const QByteArray &image, int offset)
     return quint8(image.at(offset)) | (quint8(image.at(offset + 1)) << 8);
 }
 
+qint64 CLoggerDriver::SampledSeconds(const loggerStruct &logger)
+{
+    const qint64 samples = qMax(0, logger.recordCount) / qMax(1, logger.channelCount);
+    return samples * logger.samplingInterval;
+}
+
 bool CLoggerDriver::LiveValue(const QString &text, double value, double *out)
 {
     if (text.isEmpty() || std::isnan(value))

@@ -507,6 +507,9 @@ protected:
     static int ImageWord(const QByteArray &image, int offset);
     // A live value of the last readout counts only when its text was read.
     static bool LiveValue(const QString &text, double value, double *out);
+    // Seconds the record's samples span, one interval each: its record count
+    // holds one word per channel and sample.
+    static qint64 SampledSeconds(const loggerStruct &logger);
     // Sets the record's pointer member of this family (m_q4Lcd, m_uTote, ...).
     virtual void SetFamilyPointer(loggerStruct *logger) = 0;
 

@@ -759,7 +759,7 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
 
 QDateTime Cq4LcdMu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
-    const qint64 span = qint64(quint32(logger->recordCount) * logger->samplingInterval);
+    const qint64 span = SampledSeconds(*logger);
     const QDateTime start = ::Clock::Now().addSecs(-span);
     SetClock(startClock, DateTimeControl2Rtcc(start));
     logger->startTime = LoggerClock::WrittenInstant(start);

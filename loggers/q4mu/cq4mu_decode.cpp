@@ -393,13 +393,7 @@ void Cq4Mu::SetReassessment()
     const int last = U16(reassessmentStop);
     if (last < first)
         return;
-    const QString model = Text(modelName, modelNameLength);
-    int f = WordsPerSample();
-    if (IsHtModel(model)) {
-        f = ((U16(Ch(0, q4MuChannel::sensorBits)) & 0x04) ? 1 : f) + ((U16(Ch(1, q4MuChannel::sensorBits)) & 0x04) ? 1 : 0);
-    } else if (IsNewerGeneration(model)) {
-        f = ChannelCount(model);
-    }
+    const int f = ChannelCount(Text(modelName, modelNameLength));
     // Always from the whole recording: narrowing again gives the same header. A
     // header no range has narrowed yet is the whole recording.
     if (!m_storedRangeShown && !m_rangeApplied)
@@ -428,7 +422,9 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
         m_vexloBackup = HeaderSwap::WithEdits(m_vexloBackup, m_cutHeader, Vexlo);
     }
     const qint64 skip = std::llround(double(logger->startTime.secsTo(from)) / double(step));
-    const int perSample = qMax(1, WordsPerSample());
+    // The record words of one sample: a high-temperature logger's probe and
+    // ambient readings are two, whatever its status word names.
+    const int perSample = qMax(1, ChannelCount(Text(modelName, modelNameLength)));
     const qint64 available = logger->dataX.isEmpty() ? 0 : SamplesIn(logger->dataX.first());
     qint64 samples = qMax<qint64>(0, from.secsTo(to) / step);
     // The header must describe exactly the samples that remain.
@@ -483,7 +479,7 @@ void Cq4Mu::Restore_Vexlo()
 
 QDateTime Cq4Mu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
-    const qint64 duration = qint64(logger->recordCount) * logger->samplingInterval;
+    const qint64 duration = SampledSeconds(*logger);
     const QDateTime start = ::Clock::Now().addSecs(-duration);
     SetClock(recStartTime, DateTimeControl2Rtcc(start));
     logger->startTime = LoggerClock::WrittenInstant(start);

@@ -6,6 +6,8 @@
 
 #include "appobj/localhttpserver.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
 #include "platform/clock.h"
 #include "kit/serialyearfolder.h"
 #include "kit/testprompter.h"
@@ -320,6 +322,76 @@ private slots:
             QVERIFY2(!file.readAll().contains("XJ9A1234"), qPrintable(name));
         }
         QVERIFY(!production.exists(QStringLiteral("XJ9A1234_20260305_140709.pdf")));
+    }
+
+    // A stress-test unit (serial ending "0000") that never recorded a start
+    // clock: the run's data file places its ten samples so that the last lies
+    // one interval before the read, whether a sample is one record word or two
+    // (temperature and humidity).
+    void stressUnitPlacedFromItsSamples_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("humidity");
+        QTest::newRow("q4Mu, one word a sample") << "q4Mu" << false;
+        QTest::newRow("q4MuH, two words a sample") << "q4Mu" << true;
+        QTest::newRow("q4LcdMu, one word a sample") << "q4LcdMu" << false;
+        QTest::newRow("q4LcdMuH, two words a sample") << "q4LcdMu" << true;
+    }
+    void stressUnitPlacedFromItsSamples()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, humidity);
+        const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
+        Clock::SetNow(now);
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(family);
+        const int samples = 10;
+        QList<quint16> words;
+        for (int i = 0; i < samples; ++i) {
+            words << quint16(2100 + i);
+            if (humidity)
+                words << quint16(4500);
+        }
+        // No start clock: the memory's first bytes of both clocks erased.
+        Bytes image;
+        if (family == QLatin1String("q4Mu")) {
+            image = Q4MuImage::Header(words, humidity ? Q4MuImage::TwoChannels : Q4MuImage::OneChannel,
+                                      humidity ? "q4MuH" : "q4Mu");
+            image.Text(261, "4M9A0000", 17);
+        } else {
+            image = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
+            image.Text(181, "XJ9A0000", 10).Text(198, "Stress 1", 33);
+        }
+        image.Fill(48, 16, char(0xFF));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = family;
+        Settings().prodSerial = QStringLiteral("4M9A0001");
+        Settings().prodStatus = ProdStatus::BatchEnable;
+        CMainApp *app = m_window->m_mainApp;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        Settings().prodStatus |= ProdStatus::DataFile;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        // Opened again: the samples run up to one interval before the read.
+        const QStringList saved = production.entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        app->m_loggers.clear();
+        app->m_selectedLoggers.clear();
+        app->m_currentLogger = -1;
+        m_window->LoadFile({production.filePath(saved.first())});
+        QCOMPARE(app->m_loggers.size(), 1);
+        const QList<double> &times = app->m_loggers.first().dataX.first();
+        QCOMPARE(times.size(), samples);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(qint64(times.first())), now.addSecs(-60 * samples));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(qint64(times.last())), now.addSecs(-60));
     }
 
     void boxesQuietWhileFilling()

@@ -112,6 +112,17 @@ Recording Family(const QString &name)
             r.start = Q4LcdMuImage::Start().addSecs(14 * 60);
         }
         r.image = b;
+    } else if (name == QLatin1String("q4Mu HT")) {
+        // A high-temperature logger: the probe (status bit 25) and the ambient
+        // sensor, two words a sample, the ambient 25.00, 25.10 ... after each probe reading.
+        for (int i = 0; i < r.samples; ++i)
+            words << Word(i) << quint16(2500 + 10 * i);
+        r.layout = {756, 760, 762, 333, 278, 88, 2};
+        Bytes b = Q4MuImage::Header(words, 0x02000000, "q4MuHT");
+        b.U16LE(68, 4).U16LE(148, 4);
+        b.Raw(56, Q4MuImage::ClockBytes(Q4MuImage::Start().addSecs(60 * (r.samples - 1))));
+        r.image = b;
+        r.start = Q4MuImage::Start();
     } else {
         const bool humidity = name.contains(QLatin1String("humidity"));
         words = Samples(r.samples, humidity);
@@ -379,7 +390,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QList<int>>("drawn");  // whole-recording samples
-        for (const char *family : {"q4Lcd", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu humidity"})
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu humidity", "q4Mu HT"})
             for (bool stored : {true, false})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family),
                                                                       QLatin1String(stored ? "stored range" : "whole"))))
@@ -417,9 +428,14 @@ private slots:
         const int first = cuts ? 7 : shownFirst;
         const int count = cuts ? 6 : shownCount;
         QCOMPARE(int(Shown().dataY.first().size()), count);
+        // A high-temperature logger's ambient readings are temperatures too, each after its probe's.
+        const bool ambient = family == QLatin1String("q4Mu HT");
         QList<double> marked;
-        for (int n : drawn)
+        for (int n : drawn) {
             marked << r.celsius.at(n);
+            if (ambient)
+                marked << (2500 + 10 * n) / 100.0;
+        }
 
         // The data table's arrows.
         QVERIFY(ShowDataTab(m_window.get(), QSize(1280, 900)));
@@ -504,7 +520,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("flow");
         const char *families[] = {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4LcdMu wrapped",
-                                  "q4Mu", "q4Mu humidity"};
+                                  "q4Mu", "q4Mu humidity", "q4Mu HT"};
         const QPair<const char *, Flow> flows[] = {{"open", Flow::Open},
                                                    {"save, then F and C", Flow::SaveThenUnits},
                                                    {"save and update once", Flow::UpdateOnce},
