@@ -453,6 +453,14 @@ private slots:
                                             << QByteArray("This q4MuH with a Typ. temperature accuracy");
         QTest::newRow("page 2, calibrated") << QByteArray("q4MuH") << 4 << 1
                                             << QByteArray("This q4MuH with an accuracy of +/-0.3");
+        // The first page of a high-temperature model shows its probe: the
+        // high-temperature sentence whatever the firmware.
+        const QByteArray probe("This q4HT with an accuracy of +/-0.2");
+        QTest::newRow("high temperature, firmware 5") << QByteArray("q4MuHT") << 5 << 0 << probe;
+        QTest::newRow("high temperature, firmware 6") << QByteArray("q4MuHT") << 6 << 0 << probe;
+        QTest::newRow("Kalder, firmware 4") << QByteArray("Kalder") << 4 << 0 << probe;
+        QTest::newRow("high temperature, ambient page") << QByteArray("q4MuHT") << 5 << 1
+                                                        << QByteArray("This q4MuHT with an accuracy of +/-0.3");
     }
     void accuracyText()
     {
