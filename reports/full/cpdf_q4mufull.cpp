@@ -89,7 +89,9 @@ bool CPdf::Create_q4MuFullPdf(loggerStruct *logger, const tableListStruct *rows,
     }
     if (AddReportPage(false))
         DrawQ4MuPage(logger, report, false);
-    if ((report.highTemperature || report.humidity) && AddReportPage(true))
+    // The second page shows a channel the logger records: humidity, or the
+    // ambient sensor of a high-temperature model that has it fitted.
+    if (d->SecondPage() != Cq4Mu::SecondPageKind::None && AddReportPage(true))
         DrawQ4MuPage(logger, report, true);
     if (m_mainApp->m_settings.pdfstatus & PdfStatus::DataPages)
         AddDataTable_q4Mu(logger, rows);
