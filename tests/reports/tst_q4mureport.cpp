@@ -83,8 +83,10 @@ private slots:
         QTest::addColumn<bool>("ambient");            // an HT model's ambient sensor fitted
         const QByteArrayList one{"25 582 186 -562 re", "290 582 186 -562 re", "555 582 186 -562 re"};
         const QByteArrayList two{"25 582 218 -562 re", "290 582 218 -562 re", "555 582 218 -562 re"};
-        QTest::newRow("q4Mu, no data pages") << QByteArray("q4Mu") << 277 << false << false << 1 << QByteArrayList() << false;
-        QTest::newRow("q4Mu, no readings") << QByteArray("q4Mu") << 0 << false << true << 1 << QByteArrayList() << false;
+        QTest::newRow("q4Mu, no data pages") << QByteArray("q4Mu") << 277 << false << false << 1 << QByteArrayList()
+                                             << false;
+        QTest::newRow("q4Mu, no readings") << QByteArray("q4Mu") << 0 << false << true << 1 << QByteArrayList()
+                                           << false;
         QTest::newRow("q4Mu, 92 readings") << QByteArray("q4Mu") << 92 << false << true << 2
                                            << QByteArrayList{one.first()} << false;
         QTest::newRow("q4Mu, 276 readings") << QByteArray("q4Mu") << 276 << false << true << 2 << one << false;
