@@ -586,6 +586,9 @@ public:
     // source text (context CPdf), which the template draws too, and translated.
     static const char *Q4MuDeviceType(const QString &model, bool humidity);
     QString Q4MuDeviceTypeText(const QString &model, bool humidity) const;
+    // The accuracy sentence of a high-temperature model's probe (context CPdf),
+    // which the full report and the template print alike.
+    static const char *Q4MuHighTemperatureAccuracy();
     // The trips row: with no trip limit (0xFFFF) the configured trip duration on
     // the first page and "Multiple" on the second, else the trips remaining.
     QString Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const QString &durationText) const;

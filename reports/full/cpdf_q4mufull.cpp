@@ -46,6 +46,12 @@ const char *CPdf::Q4MuDeviceType(const QString &model, bool humidity)
     return humidity ? QT_TR_NOOP("Multi-use Int.Temp/Hum") : QT_TR_NOOP("Multi-use Int.Temp.");
 }
 
+const char *CPdf::Q4MuHighTemperatureAccuracy()
+{
+    return QT_TR_NOOP("This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution "
+                      "of 0.01°C (°F).");
+}
+
 QString CPdf::Q4MuDeviceTypeText(const QString &model, bool humidity) const
 {
     return Shown(Q4MuDeviceType(model, humidity));
@@ -83,7 +89,9 @@ bool CPdf::Create_q4MuFullPdf(loggerStruct *logger, const tableListStruct *rows,
     }
     if (AddReportPage(false))
         DrawQ4MuPage(logger, report, false);
-    if ((report.highTemperature || report.humidity) && AddReportPage(true))
+    // The second page shows a channel the logger records: humidity, or the
+    // ambient sensor of a high-temperature model that has it fitted.
+    if (d->SecondPage() != Cq4Mu::SecondPageKind::None && AddReportPage(true))
         DrawQ4MuPage(logger, report, true);
     if (m_mainApp->m_settings.pdfstatus & PdfStatus::DataPages)
         AddDataTable_q4Mu(logger, rows);
@@ -160,8 +168,13 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
 
     // --- footer ---
     CPdf::reportFooter footer;
+    // The first page shows the first sensor: a high-temperature model's probe
+    // has its own accuracy and range, beyond the internal sensor's +80 °C.
     QString accuracy;
-    if (!secondPage && report.firmware6)
+    if (!secondPage && report.highTemperature)
+        accuracy = FooterShown(Q4MuHighTemperatureAccuracy()) + QLatin1Char(' ')
+                   + FooterShown(QT_TR_NOOP("File Created by:")) + QStringLiteral("VexloManager");
+    else if (!secondPage && report.firmware6)
         accuracy = FooterShown(
             QT_TR_NOOP("This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), "
                        "Response time (T63%) 2s and a resolution of 0.01°C (°F)."));

@@ -51,8 +51,7 @@ QString Q4MuAccuracyText(bool calibrationDue, bool highTemperature, bool firmwar
                                                    "(+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) "
                                                    "has been calibrated in the calibration chamber of Vexlo."));
     else if (highTemperature)
-        text = DrawnText(QT_TRANSLATE_NOOP("CPdf", "This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C "
-                                                   "(-40°F to +257°F) and a resolution of 0.01°C (°F)."));
+        text = DrawnText(CPdf::Q4MuHighTemperatureAccuracy());
     else if (firmware6 && !secondPage)
         text = DrawnText(QT_TRANSLATE_NOOP("CPdf", "This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C "
                                                    "to +80°C (-40°F to +176°F), Response time (T63%) 2s and a "

@@ -24,12 +24,16 @@ using ReportFixture::ReadAll;
 namespace {
 
 // "q4Mu" with one channel, "q4MuH" with humidity (status bit 26): 20.00 °C
-// rising by 0.01 and 45.00 %RH.
+// rising by 0.01 and 45.00 %RH. A high-temperature model has its ambient
+// sensor fitted.
 Bytes Image(int samples, bool humidity = false, const QByteArray &model = QByteArray())
 {
-    return Q4MuImage::Header(ReportFixture::ChannelWords(samples, humidity),
+    Bytes image = Q4MuImage::Header(ReportFixture::ChannelWords(samples, humidity),
                              humidity ? Q4MuImage::TwoChannels : Q4MuImage::OneChannel,
                              model.isEmpty() ? QByteArray(humidity ? "q4MuH" : "q4Mu") : model);
+    if (model.endsWith("HT") || model.endsWith("Kalder"))
+        image.U16LE(148, 4);
+    return image;
 }
 
 using ReportFixture::CellAfter;
@@ -76,18 +80,23 @@ private slots:
         QTest::addColumn<bool>("dataPages");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QByteArrayList>("boxes");  // frames on the first data page
+        QTest::addColumn<bool>("ambient");            // an HT model's ambient sensor fitted
         const QByteArrayList one{"25 582 186 -562 re", "290 582 186 -562 re", "555 582 186 -562 re"};
         const QByteArrayList two{"25 582 218 -562 re", "290 582 218 -562 re", "555 582 218 -562 re"};
-        QTest::newRow("q4Mu, no data pages") << QByteArray("q4Mu") << 277 << false << false << 1 << QByteArrayList();
-        QTest::newRow("q4Mu, no readings") << QByteArray("q4Mu") << 0 << false << true << 1 << QByteArrayList();
+        QTest::newRow("q4Mu, no data pages") << QByteArray("q4Mu") << 277 << false << false << 1 << QByteArrayList()
+                                             << false;
+        QTest::newRow("q4Mu, no readings") << QByteArray("q4Mu") << 0 << false << true << 1 << QByteArrayList()
+                                           << false;
         QTest::newRow("q4Mu, 92 readings") << QByteArray("q4Mu") << 92 << false << true << 2
-                                           << QByteArrayList{one.first()};
-        QTest::newRow("q4Mu, 276 readings") << QByteArray("q4Mu") << 276 << false << true << 2 << one;
-        QTest::newRow("q4Mu, 277 readings") << QByteArray("q4Mu") << 277 << false << true << 3 << one;
-        QTest::newRow("q4MuH, 277 readings") << QByteArray("q4MuH") << 277 << true << true << 4 << two;
+                                           << QByteArrayList{one.first()} << false;
+        QTest::newRow("q4Mu, 276 readings") << QByteArray("q4Mu") << 276 << false << true << 2 << one << false;
+        QTest::newRow("q4Mu, 277 readings") << QByteArray("q4Mu") << 277 << false << true << 3 << one << false;
+        QTest::newRow("q4MuH, 277 readings") << QByteArray("q4MuH") << 277 << true << true << 4 << two << false;
         QTest::newRow("HT without humidity") << QByteArray("q4MuHT") << 10 << false << false << 2
-                                             << QByteArrayList();
-        QTest::newRow("Kalder") << QByteArray("q4Kalder") << 10 << false << false << 2 << QByteArrayList();
+                                             << QByteArrayList() << true;
+        QTest::newRow("HT without its ambient sensor")
+            << QByteArray("q4MuHT") << 10 << false << false << 1 << QByteArrayList() << false;
+        QTest::newRow("Kalder") << QByteArray("q4Kalder") << 10 << false << false << 2 << QByteArrayList() << true;
     }
     void pages()
     {
@@ -97,14 +106,18 @@ private slots:
         QFETCH(bool, dataPages);
         QFETCH(int, pages);
         QFETCH(QByteArrayList, boxes);
-        Report r(Image(samples, humidity, model));
+        QFETCH(bool, ambient);
+        Bytes image = Image(samples, humidity, model);
+        if (!ambient && !humidity)
+            image.U16LE(148, 0);
+        Report r(image);
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
         PdfCheck::KeepCopy(path, QStringLiteral("q4mu-pages-%1").arg(QLatin1String(QTest::currentDataTag())));
         ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
-        const int reportPages = humidity || model.endsWith("HT") || model.endsWith("Kalder") ? 2 : 1;
+        const int reportPages = humidity || ambient ? 2 : 1;
         const QList<QByteArray> streams = PdfCheck::ContentStreams(pdf);
         for (const QByteArray &frame : boxes)
             QVERIFY2(streams.value(reportPages).contains(frame), frame.constData());
@@ -453,6 +466,14 @@ private slots:
                                             << QByteArray("This q4MuH with a Typ. temperature accuracy");
         QTest::newRow("page 2, calibrated") << QByteArray("q4MuH") << 4 << 1
                                             << QByteArray("This q4MuH with an accuracy of +/-0.3");
+        // The first page of a high-temperature model shows its probe: the
+        // high-temperature sentence whatever the firmware.
+        const QByteArray probe("This q4HT with an accuracy of +/-0.2");
+        QTest::newRow("high temperature, firmware 5") << QByteArray("q4MuHT") << 5 << 0 << probe;
+        QTest::newRow("high temperature, firmware 6") << QByteArray("q4MuHT") << 6 << 0 << probe;
+        QTest::newRow("Kalder, firmware 4") << QByteArray("Kalder") << 4 << 0 << probe;
+        QTest::newRow("high temperature, ambient page") << QByteArray("q4MuHT") << 5 << 1
+                                                        << QByteArray("This q4MuHT with an accuracy of +/-0.3");
     }
     void accuracyText()
     {
