@@ -203,7 +203,6 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     Q_UNUSED(reassessMode)
     const int first = m_storedRangeShown ? U16(reassessmentStart) : 0;
 
-    const qint64 perChannel = logger->channelCount > 0 ? records / logger->channelCount : 0;
     QDateTime startTime = RecordedFirst();
     if ((mode & flagLoop) && !m_loopShifted && startTime.isValid()) {
         // The start clock is that of the first sample ever written; the memory
