@@ -595,6 +595,10 @@ private:
 
     // The current record, or null.
     loggerStruct *CurrentLogger() const;
+    // The current record while the configuration tab shows it, or null: a
+    // logger made current by the tick or an open is not yet on the tab, and
+    // the tab's edits are not its own.
+    loggerStruct *TabLogger() const;
     // Configuration tab helpers: channel 0 internal temperature, 1 internal
     // humidity, 2 external temperature; level 0 HH, 1 H, 2 L, 3 LL.
     void PopulateLogger();

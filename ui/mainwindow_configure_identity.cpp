@@ -132,7 +132,9 @@ void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 {
-    loggerStruct *logger = CurrentLogger();
+    // A field left after another logger became current (the tick's tab
+    // switch, its password prompt) holds the shown logger's text, not that one's.
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger || !logger->m_driver || !logger->m_driver->CanConfigure())
         return;
     Fit(ui->m_lineEditConfDeviceName);
@@ -142,7 +144,9 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 {
-    loggerStruct *logger = CurrentLogger();
+    // A field left after another logger became current (the tick's tab
+    // switch, its password prompt) holds the shown logger's text, not that one's.
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger || !logger->m_driver || !logger->m_driver->CanConfigure())
         return;
     CLoggerDriver *driver = logger->m_driver.get();

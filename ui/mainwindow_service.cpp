@@ -18,7 +18,15 @@ constexpr int kFirmwareMessageSeconds = 10;
 }  // namespace
 
 bool MainWindow::IsCalReportEnable() { return ui->m_checkBoxCalReportEnable->isChecked(); }
-bool MainWindow::GetStatementOfAccuracyCheckBox() { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
+bool MainWindow::GetStatementOfAccuracyCheckBox()
+{
+    // The box speaks for the logger the tab shows. Asked about a logger just
+    // made current (the detection tick), before the tab shows it, the box of
+    // the logger shown before is not its own: it answers as an empty tab does.
+    if (CurrentLogger() && !TabLogger())
+        return false;
+    return ui->m_checkBoxConfStatementOfAccuracy->isChecked();
+}
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
 
 void MainWindow::HandOverFirmware()

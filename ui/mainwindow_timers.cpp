@@ -281,6 +281,12 @@ loggerStruct *MainWindow::CurrentLogger() const
     return &m_mainApp->m_loggers[m_mainApp->m_currentLogger];
 }
 
+loggerStruct *MainWindow::TabLogger() const
+{
+    loggerStruct *logger = CurrentLogger();
+    return logger && logger->recordId == m_tabRecordId ? logger : nullptr;
+}
+
 // Once-a-second window chores.
 void MainWindow::Timer1s()
 {
