@@ -495,6 +495,7 @@ private slots:
     // click and the menu entry (and its shortcut) then write nothing.
     void loggerStateOutranksRights_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("rights");
         QTest::addColumn<int>("battery");
         QTest::addColumn<int>("tripsUsed");
@@ -502,17 +503,23 @@ private slots:
         QTest::addColumn<quint32>("status");
         QTest::addColumn<bool>("configurable");
         const quint32 startDelay = 0x21000042;
-        for (const char *rights : {"administration off", "configure"}) {
-            QTest::addRow("%s, logger fit", rights) << rights << 300 << 0 << 0xFFFF << startDelay << true;
-            QTest::addRow("%s, battery 2.69 V", rights) << rights << 269 << 0 << 0xFFFF << startDelay << false;
-            QTest::addRow("%s, no trip left", rights) << rights << 300 << 3 << 3 << startDelay << false;
-            QTest::addRow("%s, no start option", rights) << rights << 300 << 0 << 0xFFFF << 0x21000040u << false;
-        }
-        QTest::addRow("view, logger fit") << "view" << 300 << 0 << 0xFFFF << startDelay << false;
+        for (const char *family : {"q4Lcd", "q4LcdMu"})
+            for (const char *rights : {"administration off", "configure"}) {
+                QTest::addRow("%s, %s, logger fit", family, rights)
+                    << family << rights << 300 << 0 << 0xFFFF << startDelay << true;
+                QTest::addRow("%s, %s, battery 2.29 V", family, rights)
+                    << family << rights << 229 << 0 << 0xFFFF << startDelay << false;
+                QTest::addRow("%s, %s, no trip left", family, rights)
+                    << family << rights << 300 << 3 << 3 << startDelay << false;
+                QTest::addRow("%s, %s, no start option", family, rights)
+                    << family << rights << 300 << 0 << 0xFFFF << 0x21000040u << false;
+            }
+        QTest::addRow("q4Lcd, view, logger fit") << "q4Lcd" << "view" << 300 << 0 << 0xFFFF << startDelay << false;
     }
 
     void loggerStateOutranksRights()
     {
+        QFETCH(QString, family);
         QFETCH(QString, rights);
         QFETCH(int, battery);
         QFETCH(int, tripsUsed);
@@ -536,9 +543,13 @@ private slots:
             u16(q4LcdHeader::status, int(status & 0xFFFF));
             u16(q4LcdHeader::status + 2, int(status >> 16));
         };
-        PlugLogger(QStringLiteral("none"));
+        // The program's own logger template, drawn for the family.
+        if (family == QLatin1String("q4LcdMu"))
+            SetLoggerTemplateBuilder({});
+        PlugLogger(QStringLiteral("none"), family == QLatin1String("q4LcdMu"));
         QCOMPARE(App()->m_loggers.size(), 1);
         Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
         QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configurable);
         QCOMPARE(ui->m_actionProgramLogger->isEnabled(), configurable);
         QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configurable);
@@ -558,7 +569,7 @@ private slots:
         }
         QVERIFY(m_plug->volumes.Snapshot() != before);
         if (!off)
-            QCOMPARE(WriteLines(), linesBefore + QStringList{QStringLiteral("Configure: XQ8A0001")});
+            QCOMPARE(WriteLines(), linesBefore + QStringList{QStringLiteral("Configure: ") + App()->m_loggers.at(0).serialNumber});
     }
 
     // An administrator arms production or a template button and logs out, by
