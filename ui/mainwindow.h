@@ -625,6 +625,8 @@ private:
     // prompt leaves the bar when that logger leaves the list.
     quint64 m_readyPromptRecord = 0;
     QString m_readyPromptText;
+    // The record whose live readings the status panel shows (0: none).
+    quint64 m_liveReadingRecord = 0;
     void DropPromptOfGoneLogger();
     // What the progress bar adds to a run's outcome when its audit line is lost.
     static QString NotAuditedNote();

@@ -59,7 +59,10 @@ void MainWindow::UpdateControls()
     }
     for (QAction *action : {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
         action->setVisible(selected >= 2);
-    ui->m_actionSavePdfFile->setEnabled(true);
+    // Exports are open while the current logger shows a channel (below); the
+    // rights only take them away.
+    for (QAction *action : {ui->m_actionSavePdfFile, ui->m_actionSaveExcelFile, ui->m_actionSaveTextFile})
+        action->setEnabled(true);
     ui->m_groupBoxRecoverMode->hide();
 
     loggerStruct *logger = CurrentLogger();

@@ -48,6 +48,7 @@ void MainWindow::UpdateStatus()
         ui->m_pushButtonStartStopLogger->hide();
         ui->m_labelStatusCurrentT->clear();
         ui->m_labelStatusCurrentH->clear();
+        m_liveReadingRecord = 0;
         return;
     }
     for (QWidget *widget : strips)
@@ -77,7 +78,13 @@ void MainWindow::UpdateStatus()
     }
     ui->m_labelStatusInfo->setText(view.stateText);
 
-    // Live readings of a connected logger; an empty reading keeps the last one.
+    // Live readings of a connected logger; an empty reading keeps the last one
+    // of the same logger, never another logger's.
+    if (logger->recordId != m_liveReadingRecord) {
+        ui->m_labelStatusCurrentT->clear();
+        ui->m_labelStatusCurrentH->clear();
+        m_liveReadingRecord = logger->recordId;
+    }
     if (logger->connected) {
         QString temperature;
         QString humidity;

@@ -142,14 +142,17 @@ QList<QPair<QString, bool>> RightsControlStates(const UserRights &rights)
     const bool exports = Allows(rights, Right::Export);
     add("m_actionCloseCurrentFile", openClose);
     add("m_actionCloseAllFiles", openClose);
-    add("m_actionProgramLogger", configure);
-    add("m_pushButtonConfigureLogger", configure);
-    add("m_pushButtonStartStopLogger", configure);
     add("m_actionOpen", openClose);
-    add("m_actionSaveTextFile", exports);
-    add("m_actionSaveExcelFile", exports);
-    add("m_actionSavePdfFile", exports);
-    add("m_actionLoadTemplate", configure);
+    // These keep the state the current logger gave them (a low battery, no
+    // trip left, no start condition, no channel shown, no logger at all)
+    // unless refused: a right never gives back what the logger's state took.
+    for (const char *name : {"m_actionProgramLogger", "m_pushButtonConfigureLogger", "m_pushButtonStartStopLogger",
+                             "m_actionLoadTemplate"})
+        if (!configure)
+            add(name, false);
+    for (const char *name : {"m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile"})
+        if (!exports)
+            add(name, false);
     // Production and the template buttons write to every logger plugged in.
     add("m_checkBoxProdStressTestEnable", configure);
     // Firmware keeps the state the logger's family gave it unless refused: an

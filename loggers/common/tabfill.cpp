@@ -312,12 +312,14 @@ QString TabFill::BatteryStyle(int voltage, const int (&thresholds)[4])
     return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
 }
 
-void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword, bool programAllowed)
+void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword)
 {
     const bool unlocked = widgets.password->text() == loggerPassword;
     widgets.alarmGroup->setEnabled(unlocked);
     widgets.passwordButton->setEnabled(unlocked);
-    widgets.program->setEnabled(unlocked && programAllowed);
+    // The lock only takes Program Logger away: the family's battery, trip and
+    // start rules set it just before.
+    widgets.program->setEnabled(unlocked && widgets.program->isEnabled());
     widgets.password->setEnabled(!loggerPassword.isEmpty());
 }
 

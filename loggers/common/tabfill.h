@@ -158,15 +158,15 @@ QString BatteryStyle(int voltage, const int (&thresholds)[4]);
 
 // The alarm settings, the password button and Configure are open only to the
 // entered password (an empty entry matches a logger without password); the entry
-// is needed only for a logger that has one. Without programAllowed (a low battery,
-// no trip left) the password never opens Program.
+// is needed only for a logger that has one. The password never opens Program
+// where the family's rules (a low battery, no trip left) closed it.
 struct PasswordWidgets {
     QWidget *alarmGroup;
     QWidget *passwordButton;
     QAction *program;
     QLineEdit *password;
 };
-void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword, bool programAllowed = true);
+void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword);
 
 // The reassessment controls: both check boxes from the stored range, the editors'
 // limits from the recording and, with a stored range, the editors at its first and

@@ -224,7 +224,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // 29: the password lock never enables what the battery or trip rule disabled.
     const CAppHost *app = App();
     if (app && app->LoggerCount() > 0)
-        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password, programmable);
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     // 30: calibration service header.
     const bool serviceHeader = S16(Ch(0, minValue)) == LoggerCalibration::ServiceValue;

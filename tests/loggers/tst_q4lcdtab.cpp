@@ -203,7 +203,10 @@ private slots:
         window.ui->m_groupBoxConfAlarm->setEnabled(true);
         CMainApp app(&window);
         Cq4Lcd driver(&app);
-        Q4LcdImage::Load(&driver, Q4LcdImage::Header({2000, 2100}));
+        // A logger its battery, trips and start option let the user configure.
+        Bytes image = Q4LcdImage::Header({2000, 2100});
+        image.U32LE(q4LcdHeader::status, 0x21000042);
+        Q4LcdImage::Load(&driver, image);
         driver.Vexlo.replace(strPassword, password.size(), app.EncodePassword(password));
         loggerStruct logger;
         driver.CopyQ4Lcd2Log(&logger);

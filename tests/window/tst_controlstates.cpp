@@ -103,6 +103,13 @@ private slots:
         QFETCH(bool, exports);
         QFETCH(bool, save);
         QFETCH(bool, backup);
+        // A logger whose own state allows a configuration: a full battery,
+        // trips left, a manual start.
+        CLoggerDriver *driver = m_window->m_mainApp->m_loggers[0].m_driver.get();
+        driver->Vexlo = Bytes(0).Raw(0, driver->Vexlo)
+                            .U16LE(q4LcdHeader::vBatt, 300)
+                            .U16LE(q4LcdHeader::maxTrip, 0xFFFF)
+                            .U32LE(q4LcdHeader::status, 0x01 | 0x02);
         LogIn(enforced, true, rights);
         m_window->UpdateControls();
         Ui::MainWindow *ui = m_window->ui;

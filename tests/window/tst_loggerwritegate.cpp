@@ -28,6 +28,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace WindowFixture;
 using namespace UaWindow;
 using namespace ConfigureBench;
@@ -50,6 +52,8 @@ private:
     QTemporaryDir m_files;
     QString m_hex;
     QString m_template;
+    // The logger's own state as the row plugs it (battery, trips, start option).
+    std::function<void(QByteArray *)> m_shape;
     const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
 
     CMainApp *App() const { return m_window->m_mainApp; }
@@ -95,7 +99,9 @@ private:
         const QString label = lcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Lcd");
         const QString memory = lcdMu ? QStringLiteral("XJ9A1234.VXL") : QStringLiteral("LOG00001.VXL");
         QByteArray image = lcdMu ? QByteArray(Q4LcdMuImage::Header()) : MemoryImage();
-        if (Admin()->m_loggedUser < 0) {
+        if (m_shape)
+            m_shape(&image);
+        if (Admin()->m_enabled && Admin()->m_loggedUser < 0) {
             m_plug = std::make_unique<Plug>(m_now, label);
             QVERIFY(m_plug->volume.Write(memory, image));
             QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
@@ -239,7 +245,11 @@ private slots:
         UseTemplate(TemplateBytes());
     }
 
-    void cleanup() { WriteBench::Close(m_plug, m_window, m_data); }
+    void cleanup()
+    {
+        m_shape = nullptr;
+        WriteBench::Close(m_plug, m_window, m_data);
+    }
 
     void entries_data()
     {
@@ -476,6 +486,90 @@ private slots:
                  qPrintable(info));
         QCOMPARE(WriteLines(), linesBefore);
         QCOMPARE(m_plug->volumes.Snapshot(), before);
+    }
+
+    // A logger whose own state refuses a configuration (battery too low, no
+    // trip left, no start condition) keeps Configure, Program Logger and
+    // Start/Stop disabled whatever the user's rights: the rights take a
+    // control away, they never give back one the logger's state took. The
+    // click and the menu entry (and its shortcut) then write nothing.
+    void loggerStateOutranksRights_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<int>("tripsUsed");
+        QTest::addColumn<int>("tripsMax");
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<bool>("configurable");
+        const quint32 startDelay = 0x21000042;
+        for (const char *family : {"q4Lcd", "q4LcdMu"})
+            for (const char *rights : {"administration off", "configure"}) {
+                QTest::addRow("%s, %s, logger fit", family, rights)
+                    << family << rights << 300 << 0 << 0xFFFF << startDelay << true;
+                QTest::addRow("%s, %s, battery 2.29 V", family, rights)
+                    << family << rights << 229 << 0 << 0xFFFF << startDelay << false;
+                QTest::addRow("%s, %s, no trip left", family, rights)
+                    << family << rights << 300 << 3 << 3 << startDelay << false;
+                QTest::addRow("%s, %s, no start option", family, rights)
+                    << family << rights << 300 << 0 << 0xFFFF << 0x21000040u << false;
+            }
+        QTest::addRow("q4Lcd, view, logger fit") << "q4Lcd" << "view" << 300 << 0 << 0xFFFF << startDelay << false;
+    }
+
+    void loggerStateOutranksRights()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, rights);
+        QFETCH(int, battery);
+        QFETCH(int, tripsUsed);
+        QFETCH(int, tripsMax);
+        QFETCH(quint32, status);
+        QFETCH(bool, configurable);
+        const bool off = rights == QLatin1String("administration off");
+        Start(off ? QStringLiteral("configure") : rights);
+        if (off) {
+            Admin()->ClearLogin();
+            Admin()->m_enabled = false;
+        }
+        m_shape = [=](QByteArray *image) {
+            const auto u16 = [image](int at, int value) {
+                (*image)[at] = char(value & 0xFF);
+                (*image)[at + 1] = char((value >> 8) & 0xFF);
+            };
+            u16(q4LcdHeader::vBatt, battery);
+            u16(q4LcdHeader::currentTrip, tripsUsed);
+            u16(q4LcdHeader::maxTrip, tripsMax);
+            u16(q4LcdHeader::status, int(status & 0xFFFF));
+            u16(q4LcdHeader::status + 2, int(status >> 16));
+        };
+        // The program's own logger template, drawn for the family.
+        if (family == QLatin1String("q4LcdMu"))
+            SetLoggerTemplateBuilder({});
+        PlugLogger(QStringLiteral("none"), family == QLatin1String("q4LcdMu"));
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configurable);
+        QCOMPARE(ui->m_actionProgramLogger->isEnabled(), configurable);
+        QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configurable);
+
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        const QStringList linesBefore = WriteLines();
+        ui->m_actionProgramLogger->trigger();
+        QTest::qWait(50);
+        if (!configurable) {
+            ui->m_pushButtonConfigureLogger->click();
+            ui->m_pushButtonStartStopLogger->click();
+            QTest::qWait(50);
+            QCOMPARE(m_plug->volumes.Snapshot(), before);
+            QCOMPARE(WriteLines(), linesBefore);
+            QVERIFY(m_plug->logger.commands.isEmpty());
+            return;
+        }
+        QVERIFY(m_plug->volumes.Snapshot() != before);
+        if (!off)
+            QCOMPARE(WriteLines(), linesBefore + QStringList{QStringLiteral("Configure: ") + App()->m_loggers.at(0).serialNumber});
     }
 
     // An administrator arms production or a template button and logs out, by

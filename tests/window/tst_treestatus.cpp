@@ -229,8 +229,53 @@ private slots:
         // One channel: the second strip is off.
         QVERIFY(!ui->m_labelStatusH->isEnabled());
         QVERIFY(!ui->m_labelStatusAlarmH->isEnabled());
-        // Live readings only for a live logger.
-        QCOMPARE(ui->m_labelStatusCurrentT->text(), connected ? QStringLiteral("21.5 C") : QStringLiteral("before"));
+        // Live readings only for a live logger; a document shows none, and
+        // nothing left from before.
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), connected ? QStringLiteral("21.5 C") : QString());
+    }
+
+    // The live readings beside the status belong to the logger they were read
+    // from: choosing another logger in the tree (a document, or a live logger
+    // not read yet) never shows the previous logger's temperature, while a
+    // refresh of the same logger with no new answer keeps its own.
+    void liveReadingsStayWithTheirLogger_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a document chosen") << "document" << "";
+        QTest::newRow("a live logger without readout chosen") << "live, no readout" << "";
+        QTest::newRow("a live logger with its readout chosen") << "live, readout" << "-5.0 C";
+        QTest::newRow("the same logger, no new readout") << "same" << "21.5 C";
+    }
+    void liveReadingsStayWithTheirLogger()
+    {
+        QFETCH(QString, next);
+        QFETCH(QString, shown);
+        loggerStruct first = Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4031"), 0x01);
+        first.m_q4Lcd->m_cmdValueText = QStringLiteral("21.5 C");
+        Append(m_window.get(), first);
+        if (next != QLatin1String("same")) {
+            loggerStruct second = Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4032"), 0x01);
+            second.connected = next == QLatin1String("document") ? 0 : 1;
+            if (next == QLatin1String("live, readout"))
+                second.m_q4Lcd->m_cmdValueText = QStringLiteral("-5.0 C");
+            Append(m_window.get(), second);
+            m_window->m_mainApp->m_currentLogger = 0;
+        }
+        m_window->UpdateControls();
+        Ui::MainWindow *ui = m_window->ui;
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), QStringLiteral("21.5 C"));
+
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        if (next == QLatin1String("same")) {
+            first.m_q4Lcd->m_cmdValueText.clear();
+            m_window->ReadCmd();
+        } else {
+            tree->setCurrentItem(tree->topLevelItem(1));
+            QCOMPARE(m_window->m_mainApp->m_currentLogger, 1);
+        }
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), shown);
+        QCOMPARE(ui->m_labelStatusCurrentH->text(), QString());
     }
 
     void emptyStatusPanelWithoutLogger()

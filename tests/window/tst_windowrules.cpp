@@ -189,11 +189,16 @@ private slots:
         }
         for (const char *name : {"m_actionCloseCurrentFile", "m_actionCloseAllFiles", "m_actionOpen"})
             QCOMPARE(byName.value(QLatin1String(name)), openClose);
+        // These keep the state the logger gave them unless refused.
         for (const char *name : {"m_actionProgramLogger", "m_pushButtonConfigureLogger",
-                                 "m_pushButtonStartStopLogger", "m_actionLoadTemplate"})
-            QCOMPARE(byName.value(QLatin1String(name)), configure);
-        for (const char *name : {"m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile"})
-            QCOMPARE(byName.value(QLatin1String(name)), exports);
+                                 "m_pushButtonStartStopLogger", "m_actionLoadTemplate"}) {
+            QCOMPARE(byName.contains(QLatin1String(name)), !configure);
+            QVERIFY(!byName.value(QLatin1String(name)));
+        }
+        for (const char *name : {"m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile"}) {
+            QCOMPARE(byName.contains(QLatin1String(name)), !exports);
+            QVERIFY(!byName.value(QLatin1String(name)));
+        }
         QCOMPARE(byName.contains(QStringLiteral("m_actionFirmware")), !configure);
         QVERIFY(!byName.value(QStringLiteral("m_actionFirmware")));
         QCOMPARE(byName.contains(QStringLiteral("m_actionSave")), !save);
