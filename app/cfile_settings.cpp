@@ -2,6 +2,7 @@
 #include "app/cfile.h"
 
 #include "platform/settingsstore.h"
+#include "shared/profileid.h"
 #include "shared/settingskeys.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
@@ -121,7 +122,8 @@ void LoadProfiles(QSettings &store, settingStruct &s)
     for (int i = 0; i < count; ++i) {
         profileStruct profile;
         profile.name = store.value(Indexed("profileName", i)).toString();
-        profile.id = store.value(Indexed("profileID", i)).toString();
+        // The identifier the loggers given this profile hold.
+        profile.id = FitProfileId(store.value(Indexed("profileID", i)).toString());
         profile.color = SettingsKeys::ColorFrom(store.value(Indexed("profileColor", i)));
         profile.templateFile = store.value(Indexed("profileTemplateFile", i)).toString();
         s.profiles.append(profile);

@@ -11,6 +11,7 @@
 #include "platform/prompter.h"
 #include "platform/savedfile.h"
 #include "shared/mainwindowlink.h"
+#include "shared/profileid.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
 
@@ -54,7 +55,7 @@ profileStruct CSettings::Json2Profile(const QJsonObject &object)
 {
     profileStruct profile;
     profile.name = object.value(QStringLiteral("name")).toString();
-    profile.id = object.value(QStringLiteral("id")).toString();
+    profile.id = FitProfileId(object.value(QStringLiteral("id")).toString());
     profile.templateFile = object.value(QStringLiteral("templateFile")).toString();
     profile.color = QColor::fromString(object.value(QStringLiteral("color")).toString());
     return profile;
@@ -130,7 +131,7 @@ void CSettings::on_m_lineEditProfilesID_editingFinished()
 {
     const int row = ui->m_listWidgetProfiles->currentRow();
     if (row >= 0 && row < m_settings->profiles.size())
-        m_settings->profiles[row].id = ui->m_lineEditProfilesID->text();
+        m_settings->profiles[row].id = FitProfileId(ui->m_lineEditProfilesID->text());
     UpdateProfiles(row);
 }
 

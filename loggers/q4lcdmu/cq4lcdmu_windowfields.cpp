@@ -3,13 +3,15 @@
 // ranges taken from the screen graph.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "shared/profileid.h"
+
 #include <QtGlobal>
 
 using namespace q4LcdMuHeader;
 
 namespace {
 // Profile identifier: bytes 920 to 927, UTF-8 text and a terminating zero.
-constexpr int kProfileIdLength = 8;
+constexpr int kProfileIdLength = ProfileIdBytes + 1;
 }  // namespace
 
 QString Cq4LcdMu::ProfileId() const
@@ -21,15 +23,9 @@ QString Cq4LcdMu::ProfileId() const
 
 void Cq4LcdMu::SetProfileId(const QString &text)
 {
-    // At most 7 bytes of text and its zero byte; a longer identifier is cut at a
-    // character boundary.
-    QByteArray id;
-    for (const QChar c : text) {
-        const QByteArray next = id + QString(c).toUtf8();
-        if (next.size() > kProfileIdLength - 1)
-            break;
-        id = next;
-    }
+    // At most 7 bytes of text and its zero byte; a longer identifier is cut
+    // before the first character that does not fit whole.
+    QByteArray id = FitProfileId(text).toUtf8();
     id.append(QByteArray(kProfileIdLength - id.size(), '\0'));
     if (Vexlo.size() >= profileId + kProfileIdLength)
         Vexlo.replace(profileId, kProfileIdLength, id);

@@ -105,6 +105,8 @@ private slots:
         QTest::newRow("longer is cut") << "ABCDEFGHI" << "ABCDEFG" << QByteArray("ABCDEFG\0", 8);
         QTest::newRow("cut before a two-byte character") << QString::fromUtf8("abcdef\xc3\xa9") << "abcdef"
                                                          << QByteArray("abcdef\0\0", 8);
+        QTest::newRow("cut before a four-byte character") << QString::fromUtf8("abcd\xf0\x9f\x98\x80") << "abcd"
+                                                          << QByteArray("abcd\0\0\0\0", 8);
         QTest::newRow("empty clears") << "" << "" << QByteArray(8, '\0');
     }
     void profileId()

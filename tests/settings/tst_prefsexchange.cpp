@@ -5,6 +5,7 @@
 #include "kit/readonlypath.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
+#include "loggers/q4lcdmuimage.h"
 
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
@@ -19,6 +20,9 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTabWidget>
@@ -401,6 +405,85 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("Settings import failed.")});
         QCOMPARE(s.HomePath, QStringLiteral("/keep/me"));
         QCOMPARE(s.profiles.size(), 2);
+    }
+
+    // A profile's identifier goes into the 8-byte field of a q4LcdMu header:
+    // seven bytes of UTF-8 and a zero. Whichever way it comes in (typed, a
+    // profiles file, a settings file), the profile keeps the identifier the
+    // logger will hold, and the logger given the profile shows it again.
+    void profileKeepsTheIdentifierTheLoggerHolds_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString eAcute = QString::fromUtf8("\xc3\xa9");
+        for (const char *way : {"typed", "profiles file", "settings file"}) {
+            QTest::addRow("%s, nine letters", way) << way << "COLDROOM9" << "COLDROO";
+            QTest::addRow("%s, seven letters", way) << way << "COLDRM7" << "COLDRM7";
+            QTest::addRow("%s, two-byte letter at the edge", way)
+                << way << QStringLiteral("abcde") + eAcute + QStringLiteral("x") << QStringLiteral("abcde") + eAcute;
+            QTest::addRow("%s, two-byte letter past the edge", way)
+                << way << QStringLiteral("abcdef") + eAcute << "abcdef";
+            QTest::addRow("%s, four-byte letter past the edge", way)
+                << way << QStringLiteral("abcd") + QString::fromUtf8("\xf0\x9f\x98\x80") << "abcd";
+        }
+    }
+    void profileKeepsTheIdentifierTheLoggerHolds()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        settingStruct &s = Settings();
+        CMainApp *app = m_window->m_mainApp;
+        auto driver = std::make_shared<Cq4LcdMu>(app);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({0x0100, 0x0200}));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        logger.loggerType = LoggerType::q4LcdMu;
+        driver->FillData(&logger, false);
+        WindowFixture::Append(m_window.get(), logger);
+
+        if (way == QLatin1String("typed")) {
+            s.profiles[0].templateFile.clear();
+            CSettings dialog(m_window.get(), &s, nullptr);
+            Widget<QListWidget>(&dialog, "m_listWidgetProfiles")->setCurrentRow(0);
+            auto *field = Widget<QLineEdit>(&dialog, "m_lineEditProfilesID");
+            field->setText(typed);
+            emit field->editingFinished();
+            QCOMPARE(field->text(), kept);
+        } else if (way == QLatin1String("profiles file")) {
+            QJsonArray array;
+            array.append(CSettings::Profile2Json(Profile(QStringLiteral("Cold"), typed, Qt::blue, QString())));
+            const QString path = Path(QStringLiteral("long-id.json"));
+            WriteFile(path, QJsonDocument(array).toJson());
+            CSettings dialog(m_window.get(), &s, nullptr);
+            TestKit::Prompts().AnswerFile(path);
+            Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
+            QCOMPARE(Widget<QLineEdit>(&dialog, "m_lineEditProfilesID")->text(), kept);
+        } else {
+            settingStruct exported = s;
+            exported.profiles = {Profile(QStringLiteral("Cold"), typed, Qt::blue, QString())};
+            const QString path = Path(QStringLiteral("long-id-settings.json"));
+            QVERIFY(app->m_file->ExportSettingsToJson(&exported, path));
+            CSettings dialog(m_window.get(), &s, nullptr);
+            TestKit::Prompts().AnswerFile(path);
+            Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+            QCOMPARE(Widget<QLineEdit>(&dialog, "m_lineEditProfilesID")->text(), kept);
+        }
+        QCOMPARE(s.profiles.at(0).id, kept);
+
+        // The main window gives the profile to the logger and, reading the
+        // logger's header, shows the same profile again.
+        TestKit::Prompts().Clear();
+        m_window->UpdateProfiles();
+        m_window->on_m_comboBoxConfProfile_currentIndexChanged(1);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(driver->ProfileId(), kept);
+        m_window->UpdateProfiles();
+        QCOMPARE(m_window->findChild<QComboBox *>(QStringLiteral("m_comboBoxConfProfile"))->currentIndex(), 1);
+        app->m_loggers.clear();
+        app->m_currentLogger = -1;
     }
 
     void settingsImportIsForAdministrators()
