@@ -126,7 +126,8 @@ private slots:
             // The prompt takes the keyboard as a shown window does.
             dialog->show();
             dialog->activateWindow();
-            QTest::qWaitForWindowActive(dialog);
+            // Offscreen the activation may not come; the row's checks decide either way.
+            (void)QTest::qWaitForWindowActive(dialog);
             if (QLineEdit *entry = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
                 entry->setText(QStringLiteral("pw"));
             dialog->accept();
