@@ -106,3 +106,9 @@ void HeaderEncode::SetBits32(QByteArray *image, int offset, quint32 mask, bool o
     const quint32 word = HeaderFields::U32(*image, offset);
     HeaderFields::SetU32(image, offset, on ? (word | mask) : (word & ~mask));
 }
+
+qint64 HeaderEncode::CountSeconds(quint32 count, quint32 step, int channels)
+{
+    const quint64 seconds = quint64(count) * step / quint64(qMax(1, channels));
+    return qint64(qMin<quint64>(seconds, quint64(std::numeric_limits<qint64>::max())));
+}

@@ -24,6 +24,11 @@ qint64 LongestIntervalCount(qint64 interval);
 // Seconds of the recording-duration editor: whole days in its millisecond field,
 // the rest as time of day (the same value whatever language its text is shown in).
 qint64 StopDelaySeconds(const QDateTime &value);
+// Seconds of a count of samples taken every step seconds, shared by channels:
+// both are unsigned 32-bit header words (an erased block holds 0xFFFFFFFF in
+// each), so the product is taken in 64 unsigned bits and held at the largest
+// qint64.
+qint64 CountSeconds(quint32 count, quint32 step, int channels = 1);
 
 // Writes text into the NUL-terminated field of fieldLength bytes at offset as
 // UTF-8, cut on a character boundary so that the zero byte fits; the rest of the

@@ -1,5 +1,6 @@
 // q4Lcd driver: the object, its header access and the shared clock conversions.
 #include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/headerencode.h"
 
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
@@ -119,7 +120,7 @@ QString Cq4Lcd::DurationText(qint64 seconds) const
 QString Cq4Lcd::ConfiguredDurationText() const
 {
     // Both words are unsigned 32-bit: the product needs 64 bits.
-    return DurationText(qint64(U32(q4LcdHeader::stopDelay)) * U32(q4LcdHeader::interval));
+    return DurationText(HeaderEncode::CountSeconds(U32(q4LcdHeader::stopDelay), U32(q4LcdHeader::interval)));
 }
 
 QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)

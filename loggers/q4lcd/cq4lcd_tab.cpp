@@ -108,7 +108,7 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
     // Both words are unsigned 32-bit: the product needs 64 bits.
-    const qint64 duration = qint64(U32(stopDelay)) * U32(interval);
+    const qint64 duration = HeaderEncode::CountSeconds(U32(stopDelay), U32(interval));
     m_durationText = ConfiguredDurationText();
     TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, duration);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(interval));
@@ -216,7 +216,7 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
         const bool kept = TabFill::Untouched(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
         if (!kept)
             SetU32(stopDelay, quint32(duration / step));
-        m_durationText = DurationText(kept ? qint64(U32(stopDelay)) * step : duration);
+        m_durationText = DurationText(kept ? HeaderEncode::CountSeconds(U32(stopDelay), quint32(step)) : duration);
     }
 
     TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);

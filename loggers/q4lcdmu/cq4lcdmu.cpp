@@ -1,6 +1,7 @@
 // q4LcdMu driver: the object, its header access, sensors, battery, measuring
 // range, tree rows, calibration-document address and sensor list.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "loggers/common/headerencode.h"
 
 #include "shared/apphost.h"
 #include "shared/serverrequests.h"
@@ -371,8 +372,8 @@ QString Cq4LcdMu::ConfiguredDurationText(int channelCount) const
 {
     if (channelCount <= 0)
         return QString();
-    return DurationText(qint64(U32(q4LcdMuHeader::stopDelay)) * LoggerInterval(U32(q4LcdMuHeader::interval))
-                        / channelCount);
+    return DurationText(HeaderEncode::CountSeconds(U32(q4LcdMuHeader::stopDelay),
+                                                   quint32(LoggerInterval(U32(q4LcdMuHeader::interval))), channelCount));
 }
 
 QString Cq4LcdMu::CalculateDurationMax(int interval, int channelCount)

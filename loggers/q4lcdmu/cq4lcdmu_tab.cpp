@@ -182,7 +182,7 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     m_durationText = ConfiguredDurationText(logger->channelCount);
     qint64 duration = 0;
     if (logger->channelCount != 0)
-        duration = qint64(U32(stopDelay)) * quint32(step) / logger->channelCount;
+        duration = HeaderEncode::CountSeconds(U32(stopDelay), quint32(step), logger->channelCount);
     TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, duration);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 

@@ -1,6 +1,7 @@
 // q4Mu driver: the object, its header access, the clock conversions and the
 // model rules every other slice uses.
 #include "loggers/q4mu/cq4mu.h"
+#include "loggers/common/headerencode.h"
 
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
@@ -274,5 +275,5 @@ QString Cq4Mu::ConfiguredDurationText(int channelCount) const
     if (channelCount <= 0)
         return QString();
     return HeaderText::StopDelayText(
-        qint64(U32(q4MuHeader::stopDelay)) * U32(q4MuHeader::samplingInterval) / channelCount, Settings()->language);
+        HeaderEncode::CountSeconds(U32(q4MuHeader::stopDelay), U32(q4MuHeader::samplingInterval), channelCount), Settings()->language);
 }

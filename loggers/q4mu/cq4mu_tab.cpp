@@ -175,7 +175,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     qint64 seconds = 0;
     m_tripDurationText = ConfiguredDurationText(logger->channelCount);
     if (logger->channelCount != 0)
-        seconds = qint64(U32(stopDelay)) * quint32(step) / logger->channelCount;
+        seconds = HeaderEncode::CountSeconds(U32(stopDelay), quint32(step), logger->channelCount);
     TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, seconds);
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(samplingInterval));
 

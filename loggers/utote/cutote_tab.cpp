@@ -71,7 +71,7 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
-    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, qint64(U32(stopDelay)) * step);
+    TabFill::ShowRecordingDuration(ui->m_dateTimeEditConfStopDelay, HeaderEncode::CountSeconds(U32(stopDelay), quint32(step)));
     TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 
     TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, step);
