@@ -287,9 +287,12 @@ void CProduction::BeginRun()
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
     m_run.failure = fresh.failure;
-    // The previous logger's clock is not this one's.
+    // The previous logger's clock is not this one's, in the result line or on
+    // the production tab.
     m_run.clockFailed = fresh.clockFailed;
     m_clockText.clear();
+    if (CMainWindowLink *window = Window())
+        window->SetProdCheckTime(QString());
     // These options hold for one run: the operator ticks them again for the next.
     const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
                            ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |

@@ -623,6 +623,8 @@ private slots:
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), result);
         QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0007"));
+        // The production tab's clock field no longer shows the first logger's clock.
+        QCOMPARE(m_window->checkTime, QString());
     }
 
     // Version check and upgrade: only a logger that ends with the production
