@@ -427,6 +427,11 @@ private slots:
             QTest::addRow("%s, four-byte letter past the edge", way)
                 << way << QStringLiteral("abcd") + QString::fromUtf8("\xf0\x9f\x98\x80") << "abcd";
         }
+        // The logger's field ends at its first zero byte: what a file brings
+        // after a zero never reaches the logger.
+        for (const char *way : {"profiles file", "settings file"})
+            QTest::addRow("%s, a zero inside", way) << way << QStringLiteral("CO") + QChar(0) + QStringLiteral("LD")
+                                                    << "CO";
     }
     void profileKeepsTheIdentifierTheLoggerHolds()
     {
