@@ -491,6 +491,34 @@ private slots:
         app->m_currentLogger = -1;
     }
 
+    // A logger whose field holds no identifier carries no profile: a profile
+    // left without an identifier (added, none typed) is not shown as its own.
+    void aLoggerWithoutIdentifierShowsNone()
+    {
+        settingStruct &s = Settings();
+        s.profiles.prepend(Profile(QStringLiteral("New Profile"), QString(), Qt::white, QString()));
+        s.profiles[1].templateFile.clear();
+        CMainApp *app = m_window->m_mainApp;
+        auto driver = std::make_shared<Cq4LcdMu>(app);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({0x0100, 0x0200}));
+        QCOMPARE(driver->ProfileId(), QString());
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        logger.loggerType = LoggerType::q4LcdMu;
+        driver->FillData(&logger, false);
+        WindowFixture::Append(m_window.get(), logger);
+        m_window->UpdateProfiles();
+        auto *combo = m_window->findChild<QComboBox *>(QStringLiteral("m_comboBoxConfProfile"));
+        QCOMPARE(combo->currentText(), QStringLiteral("None"));
+        // Given a profile, it shows that one.
+        m_window->on_m_comboBoxConfProfile_currentIndexChanged(2);
+        m_window->UpdateProfiles();
+        QCOMPARE(combo->currentText(), QStringLiteral("Cold room"));
+        app->m_loggers.clear();
+        app->m_currentLogger = -1;
+    }
+
     void settingsImportIsForAdministrators()
     {
         settingStruct &s = Settings();
