@@ -1410,13 +1410,26 @@ private slots:
     }
 
     // A stress-test unit is given the production serial in its data file: with
-    // none to give, the run fails and no file names the unit without one.
+    // none to give, or one its serial field would cut, the run fails and no
+    // file names the unit without it.
+    void stressTestUnitWithoutSerial_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("none") << "" << "ERROR... No production serial to give the logger";
+        QTest::newRow("seventeen characters")
+            << "4M12000000000000X"
+            << "ERROR... The production serial 4M12000000000000X does not fit the logger's serial field";
+    }
+
     void stressTestUnitWithoutSerial()
     {
+        QFETCH(QString, serial);
+        QFETCH(QString, result);
         QTemporaryDir folder;
         settingStruct &settings = m_app->m_settings;
         settings.prodPath = folder.path();
-        settings.prodSerial.clear();
+        settings.prodSerial = serial;
         ProduceModelOf(LoggerType::q4Mu, &settings);
         QByteArray image = Image(LoggerType::q4Mu, 10, 0, 0);
         image.replace(261, 10, QByteArray("4M120000").leftJustified(10, '\0'));
@@ -1424,7 +1437,7 @@ private slots:
         m_app->m_loggers[m_app->IndexOfRecord(tested)].reportSerialNumber = QStringLiteral("4M120000");
         Start(ProdStatus::DataFile);
         QVERIFY(RunTo(0));
-        QCOMPARE(m_window->LastInfo(), QString("ERROR... No production serial to give the logger"));
+        QCOMPARE(m_window->LastInfo(), result);
         QCOMPARE(QDir(folder.path()).entryList({"*.vxl"}, QDir::Files), QStringList());
         QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber(), QString("4M120000"));
     }
