@@ -66,6 +66,21 @@ class TestPrefsExchange : public QObject
     settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
+    // A q4LcdMu read from its header image, appended to the window's list and
+    // made current.
+    std::shared_ptr<Cq4LcdMu> AppendQ4LcdMu()
+    {
+        auto driver = std::make_shared<Cq4LcdMu>(m_window->m_mainApp);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({0x0100, 0x0200}));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        logger.loggerType = LoggerType::q4LcdMu;
+        driver->FillData(&logger, false);
+        WindowFixture::Append(m_window.get(), logger);
+        return driver;
+    }
+
     QList<profileStruct> TwoProfiles() const
     {
         return {Profile(QStringLiteral("Cold room"), QStringLiteral("CR1"), QColor(255, 0, 0), QStringLiteral("/t/cold.vxl")),
@@ -440,14 +455,7 @@ private slots:
         QFETCH(QString, kept);
         settingStruct &s = Settings();
         CMainApp *app = m_window->m_mainApp;
-        auto driver = std::make_shared<Cq4LcdMu>(app);
-        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({0x0100, 0x0200}));
-        loggerStruct logger;
-        CLoggerDriver::Attach(&logger, driver);
-        driver->CopyQ4Lcd2Log(&logger);
-        logger.loggerType = LoggerType::q4LcdMu;
-        driver->FillData(&logger, false);
-        WindowFixture::Append(m_window.get(), logger);
+        const std::shared_ptr<Cq4LcdMu> driver = AppendQ4LcdMu();
 
         if (way == QLatin1String("typed")) {
             s.profiles[0].templateFile.clear();
@@ -499,15 +507,8 @@ private slots:
         s.profiles.prepend(Profile(QStringLiteral("New Profile"), QString(), Qt::white, QString()));
         s.profiles[1].templateFile.clear();
         CMainApp *app = m_window->m_mainApp;
-        auto driver = std::make_shared<Cq4LcdMu>(app);
-        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({0x0100, 0x0200}));
+        const std::shared_ptr<Cq4LcdMu> driver = AppendQ4LcdMu();
         QCOMPARE(driver->ProfileId(), QString());
-        loggerStruct logger;
-        CLoggerDriver::Attach(&logger, driver);
-        driver->CopyQ4Lcd2Log(&logger);
-        logger.loggerType = LoggerType::q4LcdMu;
-        driver->FillData(&logger, false);
-        WindowFixture::Append(m_window.get(), logger);
         m_window->UpdateProfiles();
         auto *combo = m_window->findChild<QComboBox *>(QStringLiteral("m_comboBoxConfProfile"));
         QCOMPARE(combo->currentText(), QStringLiteral("None"));
