@@ -10,12 +10,15 @@ constexpr int ProfileIdBytes = 7;
 
 // A profile identifier as a logger keeps it: whole characters up to
 // ProfileIdBytes bytes of UTF-8, the first one that does not fit and all after
-// it left off.
+// it left off. The field ends at its first zero byte, so a zero character ends
+// the identifier too.
 inline QString FitProfileId(const QString &id)
 {
     QString kept;
     int bytes = 0;
     for (const uint code : id.toUcs4()) {
+        if (code == 0)
+            break;
         const char32_t character = code;
         const QString letter = QString::fromUcs4(&character, 1);
         bytes += int(letter.toUtf8().size());

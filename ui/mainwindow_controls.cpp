@@ -456,12 +456,13 @@ void MainWindow::UpdateProfiles()
         combo->addItem(QIcon(swatch), profile.name);
     }
     combo->setCurrentIndex(0);
-    // A logger whose header holds a profile identifier selects that profile.
+    // A logger whose header holds a profile identifier selects that profile; an
+    // empty field holds none, whatever profile was left without one.
     const loggerStruct *logger = CurrentLogger();
     const loggerFamilyRow *row = logger ? FindLoggerFamily(logger->loggerType) : nullptr;
     if (row && row->window.profileId && logger->m_driver) {
         const QString id = logger->m_driver->ProfileId();
-        for (int i = 0; i < profiles.size(); ++i) {
+        for (int i = 0; i < profiles.size() && !id.isEmpty(); ++i) {
             if (profiles.at(i).id == id) {
                 combo->setCurrentIndex(i + 1);
                 break;

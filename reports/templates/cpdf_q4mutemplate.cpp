@@ -94,8 +94,12 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
     const quint8 options = d->U8(status);
     const bool humiditySensor = d->U32(status) & StatusHumidity;
     const Cq4Mu::SecondPageKind second = d->SecondPage();
+    // The pages' layout follows the ambient sensor; the accuracy stated for the
+    // first sensor follows the model: a high-temperature probe keeps its own
+    // with or without the ambient sensor, at any firmware (as the full report).
     const bool highTemperature = second == Cq4Mu::SecondPageKind::Ambient;
-    const bool firmware6 = !highTemperature && d->U8(firmwareMajor) >= 6;
+    const bool probe = ModelRules::IsHighTemperatureModel(model);
+    const bool firmware6 = !probe && d->U8(firmwareMajor) >= 6;
     const QString recordModel = logger->modelName;
     const bool calibrationDue = !recordModel.startsWith(QLatin1String("tarvi"))
                                 && !recordModel.startsWith(QLatin1String("PexaMu"))
@@ -187,8 +191,8 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
 
         // --- footer: accuracy sentence, statement and certificate links ---
         reportFooter footer;
-        footer.accuracy = Q4MuAccuracyText(calibrationDue, highTemperature, firmware6, secondPage, model);
-        footer.statement = highTemperature || firmware6;
+        footer.accuracy = Q4MuAccuracyText(calibrationDue, probe, firmware6, secondPage, model);
+        footer.statement = probe || firmware6;
         footer.certificate = calibrationDue;
         footer.serial = serial;
         footer.reportSerial = logger->reportSerialNumber;

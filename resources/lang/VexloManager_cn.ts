@@ -1622,6 +1622,10 @@ is wrong: %2sec.</source>
         <source>No production serial to give the logger</source>
         <translation>沒有可賦予記錄器的生產序號</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>生產序號 %1 超出記錄器序號欄位的長度</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ sind falsch: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Keine Produktionsseriennummer für den Logger</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>Die Produktionsseriennummer %1 passt nicht in das Seriennummernfeld des Loggers</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ er forkert: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Intet produktionsserienummer at give loggeren</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>Produktionsserienummeret %1 passer ikke i loggerens serienummerfelt</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

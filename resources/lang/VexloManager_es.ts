@@ -1622,6 +1622,10 @@ incorrectas: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>No hay número de serie de producción para asignar al registrador</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>El número de serie de producción %1 no cabe en el campo de número de serie del registrador</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ erronées : %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Aucun numéro de série de production à donner à l&apos;enregistreur</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>Le numéro de série de production %1 ne tient pas dans le champ du numéro de série de l&apos;enregistreur</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

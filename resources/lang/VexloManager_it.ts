@@ -1622,6 +1622,10 @@ errate: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Nessun numero di serie di produzione da assegnare al registratore</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>Il numero di serie di produzione %1 non entra nel campo del numero di serie del registratore</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

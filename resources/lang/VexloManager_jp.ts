@@ -1622,6 +1622,10 @@ is wrong: %2sec.</source>
         <source>No production serial to give the logger</source>
         <translation>ロガーに付与する製造シリアル番号がありません</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>製造シリアル番号 %1 はロガーのシリアル番号欄に収まりません</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ wijken af: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Geen productieserienummer om aan de logger te geven</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>Het productieserienummer %1 past niet in het serienummerveld van de logger</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

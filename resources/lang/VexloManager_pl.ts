@@ -1622,6 +1622,10 @@ są błędne: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Brak numeru seryjnego produkcji do nadania rejestratorowi</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>Numer seryjny produkcji %1 nie mieści się w polu numeru seryjnego rejestratora</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ incorretas: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Nenhum número de série de produção para dar ao registrador</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>O número de série de produção %1 não cabe no campo do número de série do registrador</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

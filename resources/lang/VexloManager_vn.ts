@@ -1622,6 +1622,10 @@ bị sai: %2 giây.</translation>
         <source>No production serial to give the logger</source>
         <translation>Không có số sê-ri sản xuất để gán cho bộ ghi</translation>
     </message>
+    <message>
+        <source>The production serial %1 does not fit the logger&apos;s serial field</source>
+        <translation>Số sê-ri sản xuất %1 không vừa trường số sê-ri của bộ ghi</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

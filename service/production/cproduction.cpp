@@ -247,10 +247,22 @@ void CProduction::Warn(const QString &text)
 
 bool CProduction::SerialToGive()
 {
-    if (!m_settings->prodSerial.trimmed().isEmpty())
-        return true;
-    Fail(tr("No production serial to give the logger"));
-    return false;
+    const QString &serial = m_settings->prodSerial;
+    if (serial.trimmed().isEmpty()) {
+        Fail(tr("No production serial to give the logger"));
+        return false;
+    }
+    // Cut to the logger's field, the serial would be given again to the next
+    // loggers, whose serials differ only past the cut.
+    const CLoggerDriver *driver = Driver();
+    const CLoggerDriver::textField field =
+        driver ? driver->IdentityTextField(CLoggerDriver::IdentityField::Serial) : CLoggerDriver::textField();
+    const qsizetype bytes = field.latin1 ? serial.toLatin1().size() : serial.toUtf8().size();
+    if (field.length > 0 && bytes >= field.length) {
+        Fail(tr("The production serial %1 does not fit the logger's serial field").arg(serial));
+        return false;
+    }
+    return true;
 }
 
 bool CProduction::WriteRefused()
@@ -287,9 +299,12 @@ void CProduction::BeginRun()
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
     m_run.failure = fresh.failure;
-    // The previous logger's clock is not this one's.
+    // The previous logger's clock is not this one's, in the result line or on
+    // the production tab.
     m_run.clockFailed = fresh.clockFailed;
     m_clockText.clear();
+    if (CMainWindowLink *window = Window())
+        window->SetProdCheckTime(QString());
     // These options hold for one run: the operator ticks them again for the next.
     const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
                            ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |

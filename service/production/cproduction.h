@@ -147,8 +147,9 @@ private:
     // Asks the application whether the run's logger may be written; when not,
     // the run fails with the reason in the window's status bar.
     bool WriteRefused();
-    // Whether the run has a production serial to give the logger; without one
-    // the run fails, so that no logger is left without its serial.
+    // Whether the run has a production serial to give the logger, whole in the
+    // logger's serial field; without one the run fails, so that no logger is
+    // left without its serial or given another logger's.
     bool SerialToGive();
 
     // --- run start, limits, result (cproduction.cpp) ---

@@ -416,6 +416,17 @@ private slots:
                                           << QStringList{"/Vexlo/2019/VexloStatementOfAccuracy_4M9A1234.pdf"}
                                           << QStringList{"This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C"}
                                           << QStringList{"traceable", "Kalder with"};
+        // The probe of a high-temperature model without its ambient sensor is
+        // the same probe: its own accuracy and range, at any firmware.
+        for (const int major : {5, 6}) {
+            Bytes probeOnly = Image("q4MuHT", kOne);
+            probeOnly.U8(2, quint8(major)).U16LE(118, 0x00A0);
+            QTest::addRow("high temperature without its ambient sensor, firmware %d", major)
+                << probeOnly.Data() << "4M9A1234"
+                << QStringList{"/Vexlo/2019/VexloStatementOfAccuracy_4M9A1234.pdf"}
+                << QStringList{"This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C"}
+                << QStringList{"traceable", "q4MuHT with", "from -40°C to +80°C"};
+        }
         QTest::newRow("tarvi: no calibration due") << Image("tarvi", kOne).Data() << "4M9A1234" << QStringList{}
                                                    << QStringList{"This tarvi with an accuracy"}
                                                    << QStringList{"Calibration due:", "traceable"};

@@ -623,6 +623,8 @@ private slots:
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), result);
         QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0007"));
+        // The production tab's clock field no longer shows the first logger's clock.
+        QCOMPARE(m_window->checkTime, QString());
     }
 
     // Version check and upgrade: only a logger that ends with the production
@@ -936,29 +938,42 @@ private slots:
         QCOMPARE(HeaderFields::U16(driver->Vexlo, 66), capacity);
     }
 
-    // A run that is to give the logger the production serial and has none
-    // fails before the logger's own serial is touched.
+    // A run that is to give the logger the production serial and has none, or
+    // one longer than the logger's serial field keeps (cut, it would be given
+    // to the next loggers too), fails before the logger's own serial is touched.
     void noSerialToGive_data()
     {
+        QTest::addColumn<quint16>("type");
         QTest::addColumn<QString>("serial");
-        QTest::newRow("empty") << "";
-        QTest::newRow("blanks") << "   ";
+        QTest::addColumn<QString>("result");
+        const QString none = QStringLiteral("ERROR... No production serial to give the logger");
+        QTest::newRow("empty") << quint16(LoggerType::q4Lcd) << "" << none;
+        QTest::newRow("blanks") << quint16(LoggerType::q4Lcd) << "   " << none;
+        QTest::newRow("q4LcdMu, ten characters")
+            << quint16(LoggerType::q4LcdMu) << "XJ9A000001"
+            << "ERROR... The production serial XJ9A000001 does not fit the logger's serial field";
+        QTest::newRow("q4Lcd, seventeen characters")
+            << quint16(LoggerType::q4Lcd) << "4SFB0007000000001"
+            << "ERROR... The production serial 4SFB0007000000001 does not fit the logger's serial field";
     }
 
     void noSerialToGive()
     {
+        QFETCH(quint16, type);
         QFETCH(QString, serial);
+        QFETCH(QString, result);
         QTemporaryDir folder;
         settingStruct &settings = m_app->m_settings;
-        settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
+        ProduceModelOf(type, &settings);
+        settings.prodTemplate = MakeTemplate(folder, type, QStringLiteral("pw"));
         settings.prodStatus |= ProdStatus::Configure;
         settings.prodSerial = serial;
-        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        const quint64 tested = Plug(type, Image(type, 10, 0, 0));
         const QString own = m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber();
         Start();
         RunConfiguring();
         QCOMPARE(m_window->configures, 0);
-        QCOMPARE(m_window->LastInfo(), QString("ERROR... No production serial to give the logger"));
+        QCOMPARE(m_window->LastInfo(), result);
         QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber(), own);
         QCOMPARE(settings.prodSerial, serial);
     }
@@ -1395,13 +1410,26 @@ private slots:
     }
 
     // A stress-test unit is given the production serial in its data file: with
-    // none to give, the run fails and no file names the unit without one.
+    // none to give, or one its serial field would cut, the run fails and no
+    // file names the unit without it.
+    void stressTestUnitWithoutSerial_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("none") << "" << "ERROR... No production serial to give the logger";
+        QTest::newRow("seventeen characters")
+            << "4M12000000000000X"
+            << "ERROR... The production serial 4M12000000000000X does not fit the logger's serial field";
+    }
+
     void stressTestUnitWithoutSerial()
     {
+        QFETCH(QString, serial);
+        QFETCH(QString, result);
         QTemporaryDir folder;
         settingStruct &settings = m_app->m_settings;
         settings.prodPath = folder.path();
-        settings.prodSerial.clear();
+        settings.prodSerial = serial;
         ProduceModelOf(LoggerType::q4Mu, &settings);
         QByteArray image = Image(LoggerType::q4Mu, 10, 0, 0);
         image.replace(261, 10, QByteArray("4M120000").leftJustified(10, '\0'));
@@ -1409,7 +1437,7 @@ private slots:
         m_app->m_loggers[m_app->IndexOfRecord(tested)].reportSerialNumber = QStringLiteral("4M120000");
         Start(ProdStatus::DataFile);
         QVERIFY(RunTo(0));
-        QCOMPARE(m_window->LastInfo(), QString("ERROR... No production serial to give the logger"));
+        QCOMPARE(m_window->LastInfo(), result);
         QCOMPARE(QDir(folder.path()).entryList({"*.vxl"}, QDir::Files), QStringList());
         QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->SerialNumber(), QString("4M120000"));
     }

@@ -66,6 +66,21 @@ class TestPrefsExchange : public QObject
     settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
+    // A q4LcdMu read from its header image, appended to the window's list and
+    // made current.
+    std::shared_ptr<Cq4LcdMu> AppendQ4LcdMu()
+    {
+        auto driver = std::make_shared<Cq4LcdMu>(m_window->m_mainApp);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({0x0100, 0x0200}));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        logger.loggerType = LoggerType::q4LcdMu;
+        driver->FillData(&logger, false);
+        WindowFixture::Append(m_window.get(), logger);
+        return driver;
+    }
+
     QList<profileStruct> TwoProfiles() const
     {
         return {Profile(QStringLiteral("Cold room"), QStringLiteral("CR1"), QColor(255, 0, 0), QStringLiteral("/t/cold.vxl")),
@@ -427,6 +442,11 @@ private slots:
             QTest::addRow("%s, four-byte letter past the edge", way)
                 << way << QStringLiteral("abcd") + QString::fromUtf8("\xf0\x9f\x98\x80") << "abcd";
         }
+        // The logger's field ends at its first zero byte: what a file brings
+        // after a zero never reaches the logger.
+        for (const char *way : {"profiles file", "settings file"})
+            QTest::addRow("%s, a zero inside", way) << way << QStringLiteral("CO") + QChar(0) + QStringLiteral("LD")
+                                                    << "CO";
     }
     void profileKeepsTheIdentifierTheLoggerHolds()
     {
@@ -435,14 +455,7 @@ private slots:
         QFETCH(QString, kept);
         settingStruct &s = Settings();
         CMainApp *app = m_window->m_mainApp;
-        auto driver = std::make_shared<Cq4LcdMu>(app);
-        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({0x0100, 0x0200}));
-        loggerStruct logger;
-        CLoggerDriver::Attach(&logger, driver);
-        driver->CopyQ4Lcd2Log(&logger);
-        logger.loggerType = LoggerType::q4LcdMu;
-        driver->FillData(&logger, false);
-        WindowFixture::Append(m_window.get(), logger);
+        const std::shared_ptr<Cq4LcdMu> driver = AppendQ4LcdMu();
 
         if (way == QLatin1String("typed")) {
             s.profiles[0].templateFile.clear();
@@ -482,6 +495,27 @@ private slots:
         QCOMPARE(driver->ProfileId(), kept);
         m_window->UpdateProfiles();
         QCOMPARE(m_window->findChild<QComboBox *>(QStringLiteral("m_comboBoxConfProfile"))->currentIndex(), 1);
+        app->m_loggers.clear();
+        app->m_currentLogger = -1;
+    }
+
+    // A logger whose field holds no identifier carries no profile: a profile
+    // left without an identifier (added, none typed) is not shown as its own.
+    void aLoggerWithoutIdentifierShowsNone()
+    {
+        settingStruct &s = Settings();
+        s.profiles.prepend(Profile(QStringLiteral("New Profile"), QString(), Qt::white, QString()));
+        s.profiles[1].templateFile.clear();
+        CMainApp *app = m_window->m_mainApp;
+        const std::shared_ptr<Cq4LcdMu> driver = AppendQ4LcdMu();
+        QCOMPARE(driver->ProfileId(), QString());
+        m_window->UpdateProfiles();
+        auto *combo = m_window->findChild<QComboBox *>(QStringLiteral("m_comboBoxConfProfile"));
+        QCOMPARE(combo->currentText(), QStringLiteral("None"));
+        // Given a profile, it shows that one.
+        m_window->on_m_comboBoxConfProfile_currentIndexChanged(2);
+        m_window->UpdateProfiles();
+        QCOMPARE(combo->currentText(), QStringLiteral("Cold room"));
         app->m_loggers.clear();
         app->m_currentLogger = -1;
     }
