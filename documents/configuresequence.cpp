@@ -207,6 +207,11 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     loggerStruct *logger = record();
     if (!logger)
         return fail(removed);
+    // The logger's own report states what the logger is configured with: the
+    // measuring range and interval its model takes are set before the template
+    // is drawn (and its graph placed on that range), and set again with the
+    // template's size once its fields are found.
+    driver->PrepareLogger(logger);
     if (!BuildLoggerTemplate(m_app, logger, pdfPath, &error))
         return fail(error);
     const CLoggerDriver::configureSteps steps = driver->ConfigureSteps();

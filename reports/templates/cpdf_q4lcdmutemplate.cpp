@@ -83,8 +83,9 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
             lines << Row(label(QT_TR_NOOP("Trips Remaining:")), QStringLiteral("xx005"));
         else if (humidityPage)
             lines << Row(DrawnText(QT_TR_NOOP("Trips Remaining:")), QStringLiteral("Multiple"));
-        else
-            lines << Row(DrawnText(QT_TR_NOOP("Conf. Trip Dur.:")), CellText(d->m_durationText));
+        else  // the duration the logger records: its count of samples at its interval
+            lines << Row(DrawnText(QT_TR_NOOP("Conf. Trip Dur.:")),
+                         CellText(d->ConfiguredDurationText(logger->channelCount)));
         lines << Row(DrawnText(QT_TR_NOOP("Temp. Unit:")),
                      celsius ? DrawnText(QT_TR_NOOP("Celsius")) : DrawnText(QT_TR_NOOP("Fahrenheit")));
         if (!userAdmin && humidityPage)

@@ -52,8 +52,9 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
                                          serial, d->U8(zoneCode), d->U8(fwMajor), d->U8(fwMinor), d->U8(fwRevision)});
     lines << Row(DrawnText(QT_TR_NOOP("Software Version:")), QStringLiteral(VEXLO_VERSION));
     lines << Row(SearchLabel(QT_TR_NOOP("Trip Number:")), QStringLiteral("xx005"));
+    // The duration the logger records: its count of samples at its interval.
     if (d->U16(maxTrip) == 0xFFFF)
-        lines << Row(DrawnText(QT_TR_NOOP("Conf. Trip Dur.:")), CellText(d->m_durationText));
+        lines << Row(DrawnText(QT_TR_NOOP("Conf. Trip Dur.:")), CellText(d->ConfiguredDurationText()));
     else
         lines << Row(SearchLabel(QT_TR_NOOP("Trips Remaining:")), QStringLiteral("xx005"));
     lines << Row(DrawnText(QT_TR_NOOP("Temp. Unit:")),

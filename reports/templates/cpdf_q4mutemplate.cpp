@@ -120,7 +120,8 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
                                                         d->U8(firmwareMinor), d->U8(firmwareRevision)});
         lines << Row(DrawnText(QT_TR_NOOP("Software Version:")), QStringLiteral(VEXLO_VERSION));
         lines << Row(label(QT_TR_NOOP("Trip Number:")), QStringLiteral("xx005"));
-        lines << TemplateTripsRow(trips, secondPage, d->m_tripDurationText, label);
+        // The duration the logger records: its count of samples at its interval.
+        lines << TemplateTripsRow(trips, secondPage, d->ConfiguredDurationText(logger->channelCount), label);
         lines << Row(DrawnText(QT_TR_NOOP("Temp. Unit:")),
                      celsius ? DrawnText(QT_TR_NOOP("Celsius")) : DrawnText(QT_TR_NOOP("Fahrenheit")));
         if (!userAdmin)

@@ -71,6 +71,20 @@ struct DriverTemplate {
         driver = std::make_shared<Driver>(&app);
         CLoggerDriver::Attach(&logger, driver);
     }
+    // A recording of days at the header's interval (bytes 12-15) for every
+    // channel of the logger: the stop delay (bytes 20-23) in samples of all
+    // channels. A header without an interval keeps its stop delay.
+    void RecordFor(int days)
+    {
+        QByteArray &h = driver->Vexlo;
+        const quint32 interval = quint32(quint8(h.at(12))) | quint32(quint8(h.at(13))) << 8
+                                 | quint32(quint8(h.at(14))) << 16 | quint32(quint8(h.at(15))) << 24;
+        if (interval == 0)
+            return;
+        const quint32 samples = quint32(days) * 86400u / interval * quint32(qMax(1, logger.channelCount));
+        for (int k = 0; k < 4; ++k)
+            h[20 + k] = char((samples >> (8 * k)) & 0xFF);
+    }
     // Without user administration, the curves in 127/0/127 and 0/180/0 at
     // width 2, the alarm lines red to blue at width 1.
     void UseDefaultColours()

@@ -75,7 +75,7 @@ class TestQ4LcdMuTemplate : public QObject
             Q4LcdMuImage::Load(driver.get(), image);
             driver->CopyQ4Lcd2Log(&logger);
             logger.reportSerialNumber = QStringLiteral("XJ6A1234");
-            driver->m_durationText = QStringLiteral("007d 00:00:00");
+            RecordFor(7);
         }
         QString Write(const QString &path)
         {
@@ -251,7 +251,7 @@ private slots:
         const Bytes two = Q4LcdMuImage::HumidityHeader({});
         QTest::newRow("one page") << one.Data() << 0 << 1
                                   << QStringList{"Device Type: Multi-use Int.Temp.", "Temp. Range: -40 to +80°C",
-                                                 "Conf. Trip Dur.: 007d 00:00:00", "Trip Number: xx005",
+                                                 "Conf. Trip Dur.: 007d 00h00m00s", "Trip Number: xx005",
                                                  "Firmware Version: 2.05A", "Start Time: Parameter not set"}
                                   << QStringList{"Configured by:", "Humidity", "Trips Remaining:"};
         QTest::newRow("two pages") << two.Data() << 0 << 2

@@ -66,7 +66,7 @@ class TestQ4LcdTemplate : public QObject
             app.m_settings.modeUAEnable = 0;
             Q4LcdImage::Load(driver.get(), image);
             driver->CopyQ4Lcd2Log(&logger);
-            driver->m_durationText = QStringLiteral("007d 00:00:00");
+            RecordFor(7);
         }
         // The template, and the error of the generator that made it.
         QString Write(const QString &path)
@@ -340,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("absent");
         QTest::newRow("configured trip duration") << int(maxTrip) << 2 << qint64(0xFFFF) << 0
-                                                  << "Conf. Trip Dur.:    007d 00:00:00" << "Trips Remaining:";
+                                                  << "Conf. Trip Dur.:    007d 00h00m00s" << "Trips Remaining:";
         QTest::newRow("trips remaining") << int(maxTrip) << 2 << qint64(3) << 0 << "Trips Remaining:    xx005"
                                          << "Conf. Trip Dur.:";
         QTest::newRow("clocks not set") << int(status) << 4 << qint64(0x21000000) << 0

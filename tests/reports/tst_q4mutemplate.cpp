@@ -87,7 +87,7 @@ class TestQ4MuTemplate : public QObject
             Q4MuImage::Load(driver.get(), image);
             driver->CopyQ4Mu2Log(&logger);
             logger.reportSerialNumber = QStringLiteral("4M9A1234");
-            driver->m_tripDurationText = QStringLiteral("007d 00:00:00");
+            RecordFor(7);
         }
         QString Write(const QString &path)
         {
@@ -297,7 +297,7 @@ private slots:
         QTest::addColumn<int>("bookmarkRows");
         QTest::newRow("q4Mu") << Image("q4Mu", kOne).Data() << 0 << true
                               << QStringList{"Device Type: Multi-use Int.Temp.", "Temp. Range: -40 to +80°C",
-                                             "Conf. Trip Dur.: 007d 00:00:00", "Trip Number: xx005",
+                                             "Conf. Trip Dur.: 007d 00h00m00s", "Trip Number: xx005",
                                              "Firmware Version: 4.02A", "Start Time: Parameter not set",
                                              "Stop Time: Parameter not set", "Sampling Rate: 00:01:00",
                                              "Time Zone GMT:+0", "Active Bookmarks: xx3",
