@@ -204,6 +204,73 @@ private slots:
         QVERIFY(second.open(QIODevice::ReadOnly));
         QCOMPARE(second.readAll(), bytes);
     }
+
+    // A trip selected in the tree is saved alone under the logger's serial and
+    // trip counter, the name its whole recording (or another of its trips) was
+    // saved under: that file keeps what it holds, and the save says why.
+    void aTripSavedAloneKeepsTheRecordingOfTheSameName_data()
+    {
+        QTest::addColumn<int>("first");   // tree child saved first, -1 the whole recording
+        QTest::addColumn<int>("second");  // then this one
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("whole, then trip 2") << -1 << 1 << false;
+        QTest::newRow("whole, then trip 1") << -1 << 0 << false;
+        QTest::newRow("trip 1, then trip 2") << 0 << 1 << false;
+        QTest::newRow("trip 2, then trip 2 again") << 1 << 1 << true;
+        QTest::newRow("whole, then the whole again") << -1 << -1 << true;
+    }
+    void aTripSavedAloneKeepsTheRecordingOfTheSameName()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, replaced);
+        settingStruct &settings = m_window->m_mainApp->m_settings;
+        settings.modeHRLEnable = 1;
+        settings.HomePath = TestKit::Home() + QStringLiteral("/trips");
+        settings.subFolder = 0;
+        settings.automtion = 0;
+        QDir(settings.HomePath).removeRecursively();
+        QVERIFY(QDir().mkpath(settings.HomePath));
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4LcdMu");
+        QVERIFY(volume.Write("XJ9A1234.VXL", Memory(true)));
+        Tick();
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        m_window->UpdateControls();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QCOMPARE(item->childCount(), 2);
+        item->setExpanded(true);
+        const auto select = [&](int child) {
+            tree->clearSelection();
+            (child < 0 ? item : item->child(child))->setSelected(true);
+        };
+        const QString path = settings.HomePath + QStringLiteral("/XJ9A1234_0001.vxl");
+        select(first);
+        m_window->ui->m_actionSave->trigger();
+        const QByteArray kept = ReadAll(path);
+        QVERIFY(!kept.isEmpty());
+        TestKit::Prompts().Clear();
+        select(second);
+        m_window->ui->m_actionSave->trigger();
+        const QByteArray now = ReadAll(path);
+        QCOMPARE(QDir(settings.HomePath).entryList({QStringLiteral("*.vxl")}, QDir::Files).size(), 1);
+        if (replaced) {
+            QVERIFY(!now.isEmpty());
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            return;
+        }
+        QCOMPARE(now, kept);
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
+    }
+
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 VEXLO_TEST_MAIN(TestQ4LcdMuWindow)
