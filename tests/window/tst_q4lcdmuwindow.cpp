@@ -21,6 +21,20 @@ private:
 
     void Tick() { QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection); }
 
+    // Saves go into an empty home folder of the name, without sub-folders or
+    // automatic saving; trip mode offered or not.
+    settingStruct &SaveInto(const QString &folder, int modeHRLEnable)
+    {
+        settingStruct &settings = m_window->m_mainApp->m_settings;
+        settings.modeHRLEnable = modeHRLEnable;
+        settings.HomePath = TestKit::Home() + QLatin1Char('/') + folder;
+        settings.subFolder = 0;
+        settings.automtion = 0;
+        QDir(settings.HomePath).removeRecursively();
+        QDir().mkpath(settings.HomePath);
+        return settings;
+    }
+
     // A temperature-humidity logger (or a one-channel HRL logger), firmware 6.03.
     static QByteArray Memory(bool hrl)
     {
@@ -150,13 +164,8 @@ private slots:
     {
         QFETCH(int, modeHRLEnable);
         QFETCH(bool, humidity);
-        settingStruct &settings = m_window->m_mainApp->m_settings;
-        settings.modeHRLEnable = modeHRLEnable;
-        settings.HomePath = TestKit::Home() + QStringLiteral("/out");
-        settings.subFolder = 0;
-        settings.automtion = 0;
-        QDir(settings.HomePath).removeRecursively();
-        QVERIFY(QDir().mkpath(settings.HomePath));
+        settingStruct &settings = SaveInto(QStringLiteral("out"), modeHRLEnable);
+        QVERIFY(QDir(settings.HomePath).exists());
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug("q4LcdMu");
         // Delays and totals of 1 and a plot height, which loading keeps as they are.
@@ -224,13 +233,8 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(bool, replaced);
-        settingStruct &settings = m_window->m_mainApp->m_settings;
-        settings.modeHRLEnable = 1;
-        settings.HomePath = TestKit::Home() + QStringLiteral("/trips");
-        settings.subFolder = 0;
-        settings.automtion = 0;
-        QDir(settings.HomePath).removeRecursively();
-        QVERIFY(QDir().mkpath(settings.HomePath));
+        const settingStruct &settings = SaveInto(QStringLiteral("trips"), 1);
+        QVERIFY(QDir(settings.HomePath).exists());
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug("q4LcdMu");
         QVERIFY(volume.Write("XJ9A1234.VXL", Memory(true)));
