@@ -21,6 +21,22 @@ private:
 
     void Tick() { QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection); }
 
+    // The one-channel HRL logger plugged with trip mode offered and found by
+    // the tick: its tree item, one child per trip; null when it is not there.
+    QTreeWidgetItem *PlugHrlLogger(FakeVolumes *volumes)
+    {
+        const FakeVolume volume = volumes->Plug("q4LcdMu");
+        if (!volume.Write("XJ9A1234.VXL", Memory(true)))
+            return nullptr;
+        m_window->m_mainApp->m_settings.modeHRLEnable = 1;
+        Tick();
+        if (m_window->m_mainApp->m_loggers.size() != 1)
+            return nullptr;
+        m_window->UpdateControls();
+        QTreeWidgetItem *item = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        return item && item->childCount() == 2 ? item : nullptr;
+    }
+
     // Saves go into an empty home folder of the name, without sub-folders or
     // automatic saving; trip mode offered or not.
     settingStruct &SaveInto(const QString &folder, int modeHRLEnable)
@@ -120,15 +136,9 @@ private slots:
     void hrlLoggerShowsNumberedTrips()
     {
         FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug("q4LcdMu");
-        QVERIFY(volume.Write("XJ9A1234.VXL", Memory(true)));
-        m_window->m_mainApp->m_settings.modeHRLEnable = 1;
-        Tick();
-        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
-        m_window->UpdateControls();
+        QTreeWidgetItem *item = PlugHrlLogger(&volumes);
+        QVERIFY(item);
         QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        QTreeWidgetItem *item = tree->topLevelItem(0);
-        QCOMPARE(item->childCount(), 2);
         QCOMPARE(item->child(0)->text(0), QStringLiteral("1"));
         QCOMPARE(item->child(1)->text(0), QStringLiteral("2"));
         QVERIFY(!item->child(0)->data(0, Qt::CheckStateRole).isValid());
@@ -236,14 +246,9 @@ private slots:
         const settingStruct &settings = SaveInto(QStringLiteral("trips"), 1);
         QVERIFY(QDir(settings.HomePath).exists());
         FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug("q4LcdMu");
-        QVERIFY(volume.Write("XJ9A1234.VXL", Memory(true)));
-        Tick();
-        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
-        m_window->UpdateControls();
+        QTreeWidgetItem *item = PlugHrlLogger(&volumes);
+        QVERIFY(item);
         QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        QTreeWidgetItem *item = tree->topLevelItem(0);
-        QCOMPARE(item->childCount(), 2);
         item->setExpanded(true);
         const auto select = [&](int child) {
             tree->clearSelection();
