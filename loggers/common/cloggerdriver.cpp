@@ -164,6 +164,11 @@ bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
     return Fail(tr("This logger family has no data file."));
 }
 
+bool CLoggerDriver::WriteDataFileTo(QIODevice *)
+{
+    return Fail(tr("This logger family has no data file."));
+}
+
 quint16 CLoggerDriver::TreeAlarmWord() const
 {
     const QList<loggerTreeChannel> channels = TreeChannels();

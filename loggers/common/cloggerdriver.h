@@ -111,6 +111,9 @@ public:
     // --- data file ---
     virtual bool SaveLoggerFile(const QString &path);
     virtual bool LoadLoggerFile(const QString &path, bool raw);
+    // The bytes SaveLoggerFile puts into a data file, written to out; nothing
+    // else changes. False for a family without data file or on a failed write.
+    virtual bool WriteDataFileTo(QIODevice *out);
 
     // The error text of the last operation that failed.
     QString ErrorText() const { return m_errorText; }

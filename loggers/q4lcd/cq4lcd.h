@@ -165,6 +165,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
+    bool WriteDataFileTo(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool raw) override;
     // Header, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);

@@ -19,20 +19,22 @@ constexpr qint64 kLargestDataFile = q4LcdHeader::RecordsStart + 2 * qint64(0xFFF
 
 bool Cq4Lcd::SaveLoggerFile(const QString &path)
 {
+    if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFileTo(out); }))
+        return false;
+    // Only a file that was written is this recording's saved file.
+    m_dataFilePath = path;
+    return true;
+}
+
+bool Cq4Lcd::WriteDataFileTo(QIODevice *out)
+{
     using namespace q4LcdHeader;
     // A graph range cuts the working header; the file keeps the whole recording
     // (the header saved before the cut, with the edits made since), and the range
     // stays applied on screen.
     const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
-    const bool ok = CommitDataFile(path, [&](QIODevice *out) {
-        return HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
-                                           [&] { return WriteDataFile(out); });
-    });
-    if (!ok)
-        return false;
-    // Only a file that was written is this recording's saved file.
-    m_dataFilePath = path;
-    return true;
+    return HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
+                                       [&] { return WriteDataFile(out); });
 }
 
 bool Cq4Lcd::WriteDataFile(QIODevice *device)

@@ -298,6 +298,7 @@ public:
 
     // --- data file and templates ---
     bool SaveLoggerFile(const QString &path) override;
+    bool WriteDataFileTo(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepWholeRecording) override;
     // Header, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);

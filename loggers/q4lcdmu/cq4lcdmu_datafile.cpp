@@ -74,18 +74,20 @@ bool ExactTrailer(const QByteArray &data, qint64 offset)
 
 bool Cq4LcdMu::SaveLoggerFile(const QString &path)
 {
-    // A graph range cuts the working header; the file keeps what was shown
-    // before the cut (the copy taken then) with the edits made since.
-    const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
-    const bool ok = CommitDataFile(path, [&](QIODevice *out) {
-        return HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
-                                           [&] { return WriteDataFile(out); });
-    });
-    if (!ok)
+    if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFileTo(out); }))
         return false;
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
     return true;
+}
+
+bool Cq4LcdMu::WriteDataFileTo(QIODevice *out)
+{
+    // A graph range cuts the working header; the file keeps what was shown
+    // before the cut (the copy taken then) with the edits made since.
+    const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
+    return HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
+                                       [&] { return WriteDataFile(out); });
 }
 
 bool Cq4LcdMu::WriteDataFile(QIODevice *device)

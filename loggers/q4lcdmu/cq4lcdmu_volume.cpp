@@ -158,9 +158,13 @@ int Cq4LcdMu::WriteLength() const
     if ((U32(status) & StatusHumidity) || model.endsWith(QLatin1String("EC")) || model.endsWith(QLatin1String("EL"))
         || model.endsWith(QLatin1String("L")) || U8(fwMajor) > 5)
         return 1024;
-    // A set PDF range lies beyond the first 512 bytes: a header that has the
-    // field takes it along, or the logger would draw over the range it held.
-    if ((U32(status2) & modePdfRangeSet) && HeaderVersion() >= LayoutVersion)
+    // A set PDF range and a profile identifier lie beyond the first 512
+    // bytes: a header that has the fields takes them along, or the logger
+    // would draw over the range it held and carry no profile or another's.
+    if (HeaderVersion() < LayoutVersion)
+        return 512;
+    const quint8 profile = U8(profileId);
+    if ((U32(status2) & modePdfRangeSet) || (profile != 0x00 && profile != 0xFF))
         return 1024;
     return 512;
 }
@@ -223,14 +227,15 @@ bool Cq4LcdMu::Compare_Vexlo2VexloMem()
     if (m_writtenLength <= 512)
         return true;
     // Beyond the first 512 bytes: the humidity channel's alarm levels, delays,
-    // totals and flags, the field table of the humidity page and the PDF
-    // range, as written.
+    // totals and flags, the field table of the humidity page, the PDF range
+    // and the profile identifier, as written.
     const struct {
         int from, to;
     } configured[] = {{intHum + alarmLimit, intHum + alarmCounter},
                       {intHum + alarmFlags, intHum + alarmFlags + 2},
                       {pdf2, pdf2 + 201},
-                      {pdfGraphMax, pdfGraphMin + 2}};
+                      {pdfGraphMax, pdfGraphMin + 2},
+                      {profileId, Size}};
     if (Vexlo.size() < Size || vexloMem.size() < Size)
         return Fail(tr("The logger's header was not read back."));
     for (const auto &span : configured) {

@@ -233,6 +233,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
+    bool WriteDataFileTo(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool raw) override;
     // Header, fill, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);

@@ -41,20 +41,22 @@ bool RecordsOfOldFirmware(const QByteArray &data, qint64 recordsStart)
 bool Cq4Mu::SaveLoggerFile(const QString &path)
 {
     qDebug().noquote() << QStringLiteral("SaveLoggerFile: %1").arg(path);
-    // A graph range cuts the working header; the file keeps the whole recording
-    // (the header kept before the cut, with the edits made since), and the range
-    // stays applied on screen.
-    const bool ranged = m_rangeApplied && m_vexloBackup.size() == Size;
-    const bool written = CommitDataFile(path, [&](QIODevice *out) {
-        return HeaderSwap::WithWholeHeader(&Vexlo, &m_vexloBackup, &m_cutHeader, ranged,
-                                           [&] { return WriteDataFile(out); });
-    });
-    if (!written)
+    if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFileTo(out); }))
         return false;
     qDebug() << "SaveLoggerFile: done";
     // Only a file that was written is this recording's saved file.
     m_savedFilePath = path;
     return true;
+}
+
+bool Cq4Mu::WriteDataFileTo(QIODevice *out)
+{
+    // A graph range cuts the working header; the file keeps the whole recording
+    // (the header kept before the cut, with the edits made since), and the range
+    // stays applied on screen.
+    const bool ranged = m_rangeApplied && m_vexloBackup.size() == Size;
+    return HeaderSwap::WithWholeHeader(&Vexlo, &m_vexloBackup, &m_cutHeader, ranged,
+                                       [&] { return WriteDataFile(out); });
 }
 
 bool Cq4Mu::WriteDataFile(QIODevice *device)

@@ -21,11 +21,16 @@ constexpr qint64 kLargestDataFile =
 
 bool CuTote::SaveLoggerFile(const QString &path)
 {
-    if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFile(out); }))
+    if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFileTo(out); }))
         return false;
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
     return true;
+}
+
+bool CuTote::WriteDataFileTo(QIODevice *out)
+{
+    return WriteDataFile(out);
 }
 
 bool CuTote::WriteDataFile(QIODevice *device)

@@ -11,6 +11,7 @@
 #include "familyconfigure.h"
 #include "../loggers/q4lcdmuimage.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
@@ -406,6 +407,55 @@ private slots:
         QVERIFY(kept);
         QVERIFY2(FailureText().contains(QLatin1String("differs")), qPrintable(FailureText()));
         QVERIFY(!m_window->m_progressBar->format().startsWith(QLatin1String("Ready")));
+    }
+
+    // A configuration profile chosen on the tab puts its identifier at bytes
+    // 920-927; after Configure the logger holds it, whatever else the header
+    // configures, and a logger that keeps another identifier is no "Ready".
+    void profileReachesTheLogger_data()
+    {
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("temperature logger, firmware 2") << false << true;
+        QTest::newRow("humidity logger") << true << true;
+        QTest::newRow("temperature logger, identifier not kept") << false << false;
+        QTest::newRow("humidity logger, identifier not kept") << true << false;
+    }
+    void profileReachesTheLogger()
+    {
+        QFETCH(bool, humidity);
+        QFETCH(bool, kept);
+        Plug(humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header());
+        CMainApp *app = App();
+        app->m_settings.modeProfilesEnable = 1;
+        app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()}};
+        m_window->UpdateControls();
+        QComboBox *profiles = Ui()->m_comboBoxConfProfile;
+        QCOMPARE(profiles->count(), 2);
+        profiles->setCurrentIndex(1);
+        QCOMPARE(Header().mid(920, 8), QByteArray("ID42\0\0\0\0", 8));
+        QTimer logger;
+        bool changed = false;
+        if (!kept) {
+            // The logger keeps the identifier it held before.
+            connect(&logger, &QTimer::timeout, &logger, [&] {
+                const QByteArray held = m_volume->Read(m_family.memory);
+                if (held.size() > 928 && held.mid(920, 4) == "ID42") {
+                    changed = m_volume->Patch(m_family.memory, 920, QByteArray(8, '\0'));
+                    logger.stop();
+                }
+            });
+            logger.start(1);
+        }
+        m_window->ConfigureLogger(true);
+        if (!kept) {
+            QVERIFY(changed);
+            QVERIFY2(FailureText().contains(QLatin1String("differs")), qPrintable(FailureText()));
+            QVERIFY(!m_window->m_progressBar->format().startsWith(QLatin1String("Ready")));
+            return;
+        }
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + m_family.serial);
+        QCOMPARE(m_volume->Read(m_family.memory).mid(920, 8), QByteArray("ID42\0\0\0\0", 8));
     }
 
     // An erased logger (humidity and light erased too): the tab shows a

@@ -21,6 +21,36 @@ private:
 
     void Tick() { QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection); }
 
+    // The one-channel HRL logger plugged with trip mode offered and found by
+    // the tick: its tree item, one child per trip; null when it is not there.
+    QTreeWidgetItem *PlugHrlLogger(FakeVolumes *volumes)
+    {
+        const FakeVolume volume = volumes->Plug("q4LcdMu");
+        if (!volume.Write("XJ9A1234.VXL", Memory(true)))
+            return nullptr;
+        m_window->m_mainApp->m_settings.modeHRLEnable = 1;
+        Tick();
+        if (m_window->m_mainApp->m_loggers.size() != 1)
+            return nullptr;
+        m_window->UpdateControls();
+        QTreeWidgetItem *item = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        return item && item->childCount() == 2 ? item : nullptr;
+    }
+
+    // Saves go into an empty home folder of the name, without sub-folders or
+    // automatic saving; trip mode offered or not.
+    settingStruct &SaveInto(const QString &folder, int modeHRLEnable)
+    {
+        settingStruct &settings = m_window->m_mainApp->m_settings;
+        settings.modeHRLEnable = modeHRLEnable;
+        settings.HomePath = TestKit::Home() + QLatin1Char('/') + folder;
+        settings.subFolder = 0;
+        settings.automtion = 0;
+        QDir(settings.HomePath).removeRecursively();
+        QDir().mkpath(settings.HomePath);
+        return settings;
+    }
+
     // A temperature-humidity logger (or a one-channel HRL logger), firmware 6.03.
     static QByteArray Memory(bool hrl)
     {
@@ -106,15 +136,9 @@ private slots:
     void hrlLoggerShowsNumberedTrips()
     {
         FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug("q4LcdMu");
-        QVERIFY(volume.Write("XJ9A1234.VXL", Memory(true)));
-        m_window->m_mainApp->m_settings.modeHRLEnable = 1;
-        Tick();
-        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
-        m_window->UpdateControls();
+        QTreeWidgetItem *item = PlugHrlLogger(&volumes);
+        QVERIFY(item);
         QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        QTreeWidgetItem *item = tree->topLevelItem(0);
-        QCOMPARE(item->childCount(), 2);
         QCOMPARE(item->child(0)->text(0), QStringLiteral("1"));
         QCOMPARE(item->child(1)->text(0), QStringLiteral("2"));
         QVERIFY(!item->child(0)->data(0, Qt::CheckStateRole).isValid());
@@ -150,13 +174,8 @@ private slots:
     {
         QFETCH(int, modeHRLEnable);
         QFETCH(bool, humidity);
-        settingStruct &settings = m_window->m_mainApp->m_settings;
-        settings.modeHRLEnable = modeHRLEnable;
-        settings.HomePath = TestKit::Home() + QStringLiteral("/out");
-        settings.subFolder = 0;
-        settings.automtion = 0;
-        QDir(settings.HomePath).removeRecursively();
-        QVERIFY(QDir().mkpath(settings.HomePath));
+        settingStruct &settings = SaveInto(QStringLiteral("out"), modeHRLEnable);
+        QVERIFY(QDir(settings.HomePath).exists());
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug("q4LcdMu");
         // Delays and totals of 1 and a plot height, which loading keeps as they are.
@@ -203,6 +222,63 @@ private slots:
         QFile second(settings.HomePath + QLatin1Char('/') + again.first());
         QVERIFY(second.open(QIODevice::ReadOnly));
         QCOMPARE(second.readAll(), bytes);
+    }
+
+    // A trip selected in the tree is saved alone under the logger's serial and
+    // trip counter, the name its whole recording (or another of its trips) was
+    // saved under: that file keeps what it holds, and the save says why.
+    void aTripSavedAloneKeepsTheRecordingOfTheSameName_data()
+    {
+        QTest::addColumn<int>("first");   // tree child saved first, -1 the whole recording
+        QTest::addColumn<int>("second");  // then this one
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("whole, then trip 2") << -1 << 1 << false;
+        QTest::newRow("whole, then trip 1") << -1 << 0 << false;
+        QTest::newRow("trip 1, then trip 2") << 0 << 1 << false;
+        QTest::newRow("trip 2, then trip 2 again") << 1 << 1 << true;
+        QTest::newRow("whole, then the whole again") << -1 << -1 << true;
+    }
+    void aTripSavedAloneKeepsTheRecordingOfTheSameName()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, replaced);
+        const settingStruct &settings = SaveInto(QStringLiteral("trips"), 1);
+        QVERIFY(QDir(settings.HomePath).exists());
+        FakeVolumes volumes;
+        QTreeWidgetItem *item = PlugHrlLogger(&volumes);
+        QVERIFY(item);
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        item->setExpanded(true);
+        const auto select = [&](int child) {
+            tree->clearSelection();
+            (child < 0 ? item : item->child(child))->setSelected(true);
+        };
+        const QString path = settings.HomePath + QStringLiteral("/XJ9A1234_0001.vxl");
+        select(first);
+        m_window->ui->m_actionSave->trigger();
+        const QByteArray kept = ReadAll(path);
+        QVERIFY(!kept.isEmpty());
+        TestKit::Prompts().Clear();
+        select(second);
+        m_window->ui->m_actionSave->trigger();
+        const QByteArray now = ReadAll(path);
+        QCOMPARE(QDir(settings.HomePath).entryList({QStringLiteral("*.vxl")}, QDir::Files).size(), 1);
+        if (replaced) {
+            QVERIFY(!now.isEmpty());
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            return;
+        }
+        QCOMPARE(now, kept);
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
+    }
+
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
