@@ -744,6 +744,11 @@ private:
     // Asks the application whether the logger may be written; when not, the
     // status bar says why and true comes back.
     bool LoggerWriteRefused(const loggerStruct &logger);
+    // The tab shows this logger with Configure open, as the family's rules (a
+    // low battery, no trip left, no start condition) and the user's rights left
+    // the button: a configuration the program starts by itself (after a date
+    // update) goes no further than the button would.
+    bool ConfigureOpenFor(const loggerStruct &logger) const;
     // Drops the automatic date request once its logger has left or is no
     // longer live.
     void DropLeftCalDatesRequest();

@@ -91,7 +91,8 @@ void MainWindow::SetCalibrationDates(const QString &part)
     m_calDatesAuto = false;
     // Only the live logger the new dates were sent for is configured with them.
     const loggerStruct *logger = CurrentLogger();
-    if (!logger || logger->recordId != m_calDatesRecord || !logger->connected || !CheckRight(Right::Configure))
+    if (!logger || logger->recordId != m_calDatesRecord || !logger->connected || !CheckRight(Right::Configure)
+        || !ConfigureOpenFor(*logger))
         return;
     ConfigureLogger(true);
 }

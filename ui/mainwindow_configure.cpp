@@ -158,6 +158,11 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         m_configureWritten = m_configureSent = false;
 }
 
+bool MainWindow::ConfigureOpenFor(const loggerStruct &logger) const
+{
+    return TabLogger() == &logger && ui->m_pushButtonConfigureLogger->isEnabled();
+}
+
 void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
 {
     m_configureWritten = false;

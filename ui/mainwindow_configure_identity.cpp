@@ -153,6 +153,9 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     Fit(ui->m_lineEditConfDeviceSerial);
     logger->serialNumber = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial,
                                                    ui->m_lineEditConfDeviceSerial->text());
+    // The audit lines and the ready bar of the runs that follow name the logger
+    // by the serial it is given, whichever family.
+    logger->reportSerialNumber = logger->serialNumber;
     LoggerForm::UpdateQualityReportLink(driver, ui, logger);
     LoggerForm::UpdateCalCertLink(driver, ui, logger);
 }

@@ -2,6 +2,7 @@
 #include "views/tablelogger.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/recordingclock.h"
@@ -144,11 +145,10 @@ qint64 CTableLogger::RecordingSeconds() const
     // page's "Recording Duration"; nothing for an empty recording.
     if (RecordCountField() == 0 || !Has(layout.planned))
         return -1;
-    const qint64 planned = qint64(U32(layout.planned)) * Interval();
     if (layout.durationRule == loggerTableLayout::Duration::PlannedTimesInterval)
-        return planned;
+        return HeaderEncode::CountSeconds(U32(layout.planned), Interval());
     const int channels = record ? record->channelCount : 0;
-    return channels > 0 ? planned / channels : -1;
+    return channels > 0 ? HeaderEncode::CountSeconds(U32(layout.planned), Interval(), channels) : -1;
 }
 
 tableLoggerList ReadTableLoggers(const QList<const loggerStruct *> &records)

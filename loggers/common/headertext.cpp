@@ -1,5 +1,6 @@
 // Header texts: bounded field reader and the stop-delay editor text.
 #include "loggers/common/headertext.h"
+#include "loggers/common/headerencode.h"
 
 #include "loggers/common/loggerclock.h"
 #include "shared/apphelpers.h"
@@ -136,8 +137,9 @@ QString HeaderText::StopDelayText(qint64 seconds, int language)
 
 QString HeaderText::DurationMaxText(int interval, quint16 recordMax, int channelCount, int language)
 {
-    const qint64 channels = channelCount > 0 ? channelCount : 1;
-    const qint64 seconds = qint64(interval) * recordMax / channels;
+    // The interval is the header's unsigned 32-bit word (or an editor's
+    // seconds): an erased word arrives as -1 and is read back as 0xFFFFFFFF.
+    const qint64 seconds = HeaderEncode::CountSeconds(recordMax, quint32(interval), channelCount);
     QString text = DaysFormatText(seconds, QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'"));
     if (language == kGermanLanguage) {
         text.chop(1);

@@ -65,8 +65,9 @@ QString BatteryText(int hundredths, loggerTableLayout::Battery curve);
 // whatever the interface language (language 2, German, translates them).
 QString StopDelayText(qint64 seconds, int language);
 
-// The text of the longest recording beside the interval editor: interval x
-// recordMax / channelCount seconds (a channel count below 1 counts as one) as
+// The text of the longest recording beside the interval editor: interval (the
+// header's unsigned word) x recordMax / channelCount seconds (a channel count
+// below 1 counts as one) as
 // "(=012d 08h00m00s max.)", three day digits; language 2 (German) ends the
 // translated format with "s".
 QString DurationMaxText(int interval, quint16 recordMax, int channelCount, int language);

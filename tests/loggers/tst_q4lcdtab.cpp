@@ -130,6 +130,29 @@ private slots:
         QCOMPARE(f.driver.S16(rangeHigh), qint16(70));
     }
 
+    // An erased header holds 0xFFFFFFFF in the stop delay and in the interval:
+    // the configured duration is their product held at the largest duration the
+    // program counts, on the tab and in the report text, and the longest
+    // recording the capacity times that interval, never a wrapped negative; a
+    // plain pass back into the header keeps both words.
+    void erasedDurationWords()
+    {
+        Bytes image = Q4LcdImage::Header();
+        image.U32LE(stopDelay, 0xFFFFFFFFu).U32LE(interval, 0xFFFFFFFFu);
+        Form f(image);
+        f.Fill();
+        const QString longest = QStringLiteral("106751991167300d 15h30m07s");
+        QCOMPARE(f.driver.m_durationText, longest);
+        QCOMPARE(f.driver.ConfiguredDurationText(), longest);
+        QCOMPARE(f.ui.m_dateTimeEditConfStopDelay->specialValueText(), QStringLiteral("106751991167300d 15:30:07"));
+        // The longest recording: 20216 samples of the capacity, 0xFFFFFFFF s apart.
+        QCOMPARE(f.ui.m_labelConfDurationMax->text(), QStringLiteral("(=1004942810d 14h22m00s max.)"));
+        f.driver.PopulateLogFromControls(&f.ui, 1);
+        QCOMPARE(f.driver.U32(stopDelay), 0xFFFFFFFFu);
+        QCOMPARE(f.driver.U32(interval), 0xFFFFFFFFu);
+        QCOMPARE(f.driver.m_durationText, longest);
+    }
+
     void durationsAndDelays_data()
     {
         QTest::addColumn<quint32>("startDelay");

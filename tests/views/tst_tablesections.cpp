@@ -114,6 +114,15 @@ private slots:
                                                           << "Recording Duration:" << "000d 00h06m00s";
         QTest::newRow("q4Mu planned 12, two channels") << "q4MuHum" << 20 << 12 << 4 << true
                                                       << "Recording Duration:" << "000d 00h06m00s";
+        // Erased planned count and interval (0xFFFFFFFF each): the product is
+        // taken in 64 unsigned bits and held at the largest duration, as on the
+        // configuration page and in the reports, never a wrapped negative.
+        QTest::newRow("q4Lcd planned and interval erased") << "q4LcdErasedInterval" << 20 << -1 << 4 << true
+                                                          << "Recording Duration:" << "300d 15h30m07s";
+        QTest::newRow("uTote planned and interval erased") << "uToteErasedInterval" << 20 << -1 << 4 << true
+                                                          << "Recording Duration:" << "300d 15h30m07s";
+        QTest::newRow("q4Mu planned and interval erased, two channels")
+            << "q4MuHumErasedInterval" << 20 << -1 << 4 << true << "Recording Duration:" << "590d 09h01m52s";
         QTest::newRow("q4Mu 1 record, nothing planned") << "q4MuHum1" << -1 << 0 << 1 << true << "Recording Duration:"
                                                        << "000d 00h00m00s";
         // Total records are samples: a record count holding every channel's values
@@ -151,12 +160,16 @@ private slots:
             logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.I16LE(74, -50); edit(b); });
         else if (family == "q4LcdEmpty")
             logger = Q4Lcd(&t.app, "A", 0, 60, edit);
+        else if (family == "q4LcdErasedInterval")
+            logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.U32LE(12, 0xFFFFFFFFu); edit(b); });
         else if (family == "q4LcdStartSet")
             logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.U32LE(8, 1u << 3); edit(b); });
         else if (family == "q4Mu")
             logger = Q4Mu(&t.app, "A", 1u << 24, 6, "q4Mu", edit);
         else if (family == "q4MuHum")
             logger = Q4Mu(&t.app, "A", 1u << 26, 6, "q4Mu", edit);
+        else if (family == "q4MuHumErasedInterval")
+            logger = Q4Mu(&t.app, "A", 1u << 26, 6, "q4Mu", [&](Bytes &b) { b.U32LE(12, 0xFFFFFFFFu); edit(b); });
         else if (family == "q4MuHum1")
             logger = Q4Mu(&t.app, "A", 1u << 26, 1, "q4Mu", edit);
         else if (family == "q4LcdMu")
@@ -165,6 +178,8 @@ private slots:
             logger = Q4LcdMu(&t.app, "A", 1u << 26, 6, "q4LcdMuH", edit);
         else if (family == "uTote")
             logger = UTote(&t.app, "A", 3, edit);
+        else if (family == "uToteErasedInterval")
+            logger = UTote(&t.app, "A", 3, [&](Bytes &b) { b.U32LE(12, 0xFFFFFFFFu); edit(b); });
         else
             logger = UTote(&t.app, "A", 3, [&](Bytes &b) { b.U32LE(12, 1); edit(b); });
         t.Build(t.Add({logger}));

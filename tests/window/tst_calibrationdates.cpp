@@ -177,13 +177,27 @@ private slots:
         QTest::newRow("logger document: dates only") << "document" << 0 << 2;
         QTest::newRow("another logger current at the countdown") << "other" << 0 << 2;
         QTest::newRow("password not given: nothing sent") << "password" << 0 << 0;
+        // The logger's own state refuses a configuration: the dates are sent
+        // and read back, the logger is not configured.
+        QTest::newRow("live logger, battery 2.29 V: dates only") << "battery" << 0 << 3;
     }
     void dateUpdate()
     {
         QFETCH(QString, kind);
         QFETCH(int, configures);
         QFETCH(int, requests);
-        Detect();
+        if (kind == QLatin1String("battery")) {
+            QByteArray image = ConfigureBench::MemoryImage();
+            image[q4LcdHeader::vBatt] = char(229 & 0xFF);
+            image[q4LcdHeader::vBatt + 1] = char(229 >> 8);
+            QVERIFY(ConfigureBench::Detect(m_window.get(), m_plug->volume, image));
+        } else {
+            Detect();
+        }
+        // The user ticks the start delay: the tab's rules decide Configure anew.
+        m_window->ui->m_checkBoxConfStartDelay->setChecked(false);
+        m_window->ui->m_checkBoxConfStartDelay->click();
+        QCOMPARE(m_window->ui->m_pushButtonConfigureLogger->isEnabled(), kind != QLatin1String("battery"));
         m_http->Set("/update.php", kRecord);
         if (kind == QLatin1String("document"))
             App()->m_loggers[0].connected = 0;

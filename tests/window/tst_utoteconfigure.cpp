@@ -336,6 +336,28 @@ private slots:
         QCOMPARE(audit.filter(QStringLiteral("Configure")), QStringList({line}));
     }
 
+    // A serial typed on the tab (a logger still carrying the factory serial, or
+    // the device edit mode) is the one the logger is configured with: the audit
+    // line and the ready bar name it, not the serial the tab was filled with.
+    void auditedWithTheTypedSerial()
+    {
+        MakeWindowAndVolume(true);
+        UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        App()->m_settings.modeDeviceEditEnable = 1;
+        Detect();
+        QLineEdit *serial = m_window->ui->m_lineEditConfDeviceSerial;
+        QVERIFY(!serial->isReadOnly());
+        serial->setText(QStringLiteral("UT654321"));
+        emit serial->editingFinished();
+        m_window->ConfigureLogger(true);
+        QCOMPARE(m_volume->Read(QStringLiteral("LOG.VXL")).mid(461, 9), QByteArray("UT654321\0", 9));
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: UT654321"));
+        const QStringList audit = UaWindow::AuditMessages(App()->m_userAdmin, ::Clock::Now().date());
+        QCOMPARE(audit.filter(QStringLiteral("Configure")), QStringList({QStringLiteral("Configure: UT654321")}));
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QString>("fault");
