@@ -758,6 +758,9 @@ private slots:
         shows(dialog, "typed");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
+        // A drop reaches the widget its drag entered.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&dialog, &drop);
         shows(dialog, "dropped");
@@ -945,6 +948,117 @@ private slots:
                                 "written back."));
         QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
         QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN350.vxl")});
+    }
+
+    // A running update sends the image it began with and names it in its
+    // audit line: another file taken while it runs (a "Check Firmware"
+    // download arriving, a path typed, a file dropped or chosen with "...")
+    // neither goes to the logger nor becomes the version the returned logger
+    // is judged by. A download is offered once the update has ended; a file
+    // given by hand is refused with the reason.
+    void fileKeptWhileRunning_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("afterUpload");
+        for (const char *way : {"download", "typed", "dropped", "chosen"})
+            for (const bool afterUpload : {false, true})
+                QTest::addRow("%s, %s", way, afterUpload ? "after the upload" : "before the upload")
+                    << QString::fromLatin1(way) << afterUpload;
+    }
+
+    void fileKeptWhileRunning()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, afterUpload);
+        const QString serial = QStringLiteral("SN960");
+        m_http->Set("/Vexlo/firmware/q4MuFirmware.txt", "q4Mu_5_07A.vxf\r\n");
+        m_http->Set("/Vexlo/firmware/q4Mu_5_07A.vxf", Image(5, 7, 'A'));
+        QFile::remove(CMainApp::DownloadFolder() + QStringLiteral("/q4Mu_5_07A.vxf"));
+        if (m_app->m_userAdmin)
+            m_app->m_userAdmin->m_loggedUser = 0;
+        // A q4Mu on 5.01 taking a 4.02A image: it restarts into its upgrade
+        // mode first, so the image goes out only after it came back.
+        const int index = Plug(LoggerType::q4Mu, serial, 5, 1, false, QStringLiteral("q4Mu"));
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        const QString chosen = ImageFile(4, 2, 'A');
+        const QString other = ImageFile(5, 7, 'A', QStringLiteral("other.vxf"));
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"));
+        field->setText(chosen);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("4.02A"));
+        TestKit::Prompts().Clear();
+        m_window->calls.clear();
+
+        // Another file, the way the row says.
+        const auto change = [&]() {
+            if (way == QLatin1String("download")) {
+                QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+                QTRY_COMPARE(CheckStatus(dialog), QStringLiteral("Firmware downloaded: q4Mu_5_07A.vxf"));
+            } else if (way == QLatin1String("typed")) {
+                field->setText(other);
+                QMetaObject::invokeMethod(field, "editingFinished");
+            } else if (way == QLatin1String("dropped")) {
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(other)});
+                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&dialog, &enter);
+                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&dialog, &drop);
+            } else {
+                TestKit::Prompts().AnswerFile(other);
+                QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+            }
+        };
+        // The logger as its volume holds it: the version of the image it took.
+        const auto taken = [&]() {
+            QFile image(QFileInfo(DriverOf(serial)->m_memoryPath).absolutePath() + QStringLiteral("/FIRMWARE.BIN"));
+            if (!image.open(QIODevice::ReadOnly))
+                return firmwareStruct();
+            const QByteArray bytes = image.readAll();
+            return firmwareStruct{0, quint8(bytes.at(3)), quint8(bytes.at(4)), 0, bytes.at(5)};
+        };
+
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonUpgrade_clicked");
+        QCOMPARE(Info(dialog), QStringLiteral("Reboot Logger"));
+        dialog.Event(false);  // the upgrade request
+        if (!afterUpload)
+            change();
+        Unplug(serial);
+        dialog.Event(false);
+        Plug(LoggerType::q4Mu, serial, 5, 1, true, QStringLiteral("q4Mu"));
+        dialog.Event(false);
+        dialog.Event(false);  // the upload
+        QCOMPARE(m_log.filter("UpgradeFirmware").size(), 1);
+        const firmwareStruct sent = taken();
+        if (afterUpload)
+            change();
+        Unplug(serial);
+        dialog.Event(false);
+        Return(LoggerType::q4Mu, serial, sent);
+        for (int tick = 0; tick < 5 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick) {
+            m_window->m_refreshRequest = false;
+            dialog.Event(false);
+        }
+
+        QVERIFY2(m_log.filter("UpgradeFirmware").first().contains(QStringLiteral("UpgradeFirmware(image.vxf,4)")),
+                 qPrintable(m_log.filter("UpgradeFirmware").first()));
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade done..."));
+        QVERIFY(dialog.Upgraded());
+        QCOMPARE(CFirmware::VersionText(DriverOf(serial)->HeaderFirmware()), QStringLiteral("4.02A"));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                 QStringList{QStringLiteral("Audit(Firmware upgrade: SN960 5.01 --> 4.02A)")});
+        if (way == QLatin1String("download")) {
+            // Offered now that the update has ended.
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            QMetaObject::invokeMethod(&dialog, "Timer");
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"),
+                     CMainApp::DownloadFolder() + QStringLiteral("/q4Mu_5_07A.vxf"));
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("5.07A"));
+            return;
+        }
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{QStringLiteral("The firmware file cannot be changed while the update runs.")});
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), chosen);
     }
 
     // Each backup goes to a name of its own: an earlier backup of the same
