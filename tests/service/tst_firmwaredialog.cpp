@@ -1356,6 +1356,93 @@ private slots:
         QVERIFY(!(m_app->m_serverRequests & ServerRequest::FileStored));
     }
 
+    // What the server sends is judged before it is offered: an image cut
+    // short is no download, a redirect is followed on the server's own
+    // scheme only, and an image is offered with the version it carries
+    // (not the one its name gives) or refused with the reason.
+    void checkJudgesWhatArrives_data()
+    {
+        QTest::addColumn<QString>("list");   // route of the list: "", "moved", "login"
+        QTest::addColumn<QString>("image");  // route of the image
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("version");  // shown; empty: nothing offered
+        QTest::addColumn<QString>("info");
+
+        const QString unreachable = "Update server not reachable: no network access, or blocked by a firewall/proxy";
+        const QString downloaded = "Firmware downloaded: q4Lcd_5_07A.vxf";
+        QTest::newRow("image cut short") << "" << "cut" << unreachable << "" << "...";
+        QTest::newRow("image moved on the server") << "" << "moved" << downloaded << "5.07A" << "...";
+        QTest::newRow("image redirected to a local file") << "" << "file" << unreachable << "" << "...";
+        QTest::newRow("list moved on the server") << "moved" << "" << downloaded << "5.07A" << "...";
+        QTest::newRow("list redirected to a login page")
+            << "login" << "" << "Update server blocked: unexpected reply (company proxy or captive portal?)" << ""
+            << "...";
+        QTest::newRow("image of another version than its name") << "" << "6.01" << downloaded << "6.01A" << "...";
+        QTest::newRow("damaged image") << "" << "damaged" << downloaded << "" << "The image has the wrong size.";
+    }
+
+    void checkJudgesWhatArrives()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, image);
+        QFETCH(QString, message);
+        QFETCH(QString, version);
+        QFETCH(QString, info);
+        const QString listPath = QStringLiteral("/Vexlo/firmware/q4LcdFirmware.txt");
+        const QString imagePath = QStringLiteral("/Vexlo/firmware/q4Lcd_5_07A.vxf");
+        const QString stored = CMainApp::DownloadFolder() + QStringLiteral("/q4Lcd_5_07A.vxf");
+        QFile::remove(stored);
+        const auto redirect = [this](const QString &to) {
+            LocalHttpServer::Route moved{302, "", false};
+            moved.location = to.startsWith(QLatin1Char('/')) ? (m_http->Base() + to).toLatin1() : to.toLatin1();
+            return moved;
+        };
+        m_http->Set(listPath, "q4Lcd_5_07A.vxf\r\n");
+        if (list == QLatin1String("moved")) {
+            m_http->Set(listPath, redirect(QStringLiteral("/Vexlo/firmware/new/q4LcdFirmware.txt")));
+            m_http->Set(QStringLiteral("/Vexlo/firmware/new/q4LcdFirmware.txt"), "q4Lcd_5_07A.vxf\r\n");
+        } else if (list == QLatin1String("login")) {
+            m_http->Set(listPath, redirect(QStringLiteral("/login")));
+            m_http->Set(QStringLiteral("/login"), "<html><form>Sign in</form></html>");
+        }
+        m_http->Set(imagePath, Image(5, 7, 'A'));
+        if (image == QLatin1String("cut")) {
+            LocalHttpServer::Route cut{200, Image(5, 7, 'A').left(8), false};
+            cut.announcedBytes = Image(5, 7, 'A').size();
+            m_http->Set(imagePath, cut);
+        } else if (image == QLatin1String("moved")) {
+            m_http->Set(imagePath, redirect(QStringLiteral("/mirror/q4Lcd_5_07A.vxf")));
+            m_http->Set(QStringLiteral("/mirror/q4Lcd_5_07A.vxf"), Image(5, 7, 'A'));
+        } else if (image == QLatin1String("file")) {
+            const QString local = TestKit::Home() + QStringLiteral("/secret.vxf");
+            QFile secret(local);
+            QVERIFY(secret.open(QIODevice::WriteOnly));
+            secret.write(Image(5, 7, 'A'));
+            secret.close();
+            m_http->Set(imagePath, redirect(QUrl::fromLocalFile(local).toString()));
+        } else if (image == QLatin1String("6.01")) {
+            m_http->Set(imagePath, Image(6, 1, 'A'));
+        } else if (image == QLatin1String("damaged")) {
+            m_http->Set(imagePath, Image(5, 7, 'A') + "x");
+        }
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN880"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        QTRY_COMPARE(CheckStatus(dialog), message);
+        QTest::qWait(200);
+        QCOMPARE(CheckStatus(dialog), message);
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), version);
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled(),
+                 !version.isEmpty());
+        QCOMPARE(Info(dialog), info);
+        if (!message.startsWith(QLatin1String("Firmware downloaded: "))) {
+            QVERIFY(!QFile::exists(stored));
+            QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+        } else {
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), stored);
+        }
+    }
+
     // Only a name of the list that was asked for (the logger's family and
     // line) is fetched: the images of the families cannot be told apart by
     // their checks, so another family's name is an unexpected reply.
