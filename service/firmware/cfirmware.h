@@ -152,6 +152,7 @@ private:
     bool m_backupWritten = false;
     int m_step = 0;
     bool m_inStep = false;  // a step is being performed
+    bool m_closedInStep = false;  // the dialog was closed while it was
     bool m_upgraded = false;
     // What the audit line names: the logger and its version when the sequence
     // began, and the image's; empty serial while no sequence is to be audited.

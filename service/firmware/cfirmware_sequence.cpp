@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <utility>
+
 namespace {
 
 // How long a restarting logger may take to leave and to come back.
@@ -91,8 +93,14 @@ void CFirmware::done(int result)
 {
     if (m_step != 0) {
         m_closeWhenDone = false;
-        Fail(tr("the dialog was closed during the update."));
-        m_mainApp->m_firmwareRunning = false;
+        // Closed while a step is performed (the configuration's waits let the
+        // click in): the step ends with what it did, in Event.
+        if (m_inStep) {
+            m_closedInStep = true;
+        } else {
+            Fail(tr("the dialog was closed during the update."));
+            m_mainApp->m_firmwareRunning = false;
+        }
     }
     QDialog::done(result);
 }
@@ -164,6 +172,14 @@ void CFirmware::Event(bool begin)
         break;
     }
     m_inStep = false;
+    // Closed during the step: the sequence ends now, done when the step wrote
+    // the settings back, else failed.
+    if (std::exchange(m_closedInStep, false)) {
+        if (m_step == 50)
+            Finish();
+        else if (m_step != 0)
+            Fail(tr("the dialog was closed during the update."));
+    }
     m_mainApp->m_firmwareRunning = m_step != 0;
 }
 

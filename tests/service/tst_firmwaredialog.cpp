@@ -167,11 +167,15 @@ public:
     bool WriteRestoredConfiguration(quint64 recordId, QString *error) override
     {
         calls << QStringLiteral("WriteRestoredConfiguration(%1)").arg(recordId);
+        // The configuration's waits let events in: the user may act meanwhile.
+        if (whileWriting)
+            whileWriting();
         if (!restoreWrites && error)
             *error = QStringLiteral("The logger could not be written.");
         return restoreWrites;
     }
     bool restoreWrites = true;
+    std::function<void()> whileWriting;
 };
 
 // What goes wrong during a sequence.
@@ -1059,6 +1063,47 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(),
                  QStringList{QStringLiteral("The firmware file cannot be changed while the update runs.")});
         QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), chosen);
+    }
+
+    // The dialog closed while the settings are being written back (the
+    // configuration's waits let the click in): the sequence ends with what
+    // the write returned, not with the closing. Written: done, audited done,
+    // the backup removed; refused: failed, the backup kept.
+    void closedWhileWritingBack_data()
+    {
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("written back") << true;
+        QTest::newRow("write refused") << false;
+    }
+
+    void closedWhileWritingBack()
+    {
+        QFETCH(bool, writes);
+        if (m_app->m_userAdmin)
+            m_app->m_userAdmin->m_loggedUser = 0;
+        const QString serial = QStringLiteral("SN360");
+        const int index = Plug(LoggerType::q4Lcd, serial, 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        m_window->restoreWrites = writes;
+        m_window->whileWriting = [&dialog]() { dialog.reject(); };
+        m_window->calls.clear();
+        Run(dialog, LoggerType::q4Lcd, serial, Fault::None);
+        QCOMPARE(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).size(), 1);
+        QCOMPARE(dialog.Upgraded(), writes);
+        const QString audit = writes ? QStringLiteral("Audit(Firmware upgrade: SN360 5.01 --> 5.02A)")
+                                     : QStringLiteral("Audit(Firmware upgrade failed: SN360 5.01 --> 5.02A)");
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")), QStringList{audit});
+        if (writes) {
+            QCOMPARE(Info(dialog), QStringLiteral("Upgrade done..."));
+            QVERIFY(BackupFiles().isEmpty());
+        } else {
+            QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: the configuration could not be written "
+                                                            "back to the logger.")),
+                     qPrintable(Info(dialog)));
+            QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN360.vxl")});
+        }
+        QVERIFY(!m_app->m_firmwareRunning);
     }
 
     // Each backup goes to a name of its own: an earlier backup of the same

@@ -36,6 +36,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <memory>
 
@@ -87,6 +88,8 @@ public:
     // Seen by the write observer, in order.
     void Written(const deviceWrite &write)
     {
+        if (atTemplate && m_back && write.name.endsWith(QLatin1String(".PDF")))
+            std::exchange(atTemplate, nullptr)();
         if (leavesAtTemplate && m_back && write.name.endsWith(QLatin1String(".PDF"))) {
             m_answerer.reset();
             m_volume.Unplug();
@@ -136,6 +139,8 @@ public:
     bool leavesAtTemplate = false;
     // Runs once it has left with the new firmware.
     std::function<void()> whileAway;
+    // Runs once, when its template is written after the upgrade.
+    std::function<void()> atTemplate;
     // Having taken the whole image it comes back on the firmware it ran.
     bool keepsOldFirmware = false;
     // Having taken the whole image it never comes back.
@@ -409,6 +414,9 @@ private slots:
                 << family << "old" << "the logger came back on firmware %1, not 6.02D.";
             QTest::newRow(name + ": never comes back") << family << "never"
                                                        << "the logger did not come back after the upload.";
+            // Closed by the user while the settings are written back: the
+            // write goes on, and the update ends as it does.
+            QTest::newRow(name + ": dialog closed while the settings are written back") << family << "closed" << "";
         }
     }
 
@@ -451,6 +459,8 @@ private slots:
         CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareVersion"))->text(),
                  QStringLiteral("6.02D"));
+        if (fault == QLatin1String("closed"))
+            logger.atTemplate = [&dialog]() { dialog.reject(); };
         const QStringList statuses = Run(dialog, logger);
 
         // The image was converted beside the HEX file, as objcopy reads it, and
@@ -467,7 +477,7 @@ private slots:
         QCOMPARE(backup.left(4), family.image.left(2) + QByteArray("\x06\x02", 2));
         QCOMPARE(backup.mid(181, 9), before.mid(181, 9));
 
-        if (!fault.isEmpty()) {
+        if (!fault.isEmpty() && fault != QLatin1String("closed")) {
             // Never "Upgrade done...": the reason, and where the settings are kept.
             QVERIFY2(!statuses.contains(QStringLiteral("Upgrade done...")), qPrintable(statuses.join('|')));
             QVERIFY(!dialog.Upgraded());
@@ -842,6 +852,7 @@ private slots:
         QTest::newRow("an image file of erased code with its version and right sums") << "forged vxf";
         QTest::newRow("a HEX file of erased code with its version and right sums") << "forged hex";
         QTest::newRow("a FIFO named as its image file") << "fifo";
+        QTest::newRow("dialog closed while the settings are written back") << "closed";
     }
 
     void productionRun()
@@ -849,7 +860,8 @@ private slots:
         QFETCH(QString, file);
         const QStringList afterUpload{QStringLiteral("old"), QStringLiteral("never"), QStringLiteral("clock"),
                                       QStringLiteral("leaves")};
-        const bool own = file == QLatin1String("own") || afterUpload.contains(file);
+        const bool done = file == QLatin1String("own") || file == QLatin1String("closed");
+        const bool own = done || afterUpload.contains(file);
         const familyCase family = Q4LcdCase();
         const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("production"));
         QVERIFY(!hex.image.isEmpty());
@@ -875,6 +887,8 @@ private slots:
 
         QStringList statuses;
         TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+            if (file == QLatin1String("closed"))
+                logger.atTemplate = [dialog]() { dialog->reject(); };
             statuses = Drive(*dialog, logger);
             return 0;
         });
@@ -901,7 +915,7 @@ private slots:
                                  .trimmed()
                                  .split('\n')
                                  .last();
-        if (file != QLatin1String("own")) {
+        if (!done) {
             QVERIFY2(statuses.last().startsWith(QStringLiteral("Upgrade failed: ")), qPrintable(statuses.last()));
             if (file == QLatin1String("old"))
                 QCOMPARE(statuses.last().section('\n', 0, 0),
