@@ -267,10 +267,14 @@ void CFirmware::RequestUpgradeMode()
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     if (!driver || !LoggerPresent())
         return Fail(tr("the logger was disconnected."));
+    // Until the request is on the volume, the record keeps the header the
+    // logger holds (its records, its state), not the one prepared for it.
+    const QByteArray held = driver->Vexlo;
     driver->PrepareLogger(logger);
     driver->SetUpgradeModeRequest(true);
     if (!driver->SyncRTC(logger) || !driver->Save2Logger(driver->m_memoryPath)) {
         const QString error = driver->ErrorText();
+        driver->Vexlo = held;
         return Fail(WithReason(tr("the upgrade request could not be written to the logger."), error));
     }
     m_step = 6;

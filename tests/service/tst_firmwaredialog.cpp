@@ -285,6 +285,18 @@ private:
         return dialog.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
     }
 
+    // Drags the file onto the dialog and drops it there (a drop reaches the
+    // widget its drag entered).
+    static void Drop(CFirmware *dialog, const QString &path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &drop);
+    }
+
     QStringList BackupFiles() const
     {
         return QDir(m_app->GetHomePath()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
@@ -760,13 +772,7 @@ private slots:
         field->setText(path);
         QMetaObject::invokeMethod(field, "editingFinished");
         shows(dialog, "typed");
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        // A drop reaches the widget its drag entered.
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&dialog, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&dialog, &drop);
+        Drop(&dialog, path);
         shows(dialog, "dropped");
         TestKit::Prompts().AnswerFile(path);
         QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
@@ -1002,12 +1008,7 @@ private slots:
                 field->setText(other);
                 QMetaObject::invokeMethod(field, "editingFinished");
             } else if (way == QLatin1String("dropped")) {
-                QMimeData data;
-                data.setUrls({QUrl::fromLocalFile(other)});
-                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(&dialog, &enter);
-                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(&dialog, &drop);
+                Drop(&dialog, other);
             } else {
                 TestKit::Prompts().AnswerFile(other);
                 QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");

@@ -12,12 +12,14 @@
 #include "familyconfigure.h"
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
+#include "kit/readonlypath.h"
 
 #include "admin/cuseradmin.h"
 #include "documents/cpassask.h"
 #include "loggers/common/headerencode.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/prompter.h"
 #include "service/firmware/cfirmware.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -110,7 +112,8 @@ public:
             if (m_received >= m_imageSize) {
                 m_upgraded = true;
                 Restart();
-            } else if (m_volume.IsPlugged() && !m_inUpgradeMode && (quint8(Memory().at(11)) & 0x40)) {
+            } else if (m_volume.IsPlugged() && !m_inUpgradeMode && !ignoresUpgradeRequest
+                       && (quint8(Memory().at(11)) & 0x40)) {
                 m_inUpgradeMode = true;
                 Restart();
             }
@@ -139,6 +142,8 @@ public:
     bool leavesAtTemplate = false;
     // Runs once it has left with the new firmware.
     std::function<void()> whileAway;
+    // A header asking for the upgrade mode does not make it restart.
+    bool ignoresUpgradeRequest = false;
     // Runs once, when its template is written after the upgrade.
     std::function<void()> atTemplate;
     // Having taken the whole image it comes back on the firmware it ran.
@@ -355,6 +360,15 @@ private:
         return statuses;
     }
 
+    // The detection tick finds the plugged logger; the window shows it.
+    void Detect()
+    {
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+    }
+
     QStringList Run(CFirmware &dialog, RestartingLogger &logger)
     {
         QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
@@ -439,10 +453,8 @@ private slots:
         logger.keepsOldFirmware = fault == QLatin1String("old");
         logger.staysAwayAfterUpgrade = fault == QLatin1String("never");
         m_logger = &logger;
-        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
         const QByteArray before = logger.Memory().left(family.image.size());
         m_writes.clear();
 
@@ -553,6 +565,68 @@ private slots:
                           << HeaderVersion(header, family.revisionAt);
     }
 
+    // The request to restart into the upgrade mode cannot be written (its
+    // command file or memory file refused), or the logger takes it and never
+    // restarts: the update fails, and the logger's record holds the header
+    // the logger holds (not one prepared for the upgrade). A configuration
+    // afterwards never sends the logger into its upgrade mode.
+    void upgradeRequestNotFollowed_data()
+    {
+        QTest::addColumn<QString>("refused");  // the file made read-only; none: the logger ignores the request
+        QTest::addColumn<QString>("why");
+        QTest::newRow("command file read-only") << "CMD.TXT" << "the upgrade request could not be written to the logger.";
+        QTest::newRow("memory file read-only") << "XJ9A1234.VXL"
+                                               << "the upgrade request could not be written to the logger.";
+        QTest::newRow("never restarts for the upgrade") << "" << "the logger did not restart for the upgrade.";
+    }
+    void upgradeRequestNotFollowed()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, why);
+        const familyCase family = Q4LcdMuCase();
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("request"));
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        logger.ignoresUpgradeRequest = refused.isEmpty();
+        m_logger = &logger;
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
+        CLoggerDriver *driver = App()->m_loggers.at(0).m_driver.get();
+        const QByteArray header = driver->Vexlo;
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        {
+            std::unique_ptr<ReadOnlyPath> readOnly;
+            if (!refused.isEmpty()) {
+                readOnly = std::make_unique<ReadOnlyPath>(logger.Volume().FilePath(refused));
+                if (!readOnly->Holds())
+                    QSKIP("the file cannot be made read-only here");
+            }
+            Run(dialog, logger);
+        }
+        QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: ") + why), qPrintable(Info(dialog)));
+        QVERIFY(!dialog.Upgraded());
+        if (refused.isEmpty()) {
+            // It holds the request sent.
+            QCOMPARE(driver->Vexlo, logger.Memory().left(driver->Vexlo.size()));
+            QVERIFY(driver->UpgradeModeRequested());
+        } else {
+            QCOMPARE(driver->Vexlo, header);
+        }
+
+        // The user then configures the logger: it is asked for no restart
+        // into its upgrade mode.
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        m_window->ConfigureLogger(true);
+        QVERIFY2(!m_window->calls.filter(QStringLiteral("Audit(Configure")).isEmpty(),
+                 qPrintable(m_window->statusBar()->currentMessage()));
+        // (The logger that ignored the request answers no clock line: that
+        // configuration ends unverified, its header written all the same.)
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")).size(), 1);
+        QCOMPARE(quint8(logger.Memory().at(11)) & 0x40, 0);
+    }
+
     // The backup of the logger's settings goes into the data folder: a data
     // folder in the users folder (also through a folder linked to it, whose
     // name holds markup), or a link at the backup's name to today's audit
@@ -574,10 +648,8 @@ private slots:
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
                                 firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
         m_logger = &logger;
-        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
 
         const QString users = App()->m_userAdmin->m_folder;
         QVERIFY(!users.isEmpty());
