@@ -2,6 +2,7 @@
 // comes back on a fake volume, with a recording driver, and with each family's
 // own driver on a volume that does not keep the image; and "Check Firmware"
 // against a local HTTP server.
+#include "kit/dropfile.h"
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 
@@ -283,18 +284,6 @@ private:
     static QString Field(CFirmware &dialog, const char *name)
     {
         return dialog.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
-    }
-
-    // Drags the file onto the dialog and drops it there (a drop reaches the
-    // widget its drag entered).
-    static void Drop(CFirmware *dialog, const QString &path)
-    {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog, &drop);
     }
 
     QStringList BackupFiles() const
@@ -772,7 +761,7 @@ private slots:
         field->setText(path);
         QMetaObject::invokeMethod(field, "editingFinished");
         shows(dialog, "typed");
-        Drop(&dialog, path);
+        TestKit::DropFile(&dialog, path);
         shows(dialog, "dropped");
         TestKit::Prompts().AnswerFile(path);
         QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
@@ -1008,7 +997,7 @@ private slots:
                 field->setText(other);
                 QMetaObject::invokeMethod(field, "editingFinished");
             } else if (way == QLatin1String("dropped")) {
-                Drop(&dialog, other);
+                TestKit::DropFile(&dialog, other);
             } else {
                 TestKit::Prompts().AnswerFile(other);
                 QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
