@@ -223,6 +223,10 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     if (!(logger = record()))
         return fail(removed);
     driver->PrepareLogger(logger);
+    // A configuration never asks the logger to restart into its upgrade mode
+    // (a request the firmware update writes, and one a logger may still hold
+    // when it did not follow it).
+    driver->SetUpgradeModeRequest(false);
     driver->SetRawDataBits(m_app->m_settings.flagRawData, m_app->m_settings.flagExtBrute);
     if (steps.statementCalibration && run.statementOfAccuracy && run.renewCalibration
         && driver->HoldsPlainCalibration()) {

@@ -376,6 +376,10 @@
         <translation>此韌體檔案屬於另一個記錄器系列。</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>更新進行中，無法更改韌體檔案。</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>記錄器重新連線時仍為韌體 %1，而非 %2。</translation>
     </message>

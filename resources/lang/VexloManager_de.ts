@@ -376,6 +376,10 @@
         <translation>Diese Firmware-Datei ist für eine andere Logger-Familie bestimmt.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>Die Firmware-Datei kann nicht geändert werden, während die Aktualisierung läuft.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>der Logger kam mit der Firmware %1 zurück, nicht mit %2.</translation>
     </message>

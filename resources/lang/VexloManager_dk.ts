@@ -376,6 +376,10 @@
         <translation>Denne firmwarefil er til en anden loggerfamilie.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>Firmwarefilen kan ikke ændres, mens opdateringen kører.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>loggeren kom tilbage med firmware %1, ikke %2.</translation>
     </message>

@@ -376,6 +376,10 @@
         <translation>Este archivo de firmware es para otra familia de registradores.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>El archivo de firmware no se puede cambiar mientras se ejecuta la actualización.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>el registrador volvió con el firmware %1, no con %2.</translation>
     </message>

@@ -376,6 +376,10 @@
         <translation>Ce fichier firmware est destiné à une autre famille d&apos;enregistreurs.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>Le fichier firmware ne peut pas être changé pendant la mise à jour.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>l&apos;enregistreur est revenu avec le firmware %1, et non %2.</translation>
     </message>

@@ -376,6 +376,10 @@
         <translation>Questo file firmware è per un&apos;altra famiglia di registratori.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>Il file firmware non può essere cambiato mentre l&apos;aggiornamento è in corso.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>il registratore è tornato con il firmware %1, non %2.</translation>
     </message>

@@ -376,6 +376,10 @@
         <translation>このファームウェアファイルは別のロガーファミリー用です。</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>アップデート中はファームウェアファイルを変更できません。</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>ロガーはファームウェア %2 ではなく %1 で戻りました。</translation>
     </message>

@@ -376,6 +376,10 @@
         <translation>Dit firmwarebestand is voor een andere loggerfamilie.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>Het firmwarebestand kan niet worden gewijzigd terwijl de update loopt.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>de logger kwam terug met firmware %1, niet %2.</translation>
     </message>

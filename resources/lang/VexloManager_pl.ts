@@ -376,6 +376,10 @@
         <translation>Ten plik oprogramowania układowego jest przeznaczony dla innej rodziny rejestratorów.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>Nie można zmienić pliku oprogramowania układowego podczas aktualizacji.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>rejestrator powrócił z firmware %1, a nie %2.</translation>
     </message>

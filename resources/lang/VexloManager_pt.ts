@@ -376,6 +376,10 @@
         <translation>Este arquivo de firmware é para outra família de registradores.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>O arquivo de firmware não pode ser alterado enquanto a atualização está em andamento.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>o registrador voltou com o firmware %1, não %2.</translation>
     </message>

@@ -376,6 +376,10 @@
         <translation>Tệp firmware này dành cho một dòng bộ ghi khác.</translation>
     </message>
     <message>
+        <source>The firmware file cannot be changed while the update runs.</source>
+        <translation>Không thể thay đổi tệp firmware trong khi đang cập nhật.</translation>
+    </message>
+    <message>
         <source>the logger came back on firmware %1, not %2.</source>
         <translation>bộ ghi đã quay lại với firmware %1, không phải %2.</translation>
     </message>

@@ -162,15 +162,30 @@ const loggerFirmwareRow *CFirmware::LoggerLine() const
     return logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
 }
 
-void CFirmware::TakeFile(const QString &file)
+bool CFirmware::TakeFile(const QString &file)
 {
-    TakeFile(file, LoggerLine());
+    return TakeFile(file, LoggerLine());
 }
 
-void CFirmware::TakeFile(const QString &file, const loggerFirmwareRow *fileFor)
+bool CFirmware::TakeFile(const QString &file, const loggerFirmwareRow *fileFor)
 {
+    // The image a running sequence sends, and the version the returned logger
+    // is judged by, are those it began with.
+    if (m_step != 0)
+        return false;
     m_firmwareFile = file;
     m_fileFor = fileFor;
+    return true;
+}
+
+bool CFirmware::RefusedWhileRunning(bool tell)
+{
+    if (m_step == 0)
+        return false;
+    if (tell)
+        Prompter::Warning(this, tr("The firmware file cannot be changed while the update runs."));
+    UpdateControls();
+    return true;
 }
 
 void CFirmware::ReadVersion()
@@ -213,7 +228,8 @@ void CFirmware::UpdateData(const QString &file)
 
 void CFirmware::UpdateData(const QString &file, const loggerFirmwareRow *fileFor)
 {
-    TakeFile(file, fileFor);
+    if (!TakeFile(file, fileFor))
+        return;
     m_closeWhenDone = true;
     ReadVersion();
     UpdateControls();
@@ -261,6 +277,8 @@ void CFirmware::UpdateControls()
 
 void CFirmware::on_m_pushButtonFirmwareFile_clicked()
 {
+    if (RefusedWhileRunning(true))
+        return;
     const QString start = m_firmwareFile.isEmpty() ? m_mainApp->GetHomePath() : m_firmwareFile;
     const QString name = Version::AppName();
     const QString file = Prompter::Instance().OpenFileName(this, tr("%1 File Open").arg(name), start,
@@ -273,7 +291,8 @@ void CFirmware::on_m_pushButtonFirmwareFile_clicked()
         Prompter::Warning(this, tr("This firmware file is for another logger family."));
         return;
     }
-    TakeFile(file);
+    if (!TakeFile(file))
+        return;
     ReadVersion();
     UpdateControls();
 }
@@ -282,7 +301,12 @@ void CFirmware::on_m_lineEditNewFirmwareFile_editingFinished()
 {
     if (m_updating)
         return;
-    TakeFile(ui->m_lineEditNewFirmwareFile->text());
+    const QString typed = ui->m_lineEditNewFirmwareFile->text();
+    // Leaving the field as it was (a HEX file shown for its converted image)
+    // gives no other file.
+    const bool other = typed != m_firmwareFile && FirmwareImages::ImagePathOf(typed) != m_firmwareFile;
+    if (RefusedWhileRunning(other) || !TakeFile(typed))
+        return;
     // The next opening of the dialog for a logger of this family and line
     // starts with this file.
     if (const loggerStruct *logger = Logger())
@@ -305,8 +329,8 @@ void CFirmware::dropEvent(QDropEvent *event)
             files << url.toLocalFile();
     if (files.isEmpty())
         return;
-    TakeFile(files.first());
-    UpdateControls();
+    // Taken as a path typed into the field is.
+    ui->m_lineEditNewFirmwareFile->setText(files.first());
     on_m_lineEditNewFirmwareFile_editingFinished();
 }
 

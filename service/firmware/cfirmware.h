@@ -94,9 +94,13 @@ private:
     // The firmware line of the logger the dialog now works on; null for none.
     const loggerFirmwareRow *LoggerLine() const;
     // Takes file as the image, for the logger the dialog now works on, or for
-    // the firmware line fileFor.
-    void TakeFile(const QString &file);
-    void TakeFile(const QString &file, const loggerFirmwareRow *fileFor);
+    // the firmware line fileFor; false, nothing taken, while the update
+    // sequence runs: it sends the image it began with.
+    bool TakeFile(const QString &file);
+    bool TakeFile(const QString &file, const loggerFirmwareRow *fileFor);
+    // While the update sequence runs: shows the file in use again and, when
+    // tell, says that another one is not taken. false when idle.
+    bool RefusedWhileRunning(bool tell);
     // Why the file may not go to the logger: taken for another family or
     // line, or named for one; empty when it may.
     QString FamilyFault(const loggerStruct &logger) const;
@@ -118,6 +122,7 @@ private:
     QString FreeBackupName(const QString &serial) const;
     // Server replies and the finished download for the dialog's own check.
     void PollServer();
+    void TakeServerResults();
     // The steps of the update sequence.
     void Prepare();
     void RequestUpgradeMode();
@@ -147,6 +152,7 @@ private:
     bool m_backupWritten = false;
     int m_step = 0;
     bool m_inStep = false;  // a step is being performed
+    bool m_closedInStep = false;  // the dialog was closed while it was
     bool m_upgraded = false;
     // What the audit line names: the logger and its version when the sequence
     // began, and the image's; empty serial while no sequence is to be audited.
@@ -158,4 +164,6 @@ private:
     // m_serverDeadline.
     bool m_checking = false;
     QDateTime m_serverDeadline;
+    // A download that arrived while the sequence ran, offered once it has ended.
+    QString m_downloaded;
 };

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <utility>
+
 namespace {
 
 // How long a restarting logger may take to leave and to come back.
@@ -91,8 +93,14 @@ void CFirmware::done(int result)
 {
     if (m_step != 0) {
         m_closeWhenDone = false;
-        Fail(tr("the dialog was closed during the update."));
-        m_mainApp->m_firmwareRunning = false;
+        // Closed while a step is performed (the configuration's waits let the
+        // click in): the step ends with what it did, in Event.
+        if (m_inStep) {
+            m_closedInStep = true;
+        } else {
+            Fail(tr("the dialog was closed during the update."));
+            m_mainApp->m_firmwareRunning = false;
+        }
     }
     QDialog::done(result);
 }
@@ -164,6 +172,14 @@ void CFirmware::Event(bool begin)
         break;
     }
     m_inStep = false;
+    // Closed during the step: the sequence ends now, done when the step wrote
+    // the settings back, else failed.
+    if (std::exchange(m_closedInStep, false)) {
+        if (m_step == 50)
+            Finish();
+        else if (m_step != 0)
+            Fail(tr("the dialog was closed during the update."));
+    }
     m_mainApp->m_firmwareRunning = m_step != 0;
 }
 
@@ -251,10 +267,14 @@ void CFirmware::RequestUpgradeMode()
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     if (!driver || !LoggerPresent())
         return Fail(tr("the logger was disconnected."));
+    // Until the request is on the volume, the record keeps the header the
+    // logger holds (its records, its state), not the one prepared for it.
+    const QByteArray held = driver->Vexlo;
     driver->PrepareLogger(logger);
     driver->SetUpgradeModeRequest(true);
     if (!driver->SyncRTC(logger) || !driver->Save2Logger(driver->m_memoryPath)) {
         const QString error = driver->ErrorText();
+        driver->Vexlo = held;
         return Fail(WithReason(tr("the upgrade request could not be written to the logger."), error));
     }
     m_step = 6;

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 // Seconds the server has for the list and then for the image.
@@ -50,8 +52,16 @@ void CFirmware::PollServer()
 {
     // Only the dialog's own check is taken here; a request of the production
     // tab is the main window's.
-    if (!m_checking || m_mainApp->m_firmwareForProduction)
-        return;
+    if (m_checking && !m_mainApp->m_firmwareForProduction)
+        TakeServerResults();
+    // A running sequence sends the image it began with: a download that
+    // arrived meanwhile is offered once it has ended.
+    if (m_step == 0 && !m_downloaded.isEmpty())
+        UpdateData(std::exchange(m_downloaded, QString()));
+}
+
+void CFirmware::TakeServerResults()
+{
     if (!m_mainApp->m_serverReply.isEmpty()) {
         const QString reply = m_mainApp->m_serverReply;
         m_mainApp->m_serverReply.clear();
@@ -70,6 +80,6 @@ void CFirmware::PollServer()
         m_mainApp->m_serverRequests &= ~quint32(ServerRequest::FileStored);
         m_checking = false;
         SetCheckStatus(tr("Firmware downloaded: %1").arg(m_mainApp->m_receivedText), false);
-        UpdateData(m_mainApp->m_downloadFilePath);
+        m_downloaded = m_mainApp->m_downloadFilePath;
     }
 }

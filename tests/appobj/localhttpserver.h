@@ -28,6 +28,10 @@ public:
         // them, so the server never holds more than a few pieces.
         qint64 streamBytes = 0;
         bool announceLength = true;  // send Content-Length
+        // Announce this many bytes instead of the body's size (a transfer cut
+        // short when it is more); -1: the body's size.
+        qint64 announcedBytes = -1;
+        QByteArray location;  // sent as the Location header (a redirect)
     };
 
     LocalHttpServer()
@@ -74,10 +78,13 @@ private:
             const Route route = m_routes.value(target.section(QLatin1Char('?'), 0, 0), Route{404, "Not here", false});
             if (route.stall)
                 return;
-            const qint64 length = route.streamBytes > 0 ? route.streamBytes : route.body.size();
+            const qint64 length = route.announcedBytes >= 0 ? route.announcedBytes
+                                  : route.streamBytes > 0    ? route.streamBytes
+                                                             : route.body.size();
             socket->write("HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nContent-Type: text/plain\r\n"
                           + (route.announceLength ? "Content-Length: " + QByteArray::number(length) + "\r\n"
                                                   : QByteArray())
+                          + (route.location.isEmpty() ? QByteArray() : "Location: " + route.location + "\r\n")
                           + "Connection: close\r\n\r\n");
             if (route.stallAfterHeaders)
                 return;

@@ -2,6 +2,7 @@
 // comes back on a fake volume, with a recording driver, and with each family's
 // own driver on a volume that does not keep the image; and "Check Firmware"
 // against a local HTTP server.
+#include "kit/dropfile.h"
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 
@@ -167,11 +168,15 @@ public:
     bool WriteRestoredConfiguration(quint64 recordId, QString *error) override
     {
         calls << QStringLiteral("WriteRestoredConfiguration(%1)").arg(recordId);
+        // The configuration's waits let events in: the user may act meanwhile.
+        if (whileWriting)
+            whileWriting();
         if (!restoreWrites && error)
             *error = QStringLiteral("The logger could not be written.");
         return restoreWrites;
     }
     bool restoreWrites = true;
+    std::function<void()> whileWriting;
 };
 
 // What goes wrong during a sequence.
@@ -756,10 +761,7 @@ private slots:
         field->setText(path);
         QMetaObject::invokeMethod(field, "editingFinished");
         shows(dialog, "typed");
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&dialog, &drop);
+        TestKit::DropFile(&dialog, path);
         shows(dialog, "dropped");
         TestKit::Prompts().AnswerFile(path);
         QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
@@ -945,6 +947,153 @@ private slots:
                                 "written back."));
         QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
         QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN350.vxl")});
+    }
+
+    // A running update sends the image it began with and names it in its
+    // audit line: another file taken while it runs (a "Check Firmware"
+    // download arriving, a path typed, a file dropped or chosen with "...")
+    // neither goes to the logger nor becomes the version the returned logger
+    // is judged by. A download is offered once the update has ended; a file
+    // given by hand is refused with the reason.
+    void fileKeptWhileRunning_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("afterUpload");
+        for (const char *way : {"download", "typed", "dropped", "chosen"})
+            for (const bool afterUpload : {false, true})
+                QTest::addRow("%s, %s", way, afterUpload ? "after the upload" : "before the upload")
+                    << QString::fromLatin1(way) << afterUpload;
+    }
+
+    void fileKeptWhileRunning()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, afterUpload);
+        const QString serial = QStringLiteral("SN960");
+        m_http->Set("/Vexlo/firmware/q4MuFirmware.txt", "q4Mu_5_07A.vxf\r\n");
+        m_http->Set("/Vexlo/firmware/q4Mu_5_07A.vxf", Image(5, 7, 'A'));
+        QFile::remove(CMainApp::DownloadFolder() + QStringLiteral("/q4Mu_5_07A.vxf"));
+        if (m_app->m_userAdmin)
+            m_app->m_userAdmin->m_loggedUser = 0;
+        // A q4Mu on 5.01 taking a 4.02A image: it restarts into its upgrade
+        // mode first, so the image goes out only after it came back.
+        const int index = Plug(LoggerType::q4Mu, serial, 5, 1, false, QStringLiteral("q4Mu"));
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        const QString chosen = ImageFile(4, 2, 'A');
+        const QString other = ImageFile(5, 7, 'A', QStringLiteral("other.vxf"));
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"));
+        field->setText(chosen);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("4.02A"));
+        TestKit::Prompts().Clear();
+        m_window->calls.clear();
+
+        // Another file, the way the row says.
+        const auto change = [&]() {
+            if (way == QLatin1String("download")) {
+                QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+                QTRY_COMPARE(CheckStatus(dialog), QStringLiteral("Firmware downloaded: q4Mu_5_07A.vxf"));
+            } else if (way == QLatin1String("typed")) {
+                field->setText(other);
+                QMetaObject::invokeMethod(field, "editingFinished");
+            } else if (way == QLatin1String("dropped")) {
+                TestKit::DropFile(&dialog, other);
+            } else {
+                TestKit::Prompts().AnswerFile(other);
+                QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+            }
+        };
+        // The logger as its volume holds it: the version of the image it took.
+        const auto taken = [&]() {
+            QFile image(QFileInfo(DriverOf(serial)->m_memoryPath).absolutePath() + QStringLiteral("/FIRMWARE.BIN"));
+            if (!image.open(QIODevice::ReadOnly))
+                return firmwareStruct();
+            const QByteArray bytes = image.readAll();
+            return firmwareStruct{0, quint8(bytes.at(3)), quint8(bytes.at(4)), 0, bytes.at(5)};
+        };
+
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonUpgrade_clicked");
+        QCOMPARE(Info(dialog), QStringLiteral("Reboot Logger"));
+        dialog.Event(false);  // the upgrade request
+        if (!afterUpload)
+            change();
+        Unplug(serial);
+        dialog.Event(false);
+        Plug(LoggerType::q4Mu, serial, 5, 1, true, QStringLiteral("q4Mu"));
+        dialog.Event(false);
+        dialog.Event(false);  // the upload
+        QCOMPARE(m_log.filter("UpgradeFirmware").size(), 1);
+        const firmwareStruct sent = taken();
+        if (afterUpload)
+            change();
+        Unplug(serial);
+        dialog.Event(false);
+        Return(LoggerType::q4Mu, serial, sent);
+        for (int tick = 0; tick < 5 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick) {
+            m_window->m_refreshRequest = false;
+            dialog.Event(false);
+        }
+
+        QVERIFY2(m_log.filter("UpgradeFirmware").first().contains(QStringLiteral("UpgradeFirmware(image.vxf,4)")),
+                 qPrintable(m_log.filter("UpgradeFirmware").first()));
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade done..."));
+        QVERIFY(dialog.Upgraded());
+        QCOMPARE(CFirmware::VersionText(DriverOf(serial)->HeaderFirmware()), QStringLiteral("4.02A"));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                 QStringList{QStringLiteral("Audit(Firmware upgrade: SN960 5.01 --> 4.02A)")});
+        if (way == QLatin1String("download")) {
+            // Offered now that the update has ended.
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            QMetaObject::invokeMethod(&dialog, "Timer");
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"),
+                     CMainApp::DownloadFolder() + QStringLiteral("/q4Mu_5_07A.vxf"));
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("5.07A"));
+            return;
+        }
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{QStringLiteral("The firmware file cannot be changed while the update runs.")});
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), chosen);
+    }
+
+    // The dialog closed while the settings are being written back (the
+    // configuration's waits let the click in): the sequence ends with what
+    // the write returned, not with the closing. Written: done, audited done,
+    // the backup removed; refused: failed, the backup kept.
+    void closedWhileWritingBack_data()
+    {
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("written back") << true;
+        QTest::newRow("write refused") << false;
+    }
+
+    void closedWhileWritingBack()
+    {
+        QFETCH(bool, writes);
+        if (m_app->m_userAdmin)
+            m_app->m_userAdmin->m_loggedUser = 0;
+        const QString serial = QStringLiteral("SN360");
+        const int index = Plug(LoggerType::q4Lcd, serial, 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        m_window->restoreWrites = writes;
+        m_window->whileWriting = [&dialog]() { dialog.reject(); };
+        m_window->calls.clear();
+        Run(dialog, LoggerType::q4Lcd, serial, Fault::None);
+        QCOMPARE(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).size(), 1);
+        QCOMPARE(dialog.Upgraded(), writes);
+        const QString audit = writes ? QStringLiteral("Audit(Firmware upgrade: SN360 5.01 --> 5.02A)")
+                                     : QStringLiteral("Audit(Firmware upgrade failed: SN360 5.01 --> 5.02A)");
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")), QStringList{audit});
+        if (writes) {
+            QCOMPARE(Info(dialog), QStringLiteral("Upgrade done..."));
+            QVERIFY(BackupFiles().isEmpty());
+        } else {
+            QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: the configuration could not be written "
+                                                            "back to the logger.")),
+                     qPrintable(Info(dialog)));
+            QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN360.vxl")});
+        }
+        QVERIFY(!m_app->m_firmwareRunning);
     }
 
     // Each backup goes to a name of its own: an earlier backup of the same
@@ -1240,6 +1389,93 @@ private slots:
         QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("5.07A"));
         QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
         QVERIFY(!(m_app->m_serverRequests & ServerRequest::FileStored));
+    }
+
+    // What the server sends is judged before it is offered: an image cut
+    // short is no download, a redirect is followed on the server's own
+    // scheme only, and an image is offered with the version it carries
+    // (not the one its name gives) or refused with the reason.
+    void checkJudgesWhatArrives_data()
+    {
+        QTest::addColumn<QString>("list");   // route of the list: "", "moved", "login"
+        QTest::addColumn<QString>("image");  // route of the image
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("version");  // shown; empty: nothing offered
+        QTest::addColumn<QString>("info");
+
+        const QString unreachable = "Update server not reachable: no network access, or blocked by a firewall/proxy";
+        const QString downloaded = "Firmware downloaded: q4Lcd_5_07A.vxf";
+        QTest::newRow("image cut short") << "" << "cut" << unreachable << "" << "...";
+        QTest::newRow("image moved on the server") << "" << "moved" << downloaded << "5.07A" << "...";
+        QTest::newRow("image redirected to a local file") << "" << "file" << unreachable << "" << "...";
+        QTest::newRow("list moved on the server") << "moved" << "" << downloaded << "5.07A" << "...";
+        QTest::newRow("list redirected to a login page")
+            << "login" << "" << "Update server blocked: unexpected reply (company proxy or captive portal?)" << ""
+            << "...";
+        QTest::newRow("image of another version than its name") << "" << "6.01" << downloaded << "6.01A" << "...";
+        QTest::newRow("damaged image") << "" << "damaged" << downloaded << "" << "The image has the wrong size.";
+    }
+
+    void checkJudgesWhatArrives()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, image);
+        QFETCH(QString, message);
+        QFETCH(QString, version);
+        QFETCH(QString, info);
+        const QString listPath = QStringLiteral("/Vexlo/firmware/q4LcdFirmware.txt");
+        const QString imagePath = QStringLiteral("/Vexlo/firmware/q4Lcd_5_07A.vxf");
+        const QString stored = CMainApp::DownloadFolder() + QStringLiteral("/q4Lcd_5_07A.vxf");
+        QFile::remove(stored);
+        const auto redirect = [this](const QString &to) {
+            LocalHttpServer::Route moved{302, "", false};
+            moved.location = to.startsWith(QLatin1Char('/')) ? (m_http->Base() + to).toLatin1() : to.toLatin1();
+            return moved;
+        };
+        m_http->Set(listPath, "q4Lcd_5_07A.vxf\r\n");
+        if (list == QLatin1String("moved")) {
+            m_http->Set(listPath, redirect(QStringLiteral("/Vexlo/firmware/new/q4LcdFirmware.txt")));
+            m_http->Set(QStringLiteral("/Vexlo/firmware/new/q4LcdFirmware.txt"), "q4Lcd_5_07A.vxf\r\n");
+        } else if (list == QLatin1String("login")) {
+            m_http->Set(listPath, redirect(QStringLiteral("/login")));
+            m_http->Set(QStringLiteral("/login"), "<html><form>Sign in</form></html>");
+        }
+        m_http->Set(imagePath, Image(5, 7, 'A'));
+        if (image == QLatin1String("cut")) {
+            LocalHttpServer::Route cut{200, Image(5, 7, 'A').left(8), false};
+            cut.announcedBytes = Image(5, 7, 'A').size();
+            m_http->Set(imagePath, cut);
+        } else if (image == QLatin1String("moved")) {
+            m_http->Set(imagePath, redirect(QStringLiteral("/mirror/q4Lcd_5_07A.vxf")));
+            m_http->Set(QStringLiteral("/mirror/q4Lcd_5_07A.vxf"), Image(5, 7, 'A'));
+        } else if (image == QLatin1String("file")) {
+            const QString local = TestKit::Home() + QStringLiteral("/secret.vxf");
+            QFile secret(local);
+            QVERIFY(secret.open(QIODevice::WriteOnly));
+            secret.write(Image(5, 7, 'A'));
+            secret.close();
+            m_http->Set(imagePath, redirect(QUrl::fromLocalFile(local).toString()));
+        } else if (image == QLatin1String("6.01")) {
+            m_http->Set(imagePath, Image(6, 1, 'A'));
+        } else if (image == QLatin1String("damaged")) {
+            m_http->Set(imagePath, Image(5, 7, 'A') + "x");
+        }
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN880"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        QTRY_COMPARE(CheckStatus(dialog), message);
+        QTest::qWait(200);
+        QCOMPARE(CheckStatus(dialog), message);
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), version);
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled(),
+                 !version.isEmpty());
+        QCOMPARE(Info(dialog), info);
+        if (!message.startsWith(QLatin1String("Firmware downloaded: "))) {
+            QVERIFY(!QFile::exists(stored));
+            QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+        } else {
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), stored);
+        }
     }
 
     // Only a name of the list that was asked for (the logger's family and

@@ -3,6 +3,7 @@
 // data files built byte by byte.
 #pragma once
 
+#include "kit/dropfile.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
@@ -27,12 +28,7 @@ inline QString PathOf(const QString &name)
 // A file dragged onto the window and dropped there.
 inline void Drop(QObject *window, const QString &path)
 {
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
+    TestKit::DropFile(window, path);
 }
 
 // 1 June 2024 12:00:00 on the clock (the stamps read _20240601_120000), and a

@@ -12,12 +12,14 @@
 #include "familyconfigure.h"
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
+#include "kit/readonlypath.h"
 
 #include "admin/cuseradmin.h"
 #include "documents/cpassask.h"
 #include "loggers/common/headerencode.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/prompter.h"
 #include "service/firmware/cfirmware.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -36,6 +38,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <memory>
 
@@ -87,6 +90,8 @@ public:
     // Seen by the write observer, in order.
     void Written(const deviceWrite &write)
     {
+        if (atTemplate && m_back && write.name.endsWith(QLatin1String(".PDF")))
+            std::exchange(atTemplate, nullptr)();
         if (leavesAtTemplate && m_back && write.name.endsWith(QLatin1String(".PDF"))) {
             m_answerer.reset();
             m_volume.Unplug();
@@ -107,7 +112,8 @@ public:
             if (m_received >= m_imageSize) {
                 m_upgraded = true;
                 Restart();
-            } else if (m_volume.IsPlugged() && !m_inUpgradeMode && (quint8(Memory().at(11)) & 0x40)) {
+            } else if (m_volume.IsPlugged() && !m_inUpgradeMode && !ignoresUpgradeRequest
+                       && (quint8(Memory().at(11)) & 0x40)) {
                 m_inUpgradeMode = true;
                 Restart();
             }
@@ -136,6 +142,10 @@ public:
     bool leavesAtTemplate = false;
     // Runs once it has left with the new firmware.
     std::function<void()> whileAway;
+    // A header asking for the upgrade mode does not make it restart.
+    bool ignoresUpgradeRequest = false;
+    // Runs once, when its template is written after the upgrade.
+    std::function<void()> atTemplate;
     // Having taken the whole image it comes back on the firmware it ran.
     bool keepsOldFirmware = false;
     // Having taken the whole image it never comes back.
@@ -350,6 +360,15 @@ private:
         return statuses;
     }
 
+    // The detection tick finds the plugged logger; the window shows it.
+    void Detect()
+    {
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+    }
+
     QStringList Run(CFirmware &dialog, RestartingLogger &logger)
     {
         QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
@@ -409,6 +428,9 @@ private slots:
                 << family << "old" << "the logger came back on firmware %1, not 6.02D.";
             QTest::newRow(name + ": never comes back") << family << "never"
                                                        << "the logger did not come back after the upload.";
+            // Closed by the user while the settings are written back: the
+            // write goes on, and the update ends as it does.
+            QTest::newRow(name + ": dialog closed while the settings are written back") << family << "closed" << "";
         }
     }
 
@@ -431,10 +453,8 @@ private slots:
         logger.keepsOldFirmware = fault == QLatin1String("old");
         logger.staysAwayAfterUpgrade = fault == QLatin1String("never");
         m_logger = &logger;
-        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
         const QByteArray before = logger.Memory().left(family.image.size());
         m_writes.clear();
 
@@ -451,6 +471,8 @@ private slots:
         CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareVersion"))->text(),
                  QStringLiteral("6.02D"));
+        if (fault == QLatin1String("closed"))
+            logger.atTemplate = [&dialog]() { dialog.reject(); };
         const QStringList statuses = Run(dialog, logger);
 
         // The image was converted beside the HEX file, as objcopy reads it, and
@@ -467,7 +489,7 @@ private slots:
         QCOMPARE(backup.left(4), family.image.left(2) + QByteArray("\x06\x02", 2));
         QCOMPARE(backup.mid(181, 9), before.mid(181, 9));
 
-        if (!fault.isEmpty()) {
+        if (!fault.isEmpty() && fault != QLatin1String("closed")) {
             // Never "Upgrade done...": the reason, and where the settings are kept.
             QVERIFY2(!statuses.contains(QStringLiteral("Upgrade done...")), qPrintable(statuses.join('|')));
             QVERIFY(!dialog.Upgraded());
@@ -543,6 +565,68 @@ private slots:
                           << HeaderVersion(header, family.revisionAt);
     }
 
+    // The request to restart into the upgrade mode cannot be written (its
+    // command file or memory file refused), or the logger takes it and never
+    // restarts: the update fails, and the logger's record holds the header
+    // the logger holds (not one prepared for the upgrade). A configuration
+    // afterwards never sends the logger into its upgrade mode.
+    void upgradeRequestNotFollowed_data()
+    {
+        QTest::addColumn<QString>("refused");  // the file made read-only; none: the logger ignores the request
+        QTest::addColumn<QString>("why");
+        QTest::newRow("command file read-only") << "CMD.TXT" << "the upgrade request could not be written to the logger.";
+        QTest::newRow("memory file read-only") << "XJ9A1234.VXL"
+                                               << "the upgrade request could not be written to the logger.";
+        QTest::newRow("never restarts for the upgrade") << "" << "the logger did not restart for the upgrade.";
+    }
+    void upgradeRequestNotFollowed()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, why);
+        const familyCase family = Q4LcdMuCase();
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("request"));
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        logger.ignoresUpgradeRequest = refused.isEmpty();
+        m_logger = &logger;
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
+        CLoggerDriver *driver = App()->m_loggers.at(0).m_driver.get();
+        const QByteArray header = driver->Vexlo;
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        {
+            std::unique_ptr<ReadOnlyPath> readOnly;
+            if (!refused.isEmpty()) {
+                readOnly = std::make_unique<ReadOnlyPath>(logger.Volume().FilePath(refused));
+                if (!readOnly->Holds())
+                    QSKIP("the file cannot be made read-only here");
+            }
+            Run(dialog, logger);
+        }
+        QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: ") + why), qPrintable(Info(dialog)));
+        QVERIFY(!dialog.Upgraded());
+        if (refused.isEmpty()) {
+            // It holds the request sent.
+            QCOMPARE(driver->Vexlo, logger.Memory().left(driver->Vexlo.size()));
+            QVERIFY(driver->UpgradeModeRequested());
+        } else {
+            QCOMPARE(driver->Vexlo, header);
+        }
+
+        // The user then configures the logger: it is asked for no restart
+        // into its upgrade mode.
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        m_window->ConfigureLogger(true);
+        QVERIFY2(!m_window->calls.filter(QStringLiteral("Audit(Configure")).isEmpty(),
+                 qPrintable(m_window->statusBar()->currentMessage()));
+        // (The logger that ignored the request answers no clock line: that
+        // configuration ends unverified, its header written all the same.)
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")).size(), 1);
+        QCOMPARE(quint8(logger.Memory().at(11)) & 0x40, 0);
+    }
+
     // The backup of the logger's settings goes into the data folder: a data
     // folder in the users folder (also through a folder linked to it, whose
     // name holds markup), or a link at the backup's name to today's audit
@@ -564,10 +648,8 @@ private slots:
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
                                 firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
         m_logger = &logger;
-        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
 
         const QString users = App()->m_userAdmin->m_folder;
         QVERIFY(!users.isEmpty());
@@ -842,6 +924,7 @@ private slots:
         QTest::newRow("an image file of erased code with its version and right sums") << "forged vxf";
         QTest::newRow("a HEX file of erased code with its version and right sums") << "forged hex";
         QTest::newRow("a FIFO named as its image file") << "fifo";
+        QTest::newRow("dialog closed while the settings are written back") << "closed";
     }
 
     void productionRun()
@@ -849,7 +932,8 @@ private slots:
         QFETCH(QString, file);
         const QStringList afterUpload{QStringLiteral("old"), QStringLiteral("never"), QStringLiteral("clock"),
                                       QStringLiteral("leaves")};
-        const bool own = file == QLatin1String("own") || afterUpload.contains(file);
+        const bool done = file == QLatin1String("own") || file == QLatin1String("closed");
+        const bool own = done || afterUpload.contains(file);
         const familyCase family = Q4LcdCase();
         const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("production"));
         QVERIFY(!hex.image.isEmpty());
@@ -875,6 +959,8 @@ private slots:
 
         QStringList statuses;
         TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+            if (file == QLatin1String("closed"))
+                logger.atTemplate = [dialog]() { dialog->reject(); };
             statuses = Drive(*dialog, logger);
             return 0;
         });
@@ -901,7 +987,7 @@ private slots:
                                  .trimmed()
                                  .split('\n')
                                  .last();
-        if (file != QLatin1String("own")) {
+        if (!done) {
             QVERIFY2(statuses.last().startsWith(QStringLiteral("Upgrade failed: ")), qPrintable(statuses.last()));
             if (file == QLatin1String("old"))
                 QCOMPARE(statuses.last().section('\n', 0, 0),
