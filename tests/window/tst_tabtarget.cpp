@@ -151,6 +151,8 @@ private:
             step(ui->m_dateTimeEditConfInterval);
         else if (handler == QLatin1String("alarm box"))
             click(ui->m_checkBoxConfAlarm_IT_H);
+        else if (handler == QLatin1String("maximum duration"))
+            click(ui->m_pushButtonConfMaxUnder);
         else if (handler == QLatin1String("LCD / PDF")) {
             TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
                 dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPdfRangeFull"))->click();
@@ -275,6 +277,7 @@ private slots:
         QTest::newRow("stop time stepped") << "stop time" << false;
         QTest::newRow("sampling rate stepped") << "sampling rate" << false;
         QTest::newRow("alarm box") << "alarm box" << false;
+        QTest::newRow("maximum duration") << "maximum duration" << false;
         QTest::newRow("LCD / PDF") << "LCD / PDF" << true;
     }
     void actionBetweenTickAndRefresh()
