@@ -1622,6 +1622,10 @@ is wrong: %2sec.</source>
         <source>No production serial to give the logger</source>
         <translation>沒有可賦予記錄器的生產序號</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>生产限值“%1”不是数字。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

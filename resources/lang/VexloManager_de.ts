@@ -1622,6 +1622,10 @@ sind falsch: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Keine Produktionsseriennummer für den Logger</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Der Produktionsgrenzwert &quot;%1&quot; ist keine Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

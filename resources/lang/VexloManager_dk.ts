@@ -1622,6 +1622,10 @@ er forkert: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Intet produktionsserienummer at give loggeren</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Produktionsgrænsen &quot;%1&quot; er ikke et tal.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ incorrectas: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>No hay número de serie de producción para asignar al registrador</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>El límite de producción &quot;%1&quot; no es un número.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ erronées : %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Aucun numéro de série de production à donner à l&apos;enregistreur</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>La limite de production &quot;%1&quot; n&apos;est pas un nombre.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ errate: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Nessun numero di serie di produzione da assegnare al registratore</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Il limite di produzione &quot;%1&quot; non è un numero.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ is wrong: %2sec.</source>
         <source>No production serial to give the logger</source>
         <translation>ロガーに付与する製造シリアル番号がありません</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>生産限界値「%1」は数値ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

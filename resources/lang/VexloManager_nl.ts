@@ -1622,6 +1622,10 @@ wijken af: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Geen productieserienummer om aan de logger te geven</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>De productielimiet &quot;%1&quot; is geen getal.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

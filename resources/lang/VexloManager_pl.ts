@@ -1622,6 +1622,10 @@ są błędne: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Brak numeru seryjnego produkcji do nadania rejestratorowi</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Limit produkcji &quot;%1&quot; nie jest liczbą.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1622,6 +1622,10 @@ incorretas: %2s.</translation>
         <source>No production serial to give the logger</source>
         <translation>Nenhum número de série de produção para dar ao registrador</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>O limite de produção &quot;%1&quot; não é um número.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

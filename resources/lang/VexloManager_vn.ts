@@ -1622,6 +1622,10 @@ bị sai: %2 giây.</translation>
         <source>No production serial to give the logger</source>
         <translation>Không có số sê-ri sản xuất để gán cho bộ ghi</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Giới hạn sản xuất &quot;%1&quot; không phải là số.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
