@@ -248,7 +248,7 @@ void MainWindow::WarnTemplateMismatch(int loggerCode, int fileCode)
 void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
 {
     const QList<profileStruct> &profiles = m_mainApp ? m_mainApp->m_settings.profiles : QList<profileStruct>();
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (index <= 0 || m_updatingControls || index > profiles.size() || !logger)
         return;
     const profileStruct profile = profiles.at(index - 1);

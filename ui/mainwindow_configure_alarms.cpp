@@ -92,7 +92,7 @@ void MainWindow::on_m_checkBoxConfStopDelay_clicked() { StopModeClicked(ui->m_ch
 
 void MainWindow::PopulateLogger()
 {
-    if (loggerStruct *logger = CurrentLogger())
+    if (loggerStruct *logger = TabLogger())
         ReadTabInto(logger);
 }
 
@@ -169,7 +169,7 @@ void MainWindow::AlarmBoxClicked(int channel, int level)
 
 void MainWindow::StartModeClicked(QCheckBox *box, int bit)
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger)
         return;
     if (!ui->m_checkBoxConfStartTime->isChecked() && !ui->m_checkBoxConfStartDelay->isChecked()
@@ -205,7 +205,7 @@ void MainWindow::StartModeClicked(QCheckBox *box, int bit)
 
 void MainWindow::StopModeClicked(QCheckBox *box, QCheckBox *other)
 {
-    if (m_updatingControls || !CurrentLogger())
+    if (m_updatingControls || !TabLogger())
         return;
     if (box->isChecked() && other->isChecked())
         other->setChecked(false);

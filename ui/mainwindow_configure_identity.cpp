@@ -1,5 +1,6 @@
 // Main window: configuration tab, identity, password, trip counters and options.
-// Every edit goes into the current record and, through its driver, the header.
+// Every edit goes into the record the tab shows (TabLogger) and, through its
+// driver, the header; none while another record is current and not yet shown.
 #include "ui/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -114,7 +115,7 @@ void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString &t
         const QSignalBlocker block(ui->m_lineEditConfDeviceDescription);
         ui->m_lineEditConfDeviceDescription->setText(clean);
     }
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (!logger || !logger->m_driver || !logger->m_driver->CanConfigure())
         return;
     // Text set from outside the keyboard is cut to what the field holds; this
@@ -162,7 +163,11 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 
 void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
-    const quint64 identity = CurrentLogger() ? CurrentLogger()->recordId : 0;
+    // The field shows the password of the logger the tab shows: while another
+    // is current and not yet on the tab, there is nothing to edit.
+    if (CurrentLogger() && !TabLogger())
+        return;
+    const quint64 identity = TabLogger() ? TabLogger()->recordId : 0;
     CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
     Prompter::Instance().Exec(&dialog);
     // Only OK on a complete choice counts: Escape and Cancel leave the password as it was.
@@ -192,7 +197,7 @@ void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)
 {
     if (Fit(ui->m_lineEditConfPassword))
         return;
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger)
         return;
     // What the user types gives the current record's password, no other's.
@@ -202,7 +207,7 @@ void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)
 
 void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &)
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger)
         return;
     const qint32 value = TripNumber(ui->m_lineEditConfCurrentTrip->text());
@@ -214,7 +219,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &)
 
 void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger)
         return;
     bool ok = false;
@@ -249,7 +254,11 @@ void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked)
 {
     if (checked)
         return;
-    loggerStruct *logger = CurrentLogger();
+    // The box speaks for the logger the tab shows; another one made current
+    // meanwhile keeps its statement and is asked for no calibration.
+    if (CurrentLogger() && !TabLogger())
+        return;
+    loggerStruct *logger = TabLogger();
     if (logger && logger->m_driver)
         logger->m_driver->ClearStatementOfAccuracy();
     m_mainApp->m_serverRequests |= kCalibrationRequest;
@@ -260,7 +269,7 @@ void MainWindow::on_m_pushButtonSensor_clicked() {}
 
 void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (!logger)
         return;
     const quint64 identity = logger->recordId;

@@ -78,7 +78,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
         return;
     }
     m_intervalEdited = true;
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     if (!driver)
         return;
@@ -95,7 +95,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
     ui->m_labelConfDurationMax->setText(driver->CalculateDurationMax(seconds, logger->channelCount));
     FitAlarmDurations(*logger);
     on_m_pushButtonConfMax_clicked();
-    if ((logger = CurrentLogger()))
+    if ((logger = TabLogger()))
         ReadTabInto(logger);
 }
 
@@ -206,7 +206,7 @@ void MainWindow::AdjustControls()
         round(totals[i]);
         fillTotal(delays[i], totals[i]);
     }
-    if (const loggerStruct *logger = CurrentLogger())
+    if (const loggerStruct *logger = TabLogger())
         if (const QString refused = DurationRefusal(*logger); !refused.isEmpty())
             ShowMessage(refused, kMessageSeconds);
     PopulateLogger();
@@ -214,7 +214,7 @@ void MainWindow::AdjustControls()
 
 void MainWindow::on_m_pushButtonConfMax_clicked()
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     if (!driver || driver->RecordCapacity() <= 0)
         return;
@@ -247,7 +247,7 @@ void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
 
 void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &value)
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger || !logger->m_driver)
         return;
     const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
@@ -263,7 +263,7 @@ void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime 
 
 void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &value)
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (m_updatingControls || !logger || !logger->m_driver)
         return;
     const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;

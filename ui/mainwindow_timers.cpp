@@ -43,8 +43,9 @@ void MainWindow::Timer()
         TreeSelectionChanged();
     }
 
-    // 3. Maximum duration.
-    if (m_confMaxRequest) {
+    // 3. Maximum duration, of the logger the tab shows: it waits for the
+    // refresh that shows a logger made current.
+    if (m_confMaxRequest && (TabLogger() || !CurrentLogger())) {
         m_confMaxRequest = false;
         on_m_pushButtonConfMax_clicked();
     }

@@ -299,7 +299,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
 
 void MainWindow::UpdateLogger()
 {
-    loggerStruct *logger = CurrentLogger();
+    loggerStruct *logger = TabLogger();
     if (!logger)
         return;
     // The tab's edits reach the record only while the tab shows it.

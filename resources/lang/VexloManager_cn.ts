@@ -1630,6 +1630,10 @@ is wrong: %2sec.</source>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>生產序號 %1 超出記錄器序號欄位的長度</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>生产限值“%1”不是数字。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1630,6 +1630,10 @@ sind falsch: %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>Die Produktionsseriennummer %1 passt nicht in das Seriennummernfeld des Loggers</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Der Produktionsgrenzwert &quot;%1&quot; ist keine Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

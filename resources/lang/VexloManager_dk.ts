@@ -1630,6 +1630,10 @@ er forkert: %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>Produktionsserienummeret %1 passer ikke i loggerens serienummerfelt</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Produktionsgrænsen &quot;%1&quot; er ikke et tal.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

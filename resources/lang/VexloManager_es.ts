@@ -1630,6 +1630,10 @@ incorrectas: %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>El número de serie de producción %1 no cabe en el campo de número de serie del registrador</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>El límite de producción &quot;%1&quot; no es un número.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

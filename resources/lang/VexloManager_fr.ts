@@ -1630,6 +1630,10 @@ erronées : %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>Le numéro de série de production %1 ne tient pas dans le champ du numéro de série de l&apos;enregistreur</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>La limite de production &quot;%1&quot; n&apos;est pas un nombre.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1630,6 +1630,10 @@ errate: %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>Il numero di serie di produzione %1 non entra nel campo del numero di serie del registratore</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Il limite di produzione &quot;%1&quot; non è un numero.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1630,6 +1630,10 @@ is wrong: %2sec.</source>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>製造シリアル番号 %1 はロガーのシリアル番号欄に収まりません</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>生産限界値「%1」は数値ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

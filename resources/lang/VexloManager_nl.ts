@@ -1630,6 +1630,10 @@ wijken af: %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>Het productieserienummer %1 past niet in het serienummerveld van de logger</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>De productielimiet &quot;%1&quot; is geen getal.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1630,6 +1630,10 @@ są błędne: %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>Numer seryjny produkcji %1 nie mieści się w polu numeru seryjnego rejestratora</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Limit produkcji &quot;%1&quot; nie jest liczbą.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1630,6 +1630,10 @@ incorretas: %2s.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>O número de série de produção %1 não cabe no campo do número de série do registrador</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>O limite de produção &quot;%1&quot; não é um número.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

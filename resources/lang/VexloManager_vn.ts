@@ -1630,6 +1630,10 @@ bị sai: %2 giây.</translation>
         <source>The production serial %1 does not fit the logger&apos;s serial field</source>
         <translation>Số sê-ri sản xuất %1 không vừa trường số sê-ri của bộ ghi</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number.</source>
+        <translation>Giới hạn sản xuất &quot;%1&quot; không phải là số.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include <cmath>
 #include <limits>
 
 CProduction::CProduction(CMainApp *parent) : QObject(parent), m_mainApp(parent), m_settings(&parent->m_settings)
@@ -163,6 +164,16 @@ void CProduction::Fail(const QString &reason)
     if (m_run.failure.isEmpty())
         m_run.failure = reason;
     Fail();
+}
+
+bool CProduction::Limit(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = text.trimmed().toDouble(&ok);
+    if (ok && std::isfinite(*value))
+        return true;
+    Fail(tr("The production limit \"%1\" is not a number.").arg(text));
+    return false;
 }
 
 bool CProduction::ReturnedLogger()
@@ -371,7 +382,8 @@ void CProduction::CheckRecordCount()
 {
     const loggerStruct *logger = Logger();
     const int count = LoggerProduction(logger->loggerType) ? Driver()->RecordCountField() : logger->recordCount;
-    if (m_settings->prodNbRecMin.toInt() > count) {
+    double least = 0;
+    if (!Limit(m_settings->prodNbRecMin, &least) || least > count) {
         m_run.fewRecords = true;
         Fail();
         return;
@@ -381,7 +393,8 @@ void CProduction::CheckRecordCount()
 
 void CProduction::CheckBattery()
 {
-    if (Driver()->BatteryField() < m_settings->prodBattMin.toInt()) {
+    double least = 0;
+    if (!Limit(m_settings->prodBattMin, &least) || Driver()->BatteryField() < least) {
         m_run.lowBattery = true;
         Fail();
         return;
@@ -392,7 +405,12 @@ void CProduction::CheckBattery()
 void CProduction::CheckResetCount()
 {
     const int resets = Driver()->ResetCountField();
-    if (resets > m_settings->prodNbReset.toInt()) {
+    double most = 0;
+    if (!Limit(m_settings->prodNbReset, &most)) {
+        m_run.resetCount = resets;
+        return;
+    }
+    if (resets > most) {
         m_run.resetCount = resets;
         Fail();
         return;

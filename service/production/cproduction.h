@@ -132,6 +132,10 @@ private:
     void Fail() { m_step = 999; }
     // Fails the run with the reason its result line gives (the first one kept).
     void Fail(const QString &reason);
+    // A limit of the production page as a number; a text that is none (an
+    // empty field too) fails the run with the reason, so the check it belongs
+    // to never passes on a limit nobody set.
+    bool Limit(const QString &text, double *value);
     // Ends a run that wrote its logger but cannot go on (the logger left, or
     // another was plugged in): it gets its failed result and log line now,
     // before any other run begins.

@@ -25,9 +25,9 @@ namespace {
 constexpr quint32 HumiditySensorBit = 1u << 26;
 
 // The production limits hold; a value that was not read never does.
-bool WithinLimits(double value, const QString &low, const QString &high)
+bool WithinLimits(double value, double low, double high)
 {
-    return !std::isnan(value) && !(low.toDouble() > value) && !(value > high.toDouble());
+    return !std::isnan(value) && !(low > value) && !(value > high);
 }
 
 // A unit of the bench's stress test keeps the clock it was set to.
@@ -62,12 +62,18 @@ void CProduction::ReadSensor()
     if (!StressTestUnit(*Logger()) && driver->LastReadTime().isValid())
         Logger()->readTime = driver->LastReadTime();
     const QString unconfigured = row->limitWarningUnconfigured ? tr("\nThis logger is not configured !!!") : QString();
-    if (!WithinLimits(m_run.sensorTemperature, m_settings->prodTempMin, m_settings->prodTempMax)) {
+    double low = 0;
+    double high = 0;
+    if (!Limit(m_settings->prodTempMin, &low) || !Limit(m_settings->prodTempMax, &high))
+        return;
+    if (!WithinLimits(m_run.sensorTemperature, low, high)) {
         Fail();
         Warn(tr("Temperature ERROR = %1°C").arg(m_run.sensorTemperature) + unconfigured);
         return;
     }
-    if (humidity && !WithinLimits(m_run.sensorHumidity, m_settings->prodHumMin, m_settings->prodHumMax)) {
+    if (humidity && (!Limit(m_settings->prodHumMin, &low) || !Limit(m_settings->prodHumMax, &high)))
+        return;
+    if (humidity && !WithinLimits(m_run.sensorHumidity, low, high)) {
         Fail();
         Warn(tr("Humidity ERROR = %1%").arg(m_run.sensorHumidity) + unconfigured);
     }

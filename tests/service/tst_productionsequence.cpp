@@ -395,7 +395,22 @@ private slots:
         QTest::newRow("q4LcdMu 99 records of 100") << lcdMu << recs << 99 << 0 << 0 << "100"
                                                    << "ERROR... Not enough data" << "4SFB0007";
         QTest::newRow("q4Mu 100 records of 100") << mu << recs << 100 << 0 << 0 << "100" << "Done..." << "4SFB0008";
-        QTest::newRow("limit no number counts as 0") << lcd << recs << 0 << 0 << 0 << "ten" << "Done..." << "4SFB0008";
+        // A limit that is no number (an empty field too) passes no logger.
+        QTest::newRow("records limit no number") << lcd << recs << 0 << 0 << 0 << "ten"
+                                                 << "ERROR... Not enough data The production limit \"ten\" is not a number."
+                                                 << "4SFB0007";
+        QTest::newRow("records limit empty") << lcdMu << recs << 500 << 0 << 0 << ""
+                                             << "ERROR... Not enough data The production limit \"\" is not a number."
+                                             << "4SFB0007";
+        QTest::newRow("battery limit with a decimal comma") << lcdMu << batt << 10 << 0 << 20 << "2,9"
+                                                            << "ERROR... LowBatt The production limit \"2,9\" is not a number."
+                                                            << "4SFB0007";
+        QTest::newRow("battery limit empty") << mu << batt << 10 << 0 << 299 << ""
+                                             << "ERROR... LowBatt The production limit \"\" is not a number."
+                                             << "4SFB0007";
+        QTest::newRow("reset limit no number") << lcd << resets << 10 << 0 << 0 << "three"
+                                               << "ERROR... The production limit \"three\" is not a number."
+                                               << "4SFB0007";
         QTest::newRow("q4Lcd keeps no battery: reads 0") << lcd << batt << 10 << 0 << 0 << "1"
                                                          << "ERROR... LowBatt" << "4SFB0007";
         QTest::newRow("q4LcdMu battery at the minimum") << lcdMu << batt << 10 << 0 << 70 << "70" << "Done..."
@@ -496,6 +511,35 @@ private slots:
         QCOMPARE(m_window->warnings, warnings);
         if (options & ProdStatus::TurnOff)
             QCOMPARE(m_plugged.last().Read(QStringLiteral("CMD.TXT")), QByteArray(".04\r\n"));
+    }
+
+    // A sensor limit that is no number passes no reading: 21.50 degrees
+    // against limits of 15 and 30 written with a decimal comma or left empty.
+    void sensorLimitNoNumber_data()
+    {
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("upper limit with a decimal comma") << "15" << "30,0"
+                                                          << "ERROR...T=21.5 The production limit \"30,0\" is not a number.";
+        QTest::newRow("lower limit empty") << "" << "30" << "ERROR...T=21.5 The production limit \"\" is not a number.";
+        QTest::newRow("both numbers") << " 15 " << "30.0" << "Done...T=21.5";
+    }
+    void sensorLimitNoNumber()
+    {
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, result);
+        settingStruct &settings = m_app->m_settings;
+        ProduceModelOf(LoggerType::q4Lcd, &settings);
+        settings.prodTempMin = low;
+        settings.prodTempMax = high;
+        settings.prodStatus |= ProdStatus::ReadSensor;
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        m_plugged.last().Write(QStringLiteral("CMD.TXT"), QByteArray("+21.50\\260C\t05/03/26 14:07:09"));
+        Start();
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
     }
 
     // The double check of a q4Lcd passes only on a header read back from its

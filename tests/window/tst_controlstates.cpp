@@ -393,6 +393,8 @@ private slots:
         logger.loadedFromFile = 1;
         Append(m_window.get(), logger);
         LogIn(enforced, enforced, rights);
+        // The password typed once the window's refresh shows the logger on the tab.
+        m_window->UpdateControls();
         m_window->ui->m_lineEditConfPassword->setText(typed);
         const QByteArray header = driver->Vexlo;
         TestKit::Prompts().Clear();

@@ -541,6 +541,8 @@ private slots:
         PlugAnother(WithPassword(m_family.image, row.passwordAt, QStringLiteral("beta")));
         if (QTest::currentTestFailed())
             return;
+        // Its password typed once the window's refresh shows it on the tab.
+        m_window->UpdateControls();
         Ui()->m_lineEditConfPassword->setText(QStringLiteral("beta"));
         QVERIFY(Ui()->m_groupBoxConfAlarm->isEnabled());
         const int other = App()->m_currentLogger;

@@ -1,15 +1,22 @@
 // The configuration tab's edits go to the logger the tab shows. A logger read
 // by the detection tick becomes current before the tab is filled from it: an
-// edit left by the tab switch or the password prompt of the new logger, and
-// the statement-of-accuracy box the tick reads, belong to the logger shown
-// before and must not reach the new one.
+// edit left by the tab switch or the password prompt of the new logger, a
+// click or keystroke before the refresh, and the statement-of-accuracy box
+// the tick reads, belong to the logger shown before and must not reach the
+// new one.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
+#include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "shared/apphelpers.h"
 
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace WindowFixture;
 
@@ -74,6 +81,86 @@ private:
         m_window->UpdateControls();
         Ui()->m_tabWidget->setCurrentWidget(Ui()->m_configure);
         return Ui()->m_lineEditConfDeviceSerial->text() == QLatin1String("XQ8A0001");
+    }
+
+    // What the tab's edits may change of a record, beside its header.
+    static QStringList RecordFields(const loggerStruct &logger)
+    {
+        return {logger.serialNumber,         logger.description,
+                logger.password,             logger.givenPassword,
+                QString::number(logger.currentTrip), QString::number(logger.maxTrip)};
+    }
+
+    const loggerStruct *RecordOf(const QString &serial)
+    {
+        for (const loggerStruct &logger : App()->m_loggers)
+            if (logger.serialNumber == serial)
+                return &logger;
+        return nullptr;
+    }
+
+    // The user's edit or click on the tab's control of the row; the dialogs it
+    // opens are answered with a change.
+    void Act(const QString &handler)
+    {
+        auto click = [](QAbstractButton *button) {
+            QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        };
+        auto type = [](QWidget *edit, const QString &text) {
+            QVERIFY2(edit->isVisible() && edit->isEnabled(), qPrintable(edit->objectName()));
+            QTest::keyClicks(edit, text);
+        };
+        auto step = [](QWidget *edit) {
+            QVERIFY2(edit->isVisible() && edit->isEnabled(), qPrintable(edit->objectName()));
+            QTest::keyClick(edit, Qt::Key_Up);
+        };
+        Ui::MainWindow *ui = Ui();
+        if (handler == QLatin1String("description"))
+            type(ui->m_lineEditConfDeviceDescription, QStringLiteral("Z9"));
+        else if (handler == QLatin1String("password Edit")) {
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
+                dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("gamma"));
+                dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("gamma"));
+                dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))
+                    ->button(QDialogButtonBox::Ok)
+                    ->click();
+                return int(QDialog::Accepted);
+            });
+            click(ui->m_pushButtonConfPassword);
+        } else if (handler == QLatin1String("current trip"))
+            type(ui->m_lineEditConfCurrentTrip, QStringLiteral("7"));
+        else if (handler == QLatin1String("maximum trips"))
+            type(ui->m_lineEditConfMaxTrip, QStringLiteral("9"));
+        else if (handler == QLatin1String("start time box"))
+            click(ui->m_checkBoxConfStartTime);
+        else if (handler == QLatin1String("start delay box"))
+            click(ui->m_checkBoxConfStartDelay);
+        else if (handler == QLatin1String("start temperature box"))
+            click(ui->m_checkBoxConfStartTemp);
+        else if (handler == QLatin1String("stop time box"))
+            click(ui->m_checkBoxConfStopTime);
+        else if (handler == QLatin1String("stop delay box"))
+            click(ui->m_checkBoxConfStopDelay);
+        else if (handler == QLatin1String("start time"))
+            step(ui->m_dateTimeEditConfStartTime);
+        else if (handler == QLatin1String("stop time"))
+            step(ui->m_dateTimeEditConfStopTime);
+        else if (handler == QLatin1String("sampling rate"))
+            step(ui->m_dateTimeEditConfInterval);
+        else if (handler == QLatin1String("alarm box"))
+            click(ui->m_checkBoxConfAlarm_IT_H);
+        else if (handler == QLatin1String("maximum duration"))
+            click(ui->m_pushButtonConfMaxUnder);
+        else if (handler == QLatin1String("LCD / PDF")) {
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPdfRangeFull"))->click();
+                return int(QDialog::Accepted);
+            });
+            click(ui->m_pushButtonConfLcdMenu);
+        } else
+            QFAIL(qPrintable(QStringLiteral("no such handler: ") + handler));
     }
 
 private slots:
@@ -166,6 +253,90 @@ private slots:
         const QByteArray header = HeaderOf(QStringLiteral("XJ9B5678"));
         QCOMPARE(header.mid(118, 30), memory.mid(118, 30));
         QVERIFY(!Ui()->m_checkBoxConfStatementOfAccuracy->isChecked());
+    }
+    // A click or a keystroke on the tab in the moment between the detection
+    // tick, which makes a newly plugged logger current, and the window's
+    // refresh that shows it: the tab still shows the first logger, and the
+    // new logger's header and record stay as they were read. Once the tab
+    // shows the new logger, the same action is its own (the rows marked
+    // "writes" change it then).
+    void actionBetweenTickAndRefresh_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("description typed") << "description" << true;
+        QTest::newRow("password Edit") << "password Edit" << true;
+        QTest::newRow("current trip typed") << "current trip" << true;
+        QTest::newRow("maximum trips typed") << "maximum trips" << true;
+        QTest::newRow("start time box") << "start time box" << true;
+        QTest::newRow("start delay box") << "start delay box" << true;
+        QTest::newRow("start temperature box") << "start temperature box" << true;
+        QTest::newRow("stop time box") << "stop time box" << false;
+        QTest::newRow("stop delay box") << "stop delay box" << false;
+        QTest::newRow("start time stepped") << "start time" << true;
+        QTest::newRow("stop time stepped") << "stop time" << false;
+        QTest::newRow("sampling rate stepped") << "sampling rate" << false;
+        QTest::newRow("alarm box") << "alarm box" << false;
+        QTest::newRow("maximum duration") << "maximum duration" << false;
+        QTest::newRow("LCD / PDF") << "LCD / PDF" << true;
+    }
+    void actionBetweenTickAndRefresh()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, writes);
+        // A q4Lcd logger plugged and shown on the configuration tab.
+        FakeVolumes volumes;
+        QList<quint16> words;
+        for (int i = 0; i < 40; ++i)
+            words << quint16(2000 + 10 * i);
+        QVERIFY(volumes.Plug("q4Lcd").Write("LOG00001.VXL", Q4LcdImage::Header(words)));
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const QString firstSerial = App()->m_loggers.at(0).serialNumber;
+        m_window->Timer();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_configure);
+        QCOMPARE(Ui()->m_lineEditConfDeviceSerial->text(), firstSerial);
+        // The editor of a start or stop time opens with its box.
+        auto openEditor = [this, &handler]() {
+            QCheckBox *box = handler == QLatin1String("start time") ? Ui()->m_checkBoxConfStartTime
+                             : handler == QLatin1String("stop time") ? Ui()->m_checkBoxConfStopTime
+                                                                      : nullptr;
+            if (box && !box->isChecked())
+                box->click();
+        };
+        openEditor();
+
+        // A calibrated q4LcdMu logger found by the tick: current, not yet on the tab.
+        const FakeVolume second = volumes.Plug("q4LcdMu");
+        QVERIFY(second.Write("XJ9B5678.VXL", Memory("XJ9B5678", QString(), false, true)));
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const QString serial = App()->m_loggers.at(App()->m_currentLogger).serialNumber;
+        QCOMPARE(serial, QStringLiteral("XJ9B5678"));
+        QCOMPARE(Ui()->m_lineEditConfDeviceSerial->text(), firstSerial);
+        const QByteArray header = HeaderOf(serial);
+        const QStringList fields = RecordFields(*RecordOf(serial));
+
+        Act(handler);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(HeaderOf(serial).toHex(' '), header.toHex(' '));
+        QCOMPARE(RecordFields(*RecordOf(serial)), fields);
+
+        // The refresh shows the new logger; the same action is now its own.
+        m_window->Timer();
+        QCOMPARE(Ui()->m_lineEditConfDeviceSerial->text(), serial);
+        if (!writes)
+            return;
+        openEditor();
+        const QByteArray shown = HeaderOf(serial);
+        const QStringList shownFields = RecordFields(*RecordOf(serial));
+        Act(handler);
+        QVERIFY(HeaderOf(serial) != shown
+                || RecordFields(*RecordOf(serial)) != shownFields);
     }
 };
 
