@@ -166,7 +166,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             if (n == 1 && values0.contains(mark))
                 m_graph1->setVisible(false);
             m_curveCount = 1;
-            m_curves.append({m_graph1, i, 0, false});
+            m_curves.append({m_graph1, i, 0, false, true, StatisticsUnit(*logger, 0), mark});
         }
 
         // Second channel, by family.
@@ -198,7 +198,9 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             m_graph2->setPen(SolidPen(second, settings->curveWidth2));
             if (!family.secondNeedsKinds || logger->channelKind.size() >= 2)
                 m_curveCount = 2;
-            m_curves.append({m_graph2, i, 1, name.contains(QLatin1String("Hum"))});
+            const QString secondUnit = StatisticsUnit(*logger, 1);
+            m_curves.append({m_graph2, i, 1, secondUnit == QLatin1String(HumidityUnit),
+                             secondUnit == StatisticsUnit(*logger, 0), secondUnit});
         }
 
         // Valid stretches between gap marks, first channel.

@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <limits>
+
 #include <qcustomplot.h>
 
 class CLoggerDriver;
@@ -106,6 +108,9 @@ public:
     // Channel (0 first, 1 second) that the statistics box shows.
     int StatisticsChannel() const { return m_statisticsChannel; }
 
+    // Unit of humidity readings on the graph.
+    static constexpr char HumidityUnit[] = "%R.H.";
+
     // Point size of the graph's title where the graph is wide enough for it.
     static constexpr int TitlePointSize = 24;
 
@@ -148,12 +153,18 @@ public:
     QList<double> m_commonTimes;
 
     // The curves the cursor reads, in drawing order, with their logger's position
-    // in the selection and their channel. Gap segments are not among them.
+    // in the selection, their channel and what their readings are, taken from
+    // the recording (never from the curve's translated name). Gap segments are
+    // not among them.
     struct curveEntry {
         QCPGraph *graph;
         int position;
         int channel;
         bool humidity;
+        bool temperature = true;
+        QString unit;  // of the readings: °C or °F, %R.H., Lux
+        // Readings at or below it mark a missing sample (display unit).
+        double gapMark = -std::numeric_limits<double>::infinity();
     };
     QList<curveEntry> m_curves;
     // Index into m_curves of the curve nearest to the mouse at the last cursor update.

@@ -18,7 +18,7 @@ QString CPlot::StatisticsUnit(const loggerStruct &logger, int channel) const
     if (PlotRules::SecondByStatus(logger.loggerType)) {
         const CLoggerDriver *driver = logger.m_driver.get();
         if (driver && (driver->SensorStatus() & PlotRules::StatusHumidity))
-            return QStringLiteral("%R.H.");
+            return QLatin1String(HumidityUnit);
         if (logger.channelKind.size() >= 2 && logger.channelKind.at(1) == 6)
             return QStringLiteral("Lux");
     }

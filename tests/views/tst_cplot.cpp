@@ -867,10 +867,11 @@ private slots:
         const auto view = m_plot->GetCurrentViewCoordinate(&m_loggers[0]);
         QVERIFY(qAbs(view.firstRecord) <= 1);
         QVERIFY(qAbs(view.lastRecord - 2) <= 1);
-        // Interval 0 or no times: record 0, no division.
+        // Interval 0: no division; the record under the mouse comes from the
+        // drawn times (the middle one of three).
         m_loggers[0].samplingInterval = 0;
         QCOMPARE(m_plot->GetCurrentViewCoordinate(&m_loggers[0]).lastRecord, 0);
-        QCOMPARE(m_plot->GetMouseCoordinate(QPoint(400, 300), Widget(), &m_loggers[0]), 0);
+        QCOMPARE(m_plot->GetMouseCoordinate(QPoint(400, 300), Widget(), &m_loggers[0]), 1);
     }
 
     void saveJpg()

@@ -5,6 +5,7 @@
 #include "windowfixture.h"
 
 #include "app/cfile.h"
+#include "app/startup.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -53,6 +55,36 @@ loggerStruct DecodedMu(CMainApp *app, bool humidity)
 }
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0));
+
+// A q4LcdMu document of three samples 60 s apart: temperatures 20, 21, 22 (or
+// the given ones) and, by sensor, humidity 50, 51, 52 %RH or light 30, 31, 32 Lux.
+loggerStruct MuWithSensor(CMainApp *app, const QString &sensor, const QByteArray &serial,
+                          const QList<double> &celsius = {20.0, 21.0, 22.0}, const QString &model = {})
+{
+    QList<quint16> words;
+    for (int k = 0; k < celsius.size(); ++k) {
+        // A model ending in "T1" keeps 14-bit readings.
+        words << quint16(quint16(qint16(qRound(celsius.at(k) * 100))) & (model.endsWith(QLatin1String("T1")) ? 0x3FFF : 0xFFFF));
+        if (sensor == QLatin1String("humidity"))
+            words << quint16(5000 + 100 * k);
+        else if (sensor == QLatin1String("light"))
+            words << quint16(30 + k);
+    }
+    Bytes image = sensor == QLatin1String("humidity") ? Q4LcdMuImage::HumidityHeader(words)
+                  : sensor == QLatin1String("light")  ? Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMu"), 0x29000040)
+                                                      : Q4LcdMuImage::Header(words, model.isEmpty() ? QStringLiteral("q4LcdMu") : model);
+    image.Text(181, serial, 10);
+    if (!model.isEmpty())
+        image.I16LE(74, -200).I16LE(76, 50);
+    auto driver = std::make_shared<Cq4LcdMu>(app);
+    Q4LcdMuImage::Load(driver.get(), image);
+    loggerStruct logger;
+    CLoggerDriver::Attach(&logger, driver);
+    driver->CopyQ4Lcd2Log(&logger);
+    driver->FillData(&logger, false);
+    logger.connected = 0;
+    return logger;
+}
 
 void Send(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
           Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -520,6 +552,165 @@ private slots:
         }
         QCOMPARE(visible, shown);
         QCOMPARE(complaints, QStringList());
+    }
+
+    // The cursor over a second curve reads in that curve's unit, whatever the
+    // language of the curve names: humidity in %R.H., light in Lux, neither
+    // counted as a temperature in deltaT.
+    void cursorReadsInTheUnitOfItsCurve_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<int>("language");  // 3: English, no catalogue
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("two");  // with a temperature logger beside it
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("last");  // end of the text
+        QTest::newRow("humidity, English") << "humidity" << 3 << true << false << "" << "51.00%R.H.";
+        QTest::newRow("humidity, German") << "humidity" << 2 << true << false << "" << "51.00%R.H.";
+        QTest::newRow("humidity, Japanese, °F") << "humidity" << 9 << false << false << "" << "51.00%R.H.";
+        QTest::newRow("light") << "light" << 3 << true << false << "" << "31.00Lux";
+        QTest::newRow("light, °F") << "light" << 3 << false << false << "" << "31.00Lux";
+        QTest::newRow("two loggers, humidity, English")
+            << "humidity" << 3 << true << true << "21.00°C 51.00%R.H." << "deltaT: 5.00°C deltaH: 0.00%R.H.";
+        QTest::newRow("two loggers, humidity, German")
+            << "humidity" << 2 << true << true << "21.00°C 51.00%R.H." << "deltaT: 5.00°C deltaH: 0.00%R.H.";
+        QTest::newRow("two loggers, humidity, Chinese, °F")
+            << "humidity" << 0 << false << true << "69.80°F 51.00%R.H." << "deltaT: 9.00°F deltaH: 0.00%R.H.";
+        QTest::newRow("two loggers, light") << "light" << 3 << true << true << "21.00°C 31.00Lux" << "deltaT: 5.00°C";
+    }
+    void cursorReadsInTheUnitOfItsCurve()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(int, language);
+        QFETCH(bool, celsius);
+        QFETCH(bool, two);
+        QFETCH(QString, line);
+        QFETCH(QString, last);
+        QTranslator translator;
+        if (language != 3) {
+            QVERIFY(LoadTranslation(&translator, language));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        App()->m_settings.modeCelsius = celsius;
+        Append(m_window.get(), MuWithSensor(App(), sensor, "XJ9A1234"));
+        if (two)
+            Append(m_window.get(), MuWithSensor(App(), QString(), "T2", {25.0, 26.0, 27.0}));
+        Show(two ? QList<int>{0, 1} : QList<int>{0});
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        QVERIFY(logger.dataY.size() >= 2);
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)));
+        Send(Graph(), QEvent::MouseMove, PixelOf(time, logger.dataY.at(1).at(1)), Qt::NoButton, Qt::NoButton);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(m_window->m_plot->m_cursorText);
+        const QString text = m_window->m_plot->m_cursorText->text();
+        if (two) {
+            QVERIFY2(text.contains(line), qPrintable(text));
+        } else {
+            QCOMPARE(text, QStringLiteral("#2 ") + time.toString("dd/MM/yyyy hh:mm:ss: ") + last);
+            QVERIFY(m_window->m_plot->m_tracer && m_window->m_plot->m_tracer->visible());
+        }
+        QVERIFY2(text.endsWith(last), qPrintable(text));
+    }
+
+    // Several loggers under the cursor: a reading that marks a sensor fault is
+    // no reading, neither listed nor counted in the spread.
+    void cursorOfSeveralLoggersLeavesOutSensorFaults_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("fault");  // °C
+        QTest::newRow("cryogenic, -300, °C") << true << "q4LcdMuC" << -300.0;
+        QTest::newRow("cryogenic, -300, °F") << false << "q4LcdMuC" << -300.0;
+        QTest::newRow("model ending in T1, -50") << true << "q4LcdMuT1" << -50.0;
+    }
+    void cursorOfSeveralLoggersLeavesOutSensorFaults()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QString, model);
+        QFETCH(double, fault);
+        App()->m_settings.modeCelsius = celsius;
+        Append(m_window.get(), MuWithSensor(App(), QString(), "F1", {-40.0, fault, -42.0}, model));
+        Append(m_window.get(), MuWithSensor(App(), QString(), "F2", {-30.0, -31.0, -32.0}, model));
+        Show({0, 1});
+        const loggerStruct &logger = App()->m_loggers.at(1);
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)));
+        Send(Graph(), QEvent::MouseMove, PixelOf(time, logger.dataY.at(0).at(1)), Qt::NoButton, Qt::NoButton);
+        QVERIFY(m_window->m_plot->m_cursorText);
+        const QString text = m_window->m_plot->m_cursorText->text();
+        QVERIFY2(!text.contains(QLatin1String("F1")), qPrintable(text));
+        QVERIFY2(text.startsWith(QLatin1String(">F2")), qPrintable(text));
+        QVERIFY2(text.endsWith(celsius ? "deltaT: 0.00°C" : "deltaT: 0.00°F"), qPrintable(text));
+    }
+
+    // "Set Report Start" and "Set Report Stop" take the record that the cursor
+    // names under the mouse: the reading nearest to the mouse time on the curve
+    // as drawn, also on the common time base of loggers with other intervals.
+    void reportRangeTakesTheRecordTheCursorNames_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("record");  // under the mouse
+        QTest::addColumn<double>("part");  // of an interval after it
+        QTest::addColumn<bool>("common");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("start, 20 s after a reading") << "Set Report Start" << 10 << 0.34 << false << 10;
+        QTest::newRow("start, 50 s after a reading") << "Set Report Start" << 10 << 0.84 << false << 11;
+        QTest::newRow("stop, 50 s after a reading") << "Set Report Stop" << 20 << 0.84 << false << 21;
+        QTest::newRow("stop, 20 s before the last reading") << "Set Report Stop" << 38 << 0.66 << false << 39;
+        QTest::newRow("start, common time base, 5-minute logger") << "Set Report Start" << 10 << 0.0 << true << 10;
+        QTest::newRow("stop, common time base, 5-minute logger") << "Set Report Stop" << 20 << 0.84 << true << 21;
+    }
+    void reportRangeTakesTheRecordTheCursorNames()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, record);
+        QFETCH(double, part);
+        QFETCH(bool, common);
+        QFETCH(int, expected);
+        QList<double> readings;
+        for (int i = 0; i < 40; ++i)
+            readings << 20.0 + (i % 5);
+        Append(m_window.get(), Decoded(App(), readings, "R1"));
+        if (common) {
+            loggerStruct other = Decoded(App(), readings, "R2");
+            Q4LcdImage::Load(other.m_q4Lcd, Q4LcdImage::Header([] {
+                                                QList<quint16> w;
+                                                for (int i = 0; i < 40; ++i)
+                                                    w << quint16(3000 + 10 * i);
+                                                return w;
+                                            }())
+                                                .U32LE(q4LcdHeader::interval, 300)
+                                                .Text(q4LcdHeader::strSerial, "R2", 17));
+            other.m_driver->CopyToLog(&other);
+            other.m_driver->FillData(&other, false);
+            other.connected = 0;
+            Append(m_window.get(), other);
+            App()->m_settings.dataStatus |= 0x10;
+        }
+        m_window->ui->m_actionReassessment->setChecked(true);
+        Show(common ? QList<int>{0, 1} : QList<int>{0});
+        const QList<double> keys = common ? m_window->m_plot->m_commonTimes : App()->m_loggers.at(0).dataX.value(0);
+        QVERIFY(keys.size() > record + 1);
+        const double at = keys.at(record) + part * (keys.at(record + 1) - keys.at(record));
+        const QPoint pixel(qRound(Graph()->xAxis->coordToPixel(at)), qRound(Graph()->yAxis->coordToPixel(22.0)));
+        Send(Graph(), QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton);
+        if (!common)
+            QVERIFY2(m_window->m_plot->m_cursorText->text().startsWith(QStringLiteral("#%1 ").arg(expected + 1)),
+                     qPrintable(m_window->m_plot->m_cursorText->text()));
+        QMenu *menu = OpenMenu();
+        QVERIFY(menu);
+        QAction *action = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == entry)
+                action = a;
+        QVERIFY(action);
+        action->trigger();
+        menu->close();
+        for (int i = 0; i < App()->m_loggers.size(); ++i) {
+            int start = -1;
+            int stop = -1;
+            QVERIFY(App()->m_loggers.at(i).m_driver->ReassessmentRange(&start, &stop));
+            QCOMPARE(entry == QLatin1String("Set Report Start") ? start : stop, expected);
+        }
     }
 
     void draggedLegendStaysAfterRestart()
