@@ -424,6 +424,10 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             }
         }
     }
+    // The view is the widget's, also where a drawing kept its range and so
+    // announced no change of it: nothing of an earlier drawing stands for it.
+    TakeTimeView(plot->xAxis->range());
+    TakeValueView(plot->yAxis->range());
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

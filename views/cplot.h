@@ -179,6 +179,9 @@ protected slots:
     void PlotyAxisChanged(QCPRange range);
 
 private:
+    // m_viewRect from an axis range.
+    void TakeTimeView(const QCPRange &range);
+    void TakeValueView(const QCPRange &range);
     void ReassessmentAreas(loggerStruct *logger, const QList<double> &keys, QCustomPlot *plot);
     // Statistics of the record with the unit and second-channel kind of the drawing.
     void RecalculateFor(loggerStruct *logger, const settingStruct &settings);

@@ -273,16 +273,29 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
+// The records in view: the first reading at or right of the left edge and the
+// last at or left of the right edge, on the keys the logger is drawn against
+// (on the common time base its k-th reading is at the k-th common key). Not
+// clamped: a view reaching beyond the recording gives records beyond it.
 CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger) const
 {
     viewCoordinate v{0, qint32(m_viewRect[3]), 0, qint32(m_viewRect[1])};
-    const QList<double> times = logger ? logger->dataX.value(0) : QList<double>();
-    if (!logger || times.isEmpty() || logger->samplingInterval == 0)
+    static const QList<double> none;
+    const QList<double> &times = logger ? PlotRules::SeriesAt(logger->dataX, 0) : none;
+    double t0 = 0;
+    double step = 0;
+    if (m_commonTimeBase && m_commonTimes.size() >= 2) {
+        t0 = std::trunc(m_commonTimes.first());
+        step = m_commonTimes.at(1) - m_commonTimes.first();
+    } else if (!times.isEmpty() && logger->samplingInterval != 0) {
+        t0 = std::trunc(times.first());
+        step = logger->samplingInterval;
+    }
+    if (step <= 0)
         return v;
-    const qint64 t0 = qint64(times.first());
-    const qint64 s = logger->samplingInterval;
-    v.firstRecord = qint32((m_viewRect[0] - t0) / s);
-    v.lastRecord = qint32((m_viewRect[2] - t0) / s);
+    auto record = [](double r) { return qint32(qBound(-2147483647.0, r, 2147483647.0)); };
+    v.firstRecord = record(std::ceil((double(m_viewRect[0]) - t0) / step));
+    v.lastRecord = record(std::floor((double(m_viewRect[2]) - t0) / step));
     return v;
 }
 

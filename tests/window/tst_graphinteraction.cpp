@@ -9,11 +9,13 @@
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "settings/csettings.h"
 #include "views/cplot.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTranslator>
@@ -710,6 +712,92 @@ private slots:
             int stop = -1;
             QVERIFY(App()->m_loggers.at(i).m_driver->ReassessmentRange(&start, &stop));
             QCOMPARE(entry == QLatin1String("Set Report Start") ? start : stop, expected);
+        }
+    }
+
+    // "Set Graph's range to Data" and the report-graph range take the records
+    // in view: the first reading right of the left edge to the last reading
+    // left of the right edge, on a graph zoomed, drawn again over the same
+    // range, or of several loggers on the common time base.
+    void graphRangeCommandsTakeTheRecordsInView_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        const QString data = QStringLiteral("Set Graph's range to Data");
+        const QString pdf = QStringLiteral("Set Graph's range to Temperature PDF");
+        QTest::newRow("zoomed, data") << "zoomed" << data << 11 << 30;
+        QTest::newRow("zoomed, report graph") << "zoomed" << pdf << 11 << 30;
+        QTest::newRow("drawn again, data") << "again" << data << 0 << 39;
+        QTest::newRow("drawn again, report graph") << "again" << pdf << 0 << 39;
+        QTest::newRow("common time base, data") << "common" << data << 11 << 30;
+        QTest::newRow("drawn again, preferences") << "again" << "Get Range from Graph" << 0 << 39;
+        QTest::newRow("zoomed, preferences") << "zoomed" << "Get Range from Graph" << 11 << 30;
+    }
+    void graphRangeCommandsTakeTheRecordsInView()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, entry);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        const bool preferences = entry == QLatin1String("Get Range from Graph");
+        const bool report = preferences || entry.contains(QLatin1String("PDF"));
+        QList<double> readings;
+        for (int i = 0; i < 40; ++i)
+            readings << 20.0 + (i % 5);
+        Append(m_window.get(), report ? MuWithSensor(App(), QString(), "V1", readings) : Decoded(App(), readings, "V1"));
+        if (way == QLatin1String("common")) {
+            loggerStruct other = Decoded(App(), readings, "V2");
+            QList<quint16> words;
+            for (int i = 0; i < 40; ++i)
+                words << quint16(3000 + 10 * i);
+            Q4LcdImage::Load(other.m_q4Lcd, Q4LcdImage::Header(words)
+                                                .U32LE(q4LcdHeader::interval, 300)
+                                                .Text(q4LcdHeader::strSerial, "V2", 17));
+            other.m_driver->CopyToLog(&other);
+            other.m_driver->FillData(&other, false);
+            other.connected = 0;
+            Append(m_window.get(), other);
+            App()->m_settings.dataStatus |= 0x10;
+            Show({0, 1});
+        } else {
+            Show({0});
+        }
+        if (way == QLatin1String("again"))
+            Show({0});
+        const int current = App()->m_currentLogger;
+        const QDateTime start = App()->m_loggers.at(current).startTime;
+        const qint64 interval = App()->m_loggers.at(current).samplingInterval;
+        if (way != QLatin1String("again")) {
+            const QList<double> keys =
+                way == QLatin1String("common") ? m_window->m_plot->m_commonTimes : App()->m_loggers.at(0).dataX.value(0);
+            const double step = keys.at(1) - keys.at(0);
+            Graph()->xAxis->setRange(keys.at(10) + 0.84 * step, keys.at(30) + 0.2 * step);
+        }
+        if (preferences) {
+            CSettings dialog(m_window.get(), &App()->m_settings, &App()->m_loggers[current]);
+            dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonPdfRangeGetFromGraph1"))->click();
+        } else {
+            QMenu *menu = OpenMenu();
+            QVERIFY(menu);
+            QAction *action = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == entry)
+                    action = a;
+            QVERIFY(action);
+            action->trigger();
+            menu->close();
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const loggerStruct &logger = App()->m_loggers.at(current);
+        if (report) {
+            const CLoggerDriver::reportRange range = logger.m_driver->ReportRange(0);
+            QCOMPARE(range.start, start.addSecs(first * interval));
+            QCOMPARE(range.end, start.addSecs(last * interval));
+        } else {
+            QCOMPARE(logger.startTime, start.addSecs(first * interval));
+            QCOMPARE(logger.recordCount, last - first + 1);
         }
     }
 
