@@ -801,6 +801,31 @@ private slots:
         }
     }
 
+    // A recording of one reading is drawn as a short line whose second point
+    // is no reading: the cursor names the one record there, with its time.
+    void cursorOverARecordingOfOneReading_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<double>("part");  // of an interval after the reading
+        QTest::newRow("temperature, on the reading") << "" << 0.0;
+        QTest::newRow("temperature, on the second point") << "" << 1.0;
+        QTest::newRow("humidity, on the second point") << "humidity" << 1.0;
+    }
+    void cursorOverARecordingOfOneReading()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(double, part);
+        Append(m_window.get(), MuWithSensor(App(), sensor, "O1", {21.0}));
+        Show({0});
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        QCOMPARE(logger.dataX.value(0).size(), 2);
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).at(0)));
+        Send(Graph(), QEvent::MouseMove, PixelOf(time.addSecs(qint64(part * 60)), 21.0), Qt::NoButton, Qt::NoButton);
+        QVERIFY(m_window->m_plot->m_cursorText);
+        QCOMPARE(m_window->m_plot->m_cursorText->text(),
+                 QStringLiteral("#1 ") + time.toString("dd/MM/yyyy hh:mm:ss: ") + QStringLiteral("21.00°C "));
+    }
+
     void draggedLegendStaysAfterRestart()
     {
         App()->m_settings.showLegends = true;
