@@ -152,7 +152,16 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         m_gapThreshold50 = PlotRules::UsesGapThreshold50(logger->modelName);
         const double mark = PlotRules::GapMark(m_gapThreshold50, m_celsius);
         const QList<double> &ownKeys = PlotRules::SeriesAt(logger->dataX, 0);
-        const QList<double> &keys = common ? m_commonTimes : ownKeys;
+        // On the common time base each logger is drawn at its own elapsed
+        // times from day 01 00:00:00, whatever its interval.
+        QList<double> shiftedKeys;
+        if (common) {
+            const double shift = CommonShift(*logger);
+            shiftedKeys.reserve(ownKeys.size());
+            for (double t : ownKeys)
+                shiftedKeys.append(t + shift);
+        }
+        const QList<double> &keys = common ? shiftedKeys : ownKeys;
         const QList<double> &values0 = PlotRules::SeriesAt(logger->dataY, 0);
         const QColor colour = n == 1 ? settings->curveColor : m_palette[(i + 1) & 15];
 
@@ -229,7 +238,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                         segmentValues.clear();
                         inGap = false;
                     }
-                    segmentKeys.append(ownKeys.at(k));
+                    segmentKeys.append(keys.at(k));
                     segmentValues.append(v);
                 }
             }
@@ -363,8 +372,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                 DrawMarkers(logger, plot, settings);
             }
             if (reassessmentShown && family.reassessmentShaded && (!family.reassessmentFirstOnly || i == 0)) {
-                const bool useCommon = !m_commonTimes.isEmpty() && (settings->dataStatus & 0x10);
-                ReassessmentAreas(logger, useCommon ? m_commonTimes : ownKeys, plot);
+                ReassessmentAreas(logger, keys, plot);
             }
         }
 
@@ -429,6 +437,12 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
     TakeTimeView(plot->xAxis->range());
     TakeValueView(plot->yAxis->range());
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+double CPlot::CommonShift(const loggerStruct &logger) const
+{
+    const QList<double> &times = PlotRules::SeriesAt(logger.dataX, 0);
+    return m_commonTimeBase && !times.isEmpty() ? PlotRules::CommonTimeOrigin - times.first() : 0.0;
 }
 
 void CPlot::ReassessmentAreas(loggerStruct *logger, const QList<double> &keys, QCustomPlot *plot)

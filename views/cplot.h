@@ -150,6 +150,8 @@ public:
     // window clears it when it asks for the copy into the document.
     bool m_annotationEdited = false;
     bool m_gapThreshold50 = false;
+    // The first logger's keys on the common time base; not empty while the
+    // graph draws several loggers on it.
     QList<double> m_commonTimes;
 
     // The curves the cursor reads, in drawing order, with their logger's position
@@ -179,6 +181,9 @@ protected slots:
     void PlotyAxisChanged(QCPRange range);
 
 private:
+    // What is added to a logger's times to draw it on the common time base;
+    // 0 without it.
+    double CommonShift(const loggerStruct &logger) const;
     // m_viewRect from an axis range.
     void TakeTimeView(const QCPRange &range);
     void TakeValueView(const QCPRange &range);

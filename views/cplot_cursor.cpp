@@ -274,48 +274,40 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
 }
 
 // The records in view: the first reading at or right of the left edge and the
-// last at or left of the right edge, on the keys the logger is drawn against
-// (on the common time base its k-th reading is at the k-th common key). Not
-// clamped: a view reaching beyond the recording gives records beyond it.
+// last at or left of the right edge, on the logger's own times (the view moved
+// back from the common time base). Not clamped: a view reaching beyond the
+// recording gives records beyond it.
 CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger) const
 {
     viewCoordinate v{0, qint32(m_viewRect[3]), 0, qint32(m_viewRect[1])};
-    static const QList<double> none;
-    const QList<double> &times = logger ? PlotRules::SeriesAt(logger->dataX, 0) : none;
-    double t0 = 0;
-    double step = 0;
-    if (m_commonTimeBase && m_commonTimes.size() >= 2) {
-        t0 = std::trunc(m_commonTimes.first());
-        step = m_commonTimes.at(1) - m_commonTimes.first();
-    } else if (!times.isEmpty() && logger->samplingInterval != 0) {
-        t0 = std::trunc(times.first());
-        step = logger->samplingInterval;
-    }
-    if (step <= 0)
+    if (!logger)
         return v;
+    const QList<double> &times = PlotRules::SeriesAt(logger->dataX, 0);
+    if (times.isEmpty() || logger->samplingInterval == 0)
+        return v;
+    const double t0 = std::trunc(times.first());
+    const double step = logger->samplingInterval;
+    const double shift = CommonShift(*logger);
     auto record = [](double r) { return qint32(qBound(-2147483647.0, r, 2147483647.0)); };
-    v.firstRecord = record(std::ceil((double(m_viewRect[0]) - t0) / step));
-    v.lastRecord = record(std::floor((double(m_viewRect[2]) - t0) / step));
+    v.firstRecord = record(std::ceil((double(m_viewRect[0]) - shift - t0) / step));
+    v.lastRecord = record(std::floor((double(m_viewRect[2]) - shift - t0) / step));
     return v;
 }
 
 // The record the cursor names under the mouse: the reading nearest to the
-// mouse time on the keys the logger is drawn against.
+// mouse time on the logger's own times (moved back from the common time base,
+// where it is drawn at its own elapsed times).
 int CPlot::GetMouseCoordinate(QPoint position, QCustomPlot *plot, loggerStruct *logger) const
 {
     if (!plot || !logger)
         return 0;
     const double x = plot->xAxis->pixelToCoord(position.x());
     qDebug("====> plot->xAxis->pixelToCoord(pos.x())=%lf", x);
-    return PlotRules::RecordAtTime(PlotRules::SeriesAt(logger->dataX, 0), x, PlotRules::SampleCount(*logger));
+    return PlotRules::RecordAtTime(PlotRules::SeriesAt(logger->dataX, 0), x - CommonShift(*logger),
+                                   PlotRules::SampleCount(*logger));
 }
 
-// On the common time base every logger's k-th reading is drawn at the k-th
-// common key, whatever its own interval.
 int CPlot::GetMouseCoordinateMultiLink(QPoint position, QCustomPlot *plot, loggerStruct *logger) const
 {
-    if (!plot || !logger || m_commonTimes.isEmpty())
-        return 0;
-    const double x = plot->xAxis->pixelToCoord(position.x());
-    return PlotRules::RecordAtTime(m_commonTimes, x, PlotRules::SampleCount(*logger));
+    return GetMouseCoordinate(position, plot, logger);
 }

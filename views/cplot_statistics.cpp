@@ -163,9 +163,10 @@ void CPlot::PlaceStatisticsLabels(QCustomPlot *plot)
 void CPlot::RecalculateFor(loggerStruct *logger, const settingStruct &settings)
 {
     PlotRules::viewStatisticsInput in;
-    in.left = m_viewRect[0];
-    in.right = m_viewRect[2];
-    in.commonTimes = (settings.dataStatus & 0x10) ? &m_commonTimes : nullptr;
+    // The view on the logger's own times.
+    const qint64 shift = qint64(std::llround(CommonShift(*logger)));
+    in.left = m_viewRect[0] - shift;
+    in.right = m_viewRect[2] - shift;
     in.celsius = m_celsius;
     in.mktEnergy = settings.mktActivationEvergy;
     in.gapMark = PlotRules::GapMark(m_gapThreshold50, m_celsius);

@@ -11,6 +11,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "settings/csettings.h"
 #include "views/cplot.h"
+#include "views/plotrules.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -654,12 +655,14 @@ private slots:
         QTest::addColumn<double>("part");  // of an interval after it
         QTest::addColumn<bool>("common");
         QTest::addColumn<int>("expected");
-        QTest::newRow("start, 20 s after a reading") << "Set Report Start" << 10 << 0.34 << false << 10;
-        QTest::newRow("start, 50 s after a reading") << "Set Report Start" << 10 << 0.84 << false << 11;
-        QTest::newRow("stop, 50 s after a reading") << "Set Report Stop" << 20 << 0.84 << false << 21;
-        QTest::newRow("stop, 20 s before the last reading") << "Set Report Stop" << 38 << 0.66 << false << 39;
-        QTest::newRow("start, common time base, 5-minute logger") << "Set Report Start" << 10 << 0.0 << true << 10;
-        QTest::newRow("stop, common time base, 5-minute logger") << "Set Report Stop" << 20 << 0.84 << true << 21;
+        QTest::addColumn<int>("other");  // of the 1-minute logger beside the 5-minute one
+        QTest::newRow("start, 20 s after a reading") << "Set Report Start" << 10 << 0.34 << false << 10 << -1;
+        QTest::newRow("start, 50 s after a reading") << "Set Report Start" << 10 << 0.84 << false << 11 << -1;
+        QTest::newRow("stop, 50 s after a reading") << "Set Report Stop" << 20 << 0.84 << false << 21 << -1;
+        QTest::newRow("stop, 20 s before the last reading") << "Set Report Stop" << 38 << 0.66 << false << 39 << -1;
+        QTest::newRow("start, common time base, 5-minute logger")
+            << "Set Report Start" << 10 << 0.0 << true << 10 << 50;
+        QTest::newRow("stop, common time base, 5-minute logger") << "Set Report Stop" << 20 << 0.84 << true << 21 << 104;
     }
     void reportRangeTakesTheRecordTheCursorNames()
     {
@@ -668,8 +671,9 @@ private slots:
         QFETCH(double, part);
         QFETCH(bool, common);
         QFETCH(int, expected);
+        QFETCH(int, other);
         QList<double> readings;
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < (common ? 200 : 40); ++i)
             readings << 20.0 + (i % 5);
         Append(m_window.get(), Decoded(App(), readings, "R1"));
         if (common) {
@@ -690,14 +694,25 @@ private slots:
         }
         m_window->ui->m_actionReassessment->setChecked(true);
         Show(common ? QList<int>{0, 1} : QList<int>{0});
-        const QList<double> keys = common ? m_window->m_plot->m_commonTimes : App()->m_loggers.at(0).dataX.value(0);
+        // On the common time base the 5-minute logger's readings are drawn at
+        // their own elapsed times from day 01 00:00:00.
+        QList<double> keys = App()->m_loggers.at(common ? 1 : 0).dataX.value(0);
+        const double shift = common ? PlotRules::CommonTimeOrigin - keys.first() : 0.0;
         QVERIFY(keys.size() > record + 1);
-        const double at = keys.at(record) + part * (keys.at(record + 1) - keys.at(record));
+        const double at = keys.at(record) + shift + part * (keys.at(record + 1) - keys.at(record));
         const QPoint pixel(qRound(Graph()->xAxis->coordToPixel(at)), qRound(Graph()->yAxis->coordToPixel(22.0)));
         Send(Graph(), QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton);
-        if (!common)
-            QVERIFY2(m_window->m_plot->m_cursorText->text().startsWith(QStringLiteral("#%1 ").arg(expected + 1)),
-                     qPrintable(m_window->m_plot->m_cursorText->text()));
+        const QString text = m_window->m_plot->m_cursorText->text();
+        if (!common) {
+            QVERIFY2(text.startsWith(QStringLiteral("#%1 ").arg(expected + 1)), qPrintable(text));
+        } else {
+            const auto elapsed = [](qint64 seconds) {
+                return QDateTime::fromSecsSinceEpoch(qint64(PlotRules::CommonTimeOrigin) + seconds, Qt::UTC)
+                    .toString(QStringLiteral("dd hh:mm:ss: "));
+            };
+            QVERIFY2(text.contains(QStringLiteral("R2 ") + elapsed(expected * 300)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("R1 ") + elapsed(other * 60)), qPrintable(text));
+        }
         QMenu *menu = OpenMenu();
         QVERIFY(menu);
         QAction *action = nullptr;
@@ -711,7 +726,7 @@ private slots:
             int start = -1;
             int stop = -1;
             QVERIFY(App()->m_loggers.at(i).m_driver->ReassessmentRange(&start, &stop));
-            QCOMPARE(entry == QLatin1String("Set Report Start") ? start : stop, expected);
+            QCOMPARE(entry == QLatin1String("Set Report Start") ? start : stop, common && i == 0 ? other : expected);
         }
     }
 
@@ -770,10 +785,10 @@ private slots:
         const QDateTime start = App()->m_loggers.at(current).startTime;
         const qint64 interval = App()->m_loggers.at(current).samplingInterval;
         if (way != QLatin1String("again")) {
-            const QList<double> keys =
-                way == QLatin1String("common") ? m_window->m_plot->m_commonTimes : App()->m_loggers.at(0).dataX.value(0);
+            const QList<double> keys = App()->m_loggers.at(current).dataX.value(0);
+            const double shift = way == QLatin1String("common") ? PlotRules::CommonTimeOrigin - keys.first() : 0.0;
             const double step = keys.at(1) - keys.at(0);
-            Graph()->xAxis->setRange(keys.at(10) + 0.84 * step, keys.at(30) + 0.2 * step);
+            Graph()->xAxis->setRange(keys.at(10) + shift + 0.84 * step, keys.at(30) + shift + 0.2 * step);
         }
         if (preferences) {
             CSettings dialog(m_window.get(), &App()->m_settings, &App()->m_loggers[current]);
