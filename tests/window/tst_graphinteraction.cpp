@@ -28,19 +28,32 @@ using namespace WindowFixture;
 
 namespace {
 
-loggerStruct Decoded(CMainApp *app, const QList<double> &celsius, const char *serial)
+// The record of a document whose driver holds its memory image, decoded.
+template <class Driver>
+loggerStruct Document(const std::shared_ptr<Driver> &driver)
 {
-    QList<quint16> words;
-    for (double c : celsius)
-        words.append(quint16(qRound(c * 100)) & 0x3FFF);
-    auto driver = std::make_shared<Cq4Lcd>(app);
-    Q4LcdImage::Load(driver.get(), Q4LcdImage::Header(words).Text(q4LcdHeader::strSerial, serial, 17));
     loggerStruct logger;
     CLoggerDriver::Attach(&logger, driver);
     driver->CopyQ4Lcd2Log(&logger);
     driver->FillData(&logger, false);
     logger.connected = 0;
     return logger;
+}
+
+// A q4Lcd document decoded from a memory image.
+loggerStruct DecodedImage(CMainApp *app, const QByteArray &image)
+{
+    auto driver = std::make_shared<Cq4Lcd>(app);
+    Q4LcdImage::Load(driver.get(), image);
+    return Document(driver);
+}
+
+loggerStruct Decoded(CMainApp *app, const QList<double> &celsius, const char *serial)
+{
+    QList<quint16> words;
+    for (double c : celsius)
+        words.append(quint16(qRound(c * 100)) & 0x3FFF);
+    return DecodedImage(app, Q4LcdImage::Header(words).Text(q4LcdHeader::strSerial, serial, 17));
 }
 
 loggerStruct DecodedMu(CMainApp *app, bool humidity)
@@ -49,15 +62,20 @@ loggerStruct DecodedMu(CMainApp *app, bool humidity)
     const QList<quint16> words = humidity ? QList<quint16>{2000, 5000, 2100, 5100, 2200, 5200}
                                           : QList<quint16>{2000, 2100, 2200};
     Q4LcdMuImage::Load(driver.get(), humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words));
-    loggerStruct logger;
-    CLoggerDriver::Attach(&logger, driver);
-    driver->CopyQ4Lcd2Log(&logger);
-    driver->FillData(&logger, false);
-    logger.connected = 0;
-    return logger;
+    return Document(driver);
 }
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0));
+
+// A q4Lcd document of 40 readings five minutes apart, 30.00 up by 0.10.
+loggerStruct FiveMinuteQ4Lcd(CMainApp *app, const char *serial)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 40; ++i)
+        words << quint16(3000 + 10 * i);
+    return DecodedImage(
+        app, Q4LcdImage::Header(words).U32LE(q4LcdHeader::interval, 300).Text(q4LcdHeader::strSerial, serial, 17));
+}
 
 // A q4LcdMu document of three samples 60 s apart: temperatures 20, 21, 22 (or
 // the given ones) and, by sensor, humidity 50, 51, 52 %RH or light 30, 31, 32 Lux.
@@ -81,12 +99,7 @@ loggerStruct MuWithSensor(CMainApp *app, const QString &sensor, const QByteArray
         image.I16LE(74, -200).I16LE(76, 50);
     auto driver = std::make_shared<Cq4LcdMu>(app);
     Q4LcdMuImage::Load(driver.get(), image);
-    loggerStruct logger;
-    CLoggerDriver::Attach(&logger, driver);
-    driver->CopyQ4Lcd2Log(&logger);
-    driver->FillData(&logger, false);
-    logger.connected = 0;
-    return logger;
+    return Document(driver);
 }
 
 void Send(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -194,6 +207,21 @@ private:
     {
         m_window->on_contextMenuRequest(QPoint(200, 200));
         return m_window->findChild<QMenu *>(QStringLiteral("graphContextMenu"));
+    }
+    // The graph's context menu, its entry of that text chosen; false without it.
+    bool TriggerMenuEntry(const QString &entry)
+    {
+        QMenu *menu = OpenMenu();
+        if (!menu)
+            return false;
+        QAction *action = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == entry)
+                action = a;
+        if (action)
+            action->trigger();
+        menu->close();
+        return action;
     }
 
 private slots:
@@ -677,19 +705,7 @@ private slots:
             readings << 20.0 + (i % 5);
         Append(m_window.get(), Decoded(App(), readings, "R1"));
         if (common) {
-            loggerStruct other = Decoded(App(), readings, "R2");
-            Q4LcdImage::Load(other.m_q4Lcd, Q4LcdImage::Header([] {
-                                                QList<quint16> w;
-                                                for (int i = 0; i < 40; ++i)
-                                                    w << quint16(3000 + 10 * i);
-                                                return w;
-                                            }())
-                                                .U32LE(q4LcdHeader::interval, 300)
-                                                .Text(q4LcdHeader::strSerial, "R2", 17));
-            other.m_driver->CopyToLog(&other);
-            other.m_driver->FillData(&other, false);
-            other.connected = 0;
-            Append(m_window.get(), other);
+            Append(m_window.get(), FiveMinuteQ4Lcd(App(), "R2"));
             App()->m_settings.dataStatus |= 0x10;
         }
         m_window->ui->m_actionReassessment->setChecked(true);
@@ -713,15 +729,7 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("R2 ") + elapsed(expected * 300)), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("R1 ") + elapsed(other * 60)), qPrintable(text));
         }
-        QMenu *menu = OpenMenu();
-        QVERIFY(menu);
-        QAction *action = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->text() == entry)
-                action = a;
-        QVERIFY(action);
-        action->trigger();
-        menu->close();
+        QVERIFY(TriggerMenuEntry(entry));
         for (int i = 0; i < App()->m_loggers.size(); ++i) {
             int start = -1;
             int stop = -1;
@@ -763,17 +771,7 @@ private slots:
             readings << 20.0 + (i % 5);
         Append(m_window.get(), report ? MuWithSensor(App(), QString(), "V1", readings) : Decoded(App(), readings, "V1"));
         if (way == QLatin1String("common")) {
-            loggerStruct other = Decoded(App(), readings, "V2");
-            QList<quint16> words;
-            for (int i = 0; i < 40; ++i)
-                words << quint16(3000 + 10 * i);
-            Q4LcdImage::Load(other.m_q4Lcd, Q4LcdImage::Header(words)
-                                                .U32LE(q4LcdHeader::interval, 300)
-                                                .Text(q4LcdHeader::strSerial, "V2", 17));
-            other.m_driver->CopyToLog(&other);
-            other.m_driver->FillData(&other, false);
-            other.connected = 0;
-            Append(m_window.get(), other);
+            Append(m_window.get(), FiveMinuteQ4Lcd(App(), "V2"));
             App()->m_settings.dataStatus |= 0x10;
             Show({0, 1});
         } else {
@@ -794,15 +792,7 @@ private slots:
             CSettings dialog(m_window.get(), &App()->m_settings, &App()->m_loggers[current]);
             dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonPdfRangeGetFromGraph1"))->click();
         } else {
-            QMenu *menu = OpenMenu();
-            QVERIFY(menu);
-            QAction *action = nullptr;
-            for (QAction *a : menu->actions())
-                if (a->text() == entry)
-                    action = a;
-            QVERIFY(action);
-            action->trigger();
-            menu->close();
+            QVERIFY(TriggerMenuEntry(entry));
         }
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         const loggerStruct &logger = App()->m_loggers.at(current);
