@@ -831,6 +831,32 @@ private slots:
                  QStringLiteral("#1 ") + time.toString("dd/MM/yyyy hh:mm:ss: ") + QStringLiteral("21.00°C "));
     }
 
+    // The statistics table beside a graph of several loggers on the common
+    // time base counts each logger's readings in view, at their own times.
+    void statisticsTableOnTheCommonTimeBase()
+    {
+        App()->m_settings.showStatisticsTable = true;
+        App()->m_settings.dataStatus |= 0x10;
+        QList<double> readings;
+        for (int i = 0; i < 200; ++i)
+            readings << 20.0 + (i % 5);
+        Append(m_window.get(), Decoded(App(), readings, "S1"));
+        Append(m_window.get(), FiveMinuteQ4Lcd(App(), "S2"));
+        Show({0, 1});
+        const QList<double> keys = App()->m_loggers.at(1).dataX.value(0);
+        const double shift = PlotRules::CommonTimeOrigin - keys.first();
+        Graph()->xAxis->setRange(keys.at(10) + shift + 250, keys.at(30) + shift + 60);
+        Graph()->replot();
+        const QPoint at(qRound(Graph()->xAxis->coordToPixel(keys.at(20) + shift)),
+                        qRound(Graph()->yAxis->coordToPixel(32.0)));
+        Send(Graph(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        // 30.00 up by 0.10 every five minutes: records 11 to 30 in view.
+        const loggerStruct &logger = App()->m_loggers.at(1);
+        QCOMPARE(logger.minSampleIndex1, 11);
+        QCOMPARE(logger.maxSampleIndex1, 30);
+        QCOMPARE(QString::number(logger.avgValue1, 'f', 2), QStringLiteral("32.05"));
+    }
+
     void draggedLegendStaysAfterRestart()
     {
         App()->m_settings.showLegends = true;
