@@ -273,9 +273,9 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-// The records in view: the first reading at or right of the left edge and the
-// last at or left of the right edge, on the logger's own times (the view moved
-// back from the common time base). Not clamped: a view reaching beyond the
+// The records at the edges of the view: at each edge the reading nearest to
+// it, as the cursor names them, on the logger's own times (the view moved back
+// from the common time base). Not clamped: a view reaching beyond the
 // recording gives records beyond it.
 CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger) const
 {
@@ -289,8 +289,8 @@ CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger
     const double step = logger->samplingInterval;
     const double shift = CommonShift(*logger);
     auto record = [](double r) { return qint32(qBound(-2147483647.0, r, 2147483647.0)); };
-    v.firstRecord = record(std::ceil((double(m_viewRect[0]) - shift - t0) / step));
-    v.lastRecord = record(std::floor((double(m_viewRect[2]) - shift - t0) / step));
+    v.firstRecord = record(std::floor((double(m_viewRect[0]) - shift - t0) / step + 0.5));
+    v.lastRecord = record(std::floor((double(m_viewRect[2]) - shift - t0) / step + 0.5));
     return v;
 }
 
