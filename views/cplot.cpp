@@ -152,7 +152,16 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         m_gapThreshold50 = PlotRules::UsesGapThreshold50(logger->modelName);
         const double mark = PlotRules::GapMark(m_gapThreshold50, m_celsius);
         const QList<double> &ownKeys = PlotRules::SeriesAt(logger->dataX, 0);
-        const QList<double> &keys = common ? m_commonTimes : ownKeys;
+        // On the common time base each logger is drawn at its own elapsed
+        // times from day 01 00:00:00, whatever its interval.
+        QList<double> shiftedKeys;
+        if (common) {
+            const double shift = CommonShift(*logger);
+            shiftedKeys.reserve(ownKeys.size());
+            for (double t : ownKeys)
+                shiftedKeys.append(t + shift);
+        }
+        const QList<double> &keys = common ? shiftedKeys : ownKeys;
         const QList<double> &values0 = PlotRules::SeriesAt(logger->dataY, 0);
         const QColor colour = n == 1 ? settings->curveColor : m_palette[(i + 1) & 15];
 
@@ -166,7 +175,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             if (n == 1 && values0.contains(mark))
                 m_graph1->setVisible(false);
             m_curveCount = 1;
-            m_curves.append({m_graph1, i, 0, false});
+            m_curves.append({m_graph1, i, 0, false, true, StatisticsUnit(*logger, 0), mark});
         }
 
         // Second channel, by family.
@@ -198,7 +207,9 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             m_graph2->setPen(SolidPen(second, settings->curveWidth2));
             if (!family.secondNeedsKinds || logger->channelKind.size() >= 2)
                 m_curveCount = 2;
-            m_curves.append({m_graph2, i, 1, name.contains(QLatin1String("Hum"))});
+            const QString secondUnit = StatisticsUnit(*logger, 1);
+            m_curves.append({m_graph2, i, 1, secondUnit == QLatin1String(HumidityUnit),
+                             secondUnit == StatisticsUnit(*logger, 0), secondUnit});
         }
 
         // Valid stretches between gap marks, first channel.
@@ -227,7 +238,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                         segmentValues.clear();
                         inGap = false;
                     }
-                    segmentKeys.append(ownKeys.at(k));
+                    segmentKeys.append(keys.at(k));
                     segmentValues.append(v);
                 }
             }
@@ -361,8 +372,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                 DrawMarkers(logger, plot, settings);
             }
             if (reassessmentShown && family.reassessmentShaded && (!family.reassessmentFirstOnly || i == 0)) {
-                const bool useCommon = !m_commonTimes.isEmpty() && (settings->dataStatus & 0x10);
-                ReassessmentAreas(logger, useCommon ? m_commonTimes : ownKeys, plot);
+                ReassessmentAreas(logger, keys, plot);
             }
         }
 
@@ -422,7 +432,17 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             }
         }
     }
+    // The view is the widget's, also where a drawing kept its range and so
+    // announced no change of it: nothing of an earlier drawing stands for it.
+    TakeTimeView(plot->xAxis->range());
+    TakeValueView(plot->yAxis->range());
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+double CPlot::CommonShift(const loggerStruct &logger) const
+{
+    const QList<double> &times = PlotRules::SeriesAt(logger.dataX, 0);
+    return m_commonTimeBase && !times.isEmpty() ? PlotRules::CommonTimeOrigin - times.first() : 0.0;
 }
 
 void CPlot::ReassessmentAreas(loggerStruct *logger, const QList<double> &keys, QCustomPlot *plot)

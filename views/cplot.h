@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <limits>
+
 #include <qcustomplot.h>
 
 class CLoggerDriver;
@@ -106,6 +108,9 @@ public:
     // Channel (0 first, 1 second) that the statistics box shows.
     int StatisticsChannel() const { return m_statisticsChannel; }
 
+    // Unit of humidity readings on the graph.
+    static constexpr char HumidityUnit[] = "%R.H.";
+
     // Point size of the graph's title where the graph is wide enough for it.
     static constexpr int TitlePointSize = 24;
 
@@ -145,15 +150,23 @@ public:
     // window clears it when it asks for the copy into the document.
     bool m_annotationEdited = false;
     bool m_gapThreshold50 = false;
+    // The first logger's keys on the common time base; not empty while the
+    // graph draws several loggers on it.
     QList<double> m_commonTimes;
 
     // The curves the cursor reads, in drawing order, with their logger's position
-    // in the selection and their channel. Gap segments are not among them.
+    // in the selection, their channel and what their readings are, taken from
+    // the recording (never from the curve's translated name). Gap segments are
+    // not among them.
     struct curveEntry {
         QCPGraph *graph;
         int position;
         int channel;
         bool humidity;
+        bool temperature = true;
+        QString unit;  // of the readings: °C or °F, %R.H., Lux
+        // Readings at or below it mark a missing sample (display unit).
+        double gapMark = -std::numeric_limits<double>::infinity();
     };
     QList<curveEntry> m_curves;
     // Index into m_curves of the curve nearest to the mouse at the last cursor update.
@@ -168,6 +181,12 @@ protected slots:
     void PlotyAxisChanged(QCPRange range);
 
 private:
+    // What is added to a logger's times to draw it on the common time base;
+    // 0 without it.
+    double CommonShift(const loggerStruct &logger) const;
+    // m_viewRect from an axis range.
+    void TakeTimeView(const QCPRange &range);
+    void TakeValueView(const QCPRange &range);
     void ReassessmentAreas(loggerStruct *logger, const QList<double> &keys, QCustomPlot *plot);
     // Statistics of the record with the unit and second-channel kind of the drawing.
     void RecalculateFor(loggerStruct *logger, const settingStruct &settings);

@@ -149,21 +149,26 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
             continue;
         const double tc = m_tracer->position->key();
         const double vc = m_tracer->position->value();
+        // Of several loggers, a sensor-fault mark is no reading: neither listed
+        // nor counted in the spread.
+        if (several && vc <= curve.gapMark)
+            continue;
         const int at = curve.position < selected->size() ? selected->at(curve.position) : -1;
         const QString serial = at >= 0 && at < loggers->size() ? loggers->at(at).serialNumber : QString();
         if (several && at >= 0 && at < loggers->size()) {
+            // Humidity and light continue their logger's line.
             QString line;
-            if (curve.humidity && hasLine.at(curve.position)) {
-                line = QLatin1Char(' ') + QString::number(vc, 'f', 2) + QStringLiteral("%R.H.");
+            if (!curve.temperature && hasLine.at(curve.position)) {
+                line = QLatin1Char(' ') + QString::number(vc, 'f', 2) + curve.unit;
             } else {
                 line = QStringLiteral("\r\n") + serial + QLatin1Char(' ') + TimeText(tc, m_commonTimeBase) +
-                       QString::number(vc, 'f', 2) + (curve.humidity ? QStringLiteral("%R.H.") : u);
+                       QString::number(vc, 'f', 2) + curve.unit;
             }
             hasLine[curve.position] = true;
             if (curve.humidity) {
                 lowH = qMin(lowH, vc);
                 highH = qMax(highH, vc);
-            } else {
+            } else if (curve.temperature) {
                 lowT = qMin(lowT, vc);
                 highT = qMax(highT, vc);
             }
@@ -240,15 +245,24 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
         m_cursorText->setLayer(QStringLiteral("abovemain"));
 
     if (!several) {
-        // The record and time of the sample nearest to the mouse time.
+        // The record nearest to the mouse time, its time and its reading; the
+        // second point drawn for a recording of one sample is no record.
         text.clear();
-        const QList<double> times = logger->dataX.value(0);
-        const int record = PlotRules::RecordUnderTime(times, nearestTime);
-        if (record >= 0)
+        const QList<double> &times = PlotRules::SeriesAt(logger->dataX, 0);
+        const int samples = PlotRules::SampleCount(*logger);
+        if (samples > 0) {
+            const int record = qMin(PlotRules::RecordAtTime(times, nearestTime, samples), samples - 1);
+            const double reading = PlotRules::SeriesAt(logger->dataY, near.channel).value(record, nearestValue);
+            if (std::isfinite(reading) && reading > near.gapMark) {
+                nearestTime = times.at(record);
+                nearestValue = reading;
+            }
             text = QStringLiteral("#%1 ").arg(record + 1);
+        }
         text += TimeText(nearestTime, false) + QString::number(nearestValue, 'f', 2) +
-                (near.graph->name().contains(QLatin1String("Hum")) ? QStringLiteral("%R.H.") : QStringLiteral("°C "));
-        if (nearestValue <= PlotRules::GapMark(m_gapThreshold50, m_celsius)) {
+                (near.temperature ? QStringLiteral("°C ") : near.unit);
+        // A sensor-fault mark under the cursor: nothing is shown.
+        if (nearestValue <= near.gapMark) {
             m_tracer->setVisible(false);
             m_cursorText->setVisible(false);
         }
@@ -259,32 +273,41 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
+// The records at the edges of the view: at each edge the reading nearest to
+// it, as the cursor names them, on the logger's own times (the view moved back
+// from the common time base). Not clamped: a view reaching beyond the
+// recording gives records beyond it.
 CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger) const
 {
     viewCoordinate v{0, qint32(m_viewRect[3]), 0, qint32(m_viewRect[1])};
-    const QList<double> times = logger ? logger->dataX.value(0) : QList<double>();
-    if (!logger || times.isEmpty() || logger->samplingInterval == 0)
+    if (!logger)
         return v;
-    const qint64 t0 = qint64(times.first());
-    const qint64 s = logger->samplingInterval;
-    v.firstRecord = qint32((m_viewRect[0] - t0) / s);
-    v.lastRecord = qint32((m_viewRect[2] - t0) / s);
+    const QList<double> &times = PlotRules::SeriesAt(logger->dataX, 0);
+    if (times.isEmpty() || logger->samplingInterval == 0)
+        return v;
+    const double t0 = std::trunc(times.first());
+    const double step = logger->samplingInterval;
+    const double shift = CommonShift(*logger);
+    auto record = [](double r) { return qint32(qBound(-2147483647.0, r, 2147483647.0)); };
+    v.firstRecord = record(std::floor((double(m_viewRect[0]) - shift - t0) / step + 0.5));
+    v.lastRecord = record(std::floor((double(m_viewRect[2]) - shift - t0) / step + 0.5));
     return v;
 }
 
+// The record the cursor names under the mouse: the reading nearest to the
+// mouse time on the logger's own times (moved back from the common time base,
+// where it is drawn at its own elapsed times).
 int CPlot::GetMouseCoordinate(QPoint position, QCustomPlot *plot, loggerStruct *logger) const
 {
-    if (!plot || !logger || logger->dataX.isEmpty() || logger->dataX.first().isEmpty())
+    if (!plot || !logger)
         return 0;
     const double x = plot->xAxis->pixelToCoord(position.x());
     qDebug("====> plot->xAxis->pixelToCoord(pos.x())=%lf", x);
-    return PlotRules::RecordAtTime(x, logger->dataX.first().first(), logger->samplingInterval, logger->recordCount);
+    return PlotRules::RecordAtTime(PlotRules::SeriesAt(logger->dataX, 0), x - CommonShift(*logger),
+                                   PlotRules::SampleCount(*logger));
 }
 
 int CPlot::GetMouseCoordinateMultiLink(QPoint position, QCustomPlot *plot, loggerStruct *logger) const
 {
-    if (!plot || !logger || m_commonTimes.isEmpty())
-        return 0;
-    const double x = plot->xAxis->pixelToCoord(position.x());
-    return PlotRules::RecordAtTime(x, m_commonTimes.first(), logger->samplingInterval, logger->recordCount);
+    return GetMouseCoordinate(position, plot, logger);
 }

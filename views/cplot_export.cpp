@@ -29,17 +29,27 @@ qint64 Truncated(double v)
 void CPlot::PlotxAxisChanged(QCPRange range)
 {
     m_rangeChanged = true;
-    m_viewRect[0] = Truncated(range.lower);
-    m_viewRect[2] = Truncated(range.upper);
+    TakeTimeView(range);
     m_statisticsDirty = true;
 }
 
 void CPlot::PlotyAxisChanged(QCPRange range)
 {
     m_rangeChanged = true;
+    TakeValueView(range);
+    m_statisticsDirty = true;
+}
+
+void CPlot::TakeTimeView(const QCPRange &range)
+{
+    m_viewRect[0] = Truncated(range.lower);
+    m_viewRect[2] = Truncated(range.upper);
+}
+
+void CPlot::TakeValueView(const QCPRange &range)
+{
     m_viewRect[1] = Truncated(range.upper);
     m_viewRect[3] = Truncated(range.lower);
-    m_statisticsDirty = true;
 }
 
 void CPlot::SortByColumnDescending(QString *text, int column)

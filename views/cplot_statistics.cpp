@@ -18,7 +18,7 @@ QString CPlot::StatisticsUnit(const loggerStruct &logger, int channel) const
     if (PlotRules::SecondByStatus(logger.loggerType)) {
         const CLoggerDriver *driver = logger.m_driver.get();
         if (driver && (driver->SensorStatus() & PlotRules::StatusHumidity))
-            return QStringLiteral("%R.H.");
+            return QLatin1String(HumidityUnit);
         if (logger.channelKind.size() >= 2 && logger.channelKind.at(1) == 6)
             return QStringLiteral("Lux");
     }
@@ -163,9 +163,10 @@ void CPlot::PlaceStatisticsLabels(QCustomPlot *plot)
 void CPlot::RecalculateFor(loggerStruct *logger, const settingStruct &settings)
 {
     PlotRules::viewStatisticsInput in;
-    in.left = m_viewRect[0];
-    in.right = m_viewRect[2];
-    in.commonTimes = (settings.dataStatus & 0x10) ? &m_commonTimes : nullptr;
+    // The view on the logger's own times.
+    const qint64 shift = qint64(std::llround(CommonShift(*logger)));
+    in.left = m_viewRect[0] - shift;
+    in.right = m_viewRect[2] - shift;
     in.celsius = m_celsius;
     in.mktEnergy = settings.mktActivationEvergy;
     in.gapMark = PlotRules::GapMark(m_gapThreshold50, m_celsius);

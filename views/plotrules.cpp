@@ -248,30 +248,44 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
     logger->avgValue2 = count ? sum / count : nan;
 }
 
-int RecordUnderTime(const QList<double> &times, double time)
+namespace {
+
+// Index of the sample nearest to a time among the first count times (ties to
+// the later one); count is at least 1.
+int Nearest(const QList<double> &times, qsizetype count, double time)
 {
-    if (times.isEmpty())
-        return -1;
-    const auto it = std::lower_bound(times.cbegin(), times.cend(), time);
-    qsizetype i = it - times.cbegin();
-    if (i >= times.size())
-        return int(times.size() - 1);
+    const auto end = times.cbegin() + count;
+    qsizetype i = std::lower_bound(times.cbegin(), end, time) - times.cbegin();
+    if (i >= count)
+        return int(count - 1);
     if (i > 0 && time - times.at(i - 1) < times.at(i) - time)
         --i;
     return int(i);
 }
 
-int RecordAtTime(double axisTime, double t0, quint32 interval, int recordCount)
+}  // namespace
+
+int RecordUnderTime(const QList<double> &times, double time)
 {
-    if (interval == 0 || recordCount <= 0 || !std::isfinite(axisTime))
+    return times.isEmpty() ? -1 : Nearest(times, times.size(), time);
+}
+
+int SampleCount(const loggerStruct &logger)
+{
+    const qsizetype times = SeriesAt(logger.dataX, 0).size();
+    return int(qMin<qint64>(times, qMax(0, logger.recordCount) / qMax(1, logger.channelCount)));
+}
+
+int RecordAtTime(const QList<double> &keys, double time, int samples)
+{
+    const int count = int(qMin<qsizetype>(qMax(0, samples), keys.size()));
+    if (count == 0 || !std::isfinite(time))
         return 0;
-    const double t = std::trunc(axisTime - qint64(t0));
-    const double index = std::trunc(t / double(interval));
-    if (index <= 0)
-        return 0;
-    if (index >= recordCount)
-        return recordCount - 1;
-    return int(index);
+    const int record = Nearest(keys, count, time);
+    const double last = keys.at(count - 1);
+    if (record == count - 1 && count >= 2 && time - last > (last - keys.at(count - 2)) / 2)
+        return count;
+    return record;
 }
 
 void SortByColumnDescending(QString *text, int column)

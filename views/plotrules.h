@@ -93,9 +93,16 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
 // list is empty.
 int RecordUnderTime(const QList<double> &times, double time);
 
-// Record index under a time on the axis: (time - t0) / interval, 0 to count - 1.
-// An interval of 0 or no record gives 0.
-int RecordAtTime(double axisTime, double t0, quint32 interval, int recordCount);
+// Readings of a record: its first time list, no longer than the header's record
+// count says (values of all channels), so that the second point drawn for a
+// recording of one sample is no reading.
+int SampleCount(const loggerStruct &logger);
+
+// Record under a time on the keys a logger is drawn against: of its first
+// samples keys, the one nearest to the time (ties to the later), which is the
+// record the cursor names there; samples (one past the last) when the time lies
+// more than half a step beyond the last; 0 when there is none.
+int RecordAtTime(const QList<double> &keys, double time, int samples);
 
 // Sorts the lines of a text by the number in one blank-separated column,
 // highest first. Lines without that column keep their order after the others.

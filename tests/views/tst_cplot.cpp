@@ -267,16 +267,15 @@ private slots:
         QCOMPARE(ticker->dateTimeSpec(), Qt::UTC);
         QCOMPARE(Widget()->xAxis->range().lower, 946684800.0);
         QCOMPARE(Widget()->xAxis->range().upper, 946684800.0 + span);
-        if (keyCount > 0) {
-            const QList<double> keys = Keys(Widget()->graph(1));
-            QCOMPARE(keys.first(), 946684800.0);
-            QCOMPARE(keys.size(), qMin(keyCount, count2));
-            // Day 01 at 00:00:00 on the axis.
-            QCOMPARE(ticker->keyToDateTime(keys.first()).toUTC().toString("dd hh:mm:ss"),
-                     QStringLiteral("01 00:00:00"));
-        } else {
-            QCOMPARE(Widget()->graph(0)->dataCount(), 0);
-        }
+        // Each logger at its own elapsed times from day 01 at 00:00:00, whatever
+        // the first logger's interval.
+        const QList<double> keys = Keys(Widget()->graph(1));
+        QCOMPARE(keys.size(), qsizetype(count2));
+        for (int k = 0; k < count2; ++k)
+            QCOMPARE(keys.at(k), 946684800.0 + k * interval2);
+        QCOMPARE(ticker->keyToDateTime(keys.first()).toUTC().toString("dd hh:mm:ss"), QStringLiteral("01 00:00:00"));
+        QCOMPARE(Widget()->graph(0)->dataCount(), count1);
+        QCOMPARE(Keys(Widget()->graph(0)).first(), 946684800.0);
     }
 
     void alarmStyles_data()
@@ -867,10 +866,11 @@ private slots:
         const auto view = m_plot->GetCurrentViewCoordinate(&m_loggers[0]);
         QVERIFY(qAbs(view.firstRecord) <= 1);
         QVERIFY(qAbs(view.lastRecord - 2) <= 1);
-        // Interval 0 or no times: record 0, no division.
+        // Interval 0: no division; the record under the mouse comes from the
+        // drawn times (the middle one of three).
         m_loggers[0].samplingInterval = 0;
         QCOMPARE(m_plot->GetCurrentViewCoordinate(&m_loggers[0]).lastRecord, 0);
-        QCOMPARE(m_plot->GetMouseCoordinate(QPoint(400, 300), Widget(), &m_loggers[0]), 0);
+        QCOMPARE(m_plot->GetMouseCoordinate(QPoint(400, 300), Widget(), &m_loggers[0]), 1);
     }
 
     void saveJpg()

@@ -298,25 +298,64 @@ private slots:
         QCOMPARE(PlotRules::RecordUnderTime({}, time), -1);
     }
 
+    // The record under the mouse is the one the cursor names: the nearest
+    // reading, one past the last beyond it, never the second point drawn for a
+    // single reading.
     void recordAtTime_data()
     {
         QTest::addColumn<double>("time");
-        QTest::addColumn<quint32>("interval");
-        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("interval");  // of the keys, from 1000
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("samples");
         QTest::addColumn<int>("record");
-        QTest::newRow("left of the first") << 900.0 << 60u << 10 << 0;
-        QTest::newRow("inside") << 1130.0 << 60u << 10 << 2;
-        QTest::newRow("beyond the last") << 99999.0 << 60u << 10 << 9;
-        QTest::newRow("interval 0") << 1130.0 << 0u << 10 << 0;
-        QTest::newRow("no records") << 1130.0 << 60u << 0 << 0;
+        QTest::newRow("left of the first") << 900.0 << 60.0 << 10 << 10 << 0;
+        QTest::newRow("inside, nearer the earlier") << 1130.0 << 60.0 << 10 << 10 << 2;
+        QTest::newRow("inside, nearer the later") << 1110.0 << 60.0 << 10 << 10 << 2;
+        QTest::newRow("just after the last") << 1560.0 << 60.0 << 10 << 10 << 9;
+        QTest::newRow("beyond the last") << 99999.0 << 60.0 << 10 << 10 << 10;
+        QTest::newRow("interval 0") << 1000.0 << 0.0 << 10 << 10 << 0;
+        QTest::newRow("no records") << 1130.0 << 60.0 << 10 << 0 << 0;
+        QTest::newRow("no keys") << 1130.0 << 60.0 << 0 << 10 << 0;
+        QTest::newRow("one reading drawn as two points") << 1060.0 << 60.0 << 2 << 1 << 0;
+        QTest::newRow("more records than keys") << 99999.0 << 60.0 << 10 << 20 << 10;
+        QTest::newRow("time not a number") << qQNaN() << 60.0 << 10 << 10 << 0;
     }
     void recordAtTime()
     {
         QFETCH(double, time);
-        QFETCH(quint32, interval);
-        QFETCH(int, count);
+        QFETCH(double, interval);
+        QFETCH(int, keys);
+        QFETCH(int, samples);
         QFETCH(int, record);
-        QCOMPARE(PlotRules::RecordAtTime(time, 1000.0, interval, count), record);
+        QList<double> list;
+        for (int i = 0; i < keys; ++i)
+            list << 1000.0 + interval * i;
+        QCOMPARE(PlotRules::RecordAtTime(list, time, samples), record);
+    }
+
+    void sampleCount_data()
+    {
+        QTest::addColumn<int>("times");
+        QTest::addColumn<int>("recordCount");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("one channel") << 10 << 10 << 1 << 10;
+        QTest::newRow("values of two channels") << 10 << 20 << 2 << 10;
+        QTest::newRow("one reading drawn as two points") << 2 << 2 << 2 << 1;
+        QTest::newRow("header counts more") << 10 << 40 << 1 << 10;
+        QTest::newRow("no channel count") << 10 << 10 << 0 << 10;
+    }
+    void sampleCount()
+    {
+        QFETCH(int, times);
+        QFETCH(int, recordCount);
+        QFETCH(int, channels);
+        QFETCH(int, samples);
+        loggerStruct logger;
+        logger.dataX = {QList<double>(times, 1000.0)};
+        logger.recordCount = recordCount;
+        logger.channelCount = channels;
+        QCOMPARE(PlotRules::SampleCount(logger), samples);
     }
 
     void sortByColumn_data()

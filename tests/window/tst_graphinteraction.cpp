@@ -5,16 +5,21 @@
 #include "windowfixture.h"
 
 #include "app/cfile.h"
+#include "app/startup.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "settings/csettings.h"
 #include "views/cplot.h"
+#include "views/plotrules.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -23,19 +28,32 @@ using namespace WindowFixture;
 
 namespace {
 
-loggerStruct Decoded(CMainApp *app, const QList<double> &celsius, const char *serial)
+// The record of a document whose driver holds its memory image, decoded.
+template <class Driver>
+loggerStruct Document(const std::shared_ptr<Driver> &driver)
 {
-    QList<quint16> words;
-    for (double c : celsius)
-        words.append(quint16(qRound(c * 100)) & 0x3FFF);
-    auto driver = std::make_shared<Cq4Lcd>(app);
-    Q4LcdImage::Load(driver.get(), Q4LcdImage::Header(words).Text(q4LcdHeader::strSerial, serial, 17));
     loggerStruct logger;
     CLoggerDriver::Attach(&logger, driver);
     driver->CopyQ4Lcd2Log(&logger);
     driver->FillData(&logger, false);
     logger.connected = 0;
     return logger;
+}
+
+// A q4Lcd document decoded from a memory image.
+loggerStruct DecodedImage(CMainApp *app, const QByteArray &image)
+{
+    auto driver = std::make_shared<Cq4Lcd>(app);
+    Q4LcdImage::Load(driver.get(), image);
+    return Document(driver);
+}
+
+loggerStruct Decoded(CMainApp *app, const QList<double> &celsius, const char *serial)
+{
+    QList<quint16> words;
+    for (double c : celsius)
+        words.append(quint16(qRound(c * 100)) & 0x3FFF);
+    return DecodedImage(app, Q4LcdImage::Header(words).Text(q4LcdHeader::strSerial, serial, 17));
 }
 
 loggerStruct DecodedMu(CMainApp *app, bool humidity)
@@ -44,15 +62,45 @@ loggerStruct DecodedMu(CMainApp *app, bool humidity)
     const QList<quint16> words = humidity ? QList<quint16>{2000, 5000, 2100, 5100, 2200, 5200}
                                           : QList<quint16>{2000, 2100, 2200};
     Q4LcdMuImage::Load(driver.get(), humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words));
-    loggerStruct logger;
-    CLoggerDriver::Attach(&logger, driver);
-    driver->CopyQ4Lcd2Log(&logger);
-    driver->FillData(&logger, false);
-    logger.connected = 0;
-    return logger;
+    return Document(driver);
 }
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0));
+
+// A q4Lcd document of 40 readings five minutes apart, 30.00 up by 0.10.
+loggerStruct FiveMinuteQ4Lcd(CMainApp *app, const char *serial)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 40; ++i)
+        words << quint16(3000 + 10 * i);
+    return DecodedImage(
+        app, Q4LcdImage::Header(words).U32LE(q4LcdHeader::interval, 300).Text(q4LcdHeader::strSerial, serial, 17));
+}
+
+// A q4LcdMu document of three samples 60 s apart: temperatures 20, 21, 22 (or
+// the given ones) and, by sensor, humidity 50, 51, 52 %RH or light 30, 31, 32 Lux.
+loggerStruct MuWithSensor(CMainApp *app, const QString &sensor, const QByteArray &serial,
+                          const QList<double> &celsius = {20.0, 21.0, 22.0}, const QString &model = {})
+{
+    QList<quint16> words;
+    for (int k = 0; k < celsius.size(); ++k) {
+        // A model ending in "T1" keeps 14-bit readings.
+        words << quint16(quint16(qint16(qRound(celsius.at(k) * 100))) & (model.endsWith(QLatin1String("T1")) ? 0x3FFF : 0xFFFF));
+        if (sensor == QLatin1String("humidity"))
+            words << quint16(5000 + 100 * k);
+        else if (sensor == QLatin1String("light"))
+            words << quint16(30 + k);
+    }
+    Bytes image = sensor == QLatin1String("humidity") ? Q4LcdMuImage::HumidityHeader(words)
+                  : sensor == QLatin1String("light")  ? Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMu"), 0x29000040)
+                                                      : Q4LcdMuImage::Header(words, model.isEmpty() ? QStringLiteral("q4LcdMu") : model);
+    image.Text(181, serial, 10);
+    if (!model.isEmpty())
+        image.I16LE(74, -200).I16LE(76, 50);
+    auto driver = std::make_shared<Cq4LcdMu>(app);
+    Q4LcdMuImage::Load(driver.get(), image);
+    return Document(driver);
+}
 
 void Send(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
           Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -159,6 +207,21 @@ private:
     {
         m_window->on_contextMenuRequest(QPoint(200, 200));
         return m_window->findChild<QMenu *>(QStringLiteral("graphContextMenu"));
+    }
+    // The graph's context menu, its entry of that text chosen; false without it.
+    bool TriggerMenuEntry(const QString &entry)
+    {
+        QMenu *menu = OpenMenu();
+        if (!menu)
+            return false;
+        QAction *action = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == entry)
+                action = a;
+        if (action)
+            action->trigger();
+        menu->close();
+        return action;
     }
 
 private slots:
@@ -520,6 +583,278 @@ private slots:
         }
         QCOMPARE(visible, shown);
         QCOMPARE(complaints, QStringList());
+    }
+
+    // The cursor over a second curve reads in that curve's unit, whatever the
+    // language of the curve names: humidity in %R.H., light in Lux, neither
+    // counted as a temperature in deltaT.
+    void cursorReadsInTheUnitOfItsCurve_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<int>("language");  // 3: English, no catalogue
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("two");  // with a temperature logger beside it
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("last");  // end of the text
+        QTest::newRow("humidity, English") << "humidity" << 3 << true << false << "" << "51.00%R.H.";
+        QTest::newRow("humidity, German") << "humidity" << 2 << true << false << "" << "51.00%R.H.";
+        QTest::newRow("humidity, Japanese, °F") << "humidity" << 9 << false << false << "" << "51.00%R.H.";
+        QTest::newRow("light") << "light" << 3 << true << false << "" << "31.00Lux";
+        QTest::newRow("light, °F") << "light" << 3 << false << false << "" << "31.00Lux";
+        QTest::newRow("two loggers, humidity, English")
+            << "humidity" << 3 << true << true << "21.00°C 51.00%R.H." << "deltaT: 5.00°C deltaH: 0.00%R.H.";
+        QTest::newRow("two loggers, humidity, German")
+            << "humidity" << 2 << true << true << "21.00°C 51.00%R.H." << "deltaT: 5.00°C deltaH: 0.00%R.H.";
+        QTest::newRow("two loggers, humidity, Chinese, °F")
+            << "humidity" << 0 << false << true << "69.80°F 51.00%R.H." << "deltaT: 9.00°F deltaH: 0.00%R.H.";
+        QTest::newRow("two loggers, light") << "light" << 3 << true << true << "21.00°C 31.00Lux" << "deltaT: 5.00°C";
+    }
+    void cursorReadsInTheUnitOfItsCurve()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(int, language);
+        QFETCH(bool, celsius);
+        QFETCH(bool, two);
+        QFETCH(QString, line);
+        QFETCH(QString, last);
+        QTranslator translator;
+        if (language != 3) {
+            QVERIFY(LoadTranslation(&translator, language));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        App()->m_settings.modeCelsius = celsius;
+        Append(m_window.get(), MuWithSensor(App(), sensor, "XJ9A1234"));
+        if (two)
+            Append(m_window.get(), MuWithSensor(App(), QString(), "T2", {25.0, 26.0, 27.0}));
+        Show(two ? QList<int>{0, 1} : QList<int>{0});
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        QVERIFY(logger.dataY.size() >= 2);
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)));
+        Send(Graph(), QEvent::MouseMove, PixelOf(time, logger.dataY.at(1).at(1)), Qt::NoButton, Qt::NoButton);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(m_window->m_plot->m_cursorText);
+        const QString text = m_window->m_plot->m_cursorText->text();
+        if (two) {
+            QVERIFY2(text.contains(line), qPrintable(text));
+        } else {
+            QCOMPARE(text, QStringLiteral("#2 ") + time.toString("dd/MM/yyyy hh:mm:ss: ") + last);
+            QVERIFY(m_window->m_plot->m_tracer && m_window->m_plot->m_tracer->visible());
+        }
+        QVERIFY2(text.endsWith(last), qPrintable(text));
+    }
+
+    // Several loggers under the cursor: a reading that marks a sensor fault is
+    // no reading, neither listed nor counted in the spread.
+    void cursorOfSeveralLoggersLeavesOutSensorFaults_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("fault");  // °C
+        QTest::newRow("cryogenic, -300, °C") << true << "q4LcdMuC" << -300.0;
+        QTest::newRow("cryogenic, -300, °F") << false << "q4LcdMuC" << -300.0;
+        QTest::newRow("model ending in T1, -50") << true << "q4LcdMuT1" << -50.0;
+    }
+    void cursorOfSeveralLoggersLeavesOutSensorFaults()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QString, model);
+        QFETCH(double, fault);
+        App()->m_settings.modeCelsius = celsius;
+        Append(m_window.get(), MuWithSensor(App(), QString(), "F1", {-40.0, fault, -42.0}, model));
+        Append(m_window.get(), MuWithSensor(App(), QString(), "F2", {-30.0, -31.0, -32.0}, model));
+        Show({0, 1});
+        const loggerStruct &logger = App()->m_loggers.at(1);
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)));
+        Send(Graph(), QEvent::MouseMove, PixelOf(time, logger.dataY.at(0).at(1)), Qt::NoButton, Qt::NoButton);
+        QVERIFY(m_window->m_plot->m_cursorText);
+        const QString text = m_window->m_plot->m_cursorText->text();
+        QVERIFY2(!text.contains(QLatin1String("F1")), qPrintable(text));
+        QVERIFY2(text.startsWith(QLatin1String(">F2")), qPrintable(text));
+        QVERIFY2(text.endsWith(celsius ? "deltaT: 0.00°C" : "deltaT: 0.00°F"), qPrintable(text));
+    }
+
+    // "Set Report Start" and "Set Report Stop" take the record that the cursor
+    // names under the mouse: the reading nearest to the mouse time on the curve
+    // as drawn, also on the common time base of loggers with other intervals.
+    void reportRangeTakesTheRecordTheCursorNames_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("record");  // under the mouse
+        QTest::addColumn<double>("part");  // of an interval after it
+        QTest::addColumn<bool>("common");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("other");  // of the 1-minute logger beside the 5-minute one
+        QTest::newRow("start, 20 s after a reading") << "Set Report Start" << 10 << 0.34 << false << 10 << -1;
+        QTest::newRow("start, 50 s after a reading") << "Set Report Start" << 10 << 0.84 << false << 11 << -1;
+        QTest::newRow("stop, 50 s after a reading") << "Set Report Stop" << 20 << 0.84 << false << 21 << -1;
+        QTest::newRow("stop, 20 s before the last reading") << "Set Report Stop" << 38 << 0.66 << false << 39 << -1;
+        QTest::newRow("start, common time base, 5-minute logger")
+            << "Set Report Start" << 10 << 0.0 << true << 10 << 50;
+        QTest::newRow("stop, common time base, 5-minute logger") << "Set Report Stop" << 20 << 0.84 << true << 21 << 104;
+    }
+    void reportRangeTakesTheRecordTheCursorNames()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, record);
+        QFETCH(double, part);
+        QFETCH(bool, common);
+        QFETCH(int, expected);
+        QFETCH(int, other);
+        QList<double> readings;
+        for (int i = 0; i < (common ? 200 : 40); ++i)
+            readings << 20.0 + (i % 5);
+        Append(m_window.get(), Decoded(App(), readings, "R1"));
+        if (common) {
+            Append(m_window.get(), FiveMinuteQ4Lcd(App(), "R2"));
+            App()->m_settings.dataStatus |= 0x10;
+        }
+        m_window->ui->m_actionReassessment->setChecked(true);
+        Show(common ? QList<int>{0, 1} : QList<int>{0});
+        // On the common time base the 5-minute logger's readings are drawn at
+        // their own elapsed times from day 01 00:00:00.
+        QList<double> keys = App()->m_loggers.at(common ? 1 : 0).dataX.value(0);
+        const double shift = common ? PlotRules::CommonTimeOrigin - keys.first() : 0.0;
+        QVERIFY(keys.size() > record + 1);
+        const double at = keys.at(record) + shift + part * (keys.at(record + 1) - keys.at(record));
+        const QPoint pixel(qRound(Graph()->xAxis->coordToPixel(at)), qRound(Graph()->yAxis->coordToPixel(22.0)));
+        Send(Graph(), QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton);
+        const QString text = m_window->m_plot->m_cursorText->text();
+        if (!common) {
+            QVERIFY2(text.startsWith(QStringLiteral("#%1 ").arg(expected + 1)), qPrintable(text));
+        } else {
+            const auto elapsed = [](qint64 seconds) {
+                return QDateTime::fromSecsSinceEpoch(qint64(PlotRules::CommonTimeOrigin) + seconds, Qt::UTC)
+                    .toString(QStringLiteral("dd hh:mm:ss: "));
+            };
+            QVERIFY2(text.contains(QStringLiteral("R2 ") + elapsed(expected * 300)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("R1 ") + elapsed(other * 60)), qPrintable(text));
+        }
+        QVERIFY(TriggerMenuEntry(entry));
+        for (int i = 0; i < App()->m_loggers.size(); ++i) {
+            int start = -1;
+            int stop = -1;
+            QVERIFY(App()->m_loggers.at(i).m_driver->ReassessmentRange(&start, &stop));
+            QCOMPARE(entry == QLatin1String("Set Report Start") ? start : stop, common && i == 0 ? other : expected);
+        }
+    }
+
+    // "Set Graph's range to Data" and the report-graph range take the records
+    // in view: the first reading right of the left edge to the last reading
+    // left of the right edge, on a graph zoomed, drawn again over the same
+    // range, or of several loggers on the common time base.
+    void graphRangeCommandsTakeTheRecordsInView_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        const QString data = QStringLiteral("Set Graph's range to Data");
+        const QString pdf = QStringLiteral("Set Graph's range to Temperature PDF");
+        QTest::newRow("zoomed, data") << "zoomed" << data << 11 << 30;
+        QTest::newRow("zoomed, report graph") << "zoomed" << pdf << 11 << 30;
+        QTest::newRow("drawn again, data") << "again" << data << 0 << 39;
+        QTest::newRow("drawn again, report graph") << "again" << pdf << 0 << 39;
+        QTest::newRow("common time base, data") << "common" << data << 11 << 30;
+        QTest::newRow("drawn again, preferences") << "again" << "Get Range from Graph" << 0 << 39;
+        QTest::newRow("zoomed, preferences") << "zoomed" << "Get Range from Graph" << 11 << 30;
+    }
+    void graphRangeCommandsTakeTheRecordsInView()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, entry);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        const bool preferences = entry == QLatin1String("Get Range from Graph");
+        const bool report = preferences || entry.contains(QLatin1String("PDF"));
+        QList<double> readings;
+        for (int i = 0; i < 40; ++i)
+            readings << 20.0 + (i % 5);
+        Append(m_window.get(), report ? MuWithSensor(App(), QString(), "V1", readings) : Decoded(App(), readings, "V1"));
+        if (way == QLatin1String("common")) {
+            Append(m_window.get(), FiveMinuteQ4Lcd(App(), "V2"));
+            App()->m_settings.dataStatus |= 0x10;
+            Show({0, 1});
+        } else {
+            Show({0});
+        }
+        if (way == QLatin1String("again"))
+            Show({0});
+        const int current = App()->m_currentLogger;
+        const QDateTime start = App()->m_loggers.at(current).startTime;
+        const qint64 interval = App()->m_loggers.at(current).samplingInterval;
+        if (way != QLatin1String("again")) {
+            const QList<double> keys = App()->m_loggers.at(current).dataX.value(0);
+            const double shift = way == QLatin1String("common") ? PlotRules::CommonTimeOrigin - keys.first() : 0.0;
+            const double step = keys.at(1) - keys.at(0);
+            Graph()->xAxis->setRange(keys.at(10) + shift + 0.84 * step, keys.at(30) + shift + 0.2 * step);
+        }
+        if (preferences) {
+            CSettings dialog(m_window.get(), &App()->m_settings, &App()->m_loggers[current]);
+            dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonPdfRangeGetFromGraph1"))->click();
+        } else {
+            QVERIFY(TriggerMenuEntry(entry));
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const loggerStruct &logger = App()->m_loggers.at(current);
+        if (report) {
+            const CLoggerDriver::reportRange range = logger.m_driver->ReportRange(0);
+            QCOMPARE(range.start, start.addSecs(first * interval));
+            QCOMPARE(range.end, start.addSecs(last * interval));
+        } else {
+            QCOMPARE(logger.startTime, start.addSecs(first * interval));
+            QCOMPARE(logger.recordCount, last - first + 1);
+        }
+    }
+
+    // A recording of one reading is drawn as a short line whose second point
+    // is no reading: the cursor names the one record there, with its time.
+    void cursorOverARecordingOfOneReading_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<double>("part");  // of an interval after the reading
+        QTest::newRow("temperature, on the reading") << "" << 0.0;
+        QTest::newRow("temperature, on the second point") << "" << 1.0;
+        QTest::newRow("humidity, on the second point") << "humidity" << 1.0;
+    }
+    void cursorOverARecordingOfOneReading()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(double, part);
+        Append(m_window.get(), MuWithSensor(App(), sensor, "O1", {21.0}));
+        Show({0});
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        QCOMPARE(logger.dataX.value(0).size(), 2);
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).at(0)));
+        Send(Graph(), QEvent::MouseMove, PixelOf(time.addSecs(qint64(part * 60)), 21.0), Qt::NoButton, Qt::NoButton);
+        QVERIFY(m_window->m_plot->m_cursorText);
+        QCOMPARE(m_window->m_plot->m_cursorText->text(),
+                 QStringLiteral("#1 ") + time.toString("dd/MM/yyyy hh:mm:ss: ") + QStringLiteral("21.00°C "));
+    }
+
+    // The statistics table beside a graph of several loggers on the common
+    // time base counts each logger's readings in view, at their own times.
+    void statisticsTableOnTheCommonTimeBase()
+    {
+        App()->m_settings.showStatisticsTable = true;
+        App()->m_settings.dataStatus |= 0x10;
+        QList<double> readings;
+        for (int i = 0; i < 200; ++i)
+            readings << 20.0 + (i % 5);
+        Append(m_window.get(), Decoded(App(), readings, "S1"));
+        Append(m_window.get(), FiveMinuteQ4Lcd(App(), "S2"));
+        Show({0, 1});
+        const QList<double> keys = App()->m_loggers.at(1).dataX.value(0);
+        const double shift = PlotRules::CommonTimeOrigin - keys.first();
+        Graph()->xAxis->setRange(keys.at(10) + shift + 250, keys.at(30) + shift + 60);
+        Graph()->replot();
+        const QPoint at(qRound(Graph()->xAxis->coordToPixel(keys.at(20) + shift)),
+                        qRound(Graph()->yAxis->coordToPixel(32.0)));
+        Send(Graph(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        // 30.00 up by 0.10 every five minutes: records 11 to 30 in view.
+        const loggerStruct &logger = App()->m_loggers.at(1);
+        QCOMPARE(logger.minSampleIndex1, 11);
+        QCOMPARE(logger.maxSampleIndex1, 30);
+        QCOMPARE(QString::number(logger.avgValue1, 'f', 2), QStringLiteral("32.05"));
     }
 
     void draggedLegendStaysAfterRestart()
