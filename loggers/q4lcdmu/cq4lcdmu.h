@@ -299,6 +299,7 @@ public:
     // --- data file and templates ---
     bool SaveLoggerFile(const QString &path) override;
     bool LoadLoggerFile(const QString &path, bool keepWholeRecording) override;
+    QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);
     void LoadTemplate(const QString &path) override;

@@ -148,6 +148,7 @@ public:
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
     bool LoadLoggerFile(const QString &path, bool keepRaw) override;
+    QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Block, filler, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);
 
