@@ -52,16 +52,11 @@ class TestRecordedInterval : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
-    }
+    void initTestCase() { FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
     void init()
     {
         TestKit::Prompts().Clear();
-        TestKit::OpenedUrls().clear();
         m_window = MakeWindow();
         App()->m_settings.HomePath = TestKit::Home();
         App()->m_settings.subFolder = 0;
@@ -141,7 +136,7 @@ private slots:
         const QByteArray header = plug->volume.Read(QStringLiteral("LOG00001.VXL")).left(512);
         QCOMPARE(quint8(header.at(12)) | (quint8(header.at(13)) << 8), kTypedInterval);
         m_window.swap(window);
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
+        FixReportClock();
     }
 };
 
