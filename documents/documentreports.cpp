@@ -1,5 +1,7 @@
 #include "documents/documentreports.h"
 
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/common/recordedtimebase.h"
 #include "loggers/loggerfamilies.h"
 #include "reports/engine/cpdf.h"
 #include "reports/full/fullreport.h"
@@ -19,6 +21,9 @@ bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &row
     if (!pdf || !logger)
         return false;
     const fullReportWriter write = LoggerFrame(logger->loggerType).fullReport;
+    // The report states the interval the readings were taken at, whatever the
+    // configuration tab holds for the next recording.
+    const RecordedTimeBase::Scope recorded(logger->m_driver.get());
     return write && write(pdf, logger, rows, path, reason);
 }
 

@@ -6,6 +6,7 @@
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/recordingclock.h"
+#include "loggers/common/recordedtimebase.h"
 
 CTableLogger::CTableLogger(const loggerStruct *logger) : record(logger)
 {
@@ -13,6 +14,8 @@ CTableLogger::CTableLogger(const loggerStruct *logger) : record(logger)
     if (driver) {
         layout = driver->TableLayout();
         m_image = driver->Vexlo;
+        // The readings' own interval, not the one typed for the next recording.
+        RecordedTimeBase(*driver).ApplyTo(&m_image);
     }
 }
 

@@ -127,6 +127,13 @@ bool CLoggerDriver::LiveValue(const QString &text, double value, double *out)
     return true;
 }
 
+QByteArray CLoggerDriver::ReadHeader() const { return QByteArray(); }
+
+QByteArray CLoggerDriver::ImageHeader(const QByteArray &image) const
+{
+    return Vexlo.isEmpty() || image.size() < Vexlo.size() ? QByteArray() : image.left(Vexlo.size());
+}
+
 QDateTime CLoggerDriver::ExtractDateTimeFromPdf(const QString &)
 {
     return QDateTime();

@@ -81,6 +81,10 @@ public:
     // Creation time printed in the logger's own PDF beside the memory file;
     // invalid when there is none.
     virtual QDateTime ExtractDateTimeFromPdf(const QString &memoryPath);
+    // The header as the readings were read with it, from the logger's memory or
+    // the data file, before any edit of the working copy; empty when the driver
+    // read none. Default: empty.
+    virtual QByteArray ReadHeader() const;
 
     // --- the logger record ---
     // Fills the record from the header (the family's CopyQ4Lcd2Log,
@@ -508,6 +512,8 @@ protected:
                          const QString &shortText, QByteArray *image);
     // The little-endian 16-bit word at offset of image (a record count).
     static int ImageWord(const QByteArray &image, int offset);
+    // The first header's length of bytes of image; empty when it is shorter.
+    QByteArray ImageHeader(const QByteArray &image) const;
     // A live value of the last readout counts only when its text was read.
     static bool LiveValue(const QString &text, double value, double *out);
     // Seconds the record's samples span, one interval each: its record count

@@ -300,6 +300,7 @@ public:
     bool SaveLoggerFile(const QString &path) override;
     bool WriteDataFileTo(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepWholeRecording) override;
+    QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);
     void LoadTemplate(const QString &path) override;

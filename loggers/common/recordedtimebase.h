@@ -1,0 +1,45 @@
+// The header bytes that give a recording's readings their times: the sampling
+// interval, the planned number of samples and every channel's alarm delays and
+// totals, which the header counts in samples.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+class CLoggerDriver;
+
+// The working header follows the configuration tab, which describes the
+// logger's next recording: an interval typed there is not the one the readings
+// in memory were taken at. The full report and the data tables of those
+// readings take these fields from the header the readings were read with.
+class RecordedTimeBase
+{
+    struct field {
+        int offset = 0;
+        QByteArray bytes;
+    };
+
+public:
+    // Empty when the driver holds no readings or no header they were read with.
+    explicit RecordedTimeBase(const CLoggerDriver &driver);
+    bool IsEmpty() const { return m_fields.isEmpty(); }
+    void ApplyTo(QByteArray *header) const;
+
+    // While it lives, the driver's working header carries the recorded fields;
+    // the tab's come back when it goes.
+    class Scope
+    {
+    public:
+        explicit Scope(CLoggerDriver *driver);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        CLoggerDriver *m_driver;
+        QList<field> m_tab;  // the working header's own bytes of the fields
+    };
+
+private:
+    QList<field> m_fields;
+};
