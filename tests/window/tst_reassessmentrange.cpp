@@ -596,6 +596,45 @@ private slots:
         CheckReport(r);
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
+
+    // The range edited on the tab of a recording already saved: the save
+    // writes the same recording with its new range over the file it saved.
+    void aRangeEditedIsSavedOverItsOwnFile_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("update");  // "Save and Update Data" instead of Save
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu wrapped", "q4Mu", "q4Mu HT"})
+            for (bool update : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family),
+                                                                      QLatin1String(update ? "update" : "save"))))
+                    << QString::fromLatin1(family) << update;
+    }
+    void aRangeEditedIsSavedOverItsOwnFile()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, update);
+        const Recording r = Family(family);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+        m_window->on_m_actionSave_triggered();
+        const QString saved = SavedPath();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(int(U16At(ReadFile(saved), r.layout.first)), r.first);
+        TestKit::Prompts().Clear();
+        // The range now starts at the first sample.
+        Form()->m_checkBoxReassessmentStart->setChecked(false);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        if (update)
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        else
+            m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QByteArray file = ReadFile(saved);
+        QCOMPARE(int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+        QCOMPARE(int(U16At(file, r.layout.first)), 0);
+        QCOMPARE(int(U16At(file, r.layout.last)), r.last);
+    }
 };
 
 VEXLO_TEST_MAIN(TestReassessmentRange)
