@@ -10,8 +10,9 @@
 
 namespace {
 
-// The recording a data file at path holds, read as a document; null when no
-// readable data file of a known family is there.
+// The whole recording a data file at path holds, its clocks and count as
+// stored (a stored range narrows neither); null when no readable data file of
+// a known family is there.
 std::shared_ptr<CLoggerDriver> Recording(const QString &path)
 {
     QFile file(path);
@@ -22,7 +23,7 @@ std::shared_ptr<CLoggerDriver> Recording(const QString &path)
     if (head.size() < 2 || quint8(head.at(0)) != 0xAA)
         return nullptr;
     std::shared_ptr<CLoggerDriver> recording = CreateLoggerDriver(quint8(head.at(1)), nullptr);
-    if (!recording || !recording->LoadLoggerFile(path, false))
+    if (!recording || !recording->LoadLoggerFile(path, true))
         return nullptr;
     return recording;
 }

@@ -161,10 +161,15 @@ int Cq4LcdMu::WriteLength() const
     // A set PDF range and a profile identifier lie beyond the first 512
     // bytes: a header that has the fields takes them along, or the logger
     // would draw over the range it held and carry no profile or another's.
+    // The identifier goes out too when the logger's memory holds one, so that
+    // a profile without identifier clears it.
     if (HeaderVersion() < LayoutVersion)
         return 512;
-    const quint8 profile = U8(profileId);
-    if ((U32(status2) & modePdfRangeSet) || (profile != 0x00 && profile != 0xFF))
+    const auto holdsProfile = [](const QByteArray &header) {
+        const quint8 first = header.size() > profileId ? quint8(header.at(profileId)) : 0x00;
+        return first != 0x00 && first != 0xFF;
+    };
+    if ((U32(status2) & modePdfRangeSet) || holdsProfile(Vexlo) || holdsProfile(m_image))
         return 1024;
     return 512;
 }

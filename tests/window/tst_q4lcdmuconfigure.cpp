@@ -416,24 +416,33 @@ private slots:
     {
         QTest::addColumn<bool>("humidity");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("temperature logger, firmware 2") << false << true;
-        QTest::newRow("humidity logger") << true << true;
-        QTest::newRow("temperature logger, identifier not kept") << false << false;
-        QTest::newRow("humidity logger, identifier not kept") << true << false;
+        QTest::addColumn<QByteArray>("carried");  // the identifier the logger carries before
+        QTest::addColumn<QByteArray>("id");    // the profile's
+        QTest::newRow("temperature logger, firmware 2") << false << true << QByteArray() << QByteArray("ID42");
+        QTest::newRow("humidity logger") << true << true << QByteArray() << QByteArray("ID42");
+        QTest::newRow("temperature logger, identifier not kept") << false << false << QByteArray() << QByteArray("ID42");
+        QTest::newRow("humidity logger, identifier not kept") << true << false << QByteArray() << QByteArray("ID42");
+        QTest::newRow("temperature logger carrying another, profile without one")
+            << false << true << QByteArray("OLD1") << QByteArray();
+        QTest::newRow("humidity logger carrying another, profile without one")
+            << true << true << QByteArray("OLD1") << QByteArray();
     }
     void profileReachesTheLogger()
     {
         QFETCH(bool, humidity);
         QFETCH(bool, kept);
-        Plug(humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header());
+        QFETCH(QByteArray, carried);
+        QFETCH(QByteArray, id);
+        const QByteArray field = id + QByteArray(8 - id.size(), '\0');
+        Plug(Bytes(humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header()).Raw(920, carried));
         CMainApp *app = App();
         app->m_settings.modeProfilesEnable = 1;
-        app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()}};
+        app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QString::fromLatin1(id), Qt::blue, QString()}};
         m_window->UpdateControls();
         QComboBox *profiles = Ui()->m_comboBoxConfProfile;
         QCOMPARE(profiles->count(), 2);
         profiles->setCurrentIndex(1);
-        QCOMPARE(Header().mid(920, 8), QByteArray("ID42\0\0\0\0", 8));
+        QCOMPARE(Header().mid(920, 8), field);
         QTimer logger;
         bool changed = false;
         if (!kept) {
@@ -455,7 +464,7 @@ private slots:
             return;
         }
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + m_family.serial);
-        QCOMPARE(m_volume->Read(m_family.memory).mid(920, 8), QByteArray("ID42\0\0\0\0", 8));
+        QCOMPARE(m_volume->Read(m_family.memory).mid(920, 8), field);
     }
 
     // An erased logger (humidity and light erased too): the tab shows a

@@ -596,6 +596,57 @@ private slots:
         CheckReport(r);
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
+
+    // A recording already saved, its range edited on the tab or its graph's
+    // range set to the data: the save writes the same recording, with the
+    // range it now has, over the file it saved.
+    void anEditedRangeIsSavedOverItsOwnFile_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("toData");  // "Set Graph's range to Data" instead of unticking the range start
+        QTest::addColumn<bool>("update");  // "Save and Update Data" instead of Save
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu wrapped", "q4Mu", "q4Mu HT"}) {
+            for (bool update : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, range from the first sample, %2")
+                                             .arg(QLatin1String(family), QLatin1String(update ? "update" : "save"))))
+                    << QString::fromLatin1(family) << false << update;
+            QTest::newRow(qPrintable(QStringLiteral("%1, graph's range to data, save").arg(QLatin1String(family))))
+                << QString::fromLatin1(family) << true << false;
+        }
+    }
+    void anEditedRangeIsSavedOverItsOwnFile()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, toData);
+        QFETCH(bool, update);
+        const Recording r = Family(family);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+        m_window->on_m_actionSave_triggered();
+        const QString saved = SavedPath();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(int(U16At(ReadFile(saved), r.layout.first)), r.first);
+        TestKit::Prompts().Clear();
+        if (toData) {
+            m_window->on_resetZoom();
+            m_window->SetGraphRange2Data(true);
+        } else {
+            Form()->m_checkBoxReassessmentStart->setChecked(false);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+        }
+        if (update)
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        else
+            m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        QCOMPARE(SavedPath(), saved);
+        const QByteArray file = ReadFile(saved);
+        QCOMPARE(int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+        QCOMPARE(file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
+        QCOMPARE(int(U16At(file, r.layout.first)), toData ? r.first : 0);
+        QCOMPARE(int(U16At(file, r.layout.last)), r.last);
+    }
 };
 
 VEXLO_TEST_MAIN(TestReassessmentRange)
