@@ -369,6 +369,26 @@ private:
         m_window->UpdateControls();
     }
 
+    // A q4Lcd on its old firmware, found by the detection tick and shown, for
+    // the family's firmware 6.2 D made under name (into hex). None when the
+    // image or the detection failed.
+    std::unique_ptr<RestartingLogger> DetectedQ4Lcd(const QString &name, FirmwareFixture::generatedImage *hex)
+    {
+        const familyCase family = Q4LcdCase();
+        *hex = Version62D(m_files.path(), family.kind, name);
+        if (hex->image.isEmpty())
+            return nullptr;
+        auto logger = std::make_unique<RestartingLogger>(*m_volumes, family.label, family.memory, family.image,
+                                                         int(hex->image.size()), firmwareStruct{0x31, 6, 2, 0, 'D'},
+                                                         family.revisionAt);
+        m_logger = logger.get();
+        Detect();
+        if (!QTest::currentTestFailed())
+            return logger;
+        m_logger = nullptr;
+        return nullptr;
+    }
+
     QStringList Run(CFirmware &dialog, RestartingLogger &logger)
     {
         QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
@@ -643,13 +663,10 @@ private slots:
     {
         QFETCH(QString, kind);
         const familyCase family = Q4LcdCase();
-        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("guarded"));
-        QVERIFY(!hex.image.isEmpty());
-        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
-                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
-        m_logger = &logger;
-        Detect();
-        QVERIFY(!QTest::currentTestFailed());
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("guarded"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
 
         const QString users = App()->m_userAdmin->m_folder;
         QVERIFY(!users.isEmpty());
@@ -905,14 +922,10 @@ private slots:
     // upgrades it beside the update's write-back), and the update ends done.
     void menuUpdateWhileProductionIsOn()
     {
-        const familyCase family = Q4LcdCase();
-        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("menu"));
-        QVERIFY(!hex.image.isEmpty());
-        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
-                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
-        m_logger = &logger;
-        Detect();
-        QVERIFY(!QTest::currentTestFailed());
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("menu"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
         // The operator turns production on with the logger plugged.
         settingStruct &settings = App()->m_settings;
         settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::StopLogger | ProdStatus::UpgradeFirmware;
