@@ -904,6 +904,9 @@ private:
     // Why the tab may not be read into the record: it shows another one
     // (empty: it shows this record).
     QString TabRefusal(const loggerStruct &record) const;
+    // Why the tab's buttons may not act on the record: the tab shows another
+    // one (empty: it shows this record).
+    QString NotShownRefusal(const loggerStruct &record) const;
     // Why the tab's durations may not be written: an edited alarm delay or
     // total longer than its header field keeps at the tab's sampling rate, or
     // an edited duration that the editor showed as too long to edit.

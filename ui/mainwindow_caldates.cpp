@@ -128,7 +128,15 @@ bool MainWindow::LoggerPasswordGiven(const loggerStruct &logger)
 void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
 {
     const loggerStruct *logger = CurrentLogger();
-    if (!logger || !CheckRight(Right::Configure) || !LoggerPasswordGiven(*logger))
+    if (!logger || !CheckRight(Right::Configure))
+        return;
+    // The period and the serial beside the button are the shown logger's: one
+    // made current before the tab shows it gets no dates.
+    if (const QString refused = NotShownRefusal(*logger); !refused.isEmpty()) {
+        ShowFailure(refused);
+        return;
+    }
+    if (!LoggerPasswordGiven(*logger))
         return;
     if (!CMainApp::IsServerId(logger->serialNumber)) {
         ShowMessage(tr("Calibration dates not sent: ") + InvalidIdText(), kMessageSeconds);

@@ -71,6 +71,12 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     loggerStruct *logger = CurrentLogger();
     if (!logger || !CheckRight(Right::Configure))
         return;
+    // The button starts or stops the logger the tab shows, never one made
+    // current before the tab shows it.
+    if (const QString refused = NotShownRefusal(*logger); !refused.isEmpty()) {
+        ShowFailure(refused);
+        return;
+    }
     if (m_mainApp->m_configureRunning) {
         ShowMessage(tr("A logger configuration is running."), kMessageSeconds);
         return;
@@ -114,13 +120,20 @@ void MainWindow::FillConfigurationTab(loggerStruct *logger)
     m_tabRecordId = logger->recordId;
 }
 
+QString MainWindow::NotShownRefusal(const loggerStruct &record) const
+{
+    // A dialog or a tick may have filled the tab from another record meanwhile,
+    // or made another record current before the tab shows it: the tab's
+    // values and buttons are not this record's.
+    if (record.recordId == m_tabRecordId)
+        return QString();
+    return tr("The configuration tab does not show %1: nothing was written.").arg(record.serialNumber);
+}
+
 QString MainWindow::TabRefusal(const loggerStruct &record) const
 {
-    // A dialog or a tick may have filled the tab from another record meanwhile:
-    // its values are not this record's.
-    if (record.recordId == m_tabRecordId)
-        return DurationRefusal(record);
-    return tr("The configuration tab does not show %1: nothing was written.").arg(record.serialNumber);
+    const QString refused = NotShownRefusal(record);
+    return refused.isEmpty() ? DurationRefusal(record) : refused;
 }
 
 QString MainWindow::ReadTabInto(loggerStruct *record)

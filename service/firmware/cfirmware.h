@@ -106,6 +106,9 @@ private:
     QString FamilyFault(const loggerStruct &logger) const;
     // Ends the sequence with "Upgrade failed: " and why.
     void Fail(const QString &why);
+    // Ends the sequence of a closed dialog where it stands: done when the
+    // settings were written back, failed otherwise.
+    void EndClosed();
     // Why a ".hex" file's image may not be written beside it (the write guard:
     // a logger's volume, the users folder); empty for a ".vxf" or when it may.
     QString ImageRefusal(const QString &file) const;

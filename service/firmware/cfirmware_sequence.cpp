@@ -98,11 +98,21 @@ void CFirmware::done(int result)
         if (m_inStep) {
             m_closedInStep = true;
         } else {
-            Fail(tr("the dialog was closed during the update."));
+            EndClosed();
             m_mainApp->m_firmwareRunning = false;
         }
     }
     QDialog::done(result);
+}
+
+void CFirmware::EndClosed()
+{
+    // Once the settings are written back (step 50 only removes the backup and
+    // reports) the update is done, whenever the dialog is closed.
+    if (m_step == 50)
+        Finish();
+    else if (m_step != 0)
+        Fail(tr("the dialog was closed during the update."));
 }
 
 void CFirmware::Event(bool begin)
@@ -172,14 +182,9 @@ void CFirmware::Event(bool begin)
         break;
     }
     m_inStep = false;
-    // Closed during the step: the sequence ends now, done when the step wrote
-    // the settings back, else failed.
-    if (std::exchange(m_closedInStep, false)) {
-        if (m_step == 50)
-            Finish();
-        else if (m_step != 0)
-            Fail(tr("the dialog was closed during the update."));
-    }
+    // Closed during the step: the sequence ends now, with what the step did.
+    if (std::exchange(m_closedInStep, false))
+        EndClosed();
     m_mainApp->m_firmwareRunning = m_step != 0;
 }
 

@@ -92,6 +92,12 @@ void CProduction::Process(int restart)
             m_pendingRestart = restart;
         return;
     }
+    // A firmware update of the menu's dialog runs: its logger, found again
+    // after each restart, is no logger plugged for a run, and nothing of a run
+    // goes to a logger beside the update. (Production's own update runs
+    // within its step, above.)
+    if (m_mainApp->m_firmwareRunning)
+        return;
     if (!Option(ProdStatus::BatchEnable)) {
         if (m_run.written)
             CloseWrittenRun(tr("Production switched off before the end of the run"));

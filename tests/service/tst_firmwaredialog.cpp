@@ -33,6 +33,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr int kHeaderSize = 1024;
@@ -208,6 +211,7 @@ private:
     FakeVolumes *m_volumes = nullptr;
     QTemporaryDir *m_data = nullptr;  // the data folder
     QStringList m_log;
+    std::function<void()> m_betweenTicks;  // what the user does between two ticks of Run
     LocalServerEnvironment *m_served = nullptr;
     LocalHttpServer *m_http = nullptr;
 
@@ -344,6 +348,8 @@ private:
                 dialog.Event(false);
             if (statuses.isEmpty() || statuses.last() != Info(dialog))
                 statuses << Info(dialog);
+            if (m_betweenTicks)
+                m_betweenTicks();
             m_window->m_refreshRequest = false;  // the window's pump refreshed the tab
             for (; logSeen < m_log.size(); ++logSeen) {
                 const QString &call = m_log.at(logSeen);
@@ -415,6 +421,7 @@ private slots:
 
     void cleanup()
     {
+        m_betweenTicks = nullptr;
         delete m_window;
         m_window = nullptr;
         m_app = nullptr;
@@ -1056,19 +1063,23 @@ private slots:
     }
 
     // The dialog closed while the settings are being written back (the
-    // configuration's waits let the click in): the sequence ends with what
-    // the write returned, not with the closing. Written: done, audited done,
-    // the backup removed; refused: failed, the backup kept.
+    // configuration's waits let the click in), or after they were written and
+    // before the next tick ends the run: the sequence ends with what the write
+    // returned, not with the closing. Written: done, audited done, the backup
+    // removed; refused: failed, the backup kept.
     void closedWhileWritingBack_data()
     {
         QTest::addColumn<bool>("writes");
-        QTest::newRow("written back") << true;
-        QTest::newRow("write refused") << false;
+        QTest::addColumn<bool>("duringTheWrite");
+        QTest::newRow("written back") << true << true;
+        QTest::newRow("write refused") << false << true;
+        QTest::newRow("closed after the write, before the next tick") << true << false;
     }
 
     void closedWhileWritingBack()
     {
         QFETCH(bool, writes);
+        QFETCH(bool, duringTheWrite);
         if (m_app->m_userAdmin)
             m_app->m_userAdmin->m_loggedUser = 0;
         const QString serial = QStringLiteral("SN360");
@@ -1076,9 +1087,21 @@ private slots:
         CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
         dialog.UpdateData(ImageFile(5, 2, 'A'));
         m_window->restoreWrites = writes;
-        m_window->whileWriting = [&dialog]() { dialog.reject(); };
+        bool written = false;
+        m_window->whileWriting = [&dialog, &written, duringTheWrite]() {
+            if (duringTheWrite)
+                dialog.reject();
+            written = true;
+        };
+        m_betweenTicks = [&dialog, &written]() {
+            if (std::exchange(written, false) && dialog.isVisible())
+                dialog.reject();
+        };
+        if (!duringTheWrite)
+            dialog.show();
         m_window->calls.clear();
         Run(dialog, LoggerType::q4Lcd, serial, Fault::None);
+        QVERIFY(!dialog.isVisible());
         QCOMPARE(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).size(), 1);
         QCOMPARE(dialog.Upgraded(), writes);
         const QString audit = writes ? QStringLiteral("Audit(Firmware upgrade: SN360 5.01 --> 5.02A)")

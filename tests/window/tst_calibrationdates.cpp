@@ -237,6 +237,26 @@ private slots:
         QCOMPARE(m_configures, configures);
     }
 
+    // A logger made current before the tab shows it (the detection tick ran,
+    // the window's refresh not yet): the button, its period and the serial
+    // beside it are the shown logger's. Nothing is sent for the other one.
+    void dateUpdateWhileAnotherLoggerIsCurrent()
+    {
+        Detect();
+        m_http->Set("/update.php", kRecord);
+        Append(m_window.get(), Q4Lcd(App(), QStringLiteral("XQ8A0002"), 0x20));
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("XQ8A0001"));
+        m_window->ui->m_comboBoxCalDateUpdate->setCurrentIndex(3);
+        QVERIFY(m_window->ui->m_pushButtonCalDateUpdate->isEnabled());
+        m_window->ui->m_pushButtonCalDateUpdate->click();
+        Tick1s();
+        Tick1s();
+        QTest::qWait(500);
+        QVERIFY2(m_http->targets.isEmpty(), qPrintable(Deciphered(m_http->targets.value(0))));
+        QCOMPARE(App()->m_serverRequests & (CertQueryPending | CertUpdatePending), 0u);
+        QCOMPARE(m_configures, 0);
+    }
+
     // The automatic request whose answer never comes (a stall, a failure) is
     // dropped: a record arriving later configures nothing.
     void failedAutomaticRequestConfiguresNothingLater()

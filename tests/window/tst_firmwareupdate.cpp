@@ -369,6 +369,26 @@ private:
         m_window->UpdateControls();
     }
 
+    // A q4Lcd on its old firmware, found by the detection tick and shown, for
+    // the family's firmware 6.2 D made under name (into hex). None when the
+    // image or the detection failed.
+    std::unique_ptr<RestartingLogger> DetectedQ4Lcd(const QString &name, FirmwareFixture::generatedImage *hex)
+    {
+        const familyCase family = Q4LcdCase();
+        *hex = Version62D(m_files.path(), family.kind, name);
+        if (hex->image.isEmpty())
+            return nullptr;
+        auto logger = std::make_unique<RestartingLogger>(*m_volumes, family.label, family.memory, family.image,
+                                                         int(hex->image.size()), firmwareStruct{0x31, 6, 2, 0, 'D'},
+                                                         family.revisionAt);
+        m_logger = logger.get();
+        Detect();
+        if (!QTest::currentTestFailed())
+            return logger;
+        m_logger = nullptr;
+        return nullptr;
+    }
+
     QStringList Run(CFirmware &dialog, RestartingLogger &logger)
     {
         QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
@@ -643,13 +663,10 @@ private slots:
     {
         QFETCH(QString, kind);
         const familyCase family = Q4LcdCase();
-        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("guarded"));
-        QVERIFY(!hex.image.isEmpty());
-        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
-                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
-        m_logger = &logger;
-        Detect();
-        QVERIFY(!QTest::currentTestFailed());
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("guarded"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
 
         const QString users = App()->m_userAdmin->m_folder;
         QVERIFY(!users.isEmpty());
@@ -897,6 +914,49 @@ private slots:
         QVERIFY(!QFile::exists(BackupPath(family.serial)));
         QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Firmware")).isEmpty());
         QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Configure")).isEmpty());
+    }
+
+    // A firmware update from the menu while production is on: the logger
+    // coming back from its restarts is the update's own, not a logger plugged
+    // for a production run. No run starts on it (none stops, configures or
+    // upgrades it beside the update's write-back), and the update ends done.
+    void menuUpdateWhileProductionIsOn()
+    {
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("menu"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
+        // The operator turns production on with the logger plugged.
+        settingStruct &settings = App()->m_settings;
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::StopLogger | ProdStatus::UpgradeFirmware;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodFirmwarePath = hex.hexPath;
+        settings.prodVersion = QStringLiteral("6.02D");
+        settings.prodPath = m_data->path();
+        CProduction *production = App()->m_production;
+        QVERIFY(production);
+        QCOMPARE(production->Step(), 0);
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+        QList<int> steps;
+        for (int tick = 0; tick < 200 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick) {
+            QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+            logger.Tick();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            production->Process(0);
+            if (production->Step() != 0 && !steps.contains(production->Step()))
+                steps << production->Step();
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QStringList shown;
+        for (int step : std::as_const(steps))
+            shown << QString::number(step);
+        QVERIFY2(steps.isEmpty(), qPrintable(shown.join(' ')));
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade done..."));
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
+        QVERIFY(!QFileInfo::exists(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv")));
+        QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
     }
 
     // In production the window runs the update in its modal dialog; the

@@ -194,6 +194,7 @@ private slots:
         QTest::newRow("Start/Stop, erase question") << "start" << "question" << "A";
         QTest::newRow("Save, nothing meanwhile") << "save" << "" << "A";
         QTest::newRow("Save, B current before the refresh") << "save" << "before the refresh" << "nothing";
+        QTest::newRow("Start/Stop, B current before the refresh") << "start" << "before the refresh" << "nothing";
         QTest::newRow("Save As .vxl, nothing meanwhile") << "save as .vxl" << "" << "A";
         QTest::newRow("Save As .vxl, file dialog") << "save as .vxl" << "file dialog" << "nothing";
         QTest::newRow("Save As .vxl, file dialog, tick only") << "save as .vxl" << "file dialog, tick only" << "A";
