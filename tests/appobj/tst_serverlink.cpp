@@ -1,6 +1,7 @@
 // Server link: request addresses, reply handling, failures and downloads,
 // against a local HTTP server on 127.0.0.1.
 #include "kit/testmain.h"
+#include "kit/slowdown.h"
 
 #include "appobj/fakewindow.h"
 #include "appobj/localhttpserver.h"
@@ -560,13 +561,16 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         CDownloader *page = m_app->m_serverPage;
-        page->SetTimeoutMs(500);
         // The text cap (4 MiB) at 4 MiB/s: a deadline of 0.5 + 1 s. A server
         // that streams past the cap is stopped at the cap, however slowly this
-        // machine takes it in: there the deadline is 0.5 + 8 s.
+        // machine takes it in: there the deadline is 0.5 + 8 s, and the pause
+        // that counts as silence grows with the build's slowdown, since the
+        // server streaming in this process is slowed as much as the reader.
         const bool large = kind.startsWith(QLatin1String("large"));
+        const int silenceMs = large ? 500 * TestKit::kSlowdown : 500;
+        page->SetTimeoutMs(silenceMs);
         page->SetLeastBytesPerSecond(large ? TextReplyMaxBytes / 8 : TextReplyMaxBytes);
-        QCOMPARE(page->DeadlineMs(TextReplyMaxBytes), large ? 8500 : 1500);
+        QCOMPARE(page->DeadlineMs(TextReplyMaxBytes), silenceMs + (large ? 8000 : 1000));
         LocalHttpServer::Route bad;
         if (kind == "drip") {
             bad.body = QByteArray(1000, 'd');
