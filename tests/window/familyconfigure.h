@@ -335,13 +335,7 @@ protected:
     {
         QFETCH(bool, plugged);
         Open(plugged);
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("Kx9"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("Kx9"));
-            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return int(QDialog::Accepted);
-        });
+        WindowFixture::AnswerPasswordDialog(QStringLiteral("Kx9"));
         Ui()->m_pushButtonConfPassword->click();
         QCOMPARE(Record().password, QStringLiteral("Kx9"));
         const QByteArray coded = AppHelpers::EncodePassword(QStringLiteral("Kx9"));

@@ -198,13 +198,7 @@ private slots:
     void passwordStaysOutOfTheTrail()
     {
         Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("Zq7Secret"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("Zq7Secret"));
-            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return int(QDialog::Accepted);
-        });
+        WindowFixture::AnswerPasswordDialog(QStringLiteral("Zq7Secret"));
         m_window->on_m_pushButtonConfPassword_clicked();
         QCOMPARE(m_window->m_mainApp->m_loggers.at(0).password, QStringLiteral("Zq7Secret"));
         m_window->on_m_actionProgramLogger_triggered();

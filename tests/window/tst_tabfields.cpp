@@ -622,15 +622,7 @@ private slots:
                 return;
             if (firstGiven == QLatin1String("Edit")) {
                 Ui()->m_lineEditConfPassword->setText(QStringLiteral("alpha"));
-                TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-                    dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
-                    dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("gamma"));
-                    dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("gamma"));
-                    dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))
-                        ->button(QDialogButtonBox::Ok)
-                        ->click();
-                    return int(QDialog::Accepted);
-                });
+                WindowFixture::AnswerPasswordDialog(QStringLiteral("gamma"));
                 QVERIFY(Ui()->m_pushButtonConfPassword->isEnabled());
                 Ui()->m_pushButtonConfPassword->click();
                 mine = QStringLiteral("gamma");

@@ -119,15 +119,7 @@ private:
         if (handler == QLatin1String("description"))
             type(ui->m_lineEditConfDeviceDescription, QStringLiteral("Z9"));
         else if (handler == QLatin1String("password Edit")) {
-            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-                dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
-                dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("gamma"));
-                dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("gamma"));
-                dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))
-                    ->button(QDialogButtonBox::Ok)
-                    ->click();
-                return int(QDialog::Accepted);
-            });
+            WindowFixture::AnswerPasswordDialog(QStringLiteral("gamma"));
             click(ui->m_pushButtonConfPassword);
         } else if (handler == QLatin1String("current trip"))
             type(ui->m_lineEditConfCurrentTrip, QStringLiteral("7"));

@@ -13,8 +13,13 @@
 #include "ui/mainwindow.h"
 // The test includes "ui_mainwindow.h" itself, so that uic generates it for the test.
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <memory>
 
@@ -136,6 +141,19 @@ inline settingStruct StoredSettings()
     settingStruct stored;
     CFile(nullptr).LoadSetting(&stored);
     return stored;
+}
+
+// The next logger password dialog is answered by setting password (typed twice)
+// and pressing OK.
+inline void AnswerPasswordDialog(const QString &password)
+{
+    TestKit::Prompts().AnswerDialog([password](QDialog *dialog) {
+        dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
+        dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(password);
+        dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(password);
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return int(QDialog::Accepted);
+    });
 }
 
 }  // namespace WindowFixture
