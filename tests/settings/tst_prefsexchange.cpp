@@ -78,6 +78,9 @@ class TestPrefsExchange : public QObject
         logger.loggerType = LoggerType::q4LcdMu;
         driver->FillData(&logger, false);
         WindowFixture::Append(m_window.get(), logger);
+        // The window's refresh shows the logger on the configuration tab, where
+        // its profile is chosen.
+        m_window->UpdateControls();
         return driver;
     }
 
