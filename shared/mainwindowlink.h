@@ -21,7 +21,9 @@ public:
     // The application object the window made; null before it exists.
     virtual CMainApp *MainApp() const { return nullptr; }
     // The screen graph's view of a logger: first visible record, value at the
-    // bottom edge, last visible record, value at the top edge; false without a graph.
+    // bottom edge, last visible record, value at the top edge, the records
+    // within the recording; false without a graph or, with a message, when
+    // the graph shows none of the logger's records.
     virtual bool GetCurrentViewCoordinate(const loggerStruct &logger, int view[4])
     {
         (void)logger;

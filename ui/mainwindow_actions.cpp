@@ -125,11 +125,18 @@ void MainWindow::DecodeAllRecords()
     }
 }
 
+// Every command that takes a range from the graph's view (the graph's menu,
+// the preferences) asks here: false, with a message, when the graph shows
+// none of the logger's records.
 bool MainWindow::GetCurrentViewCoordinate(const loggerStruct &logger, int view[4])
 {
     if (!m_plot)
         return false;
     const CPlot::viewCoordinate coordinate = m_plot->GetCurrentViewCoordinate(&logger);
+    if (logger.recordCount <= 0 || logger.samplingInterval == 0 || coordinate.firstRecord > coordinate.lastRecord) {
+        Prompter::Warning(this, tr("The graph shows no record of this recording."));
+        return false;
+    }
     view[0] = coordinate.firstRecord;
     view[1] = coordinate.lowValue;
     view[2] = coordinate.lastRecord;

@@ -80,17 +80,14 @@ void MainWindow::SetGraphRange2Pdf(bool humidity)
 {
     loggerStruct *logger = CurrentLogger();
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
-    if (!driver || !driver->TakesGraphRangeForReport() || !m_plot)
+    int view[4];
+    if (!driver || !driver->TakesGraphRangeForReport() || !GetCurrentViewCoordinate(*logger, view))
         return;
-    const CPlot::viewCoordinate view = m_plot->GetCurrentViewCoordinate(logger);
     // The view is in the display unit; the ranges are kept in degrees Celsius.
     const bool celsius = humidity || m_mainApp->m_settings.modeCelsius;
-    const double high = PlotRules::ToCelsius(view.highValue, celsius);
-    const double low = PlotRules::ToCelsius(view.lowValue, celsius);
-    const int last = qMax(0, int(logger->recordCount) - 1);
-    const QDateTime start = RecordTime(*logger, qBound(0, int(view.firstRecord), last));
-    const QDateTime stop = RecordTime(*logger, qBound(0, int(view.lastRecord), last));
-    driver->SetReportGraphRange(humidity, low, high, start, stop);
+    const double high = PlotRules::ToCelsius(view[3], celsius);
+    const double low = PlotRules::ToCelsius(view[1], celsius);
+    driver->SetReportGraphRange(humidity, low, high, RecordTime(*logger, view[0]), RecordTime(*logger, view[2]));
 }
 
 void MainWindow::SetGraphTempRange2PDF()
@@ -190,17 +187,11 @@ void MainWindow::SetGraphRange2Data(bool checked)
         return;
     }
     if (checked) {
-        if (!m_plot || logger->recordCount <= 0 || logger->samplingInterval == 0)
+        int view[4];
+        if (!GetCurrentViewCoordinate(*logger, view))
             return;
-        const CPlot::viewCoordinate view = m_plot->GetCurrentViewCoordinate(logger);
-        const int last = int(logger->recordCount) - 1;
-        // A view reaching before the first record would move the start clock.
-        const int first = qMax(0, int(view.firstRecord));
-        const int end = qMin(last, int(view.lastRecord));
-        if (first > end) {
-            Prompter::Warning(this, tr("The graph shows no record of this recording."));
-            return;
-        }
+        const int first = view[0];
+        const int end = view[2];
         logger->rangeToData = true;
         driver->SaveHeader();
         // The cut counts whole intervals from its start: ending one interval

@@ -184,6 +184,9 @@ private:
     // What is added to a logger's times to draw it on the common time base;
     // 0 without it.
     double CommonShift(const loggerStruct &logger) const;
+    // The record a curve's point under the cursor stands for; key and value
+    // become that record's drawn time and reading.
+    int ReadingAt(const loggerStruct &logger, const curveEntry &curve, double *key, double *value) const;
     // m_viewRect from an axis range.
     void TakeTimeView(const QCPRange &range);
     void TakeValueView(const QCPRange &range);

@@ -86,6 +86,26 @@ private:
 
 }  // namespace
 
+// The reading a point of a curve stands for: the record nearest to its key on
+// the logger's own times, bounded by the readings (the second point drawn for
+// a recording of one reading is that reading), with that record's drawn time
+// and value unless the value is none. -1 for a logger without readings.
+int CPlot::ReadingAt(const loggerStruct &logger, const curveEntry &curve, double *key, double *value) const
+{
+    const int samples = PlotRules::SampleCount(logger);
+    if (samples <= 0)
+        return -1;
+    const QList<double> &times = PlotRules::SeriesAt(logger.dataX, 0);
+    const double shift = CommonShift(logger);
+    const int record = qMin(PlotRules::RecordAtTime(times, *key - shift, samples), samples - 1);
+    const double reading = PlotRules::SeriesAt(logger.dataY, curve.channel).value(record, *value);
+    if (std::isfinite(reading) && reading > curve.gapMark) {
+        *key = times.at(record) + shift;
+        *value = reading;
+    }
+    return record;
+}
+
 void CPlot::RemoveCursor(QCustomPlot *plot)
 {
     if (!plot)
@@ -134,6 +154,7 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
     QString nearestSerial;
     double nearestTime = 0;
     double nearestValue = 0;
+    int nearestRecord = -1;
     QString text;
     const bool several = selected->size() > 1;
     QList<bool> hasLine(selected->size(), false);
@@ -147,13 +168,14 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
         tracer->Follow(curve.graph, key);
         if (!tracer->Place())
             continue;
-        const double tc = m_tracer->position->key();
-        const double vc = m_tracer->position->value();
+        double tc = m_tracer->position->key();
+        double vc = m_tracer->position->value();
+        const int at = curve.position < selected->size() ? selected->at(curve.position) : -1;
+        const int record = at >= 0 && at < loggers->size() ? ReadingAt(loggers->at(at), curve, &tc, &vc) : -1;
         // Of several loggers, a sensor-fault mark is no reading: neither listed
         // nor counted in the spread.
         if (several && vc <= curve.gapMark)
             continue;
-        const int at = curve.position < selected->size() ? selected->at(curve.position) : -1;
         const QString serial = at >= 0 && at < loggers->size() ? loggers->at(at).serialNumber : QString();
         if (several && at >= 0 && at < loggers->size()) {
             // Humidity and light continue their logger's line.
@@ -183,6 +205,7 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
             nearestSerial = serial;
             nearestTime = tc;
             nearestValue = vc;
+            nearestRecord = record;
         }
     }
     if (nearest < 0) {
@@ -245,20 +268,10 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
         m_cursorText->setLayer(QStringLiteral("abovemain"));
 
     if (!several) {
-        // The record nearest to the mouse time, its time and its reading; the
-        // second point drawn for a recording of one sample is no record.
+        // The record nearest to the mouse time, its time and its reading.
         text.clear();
-        const QList<double> &times = PlotRules::SeriesAt(logger->dataX, 0);
-        const int samples = PlotRules::SampleCount(*logger);
-        if (samples > 0) {
-            const int record = qMin(PlotRules::RecordAtTime(times, nearestTime, samples), samples - 1);
-            const double reading = PlotRules::SeriesAt(logger->dataY, near.channel).value(record, nearestValue);
-            if (std::isfinite(reading) && reading > near.gapMark) {
-                nearestTime = times.at(record);
-                nearestValue = reading;
-            }
-            text = QStringLiteral("#%1 ").arg(record + 1);
-        }
+        if (nearestRecord >= 0)
+            text = QStringLiteral("#%1 ").arg(nearestRecord + 1);
         text += TimeText(nearestTime, false) + QString::number(nearestValue, 'f', 2) +
                 (near.temperature ? QStringLiteral("°C ") : near.unit);
         // A sensor-fault mark under the cursor: nothing is shown.
@@ -275,8 +288,9 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
 
 // The records at the edges of the view: at each edge the reading nearest to
 // it, as the cursor names them, on the logger's own times (the view moved back
-// from the common time base). Not clamped: a view reaching beyond the
-// recording gives records beyond it.
+// from the common time base), bounded by the recording's readings: a view
+// reaching beyond an end gives that end's reading, and a view holding no
+// reading gives a first record after the last.
 CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger) const
 {
     viewCoordinate v{0, qint32(m_viewRect[3]), 0, qint32(m_viewRect[1])};
@@ -288,9 +302,12 @@ CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger
     const double t0 = std::trunc(times.first());
     const double step = logger->samplingInterval;
     const double shift = CommonShift(*logger);
+    // The header counts the values of every channel; the second point drawn
+    // for a recording of one reading is none.
+    const double samples = PlotRules::SampleCount(*logger);
     auto record = [](double r) { return qint32(qBound(-2147483647.0, r, 2147483647.0)); };
-    v.firstRecord = record(std::floor((double(m_viewRect[0]) - shift - t0) / step + 0.5));
-    v.lastRecord = record(std::floor((double(m_viewRect[2]) - shift - t0) / step + 0.5));
+    v.firstRecord = record(qMax(0.0, std::floor((double(m_viewRect[0]) - shift - t0) / step + 0.5)));
+    v.lastRecord = record(qMin(samples - 1, std::floor((double(m_viewRect[2]) - shift - t0) / step + 0.5)));
     return v;
 }
 

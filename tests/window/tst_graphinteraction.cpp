@@ -740,36 +740,56 @@ private slots:
 
     // "Set Graph's range to Data" and the report-graph range take the records
     // in view: the first reading right of the left edge to the last reading
-    // left of the right edge, on a graph zoomed, drawn again over the same
-    // range, or of several loggers on the common time base.
+    // left of the right edge, on a graph zoomed, zoomed out beyond the
+    // recording, drawn again over the same range, or of several loggers on the
+    // common time base. A view without any reading is refused, the recording
+    // and the range left as they were.
     void graphRangeCommandsTakeTheRecordsInView_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<int>("first");  // -1: refused
         QTest::addColumn<int>("last");
         const QString data = QStringLiteral("Set Graph's range to Data");
         const QString pdf = QStringLiteral("Set Graph's range to Temperature PDF");
-        QTest::newRow("zoomed, data") << "zoomed" << data << 11 << 30;
-        QTest::newRow("zoomed, report graph") << "zoomed" << pdf << 11 << 30;
-        QTest::newRow("drawn again, data") << "again" << data << 0 << 39;
-        QTest::newRow("drawn again, report graph") << "again" << pdf << 0 << 39;
-        QTest::newRow("common time base, data") << "common" << data << 11 << 30;
-        QTest::newRow("drawn again, preferences") << "again" << "Get Range from Graph" << 0 << 39;
-        QTest::newRow("zoomed, preferences") << "zoomed" << "Get Range from Graph" << 11 << 30;
+        const QString preferences = QStringLiteral("Get Range from Graph");
+        QTest::newRow("zoomed, data") << "zoomed" << data << false << 11 << 30;
+        QTest::newRow("zoomed, report graph") << "zoomed" << pdf << false << 11 << 30;
+        QTest::newRow("drawn again, data") << "again" << data << false << 0 << 39;
+        QTest::newRow("drawn again, report graph") << "again" << pdf << false << 0 << 39;
+        QTest::newRow("common time base, data") << "common" << data << false << 11 << 30;
+        QTest::newRow("drawn again, preferences") << "again" << preferences << false << 0 << 39;
+        QTest::newRow("zoomed, preferences") << "zoomed" << preferences << false << 11 << 30;
+        QTest::newRow("zoomed out, report graph") << "out" << pdf << false << 0 << 39;
+        QTest::newRow("zoomed out, humidity, report graph") << "out" << pdf << true << 0 << 39;
+        QTest::newRow("zoomed out, humidity, humidity report graph")
+            << "out" << "Set Graph's range to Humidity PDF" << true << 0 << 39;
+        QTest::newRow("zoomed out, preferences") << "out" << preferences << false << 0 << 39;
+        QTest::newRow("zoomed out, humidity, data") << "out" << data << true << 0 << 39;
+        QTest::newRow("past the end, data") << "past" << data << false << -1 << -1;
+        QTest::newRow("past the end, humidity, data") << "past" << data << true << -1 << -1;
+        QTest::newRow("before the start, humidity, data") << "before" << data << true << -1 << -1;
+        QTest::newRow("past the end, report graph") << "past" << pdf << false << -1 << -1;
+        QTest::newRow("past the end, humidity, report graph") << "past" << pdf << true << -1 << -1;
+        QTest::newRow("past the end, preferences") << "past" << preferences << false << -1 << -1;
     }
     void graphRangeCommandsTakeTheRecordsInView()
     {
         QFETCH(QString, way);
         QFETCH(QString, entry);
+        QFETCH(bool, humidity);
         QFETCH(int, first);
         QFETCH(int, last);
         const bool preferences = entry == QLatin1String("Get Range from Graph");
         const bool report = preferences || entry.contains(QLatin1String("PDF"));
+        const int channel = entry.contains(QLatin1String("Humidity")) ? 1 : 0;
         QList<double> readings;
         for (int i = 0; i < 40; ++i)
             readings << 20.0 + (i % 5);
-        Append(m_window.get(), report ? MuWithSensor(App(), QString(), "V1", readings) : Decoded(App(), readings, "V1"));
+        Append(m_window.get(), report || humidity
+                                   ? MuWithSensor(App(), humidity ? QStringLiteral("humidity") : QString(), "V1", readings)
+                                   : Decoded(App(), readings, "V1"));
         if (way == QLatin1String("common")) {
             Append(m_window.get(), FiveMinuteQ4Lcd(App(), "V2"));
             App()->m_settings.dataStatus |= 0x10;
@@ -786,49 +806,94 @@ private slots:
             const QList<double> keys = App()->m_loggers.at(current).dataX.value(0);
             const double shift = way == QLatin1String("common") ? PlotRules::CommonTimeOrigin - keys.first() : 0.0;
             const double step = keys.at(1) - keys.at(0);
-            Graph()->xAxis->setRange(keys.at(10) + shift + 0.84 * step, keys.at(30) + shift + 0.2 * step);
+            if (way == QLatin1String("out"))
+                Graph()->xAxis->setRange(keys.first() - 100 * step, keys.last() + 100 * step);
+            else if (way == QLatin1String("past"))
+                Graph()->xAxis->setRange(keys.last() + 10 * step, keys.last() + 100 * step);
+            else if (way == QLatin1String("before"))
+                Graph()->xAxis->setRange(keys.first() - 100 * step, keys.first() - 10 * step);
+            else
+                Graph()->xAxis->setRange(keys.at(10) + shift + 0.84 * step, keys.at(30) + shift + 0.2 * step);
         }
+        CLoggerDriver::reportRange before;
         if (preferences) {
             CSettings dialog(m_window.get(), &App()->m_settings, &App()->m_loggers[current]);
+            before = App()->m_loggers.at(current).m_driver->ReportRange(channel);
             dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonPdfRangeGetFromGraph1"))->click();
         } else {
+            before = App()->m_loggers.at(current).m_driver->ReportRange(channel);
             QVERIFY(TriggerMenuEntry(entry));
         }
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         const loggerStruct &logger = App()->m_loggers.at(current);
+        if (first < 0) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList{"The graph shows no record of this recording."});
+            const CLoggerDriver::reportRange range = logger.m_driver->ReportRange(channel);
+            QCOMPARE(range.manual, before.manual);
+            QCOMPARE(range.start, before.start);
+            QCOMPARE(range.end, before.end);
+            QCOMPARE(logger.startTime, start);
+            QCOMPARE(PlotRules::SampleCount(logger), 40);
+            return;
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         if (report) {
-            const CLoggerDriver::reportRange range = logger.m_driver->ReportRange(0);
+            const CLoggerDriver::reportRange range = logger.m_driver->ReportRange(channel);
             QCOMPARE(range.start, start.addSecs(first * interval));
             QCOMPARE(range.end, start.addSecs(last * interval));
         } else {
             QCOMPARE(logger.startTime, start.addSecs(first * interval));
-            QCOMPARE(logger.recordCount, last - first + 1);
+            QCOMPARE(PlotRules::SampleCount(logger), last - first + 1);
+            QCOMPARE(logger.dataX.value(0).size(), last - first + 1);
         }
     }
 
     // A recording of one reading is drawn as a short line whose second point
-    // is no reading: the cursor names the one record there, with its time.
+    // is no reading: the cursor names the one record there, with its time,
+    // alone or in the list of several loggers.
     void cursorOverARecordingOfOneReading_data()
     {
         QTest::addColumn<QString>("sensor");
         QTest::addColumn<double>("part");  // of an interval after the reading
-        QTest::newRow("temperature, on the reading") << "" << 0.0;
-        QTest::newRow("temperature, on the second point") << "" << 1.0;
-        QTest::newRow("humidity, on the second point") << "humidity" << 1.0;
+        QTest::addColumn<bool>("two");     // beside a logger of three readings
+        QTest::newRow("temperature, on the reading") << "" << 0.0 << false;
+        QTest::newRow("temperature, on the second point") << "" << 1.0 << false;
+        QTest::newRow("humidity, on the second point") << "humidity" << 1.0 << false;
+        QTest::newRow("two loggers, on the second point") << "" << 1.0 << true;
+        QTest::newRow("two loggers, common time base, on the second point") << "" << 1.0 << true;
     }
     void cursorOverARecordingOfOneReading()
     {
         QFETCH(QString, sensor);
         QFETCH(double, part);
+        QFETCH(bool, two);
+        if (QByteArray(QTest::currentDataTag()).contains("common"))
+            App()->m_settings.dataStatus |= 0x10;
         Append(m_window.get(), MuWithSensor(App(), sensor, "O1", {21.0}));
-        Show({0});
+        if (two)
+            Append(m_window.get(), MuWithSensor(App(), QString(), "O2", {25.0, 26.0, 27.0}));
+        Show(two ? QList<int>{0, 1} : QList<int>{0});
         const loggerStruct &logger = App()->m_loggers.at(0);
         QCOMPARE(logger.dataX.value(0).size(), 2);
         const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).at(0)));
-        Send(Graph(), QEvent::MouseMove, PixelOf(time.addSecs(qint64(part * 60)), 21.0), Qt::NoButton, Qt::NoButton);
+        const bool common = m_window->m_plot->m_commonTimeBase;
+        const double shift = common ? PlotRules::CommonTimeOrigin - logger.dataX.value(0).at(0) : 0.0;
+        const QPoint at(qRound(Graph()->xAxis->coordToPixel(logger.dataX.value(0).at(0) + shift + part * 60)),
+                        qRound(Graph()->yAxis->coordToPixel(21.0)));
+        Send(Graph(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         QVERIFY(m_window->m_plot->m_cursorText);
-        QCOMPARE(m_window->m_plot->m_cursorText->text(),
-                 QStringLiteral("#1 ") + time.toString("dd/MM/yyyy hh:mm:ss: ") + QStringLiteral("21.00°C "));
+        const QString text = m_window->m_plot->m_cursorText->text();
+        if (two) {
+            // O1 at its one reading, O2 at its second, one interval later.
+            const auto named = [&](qint64 after) {
+                return common ? QDateTime::fromSecsSinceEpoch(qint64(PlotRules::CommonTimeOrigin) + after, Qt::UTC)
+                                    .toString("dd hh:mm:ss: ")
+                              : time.addSecs(after).toString("dd/MM/yyyy hh:mm:ss: ");
+            };
+            QVERIFY2(text.contains(QStringLiteral(">O1 ") + named(0) + QStringLiteral("21.00°C")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("O2 ") + named(60) + QStringLiteral("26.00°C")), qPrintable(text));
+        } else {
+            QCOMPARE(text, QStringLiteral("#1 ") + time.toString("dd/MM/yyyy hh:mm:ss: ") + QStringLiteral("21.00°C "));
+        }
     }
 
     // The statistics table beside a graph of several loggers on the common
@@ -856,6 +921,7 @@ private slots:
         QCOMPARE(logger.maxSampleIndex1, 30);
         QCOMPARE(QString::number(logger.avgValue1, 'f', 2), QStringLiteral("32.05"));
     }
+
 
     void draggedLegendStaysAfterRestart()
     {
