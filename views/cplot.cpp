@@ -246,16 +246,17 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                 flush();
         }
 
-        // HRL trips of the whole logger.
+        // HRL trips of the whole logger, moved with its readings.
         if (trips && logger->selectedChannel == -1) {
+            const double shift = CommonShift(*logger);
             const double top = PlotRules::ToDisplay(logger->channelCount == 1 ? logger->rangeHigh1
                                                                                : logger->rangeHigh2,
                                                     m_celsius);
             const double bottom = PlotRules::ToDisplay(logger->rangeLow1, m_celsius);
             for (const QPair<double, double> &trip : driver->HrlTripSpans()) {
                 auto *rect = new QCPItemRect(plot);
-                rect->topLeft->setCoords(trip.first, top);
-                rect->bottomRight->setCoords(trip.second, bottom);
+                rect->topLeft->setCoords(trip.first + shift, top);
+                rect->bottomRight->setCoords(trip.second + shift, bottom);
                 rect->setPen(Qt::NoPen);
                 rect->setBrush(QBrush(Qt::darkGray, Qt::Dense7Pattern));
                 m_tripRects.append(rect);

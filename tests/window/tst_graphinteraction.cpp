@@ -923,6 +923,34 @@ private slots:
     }
 
 
+    // A q4LcdMu in trip mode beside another logger on the common time base:
+    // its trip areas lie over its own curve, moved as its readings are.
+    void tripAreasOnTheCommonTimeBase()
+    {
+        App()->m_settings.modeHRLEnable = 1;
+        App()->m_settings.dataStatus |= 0x10;
+        // Samples 0, 1 and 3 of four are marked: two trips.
+        Bytes hrl = Q4LcdMuImage::Header({0x8000 | 2000, 0x8000 | 2100, 2200, 0x8000 | 2300});
+        hrl.U32LE(248, 1u << 5);
+        auto driver = std::make_shared<Cq4LcdMu>(App());
+        Q4LcdMuImage::Load(driver.get(), hrl);
+        Append(m_window.get(), Document(driver));
+        Append(m_window.get(), FiveMinuteQ4Lcd(App(), "T2"));
+        App()->m_currentChild = -1;  // the whole logger, not one of its trips
+        Show({0, 1});
+        const QList<double> keys = App()->m_loggers.at(0).dataX.value(0);
+        const double shift = PlotRules::CommonTimeOrigin - keys.first();
+        const QList<QPair<double, double>> spans = driver->HrlTripSpans();
+        QCOMPARE(spans.size(), 2);
+        QCOMPARE(m_window->m_plot->m_tripRects.size(), spans.size());
+        for (int k = 0; k < spans.size(); ++k) {
+            const QCPItemRect *rect = m_window->m_plot->m_tripRects.at(k);
+            QCOMPARE(rect->topLeft->key(), spans.at(k).first + shift);
+            QCOMPARE(rect->bottomRight->key(), spans.at(k).second + shift);
+            QVERIFY(Graph()->xAxis->range().contains(rect->topLeft->key()));
+        }
+    }
+
     void draggedLegendStaysAfterRestart()
     {
         App()->m_settings.showLegends = true;
