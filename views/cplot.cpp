@@ -149,8 +149,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         connect(plot->yAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, &CPlot::PlotyAxisChanged,
                 Qt::UniqueConnection);
 
-        m_gapThreshold50 = PlotRules::UsesGapThreshold50(logger->modelName);
-        const double mark = PlotRules::GapMark(m_gapThreshold50, m_celsius);
+        const double mark = GapMarkOf(*logger);
         const QList<double> &ownKeys = PlotRules::SeriesAt(logger->dataX, 0);
         // On the common time base each logger is drawn at its own elapsed
         // times from day 01 00:00:00, whatever its interval.
@@ -438,6 +437,11 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
     TakeTimeView(plot->xAxis->range());
     TakeValueView(plot->yAxis->range());
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+double CPlot::GapMarkOf(const loggerStruct &logger) const
+{
+    return PlotRules::GapMark(PlotRules::UsesGapThreshold50(logger.modelName), m_celsius);
 }
 
 double CPlot::CommonShift(const loggerStruct &logger) const

@@ -149,7 +149,6 @@ public:
     // An annotation change was confirmed (Return, Enter, Shift+Delete); the
     // window clears it when it asks for the copy into the document.
     bool m_annotationEdited = false;
-    bool m_gapThreshold50 = false;
     // The first logger's keys on the common time base; not empty while the
     // graph draws several loggers on it.
     QList<double> m_commonTimes;
@@ -184,6 +183,9 @@ private:
     // What is added to a logger's times to draw it on the common time base;
     // 0 without it.
     double CommonShift(const loggerStruct &logger) const;
+    // Readings of this logger at or below it mark a sensor fault (display unit):
+    // each logger by its own model, also beside others.
+    double GapMarkOf(const loggerStruct &logger) const;
     // The record a curve's point under the cursor stands for; key and value
     // become that record's drawn time and reading.
     int ReadingAt(const loggerStruct &logger, const curveEntry &curve, double *key, double *value) const;

@@ -136,5 +136,6 @@ void CPlot::DrawMarkers(loggerStruct *logger, QCustomPlot *plot, settingStruct *
 QPair<int, int> CPlot::GetAutoRange(loggerStruct *logger, int step)
 {
     CLoggerDriver *driver = logger->m_driver.get();
-    return PlotRules::GetAutoRange(*logger, step, m_celsius, m_gapThreshold50, driver ? driver->SensorStatus() : 0);
+    return PlotRules::GetAutoRange(*logger, step, m_celsius, PlotRules::UsesGapThreshold50(logger->modelName),
+                                   driver ? driver->SensorStatus() : 0);
 }

@@ -169,7 +169,7 @@ void CPlot::RecalculateFor(loggerStruct *logger, const settingStruct &settings)
     in.right = m_viewRect[2] - shift;
     in.celsius = m_celsius;
     in.mktEnergy = settings.mktActivationEvergy;
-    in.gapMark = PlotRules::GapMark(m_gapThreshold50, m_celsius);
+    in.gapMark = GapMarkOf(*logger);
     const CLoggerDriver *driver = logger->m_driver.get();
     in.secondIsTemperature = PlotRules::SecondIsTemperature(logger->loggerType, driver ? driver->SensorStatus() : 0);
     PlotRules::RecalculateViewStatistics(logger, in);

@@ -951,6 +951,42 @@ private slots:
         }
     }
 
+    // The statistics table beside a graph of several loggers leaves out each
+    // logger's own sensor-fault marks only: a model marking faults at -50
+    // drawn beside a cryogenic one leaves the cryogenic readings below -50
+    // counted, and its own -50 out, in either order.
+    void statisticsTableTakesEachLoggersFaultMark_data()
+    {
+        QTest::addColumn<bool>("cryogenicFirst");
+        QTest::newRow("cryogenic logger first") << true;
+        QTest::newRow("cryogenic logger last") << false;
+    }
+    void statisticsTableTakesEachLoggersFaultMark()
+    {
+        QFETCH(bool, cryogenicFirst);
+        App()->m_settings.showStatisticsTable = true;
+        const loggerStruct cryogenic = MuWithSensor(App(), QString(), "C1", {-80.0, -81.0, -82.0}, "q4LcdMuC");
+        const loggerStruct marksAt50 = MuWithSensor(App(), QString(), "M1", {-40.0, -50.0, -41.0}, "q4LcdMuT1");
+        Append(m_window.get(), cryogenicFirst ? cryogenic : marksAt50);
+        Append(m_window.get(), cryogenicFirst ? marksAt50 : cryogenic);
+        Show({0, 1});
+        const int c = cryogenicFirst ? 0 : 1;
+        const QList<double> keys = App()->m_loggers.at(c).dataX.value(0);
+        Graph()->xAxis->setRange(keys.first() - 30, keys.last() + 30);
+        Graph()->yAxis->setRange(-100.0, 0.0);
+        Graph()->replot();
+        Send(Graph(), QEvent::MouseMove, PixelOf(QDateTime::fromSecsSinceEpoch(qint64(keys.at(1))), -60.0),
+             Qt::NoButton, Qt::NoButton);
+        const loggerStruct &cold = App()->m_loggers.at(c);
+        QCOMPARE(cold.minValue1, -82.0);
+        QCOMPARE(cold.maxValue1, -80.0);
+        QCOMPARE(QString::number(cold.avgValue1, 'f', 2), QStringLiteral("-81.00"));
+        const loggerStruct &marked = App()->m_loggers.at(1 - c);
+        QCOMPARE(marked.minValue1, -41.0);
+        QCOMPARE(marked.maxValue1, -40.0);
+        QCOMPARE(QString::number(marked.avgValue1, 'f', 2), QStringLiteral("-40.50"));
+    }
+
     void draggedLegendStaysAfterRestart()
     {
         App()->m_settings.showLegends = true;
