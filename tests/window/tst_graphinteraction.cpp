@@ -684,13 +684,26 @@ private slots:
         QTest::addColumn<bool>("common");
         QTest::addColumn<int>("expected");
         QTest::addColumn<int>("other");  // of the 1-minute logger beside the 5-minute one
-        QTest::newRow("start, 20 s after a reading") << "Set Report Start" << 10 << 0.34 << false << 10 << -1;
-        QTest::newRow("start, 50 s after a reading") << "Set Report Start" << 10 << 0.84 << false << 11 << -1;
-        QTest::newRow("stop, 50 s after a reading") << "Set Report Stop" << 20 << 0.84 << false << 21 << -1;
-        QTest::newRow("stop, 20 s before the last reading") << "Set Report Stop" << 38 << 0.66 << false << 39 << -1;
+        QTest::addColumn<QString>("sensor");  // of a q4LcdMu beside temperature; none: a q4Lcd
+        QTest::newRow("start, 20 s after a reading") << "Set Report Start" << 10 << 0.34 << false << 10 << -1 << "";
+        QTest::newRow("start, 50 s after a reading") << "Set Report Start" << 10 << 0.84 << false << 11 << -1 << "";
+        QTest::newRow("stop, 50 s after a reading") << "Set Report Stop" << 20 << 0.84 << false << 21 << -1 << "";
+        QTest::newRow("stop, 20 s before the last reading")
+            << "Set Report Stop" << 38 << 0.66 << false << 39 << -1 << "";
         QTest::newRow("start, common time base, 5-minute logger")
-            << "Set Report Start" << 10 << 0.0 << true << 10 << 50;
-        QTest::newRow("stop, common time base, 5-minute logger") << "Set Report Stop" << 20 << 0.84 << true << 21 << 104;
+            << "Set Report Start" << 10 << 0.0 << true << 10 << 50 << "";
+        QTest::newRow("stop, common time base, 5-minute logger")
+            << "Set Report Stop" << 20 << 0.84 << true << 21 << 104 << "";
+        // Beyond the last reading: the start is that reading; the stop is left
+        // open (0).
+        QTest::newRow("start, beyond the last reading, humidity")
+            << "Set Report Start" << 38 << 6.0 << false << 39 << -1 << "humidity";
+        QTest::newRow("start, beyond the last reading, light")
+            << "Set Report Start" << 38 << 6.0 << false << 39 << -1 << "light";
+        QTest::newRow("stop, beyond the last reading, humidity")
+            << "Set Report Stop" << 38 << 6.0 << false << 0 << -1 << "humidity";
+        QTest::newRow("stop, beyond the last reading, light")
+            << "Set Report Stop" << 38 << 6.0 << false << 0 << -1 << "light";
     }
     void reportRangeTakesTheRecordTheCursorNames()
     {
@@ -700,10 +713,11 @@ private slots:
         QFETCH(bool, common);
         QFETCH(int, expected);
         QFETCH(int, other);
+        QFETCH(QString, sensor);
         QList<double> readings;
         for (int i = 0; i < (common ? 200 : 40); ++i)
             readings << 20.0 + (i % 5);
-        Append(m_window.get(), Decoded(App(), readings, "R1"));
+        Append(m_window.get(), sensor.isEmpty() ? Decoded(App(), readings, "R1") : MuWithSensor(App(), sensor, "R1", readings));
         if (common) {
             Append(m_window.get(), FiveMinuteQ4Lcd(App(), "R2"));
             App()->m_settings.dataStatus |= 0x10;
@@ -716,11 +730,18 @@ private slots:
         const double shift = common ? PlotRules::CommonTimeOrigin - keys.first() : 0.0;
         QVERIFY(keys.size() > record + 1);
         const double at = keys.at(record) + shift + part * (keys.at(record + 1) - keys.at(record));
+        // A point beyond the last reading is brought into view by zooming out.
+        if (!Graph()->xAxis->range().contains(at)) {
+            Graph()->xAxis->setRange(keys.first(), at + 600);
+            Graph()->replot();
+        }
         const QPoint pixel(qRound(Graph()->xAxis->coordToPixel(at)), qRound(Graph()->yAxis->coordToPixel(22.0)));
         Send(Graph(), QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton);
         const QString text = m_window->m_plot->m_cursorText->text();
         if (!common) {
-            QVERIFY2(text.startsWith(QStringLiteral("#%1 ").arg(expected + 1)), qPrintable(text));
+            // Beyond the last reading the cursor names that reading.
+            const int named = part > 1.0 ? record + 1 : expected;
+            QVERIFY2(text.startsWith(QStringLiteral("#%1 ").arg(named + 1)), qPrintable(text));
         } else {
             const auto elapsed = [](qint64 seconds) {
                 return QDateTime::fromSecsSinceEpoch(qint64(PlotRules::CommonTimeOrigin) + seconds, Qt::UTC)
