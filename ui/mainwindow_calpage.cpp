@@ -153,8 +153,15 @@ void MainWindow::on_m_pushButtonCalOffsetConf_clicked() {}
 void MainWindow::SendCalibrationCommand(const std::function<bool(CLoggerDriver *, loggerStruct *)> &send)
 {
     loggerStruct *logger = CurrentLogger();
-    if (logger && logger->m_driver)
-        send(logger->m_driver.get(), logger);
+    if (!logger || !logger->m_driver)
+        return;
+    // The command goes to the logger the window shows, never to one made
+    // current before the window shows it.
+    if (const QString refused = NotShownRefusal(*logger); !refused.isEmpty()) {
+        ShowFailure(refused);
+        return;
+    }
+    send(logger->m_driver.get(), logger);
 }
 
 void MainWindow::on_m_pushButtonCalRtdRefCalc_clicked()

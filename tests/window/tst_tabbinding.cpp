@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -328,6 +329,48 @@ private slots:
         QVERIFY(!bytes.contains(kSerialB));
         if (!action.endsWith(QLatin1String(".csv")))
             QVERIFY(bytes.contains(kDescriptionA));
+    }
+
+    // The command buttons of the calibration tab's "RTD / PT100" group send
+    // their line to the logger the window shows. Clicked once B is current but
+    // before the refresh shows it, nothing is sent to A or B and the window
+    // says why; clicked again after the refresh, B (a q4LcdMu) gets the line.
+    void calibrationCommandsGoToTheShownLogger_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("RTD reference Calc.") << "m_pushButtonCalRtdRefCalc" << QByteArray(".5201\r\n");
+        QTest::newRow("RTD current Calc.") << "m_pushButtonCalRtdCurCalc" << QByteArray(".5200\r\n");
+        QTest::newRow("RTD reference Clear") << "m_pushButtonCalRtdRefClear" << QByteArray(".5301\r\n");
+        QTest::newRow("RTD current Clear") << "m_pushButtonCalRtdCurClear" << QByteArray(".5300\r\n");
+        QTest::newRow("Admin") << "m_pushButtonSetAdminMode" << QByteArray(".3701\r\n");
+        QTest::newRow("User") << "m_pushButtonResetAdminMode" << QByteArray(".3700\r\n");
+        QTest::newRow("Refresh") << "m_pushButtonRefresh" << QByteArray(".39\r\n");
+    }
+    void calibrationCommandsGoToTheShownLogger()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, line);
+        QVERIFY(Detect(m_window.get(), m_plug->volume, MemoryImage(kSerialA, kDescriptionA)));
+        App()->m_selectedLoggers = {0};
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+        ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabOffset);
+        auto *clicked = m_window->findChild<QPushButton *>(button);
+        QVERIFY(clicked);
+        const QMap<QString, QByteArray> volumeA = FilesOf(m_plug->volume.Path());
+        PlugB(false);
+        clicked->click();
+        QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), QByteArray());
+        QVERIFY(FilesOf(m_b->Path()) == m_bPlugged);
+        QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
+        QVERIFY2(Failure().contains(QLatin1String("nothing was written")), qPrintable(Failure()));
+
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialB);
+        clicked->click();
+        QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), line);
+        QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
     }
 };
 
