@@ -11,6 +11,7 @@
 #include "configurebench.h"
 
 #include "../loggers/q4lcdmuimage.h"
+#include "../loggers/utoteimage.h"
 #include "reports/pdfcheck.h"
 
 #include "platform/clock.h"
@@ -371,6 +372,56 @@ private slots:
         clicked->click();
         QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), line);
         QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
+    }
+    // "Get, Set & Configure" on the calibration tab takes the calibration of
+    // the logger the window shows and configures that logger. A uTote (its
+    // calibration is read from its own header) made current after the click,
+    // or before the refresh shows it, is neither given a calibration nor
+    // configured; neither is the logger shown.
+    void getSetConfigureStaysWithTheShownLogger_data()
+    {
+        QTest::addColumn<bool>("beforeTheClick");
+        QTest::newRow("B current before the refresh") << true;
+        QTest::newRow("B plugged after the click") << false;
+    }
+    void getSetConfigureStaysWithTheShownLogger()
+    {
+        QFETCH(bool, beforeTheClick);
+        // The program's own template, which every family's configure can fill.
+        SetLoggerTemplateBuilder({});
+        QVERIFY(Detect(m_window.get(), m_plug->volume, MemoryImage(kSerialA, kDescriptionA)));
+        App()->m_selectedLoggers = {0};
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+        const QMap<QString, QByteArray> volumeA = FilesOf(m_plug->volume.Path());
+        const auto plugB = [this]() {
+            m_b = std::make_unique<FakeVolume>(m_plug->volumes.Plug(QStringLiteral("jCase")));
+            QVERIFY(m_b->Write(QStringLiteral("LOG.VXL"), UToteImage::Memory(UToteImage::Internal({2000, 2100}))));
+            QVERIFY(QDir().mkpath(m_b->FilePath(QStringLiteral("SYSTEM"))));
+            QVERIFY(m_b->Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray()));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 2);
+            QCOMPARE(App()->m_currentLogger, 1);
+            m_bPlugged = FilesOf(m_b->Path());
+        };
+        if (beforeTheClick)
+            plugB();
+        ui->m_pushButtonCalGetSetConf->click();
+        if (!beforeTheClick)
+            plugB();
+        for (int pass = 0; pass < 5; ++pass)
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(m_window->m_calSequenceState, 0);
+        QVERIFY(FilesOf(m_b->Path()) == m_bPlugged);
+        QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
+        QVERIFY(m_plug->logger.commands.isEmpty());
+        QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+        QVERIFY(!m_window->m_progressBar->format().contains(QLatin1String("UT123456")));
+        if (beforeTheClick)
+            QVERIFY2(Failure().contains(QLatin1String("nothing was written")), qPrintable(Failure()));
+        else
+            QCOMPARE(m_window->statusBar()->currentMessage(),
+                     QStringLiteral("Calibration not written: the logger changed while its calibration was fetched."));
     }
 };
 
