@@ -1117,6 +1117,47 @@ private slots:
         QVERIFY(App()->m_loggers.at(0).recordId != first);
         QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
     }
+    // The firmware dialog's Upgrade clicked while a configuration of the
+    // logger waits for it (its waits let the menu in): the update is refused
+    // before anything reaches the logger, and the configuration ends ready.
+    void updateRefusedWhileAConfigurationRuns()
+    {
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("menu"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        // The user starts the logger after a delay: the Configure button is offered.
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
+        QString info;
+        QStringList commands;
+        auto *connection = new QMetaObject::Connection;
+        *connection = connect(m_window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString &text) {
+            if (!text.startsWith(QLatin1String("Configure Logger: ")))
+                return;
+            disconnect(*connection);
+            delete connection;
+            QVERIFY(App()->m_configureRunning);
+            CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+            QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+            for (int tick = 0; tick < 5 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick) {
+                QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+                logger.Tick();
+            }
+            info = Info(dialog);
+            commands = Commands();
+        });
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(info, QStringLiteral("Upgrade failed: A logger configuration is running."));
+        QVERIFY2(commands.filter(QStringLiteral(".FD")).isEmpty(), qPrintable(commands.join(' ')));
+        QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Firmware")).isEmpty());
+        QVERIFY(QDir(App()->GetHomePath()).entryList({QStringLiteral("XQ8A0001*.vxl")}, QDir::Files).isEmpty());
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QVERIFY(!App()->m_firmwareRunning);
+    }
 };
 
 VEXLO_TEST_MAIN(TestFirmwareUpdate)
