@@ -9,6 +9,7 @@
 // a file opened meanwhile (a drop, the command line) stays as it was.
 #include "ui_mainwindow.h"
 #include "configurebench.h"
+#include "calcommandrows.h"
 
 #include "../loggers/q4lcdmuimage.h"
 #include "../loggers/utoteimage.h"
@@ -336,22 +337,11 @@ private slots:
     // their line to the logger the window shows. Clicked once B is current but
     // before the refresh shows it, nothing is sent to A or B and the window
     // says why; clicked again after the refresh, B (a q4LcdMu) gets the line.
-    void calibrationCommandsGoToTheShownLogger_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("RTD reference Calc.") << "m_pushButtonCalRtdRefCalc" << QByteArray(".5201\r\n");
-        QTest::newRow("RTD current Calc.") << "m_pushButtonCalRtdCurCalc" << QByteArray(".5200\r\n");
-        QTest::newRow("RTD reference Clear") << "m_pushButtonCalRtdRefClear" << QByteArray(".5301\r\n");
-        QTest::newRow("RTD current Clear") << "m_pushButtonCalRtdCurClear" << QByteArray(".5300\r\n");
-        QTest::newRow("Admin") << "m_pushButtonSetAdminMode" << QByteArray(".3701\r\n");
-        QTest::newRow("User") << "m_pushButtonResetAdminMode" << QByteArray(".3700\r\n");
-        QTest::newRow("Refresh") << "m_pushButtonRefresh" << QByteArray(".39\r\n");
-    }
+    void calibrationCommandsGoToTheShownLogger_data() { CalCommandRows::Add(); }
     void calibrationCommandsGoToTheShownLogger()
     {
         QFETCH(QString, button);
-        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, command);
         QVERIFY(Detect(m_window.get(), m_plug->volume, MemoryImage(kSerialA, kDescriptionA)));
         App()->m_selectedLoggers = {0};
         Ui::MainWindow *ui = m_window->ui;
@@ -370,7 +360,7 @@ private slots:
         QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialB);
         clicked->click();
-        QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), line);
+        QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), command);
         QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
     }
     // "Get, Set & Configure" on the calibration tab takes the calibration of
