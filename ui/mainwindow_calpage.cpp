@@ -51,7 +51,21 @@ void MainWindow::on_m_pushButtonCalSet_clicked()
 }
 
 void MainWindow::on_m_pushButtonCalClear_clicked() { CalClr(); }
-void MainWindow::on_m_pushButtonCalGetSetConf_clicked() { m_calSequenceState = 10; }
+void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
+{
+    // The sequence is for the logger the window shows at the click: one made
+    // current before the window shows it gets no calibration and no
+    // configuration.
+    const loggerStruct *logger = CurrentLogger();
+    if (logger) {
+        if (const QString refused = NotShownRefusal(*logger); !refused.isEmpty()) {
+            ShowFailure(refused);
+            return;
+        }
+    }
+    m_calSequenceRecord = logger ? logger->recordId : 0;
+    m_calSequenceState = 10;
+}
 void MainWindow::on_m_pushButtonCalClose_clicked() {}
 
 void MainWindow::on_m_pushButtonCalOpen_clicked()
@@ -153,8 +167,15 @@ void MainWindow::on_m_pushButtonCalOffsetConf_clicked() {}
 void MainWindow::SendCalibrationCommand(const std::function<bool(CLoggerDriver *, loggerStruct *)> &send)
 {
     loggerStruct *logger = CurrentLogger();
-    if (logger && logger->m_driver)
-        send(logger->m_driver.get(), logger);
+    if (!logger || !logger->m_driver)
+        return;
+    // The command goes to the logger the window shows, never to one made
+    // current before the window shows it.
+    if (const QString refused = NotShownRefusal(*logger); !refused.isEmpty()) {
+        ShowFailure(refused);
+        return;
+    }
+    send(logger->m_driver.get(), logger);
 }
 
 void MainWindow::on_m_pushButtonCalRtdRefCalc_clicked()

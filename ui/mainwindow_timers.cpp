@@ -191,9 +191,19 @@ void MainWindow::RunCalibrationSequence()
 {
     const loggerStruct *current = CurrentLogger();
     const quint64 currentRecord = current ? current->recordId : 0;
+    // The sequence belongs to the logger it was started for: another logger
+    // made current meanwhile gets neither a calibration nor a configuration.
+    const bool changed = currentRecord != m_calSequenceRecord;
+    const auto stopChanged = [this]() {
+        m_calSequenceState = 0;
+        ShowMessage(tr("Calibration not written: the logger changed while its calibration was fetched."), 10);
+    };
     switch (m_calSequenceState) {
     case 10:
-        m_calSequenceRecord = currentRecord;
+        if (changed) {
+            stopChanged();
+            break;
+        }
         m_calSourceText.clear();
         CalGet();
         m_calSequenceState = 20;
@@ -202,10 +212,8 @@ void MainWindow::RunCalibrationSequence()
         if (m_mainApp->m_serverRequests & ServerRequest::CalIniPending)
             break;
         m_calSequenceState = 0;
-        // What arrived belongs to the logger the sequence began for: another
-        // logger gets neither that calibration nor a configuration.
-        if (currentRecord != m_calSequenceRecord) {
-            ShowMessage(tr("Calibration not written: the logger changed while its calibration was fetched."), 10);
+        if (changed) {
+            stopChanged();
             break;
         }
         if (!m_calSourceText.isEmpty()) {

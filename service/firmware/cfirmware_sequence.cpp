@@ -11,6 +11,7 @@
 #include "shared/loggerstruct.h"
 #include "shared/mainwindowlink.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -204,6 +205,10 @@ void CFirmware::Prepare()
     // no attempt and is not audited.
     if (const QString refused = m_mainApp->LoggerWriteRefusal(logger->recordId); !refused.isEmpty())
         return Fail(refused);
+    // Nor while a configuration, whose waits let the menu in, writes a logger:
+    // the two would write the same logger at once.
+    if (m_mainApp->m_configureRunning)
+        return Fail(QCoreApplication::translate("CConfigureSequence", "A logger configuration is running."));
     if (const QString wrong = FamilyFault(*logger); !wrong.isEmpty())
         return Fail(wrong);
     // Nor from an image that failed a check when it was taken.

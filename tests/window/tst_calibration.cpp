@@ -722,7 +722,9 @@ private slots:
         Plug(QStringLiteral("q4lcd"), QString());
         const int second = m_window->m_mainApp->m_currentLogger;
         const QByteArray secondHeader = Driver()->Vexlo;
+        // The user picks the first logger: the window shows it.
         m_window->m_mainApp->m_currentLogger = first;
+        m_window->UpdateControls();
         const QByteArray firstHeader = Driver()->Vexlo;
         FillCalibration(0);
         m_window->on_m_pushButtonCalGetSetConf_clicked();

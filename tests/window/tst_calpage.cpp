@@ -4,6 +4,7 @@
 // the information list, rounding and the verification report file.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
+#include "calcommandrows.h"
 #include "kit/filesizelimit.h"
 
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -192,18 +193,7 @@ private slots:
         QCOMPARE(m_window->m_calSequenceState, 10);
     }
 
-    void rtdAndModeButtons_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QByteArray>("command");
-        QTest::newRow("RTD reference calc") << "m_pushButtonCalRtdRefCalc" << QByteArray(".5201\r\n");
-        QTest::newRow("RTD current calc") << "m_pushButtonCalRtdCurCalc" << QByteArray(".5200\r\n");
-        QTest::newRow("RTD reference clear") << "m_pushButtonCalRtdRefClear" << QByteArray(".5301\r\n");
-        QTest::newRow("RTD current clear") << "m_pushButtonCalRtdCurClear" << QByteArray(".5300\r\n");
-        QTest::newRow("admin mode") << "m_pushButtonSetAdminMode" << QByteArray(".3701\r\n");
-        QTest::newRow("user mode") << "m_pushButtonResetAdminMode" << QByteArray(".3700\r\n");
-        QTest::newRow("refresh") << "m_pushButtonRefresh" << QByteArray(".39\r\n");
-    }
+    void rtdAndModeButtons_data() { CalCommandRows::Add(); }
     void rtdAndModeButtons()
     {
         QFETCH(QString, button);

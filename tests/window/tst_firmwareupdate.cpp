@@ -916,23 +916,42 @@ private slots:
         QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Configure")).isEmpty());
     }
 
-    // A firmware update from the menu while production is on: the logger
-    // coming back from its restarts is the update's own, not a logger plugged
-    // for a production run. No run starts on it (none stops, configures or
-    // upgrades it beside the update's write-back), and the update ends done.
+    // A firmware update from the menu while production is on, or a template
+    // button armed: the logger coming back from its restarts is the update's
+    // own, not a logger plugged for a production run. No run starts on it
+    // (none stops, configures or upgrades it beside the update's write-back),
+    // during the update or after it, and the update ends done.
+    void menuUpdateWhileProductionIsOn_data()
+    {
+        QTest::addColumn<bool>("templateButton");
+        QTest::newRow("production on") << false;
+        QTest::newRow("template button armed") << true;
+    }
     void menuUpdateWhileProductionIsOn()
     {
+        QFETCH(bool, templateButton);
         FirmwareFixture::generatedImage hex;
         const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("menu"), &hex);
         QVERIFY(plugged);
         RestartingLogger &logger = *plugged;
-        // The operator turns production on with the logger plugged.
         settingStruct &settings = App()->m_settings;
-        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::StopLogger | ProdStatus::UpgradeFirmware;
-        settings.prodDeviceName = QStringLiteral("d4UveRo");
-        settings.prodFirmwarePath = hex.hexPath;
-        settings.prodVersion = QStringLiteral("6.02D");
         settings.prodPath = m_data->path();
+        if (templateButton) {
+            // The user arms a button whose template is the logger's own settings.
+            const QString file = m_files.filePath(QStringLiteral("bench.vxl"));
+            QVERIFY(App()->m_loggers.at(0).m_driver->SaveLoggerFile(file));
+            settings.templateButtons = {templateButtonStruct{1, QStringLiteral("Bench"), QString(), file}};
+            m_window->UpdateTemplateButton(-1);
+            m_window->ui->m_pushButtonTemplate_1->click();
+            QVERIFY(settings.prodStatus & ProdStatus::BatchEnable);
+            QVERIFY(settings.prodStatus & ProdStatus::Configure);
+        } else {
+            // The operator turns production on with the logger plugged.
+            settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::StopLogger | ProdStatus::UpgradeFirmware;
+            settings.prodDeviceName = QStringLiteral("d4UveRo");
+            settings.prodFirmwarePath = hex.hexPath;
+            settings.prodVersion = QStringLiteral("6.02D");
+        }
         CProduction *production = App()->m_production;
         QVERIFY(production);
         QCOMPARE(production->Step(), 0);
@@ -940,7 +959,11 @@ private slots:
         CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
         QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
         QList<int> steps;
-        for (int tick = 0; tick < 200 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick) {
+        // The ticks go on a while after the update has ended.
+        int after = 0;
+        for (int tick = 0; tick < 200 && after < 20; ++tick) {
+            if (Info(dialog).startsWith(QLatin1String("Upgrade")))
+                ++after;
             QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
             logger.Tick();
             QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
@@ -1093,6 +1116,47 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
         QVERIFY(App()->m_loggers.at(0).recordId != first);
         QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
+    }
+    // The firmware dialog's Upgrade clicked while a configuration of the
+    // logger waits for it (its waits let the menu in): the update is refused
+    // before anything reaches the logger, and the configuration ends ready.
+    void updateRefusedWhileAConfigurationRuns()
+    {
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("menu"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        // The user starts the logger after a delay: the Configure button is offered.
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
+        QString info;
+        QStringList commands;
+        auto *connection = new QMetaObject::Connection;
+        *connection = connect(m_window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString &text) {
+            if (!text.startsWith(QLatin1String("Configure Logger: ")))
+                return;
+            disconnect(*connection);
+            delete connection;
+            QVERIFY(App()->m_configureRunning);
+            CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+            QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+            for (int tick = 0; tick < 5 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick) {
+                QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+                logger.Tick();
+            }
+            info = Info(dialog);
+            commands = Commands();
+        });
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(info, QStringLiteral("Upgrade failed: A logger configuration is running."));
+        QVERIFY2(commands.filter(QStringLiteral(".FD")).isEmpty(), qPrintable(commands.join(' ')));
+        QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Firmware")).isEmpty());
+        QVERIFY(QDir(App()->GetHomePath()).entryList({QStringLiteral("XQ8A0001*.vxl")}, QDir::Files).isEmpty());
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QVERIFY(!App()->m_firmwareRunning);
     }
 };
 

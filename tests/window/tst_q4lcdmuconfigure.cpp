@@ -467,6 +467,31 @@ private slots:
         QCOMPARE(m_volume->Read(m_family.memory).mid(920, 8), field);
     }
 
+    // A temperature logger given a profile with identifier and configured,
+    // then, still plugged, a profile without one and configured again: the
+    // logger no longer carries the first identifier.
+    void profileClearedByTheNextConfigure()
+    {
+        Plug(Q4LcdMuImage::Header());
+        CMainApp *app = App();
+        app->m_settings.modeProfilesEnable = 1;
+        app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()},
+                                    profileStruct{QStringLiteral("Plain"), QString(), Qt::red, QString()}};
+        m_window->UpdateControls();
+        QComboBox *profiles = Ui()->m_comboBoxConfProfile;
+        QCOMPARE(profiles->count(), 3);
+        const QString ready = QStringLiteral("Ready, please disconnect logger: ") + m_family.serial;
+        profiles->setCurrentIndex(1);
+        m_window->ConfigureLogger(true);
+        QCOMPARE(m_window->m_progressBar->format(), ready);
+        QCOMPARE(m_volume->Read(m_family.memory).mid(920, 8), QByteArray("ID42\0\0\0\0", 8));
+        profiles->setCurrentIndex(2);
+        QCOMPARE(Header().mid(920, 8), QByteArray(8, '\0'));
+        m_window->ConfigureLogger(true);
+        QCOMPARE(m_window->m_progressBar->format(), ready);
+        QCOMPARE(m_volume->Read(m_family.memory).mid(920, 8), QByteArray(8, '\0'));
+    }
+
     // An erased logger (humidity and light erased too): the tab shows a
     // sampling rate of 0 and a configure refuses it; once the user sets a rate
     // a sound header goes out, ready, with its template.

@@ -597,55 +597,87 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
-    // A recording already saved, its range edited on the tab or its graph's
-    // range set to the data: the save writes the same recording, with the
-    // range it now has, over the file it saved.
+    // A recording already saved, its range edited on the tab, in the
+    // reassessment view, or its graph's range set to the data: the save
+    // ("Save", "Save and Update Data", "Apply to All", a text added to the
+    // graph) writes the same recording, with the range it now has, over the
+    // file it saved or was opened from.
     void anEditedRangeIsSavedOverItsOwnFile_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::addColumn<bool>("toData");  // "Set Graph's range to Data" instead of unticking the range start
-        QTest::addColumn<bool>("update");  // "Save and Update Data" instead of Save
+        QTest::addColumn<QString>("edit");  // "first", "last", "to data", "view, first", "text"
+        QTest::addColumn<bool>("update");   // "Save and Update Data" (or "Apply to All") instead of Save
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu wrapped", "q4Mu", "q4Mu HT"}) {
+            const QString name = QString::fromLatin1(family);
             for (bool update : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1, range from the first sample, %2")
-                                             .arg(QLatin1String(family), QLatin1String(update ? "update" : "save"))))
-                    << QString::fromLatin1(family) << false << update;
-            QTest::newRow(qPrintable(QStringLiteral("%1, graph's range to data, save").arg(QLatin1String(family))))
-                << QString::fromLatin1(family) << true << false;
+                                             .arg(name, QLatin1String(update ? "update" : "save"))))
+                    << name << "first" << update;
+            QTest::newRow(qPrintable(QStringLiteral("%1, graph's range to data, save").arg(name)))
+                << name << "to data" << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, graph's range to data, update").arg(name)))
+                << name << "to data" << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, range to the last sample, save").arg(name)))
+                << name << "last" << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, reassessment view, range from the first sample, apply to all")
+                                         .arg(name)))
+                << name << "view, first" << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, range from the first sample, text added to the graph").arg(name)))
+                << name << "text" << false;
         }
     }
     void anEditedRangeIsSavedOverItsOwnFile()
     {
         QFETCH(QString, family);
-        QFETCH(bool, toData);
+        QFETCH(QString, edit);
         QFETCH(bool, update);
         const Recording r = Family(family);
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
         QVERIFY(WriteFile(path, r.image));
         Open(path);
-        m_window->on_m_actionSave_triggered();
-        const QString saved = SavedPath();
+        // The text goes into the file the recording was opened from.
+        const bool text = edit == QLatin1String("text");
+        if (!text)
+            m_window->on_m_actionSave_triggered();
+        const QString saved = text ? path : SavedPath();
         QVERIFY(!saved.isEmpty());
         QCOMPARE(int(U16At(ReadFile(saved), r.layout.first)), r.first);
         TestKit::Prompts().Clear();
-        if (toData) {
+        if (edit == QLatin1String("to data")) {
             m_window->on_resetZoom();
             m_window->SetGraphRange2Data(true);
+        } else if (edit == QLatin1String("last")) {
+            Form()->m_checkBoxReassessmentStop->setChecked(false);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
         } else {
+            if (edit == QLatin1String("view, first")) {
+                Form()->m_actionReassessment->setChecked(true);
+                m_window->on_m_actionReassessment_triggered();
+            }
             Form()->m_checkBoxReassessmentStart->setChecked(false);
             m_window->on_m_checkBoxReassessmentStart_clicked();
         }
-        if (update)
+        if (text) {
+            Form()->m_lineEditAddEditText2Graph->setText(QStringLiteral("Door opened"));
+            m_window->on_m_pushButtonAddEditText2Graph_clicked();
+        } else if (edit == QLatin1String("view, first")) {
+            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        } else if (update) {
             m_window->on_m_pushButtonReassessmentUpdateData_clicked();
-        else
+        } else {
             m_window->on_m_actionSave_triggered();
+        }
         QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
-        QCOMPARE(SavedPath(), saved);
+        if (!text)
+            QCOMPARE(SavedPath(), saved);
+        QVERIFY2(m_window->statusBar()->currentMessage().startsWith(QLatin1String("Saved:")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
         const QByteArray file = ReadFile(saved);
         QCOMPARE(int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
         QCOMPARE(file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
-        QCOMPARE(int(U16At(file, r.layout.first)), toData ? r.first : 0);
-        QCOMPARE(int(U16At(file, r.layout.last)), r.last);
+        const bool fromFirst = edit != QLatin1String("to data") && edit != QLatin1String("last");
+        QCOMPARE(int(U16At(file, r.layout.first)), fromFirst ? 0 : r.first);
+        QCOMPARE(int(U16At(file, r.layout.last)), edit == QLatin1String("last") ? 0 : r.last);
     }
 };
 

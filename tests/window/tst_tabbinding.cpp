@@ -9,8 +9,10 @@
 // a file opened meanwhile (a drop, the command line) stays as it was.
 #include "ui_mainwindow.h"
 #include "configurebench.h"
+#include "calcommandrows.h"
 
 #include "../loggers/q4lcdmuimage.h"
+#include "../loggers/utoteimage.h"
 #include "reports/pdfcheck.h"
 
 #include "platform/clock.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -328,6 +331,87 @@ private slots:
         QVERIFY(!bytes.contains(kSerialB));
         if (!action.endsWith(QLatin1String(".csv")))
             QVERIFY(bytes.contains(kDescriptionA));
+    }
+
+    // The command buttons of the calibration tab's "RTD / PT100" group send
+    // their line to the logger the window shows. Clicked once B is current but
+    // before the refresh shows it, nothing is sent to A or B and the window
+    // says why; clicked again after the refresh, B (a q4LcdMu) gets the line.
+    void calibrationCommandsGoToTheShownLogger_data() { CalCommandRows::Add(); }
+    void calibrationCommandsGoToTheShownLogger()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, command);
+        QVERIFY(Detect(m_window.get(), m_plug->volume, MemoryImage(kSerialA, kDescriptionA)));
+        App()->m_selectedLoggers = {0};
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+        ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabOffset);
+        auto *clicked = m_window->findChild<QPushButton *>(button);
+        QVERIFY(clicked);
+        const QMap<QString, QByteArray> volumeA = FilesOf(m_plug->volume.Path());
+        PlugB(false);
+        clicked->click();
+        QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), QByteArray());
+        QVERIFY(FilesOf(m_b->Path()) == m_bPlugged);
+        QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
+        QVERIFY2(Failure().contains(QLatin1String("nothing was written")), qPrintable(Failure()));
+
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialB);
+        clicked->click();
+        QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), command);
+        QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
+    }
+    // "Get, Set & Configure" on the calibration tab takes the calibration of
+    // the logger the window shows and configures that logger. A uTote (its
+    // calibration is read from its own header) made current after the click,
+    // or before the refresh shows it, is neither given a calibration nor
+    // configured; neither is the logger shown.
+    void getSetConfigureStaysWithTheShownLogger_data()
+    {
+        QTest::addColumn<bool>("beforeTheClick");
+        QTest::newRow("B current before the refresh") << true;
+        QTest::newRow("B plugged after the click") << false;
+    }
+    void getSetConfigureStaysWithTheShownLogger()
+    {
+        QFETCH(bool, beforeTheClick);
+        // The program's own template, which every family's configure can fill.
+        SetLoggerTemplateBuilder({});
+        QVERIFY(Detect(m_window.get(), m_plug->volume, MemoryImage(kSerialA, kDescriptionA)));
+        App()->m_selectedLoggers = {0};
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+        const QMap<QString, QByteArray> volumeA = FilesOf(m_plug->volume.Path());
+        const auto plugB = [this]() {
+            m_b = std::make_unique<FakeVolume>(m_plug->volumes.Plug(QStringLiteral("jCase")));
+            QVERIFY(m_b->Write(QStringLiteral("LOG.VXL"), UToteImage::Memory(UToteImage::Internal({2000, 2100}))));
+            QVERIFY(QDir().mkpath(m_b->FilePath(QStringLiteral("SYSTEM"))));
+            QVERIFY(m_b->Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray()));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 2);
+            QCOMPARE(App()->m_currentLogger, 1);
+            m_bPlugged = FilesOf(m_b->Path());
+        };
+        if (beforeTheClick)
+            plugB();
+        ui->m_pushButtonCalGetSetConf->click();
+        if (!beforeTheClick)
+            plugB();
+        for (int pass = 0; pass < 5; ++pass)
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(m_window->m_calSequenceState, 0);
+        QVERIFY(FilesOf(m_b->Path()) == m_bPlugged);
+        QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
+        QVERIFY(m_plug->logger.commands.isEmpty());
+        QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+        QVERIFY(!m_window->m_progressBar->format().contains(QLatin1String("UT123456")));
+        if (beforeTheClick)
+            QVERIFY2(Failure().contains(QLatin1String("nothing was written")), qPrintable(Failure()));
+        else
+            QCOMPARE(m_window->statusBar()->currentMessage(),
+                     QStringLiteral("Calibration not written: the logger changed while its calibration was fetched."));
     }
 };
 
