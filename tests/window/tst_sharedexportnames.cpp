@@ -1,0 +1,191 @@
+// Loggers that carry the same description label name their automatic files
+// alike. A download plugged after another replaces the files of that name only
+// when they are found to be its own recording's: its data file, or a text or
+// CSV export naming its serial number (whatever language that export was
+// written in), a report or picture only beside such an export. Otherwise the
+// files stay as they were and the run says why; the same logger read again
+// replaces its own files without a word.
+#include "kit/fakevolume.h"
+#include "loggers/q4lcdimage.h"
+#include "window/documentfixture.h"
+
+#include "app/startup.h"
+
+#include <QDir>
+#include <QStatusBar>
+#include <QTranslator>
+
+namespace {
+
+constexpr int kGerman = 2;
+const QStringList Exports{".txt", ".csv", ".pdf"};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A q4Lcd logger of batch 117 in freezer 2: its serial, trip 1 and readings.
+QByteArray Image(const QByteArray &serial, int readings)
+{
+    Bytes bytes = Q4LcdImage::Header(DocumentFixture::Readings(readings));
+    bytes.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+    bytes.Text(q4LcdHeader::strDeviceDescription, "Freezer 2|Batch 117", q4LcdHeader::strDeviceDescriptionLength);
+    bytes.U16LE(q4LcdHeader::currentTrip, 1);
+    return bytes;
+}
+
+}  // namespace
+
+class TestSharedExportNames : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+    QString Current() const
+    {
+        return App()->m_currentLogger < 0 ? QString() : App()->m_loggers.at(App()->m_currentLogger).serialNumber;
+    }
+    // The logger plugged, read by the detection tick and saved by the window's
+    // request pump.
+    void PlugAndSave(FakeVolumes &volumes, FakeVolume *volume, const QByteArray &serial, int readings)
+    {
+        if (volume->IsPlugged()) {
+            volume->Unplug();
+            Tick();
+            Pump();
+        }
+        *volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume->Write(QStringLiteral("LOG00001.VXL"), Image(serial, readings));
+        for (int tick = 0; tick < 3 && Current() != QString::fromLatin1(serial); ++tick)
+            Tick();
+        QCOMPARE(Current(), QString::fromLatin1(serial));
+        Pump();
+    }
+
+private slots:
+    void initTestCase() { DocumentFixture::FixClock(); }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init()
+    {
+        m_window = DocumentFixture::MakeWindow();
+        settingStruct &settings = App()->m_settings;
+        settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
+        settings.dataStatus = DataStatus::Specification | DataStatus::Data;
+        settings.csvSepIndex = 1;
+        settings.csvDecIndex = 1;
+    }
+    void cleanup() { DocumentFixture::CloseWindow(m_window); }
+
+    void aSecondDownloadKeepsFilesNotItsOwn_data()
+    {
+        QTest::addColumn<bool>("dataFile");       // the data file is saved with the exports
+        QTest::addColumn<QStringList>("first");   // the exports of the first download
+        QTest::addColumn<bool>("german");         // the first download's exports written in German
+        QTest::addColumn<QByteArray>("second");   // the logger plugged next
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("kept");        // the file named in the refusal
+        QTest::addColumn<QString>("reason");
+
+        const QString mayBe = QStringLiteral("the file there may be another logger's, and is kept");
+        const QString another = QStringLiteral("the file there holds another recording, which is kept");
+        QTest::newRow("no data file, another logger")
+            << false << Exports << false << QByteArray("ZZ000002") << false << ".txt" << mayBe;
+        QTest::newRow("no data file, another logger, first exports in German")
+            << false << Exports << true << QByteArray("ZZ000002") << false << ".txt" << mayBe;
+        QTest::newRow("no data file, another logger, a CSV export alone there")
+            << false << QStringList{".csv"} << false << QByteArray("ZZ000002") << false << ".csv" << mayBe;
+        QTest::newRow("no data file, another logger, a report alone there")
+            << false << QStringList{".pdf"} << false << QByteArray("ZZ000002") << false << ".pdf" << mayBe;
+        QTest::newRow("no data file, the same logger read again")
+            << false << Exports << false << QByteArray("AB123456") << true << QString() << QString();
+        QTest::newRow("no data file, the same logger read again, first exports in German")
+            << false << Exports << true << QByteArray("AB123456") << true << QString() << QString();
+        QTest::newRow("no data file, the same logger read again, its report alone there")
+            << false << QStringList{".pdf"} << false << QByteArray("AB123456") << false << ".pdf" << mayBe;
+        QTest::newRow("data file, another logger")
+            << true << Exports << false << QByteArray("ZZ000002") << false << ".vxl" << another;
+        QTest::newRow("data file, the same logger read again")
+            << true << Exports << false << QByteArray("AB123456") << true << QString() << QString();
+        QTest::newRow("data file, the same logger read again, its report alone there")
+            << true << QStringList{".pdf"} << false << QByteArray("AB123456") << true << QString() << QString();
+    }
+    void aSecondDownloadKeepsFilesNotItsOwn()
+    {
+        QFETCH(bool, dataFile);
+        QFETCH(QStringList, first);
+        QFETCH(bool, german);
+        QFETCH(QByteArray, second);
+        QFETCH(bool, replaced);
+        QFETCH(QString, kept);
+        QFETCH(QString, reason);
+        settingStruct &settings = App()->m_settings;
+        const auto bits = [dataFile](const QStringList &extensions) {
+            quint16 automation = dataFile ? Automation::SaveData : 0;
+            if (extensions.contains(QStringLiteral(".txt")))
+                automation |= Automation::SaveText;
+            if (extensions.contains(QStringLiteral(".csv")))
+                automation |= Automation::SaveCsv;
+            if (extensions.contains(QStringLiteral(".pdf")))
+                automation |= Automation::SavePdf;
+            return automation;
+        };
+        const QString base = settings.HomePath + QStringLiteral("/Freezer 2/Batch 117");
+
+        FakeVolumes volumes;
+        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Unplug();
+        settings.automtion = bits(first);
+        {
+            QTranslator translator;
+            if (german)
+                QVERIFY(LoadTranslation(&translator, kGerman) && QCoreApplication::installTranslator(&translator));
+            PlugAndSave(volumes, &volume, "AB123456", 40);
+            if (german)
+                QCoreApplication::removeTranslator(&translator);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QMap<QString, QByteArray> before;
+        for (const QString &extension : first) {
+            before[extension] = ReadAll(base + extension);
+            QVERIFY2(!before[extension].isEmpty(), qPrintable(extension));
+        }
+        if (german)
+            QVERIFY(!before.value(QStringLiteral(".txt")).contains("Serial Number:"));
+        const QByteArray data = ReadAll(base + QStringLiteral(".vxl"));
+        QCOMPARE(data.isEmpty(), !dataFile);
+
+        // The next download carries the same label: text, CSV and report asked for.
+        settings.automtion = bits(Exports);
+        PlugAndSave(volumes, &volume, second, 60);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList said = TestKit::Prompts().Texts();
+        if (replaced) {
+            QCOMPARE(said, QStringList());
+            for (const QString &extension : Exports)
+                QVERIFY2(ReadAll(base + extension) != before.value(extension), qPrintable(extension));
+            // The text export now holds the sixty readings: 20.00 + 59 x 0.05.
+            QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t22.95"));
+            return;
+        }
+        for (const QString &extension : first)
+            QVERIFY2(ReadAll(base + extension) == before.value(extension), qPrintable(extension));
+        for (const QString &extension : Exports)
+            if (!first.contains(extension))
+                QVERIFY2(!QFile::exists(base + extension), qPrintable(extension));
+        QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
+        const QString line = base + kept + QStringLiteral(" was not written: ") + reason;
+        QCOMPARE(said, QStringList{line});
+        QCOMPARE(m_window->statusBar()->currentMessage(), line);
+    }
+};
+
+VEXLO_TEST_MAIN(TestSharedExportNames)
+#include "tst_sharedexportnames.moc"
