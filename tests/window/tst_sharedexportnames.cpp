@@ -4,12 +4,15 @@
 // CSV export naming its serial number (whatever language that export was
 // written in), a report or picture only beside such an export. Otherwise the
 // files stay as they were and the run says why; the same logger read again
-// replaces its own files without a word.
+// replaces its own files without a word. Export Batch of a plugged logger,
+// named after its memory file, keeps files by the same rule.
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
 #include "window/documentfixture.h"
 
 #include "app/startup.h"
+
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -184,6 +187,73 @@ private slots:
         const QString line = base + kept + QStringLiteral(" was not written: ") + reason;
         QCOMPARE(said, QStringList{line});
         QCOMPARE(m_window->statusBar()->currentMessage(), line);
+    }
+
+    // Export Batch of a logger read from its volume names its files after the
+    // memory file, in the home folder: another logger's memory file of that
+    // name leads to the same files.
+    void aBatchOfAPluggedLoggerKeepsFilesNotItsOwn_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("kept");  // the first file refused; none when all are replaced
+
+        const QStringList text{"m_actionExportBatchText"};
+        const QStringList report{"m_actionExportBatchPdf"};
+        const QStringList both{"m_actionExportBatchText", "m_actionExportBatchPdf"};
+        QTest::newRow("text, another logger") << text << QByteArray("ZZ000002") << ".txt";
+        QTest::newRow("text, the same logger read again") << text << QByteArray("AB123456") << QString();
+        QTest::newRow("report, another logger") << report << QByteArray("ZZ000002") << ".pdf";
+        QTest::newRow("report and text, another logger") << both << QByteArray("ZZ000002") << ".txt";
+        QTest::newRow("report and text, the same logger read again") << both << QByteArray("AB123456") << QString();
+    }
+    void aBatchOfAPluggedLoggerKeepsFilesNotItsOwn()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, kept);
+        App()->m_settings.subFolder = 0;
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/LOG00001");
+        const auto exportBatch = [this, &actions]() {
+            for (const QString &action : actions)
+                m_window->findChild<QAction *>(action)->trigger();
+        };
+
+        FakeVolumes volumes;
+        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Unplug();
+        PlugAndSave(volumes, &volume, "AB123456", 40);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(App()->m_selectedLoggers, QList<int>{App()->m_currentLogger});
+        exportBatch();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const QString extensions[] = {QStringLiteral(".txt"), QStringLiteral(".pdf")};
+        QMap<QString, QByteArray> before;
+        for (const QString &extension : extensions)
+            before[extension] = ReadAll(base + extension);
+        QVERIFY(!before.value(QStringLiteral(".txt")).isEmpty() || !before.value(QStringLiteral(".pdf")).isEmpty());
+
+        PlugAndSave(volumes, &volume, second, 60);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(App()->m_selectedLoggers, QList<int>{App()->m_currentLogger});
+        exportBatch();
+        const QStringList said = TestKit::Prompts().Texts();
+        if (kept.isEmpty()) {
+            QCOMPARE(said, QStringList());
+            for (const QString &extension : extensions)
+                QVERIFY2(ReadAll(base + extension) != before.value(extension) || before.value(extension).isEmpty(),
+                         qPrintable(extension));
+            QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t22.95") || !actions.contains("m_actionExportBatchText"));
+            return;
+        }
+        for (const QString &extension : extensions)
+            QVERIFY2(ReadAll(base + extension) == before.value(extension), qPrintable(extension));
+        // Each action says what it kept, one box each.
+        QCOMPARE(said.size(), actions.size());
+        QCOMPARE(said.first(), base + kept + QStringLiteral(" was not written: the file there may be another "
+                                                              "logger's, and is kept"));
     }
 };
 
