@@ -255,6 +255,27 @@ private slots:
         QCOMPARE(said.first(), base + kept + QStringLiteral(" was not written: the file there may be another "
                                                               "logger's, and is kept"));
     }
+
+    // A logger selected twice (with one of its channels) is exported twice by
+    // the batch, the second file over the first, without a word.
+    void aBatchWritesALoggerSelectedTwiceTwice()
+    {
+        App()->m_settings.subFolder = 0;
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/LOG00001");
+        FakeVolumes volumes;
+        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Unplug();
+        PlugAndSave(volumes, &volume, "AB123456", 40);
+        if (QTest::currentTestFailed())
+            return;
+        App()->m_selectedLoggers = {App()->m_currentLogger, App()->m_currentLogger};
+        m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchPdf"))->trigger();
+        m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QVERIFY(ReadAll(base + QStringLiteral(".pdf")).startsWith("%PDF"));
+        QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("AB123456"));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + base + QStringLiteral(".txt"));
+    }
 };
 
 VEXLO_TEST_MAIN(TestSharedExportNames)
