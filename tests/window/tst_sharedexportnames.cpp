@@ -93,29 +93,34 @@ private slots:
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("kept");        // the file named in the refusal
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("csvChanged");     // comma and decimal point for the next download
 
         const QString mayBe = QStringLiteral("the file there may be another logger's, and is kept");
         const QString another = QStringLiteral("the file there holds another recording, which is kept");
         QTest::newRow("no data file, another logger")
-            << false << Exports << false << QByteArray("ZZ000002") << false << ".txt" << mayBe;
+            << false << Exports << false << QByteArray("ZZ000002") << false << ".txt" << mayBe << false;
         QTest::newRow("no data file, another logger, first exports in German")
-            << false << Exports << true << QByteArray("ZZ000002") << false << ".txt" << mayBe;
+            << false << Exports << true << QByteArray("ZZ000002") << false << ".txt" << mayBe << false;
         QTest::newRow("no data file, another logger, a CSV export alone there")
-            << false << QStringList{".csv"} << false << QByteArray("ZZ000002") << false << ".csv" << mayBe;
+            << false << QStringList{".csv"} << false << QByteArray("ZZ000002") << false << ".csv" << mayBe << false;
         QTest::newRow("no data file, another logger, a report alone there")
-            << false << QStringList{".pdf"} << false << QByteArray("ZZ000002") << false << ".pdf" << mayBe;
+            << false << QStringList{".pdf"} << false << QByteArray("ZZ000002") << false << ".pdf" << mayBe << false;
         QTest::newRow("no data file, the same logger read again")
-            << false << Exports << false << QByteArray("AB123456") << true << QString() << QString();
+            << false << Exports << false << QByteArray("AB123456") << true << QString() << QString() << false;
         QTest::newRow("no data file, the same logger read again, first exports in German")
-            << false << Exports << true << QByteArray("AB123456") << true << QString() << QString();
+            << false << Exports << true << QByteArray("AB123456") << true << QString() << QString() << false;
         QTest::newRow("no data file, the same logger read again, its report alone there")
-            << false << QStringList{".pdf"} << false << QByteArray("AB123456") << false << ".pdf" << mayBe;
+            << false << QStringList{".pdf"} << false << QByteArray("AB123456") << false << ".pdf" << mayBe << false;
+        QTest::newRow("no data file, the same logger read again, its CSV export alone there, another separator since")
+            << false << QStringList{".csv"} << false << QByteArray("AB123456") << true << QString() << QString()
+            << true;
         QTest::newRow("data file, another logger")
-            << true << Exports << false << QByteArray("ZZ000002") << false << ".vxl" << another;
+            << true << Exports << false << QByteArray("ZZ000002") << false << ".vxl" << another << false;
         QTest::newRow("data file, the same logger read again")
-            << true << Exports << false << QByteArray("AB123456") << true << QString() << QString();
+            << true << Exports << false << QByteArray("AB123456") << true << QString() << QString() << false;
         QTest::newRow("data file, the same logger read again, its report alone there")
-            << true << QStringList{".pdf"} << false << QByteArray("AB123456") << true << QString() << QString();
+            << true << QStringList{".pdf"} << false << QByteArray("AB123456") << true << QString() << QString()
+            << false;
     }
     void aSecondDownloadKeepsFilesNotItsOwn()
     {
@@ -126,6 +131,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(QString, kept);
         QFETCH(QString, reason);
+        QFETCH(bool, csvChanged);
         settingStruct &settings = App()->m_settings;
         const auto bits = [dataFile](const QStringList &extensions) {
             quint16 automation = dataFile ? Automation::SaveData : 0;
@@ -166,6 +172,10 @@ private slots:
 
         // The next download carries the same label: text, CSV and report asked for.
         settings.automtion = bits(Exports);
+        if (csvChanged) {
+            settings.csvSepIndex = 2;
+            settings.csvDecIndex = 0;
+        }
         PlugAndSave(volumes, &volume, second, 60);
         if (QTest::currentTestFailed())
             return;
@@ -187,6 +197,22 @@ private slots:
         const QString line = base + kept + QStringLiteral(" was not written: ") + reason;
         QCOMPARE(said, QStringList{line});
         QCOMPARE(m_window->statusBar()->currentMessage(), line);
+
+        // The first logger plugged again, the same trip with more readings:
+        // where its data file or a text or CSV export shows the files to be
+        // its own, they are replaced without a word; a report alone is kept.
+        if (second == "AB123456")
+            return;
+        TestKit::Prompts().Clear();
+        PlugAndSave(volumes, &volume, "AB123456", 80);
+        if (QTest::currentTestFailed())
+            return;
+        const bool own = dataFile || first.contains(QStringLiteral(".txt")) || first.contains(QStringLiteral(".csv"));
+        QCOMPARE(TestKit::Prompts().Texts().isEmpty(), own);
+        for (const QString &extension : first)
+            QVERIFY2((ReadAll(base + extension) != before.value(extension)) == own, qPrintable(extension));
+        if (own)  // 20.00 + 79 x 0.05
+            QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t23.95"));
     }
 
     // Export Batch of a logger read from its volume names its files after the
@@ -245,7 +271,8 @@ private slots:
             for (const QString &extension : extensions)
                 QVERIFY2(ReadAll(base + extension) != before.value(extension) || before.value(extension).isEmpty(),
                          qPrintable(extension));
-            QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t22.95") || !actions.contains("m_actionExportBatchText"));
+            if (actions.contains(QStringLiteral("m_actionExportBatchText")))  // 20.00 + 59 x 0.05
+                QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t22.95"));
             return;
         }
         for (const QString &extension : extensions)
