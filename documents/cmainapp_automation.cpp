@@ -81,11 +81,12 @@ void CMainApp::SaveFileAutomation(int index)
             const char *extension;
         } steps[] = {{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
                      {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}};
-        // A path the write guard refuses is said by the guard.
+        // A path the write guard refuses is said by the guard; without a
+        // window there is no picture.
         QStringList exports;
         for (const auto &step : steps)
             if (const QString path = pathFor(QLatin1String(step.extension));
-                (bits & step.bit) && WriteRefusal(path).isEmpty())
+                (bits & step.bit) && (window || step.bit != Automation::SavePicture) && WriteRefusal(path).isEmpty())
                 exports << path;
         const SavedRecording::Kept kept = SavedRecording::RunRefusal(
             pathFor(QStringLiteral(".vxl")), exports, *logger->m_driver, builder.SpecRows({logger}));
