@@ -15,8 +15,12 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QMap>
 #include <QStatusBar>
 #include <QTranslator>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -53,17 +57,19 @@ class TestSharedExportNames : public QObject
     {
         return App()->m_currentLogger < 0 ? QString() : App()->m_loggers.at(App()->m_currentLogger).serialNumber;
     }
-    // The logger plugged, read by the detection tick and saved by the window's
-    // request pump.
-    void PlugAndSave(FakeVolumes &volumes, FakeVolume *volume, const QByteArray &serial, int readings)
+    std::unique_ptr<FakeVolumes> m_volumes;
+    std::optional<FakeVolume> m_volume;
+    // The logger plugged (after the one plugged before has left), read by the
+    // detection tick and saved by the window's request pump.
+    void PlugAndSave(const QByteArray &serial, int readings)
     {
-        if (volume->IsPlugged()) {
-            volume->Unplug();
+        if (m_volume) {
+            m_volume->Unplug();
             Tick();
             Pump();
         }
-        *volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        volume->Write(QStringLiteral("LOG00001.VXL"), Image(serial, readings));
+        m_volume = m_volumes->Plug(QStringLiteral("q4Lcd"));
+        m_volume->Write(QStringLiteral("LOG00001.VXL"), Image(serial, readings));
         for (int tick = 0; tick < 3 && Current() != QString::fromLatin1(serial); ++tick)
             Tick();
         QCOMPARE(Current(), QString::fromLatin1(serial));
@@ -75,6 +81,8 @@ private slots:
     void cleanupTestCase() { Clock::Reset(); }
     void init()
     {
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_volume.reset();
         m_window = DocumentFixture::MakeWindow();
         settingStruct &settings = App()->m_settings;
         settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
@@ -82,7 +90,12 @@ private slots:
         settings.csvSepIndex = 1;
         settings.csvDecIndex = 1;
     }
-    void cleanup() { DocumentFixture::CloseWindow(m_window); }
+    void cleanup()
+    {
+        DocumentFixture::CloseWindow(m_window);
+        m_volume.reset();
+        m_volumes.reset();
+    }
 
     void aSecondDownloadKeepsFilesNotItsOwn_data()
     {
@@ -145,15 +158,12 @@ private slots:
         };
         const QString base = settings.HomePath + QStringLiteral("/Freezer 2/Batch 117");
 
-        FakeVolumes volumes;
-        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        volume.Unplug();
         settings.automtion = bits(first);
         {
             QTranslator translator;
             if (german)
                 QVERIFY(LoadTranslation(&translator, kGerman) && QCoreApplication::installTranslator(&translator));
-            PlugAndSave(volumes, &volume, "AB123456", 40);
+            PlugAndSave("AB123456", 40);
             if (german)
                 QCoreApplication::removeTranslator(&translator);
             if (QTest::currentTestFailed())
@@ -176,7 +186,7 @@ private slots:
             settings.csvSepIndex = 2;
             settings.csvDecIndex = 0;
         }
-        PlugAndSave(volumes, &volume, second, 60);
+        PlugAndSave(second, 60);
         if (QTest::currentTestFailed())
             return;
         const QStringList said = TestKit::Prompts().Texts();
@@ -204,7 +214,7 @@ private slots:
         if (second == "AB123456")
             return;
         TestKit::Prompts().Clear();
-        PlugAndSave(volumes, &volume, "AB123456", 80);
+        PlugAndSave("AB123456", 80);
         if (QTest::currentTestFailed())
             return;
         const bool own = dataFile || first.contains(QStringLiteral(".txt")) || first.contains(QStringLiteral(".csv"));
@@ -245,10 +255,7 @@ private slots:
                 m_window->findChild<QAction *>(action)->trigger();
         };
 
-        FakeVolumes volumes;
-        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        volume.Unplug();
-        PlugAndSave(volumes, &volume, "AB123456", 40);
+        PlugAndSave("AB123456", 40);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(App()->m_selectedLoggers, QList<int>{App()->m_currentLogger});
@@ -260,7 +267,7 @@ private slots:
             before[extension] = ReadAll(base + extension);
         QVERIFY(!before.value(QStringLiteral(".txt")).isEmpty() || !before.value(QStringLiteral(".pdf")).isEmpty());
 
-        PlugAndSave(volumes, &volume, second, 60);
+        PlugAndSave(second, 60);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(App()->m_selectedLoggers, QList<int>{App()->m_currentLogger});
@@ -289,10 +296,7 @@ private slots:
     {
         App()->m_settings.subFolder = 0;
         const QString base = App()->m_settings.HomePath + QStringLiteral("/LOG00001");
-        FakeVolumes volumes;
-        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        volume.Unplug();
-        PlugAndSave(volumes, &volume, "AB123456", 40);
+        PlugAndSave("AB123456", 40);
         if (QTest::currentTestFailed())
             return;
         App()->m_selectedLoggers = {App()->m_currentLogger, App()->m_currentLogger};
