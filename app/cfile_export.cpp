@@ -6,9 +6,23 @@
 #include "shared/apphelpers.h"
 #include "shared/tablerows.h"
 
+#include <QFile>
 #include <QIODevice>
+#include <QStringDecoder>
+
+#include <iterator>
 
 namespace {
+
+// How the first line of every export begins; it is not translated.
+constexpr char kCreatedAt[] = "File Created at:\t";
+// The specification rows written above the table of one logger: device name,
+// serial number and the fifth row (the description, or the trip number where
+// the family has no description).
+constexpr int kHeadRows[] = {0, 1, 4};
+constexpr int kSerialRow = 1;
+// A head line longer than this is none the writer made.
+constexpr qint64 kHeadLineLength = 4096;
 
 struct Layout {
     QChar separator = QLatin1Char('\t');
@@ -87,7 +101,56 @@ QList<int> ValueColumnsPerLogger(const tableListMultiStruct &first)
     return counts;
 }
 
+// A head line as the writer encoded it: UTF-8 when the file is, else Latin-1.
+QString HeadLineText(const QByteArray &line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(line);
+    return utf8.hasError() ? QString::fromLatin1(line) : text;
+}
+
+// Whether a head line ends in the value cell, written with any separator and
+// decimal mark the export may have had: the label before it is translated,
+// and the settings may have changed since.
+bool HeadLineHolds(const QString &path, const QString &line, const QString &value)
+{
+    for (int separator = 0; separator < 4; ++separator) {
+        for (int decimal = 0; decimal < 2; ++decimal) {
+            const Layout layout = LayoutFor(path, separator, decimal);
+            if (line.endsWith(layout.separator + Cell(layout, value)))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool CFile::ExportIsOf(const QString &path, const QList<specStruct> &specs)
+{
+    if (specs.value(kSerialRow).values.value(0).isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The creation line and the head rows, no further.
+    QList<QByteArray> lines;
+    for (int i = 0; i <= int(std::size(kHeadRows)) && !file.atEnd(); ++i)
+        lines << file.readLine(kHeadLineLength);
+    if (lines.isEmpty() || !lines.first().startsWith(kCreatedAt))
+        return false;
+    int at = 1;
+    for (int index : kHeadRows) {
+        if (index >= specs.size())
+            break;
+        const QByteArray line = lines.value(at++);
+        if (!line.endsWith("\r\n"))
+            return false;
+        if (!HeadLineHolds(path, HeadLineText(line.chopped(2)), specs.at(index).values.value(0)))
+            return false;
+    }
+    return true;
+}
 
 bool CFile::SaveLoggerTxtFile(const QString &path, QList<int> *selectedLoggers,
                               QList<tableListMultiStruct> *rows, QList<specStruct> *specs, int csvSepIndex,
@@ -108,10 +171,10 @@ bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *sele
     const int rowCount = rows ? int(rows->size()) : 0;
     const QList<int> counts = rowCount > 0 ? ValueColumnsPerLogger(rows->first()) : QList<int>();
     // The creation line keeps its tab whatever the separator is.
-    QString header = QStringLiteral("File Created at:\t%1\r\n")
-                         .arg(Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+    QString header = QLatin1String(kCreatedAt) + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"))
+                     + QLatin1String("\r\n");
     if (selected == 1 && specs) {
-        for (int index : {0, 1, 4}) {
+        for (int index : kHeadRows) {
             if (index < specs->size()) {
                 const specStruct &spec = specs->at(index);
                 header += Line(layout, {spec.label, spec.values.value(0)}, false);

@@ -68,25 +68,37 @@ void CMainApp::SaveFileAutomation(int index)
             failures << text;
         return !text.isEmpty();
     };
-    // The files of a run share one name. When the data file of that name holds
-    // another logger's or another trip's recording (a description label that
-    // several loggers carry), none of them is written: that recording and its
-    // exports stay, and the run says why.
+    // The text, CSV and report rows come from the row builder: no window is
+    // needed, and the data tab keeps what it shows.
+    const CTableBuilder builder(this);
+    // The files of a run share one name, which another logger or trip may have
+    // had (a description label that several loggers carry). Unless the files
+    // of that name are found to be this recording's, none is written: they
+    // stay, and the run says why.
     if (const loggerStruct *logger = record()) {
-        const QString data = pathFor(QStringLiteral(".vxl"));
-        const QString other = SavedRecording::ReplaceRefusal(data, *logger->m_driver);
-        if (!other.isEmpty()) {
-            AuditFileWrite(data, false);
-            failures << tr("%1 was not written: %2").arg(data, other);
+        const struct {
+            quint16 bit;
+            const char *extension;
+        } steps[] = {{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
+                     {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}};
+        // A path the write guard refuses is said by the guard; without a
+        // window there is no picture.
+        QStringList exports;
+        for (const auto &step : steps)
+            if (const QString path = pathFor(QLatin1String(step.extension));
+                (bits & step.bit) && (window || step.bit != Automation::SavePicture) && WriteRefusal(path).isEmpty())
+                exports << path;
+        const SavedRecording::Kept kept = SavedRecording::RunRefusal(
+            pathFor(QStringLiteral(".vxl")), exports, *logger->m_driver, builder.SpecRows({logger}));
+        if (!kept.path.isEmpty()) {
+            AuditFileWrite(kept.path, false);
+            failures << tr("%1 was not written: %2").arg(kept.path, kept.reason);
             if (window)
                 window->ShowMessage(failures.constFirst(), 10);
             Prompter::Warning(m_mainWindow, failures.join(QLatin1Char('\n')));
             return;
         }
     }
-    // The text, CSV and report rows come from the row builder: no window is
-    // needed, and the data tab keeps what it shows.
-    const CTableBuilder builder(this);
     const auto writeText = [this, &builder, &pathFor, &outcome, &refused, homeMissing,
                             recordId](const QString &extension) {
         const QString path = pathFor(extension);

@@ -1,5 +1,6 @@
 #include "documents/savedrecording.h"
 
+#include "app/cfile.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 
@@ -44,19 +45,18 @@ bool SameRecording(const CLoggerDriver &saved, const CLoggerDriver &written)
     return saved.RecordCountField() <= written.RecordCountField();
 }
 
-}  // namespace
+enum class DataFile { Absent, Same, Other };
 
-namespace SavedRecording {
-
-QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
+// What the data file at path holds for the recording driver writes. Only a
+// file can hold a recording; anything else at the path, or a file that is no
+// readable data file, is the writer's to replace or refuse.
+DataFile DataFileAt(const QString &path, CLoggerDriver &driver)
 {
-    // Only a file can hold a recording; anything else at the path, or a file
-    // that is no readable data file, is the writer's to replace or refuse.
     if (!QFileInfo(path).isFile())
-        return QString();
+        return DataFile::Absent;
     const std::shared_ptr<CLoggerDriver> saved = Recording(path);
     if (!saved)
-        return QString();
+        return DataFile::Absent;
     // What the save would write, read back the way the saved file is: both
     // then hold their clocks and counts as stored. Without a scratch file, the
     // working header.
@@ -64,10 +64,60 @@ QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
     std::shared_ptr<CLoggerDriver> written;
     if (scratch.open() && driver.WriteDataFileTo(&scratch) && scratch.flush())
         written = Recording(scratch.fileName());
-    if (SameRecording(*saved, written ? *written : driver))
-        return QString();
-    return QCoreApplication::translate("SavedRecording",
-                                       "the file there holds another recording, which is kept");
+    return SameRecording(*saved, written ? *written : driver) ? DataFile::Same : DataFile::Other;
+}
+
+QString AnotherRecording()
+{
+    return QCoreApplication::translate("SavedRecording", "the file there holds another recording, which is kept");
+}
+
+bool IsTextExport(const QString &path)
+{
+    return path.endsWith(QLatin1String(".txt")) || path.endsWith(QLatin1String(".csv"));
+}
+
+}  // namespace
+
+namespace SavedRecording {
+
+QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
+{
+    return DataFileAt(path, driver) == DataFile::Other ? AnotherRecording() : QString();
+}
+
+Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
+                const QList<specStruct> &head)
+{
+    if (!dataFile.isEmpty()) {
+        switch (DataFileAt(dataFile, driver)) {
+        case DataFile::Same:
+            return {};
+        case DataFile::Other:
+            return {dataFile, AnotherRecording()};
+        case DataFile::Absent:
+            break;
+        }
+    }
+    const auto ours = [&head](const QString &path) {
+        return QFileInfo(path).isFile() && CFile::ExportIsOf(path, head);
+    };
+    for (const QString &path : exports) {
+        // Anything but a file there is the writer's to replace or refuse.
+        if (!QFileInfo(path).isFile())
+            continue;
+        bool vouched = false;
+        if (IsTextExport(path)) {
+            vouched = ours(path);
+        } else {
+            const QString base = path.left(path.lastIndexOf(QLatin1Char('.')));
+            vouched = ours(base + QStringLiteral(".txt")) || ours(base + QStringLiteral(".csv"));
+        }
+        if (!vouched)
+            return {path, QCoreApplication::translate("SavedRecording",
+                                                      "the file there may be another logger's, and is kept")};
+    }
+    return {};
 }
 
 }  // namespace SavedRecording

@@ -1,13 +1,16 @@
-// Whether a logger's data file may go where a file of that name already is.
-// A name made from a description label, or from a serial number and trip that
-// another recording also carries, can point at the saved file of another
-// logger or trip; that file may be its only copy once the logger is
-// configured again, so it is never replaced by another recording.
+// Whether a logger's files may go where files of that name already are. A
+// name made from a description label, a memory file's name, or a serial number
+// and trip that another recording also carries, can point at the saved files
+// of another logger or trip; they may be its only copy once the logger is
+// configured again, so they are never replaced by another recording's.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class CLoggerDriver;
+struct specStruct;
 
 namespace SavedRecording {
 
@@ -18,5 +21,25 @@ namespace SavedRecording {
 // the reason, which names neither path nor logger. The driver writes its data
 // file to a scratch file to be compared; nothing of it changes.
 QString ReplaceRefusal(const QString &path, CLoggerDriver &driver);
+
+// A file kept in place of one a run would write, and why (a reason naming
+// neither path nor logger); a null path when the run may write.
+struct Kept {
+    QString path;
+    QString reason;
+};
+
+// What keeps a run from writing the files of one recording that share one
+// name: dataFile, the recording's data file of that name (empty for none), and
+// exports, the text, CSV, report and picture paths the run writes. head holds
+// the specification rows of the recording, as its text export carries them.
+// A data file there of this recording lets every file be replaced; one of
+// another recording is kept. Otherwise each export there must be this
+// recording's: a text or CSV export whose head rows name this logger (and its
+// trip, where they state one), a report or picture only beside such a text or
+// CSV export of the same name, which the run cannot read. The first file there
+// that nothing shows to be this recording's is kept, and the run writes none.
+Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
+                const QList<specStruct> &head);
 
 }  // namespace SavedRecording

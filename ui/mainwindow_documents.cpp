@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "documents/documentnames.h"
 #include "documents/documentreports.h"
+#include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeData>
 #include <QStatusBar>
 
@@ -593,6 +595,9 @@ void MainWindow::ExportBatch(int kind)
     // Every file of the batch is audited with its outcome; those not written
     // are said together at the end, one line each.
     QStringList failures;
+    // The record each file of this batch was written for: a record selected
+    // twice writes its file again.
+    QHash<QString, quint64> written;
     for (int index : selection) {
         if (index < 0 || index >= app->m_loggers.size())
             continue;
@@ -623,7 +628,17 @@ void MainWindow::ExportBatch(int kind)
         bool saved = false;
         QString reason;
         const CTableBuilder builder(app);
-        if (pdf) {
+        // A logger's memory file is named alike on many loggers: the file of
+        // that name in the home folder is replaced only when it is found to be
+        // this recording's export.
+        const loggerStruct &exported = app->m_loggers.at(at);
+        const SavedRecording::Kept kept =
+            fromVolume && exported.m_driver && written.value(output) != recordId
+                ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}))
+                : SavedRecording::Kept();
+        if (!kept.path.isEmpty()) {
+            reason = kept.reason;
+        } else if (pdf) {
             tableListStruct rows;
             if (builder.ReportRowsFor(recordId, &rows))
                 saved = DocumentReports::WriteFullReport(pdf.get(), &app->m_loggers[at], rows, output, &reason);
@@ -632,6 +647,8 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
+        if (saved)
+            written.insert(output, recordId);
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the
         // file was not written, with the outcome's note on the audit trail.

@@ -4951,6 +4951,10 @@ Restart the Application...</source>
         <source>the file there holds another recording, which is kept</source>
         <translation>该位置的文件包含另一条记录，已予保留</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>該位置的檔案可能屬於另一台記錄器，已予保留</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

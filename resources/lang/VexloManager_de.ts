@@ -4951,6 +4951,10 @@ Programm neu starten...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>die Datei dort enthält eine andere Aufzeichnung, die erhalten bleibt</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>die Datei dort gehört möglicherweise einem anderen Logger und bleibt erhalten</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

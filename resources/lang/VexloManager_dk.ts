@@ -4951,6 +4951,10 @@ Genstart programmet...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>filen der indeholder en anden registrering, som bevares</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>filen der kan tilhøre en anden logger og bevares</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

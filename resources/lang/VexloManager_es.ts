@@ -4951,6 +4951,10 @@ Reinicie la aplicación...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>el archivo existente contiene otra grabación, que se conserva</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>el archivo existente puede ser de otro registrador y se conserva</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

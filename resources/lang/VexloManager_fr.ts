@@ -4951,6 +4951,10 @@ Redémarrez l&apos;application...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>le fichier existant contient un autre enregistrement, qui est conservé</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>le fichier existant appartient peut-être à un autre enregistreur et est conservé</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

@@ -4951,6 +4951,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>il file esistente contiene un&apos;altra registrazione, che viene conservata</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>il file esistente potrebbe essere di un altro registratore e viene conservato</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

@@ -4951,6 +4951,10 @@ Restart the Application...</source>
         <source>the file there holds another recording, which is kept</source>
         <translation>既存のファイルには別の記録が含まれているため、保持されます</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>既存のファイルは別のロガーのものである可能性があるため、保持されます</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

@@ -4951,6 +4951,10 @@ Start het programma opnieuw...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>het bestaande bestand bevat een andere registratie, die behouden blijft</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>het bestaande bestand kan van een andere logger zijn en blijft behouden</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

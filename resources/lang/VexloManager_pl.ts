@@ -4951,6 +4951,10 @@ Uruchom program ponownie...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>istniejący plik zawiera inny zapis, który zostaje zachowany</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>istniejący plik może należeć do innego rejestratora i zostaje zachowany</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

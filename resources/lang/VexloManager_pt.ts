@@ -4951,6 +4951,10 @@ Reinicie o aplicativo...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>o arquivo existente contém outra gravação, que é mantida</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>o arquivo existente pode ser de outro registrador e é mantido</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

@@ -4951,6 +4951,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>the file there holds another recording, which is kept</source>
         <translation>tệp hiện có chứa một bản ghi khác và được giữ lại</translation>
     </message>
+    <message>
+        <source>the file there may be another logger&apos;s, and is kept</source>
+        <translation>tệp hiện có có thể thuộc về một bộ ghi khác và được giữ lại</translation>
+    </message>
 </context>
 <context>
     <name>TabFill</name>

@@ -424,6 +424,98 @@ private slots:
         QVERIFY(file.WriteLoggerTxt(&buffer, path, &selection, &rows, &specs, 1, 0));
         QVERIFY(buffer.data().endsWith("23.50;\r\n"));
     }
+
+    // An export read back for whose it is: the values of the head rows it
+    // wrote for one logger (device name, serial number, description) against
+    // those of a logger, whatever language the labels were in and whichever
+    // separator and decimal mark the file was written with.
+    void anExportIsKnownByItsHeadRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("specification");  // the export was written with the specification section
+        QTest::addColumn<bool>("german");         // its labels in German
+        QTest::addColumn<int>("sep");
+        QTest::addColumn<int>("dec");
+        QTest::addColumn<QString>("written");      // the fifth row written: description, or trip number
+        QTest::addColumn<QString>("serial");       // of the logger asking
+        QTest::addColumn<QString>("fifth");        // its fifth row
+        QTest::addColumn<bool>("known");
+
+        const QString sn = QStringLiteral("SN-0042");
+        const QString batch = QStringLiteral("Freezer 2|Batch 1.17; north");
+        const QString chinese = QString::fromUtf8("冷库 2|批次");
+        QTest::newRow("text") << "k.txt" << 1 << true << false << 0 << 0 << batch << sn << batch << true;
+        QTest::newRow("text, labels in German") << "k.txt" << 1 << true << true << 0 << 0 << batch << sn << batch
+                                                << true;
+        QTest::newRow("CSV, semicolon and decimal comma")
+            << "k.csv" << 1 << true << false << 1 << 1 << batch << sn << batch << true;
+        QTest::newRow("CSV, blank separator") << "k.csv" << 1 << true << true << 3 << 0 << batch << sn << batch
+                                              << true;
+        QTest::newRow("CSV, Chinese description, UTF-8")
+            << "k.csv" << 1 << true << false << 2 << 0 << chinese << sn << chinese << true;
+        QTest::newRow("text, the same trip") << "k.txt" << 1 << true << false << 0 << 0 << "3" << sn << "3" << true;
+        QTest::newRow("text, another serial") << "k.txt" << 1 << true << false << 0 << 0 << batch << "SN-0043"
+                                              << batch << false;
+        QTest::newRow("CSV, another description")
+            << "k.csv" << 1 << true << false << 1 << 1 << batch << sn << "Freezer 2|Batch 118" << false;
+        QTest::newRow("text, another trip") << "k.txt" << 1 << true << false << 0 << 0 << "3" << sn << "4" << false;
+        QTest::newRow("text, no serial number to compare")
+            << "k.txt" << 1 << true << false << 0 << 0 << batch << QString() << batch << false;
+        QTest::newRow("text, without the specification section")
+            << "k.txt" << 1 << false << false << 0 << 0 << batch << sn << batch << false;
+        QTest::newRow("text, two loggers") << "k.txt" << 2 << true << false << 0 << 0 << batch << sn << batch
+                                           << false;
+    }
+    void anExportIsKnownByItsHeadRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, selected);
+        QFETCH(bool, specification);
+        QFETCH(bool, german);
+        QFETCH(int, sep);
+        QFETCH(int, dec);
+        QFETCH(QString, written);
+        QFETCH(QString, serial);
+        QFETCH(QString, fifth);
+        QFETCH(bool, known);
+        QList<specStruct> specs = specification ? Specs(written) : QList<specStruct>();
+        if (german && specification) {
+            const QStringList labels{"Gerätename:", "Seriennummer:", "Zeitzone:", "Firmware-Version:",
+                                     "Beschreibung:"};
+            for (int i = 0; i < labels.size(); ++i)
+                specs[i].label = labels.at(i);
+        }
+        QVERIFY(Export(name, selected, Rows(3, false), specs, sep, dec).startsWith("File Created at:"));
+
+        QList<specStruct> asking = Specs(fifth);
+        asking[1].values = QStringList{serial};
+        QCOMPARE(CFile::ExportIsOf(m_dir.filePath(name), asking), known);
+    }
+
+    // Anything but an export of this writer is no logger's.
+    void otherFilesAreNoLoggersExport_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("another program's text") << QByteArray("Serial Number:\tSN-0042\r\n");
+        QTest::newRow("head rows without line ends")
+            << QByteArray("File Created at:\t01/06/24 12:00:00\r\nDevice Name:\tK\xfchlraum 2\r\n"
+                          "Serial Number:\tSN-0042");
+        QTest::newRow("a head line longer than any written")
+            << QByteArray("File Created at:\t01/06/24 12:00:00\r\nDevice Name:\t") + QByteArray(8192, 'x')
+                   + QByteArray("\tK\xfchlraum 2\r\nSerial Number:\tSN-0042\r\nDescription:\td\r\n");
+    }
+    void otherFilesAreNoLoggersExport()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir.filePath(QStringLiteral("other.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        QVERIFY(!CFile::ExportIsOf(path, Specs(QStringLiteral("d"))));
+    }
 };
 
 VEXLO_TEST_MAIN(TestLoggerExport)

@@ -286,12 +286,22 @@ private slots:
         const QStringList extensions{".vxl", ".txt", ".csv", ".pdf", ".jpg"};
         for (const QString &extension : extensions)
             WriteEarlier(base + extension);
+        // The earlier download's data file: the same trip, read when it held
+        // fewer readings. It shows the files of that name to be this
+        // recording's, so the run goes on to write them.
+        const QString earlierData =
+            DocumentFixture::WriteQ4LcdFile(QStringLiteral("out/AB123456_0001.vxl"), 20);
+        QCOMPARE(earlierData, base + QStringLiteral(".vxl"));
+        const QByteArray earlierDataBytes = Contents(earlierData);
+        QVERIFY(!earlierDataBytes.isEmpty());
         {
             FileSizeLimit full(8);
             Pump();
         }
         for (const QString &extension : extensions)
-            QVERIFY2(Contents(base + extension) == kEarlier, qPrintable(extension));
+            QVERIFY2(Contents(base + extension)
+                         == (extension == QLatin1String(".vxl") ? earlierDataBytes : kEarlier),
+                     qPrintable(extension));
         QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), extensions.size());
         const QStringList said = TestKit::Prompts().Texts();
         QCOMPARE(said.size(), 1);

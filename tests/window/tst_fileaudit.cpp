@@ -256,6 +256,43 @@ private slots:
                 || !m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Files have")));
     }
 
+    // Two downloads that carry the same description label, so their files
+    // share one name: the second writes none over the first one's exports, and
+    // the text export it kept is audited as not written.
+    void automaticSavingAuditsAFileKeptForAnotherLogger()
+    {
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        App()->m_settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
+        App()->m_settings.automtion = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf;
+        const auto image = [](const QByteArray &serial) {
+            Bytes bytes = Q4LcdImage::Header(DocumentFixture::Readings(30));
+            bytes.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+            bytes.Text(q4LcdHeader::strDeviceDescription, "Freezer 2|Batch 117",
+                       q4LcdHeader::strDeviceDescriptionLength);
+            return QByteArray(bytes);
+        };
+        const QString base = Out() + QStringLiteral("/Freezer 2/Batch 117");
+        FakeVolumes volumes;
+        FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Write(QStringLiteral("LOG00001.VXL"), image("AB123456"));
+        Tick();
+        Pump();
+        const int first = int(Audit().size());
+        QVERIFY(QFileInfo(base + QStringLiteral(".txt")).isFile());
+        volume.Unplug();
+        Tick();
+        Pump();
+        volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Write(QStringLiteral("LOG00001.VXL"), image("ZZ000002"));
+        for (int tick = 0; tick < 3 && Audit().filter(QStringLiteral("Download: ZZ000002")).isEmpty(); ++tick)
+            Tick();
+        Pump();
+        QCOMPARE(FileLinesSince(first), Written({base + QStringLiteral(".txt")}, false));
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{base + QStringLiteral(".txt was not written: the file there may be another logger's, "
+                                                   "and is kept")});
+    }
+
     // Cal Save on the calibration page: the stamped calibration file in the
     // report folder, audited as written, or, with that folder blocked by a
     // plain file, audited as failed and said in the status bar; the
