@@ -117,7 +117,14 @@ public:
     virtual bool LoadLoggerFile(const QString &path, bool raw);
     // The bytes SaveLoggerFile puts into a data file, written to out; nothing
     // else changes. False for a family without data file or on a failed write.
-    virtual bool WriteDataFileTo(QIODevice *out);
+    // Every data file passes here: while the record holds readings and the
+    // working header names another sampling interval (the next recording's),
+    // the file keeps the interval and the counts made at it that the readings
+    // were taken with, so that they keep their times.
+    bool WriteDataFileTo(QIODevice *out);
+    // Whether WriteDataFileTo now keeps the readings' interval instead of the
+    // working header's.
+    bool KeepsRecordedInterval() const;
 
     // The error text of the last operation that failed.
     QString ErrorText() const { return m_errorText; }
@@ -501,6 +508,9 @@ protected:
     // error text naming the path and the file system's own reason (or what the
     // writer said), when any of it fails; the earlier file then stays.
     bool CommitDataFile(const QString &path, const std::function<bool(QIODevice *)> &writer);
+    // The family's data file from the working header, for WriteDataFileTo.
+    // Default: fails, the family has no data file.
+    virtual bool WriteFamilyDataFile(QIODevice *out);
     // Keeps what a conversion did with its ".vxf" for TakeImageWrite.
     void KeepImageWrite(const QString &hexPath, FirmwareImages::ImageWrite write);
     // Reads a memory file whole: at most the header and 65535 records of

@@ -298,7 +298,7 @@ public:
 
     // --- data file and templates ---
     bool SaveLoggerFile(const QString &path) override;
-    bool WriteDataFileTo(QIODevice *out) override;
+    bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepWholeRecording) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, records and trailer as the data file holds them.

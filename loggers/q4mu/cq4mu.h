@@ -233,7 +233,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
-    bool WriteDataFileTo(QIODevice *out) override;
+    bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool raw) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, fill, records and trailer as the data file holds them.

@@ -147,7 +147,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
-    bool WriteDataFileTo(QIODevice *out) override;
+    bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepRaw) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Block, filler, records and trailer as the data file holds them.
