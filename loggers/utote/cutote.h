@@ -140,7 +140,7 @@ public:
 
     // --- decoding, statistics and alarms ---
     void CopyUTote2Log(loggerStruct *logger);
-    bool FillData(loggerStruct *logger, bool raw) override;
+    bool DecodeReadings(loggerStruct *logger, bool raw) override;
     quint32 ReassessAlarmAndStats(loggerStruct *logger);
     quint32 AlarmManager(loggerStruct *logger);
     void SetReassessment();
@@ -226,8 +226,8 @@ public:
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
     bool ReassessmentRange(int *start, int *stop) const override;
-    void ApplyReassessment() override;
-    void ReassessAlarms(loggerStruct *logger) override;
+    void ApplyStoredRange() override;
+    void ReassessReadings(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;
 
     // --- full-report graph (cutote_reportgraph.cpp) ---

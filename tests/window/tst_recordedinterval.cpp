@@ -56,6 +56,21 @@ class TestRecordedInterval : public QObject
         return files.size() == 1 ? files.first() : QString();
     }
 
+    // A logger of the family holding memory, plugged into volumes, found by
+    // the detection tick and shown.
+    void PlugShown(FakeVolumes &volumes, const FamilyImages::Volume &family, const QByteArray &memory)
+    {
+        const FakeVolume volume = volumes.Plug(QString::fromLatin1(family.label));
+        QVERIFY(volume.Write(QString::fromLatin1(family.file), memory));
+        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+        Pump();
+    }
+
     // The times of a record's readings, seconds since the epoch.
     static QList<double> Times(const loggerStruct &record)
     {
@@ -142,7 +157,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("way");
         for (const FamilyImages::Volume &family : FamilyImages::Volumes())
-            for (const char *way : {"Save", "Save As", "automatic saving"})
+            for (const char *way : {"Save", "Save As", "automatic saving", "Save and Update Data"})
                 QTest::addRow("%s, %s", family.name, way) << family.type << QString::fromLatin1(way);
         // The families the production test writes data files of.
         QTest::newRow("q4LcdMu, production data file") << int(LoggerType::q4LcdMu) << "production";
@@ -161,14 +176,9 @@ private slots:
             App()->m_settings.prodStatus = ProdStatus::BatchEnable;
         }
         FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug(QString::fromLatin1(family.label));
-        QVERIFY(volume.Write(QString::fromLatin1(family.file), memory));
-        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
-        Pump();
+        PlugShown(volumes, family, memory);
+        if (QTest::currentTestFailed())
+            return;
         const QList<double> read = Times(App()->m_loggers.first());
         QCOMPARE(read.size(), kReadings);
         QCOMPARE(qint64(read.last() - read.first()), qint64(kReadings - 1) * 60);
@@ -185,19 +195,23 @@ private slots:
         } else if (way == QLatin1String("automatic saving")) {
             App()->m_settings.automtion = Automation::SaveData;
             App()->SaveFileAutomation();
+        } else if (way == QLatin1String("Save and Update Data")) {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
         } else {
             App()->m_settings.prodStatus |= ProdStatus::DataFile;
             QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
         }
         const QString written = OnlyFile(pattern, way == QLatin1String("production") ? production.path() : home);
         QVERIFY2(!written.isEmpty(), qPrintable(QDir(home).entryList(QDir::Files).join(QLatin1Char(' '))));
-        if (way.startsWith(QLatin1String("Save")))
+        if (way == QLatin1String("Save") || way == QLatin1String("Save As"))
             QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
                          QLatin1String(" - the readings keep their recorded interval")),
                      qPrintable(m_window->statusBar()->currentMessage()));
-        // The tab keeps what was typed for the next recording.
+        // The tab keeps what was typed for the next recording; "Save and Update
+        // Data" reads the record again from the file it wrote, which the tab
+        // then shows.
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
-                 kTypedInterval);
+                 way == QLatin1String("Save and Update Data") ? 60 : kTypedInterval);
 
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -215,6 +229,51 @@ private slots:
         QCOMPARE(qint64(reopened.first()), qint64(read.first()));
         QCOMPARE(qint64(reopened.last()), qint64(read.last()));
         QCOMPARE(App()->m_loggers.last().samplingInterval, 60u);
+    }
+
+    // The graph's range and the decoded readings after a new interval was
+    // typed: "Set Graph's range to Data" over the first ten readings keeps
+    // those ten a minute apart, and so does setting it back or decoding again
+    // (a change of unit).
+    void readingsShownAtTheRecordedInterval_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("way");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            QTest::addRow("%s, decoded again", family.name) << family.type << "decoded again";
+            if (family.type != LoggerType::uTote)  // the uTote's graph range does not cut
+                QTest::addRow("%s, graph's range to data", family.name) << family.type << "range";
+        }
+    }
+    void readingsShownAtTheRecordedInterval()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        FakeVolumes volumes;
+        PlugShown(volumes, family, FamilyImages::Recording(type, kReadings, 2000));
+        if (QTest::currentTestFailed())
+            return;
+        const QList<double> read = Times(App()->m_loggers.first());
+        QCOMPARE(read.size(), kReadings);
+        TypeInterval(kTypedInterval);
+        loggerStruct &record = App()->m_loggers.first();
+        if (way == QLatin1String("range")) {
+            m_window->RefreshCurrentPlot();
+            m_window->ui->m_widgetGraph->xAxis->setRange(read.first() - 30, read.at(9) + 1);
+            m_window->SetGraphRange2Data(true);
+            QCOMPARE(int(record.rangeToData), 1);
+            QCOMPARE(Times(record), read.mid(0, 10));
+            QCOMPARE(record.samplingInterval, 60u);
+            m_window->SetGraphRange2Data(false);
+        } else {
+            m_window->DecodeAllRecords();
+        }
+        QCOMPARE(Times(record), read);
+        QCOMPARE(record.samplingInterval, 60u);
+        // The tab keeps what was typed for the next recording.
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
+                 kTypedInterval);
     }
 
     // Configure of that logger writes the typed interval: the next recording's.
