@@ -33,9 +33,10 @@ public:
     class Scope
     {
     public:
-        // Always: for what states the readings (reports, tables). A data file
-        // keeps delays and totals typed at the recorded interval, which count
-        // in the readings' samples already: only a new interval takes them.
+        // Always: for what states the readings (reports, tables).
+        // IntervalChanged: for what decodes or saves them; delays and totals
+        // typed at the recorded interval count in the readings' samples
+        // already, so only a new interval brings the recorded ones.
         enum class When { Always, IntervalChanged };
         explicit Scope(CLoggerDriver *driver, When when = When::Always);
         ~Scope();
