@@ -548,9 +548,10 @@ private:
     void NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration);
     void NewDocumentOf(const QAction *action);
     // A failure names the writer's reason when it gave one, else the home path;
-    // in a box, or in *error when the caller gives one.
+    // in a box, or in *error when the caller gives one. A file written is said
+    // in the status bar, followed by note.
     void ReportSaveOutcome(bool saved, const QString &path, const QString &reason = QString(),
-                           QString *error = nullptr);
+                           QString *error = nullptr, const QString &note = QString());
     // SavePdf's work, of the current record (when onlyRecord is not 0, only
     // when it is that record): true when the report was written; a failure is
     // said in a box, or only in *error when the caller gives one.

@@ -297,7 +297,8 @@ void MainWindow::on_m_actionNew_uTote_triggered()
 
 // --- saving and exporting ---
 
-void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QString &reason, QString *error)
+void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QString &reason, QString *error,
+                                   const QString &note)
 {
     const bool audited = m_mainApp->AuditFileWrite(path, saved);
     if (!saved) {
@@ -317,7 +318,7 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QStrin
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
         return;
     }
-    ShowMessage(tr("Saved:") + path + (audited ? QString() : NotAuditedNote()), 10);
+    ShowMessage(tr("Saved:") + path + note + (audited ? QString() : NotAuditedNote()), 10);
 }
 
 // The exports and reports take their rows from the row builder: writing a file

@@ -475,10 +475,14 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path, bool 
         ReportSaveOutcome(false, path, other);
         return false;
     }
+    // An interval typed for the next recording does not retime the readings
+    // the file holds: the user learns which interval the file keeps.
+    const QString kept = driver->KeepsRecordedInterval() ? tr(" - the readings keep their recorded interval")
+                                                         : QString();
     const bool saved = driver->SaveLoggerFile(path);
     if (!saved && !driver->ErrorText().isEmpty())
         ShowMessage(driver->ErrorText(), 10);
-    ReportSaveOutcome(saved, path, saved ? QString() : driver->ErrorText());
+    ReportSaveOutcome(saved, path, saved ? QString() : driver->ErrorText(), nullptr, kept);
     return saved;
 }
 

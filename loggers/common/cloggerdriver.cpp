@@ -10,6 +10,7 @@
 #include "loggers/common/firmwareimages.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headerfields.h"
+#include "loggers/common/recordedtimebase.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
@@ -171,7 +172,18 @@ bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
     return Fail(tr("This logger family has no data file."));
 }
 
-bool CLoggerDriver::WriteDataFileTo(QIODevice *)
+bool CLoggerDriver::WriteDataFileTo(QIODevice *out)
+{
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    return WriteFamilyDataFile(out);
+}
+
+bool CLoggerDriver::KeepsRecordedInterval() const
+{
+    return RecordedTimeBase(*this).IntervalDiffers(Vexlo);
+}
+
+bool CLoggerDriver::WriteFamilyDataFile(QIODevice *)
 {
     return Fail(tr("This logger family has no data file."));
 }

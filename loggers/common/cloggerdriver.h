@@ -90,8 +90,13 @@ public:
     // Fills the record from the header (the family's CopyQ4Lcd2Log,
     // CopyUTote2Log, CopyQ4Mu2Log).
     virtual void CopyToLog(loggerStruct *logger) = 0;
-    // Decodes the records into the record's series and statistics.
-    virtual bool FillData(loggerStruct *logger, bool raw) = 0;
+    // Decodes the records into the record's series and statistics. This and
+    // the other readers of the readings below (the range applied, the alarms
+    // reassessed, the graph's range cut) take the readings' time base: while
+    // the working header names another sampling interval than they were taken
+    // at (the next recording's), they read the recorded interval and the
+    // counts made at it (RecordedTimeBase).
+    bool FillData(loggerStruct *logger, bool raw);
 
     // --- live readout (command file) ---
     virtual bool ReadLoggerCMD(const QString &memoryPath);
@@ -117,7 +122,14 @@ public:
     virtual bool LoadLoggerFile(const QString &path, bool raw);
     // The bytes SaveLoggerFile puts into a data file, written to out; nothing
     // else changes. False for a family without data file or on a failed write.
-    virtual bool WriteDataFileTo(QIODevice *out);
+    // Every data file passes here: while the record holds readings and the
+    // working header names another sampling interval (the next recording's),
+    // the file keeps the interval and the counts made at it that the readings
+    // were taken with, so that they keep their times.
+    bool WriteDataFileTo(QIODevice *out);
+    // Whether WriteDataFileTo now keeps the readings' interval instead of the
+    // working header's.
+    bool KeepsRecordedInterval() const;
 
     // The error text of the last operation that failed.
     QString ErrorText() const { return m_errorText; }
@@ -217,7 +229,7 @@ public:
     // The stored range, also while its flag is clear. Default: 0 and 0.
     virtual void StoredReassessmentRange(int *start, int *stop) const;
     // Applies the header's range to its record count and clocks.
-    virtual void ApplyReassessment();
+    void ApplyReassessment();
     // Reads the memory file of a plugged-in logger again as detection does,
     // keeping the time of the first read. Default: LoadFromLogger.
     virtual bool ReloadMemory(const QString &path);
@@ -225,13 +237,13 @@ public:
     // Default: nothing.
     virtual void BeforeReassessmentCopy();
     // Re-evaluates alarms and statistics over the record's series.
-    virtual void ReassessAlarms(loggerStruct *logger);
+    void ReassessAlarms(loggerStruct *logger);
     // "Set Graph's range to Data": the family can cut its header to a time range
     // (q4Mu, q4Lcd, q4LcdMu). Default: false.
     virtual bool CutsToTimeRange() const;
     virtual void SaveHeader();
     virtual void RestoreHeader();
-    virtual bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
+    bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
     // Replaces the annotations kept with the document. Default: nothing.
     virtual void SetAnnotations(const QList<graphAnnotation> &annotations);
     // --- configuring a logger (the configure, start/stop and identity handlers) ---
@@ -501,6 +513,15 @@ protected:
     // error text naming the path and the file system's own reason (or what the
     // writer said), when any of it fails; the earlier file then stays.
     bool CommitDataFile(const QString &path, const std::function<bool(QIODevice *)> &writer);
+    // The family's data file from the working header, for WriteDataFileTo.
+    // Default: fails, the family has no data file.
+    virtual bool WriteFamilyDataFile(QIODevice *out);
+    // The family's work of FillData, ApplyReassessment, ReassessAlarms and
+    // CutToTimeRange, on the working header. Defaults: nothing (false).
+    virtual bool DecodeReadings(loggerStruct *logger, bool raw) = 0;
+    virtual void ApplyStoredRange();
+    virtual void ReassessReadings(loggerStruct *logger);
+    virtual bool CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
     // Keeps what a conversion did with its ".vxf" for TakeImageWrite.
     void KeepImageWrite(const QString &hexPath, FirmwareImages::ImageWrite write);
     // Reads a memory file whole: at most the header and 65535 records of

@@ -1,6 +1,8 @@
 // Driver interface: neutral defaults of the document, reassessment and
-// graph-range operations, for families that keep none of them.
+// graph-range operations, for families that keep none of them, and the
+// readers of the readings, which read them at their own time base.
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/recordedtimebase.h"
 
 bool CLoggerDriver::HasReassessment() const
 {
@@ -39,7 +41,7 @@ void CLoggerDriver::StoredReassessmentRange(int *start, int *stop) const
         *stop = 0;
 }
 
-void CLoggerDriver::ApplyReassessment() {}
+void CLoggerDriver::ApplyStoredRange() {}
 
 bool CLoggerDriver::ReloadMemory(const QString &path)
 {
@@ -48,7 +50,7 @@ bool CLoggerDriver::ReloadMemory(const QString &path)
 
 void CLoggerDriver::BeforeReassessmentCopy() {}
 
-void CLoggerDriver::ReassessAlarms(loggerStruct *) {}
+void CLoggerDriver::ReassessReadings(loggerStruct *) {}
 
 bool CLoggerDriver::CutsToTimeRange() const
 {
@@ -59,9 +61,33 @@ void CLoggerDriver::SaveHeader() {}
 
 void CLoggerDriver::RestoreHeader() {}
 
-bool CLoggerDriver::CutToTimeRange(loggerStruct *, const QDateTime &, const QDateTime &)
+bool CLoggerDriver::CutHeaderToTimeRange(loggerStruct *, const QDateTime &, const QDateTime &)
 {
     return false;
+}
+
+bool CLoggerDriver::FillData(loggerStruct *logger, bool raw)
+{
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    return DecodeReadings(logger, raw);
+}
+
+void CLoggerDriver::ApplyReassessment()
+{
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    ApplyStoredRange();
+}
+
+void CLoggerDriver::ReassessAlarms(loggerStruct *logger)
+{
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    ReassessReadings(logger);
+}
+
+bool CLoggerDriver::CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
+{
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    return CutHeaderToTimeRange(logger, from, to);
 }
 
 void CLoggerDriver::SetAnnotations(const QList<graphAnnotation> &) {}

@@ -20,6 +20,16 @@ RecordedTimeBase::RecordedTimeBase(const CLoggerDriver &driver)
     for (const auto &[offset, size] : spans)
         if (offset >= 0 && offset + size <= recorded.size())
             m_fields.append({offset, recorded.mid(offset, size)});
+    if (!m_fields.isEmpty() && m_fields.first().offset == layout.interval)
+        m_interval = layout.interval;
+}
+
+bool RecordedTimeBase::IntervalDiffers(const QByteArray &header) const
+{
+    if (m_interval < 0)
+        return false;
+    const QByteArray &recorded = m_fields.first().bytes;
+    return header.mid(m_interval, recorded.size()) != recorded;
 }
 
 void RecordedTimeBase::ApplyTo(QByteArray *header) const
@@ -29,11 +39,13 @@ void RecordedTimeBase::ApplyTo(QByteArray *header) const
             header->replace(f.offset, f.bytes.size(), f.bytes);
 }
 
-RecordedTimeBase::Scope::Scope(CLoggerDriver *driver) : m_driver(driver)
+RecordedTimeBase::Scope::Scope(CLoggerDriver *driver, When when) : m_driver(driver)
 {
     if (!m_driver)
         return;
     const RecordedTimeBase recorded(*m_driver);
+    if (when == When::IntervalChanged && !recorded.IntervalDiffers(m_driver->Vexlo))
+        return;
     for (const field &f : recorded.m_fields)
         m_tab.append({f.offset, m_driver->Vexlo.mid(f.offset, int(f.bytes.size()))});
     recorded.ApplyTo(&m_driver->Vexlo);

@@ -23,6 +23,9 @@ public:
     // Empty when the driver holds no readings or no header they were read with.
     explicit RecordedTimeBase(const CLoggerDriver &driver);
     bool IsEmpty() const { return m_fields.isEmpty(); }
+    // Whether header names another sampling interval than the readings were
+    // taken at; false without readings.
+    bool IntervalDiffers(const QByteArray &header) const;
     void ApplyTo(QByteArray *header) const;
 
     // While it lives, the driver's working header carries the recorded fields;
@@ -30,7 +33,12 @@ public:
     class Scope
     {
     public:
-        explicit Scope(CLoggerDriver *driver);
+        // Always: for what states the readings (reports, tables).
+        // IntervalChanged: for what decodes or saves them; delays and totals
+        // typed at the recorded interval count in the readings' samples
+        // already, so only a new interval brings the recorded ones.
+        enum class When { Always, IntervalChanged };
+        explicit Scope(CLoggerDriver *driver, When when = When::Always);
         ~Scope();
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
@@ -42,4 +50,5 @@ public:
 
 private:
     QList<field> m_fields;
+    int m_interval = -1;  // offset of the interval in m_fields' header
 };

@@ -151,7 +151,7 @@ public:
     // The defaults of a new configuration file (one model: the text is ignored).
     void PopulateNewLog();
     bool PopulateNewLog(const QString &) override { PopulateNewLog(); return true; }
-    bool FillData(loggerStruct *logger, bool raw) override;
+    bool DecodeReadings(loggerStruct *logger, bool raw) override;
     quint32 AlarmManager(loggerStruct *logger);
     quint32 ReassessAlarmAndStats(loggerStruct *logger);
     void SetReassessment();
@@ -165,7 +165,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
-    bool WriteDataFileTo(QIODevice *out) override;
+    bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool raw) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, records and trailer as the data file holds them.
@@ -312,13 +312,13 @@ public:
     int TripNumber() const override;
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
-    void ApplyReassessment() override;
-    void ReassessAlarms(loggerStruct *logger) override;
+    void ApplyStoredRange() override;
+    void ReassessReadings(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;
     bool CutsToTimeRange() const override { return true; }
     void SaveHeader() override;
     void RestoreHeader() override;
-    bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
+    bool CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
 
     // --- firmware images ---
     bool UpgradeFirmware(const QString &imagePath, unsigned char generation) override;

@@ -26,7 +26,7 @@ bool Cq4Lcd::SaveLoggerFile(const QString &path)
     return true;
 }
 
-bool Cq4Lcd::WriteDataFileTo(QIODevice *out)
+bool Cq4Lcd::WriteFamilyDataFile(QIODevice *out)
 {
     using namespace q4LcdHeader;
     // A graph range cuts the working header; the file keeps the whole recording

@@ -96,7 +96,7 @@ QDateTime Cq4Lcd::RecordedLast() const
     return LoggerClock::RecordingStop(Clock(startClock), Clock(stopClock), U16(nbRecord), U32(interval));
 }
 
-bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
+bool Cq4Lcd::DecodeReadings(loggerStruct *logger, bool raw)
 {
     using namespace q4LcdHeader;
     const settingStruct &settings = *Settings();

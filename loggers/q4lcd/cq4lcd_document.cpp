@@ -36,12 +36,12 @@ void Cq4Lcd::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentEnd);
 }
 
-void Cq4Lcd::ApplyReassessment()
+void Cq4Lcd::ApplyStoredRange()
 {
     SetReassessment();
 }
 
-void Cq4Lcd::ReassessAlarms(loggerStruct *logger)
+void Cq4Lcd::ReassessReadings(loggerStruct *logger)
 {
     ReassessAlarmAndStats(logger);
 }
@@ -65,7 +65,7 @@ void Cq4Lcd::RestoreHeader()
     Restore_Vexlo();
 }
 
-bool Cq4Lcd::CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
+bool Cq4Lcd::CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
 {
     return SetRangeStartStop(logger, from, to);
 }

@@ -279,7 +279,7 @@ public:
     void CopyQ4Lcd2Log(loggerStruct *logger);
     void CopyAlarmQ4Lcd2Log(loggerStruct *logger);
     void ManageDescriptionName(loggerStruct *logger, const QString &name);
-    bool FillData(loggerStruct *logger, bool reassessMode) override;
+    bool DecodeReadings(loggerStruct *logger, bool reassessMode) override;
     void PatchValMinAvgMax(loggerStruct *logger);
     void PatchValMinAvgMaxHum(loggerStruct *logger);
     void AlarmManager(loggerStruct *logger);
@@ -298,7 +298,7 @@ public:
 
     // --- data file and templates ---
     bool SaveLoggerFile(const QString &path) override;
-    bool WriteDataFileTo(QIODevice *out) override;
+    bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepWholeRecording) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, records and trailer as the data file holds them.
@@ -514,13 +514,13 @@ public:
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
     bool ReassessmentRange(int *start, int *stop) const override;
-    void ApplyReassessment() override;
-    void ReassessAlarms(loggerStruct *logger) override;
+    void ApplyStoredRange() override;
+    void ReassessReadings(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;
     bool CutsToTimeRange() const override { return true; }
     void SaveHeader() override;
     void RestoreHeader() override;
-    bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
+    bool CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
     void BeforeReassessmentCopy() override;
     QList<graphAnnotation> Annotations() const override;
     int AnnotationsKept() const override;

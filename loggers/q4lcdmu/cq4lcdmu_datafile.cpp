@@ -81,7 +81,7 @@ bool Cq4LcdMu::SaveLoggerFile(const QString &path)
     return true;
 }
 
-bool Cq4LcdMu::WriteDataFileTo(QIODevice *out)
+bool Cq4LcdMu::WriteFamilyDataFile(QIODevice *out)
 {
     // A graph range cuts the working header; the file keeps what was shown
     // before the cut (the copy taken then) with the edits made since.

@@ -192,7 +192,7 @@ QDateTime Cq4LcdMu::RecordedLast() const
     return LoggerClock::RecordingStop(Clock(startClock), Clock(stopClock), samples, U32(interval));
 }
 
-bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
+bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
 {
     const settingStruct &settings = *Settings();
     const bool celsius = settings.modeCelsius;

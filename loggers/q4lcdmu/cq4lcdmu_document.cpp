@@ -44,12 +44,12 @@ void Cq4LcdMu::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentEnd);
 }
 
-void Cq4LcdMu::ApplyReassessment()
+void Cq4LcdMu::ApplyStoredRange()
 {
     SetReassessment();
 }
 
-void Cq4LcdMu::ReassessAlarms(loggerStruct *logger)
+void Cq4LcdMu::ReassessReadings(loggerStruct *logger)
 {
     ReassessAlarmAndStats(logger);
     CopyAlarmQ4Lcd2Log(logger);
@@ -74,7 +74,7 @@ void Cq4LcdMu::RestoreHeader()
     Restore_Vexlo();
 }
 
-bool Cq4LcdMu::CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
+bool Cq4LcdMu::CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
 {
     return SetRangeStartStop(logger, from, to);
 }

@@ -220,7 +220,7 @@ public:
 
     // --- decoding, statistics and alarms ---
     void CopyQ4Mu2Log(loggerStruct *logger);
-    bool FillData(loggerStruct *logger, bool raw) override;
+    bool DecodeReadings(loggerStruct *logger, bool raw) override;
     void AlarmManager(loggerStruct *logger);
     void AlarmHumManager(loggerStruct *logger);
     void ReassessAlarmAndStats(loggerStruct *logger);
@@ -233,7 +233,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
-    bool WriteDataFileTo(QIODevice *out) override;
+    bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool raw) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, fill, records and trailer as the data file holds them.
@@ -397,13 +397,13 @@ public:
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
     bool ReassessmentRange(int *start, int *stop) const override;
-    void ApplyReassessment() override;
-    void ReassessAlarms(loggerStruct *logger) override;
+    void ApplyStoredRange() override;
+    void ReassessReadings(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;
     bool CutsToTimeRange() const override { return true; }
     void SaveHeader() override;
     void RestoreHeader() override;
-    bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
+    bool CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
 
 public:
     bool StatementOfAccuracyRequested() const override;

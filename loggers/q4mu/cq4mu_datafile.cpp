@@ -49,7 +49,7 @@ bool Cq4Mu::SaveLoggerFile(const QString &path)
     return true;
 }
 
-bool Cq4Mu::WriteDataFileTo(QIODevice *out)
+bool Cq4Mu::WriteFamilyDataFile(QIODevice *out)
 {
     // A graph range cuts the working header; the file keeps the whole recording
     // (the header kept before the cut, with the edits made since), and the range

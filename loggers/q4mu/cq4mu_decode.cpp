@@ -147,7 +147,7 @@ QDateTime Cq4Mu::RecordedLast() const
                                       LoggerClock::YearByDigits(Clock(recStopTime)), samples, U32(samplingInterval));
 }
 
-bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
+bool Cq4Mu::DecodeReadings(loggerStruct *logger, bool raw)
 {
     using namespace q4MuChannel;
     const settingStruct &settings = *Settings();

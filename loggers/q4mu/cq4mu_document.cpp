@@ -44,12 +44,12 @@ void Cq4Mu::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentStop);
 }
 
-void Cq4Mu::ApplyReassessment()
+void Cq4Mu::ApplyStoredRange()
 {
     SetReassessment();
 }
 
-void Cq4Mu::ReassessAlarms(loggerStruct *logger)
+void Cq4Mu::ReassessReadings(loggerStruct *logger)
 {
     ReassessAlarmAndStats(logger);
 }
@@ -73,7 +73,7 @@ void Cq4Mu::RestoreHeader()
     Restore_Vexlo();
 }
 
-bool Cq4Mu::CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
+bool Cq4Mu::CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
 {
     return SetRangeStartStop(logger, from, to);
 }

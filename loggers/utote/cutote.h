@@ -140,14 +140,14 @@ public:
 
     // --- decoding, statistics and alarms ---
     void CopyUTote2Log(loggerStruct *logger);
-    bool FillData(loggerStruct *logger, bool raw) override;
+    bool DecodeReadings(loggerStruct *logger, bool raw) override;
     quint32 ReassessAlarmAndStats(loggerStruct *logger);
     quint32 AlarmManager(loggerStruct *logger);
     void SetReassessment();
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
-    bool WriteDataFileTo(QIODevice *out) override;
+    bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepRaw) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Block, filler, records and trailer as the data file holds them.
@@ -226,8 +226,8 @@ public:
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
     bool ReassessmentRange(int *start, int *stop) const override;
-    void ApplyReassessment() override;
-    void ReassessAlarms(loggerStruct *logger) override;
+    void ApplyStoredRange() override;
+    void ReassessReadings(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;
 
     // --- full-report graph (cutote_reportgraph.cpp) ---

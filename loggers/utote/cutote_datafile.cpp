@@ -28,7 +28,7 @@ bool CuTote::SaveLoggerFile(const QString &path)
     return true;
 }
 
-bool CuTote::WriteDataFileTo(QIODevice *out)
+bool CuTote::WriteFamilyDataFile(QIODevice *out)
 {
     return WriteDataFile(out);
 }

@@ -74,7 +74,7 @@ QDateTime CuTote::RecordedLast() const
     return LoggerClock::RecordingStop(Clock(startClock), Clock(stopClock), RecordedCount(), U32(interval));
 }
 
-bool CuTote::FillData(loggerStruct *logger, bool)
+bool CuTote::DecodeReadings(loggerStruct *logger, bool)
 {
     using namespace uToteBlock;
     const settingStruct &settings = *Settings();

@@ -44,12 +44,12 @@ void CuTote::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentEnd);
 }
 
-void CuTote::ApplyReassessment()
+void CuTote::ApplyStoredRange()
 {
     SetReassessment();
 }
 
-void CuTote::ReassessAlarms(loggerStruct *logger)
+void CuTote::ReassessReadings(loggerStruct *logger)
 {
     ReassessAlarmAndStats(logger);
 }

@@ -4918,6 +4918,10 @@ Restart the Application...</source>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>無法使用 %1：無法讀取路徑上的連結 %2。</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - 讀數保留其記錄時的取樣間隔</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Programm neu starten...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 kann nicht verwendet werden: Die Verknüpfung %2 auf dem Weg dorthin kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - die Messwerte behalten ihr aufgezeichnetes Messintervall</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Genstart programmet...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 kan ikke bruges: linket %2 på vejen kan ikke læses.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - målingerne beholder deres registrerede måleinterval</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

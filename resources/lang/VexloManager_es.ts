@@ -4918,6 +4918,10 @@ Reinicie la aplicación...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 no se puede usar: no se puede leer el enlace %2 de su ruta.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - las lecturas conservan su intervalo de muestreo registrado</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Redémarrez l&apos;application...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 ne peut pas être utilisé : le lien %2 sur son chemin ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - les mesures gardent leur intervalle de mesure enregistré</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

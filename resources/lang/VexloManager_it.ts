@@ -4918,6 +4918,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 non può essere usato: il collegamento %2 lungo il percorso non può essere letto.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - le letture mantengono il loro intervallo di campionamento registrato</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Restart the Application...</source>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 は使用できません: 途中のリンク %2 を読み取れません。</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - 測定値は記録時のサンプリング間隔を保持します</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Start het programma opnieuw...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 kan niet worden gebruikt: de koppeling %2 onderweg kan niet worden gelezen.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - de metingen behouden hun opgenomen meetinterval</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Uruchom program ponownie...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>Nie można użyć %1: nie można odczytać dowiązania %2 na jego ścieżce.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - odczyty zachowują zapisany interwał pomiaru</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Reinicie o aplicativo...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>%1 não pode ser usado: o link %2 no caminho não pode ser lido.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - as leituras mantêm o seu intervalo de amostragem registrado</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4918,6 +4918,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
         <translation>Không thể dùng %1: không đọc được liên kết %2 trên đường dẫn.</translation>
     </message>
+    <message>
+        <source> - the readings keep their recorded interval</source>
+        <translation> - các số đo giữ nguyên chu kỳ lấy mẫu đã ghi</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

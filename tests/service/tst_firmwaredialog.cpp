@@ -63,7 +63,7 @@ public:
     bool SearchForLogger() override { return true; }
     bool LoadFromLogger(const QString &) override { return true; }
     void CopyToLog(loggerStruct *) override {}
-    bool FillData(loggerStruct *, bool) override { return true; }
+    bool DecodeReadings(loggerStruct *, bool) override { return true; }
     QString ModelName() const override { return QString(); }
     QString SerialNumber() const override { return m_serial; }
     int RecordCountField() const override { return 0; }

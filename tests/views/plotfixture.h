@@ -26,7 +26,7 @@ public:
     bool SearchForLogger() override { return false; }
     bool LoadFromLogger(const QString &) override { return false; }
     void CopyToLog(loggerStruct *) override {}
-    bool FillData(loggerStruct *, bool) override { return true; }
+    bool DecodeReadings(loggerStruct *, bool) override { return true; }
     QString ModelName() const override { return m_model; }
     QString SerialNumber() const override { return m_serial; }
     int RecordCountField() const override { return 0; }

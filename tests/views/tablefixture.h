@@ -33,7 +33,7 @@ public:
     bool SearchForLogger() override { return false; }
     bool LoadFromLogger(const QString &) override { return false; }
     void CopyToLog(loggerStruct *) override {}
-    bool FillData(loggerStruct *, bool) override { return false; }
+    bool DecodeReadings(loggerStruct *, bool) override { return false; }
     QString ModelName() const override { return QString(); }
     QString SerialNumber() const override { return QString(); }
     int RecordCountField() const override { return 0; }

@@ -17,6 +17,7 @@
 #include "admin/cuseradmin.h"
 #include "documents/cpassask.h"
 #include "loggers/common/headerencode.h"
+#include "loggers/common/loggerclock.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/prompter.h"
@@ -24,6 +25,7 @@
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
 
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QUrl>
 #include <QDragEnterEvent>
@@ -645,6 +647,46 @@ private slots:
         // configuration ends unverified, its header written all the same.)
         QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")).size(), 1);
         QCOMPARE(quint8(logger.Memory().at(11)) & 0x40, 0);
+    }
+
+    // A new interval typed on the tab of a logger whose memory holds readings,
+    // then its firmware updated: the backup, a data file of those readings,
+    // keeps the interval they were taken at and the counts made at it (planned
+    // samples, alarm delays and totals) as the logger held them, and the
+    // restore gives the logger back that interval.
+    void typedIntervalBeforeTheUpdate()
+    {
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, family.label);
+        QVERIFY(!hex.image.isEmpty());
+        QFile::remove(hex.hexPath.chopped(4) + QStringLiteral(".vxf"));
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(App()->m_loggers.first().recordCount > 0);
+        const QByteArray before = logger.Memory().left(family.image.size());
+        QDateTimeEdit *interval = m_window->ui->m_dateTimeEditConfInterval;
+        interval->setDateTime(LoggerClock::Sec2TimeControl(600));
+        emit interval->editingFinished();
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QVERIFY(FamilyConfigure::U32(before, 12) != 600);
+
+        QByteArray backup;
+        logger.whileAway = [&]() {
+            QFile file(BackupPath(family.serial));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            backup = file.readAll();
+        };
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        QCOMPARE(Run(dialog, logger), family.statuses);
+        // Interval, planned samples, the channel's delays and totals.
+        for (const auto &[at, length] : QList<QPair<int, int>>{{12, 4}, {20, 4}, {94, 16}})
+            QCOMPARE(backup.mid(at, length).toHex(' '), before.mid(at, length).toHex(' '));
+        const QByteArray restored = logger.Memory().left(family.image.size());
+        QCOMPARE(restored.mid(12, 4).toHex(' '), before.mid(12, 4).toHex(' '));
+        QCOMPARE(restored.mid(94, 16).toHex(' '), before.mid(94, 16).toHex(' '));
     }
 
     // The backup of the logger's settings goes into the data folder: a data

@@ -13,10 +13,13 @@
 
 #include "loggers/common/loggerclock.h"
 #include "platform/clock.h"
+#include "service/production/cproduction.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 using namespace WindowFixture;
@@ -45,10 +48,33 @@ class TestRecordedInterval : public QObject
         Pump();
     }
 
-    QString OnlyFile(const QString &pattern) const
+    QString OnlyFile(const QString &pattern, const QString &folder = TestKit::Home()) const
     {
-        const QStringList files = QDir(TestKit::Home()).entryList({pattern}, QDir::Files);
-        return files.size() == 1 ? TestKit::Home() + QLatin1Char('/') + files.first() : QString();
+        QStringList files;
+        for (QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << it.next();
+        return files.size() == 1 ? files.first() : QString();
+    }
+
+    // A logger of the family holding memory, plugged into volumes, found by
+    // the detection tick and shown.
+    void PlugShown(FakeVolumes &volumes, const FamilyImages::Volume &family, const QByteArray &memory)
+    {
+        const FakeVolume volume = volumes.Plug(QString::fromLatin1(family.label));
+        QVERIFY(volume.Write(QString::fromLatin1(family.file), memory));
+        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+        Pump();
+    }
+
+    // The times of a record's readings, seconds since the epoch.
+    static QList<double> Times(const loggerStruct &record)
+    {
+        return record.dataX.isEmpty() ? QList<double>() : record.dataX.first();
     }
 
 private slots:
@@ -119,6 +145,135 @@ private slots:
             QVERIFY2(at >= 0, label.constData());
             QCOMPARE(shown.value(at + 1), value);
         }
+    }
+
+    // The data file of those readings after a new interval was typed, each way
+    // one is written: opened again, every reading keeps its time (20 readings a
+    // minute apart span 19 minutes), the header keeps the interval and the
+    // counts made at it (planned samples, alarm delays and totals), the tab
+    // keeps the typed interval, and a save from the window says so.
+    void dataFileKeepsTheReadingsTimes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("way");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            for (const char *way : {"Save", "Save As", "automatic saving", "Save and Update Data"})
+                QTest::addRow("%s, %s", family.name, way) << family.type << QString::fromLatin1(way);
+        // The families the production test writes data files of.
+        QTest::newRow("q4LcdMu, production data file") << int(LoggerType::q4LcdMu) << "production";
+        QTest::newRow("q4Mu, production data file") << int(LoggerType::q4Mu) << "production";
+    }
+    void dataFileKeepsTheReadingsTimes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        const QByteArray memory = FamilyImages::Recording(type, kReadings, 2000);
+        QTemporaryDir production;
+        if (way == QLatin1String("production")) {
+            App()->m_settings.prodPath = production.path();
+            App()->m_settings.prodDeviceName = QString::fromLatin1(family.name);
+            App()->m_settings.prodStatus = ProdStatus::BatchEnable;
+        }
+        FakeVolumes volumes;
+        PlugShown(volumes, family, memory);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<double> read = Times(App()->m_loggers.first());
+        QCOMPARE(read.size(), kReadings);
+        QCOMPARE(qint64(read.last() - read.first()), qint64(kReadings - 1) * 60);
+        TypeInterval(kTypedInterval);
+
+        const QString home = TestKit::Home() + QLatin1Char('/');
+        QString pattern = QStringLiteral("*.vxl");
+        if (way == QLatin1String("Save")) {
+            m_window->ui->m_actionSave->trigger();
+        } else if (way == QLatin1String("Save As")) {
+            pattern = QStringLiteral("chosen.vxl");
+            TestKit::Prompts().AnswerFile(home + pattern);
+            m_window->ui->m_actionSave_As->trigger();
+        } else if (way == QLatin1String("automatic saving")) {
+            App()->m_settings.automtion = Automation::SaveData;
+            App()->SaveFileAutomation();
+        } else if (way == QLatin1String("Save and Update Data")) {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        } else {
+            App()->m_settings.prodStatus |= ProdStatus::DataFile;
+            QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+        }
+        const QString written = OnlyFile(pattern, way == QLatin1String("production") ? production.path() : home);
+        QVERIFY2(!written.isEmpty(), qPrintable(QDir(home).entryList(QDir::Files).join(QLatin1Char(' '))));
+        if (way == QLatin1String("Save") || way == QLatin1String("Save As"))
+            QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
+                         QLatin1String(" - the readings keep their recorded interval")),
+                     qPrintable(m_window->statusBar()->currentMessage()));
+        // The tab keeps what was typed for the next recording; "Save and Update
+        // Data" reads the record again from the file it wrote, which the tab
+        // then shows.
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
+                 way == QLatin1String("Save and Update Data") ? 60 : kTypedInterval);
+
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        // Interval, planned samples, the first channel's delays and totals.
+        for (const auto &[at, length] : QList<QPair<int, int>>{{12, 4}, {20, 4}, {94, 16}})
+            QCOMPARE(saved.mid(at, length).toHex(' '), memory.mid(at, length).toHex(' '));
+
+        const int before = int(App()->m_loggers.size());
+        m_window->LoadFile({written});
+        QCOMPARE(int(App()->m_loggers.size()), before + 1);
+        const QList<double> reopened = Times(App()->m_loggers.last());
+        QCOMPARE(reopened.size(), kReadings);
+        QCOMPARE(qint64(reopened.first()), qint64(read.first()));
+        QCOMPARE(qint64(reopened.last()), qint64(read.last()));
+        QCOMPARE(App()->m_loggers.last().samplingInterval, 60u);
+    }
+
+    // The graph's range and the decoded readings after a new interval was
+    // typed: "Set Graph's range to Data" over the first ten readings keeps
+    // those ten a minute apart, and so does setting it back or decoding again
+    // (a change of unit).
+    void readingsShownAtTheRecordedInterval_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("way");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            QTest::addRow("%s, decoded again", family.name) << family.type << "decoded again";
+            if (family.type != LoggerType::uTote)  // the uTote's graph range does not cut
+                QTest::addRow("%s, graph's range to data", family.name) << family.type << "range";
+        }
+    }
+    void readingsShownAtTheRecordedInterval()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        FakeVolumes volumes;
+        PlugShown(volumes, family, FamilyImages::Recording(type, kReadings, 2000));
+        if (QTest::currentTestFailed())
+            return;
+        const QList<double> read = Times(App()->m_loggers.first());
+        QCOMPARE(read.size(), kReadings);
+        TypeInterval(kTypedInterval);
+        loggerStruct &record = App()->m_loggers.first();
+        if (way == QLatin1String("range")) {
+            m_window->RefreshCurrentPlot();
+            m_window->ui->m_widgetGraph->xAxis->setRange(read.first() - 30, read.at(9) + 1);
+            m_window->SetGraphRange2Data(true);
+            QCOMPARE(int(record.rangeToData), 1);
+            QCOMPARE(Times(record), read.mid(0, 10));
+            QCOMPARE(record.samplingInterval, 60u);
+            m_window->SetGraphRange2Data(false);
+        } else {
+            m_window->DecodeAllRecords();
+        }
+        QCOMPARE(Times(record), read);
+        QCOMPARE(record.samplingInterval, 60u);
+        // The tab keeps what was typed for the next recording.
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
+                 kTypedInterval);
     }
 
     // Configure of that logger writes the typed interval: the next recording's.

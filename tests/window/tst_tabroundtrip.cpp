@@ -647,35 +647,46 @@ private slots:
 
     // What the user edits is still adjusted: a delay typed between two
     // intervals is rounded (90 s at 60 s becomes 120 s) and only its level
-    // changes; a new interval rounds every level and gives the level without
-    // delay and total one interval.
+    // changes; a new interval on a record without readings rounds every level
+    // and gives the level without delay and total one interval. A record that
+    // holds readings (the q4Lcd's three) keeps the interval they were taken at
+    // and the delays counted in their samples.
     void adjustingWhatTheUserEdits_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("interval");
+        QTest::addColumn<bool>("readings");
         for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"}) {
-            QTest::addRow("%s, delay typed", family) << QString::fromLatin1(family) << false;
-            QTest::addRow("%s, interval typed", family) << QString::fromLatin1(family) << true;
+            QTest::addRow("%s, delay typed", family) << QString::fromLatin1(family) << false << true;
+            QTest::addRow("%s, interval typed", family) << QString::fromLatin1(family) << true << false;
         }
+        QTest::newRow("q4Lcd, interval typed, readings held") << QStringLiteral("q4Lcd") << true << true;
     }
     void adjustingWhatTheUserEdits()
     {
         QFETCH(QString, family);
         QFETCH(bool, interval);
+        QFETCH(bool, readings);
         Use(family);
         const FamilyRow row = RowOf(family);
-        const QByteArray own = OpenShaped(WithZeroLevels(row.family.image, row), false, row.header);
+        QByteArray image = WithZeroLevels(row.family.image, row);
+        if (!readings)
+            image = WithWord(image, 64, 0);  // the record count
+        const QByteArray own = OpenShaped(image, false, row.header);
         if (QTest::currentTestFailed())
             return;
         QByteArray expected = own.mid(94, 16);
+        const quint32 recorded = U32(own, 12);
         if (interval) {
             Ui()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2)));
             emit Ui()->m_dateTimeEditConfInterval->editingFinished();
             // Samples of 120 s: HH 0 and 300 s (rounded up to 360), H 180 s
             // (up to 240) and 0, L none (a total of one interval), LL 65,535
             // x 60 s.
-            expected = WithWord(WithWord(WithWord(expected, 8, 3), 2, 2), 12, 1);
-            expected = WithWord(expected, 6, 32768);
+            if (!readings) {
+                expected = WithWord(WithWord(WithWord(expected, 8, 3), 2, 2), 12, 1);
+                expected = WithWord(expected, 6, 32768);
+            }
         } else {
             Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 1, 30)));
             emit Ui()->m_timeEditConfAlarmDelayIntTempHH->editingFinished();
@@ -685,6 +696,9 @@ private slots:
         const QByteArray saved = Saved();
         QVERIFY(!saved.isEmpty());
         QCOMPARE(saved.mid(94, 16).toHex(' '), expected.toHex(' '));
+        QCOMPARE(U32(saved, 12), interval && !readings ? 120u : recorded);
+        // The tab keeps what was typed: the next recording's interval.
+        QCOMPARE(Ui()->m_dateTimeEditConfInterval->time(), interval ? QTime(0, 2) : QTime(0, 0).addSecs(int(recorded)));
     }
 
     // A q4LcdMu interval above one day shows as 300 s, and a delay the user
