@@ -393,11 +393,30 @@ private:
         return nullptr;
     }
 
+    // As DetectedQ4Lcd, and the user starts the logger after a delay, without
+    // the erase question: the Configure button is offered.
+    std::unique_ptr<RestartingLogger> ConfigurableQ4Lcd(const QString &name, FirmwareFixture::generatedImage *hex)
+    {
+        std::unique_ptr<RestartingLogger> logger = DetectedQ4Lcd(name, hex);
+        if (!logger)
+            return nullptr;
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartDelay->click();
+        if (!ui->m_pushButtonConfigureLogger->isEnabled()) {
+            m_logger = nullptr;
+            return nullptr;
+        }
+        return logger;
+    }
+
     QStringList Run(CFirmware &dialog, RestartingLogger &logger)
     {
         QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
         return Drive(dialog, logger);
     }
+
 
     // The window, opened as the user's program opens: it takes the server's
     // address then.
@@ -1134,15 +1153,10 @@ private slots:
     void updateRefusedWhileAConfigurationRuns()
     {
         FirmwareFixture::generatedImage hex;
-        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("menu"), &hex);
+        const std::unique_ptr<RestartingLogger> plugged = ConfigurableQ4Lcd(QStringLiteral("menu"), &hex);
         QVERIFY(plugged);
         RestartingLogger &logger = *plugged;
         Ui::MainWindow *ui = m_window->ui;
-        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
-        // The user starts the logger after a delay: the Configure button is offered.
-        ui->m_checkBoxConfStartDelay->setChecked(false);
-        ui->m_checkBoxConfStartDelay->click();
-        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
         QString info;
         QStringList commands;
         auto *connection = new QMetaObject::Connection;
@@ -1195,15 +1209,10 @@ private slots:
         m_window.reset();
         OpenWindow();
         FirmwareFixture::generatedImage hex;
-        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("replies"), &hex);
+        const std::unique_ptr<RestartingLogger> plugged = ConfigurableQ4Lcd(QStringLiteral("replies"), &hex);
         QVERIFY(plugged);
         RestartingLogger &logger = *plugged;
         Ui::MainWindow *ui = m_window->ui;
-        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
-        // The user starts the logger after a delay: the Configure button is offered.
-        ui->m_checkBoxConfStartDelay->setChecked(false);
-        ui->m_checkBoxConfStartDelay->click();
-        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
         quint32 pending = ServerRequest::CalIniPending;
         if (way == QLatin1String("calibration")) {
             ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
