@@ -228,6 +228,11 @@ public:
     // given. Empty when it may be written. Every write to a logger asks this
     // first; the texts are the ones the window shows.
     QString LoggerWriteRefusal(quint64 recordId) const;
+    // Why no control may write to a logger now: a configuration or a firmware
+    // update is writing one, and lets events (clicks, server replies, the
+    // window's pump) in while it waits for the logger. Empty when none runs.
+    // The runs' own steps do not ask this.
+    QString LoggerBusyRefusal() const;
     // Why no file may be written at path, a path the user chose or typed or a
     // settings folder gave: links that cannot be followed to their end, a
     // logger's own volume, the users folder however the path reaches it, or

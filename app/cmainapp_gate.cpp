@@ -29,6 +29,15 @@ QString CMainApp::LoggerWriteRefusal(quint64 recordId) const
     return QString();
 }
 
+QString CMainApp::LoggerBusyRefusal() const
+{
+    if (m_configureRunning)
+        return QCoreApplication::translate("MainWindow", "A logger configuration is running.");
+    if (m_firmwareRunning)
+        return QCoreApplication::translate("MainWindow", "A firmware update is running.");
+    return QString();
+}
+
 QString CMainApp::WriteRefusal(const QString &path) const
 {
     return WriteGuard::FileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());

@@ -175,6 +175,12 @@ void MainWindow::SendCalibrationCommand(const std::function<bool(CLoggerDriver *
         ShowFailure(refused);
         return;
     }
+    // Nor while a configuration or a firmware update writes a logger: the
+    // line would go into the command file the run is writing.
+    if (const QString busy = m_mainApp->LoggerBusyRefusal(); !busy.isEmpty()) {
+        ShowMessage(busy, 10);
+        return;
+    }
     send(logger->m_driver.get(), logger);
 }
 

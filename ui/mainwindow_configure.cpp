@@ -77,8 +77,8 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
         ShowFailure(refused);
         return;
     }
-    if (m_mainApp->m_configureRunning) {
-        ShowMessage(tr("A logger configuration is running."), kMessageSeconds);
+    if (const QString busy = m_mainApp->LoggerBusyRefusal(); !busy.isEmpty()) {
+        ShowMessage(busy, kMessageSeconds);
         return;
     }
     CConfigureSequence sequence(m_mainApp);
@@ -188,10 +188,6 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
     // be this record's.
     if (const QString refused = TabRefusal(*logger); !refused.isEmpty()) {
         ShowFailure(refused);
-        return;
-    }
-    if (m_mainApp->m_configureRunning) {
-        ShowMessage(tr("A logger configuration is running."), kMessageSeconds);
         return;
     }
     if (LoggerWriteRefused(*logger))

@@ -90,7 +90,11 @@ bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file, const 
 
 bool MainWindow::LoggerWriteRefused(const loggerStruct &logger)
 {
-    const QString refused = m_mainApp->LoggerWriteRefusal(logger.recordId);
+    // Nothing is written beside a running configuration or firmware update,
+    // nor without the right and the logger's password.
+    QString refused = m_mainApp->LoggerBusyRefusal();
+    if (refused.isEmpty())
+        refused = m_mainApp->LoggerWriteRefusal(logger.recordId);
     if (refused.isEmpty())
         return false;
     ShowMessage(refused, kFirmwareMessageSeconds);

@@ -4599,6 +4599,10 @@ Enter old password and two times the new one.</source>
         <translation>記錄器設定正在進行中。</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>正在進行韌體更新。</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>驗證失敗，記錄器: </translation>
     </message>

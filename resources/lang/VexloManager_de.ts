@@ -4599,6 +4599,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Eine Logger-Konfiguration läuft.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>Eine Firmware-Aktualisierung läuft.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Prüfung fehlgeschlagen, Logger: </translation>
     </message>

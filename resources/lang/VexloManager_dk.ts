@@ -4599,6 +4599,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>En loggerkonfiguration er i gang.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>En firmwareopdatering er i gang.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Verifikation mislykkedes, logger: </translation>
     </message>

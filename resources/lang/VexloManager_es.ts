@@ -4599,6 +4599,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Hay una configuración de registrador en curso.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>Hay una actualización de firmware en curso.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Error de verificación, registrador: </translation>
     </message>

@@ -4599,6 +4599,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Une configuration d&apos;enregistreur est en cours.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>Une mise à jour du firmware est en cours.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Échec de la vérification, enregistreur : </translation>
     </message>

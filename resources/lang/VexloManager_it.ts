@@ -4599,6 +4599,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>È in corso una configurazione del registratore.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>È in corso un aggiornamento del firmware.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Verifica non riuscita, registratore: </translation>
     </message>

@@ -4599,6 +4599,10 @@ Enter old password and two times the new one.</source>
         <translation>ロガーの設定を実行中です。</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>ファームウェアの更新を実行中です。</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>検証失敗、ロガー: </translation>
     </message>

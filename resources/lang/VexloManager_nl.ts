@@ -4599,6 +4599,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Er loopt een loggerconfiguratie.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>Er wordt een firmware-update uitgevoerd.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Verificatie mislukt, logger: </translation>
     </message>

@@ -4599,6 +4599,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Trwa konfiguracja rejestratora.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>Trwa aktualizacja firmware.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Weryfikacja nie powiodła się, rejestrator: </translation>
     </message>

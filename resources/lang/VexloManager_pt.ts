@@ -4599,6 +4599,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Uma configuração de registrador está em andamento.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>Está em curso uma atualização de firmware.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Falha na verificação, registrador: </translation>
     </message>

@@ -4599,6 +4599,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Đang cấu hình một bộ ghi.</translation>
     </message>
     <message>
+        <source>A firmware update is running.</source>
+        <translation>Đang cập nhật firmware.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Xác minh thất bại, bộ ghi: </translation>
     </message>

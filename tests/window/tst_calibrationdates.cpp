@@ -9,6 +9,7 @@
 #include "kit/testmain.h"
 
 #include "app/cdownloader.h"
+#include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "shared/serverrequests.h"
 #include "shared/simplecrypt.h"
@@ -275,6 +276,47 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
         QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2025, 3, 5));
         QCOMPARE(m_configures, 0);
+    }
+
+    // "Get, Set & Configure" clicked, then Configure: the calibration file
+    // lands while the configuration verifies what it wrote (its wait lets the
+    // window's pump in). The header the run compares is not changed under it:
+    // the sequence stops and says why, the configuration ends ready, no
+    // calibration is marked as set, and the header the window holds for the
+    // logger is the one the logger holds.
+    void calibrationLandingWhileAConfigurationVerifies()
+    {
+        Detect();
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
+        m_http->Set("/Vexlo/calCert/XQ8A0001.ini", CalFile("XQ8A0001"));
+        ui->m_pushButtonCalGetSetConf->click();
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(m_window->m_calSequenceState, 20);
+        QVERIFY(App()->m_serverRequests & CalIniPending);
+        QStringList messages;
+        bool landed = false;
+        connect(m_window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString &text) {
+            messages << text;
+            if (landed || !text.startsWith(QLatin1String("Verifying Logger: ")))
+                return;
+            landed = true;
+            QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CalIniPending, 0u, 5000);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        });
+        ui->m_pushButtonConfigureLogger->click();
+        QVERIFY(landed);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QVERIFY2(messages.contains(QStringLiteral("A logger configuration is running.")), qPrintable(messages.join('|')));
+        QCOMPARE(m_window->m_calSequenceState, 0);
+        QCOMPARE(m_configures, 1);
+        // No calibration is marked as set: none went into the logger.
+        QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+        const CLoggerDriver *driver = App()->m_loggers.at(0).m_driver.get();
+        QCOMPARE(driver->Vexlo, m_plug->volume.Read(QStringLiteral("LOG00001.VXL")).left(driver->Vexlo.size()));
     }
 
     // A calibration file reply: taken only when it is the file of the id asked

@@ -13,6 +13,7 @@
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "kit/readonlypath.h"
+#include "appobj/localhttpserver.h"
 
 #include "admin/cuseradmin.h"
 #include "documents/cpassask.h"
@@ -23,10 +24,13 @@
 #include "platform/prompter.h"
 #include "service/firmware/cfirmware.h"
 #include "service/production/cproduction.h"
+#include "shared/serverrequests.h"
 #include "shared/settingstruct.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QNetworkProxy>
 #include <QUrl>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -391,10 +395,44 @@ private:
         return nullptr;
     }
 
+    // As DetectedQ4Lcd, and the user starts the logger after a delay, without
+    // the erase question: the Configure button is offered.
+    std::unique_ptr<RestartingLogger> ConfigurableQ4Lcd(const QString &name, FirmwareFixture::generatedImage *hex)
+    {
+        std::unique_ptr<RestartingLogger> logger = DetectedQ4Lcd(name, hex);
+        if (!logger)
+            return nullptr;
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartDelay->click();
+        if (!ui->m_pushButtonConfigureLogger->isEnabled()) {
+            m_logger = nullptr;
+            return nullptr;
+        }
+        return logger;
+    }
+
     QStringList Run(CFirmware &dialog, RestartingLogger &logger)
     {
         QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
         return Drive(dialog, logger);
+    }
+
+
+    // The window, opened as the user's program opens: it takes the server's
+    // address then.
+    void OpenWindow()
+    {
+        m_window = std::make_unique<FamilyConfigure::NotingWindow>();
+        HoldTimers(m_window.get());
+        App()->m_settings.HomePath = m_data->path();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.flagAutoUpgradeDisable = true;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        App()->m_settings.GMT = 0x0102;
+        App()->m_userAdmin->m_loggedUser = 0;
+        m_window->keepTrail = true;
     }
 
 private slots:
@@ -404,16 +442,8 @@ private slots:
         qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
         Clock::SetNow(kStart);
         UseLocalHomePage();
-        m_window = std::make_unique<FamilyConfigure::NotingWindow>();
-        HoldTimers(m_window.get());
         m_data = std::make_unique<QTemporaryDir>();
-        App()->m_settings.HomePath = m_data->path();
-        App()->m_settings.subFolder = 0;
-        App()->m_settings.flagAutoUpgradeDisable = true;
-        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
-        App()->m_settings.GMT = 0x0102;
-        App()->m_userAdmin->m_loggedUser = 0;
-        m_window->keepTrail = true;
+        OpenWindow();
         m_volumes = std::make_unique<FakeVolumes>();
         m_writes.clear();
         Observe(m_volumes->Root());
@@ -1165,15 +1195,10 @@ private slots:
     void updateRefusedWhileAConfigurationRuns()
     {
         FirmwareFixture::generatedImage hex;
-        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("menu"), &hex);
+        const std::unique_ptr<RestartingLogger> plugged = ConfigurableQ4Lcd(QStringLiteral("menu"), &hex);
         QVERIFY(plugged);
         RestartingLogger &logger = *plugged;
         Ui::MainWindow *ui = m_window->ui;
-        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
-        // The user starts the logger after a delay: the Configure button is offered.
-        ui->m_checkBoxConfStartDelay->setChecked(false);
-        ui->m_checkBoxConfStartDelay->click();
-        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
         QString info;
         QStringList commands;
         auto *connection = new QMetaObject::Connection;
@@ -1199,6 +1224,92 @@ private slots:
         QVERIFY(QDir(App()->GetHomePath()).entryList({QStringLiteral("XQ8A0001*.vxl")}, QDir::Files).isEmpty());
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
         QVERIFY(!App()->m_firmwareRunning);
+    }
+    // A reply of the server for the logger lands while a firmware update of it
+    // runs (the dialog waits for the logger; the replies and the window's pump
+    // go on): the calibration file "Get, Set & Configure" asked for, or the
+    // certificate record the "Cal. date update" asks for again to configure
+    // with. Neither configures the logger in the middle of its update: the
+    // logger gets only the update's own lines, one configuration (the update's
+    // write-back) is recorded, the window says why, and the update ends done.
+    void serverReplyDuringAnUpdateConfiguresNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Get, Set & Configure") << "calibration";
+        QTest::newRow("Cal. date update") << "dates";
+    }
+    void serverReplyDuringAnUpdateConfiguresNothing()
+    {
+        QFETCH(QString, way);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        LocalHttpServer http;
+        qputenv("VEXLO_SERVER", http.Base().toLatin1());
+        http.Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"),
+                 QByteArray("[Settings]\nsensorId=XQ8A0001\ncalDate=03/04/2025\ncalDue=03/04/2026\ncalNbPoint=3\n"
+                            "calCoeff0=0.25\ncalCoeff1=1.001\ncalCoeff2=-0.0004\n"));
+        http.Set(QStringLiteral("/update.php"), QByteArray("Desc= %&% CalDate=05-03-2024 %&% CalDue=05-03-2025"));
+        m_window.reset();
+        OpenWindow();
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = ConfigurableQ4Lcd(QStringLiteral("replies"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
+        Ui::MainWindow *ui = m_window->ui;
+        quint32 pending = ServerRequest::CalIniPending;
+        if (way == QLatin1String("calibration")) {
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+            ui->m_pushButtonCalGetSetConf->click();
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QCOMPARE(m_window->m_calSequenceState, 20);
+        } else {
+            settingStruct &settings = App()->m_settings;
+            settings.modeCalDateUpdateEnable = 1;
+            settings.flagAutoUpgradeDisable = false;
+            m_window->UpdateControls();
+            ui->m_comboBoxCalDateUpdate->setCurrentIndex(3);
+            ui->m_pushButtonCalDateUpdate->click();
+            QTRY_COMPARE_WITH_TIMEOUT(http.targets.size(), 2, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                App()->m_serverRequests & (ServerRequest::CertQueryPending | ServerRequest::CertUpdatePending), 0u,
+                5000);
+            // Two seconds on, the record is asked for again to configure with.
+            QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection);
+            QVERIFY(m_window->m_calDatesAuto);
+            pending = ServerRequest::CertQueryPending;
+        }
+        QVERIFY(App()->m_serverRequests & pending);
+        m_writes.clear();
+
+        // The user opens the firmware dialog and upgrades; the reply lands
+        // once the image is on the logger.
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+        QStringList messages;
+        connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
+                [&messages](const QString &text) { messages << text; });
+        bool landed = false;
+        for (int tick = 0; tick < 200 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick) {
+            if (!landed && Info(dialog) == QLatin1String("Upload Firmware...")) {
+                QVERIFY(App()->m_firmwareRunning);
+                QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & pending, 0u, 5000);
+                // The pump runs every 10 ms: it takes what landed at once.
+                QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+                landed = true;
+            }
+            QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+            logger.Tick();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QVERIFY(landed);
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade done..."));
+        QCOMPARE(Commands().join(QLatin1Char(' ')), Q4LcdCase().commands.join(QLatin1Char(' ')));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")).join(QLatin1Char(',')),
+                 QStringLiteral("Audit(Configure: XQ8A0001)"));
+        QVERIFY2(messages.contains(QStringLiteral("A firmware update is running.")), qPrintable(messages.join('|')));
+        QCOMPARE(m_window->m_calSequenceState, 0);
+        QVERIFY(!m_window->m_calDatesAuto);
     }
 };
 

@@ -363,6 +363,46 @@ private slots:
         QCOMPARE(m_b->Read(QStringLiteral("CMD.TXT")), command);
         QVERIFY(FilesOf(m_plug->volume.Path()) == volumeA);
     }
+    // The same buttons clicked while a configuration of the logger shown lets
+    // events in (its first step): the line would go into the command file the
+    // configuration is writing. Nothing is sent, the window says why, and the
+    // configuration runs on as it would have.
+    void calibrationCommandsWaitForAConfiguration_data() { CalCommandRows::Add(); }
+    void calibrationCommandsWaitForAConfiguration()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, command);
+        SetLoggerTemplateBuilder({});
+        QVERIFY(Detect(m_window.get(), m_plug->volume, MemoryImage(kSerialA, kDescriptionA)));
+        PlugB(true);
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
+        auto *clicked = m_window->findChild<QPushButton *>(button);
+        QVERIFY(clicked);
+        QByteArray before;
+        QByteArray after;
+        QStringList messages;
+        bool running = false;
+        connect(m_window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString &text) {
+            messages << text;
+            if (!text.startsWith(QLatin1String("Configure Logger: ")) || running)
+                return;
+            running = App()->m_configureRunning;
+            before = m_b->Read(QStringLiteral("CMD.TXT"));
+            clicked->click();
+            after = m_b->Read(QStringLiteral("CMD.TXT"));
+        });
+        ui->m_pushButtonConfigureLogger->click();
+        QVERIFY(running);
+        QVERIFY2(!after.endsWith(command), after.constData());
+        QCOMPARE(after, before);
+        QVERIFY2(messages.contains(QStringLiteral("A logger configuration is running.")), qPrintable(messages.join('|')));
+        QVERIFY2(messages.filter(QStringLiteral("Configure Logger: XJ9A1234")).size() == 1, qPrintable(messages.join('|')));
+        QVERIFY(!App()->m_configureRunning);
+    }
     // "Get, Set & Configure" on the calibration tab takes the calibration of
     // the logger the window shows and configures that logger. A uTote (its
     // calibration is read from its own header) made current after the click,
