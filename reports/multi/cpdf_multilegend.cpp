@@ -144,7 +144,7 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
             mkt.Reset();
         seriesStats temp;
         for (double v : logger->dataY.first()) {
-            if (!MultiLogger::Usable(v, 0, celsius))
+            if (!MultiLogger::Usable(v, 0, celsius, MultiLogger::FaultMark(*logger)))
                 continue;
             temp.Add(v);
             if (withMkt)
@@ -163,7 +163,7 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         seriesStats hum;
         if (run.humidity && MultiLogger::ShowsHumidity(*logger)) {
             for (double v : logger->dataY.at(1))
-                if (MultiLogger::Usable(v, 1, celsius))
+                if (MultiLogger::Usable(v, 1, celsius, MultiLogger::FaultMark(*logger)))
                     hum.Add(v);
         }
         if (hum.count > 0) {

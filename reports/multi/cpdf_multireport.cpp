@@ -102,7 +102,7 @@ bool FindSpots(const multiReportRun &run, int channel, bool celsius, double *gmi
     for (const loggerStruct *logger : run.participants) {
         if (const QList<double> *values = ShownSeries(*logger, channel)) {
             for (double v : *values) {
-                if (!Usable(v, channel, celsius))
+                if (!Usable(v, channel, celsius, FaultMark(*logger)))
                     continue;
                 *gmin = any ? qMin(*gmin, v) : v;
                 *gmax = any ? qMax(*gmax, v) : v;
@@ -128,7 +128,7 @@ bool FindSpots(const multiReportRun &run, int channel, bool celsius, double *gmi
         const QString label = run.labelByDescription ? DescriptionTag(logger->description) : QString();
         for (qsizetype j = 0; j < values->size(); ++j) {
             const double v = values->at(j);
-            if (!Usable(v, channel, celsius))
+            if (!Usable(v, channel, celsius, FaultMark(*logger)))
                 continue;
             const bool toCold = SameValue(v, *gmin) && keeps(cold, coldSerials, &coldHeld);
             const bool toHot = SameValue(v, *gmax) && keeps(hot, hotSerials, &hotHeld);
@@ -168,7 +168,7 @@ void EnvelopeRecords(const multiReportRun &run, int channel, bool celsius, logge
             if (!series.at(i) || index < 0 || index >= series.at(i)->size())
                 continue;
             const double v = series.at(i)->at(index);
-            if (!Usable(v, channel, celsius))
+            if (!Usable(v, channel, celsius, FaultMark(*run.participants.at(i))))
                 continue;
             // NaN compares false: the first usable reading starts both.
             if (!(v >= low.at(k)))

@@ -234,6 +234,73 @@ private slots:
         QVERIFY(QDir(Home()).entryList(QDir::Files).isEmpty());
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
     }
+
+    // Each logger's own sensor-fault mark: a model ending in "T1" marks a
+    // missing reading with -50, which its statistics row leaves out
+    // (as do the spots and the curve); a cryogenic logger beside it keeps its
+    // readings far below -50, in either order.
+    void sensorFaultsByEachLoggersModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("marksFirst");
+        QTest::newRow("model ending in T1, first") << "q4LcdMuT1" << true;
+        QTest::newRow("model ending in T1, last") << "q4LcdMuT1" << false;
+    }
+    void sensorFaultsByEachLoggersModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, marksFirst);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        // M1 reads -20.00, -21.00 ... with -50 (no reading) every fifth sample;
+        // C1, cryogenic, -80.00 down to -81.90.
+        QList<quint16> marked;
+        QList<quint16> cold;
+        for (int i = 0; i < 20; ++i) {
+            const double m = i % 5 == 2 ? -50.0 : -20.0 - (i % 5);
+            marked << (quint16(qint16(qRound(m * 100))) & 0x3FFF);
+            cold << quint16(qint16(qRound((-80.0 - i / 10.0) * 100)));
+        }
+        const struct {
+            QString serial;
+            Bytes image;
+        } files[2] = {{QStringLiteral("XJ9A0051"), Q4LcdMuImage::Header(marked, model)},
+                      {QStringLiteral("XJ9A0052"), Q4LcdMuImage::Header(cold, QStringLiteral("q4LcdMuC"))}};
+        for (int k = 0; k < 2; ++k) {
+            const auto &f = files[marksFirst ? k : 1 - k];
+            Bytes image = f.image;
+            image.Text(181, f.serial.toLatin1(), 10).I16LE(74, -200).I16LE(76, 50);
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, image);
+            const QString path = DocumentFixture::PathOf(f.serial + QStringLiteral(".vxl"));
+            QVERIFY(driver.SaveLoggerFile(path));
+            m_window->LoadFile({path});
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        QVERIFY(tree);
+        tree->clearSelection();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        QCOMPARE(App()->m_selectedLoggers.size(), 2);
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(Home()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QVERIFY2(pdfs.size() == 1, qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        const QString report = Home() + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(report, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
+        // Statistics rows: number, serial, MaxT, MinT, AvgT (MKT).
+        const QRegularExpression marksRow(QStringLiteral("\\bXJ9A0051\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)"));
+        const QRegularExpressionMatch m = marksRow.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        QCOMPARE(m.captured(1), QStringLiteral("-20.00"));
+        QCOMPARE(m.captured(2), QStringLiteral("-24.00"));
+        QCOMPARE(m.captured(3), QStringLiteral("-22.00"));
+        const QRegularExpressionMatch c =
+            QRegularExpression(QStringLiteral("\\bXJ9A0052\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)")).match(text);
+        QVERIFY2(c.hasMatch(), qPrintable(text));
+        QCOMPARE(c.captured(1), QStringLiteral("-80.00"));
+        QCOMPARE(c.captured(2), QStringLiteral("-81.90"));
+    }
 };
 
 VEXLO_TEST_MAIN(TestMultiSavePdf)
