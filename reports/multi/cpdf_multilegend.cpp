@@ -2,6 +2,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/recordcopy.h"
 #include "reports/multi/multilogger.h"
 #include "shared/cmkt.h"
 #include "shared/loggerstruct.h"
@@ -143,7 +144,7 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         if (withMkt)
             mkt.Reset();
         seriesStats temp;
-        for (double v : logger->dataY.first()) {
+        for (double v : logger->dataY.first().first(RecordCopy::ReadingCount(*logger))) {
             if (!MultiLogger::Usable(v, 0, celsius, MultiLogger::FaultMark(*logger)))
                 continue;
             temp.Add(v);
@@ -162,7 +163,7 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         }
         seriesStats hum;
         if (run.humidity && MultiLogger::ShowsHumidity(*logger)) {
-            for (double v : logger->dataY.at(1))
+            for (double v : logger->dataY.at(1).first(RecordCopy::ReadingCount(*logger, 1)))
                 if (MultiLogger::Usable(v, 1, celsius, MultiLogger::FaultMark(*logger)))
                     hum.Add(v);
         }

@@ -235,6 +235,51 @@ private slots:
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
     }
 
+    // A recording of one reading is drawn as a short line whose second point
+    // is no reading: beside a logger of three readings, the report's data
+    // page, its twin and the statistics hold that one reading only.
+    void oneReadingIsOneRowOfTheReport()
+    {
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        const struct {
+            QString serial;
+            QList<quint16> words;
+        } files[2] = {{QStringLiteral("XJ9A0061"), {2100}}, {QStringLiteral("XJ9A0062"), {2500, 2600, 2700}}};
+        for (const auto &f : files) {
+            Bytes image = Q4LcdMuImage::Header(f.words);
+            image.Text(181, f.serial.toLatin1(), 10);
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, image);
+            const QString path = DocumentFixture::PathOf(f.serial + QStringLiteral(".vxl"));
+            QVERIFY(driver.SaveLoggerFile(path));
+            m_window->LoadFile({path});
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        QVERIFY(tree);
+        tree->clearSelection();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        QCOMPARE(App()->m_selectedLoggers.size(), 2);
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(Home()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QVERIFY2(pdfs.size() == 1, qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        const QString report = Home() + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(report, QStringLiteral("one_reading"));
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
+        QFile twin(report.chopped(4) + QStringLiteral(".csv"));
+        QVERIFY(twin.open(QIODevice::ReadOnly));
+        const QStringList csv = QString::fromUtf8(twin.readAll()).split(QLatin1Char('\n'));
+        // Twin and data page: 21.00 at 13:00 only.
+        QCOMPARE(csv.value(2), QStringLiteral("1;000 00:00:00;09-Mar-2025;13:00:00;21.00;25.00"));
+        QCOMPARE(csv.value(3), QStringLiteral("2;000 00:01:00;09-Mar-2025;13:01:00; - ;26.00"));
+        QVERIFY2(text.contains(QStringLiteral("1 09-Mar-2025 13:00:00 21.00 25.00")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("2 09-Mar-2025 13:01:00 - 26.00")), qPrintable(text));
+        // The cold spot is that one reading, at its own time.
+        const QStringList lowest = text.split(QLatin1Char('\n')).filter(QStringLiteral("Lowest:"));
+        QCOMPARE(lowest, QStringList{QStringLiteral("Lowest: XJ9A0061 +21.00°C 09-Mar-2025 13:00:00")});
+    }
+
     // Each logger's own sensor-fault mark: a model ending in "T1" marks a
     // missing reading with -50, which its statistics row leaves out
     // (as do the spots and the curve); a cryogenic logger beside it keeps its
