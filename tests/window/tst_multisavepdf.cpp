@@ -34,6 +34,39 @@ class TestMultiSavePdf : public QObject
         QCOMPARE(App()->m_loggers.size(), 3);
     }
 
+    // Data files of these serials and memory images opened in this order,
+    // all selected in the tree, and Save PDF: the report written, or empty.
+    QString SaveReportOf(const QList<QPair<QString, Bytes>> &files)
+    {
+        for (const auto &[serial, memory] : files) {
+            Bytes image = memory;
+            image.Text(181, serial.toLatin1(), 10);
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, image);
+            const QString path = DocumentFixture::PathOf(serial + QStringLiteral(".vxl"));
+            if (!driver.SaveLoggerFile(path))
+                return QString();
+            m_window->LoadFile({path});
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        if (!tree)
+            return QString();
+        tree->clearSelection();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        if (App()->m_selectedLoggers.size() != files.size())
+            return QString();
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(Home()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (pdfs.size() != 1)
+            return QString();
+        const QString report = Home() + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(report, QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('_')
+                                       + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        return report;
+    }
+
 private slots:
     void initTestCase() { DocumentFixture::FixClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -241,31 +274,9 @@ private slots:
     void oneReadingIsOneRowOfTheReport()
     {
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
-        const struct {
-            QString serial;
-            QList<quint16> words;
-        } files[2] = {{QStringLiteral("XJ9A0061"), {2100}}, {QStringLiteral("XJ9A0062"), {2500, 2600, 2700}}};
-        for (const auto &f : files) {
-            Bytes image = Q4LcdMuImage::Header(f.words);
-            image.Text(181, f.serial.toLatin1(), 10);
-            Cq4LcdMu driver(nullptr);
-            Q4LcdMuImage::Load(&driver, image);
-            const QString path = DocumentFixture::PathOf(f.serial + QStringLiteral(".vxl"));
-            QVERIFY(driver.SaveLoggerFile(path));
-            m_window->LoadFile({path});
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        }
-        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
-        QVERIFY(tree);
-        tree->clearSelection();
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setSelected(true);
-        QCOMPARE(App()->m_selectedLoggers.size(), 2);
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(Home()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QVERIFY2(pdfs.size() == 1, qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
-        const QString report = Home() + QLatin1Char('/') + pdfs.first();
-        PdfCheck::KeepCopy(report, QStringLiteral("one_reading"));
+        const QString report = SaveReportOf({{QStringLiteral("XJ9A0061"), Q4LcdMuImage::Header({2100})},
+                                             {QStringLiteral("XJ9A0062"), Q4LcdMuImage::Header({2500, 2600, 2700})}});
+        QVERIFY2(!report.isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
         const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
         QFile twin(report.chopped(4) + QStringLiteral(".csv"));
         QVERIFY(twin.open(QIODevice::ReadOnly));
@@ -305,33 +316,14 @@ private slots:
             marked << (quint16(qint16(qRound(m * 100))) & 0x3FFF);
             cold << quint16(qint16(qRound((-80.0 - i / 10.0) * 100)));
         }
-        const struct {
-            QString serial;
-            Bytes image;
-        } files[2] = {{QStringLiteral("XJ9A0051"), Q4LcdMuImage::Header(marked, model)},
-                      {QStringLiteral("XJ9A0052"), Q4LcdMuImage::Header(cold, QStringLiteral("q4LcdMuC"))}};
-        for (int k = 0; k < 2; ++k) {
-            const auto &f = files[marksFirst ? k : 1 - k];
-            Bytes image = f.image;
-            image.Text(181, f.serial.toLatin1(), 10).I16LE(74, -200).I16LE(76, 50);
-            Cq4LcdMu driver(nullptr);
-            Q4LcdMuImage::Load(&driver, image);
-            const QString path = DocumentFixture::PathOf(f.serial + QStringLiteral(".vxl"));
-            QVERIFY(driver.SaveLoggerFile(path));
-            m_window->LoadFile({path});
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        }
-        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
-        QVERIFY(tree);
-        tree->clearSelection();
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setSelected(true);
-        QCOMPARE(App()->m_selectedLoggers.size(), 2);
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(Home()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QVERIFY2(pdfs.size() == 1, qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
-        const QString report = Home() + QLatin1Char('/') + pdfs.first();
-        PdfCheck::KeepCopy(report, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        QList<QPair<QString, Bytes>> files{{QStringLiteral("XJ9A0051"), Q4LcdMuImage::Header(marked, model)},
+                                           {QStringLiteral("XJ9A0052"), Q4LcdMuImage::Header(cold, QStringLiteral("q4LcdMuC"))}};
+        for (auto &file : files)
+            file.second.I16LE(74, -200).I16LE(76, 50);
+        if (!marksFirst)
+            std::swap(files[0], files[1]);
+        const QString report = SaveReportOf(files);
+        QVERIFY2(!report.isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
         const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
         // Statistics rows: number, serial, MaxT, MinT, AvgT (MKT).
         const QRegularExpression marksRow(QStringLiteral("\\bXJ9A0051\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)"));
