@@ -653,6 +653,7 @@ private slots:
         QTest::newRow("cryogenic, -300, °C") << true << "q4LcdMuC" << -300.0;
         QTest::newRow("cryogenic, -300, °F") << false << "q4LcdMuC" << -300.0;
         QTest::newRow("model ending in T1, -50") << true << "q4LcdMuT1" << -50.0;
+        QTest::newRow("model ending in T1, -50, °F") << false << "q4LcdMuT1" << -50.0;
     }
     void cursorOfSeveralLoggersLeavesOutSensorFaults()
     {
