@@ -2,6 +2,7 @@
 #include "views/plotrules.h"
 
 #include "loggers/common/modelrules.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/loggerfamilies.h"
 #include "shared/cmkt.h"
 
@@ -273,7 +274,7 @@ int RecordUnderTime(const QList<double> &times, double time)
 int SampleCount(const loggerStruct &logger)
 {
     const qsizetype times = SeriesAt(logger.dataX, 0).size();
-    return int(qMin<qint64>(times, qMax(0, logger.recordCount) / qMax(1, logger.channelCount)));
+    return int(qMin<qint64>(times, RecordCopy::CountedSamples(logger)));
 }
 
 int RecordAtTime(const QList<double> &keys, double time, int samples)

@@ -3,6 +3,7 @@
 #include "loggers/common/cloggerdriver.h"
 
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordcopy.h"
 
 #include "loggers/common/commandfile.h"
 #include "loggers/common/configuredzone.h"
@@ -116,8 +117,7 @@ int CLoggerDriver::ImageWord(const QByteArray &image, int offset)
 
 qint64 CLoggerDriver::SampledSeconds(const loggerStruct &logger)
 {
-    const qint64 samples = qMax(0, logger.recordCount) / qMax(1, logger.channelCount);
-    return samples * logger.samplingInterval;
+    return RecordCopy::CountedSamples(logger) * logger.samplingInterval;
 }
 
 bool CLoggerDriver::LiveValue(const QString &text, double value, double *out)

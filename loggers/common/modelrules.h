@@ -11,5 +11,7 @@ bool IsHighTemperatureModel(const QString &modelName);
 // Models that mark a missing sample at -50 °C (names ending "E" or "T1") rather
 // than at -300 °C.
 bool MarksGapsAtMinus50(const QString &modelName);
+// The model's mark (degrees Celsius): a reading at or below it is no reading.
+double FaultMarkCelsius(const QString &modelName);
 
 }  // namespace ModelRules

@@ -38,3 +38,14 @@ void RecordCopy::Bookmarks(loggerStruct *logger, const QByteArray &header, int c
     for (int i = logger->markerCount; i < 8; ++i)
         logger->markerIndex[i] = 0;
 }
+
+qint64 RecordCopy::CountedSamples(const loggerStruct &logger)
+{
+    return qMax(0, logger.recordCount) / qMax(1, logger.channelCount);
+}
+
+qint64 RecordCopy::ReadingCount(const loggerStruct &logger, int series)
+{
+    const qint64 values = series >= 0 && series < logger.dataY.size() ? logger.dataY.at(series).size() : 0;
+    return logger.recordCount > 0 ? qMin(values, CountedSamples(logger)) : values;
+}

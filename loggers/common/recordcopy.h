@@ -49,4 +49,12 @@ struct ShownSamples {
 void Bookmarks(loggerStruct *logger, const QByteArray &header, int countOffset, int recordOffset, quint32 recorded,
                const ShownSamples &shown = {});
 
+// The samples the record's header counts: recordCount holds the values of
+// every channel. Its series may hold one point more: a recording of one
+// reading is drawn as a short line whose second point is no reading.
+qint64 CountedSamples(const loggerStruct &logger);
+// The readings of one of the record's series: its values less such a drawn
+// point; a record without a header count keeps every value.
+qint64 ReadingCount(const loggerStruct &logger, int series = 0);
+
 }  // namespace RecordCopy

@@ -1,6 +1,7 @@
 // CPdf: the common time axis of several loggers and the nearest-record lookups.
 #include "reports/engine/cpdf.h"
 
+#include "loggers/common/recordcopy.h"
 #include "shared/loggerstruct.h"
 
 #include <QDebug>
@@ -40,7 +41,7 @@ qint64 RecordCount(const loggerStruct &logger)
 {
     if (logger.dataY.isEmpty() || !logger.startTime.isValid())
         return 0;
-    return logger.dataY.first().size();
+    return RecordCopy::ReadingCount(logger);
 }
 
 // Whole seconds from the logger's first record to time, negative before it.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -95,9 +96,10 @@ seriesClock EnvelopeClock(const loggerStruct &record)
 // NoHeight where the series has no record within half an interval, or only
 // readings that take no part. The curves of the loggers and the band between
 // the envelope records are placed alike, so a reading stands under its time
-// in both.
+// in both. faultMark: the sensor-fault mark of the logger the values are
+// from (MultiLogger::FaultMark).
 void TimeColumnHeights(const seriesClock &clock, const QList<double> &values, int channel, bool celsius,
-                       const timeColumns &axis, QList<int> *low, QList<int> *high)
+                       double faultMark, const timeColumns &axis, QList<int> *low, QList<int> *high)
 {
     const int columns = int(low->size());
     std::fill(low->begin(), low->end(), ReportGraph::NoHeight);
@@ -124,7 +126,7 @@ void TimeColumnHeights(const seriesClock &clock, const QList<double> &values, in
             qint64 hi = 0;
             for (qint64 i = first; i <= last; ++i) {
                 const double v = values.at(i);
-                if (!MultiLogger::Usable(v, channel, celsius))
+                if (!MultiLogger::Usable(v, channel, celsius, faultMark))
                     continue;
                 const qint64 g = qint64(v * axis.factor);
                 lo = any ? std::min(lo, g) : g;
@@ -306,7 +308,8 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         timeColumns lux = placing;
         lux.factor = 1;
         lux.top = kLightTop;
-        TimeColumnHeights(RecordsClock(*first), first->dataY.last(), 1, celsius, lux, &lowHeights, &highHeights);
+        TimeColumnHeights(RecordsClock(*first), first->dataY.last(), 1, celsius, MultiLogger::FaultMark(*first), lux,
+                          &lowHeights, &highHeights);
         DrawFullGraphEnvelope(envelopeX, plot.bottom, lowHeights, highHeights, settings.curveLog2PdfColor,
                               settings.curveLog2PdfWidth, 0);
     }
@@ -322,8 +325,11 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         static const QList<double> none;
         const QList<double> &lowerValues = kind < lower->dataY.size() ? lower->dataY.at(kind) : none;
         const QList<double> &upperValues = kind < upper->dataY.size() ? upper->dataY.at(kind) : none;
-        TimeColumnHeights(EnvelopeClock(*lower), lowerValues, kind, celsius, placing, &lowHeights, &highHeights);
-        TimeColumnHeights(EnvelopeClock(*upper), upperValues, kind, celsius, placing, &upperLow, &upperHigh);
+        // The envelopes hold only readings each logger's own mark let through.
+        const double noMark = -std::numeric_limits<double>::infinity();
+        TimeColumnHeights(EnvelopeClock(*lower), lowerValues, kind, celsius, noMark, placing, &lowHeights,
+                          &highHeights);
+        TimeColumnHeights(EnvelopeClock(*upper), upperValues, kind, celsius, noMark, placing, &upperLow, &upperHigh);
         for (int c = 0; c < columns; ++c) {
             if (lowHeights[c] == ReportGraph::NoHeight) {
                 lowHeights[c] = upperLow[c];
@@ -345,8 +351,8 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         const loggerStruct *logger = run.participants.at(p);
         if (!logger || !(humidity ? MultiLogger::ShowsHumidity(*logger) : MultiLogger::ShowsTemperature(*logger)))
             continue;
-        TimeColumnHeights(RecordsClock(*logger), logger->dataY.at(kind), kind, celsius, placing, &lowHeights,
-                          &highHeights);
+        TimeColumnHeights(RecordsClock(*logger), logger->dataY.at(kind), kind, celsius, MultiLogger::FaultMark(*logger),
+                          placing, &lowHeights, &highHeights);
         for (int c = 0; c < columns; ++c) {
             if (lowHeights[c] != ReportGraph::NoHeight)
                 lowHeights[c] = (lowHeights[c] + highHeights[c]) / 2;

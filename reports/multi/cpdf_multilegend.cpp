@@ -2,6 +2,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/recordcopy.h"
 #include "reports/multi/multilogger.h"
 #include "shared/cmkt.h"
 #include "shared/loggerstruct.h"
@@ -143,8 +144,8 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         if (withMkt)
             mkt.Reset();
         seriesStats temp;
-        for (double v : logger->dataY.first()) {
-            if (!MultiLogger::Usable(v, 0, celsius))
+        for (double v : logger->dataY.first().first(RecordCopy::ReadingCount(*logger))) {
+            if (!MultiLogger::Usable(v, 0, celsius, MultiLogger::FaultMark(*logger)))
                 continue;
             temp.Add(v);
             if (withMkt)
@@ -162,8 +163,8 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         }
         seriesStats hum;
         if (run.humidity && MultiLogger::ShowsHumidity(*logger)) {
-            for (double v : logger->dataY.at(1))
-                if (MultiLogger::Usable(v, 1, celsius))
+            for (double v : logger->dataY.at(1).first(RecordCopy::ReadingCount(*logger, 1)))
+                if (MultiLogger::Usable(v, 1, celsius, MultiLogger::FaultMark(*logger)))
                     hum.Add(v);
         }
         if (hum.count > 0) {

@@ -6,6 +6,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "reports/multi/multilogger.h"
 #include "shared/loggerstruct.h"
@@ -80,7 +81,7 @@ void CycleWindow(const multiReportRun &run, QDateTime *start, QDateTime *end)
         const QDateTime s = logger->m_q4LcdMu->RecordedFirst();
         if (!s.isValid())
             continue;
-        const qint64 n = logger->dataY.isEmpty() ? 0 : logger->dataY.first().size();
+        const qint64 n = RecordCopy::ReadingCount(*logger);
         const QDateTime e = n >= 2 ? s.addSecs((n - 1) * qint64(logger->samplingInterval)) : s;
         if (!start->isValid() || s < *start)
             *start = s;
@@ -101,8 +102,8 @@ bool FindSpots(const multiReportRun &run, int channel, bool celsius, double *gmi
     bool any = false;
     for (const loggerStruct *logger : run.participants) {
         if (const QList<double> *values = ShownSeries(*logger, channel)) {
-            for (double v : *values) {
-                if (!Usable(v, channel, celsius))
+            for (double v : values->first(RecordCopy::ReadingCount(*logger, channel))) {
+                if (!Usable(v, channel, celsius, FaultMark(*logger)))
                     continue;
                 *gmin = any ? qMin(*gmin, v) : v;
                 *gmax = any ? qMax(*gmax, v) : v;
@@ -126,9 +127,10 @@ bool FindSpots(const multiReportRun &run, int channel, bool celsius, double *gmi
             return !*held;
         };
         const QString label = run.labelByDescription ? DescriptionTag(logger->description) : QString();
-        for (qsizetype j = 0; j < values->size(); ++j) {
+        const qsizetype readings = RecordCopy::ReadingCount(*logger, channel);
+        for (qsizetype j = 0; j < readings; ++j) {
             const double v = values->at(j);
-            if (!Usable(v, channel, celsius))
+            if (!Usable(v, channel, celsius, FaultMark(*logger)))
                 continue;
             const bool toCold = SameValue(v, *gmin) && keeps(cold, coldSerials, &coldHeld);
             const bool toHot = SameValue(v, *gmax) && keeps(hot, hotSerials, &hotHeld);
@@ -168,7 +170,7 @@ void EnvelopeRecords(const multiReportRun &run, int channel, bool celsius, logge
             if (!series.at(i) || index < 0 || index >= series.at(i)->size())
                 continue;
             const double v = series.at(i)->at(index);
-            if (!Usable(v, channel, celsius))
+            if (!Usable(v, channel, celsius, FaultMark(*run.participants.at(i))))
                 continue;
             // NaN compares false: the first usable reading starts both.
             if (!(v >= low.at(k)))

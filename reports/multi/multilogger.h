@@ -100,9 +100,12 @@ bool HasReadings(const loggerStruct &logger);
 const loggerStruct *Leading(const QList<const loggerStruct *> &participants, int channel);
 
 // A reading that takes part in extremes, spots, averages, MKT, envelopes and
-// curves: a number, and on the temperature channel (0) above the -300 °C the
-// decoder keeps out of its statistics. celsius: the display unit of the series.
-bool Usable(double value, int channel, bool celsius);
+// curves: a number, and on the temperature channel (0) above its logger's
+// sensor-fault mark (FaultMark). celsius: the display unit of the series.
+bool Usable(double value, int channel, bool celsius, double faultMark);
+// A logger's sensor-fault mark in degrees Celsius, by its own model: -50 for
+// models that mark missing readings there, else -300.
+double FaultMark(const loggerStruct &logger);
 // Equal for spots and marks: |a - b| x 10^12 no larger than the smaller
 // magnitude, or exactly equal.
 bool SameValue(double a, double b);

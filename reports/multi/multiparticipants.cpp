@@ -2,6 +2,7 @@
 // every page of it applies alike.
 #include "reports/multi/multilogger.h"
 
+#include "loggers/common/modelrules.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "shared/loggerstruct.h"
 
@@ -22,8 +23,6 @@ namespace MultiLogger {
 
 namespace {
 constexpr quint16 kQ4LcdMuFamily = 18;
-// Readings at or below this (degrees Celsius) are sensor faults.
-constexpr double kFaultCelsius = -300.0;
 }  // namespace
 
 QList<const loggerStruct *> Participants(const QList<int> *selected, const QList<loggerStruct> *loggers)
@@ -89,14 +88,19 @@ const loggerStruct *Leading(const QList<const loggerStruct *> &participants, int
     return withReadings ? withReadings : participants.value(0);
 }
 
-bool Usable(double value, int channel, bool celsius)
+bool Usable(double value, int channel, bool celsius, double faultMark)
 {
     if (!std::isfinite(value))
         return false;
     if (channel != 0)
         return true;
     const double c = celsius ? value : (value - 32.0) * 5.0 / 9.0;
-    return c > kFaultCelsius + 1e-9;
+    return c > faultMark + 1e-9;
+}
+
+double FaultMark(const loggerStruct &logger)
+{
+    return ModelRules::FaultMarkCelsius(logger.modelName);
 }
 
 bool SameValue(double a, double b)

@@ -569,20 +569,21 @@ private slots:
         QTest::addColumn<int>("secondOffset");  // seconds after the first logger's start
         QTest::addColumn<int>("language");
         QTest::addColumn<QByteArrayList>("cells");  // sampling, start, end, duration
-        // A logger with one reading shows it twice, an interval apart.
-        QTest::newRow("2d 00:15:00") << 900 << 172800 << 3
+        // Each logger holds one reading: the cycle runs from the first to the last
+        // of them, the second point drawn for each being no reading.
+        QTest::newRow("2d 00:15:00") << 900 << 172800 + 900 << 3
                                      << QByteArrayList{"00:15:00", "09-Mar-2025 13:00:00", "11-Mar-2025 13:15:00",
                                                        "2d 00:15:00"};
-        QTest::newRow("05:00:00") << 60 << 17940 << 3
+        QTest::newRow("05:00:00") << 60 << 18000 << 3
                                   << QByteArrayList{"00:01:00", "09-Mar-2025 13:00:00", "09-Mar-2025 18:00:00",
                                                     "05:00:00"};
-        QTest::newRow("second logger earlier") << 60 << -3540 << 3
-                                               << QByteArrayList{"00:01:00", "09-Mar-2025 12:01:00",
-                                                                 "09-Mar-2025 13:01:00", "01:00:00"};
-        QTest::newRow("language 9") << 60 << 17940 << 9
+        QTest::newRow("second logger earlier") << 60 << -3600 << 3
+                                               << QByteArrayList{"00:01:00", "09-Mar-2025 12:00:00",
+                                                                 "09-Mar-2025 13:00:00", "01:00:00"};
+        QTest::newRow("language 9") << 60 << 18000 << 9
                                     << QByteArrayList{"00:01:00", "2025-Mar-09 13:00:00", "2025-Mar-09 18:00:00",
                                                       "05:00:00"};
-        QTest::newRow("a year, one reading an hour") << 3600 << 365 * 86400 - 3600 << 3
+        QTest::newRow("a year, one reading an hour") << 3600 << 365 * 86400 << 3
                                                      << QByteArrayList{"01:00:00", "09-Mar-2025 13:00:00",
                                                                        "09-Mar-2026 13:00:00", "365d 00:00:00"};
     }

@@ -653,6 +653,7 @@ private slots:
         QTest::newRow("cryogenic, -300, °C") << true << "q4LcdMuC" << -300.0;
         QTest::newRow("cryogenic, -300, °F") << false << "q4LcdMuC" << -300.0;
         QTest::newRow("model ending in T1, -50") << true << "q4LcdMuT1" << -50.0;
+        QTest::newRow("model ending in T1, -50, °F") << false << "q4LcdMuT1" << -50.0;
     }
     void cursorOfSeveralLoggersLeavesOutSensorFaults()
     {
@@ -780,6 +781,10 @@ private slots:
         QTest::newRow("drawn again, data") << "again" << data << false << 0 << 39;
         QTest::newRow("drawn again, report graph") << "again" << pdf << false << 0 << 39;
         QTest::newRow("common time base, data") << "common" << data << false << 11 << 30;
+        QTest::newRow("common time base, report graph") << "common" << pdf << false << 11 << 30;
+        QTest::newRow("common time base, preferences") << "common" << preferences << false << 11 << 30;
+        QTest::newRow("common time base, humidity, humidity report graph")
+            << "common" << "Set Graph's range to Humidity PDF" << true << 11 << 30;
         QTest::newRow("drawn again, preferences") << "again" << preferences << false << 0 << 39;
         QTest::newRow("zoomed, preferences") << "zoomed" << preferences << false << 11 << 30;
         QTest::newRow("zoomed out, report graph") << "out" << pdf << false << 0 << 39;
@@ -808,11 +813,17 @@ private slots:
         QList<double> readings;
         for (int i = 0; i < 40; ++i)
             readings << 20.0 + (i % 5);
+        // The report graph's entries are a q4LcdMu's: on the common time base it
+        // comes last, the current logger, drawn beside the 5-minute one.
+        const bool muLast = way == QLatin1String("common") && report;
+        if (muLast)
+            Append(m_window.get(), FiveMinuteQ4Lcd(App(), "V2"));
         Append(m_window.get(), report || humidity
                                    ? MuWithSensor(App(), humidity ? QStringLiteral("humidity") : QString(), "V1", readings)
                                    : Decoded(App(), readings, "V1"));
         if (way == QLatin1String("common")) {
-            Append(m_window.get(), FiveMinuteQ4Lcd(App(), "V2"));
+            if (!muLast)
+                Append(m_window.get(), FiveMinuteQ4Lcd(App(), "V2"));
             App()->m_settings.dataStatus |= 0x10;
             Show({0, 1});
         } else {

@@ -34,6 +34,39 @@ class TestMultiSavePdf : public QObject
         QCOMPARE(App()->m_loggers.size(), 3);
     }
 
+    // Data files of these serials and memory images opened in this order,
+    // all selected in the tree, and Save PDF: the report written, or empty.
+    QString SaveReportOf(const QList<QPair<QString, Bytes>> &files)
+    {
+        for (const auto &[serial, memory] : files) {
+            Bytes image = memory;
+            image.Text(181, serial.toLatin1(), 10);
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, image);
+            const QString path = DocumentFixture::PathOf(serial + QStringLiteral(".vxl"));
+            if (!driver.SaveLoggerFile(path))
+                return QString();
+            m_window->LoadFile({path});
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        if (!tree)
+            return QString();
+        tree->clearSelection();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        if (App()->m_selectedLoggers.size() != files.size())
+            return QString();
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(Home()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (pdfs.size() != 1)
+            return QString();
+        const QString report = Home() + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(report, QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('_')
+                                       + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        return report;
+    }
+
 private slots:
     void initTestCase() { DocumentFixture::FixClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -233,6 +266,77 @@ private slots:
                  qPrintable(messages.first()));
         QVERIFY(QDir(Home()).entryList(QDir::Files).isEmpty());
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+    }
+
+    // A recording of one reading is drawn as a short line whose second point
+    // is no reading: beside a logger of three readings, the report's data
+    // page, its twin and the statistics hold that one reading only.
+    void oneReadingIsOneRowOfTheReport()
+    {
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        const QString report = SaveReportOf({{QStringLiteral("XJ9A0061"), Q4LcdMuImage::Header({2100})},
+                                             {QStringLiteral("XJ9A0062"), Q4LcdMuImage::Header({2500, 2600, 2700})}});
+        QVERIFY2(!report.isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
+        QFile twin(report.chopped(4) + QStringLiteral(".csv"));
+        QVERIFY(twin.open(QIODevice::ReadOnly));
+        const QStringList csv = QString::fromUtf8(twin.readAll()).split(QLatin1Char('\n'));
+        // Twin and data page: 21.00 at 13:00 only.
+        QCOMPARE(csv.value(2), QStringLiteral("1;000 00:00:00;09-Mar-2025;13:00:00;21.00;25.00"));
+        QCOMPARE(csv.value(3), QStringLiteral("2;000 00:01:00;09-Mar-2025;13:01:00; - ;26.00"));
+        QVERIFY2(text.contains(QStringLiteral("1 09-Mar-2025 13:00:00 21.00 25.00")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("2 09-Mar-2025 13:01:00 - 26.00")), qPrintable(text));
+        // The cold spot is that one reading, at its own time.
+        const QStringList lowest = text.split(QLatin1Char('\n')).filter(QStringLiteral("Lowest:"));
+        QCOMPARE(lowest, QStringList{QStringLiteral("Lowest: XJ9A0061 +21.00°C 09-Mar-2025 13:00:00")});
+    }
+
+    // Each logger's own sensor-fault mark: a model ending in "T1" marks a
+    // missing reading with -50, which its statistics row leaves out
+    // (as do the spots and the curve); a cryogenic logger beside it keeps its
+    // readings far below -50, in either order.
+    void sensorFaultsByEachLoggersModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("marksFirst");
+        QTest::newRow("model ending in T1, first") << "q4LcdMuT1" << true;
+        QTest::newRow("model ending in T1, last") << "q4LcdMuT1" << false;
+    }
+    void sensorFaultsByEachLoggersModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, marksFirst);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        // M1 reads -20.00, -21.00 ... with -50 (no reading) every fifth sample;
+        // C1, cryogenic, -80.00 down to -81.90.
+        QList<quint16> marked;
+        QList<quint16> cold;
+        for (int i = 0; i < 20; ++i) {
+            const double m = i % 5 == 2 ? -50.0 : -20.0 - (i % 5);
+            marked << (quint16(qint16(qRound(m * 100))) & 0x3FFF);
+            cold << quint16(qint16(qRound((-80.0 - i / 10.0) * 100)));
+        }
+        QList<QPair<QString, Bytes>> files{{QStringLiteral("XJ9A0051"), Q4LcdMuImage::Header(marked, model)},
+                                           {QStringLiteral("XJ9A0052"), Q4LcdMuImage::Header(cold, QStringLiteral("q4LcdMuC"))}};
+        for (auto &file : files)
+            file.second.I16LE(74, -200).I16LE(76, 50);
+        if (!marksFirst)
+            std::swap(files[0], files[1]);
+        const QString report = SaveReportOf(files);
+        QVERIFY2(!report.isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
+        // Statistics rows: number, serial, MaxT, MinT, AvgT (MKT).
+        const QRegularExpression marksRow(QStringLiteral("\\bXJ9A0051\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)"));
+        const QRegularExpressionMatch m = marksRow.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        QCOMPARE(m.captured(1), QStringLiteral("-20.00"));
+        QCOMPARE(m.captured(2), QStringLiteral("-24.00"));
+        QCOMPARE(m.captured(3), QStringLiteral("-22.00"));
+        const QRegularExpressionMatch c =
+            QRegularExpression(QStringLiteral("\\bXJ9A0052\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)")).match(text);
+        QVERIFY2(c.hasMatch(), qPrintable(text));
+        QCOMPARE(c.captured(1), QStringLiteral("-80.00"));
+        QCOMPARE(c.captured(2), QStringLiteral("-81.90"));
     }
 };
 
