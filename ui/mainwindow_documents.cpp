@@ -24,7 +24,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHash>
 #include <QMimeData>
 #include <QStatusBar>
 
@@ -595,9 +594,6 @@ void MainWindow::ExportBatch(int kind)
     // Every file of the batch is audited with its outcome; those not written
     // are said together at the end, one line each.
     QStringList failures;
-    // The record each file of this batch was written for: a record selected
-    // twice writes its file again.
-    QHash<QString, quint64> written;
     for (int index : selection) {
         if (index < 0 || index >= app->m_loggers.size())
             continue;
@@ -633,8 +629,9 @@ void MainWindow::ExportBatch(int kind)
         // this recording's export.
         const loggerStruct &exported = app->m_loggers.at(at);
         const SavedRecording::Kept kept =
-            fromVolume && exported.m_driver && written.value(output) != recordId
-                ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}))
+            fromVolume && exported.m_driver
+                ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}),
+                                             m_batchWritten.keys(recordId))
                 : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             reason = kept.reason;
@@ -647,8 +644,8 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
-        if (saved)
-            written.insert(output, recordId);
+        if (saved && fromVolume)
+            m_batchWritten.insert(output, recordId);
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the
         // file was not written, with the outcome's note on the audit trail.
