@@ -8,6 +8,7 @@
 // named after its memory file, keeps files by the same rule.
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
 #include "window/documentfixture.h"
 
 #include "app/startup.h"
@@ -44,6 +45,16 @@ QByteArray Image(const QByteArray &serial, int readings, const QByteArray &descr
     return bytes;
 }
 
+// A q4LcdMu logger, whose exports carry its description: serial, readings and
+// description.
+QByteArray MuImage(const QByteArray &serial, int readings, const QByteArray &description)
+{
+    Bytes bytes = Q4LcdMuImage::Header(DocumentFixture::Readings(readings));
+    bytes.Text(q4LcdMuHeader::strSerial, serial, q4LcdMuHeader::strSerialLength);
+    bytes.Text(q4LcdMuHeader::strDeviceDescription, description, q4LcdMuHeader::strDeviceDescriptionLength);
+    return bytes;
+}
+
 }  // namespace
 
 class TestSharedExportNames : public QObject
@@ -62,15 +73,18 @@ class TestSharedExportNames : public QObject
     std::optional<FakeVolume> m_volume;
     // The logger plugged (after the one plugged before has left), read by the
     // detection tick and saved by the window's request pump.
-    void PlugAndSave(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117")
+    void PlugAndSave(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117",
+                     const QString &family = QStringLiteral("q4Lcd"))
     {
         if (m_volume) {
             m_volume->Unplug();
             Tick();
             Pump();
         }
-        m_volume = m_volumes->Plug(QStringLiteral("q4Lcd"));
-        m_volume->Write(QStringLiteral("LOG00001.VXL"), Image(serial, readings, description));
+        m_volume = m_volumes->Plug(family);
+        m_volume->Write(QStringLiteral("LOG00001.VXL"), family == QLatin1String("q4Lcd")
+                                                            ? Image(serial, readings, description)
+                                                            : MuImage(serial, readings, description));
         for (int tick = 0; tick < 3 && Current() != QString::fromLatin1(serial); ++tick)
             Tick();
         QCOMPARE(Current(), QString::fromLatin1(serial));
@@ -405,32 +419,44 @@ private slots:
     // replaces none of them.
     void aLoggerIsKnownByItsHeadRowsWhateverTheyHold_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QByteArray>("description");
         QTest::addColumn<QByteArray>("second");
         QTest::addColumn<bool>("replaced");
 
-        QTest::newRow("separators") << QByteArray("Freezer 2|Batch 117|a;b,c d") << QByteArray("AB123456") << true;
-        QTest::newRow("quotes") << QByteArray("Freezer 2|Batch 117|\"C\" 5\"") << QByteArray("AB123456") << true;
-        QTest::newRow("a tab") << QByteArray("Freezer 2|Batch 117|a\tb") << QByteArray("AB123456") << true;
-        QTest::newRow("a new line") << QByteArray("Freezer 2|Batch 117|a\nb") << QByteArray("AB123456") << true;
+        const QString mu = QStringLiteral("q4LcdMu");
+        QTest::newRow("separators") << mu << QByteArray("Freezer 2|Batch 117|a;b,c d") << QByteArray("AB123456")
+                                    << true;
+        QTest::newRow("quotes") << mu << QByteArray("Freezer 2|Batch 117|\"C\" 5\"") << QByteArray("AB123456")
+                                << true;
+        QTest::newRow("a tab") << mu << QByteArray("Freezer 2|Batch 117|a\tb") << QByteArray("AB123456") << true;
+        QTest::newRow("a formula") << mu << QByteArray("=1+2|Batch 117") << QByteArray("AB123456") << true;
+        QTest::newRow("a new line") << mu << QByteArray("Freezer 2|Batch 117|a\nb") << QByteArray("AB123456")
+                                    << true;
         QTest::newRow("a carriage return and new line")
-            << QByteArray("Freezer 2|Batch 117|a\r\nb") << QByteArray("AB123456") << true;
-        QTest::newRow("a new line, another logger")
-            << QByteArray("Freezer 2|Batch 117|a\nb") << QByteArray("ZZ000002") << false;
+            << mu << QByteArray("Freezer 2|Batch 117|a\r\nb") << QByteArray("AB123456") << true;
+        QTest::newRow("a carriage return alone")
+            << mu << QByteArray("Freezer 2|Batch 117|a\rb") << QByteArray("AB123456") << true;
+        QTest::newRow("new lines, another logger")
+            << mu << QByteArray("Freezer 2|Batch 117|a\n\nb") << QByteArray("ZZ000002") << false;
         QTest::newRow("another logger, its serial number a part of the first's")
-            << QByteArray("Freezer 2|Batch 117") << QByteArray("AB12345") << false;
+            << QStringLiteral("q4Lcd") << QByteArray("Freezer 2|Batch 117") << QByteArray("AB12345") << false;
         QTest::newRow("another logger, its serial number beginning with the first's")
-            << QByteArray("Freezer 2|Batch 117") << QByteArray("AB1234567") << false;
+            << QStringLiteral("q4Lcd") << QByteArray("Freezer 2|Batch 117") << QByteArray("AB1234567") << false;
+        QTest::newRow("another q4LcdMu logger, its serial number a part of the first's")
+            << mu << QByteArray("Freezer 2|Batch 117") << QByteArray("AB12345") << false;
     }
     void aLoggerIsKnownByItsHeadRowsWhateverTheyHold()
     {
+        QFETCH(QString, family);
         QFETCH(QByteArray, description);
         QFETCH(QByteArray, second);
         QFETCH(bool, replaced);
         settingStruct &settings = App()->m_settings;
         settings.automtion = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf;
-        const QString base = settings.HomePath + QStringLiteral("/Freezer 2/Batch 117");
-        PlugAndSave("AB123456", 40, description);
+        const QString group = QString::fromUtf8(description.left(description.indexOf('|')));
+        const QString base = settings.HomePath + QLatin1Char('/') + group + QStringLiteral("/Batch 117");
+        PlugAndSave("AB123456", 40, description, family);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
@@ -439,7 +465,9 @@ private slots:
             before[extension] = ReadAll(base + extension);
             QVERIFY2(!before[extension].isEmpty(), qPrintable(extension));
         }
-        PlugAndSave(second, 60, description);
+        if (family != QLatin1String("q4Lcd"))
+            QVERIFY(before.value(QStringLiteral(".txt")).contains("Batch 117"));
+        PlugAndSave(second, 60, description, family);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(TestKit::Prompts().Texts().isEmpty(), replaced);
