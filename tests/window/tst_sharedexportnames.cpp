@@ -22,6 +22,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <sys/stat.h>
 #include <optional>
 
 namespace {
@@ -475,6 +476,88 @@ private slots:
             QVERIFY2((ReadAll(base + extension) != before.value(extension)) == replaced, qPrintable(extension));
         if (replaced)  // 20.00 + 59 x 0.05
             QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t22.95"));
+    }
+
+    // What lies at the name of an export may be no export at all: a FIFO, a
+    // folder, a link, a huge or binary file. Reading it never blocks and reads
+    // only the head; another logger's export behind a link is kept; the run
+    // says what it did not write.
+    void aFileThereThatIsNoExport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("said");
+        QTest::addColumn<bool>("textWritten");
+
+        QTest::newRow("a FIFO") << "fifo" << true << false;
+        QTest::newRow("a folder") << "folder" << true << false;
+        QTest::newRow("a link to another logger's text export") << "link other" << true << false;
+        QTest::newRow("a link to the same logger's text export") << "link same" << false << true;
+        QTest::newRow("a link to a FIFO") << "link fifo" << true << false;
+        QTest::newRow("a huge file") << "huge" << true << false;
+        QTest::newRow("a binary file") << "binary" << true << false;
+    }
+    void aFileThereThatIsNoExport()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, said);
+        QFETCH(bool, textWritten);
+        settingStruct &settings = App()->m_settings;
+        const QString folder = settings.HomePath + QStringLiteral("/Freezer 2");
+        const QString text = folder + QStringLiteral("/Batch 117.txt");
+        const QString elsewhere = TestKit::Home() + QStringLiteral("/elsewhere");
+        QDir(elsewhere).removeRecursively();
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        // An export of the logger named, written where it leads nowhere else.
+        const auto exportOf = [&](const QByteArray &serial) {
+            settings.automtion = Automation::SaveText;
+            PlugAndSave(serial, 20);
+            const QString target = elsewhere + QLatin1Char('/') + QString::fromLatin1(serial) + QStringLiteral(".txt");
+            QVERIFY(QFile::rename(text, target));
+            QVERIFY(QFile::link(target, text));
+        };
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(text).constData(), 0600), 0);
+        } else if (kind == QLatin1String("link fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(elsewhere + QStringLiteral("/pipe")).constData(), 0600), 0);
+            QVERIFY(QFile::link(elsewhere + QStringLiteral("/pipe"), text));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(text));
+        } else if (kind == QLatin1String("link other")) {
+            exportOf("ZZ000002");
+        } else if (kind == QLatin1String("link same")) {
+            exportOf("AB123456");
+        } else {
+            QFile file(text);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == QLatin1String("huge")) {
+                QVERIFY(file.write("File Created at:\t01/06/24 12:00:00\r\nDevice Name:\t") > 0);
+                QVERIFY(file.resize(qint64(3) << 30));  // sparse: three GiB of zeros
+            } else {
+                QByteArray bytes(4096, 0);
+                for (int i = 0; i < bytes.size(); ++i)
+                    bytes[i] = char(i * 37 + 11);
+                QVERIFY(file.write(bytes) == bytes.size());
+            }
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const QFileInfo before(text);
+        const QByteArray target = before.isSymLink() && before.isFile() ? ReadAll(before.symLinkTarget()) : QByteArray();
+        TestKit::Prompts().Clear();
+        settings.automtion = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf;
+        PlugAndSave("AB123456", 60);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty() != said, qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QFileInfo after(text);
+        QFile written(text);
+        QCOMPARE(after.isFile() && written.open(QIODevice::ReadOnly) && written.read(1 << 16).contains("\t22.95"),
+                 textWritten);
+        // What is kept is as it was: the huge file, another logger's export
+        // behind a link.
+        QCOMPARE(after.size(), textWritten ? after.size() : before.size());
+        if (said && !target.isEmpty())
+            QCOMPARE(ReadAll(before.symLinkTarget()), target);
     }
 
     // A logger selected twice (with one of its channels) is exported twice by
