@@ -563,8 +563,7 @@ private:
     bool WriteReport(quint64 recordId, const QString &path, QString *reason);
     void SaveTextExport(const QString &extension);
     void ExportBatch(int kind);
-    // The files Export Batch wrote for a logger read from its volume, each
-    // with its record: a report it wrote is that record's, also beside no
+    // The files Export Batch wrote in the home folder, each with its record: a report it wrote is that record's, also beside no
     // text, and a record selected twice writes its file again.
     QHash<QString, quint64> m_batchWritten;
     void WarnTemplateMismatch(int loggerCode, int fileCode);

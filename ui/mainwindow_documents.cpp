@@ -624,12 +624,17 @@ void MainWindow::ExportBatch(int kind)
         bool saved = false;
         QString reason;
         const CTableBuilder builder(app);
-        // A logger's memory file is named alike on many loggers: the file of
-        // that name in the home folder is replaced only when it is found to be
-        // this recording's export.
+        // A logger's memory file is named alike on many loggers, and a copy of
+        // one may be opened from the home folder: a file of that name there is
+        // replaced only when it is found to be this recording's export. Beside
+        // a document elsewhere, the outputs are named after the user's file.
         const loggerStruct &exported = app->m_loggers.at(at);
+        const QString home = QDir(app->GetHomePath()).absolutePath();
+        const QString outputFolder = QFileInfo(output).absolutePath();
+        const bool shared =
+            fromVolume || outputFolder == home || outputFolder.startsWith(home + QLatin1Char('/'));
         const SavedRecording::Kept kept =
-            fromVolume && exported.m_driver
+            shared && exported.m_driver
                 ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}),
                                              m_batchWritten.keys(recordId))
                 : SavedRecording::Kept();
@@ -644,7 +649,7 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
-        if (saved && fromVolume)
+        if (saved && shared)
             m_batchWritten.insert(output, recordId);
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the

@@ -320,6 +320,7 @@ private slots:
 
         const QString label = QStringLiteral("~/Freezer 2/Batch 117");
         const QString batch = QStringLiteral("~/Freezer 2/LOG00001");
+        const QString mayBe = QStringLiteral(".txt was not written: the file there may be another logger's, and is kept");
         const auto beside = [](const QString &name) {
             return QStringLiteral(" was not written: ") + name + QStringLiteral(" beside it may be another logger's, and is kept");
         };
@@ -339,6 +340,8 @@ private slots:
         QTest::newRow("Export Batch: a text beside another logger's report, then that logger's text")
             << QStringList{"A batch pdf", "B batch text", "B batch text", "B batch pdf"} << "-+++"
             << batch + ".txt" + beside("LOG00001.pdf");
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened from the home folder")
+            << QStringList{"A batch text", "B open text"} << "-+" << batch + mayBe;
         QTest::newRow("the same logger adds a report beside its text")
             << QStringList{"A auto txt", "A auto txt pdf", "A auto txt pdf"} << "---" << QString();
         QTest::newRow("the same logger adds a CSV beside its text and report")
@@ -391,10 +394,24 @@ private slots:
                     settings.automtion |= bits.value(word);
             const QMap<QString, QByteArray> before = files();
             TestKit::Prompts().Clear();
-            PlugAndSave(serial, 40 + 10 * n);
+            if (words.at(1) == "open") {
+                // A copy of the logger's memory file, kept in its home folder,
+                // dropped onto the window and batch-exported beside itself.
+                const QString copy = App()->HomePathOf(&App()->m_loggers.at(App()->m_currentLogger))
+                                     + QStringLiteral("/LOG00001.VXL");
+                QFile file(copy);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Image(serial, 40 + 10 * n)) > 0);
+                file.close();
+                DocumentFixture::Drop(m_window.get(), copy);
+                QCOMPARE(Current(), QString::fromLatin1(serial));
+                App()->m_selectedLoggers = {App()->m_currentLogger};
+                QFile::remove(copy);
+            } else {
+                PlugAndSave(serial, 40 + 10 * n);
+            }
             if (QTest::currentTestFailed())
                 return;
-            if (words.at(1) == "batch")
+            if (words.at(1) != "auto")
                 for (const QString &word : words.mid(2))
                     m_window->findChild<QAction *>(actions.value(word))->trigger();
             saidNow += TestKit::Prompts().Texts().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
