@@ -5,7 +5,9 @@
 // written in), a report or picture only beside such an export. Otherwise the
 // files stay as they were and the run says why; the same logger read again
 // replaces its own files without a word. Export Batch of a plugged logger,
-// named after its memory file, keeps files by the same rule.
+// named after its memory file, or of a copy of one opened from the home
+// folder, keeps files by the same rule. No file is written beside an export
+// of its name that may be another logger's, which it would later vouch for.
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
