@@ -101,24 +101,34 @@ QList<int> ValueColumnsPerLogger(const tableListMultiStruct &first)
     return counts;
 }
 
-// A head line as the writer encoded it: UTF-8 when the file is, else Latin-1.
-QString HeadLineText(const QByteArray &line)
+// The head as the writer encoded it: UTF-8 when the file is, else Latin-1.
+QString HeadText(const QByteArray &head)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(line);
-    return utf8.hasError() ? QString::fromLatin1(line) : text;
+    const QString text = utf8(head);
+    return utf8.hasError() ? QString::fromLatin1(head) : text;
 }
 
-// Whether a head line ends in the value cell, written with any separator and
-// decimal mark the export may have had: the label before it is translated,
-// and the settings may have changed since.
-bool HeadLineHolds(const QString &path, const QString &line, const QString &value)
+// Whether the head row at *at is a label and the value cell, written with any
+// separator and decimal mark the export may have had (the label is
+// translated, and the settings may have changed since); then *at moves past
+// it. The label is one line; the value, quoted, may hold line breaks; the row
+// is no longer than a head line the writer makes.
+bool HeadRowHolds(const QString &path, const QString &head, qsizetype *at, const QString &value)
 {
     for (int separator = 0; separator < 4; ++separator) {
         for (int decimal = 0; decimal < 2; ++decimal) {
             const Layout layout = LayoutFor(path, separator, decimal);
-            if (line.endsWith(layout.separator + Cell(layout, value)))
-                return true;
+            const QString tail = layout.separator + Cell(layout, value) + QLatin1String("\r\n");
+            const qsizetype end = head.indexOf(tail, *at);
+            if (end < 0)
+                continue;
+            const QStringView label = QStringView(head).mid(*at, end - *at);
+            if (label.contains(QLatin1Char('\r')) || label.contains(QLatin1Char('\n'))
+                || end + tail.size() - *at > kHeadLineLength)
+                continue;
+            *at = end + tail.size();
+            return true;
         }
     }
     return false;
@@ -133,20 +143,21 @@ bool CFile::ExportIsOf(const QString &path, const QList<specStruct> &specs)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // The creation line and the head rows, no further.
-    QList<QByteArray> lines;
-    for (int i = 0; i <= int(std::size(kHeadRows)) && !file.atEnd(); ++i)
-        lines << file.readLine(kHeadLineLength);
-    if (lines.isEmpty() || !lines.first().startsWith(kCreatedAt))
+    // The creation line and the head rows, no further: whole lines of a
+    // bounded head.
+    QByteArray head = file.read(kHeadLineLength * qint64(1 + std::size(kHeadRows)));
+    if (!head.startsWith(kCreatedAt))
         return false;
-    int at = 1;
+    head.truncate(head.lastIndexOf('\n') + 1);
+    const QString text = HeadText(head);
+    qsizetype at = text.indexOf(QLatin1String("\r\n"));
+    if (at < 0 || at + 2 > kHeadLineLength)
+        return false;
+    at += 2;
     for (int index : kHeadRows) {
         if (index >= specs.size())
             break;
-        const QByteArray line = lines.value(at++);
-        if (!line.endsWith("\r\n"))
-            return false;
-        if (!HeadLineHolds(path, HeadLineText(line.chopped(2)), specs.at(index).values.value(0)))
+        if (!HeadRowHolds(path, text, &at, specs.at(index).values.value(0)))
             return false;
     }
     return true;

@@ -88,8 +88,13 @@ void CMainApp::SaveFileAutomation(int index)
             if (const QString path = pathFor(QLatin1String(step.extension));
                 (bits & step.bit) && (window || step.bit != Automation::SavePicture) && WriteRefusal(path).isEmpty())
                 exports << path;
-        const SavedRecording::Kept kept = SavedRecording::RunRefusal(
-            pathFor(QStringLiteral(".vxl")), exports, *logger->m_driver, builder.SpecRows({logger}));
+        // The data file of the name vouches for the run's files even when it
+        // is not written; a run that writes nothing keeps nothing.
+        const QString data = pathFor(QStringLiteral(".vxl"));
+        const bool writes = !exports.isEmpty() || ((bits & Automation::SaveData) && WriteRefusal(data).isEmpty());
+        const SavedRecording::Kept kept = writes ? SavedRecording::RunRefusal(data, exports, *logger->m_driver,
+                                                                              builder.SpecRows({logger}))
+                                                 : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             AuditFileWrite(kept.path, false);
             failures << tr("%1 was not written: %2").arg(kept.path, kept.reason);

@@ -72,6 +72,15 @@ QString AnotherRecording()
     return QCoreApplication::translate("SavedRecording", "the file there holds another recording, which is kept");
 }
 
+// The exports a run of one name writes beside its data file.
+constexpr const char *kExportExtensions[] = {".txt", ".csv", ".pdf", ".jpg"};
+
+// The path without its extension.
+QString BaseOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('.')));
+}
+
 bool IsTextExport(const QString &path)
 {
     return path.endsWith(QLatin1String(".txt")) || path.endsWith(QLatin1String(".csv"));
@@ -87,35 +96,47 @@ QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
 }
 
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
-                const QList<specStruct> &head)
+                const QList<specStruct> &head, const QStringList &known)
 {
-    if (!dataFile.isEmpty()) {
-        switch (DataFileAt(dataFile, driver)) {
-        case DataFile::Same:
-            return {};
-        case DataFile::Other:
-            return {dataFile, AnotherRecording()};
-        case DataFile::Absent:
-            break;
-        }
-    }
-    const auto ours = [&head](const QString &path) {
-        return QFileInfo(path).isFile() && CFile::ExportIsOf(path, head);
+    const DataFile data = dataFile.isEmpty() ? DataFile::Absent : DataFileAt(dataFile, driver);
+    if (data == DataFile::Same)
+        return {};
+    if (data == DataFile::Other)
+        return {dataFile, AnotherRecording()};
+    const auto ours = [&](const QString &path) {
+        return known.contains(path) || (QFileInfo(path).isFile() && CFile::ExportIsOf(path, head));
     };
-    for (const QString &path : exports) {
-        // Anything but a file there is the writer's to replace or refuse.
-        if (!QFileInfo(path).isFile())
+    // Every export of the run's names is checked, also those the run does not
+    // write: a file written beside another logger's would later vouch for it
+    // (a text beside another logger's report, a report or a data file beside
+    // another logger's text), and the next run of that name would replace it.
+    QStringList names = exports;
+    const QStringList runPaths = QStringList(exports) << dataFile;
+    for (const QString &path : runPaths) {
+        if (path.isEmpty())
             continue;
-        bool vouched = false;
-        if (IsTextExport(path)) {
-            vouched = ours(path);
-        } else {
-            const QString base = path.left(path.lastIndexOf(QLatin1Char('.')));
-            vouched = ours(base + QStringLiteral(".txt")) || ours(base + QStringLiteral(".csv"));
-        }
-        if (!vouched)
+        for (const char *extension : kExportExtensions)
+            if (const QString name = BaseOf(path) + QLatin1String(extension); !names.contains(name))
+                names << name;
+    }
+    for (const QString &path : names) {
+        const QFileInfo info(path);
+        // Anything but a file there is the writer's to replace or refuse.
+        if (!info.isFile())
+            continue;
+        const QString base = BaseOf(path);
+        if (ours(path)
+            || (!IsTextExport(path) && (ours(base + QStringLiteral(".txt")) || ours(base + QStringLiteral(".csv")))))
+            continue;
+        if (exports.contains(path))
             return {path, QCoreApplication::translate("SavedRecording",
                                                       "the file there may be another logger's, and is kept")};
+        // The run's own first file is the one not written; the reason names
+        // the file beside it that is kept.
+        const QString written = exports.isEmpty() ? dataFile : exports.constFirst();
+        return {written, QCoreApplication::translate("SavedRecording",
+                                                     "%1 beside it may be another logger's, and is kept")
+                             .arg(info.fileName())};
     }
     return {};
 }

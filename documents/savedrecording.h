@@ -32,14 +32,18 @@ struct Kept {
 // What keeps a run from writing the files of one recording that share one
 // name: dataFile, the recording's data file of that name (empty for none), and
 // exports, the text, CSV, report and picture paths the run writes. head holds
-// the specification rows of the recording, as its text export carries them.
+// the specification rows of the recording, as its text export carries them;
+// known, files the caller wrote for this recording itself.
 // A data file there of this recording lets every file be replaced; one of
-// another recording is kept. Otherwise each export there must be this
-// recording's: a text or CSV export whose head rows name this logger (and its
-// trip, where they state one), a report or picture only beside such a text or
-// CSV export of the same name, which the run cannot read. The first file there
-// that nothing shows to be this recording's is kept, and the run writes none.
+// another recording is kept. Otherwise each export of those names that is
+// there must be this recording's, whether the run writes it or not (a file of
+// the run would otherwise come to vouch for another logger's): a text or CSV
+// export whose head rows name this logger (and its trip, where they state
+// one), a report or picture, which the run cannot read, only beside such a
+// text or CSV export. The first file there that nothing shows to be this
+// recording's is kept, and the run writes none; a file the run does not write
+// is said by the run's first file, the reason naming the file kept beside it.
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
-                const QList<specStruct> &head);
+                const QList<specStruct> &head, const QStringList &known = {});
 
 }  // namespace SavedRecording

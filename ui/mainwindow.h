@@ -20,6 +20,7 @@
 #include "ui/passwordrequest.h"
 #include "ui/windowrules.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -563,6 +564,9 @@ private:
     bool WriteReport(quint64 recordId, const QString &path, QString *reason);
     void SaveTextExport(const QString &extension);
     void ExportBatch(int kind);
+    // The files Export Batch wrote in the home folder, each with its record: a report it wrote is that record's, also beside no
+    // text, and a record selected twice writes its file again.
+    QHash<QString, quint64> m_batchWritten;
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // Copies a template or profile the driver has taken into the record.
     void TakeTemplate(CLoggerDriver *driver, loggerStruct *logger);

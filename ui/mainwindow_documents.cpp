@@ -24,7 +24,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHash>
 #include <QMimeData>
 #include <QStatusBar>
 
@@ -596,9 +595,6 @@ void MainWindow::ExportBatch(int kind)
     // Every file of the batch is audited with its outcome; those not written
     // are said together at the end, one line each.
     QStringList failures;
-    // The record each file of this batch was written for: a record selected
-    // twice writes its file again.
-    QHash<QString, quint64> written;
     for (int index : selection) {
         if (index < 0 || index >= app->m_loggers.size())
             continue;
@@ -629,13 +625,19 @@ void MainWindow::ExportBatch(int kind)
         bool saved = false;
         QString reason;
         const CTableBuilder builder(app);
-        // A logger's memory file is named alike on many loggers: the file of
-        // that name in the home folder is replaced only when it is found to be
-        // this recording's export.
+        // A logger's memory file is named alike on many loggers, and a copy of
+        // one may be opened from the home folder: a file of that name there is
+        // replaced only when it is found to be this recording's export. Beside
+        // a document elsewhere, the outputs are named after the user's file.
         const loggerStruct &exported = app->m_loggers.at(at);
+        const QString home = QDir(app->GetHomePath()).absolutePath();
+        const QString outputFolder = QFileInfo(output).absolutePath();
+        const bool shared =
+            fromVolume || outputFolder == home || outputFolder.startsWith(home + QLatin1Char('/'));
         const SavedRecording::Kept kept =
-            fromVolume && exported.m_driver && written.value(output) != recordId
-                ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}))
+            shared && exported.m_driver
+                ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}),
+                                             m_batchWritten.keys(recordId))
                 : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             reason = kept.reason;
@@ -648,8 +650,8 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
-        if (saved)
-            written.insert(output, recordId);
+        if (saved && shared)
+            m_batchWritten.insert(output, recordId);
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the
         // file was not written, with the outcome's note on the audit trail.

@@ -4960,6 +4960,10 @@ Restart the Application...</source>
         <translation>该位置的文件包含另一条记录，已予保留</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>旁边的 %1 可能属于另一台记录器，已予保留</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>該位置的檔案可能屬於另一台記錄器，已予保留</translation>
     </message>

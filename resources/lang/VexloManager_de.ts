@@ -4960,6 +4960,10 @@ Programm neu starten...</translation>
         <translation>die Datei dort enthält eine andere Aufzeichnung, die erhalten bleibt</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 daneben gehört möglicherweise einem anderen Logger und bleibt erhalten</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>die Datei dort gehört möglicherweise einem anderen Logger und bleibt erhalten</translation>
     </message>

@@ -4960,6 +4960,10 @@ Genstart programmet...</translation>
         <translation>filen der indeholder en anden registrering, som bevares</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 ved siden af kan tilhøre en anden logger og bevares</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>filen der kan tilhøre en anden logger og bevares</translation>
     </message>

@@ -4960,6 +4960,10 @@ Reinicie la aplicación...</translation>
         <translation>el archivo existente contiene otra grabación, que se conserva</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1, a su lado, puede ser de otro registrador y se conserva</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>el archivo existente puede ser de otro registrador y se conserva</translation>
     </message>

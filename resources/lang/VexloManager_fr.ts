@@ -4960,6 +4960,10 @@ Redémarrez l&apos;application...</translation>
         <translation>le fichier existant contient un autre enregistrement, qui est conservé</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 à côté appartient peut-être à un autre enregistreur et est conservé</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>le fichier existant appartient peut-être à un autre enregistreur et est conservé</translation>
     </message>

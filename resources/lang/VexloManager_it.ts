@@ -4960,6 +4960,10 @@ Riavviare l&apos;applicazione...</translation>
         <translation>il file esistente contiene un&apos;altra registrazione, che viene conservata</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 accanto potrebbe essere di un altro registratore e viene conservato</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>il file esistente potrebbe essere di un altro registratore e viene conservato</translation>
     </message>

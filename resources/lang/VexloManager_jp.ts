@@ -4960,6 +4960,10 @@ Restart the Application...</source>
         <translation>既存のファイルには別の記録が含まれているため、保持されます</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>隣の %1 は別のロガーのものである可能性があるため、保持されます</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>既存のファイルは別のロガーのものである可能性があるため、保持されます</translation>
     </message>

@@ -4960,6 +4960,10 @@ Start het programma opnieuw...</translation>
         <translation>het bestaande bestand bevat een andere registratie, die behouden blijft</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 ernaast kan van een andere logger zijn en blijft behouden</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>het bestaande bestand kan van een andere logger zijn en blijft behouden</translation>
     </message>

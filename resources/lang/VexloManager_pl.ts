@@ -4960,6 +4960,10 @@ Uruchom program ponownie...</translation>
         <translation>istniejący plik zawiera inny zapis, który zostaje zachowany</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 obok może należeć do innego rejestratora i zostaje zachowany</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>istniejący plik może należeć do innego rejestratora i zostaje zachowany</translation>
     </message>

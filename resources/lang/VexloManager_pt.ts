@@ -4960,6 +4960,10 @@ Reinicie o aplicativo...</translation>
         <translation>o arquivo existente contém outra gravação, que é mantida</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 ao lado pode ser de outro registrador e é mantido</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>o arquivo existente pode ser de outro registrador e é mantido</translation>
     </message>

@@ -4960,6 +4960,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>tệp hiện có chứa một bản ghi khác và được giữ lại</translation>
     </message>
     <message>
+        <source>%1 beside it may be another logger&apos;s, and is kept</source>
+        <translation>%1 bên cạnh có thể thuộc về một bộ ghi khác và được giữ lại</translation>
+    </message>
+    <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>tệp hiện có có thể thuộc về một bộ ghi khác và được giữ lại</translation>
     </message>

@@ -466,6 +466,15 @@ private slots:
             << "k.txt" << 1 << false << false << 0 << 0 << batch << sn << batch << false;
         QTest::newRow("text, two loggers") << "k.txt" << 2 << true << false << 0 << 0 << batch << sn << batch
                                            << false;
+        const QString lines = QStringLiteral("Freezer 2|Batch 117\r\n\"north\"\nwall");
+        QTest::newRow("text, a description over three lines")
+            << "k.txt" << 1 << true << false << 0 << 0 << lines << sn << lines << true;
+        QTest::newRow("CSV, a description over three lines, semicolon and decimal comma")
+            << "k.csv" << 1 << true << true << 1 << 1 << lines << sn << lines << true;
+        QTest::newRow("CSV, a description over three lines, another ending at its first break")
+            << "k.csv" << 1 << true << false << 2 << 0 << lines << sn << "Freezer 2|Batch 117" << false;
+        QTest::newRow("text, a description ending at the break of the one written")
+            << "k.txt" << 1 << true << false << 0 << 0 << lines << sn << "\"north\"\nwall" << false;
     }
     void anExportIsKnownByItsHeadRows()
     {

@@ -5,9 +5,12 @@
 // written in), a report or picture only beside such an export. Otherwise the
 // files stay as they were and the run says why; the same logger read again
 // replaces its own files without a word. Export Batch of a plugged logger,
-// named after its memory file, keeps files by the same rule.
+// named after its memory file, or of a copy of one opened from the home
+// folder, keeps files by the same rule. No file is written beside an export
+// of its name that may be another logger's, which it would later vouch for.
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
 #include "window/documentfixture.h"
 
 #include "app/startup.h"
@@ -15,11 +18,13 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QMap>
 #include <QStatusBar>
 #include <QTranslator>
 
 #include <memory>
+#include <sys/stat.h>
 #include <optional>
 
 namespace {
@@ -34,12 +39,22 @@ QByteArray ReadAll(const QString &path)
 }
 
 // A q4Lcd logger of batch 117 in freezer 2: its serial, trip 1 and readings.
-QByteArray Image(const QByteArray &serial, int readings)
+QByteArray Image(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117")
 {
     Bytes bytes = Q4LcdImage::Header(DocumentFixture::Readings(readings));
     bytes.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
-    bytes.Text(q4LcdHeader::strDeviceDescription, "Freezer 2|Batch 117", q4LcdHeader::strDeviceDescriptionLength);
+    bytes.Text(q4LcdHeader::strDeviceDescription, description, q4LcdHeader::strDeviceDescriptionLength);
     bytes.U16LE(q4LcdHeader::currentTrip, 1);
+    return bytes;
+}
+
+// A q4LcdMu logger, whose exports carry its description: serial, readings and
+// description.
+QByteArray MuImage(const QByteArray &serial, int readings, const QByteArray &description)
+{
+    Bytes bytes = Q4LcdMuImage::Header(DocumentFixture::Readings(readings));
+    bytes.Text(q4LcdMuHeader::strSerial, serial, q4LcdMuHeader::strSerialLength);
+    bytes.Text(q4LcdMuHeader::strDeviceDescription, description, q4LcdMuHeader::strDeviceDescriptionLength);
     return bytes;
 }
 
@@ -61,15 +76,18 @@ class TestSharedExportNames : public QObject
     std::optional<FakeVolume> m_volume;
     // The logger plugged (after the one plugged before has left), read by the
     // detection tick and saved by the window's request pump.
-    void PlugAndSave(const QByteArray &serial, int readings)
+    void PlugAndSave(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117",
+                     const QString &family = QStringLiteral("q4Lcd"))
     {
         if (m_volume) {
             m_volume->Unplug();
             Tick();
             Pump();
         }
-        m_volume = m_volumes->Plug(QStringLiteral("q4Lcd"));
-        m_volume->Write(QStringLiteral("LOG00001.VXL"), Image(serial, readings));
+        m_volume = m_volumes->Plug(family);
+        m_volume->Write(QStringLiteral("LOG00001.VXL"), family == QLatin1String("q4Lcd")
+                                                            ? Image(serial, readings, description)
+                                                            : MuImage(serial, readings, description));
         for (int tick = 0; tick < 3 && Current() != QString::fromLatin1(serial); ++tick)
             Tick();
         QCOMPARE(Current(), QString::fromLatin1(serial));
@@ -288,6 +306,277 @@ private slots:
         QCOMPARE(said.size(), actions.size());
         QCOMPARE(said.first(), base + kept + QStringLiteral(" was not written: the file there may be another "
                                                               "logger's, and is kept"));
+    }
+
+    // Files of one name are one logger's: a run writes none of its files
+    // beside a file of that name that may be another logger's, so that a file
+    // of the one never comes to vouch for a file of the other. Each step plugs
+    // a logger ("A" or "B", the same memory file name and label) and saves it
+    // automatically or by Export Batch; said marks each step that says
+    // something ('+') or nothing ('-').
+    void noFileOfOneLoggerIsReplacedByAnother_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder
+
+        const QString label = QStringLiteral("~/Freezer 2/Batch 117");
+        const QString batch = QStringLiteral("~/Freezer 2/LOG00001");
+        const QString mayBe = QStringLiteral(".txt was not written: the file there may be another logger's, and is kept");
+        const auto beside = [](const QString &name) {
+            return QStringLiteral(" was not written: ") + name + QStringLiteral(" beside it may be another logger's, and is kept");
+        };
+
+        QTest::newRow("a report beside another logger's text, then that logger's report")
+            << QStringList{"B auto txt", "A auto pdf", "B auto txt pdf"} << "-+-"
+            << label + ".pdf" + beside("Batch 117.txt");
+        QTest::newRow("a report beside another logger's CSV, then that logger's report")
+            << QStringList{"A auto pdf", "B auto csv", "B auto csv pdf"} << "-++"
+            << label + ".csv" + beside("Batch 117.pdf");
+        QTest::newRow("a data file beside another logger's text, then that logger's text")
+            << QStringList{"A auto txt", "B auto vxl", "B auto vxl txt"} << "-++"
+            << label + ".vxl" + beside("Batch 117.txt");
+        QTest::newRow("Export Batch: a report beside another logger's text, then that logger's report")
+            << QStringList{"B batch text", "A batch pdf", "B batch pdf"} << "-+-"
+            << batch + ".pdf" + beside("LOG00001.txt");
+        QTest::newRow("Export Batch: a text beside another logger's report, then that logger's text")
+            << QStringList{"A batch pdf", "B batch text", "B batch text", "B batch pdf"} << "-+++"
+            << batch + ".txt" + beside("LOG00001.pdf");
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened from the home folder")
+            << QStringList{"A batch text", "B open text"} << "-+" << batch + mayBe;
+        QTest::newRow("the same logger adds a report beside its text")
+            << QStringList{"A auto txt", "A auto txt pdf", "A auto txt pdf"} << "---" << QString();
+        QTest::newRow("the same logger adds a CSV beside its text and report")
+            << QStringList{"A auto txt pdf", "A auto csv", "A auto txt csv pdf"} << "---" << QString();
+        QTest::newRow("the same logger adds its text beside its data file")
+            << QStringList{"A auto vxl", "A auto vxl txt", "A auto txt pdf"} << "---" << QString();
+        QTest::newRow("Export Batch: the same logger adds a report beside its text")
+            << QStringList{"A batch text", "A batch pdf", "A batch text", "A batch pdf"} << "----" << QString();
+        QTest::newRow("Export Batch: the same plugged logger's report, then its text")
+            << QStringList{"A batch pdf text", "A batch text pdf"} << "--" << QString();
+        // Nothing shows a report alone to be a logger's once it has left: no
+        // text comes beside it, which would vouch for it.
+        QTest::newRow("the same logger plugged again, its report alone there")
+            << QStringList{"A auto pdf", "A auto txt", "A auto txt pdf"} << "-++"
+            << label + ".txt" + beside("Batch 117.pdf");
+        QTest::newRow("Export Batch: the same logger plugged again, its report alone there")
+            << QStringList{"A batch pdf", "A batch text"} << "-+"
+            << batch + ".txt" + beside("LOG00001.pdf");
+    }
+    void noFileOfOneLoggerIsReplacedByAnother()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, said);
+        QFETCH(QString, first);
+        settingStruct &settings = App()->m_settings;
+        const QString home = settings.HomePath;
+        QString firstSaid;
+        const auto files = [&home]() {
+            QMap<QString, QByteArray> all;
+            QDirIterator it(home, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                all[path] = ReadAll(path);
+            }
+            return all;
+        };
+        const QMap<QString, quint16> bits{{"vxl", Automation::SaveData},
+                                          {"txt", Automation::SaveText},
+                                          {"csv", Automation::SaveCsv},
+                                          {"pdf", Automation::SavePdf}};
+        const QMap<QString, QString> actions{{"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}};
+        QMap<QString, QString> owner;  // the logger each file was written for
+        QString saidNow;
+        for (int n = 0; n < steps.size(); ++n) {
+            const QStringList words = steps.at(n).split(QLatin1Char(' '));
+            const QByteArray serial = words.first() == "A" ? "AB123456" : "ZZ000002";
+            settings.automtion = 0;
+            if (words.at(1) == "auto")
+                for (const QString &word : words.mid(2))
+                    settings.automtion |= bits.value(word);
+            const QMap<QString, QByteArray> before = files();
+            TestKit::Prompts().Clear();
+            if (words.at(1) == "open") {
+                // A copy of the logger's memory file, kept in its home folder,
+                // dropped onto the window and batch-exported beside itself.
+                const QString copy = App()->HomePathOf(&App()->m_loggers.at(App()->m_currentLogger))
+                                     + QStringLiteral("/LOG00001.VXL");
+                QFile file(copy);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Image(serial, 40 + 10 * n)) > 0);
+                file.close();
+                DocumentFixture::Drop(m_window.get(), copy);
+                QCOMPARE(Current(), QString::fromLatin1(serial));
+                App()->m_selectedLoggers = {App()->m_currentLogger};
+                QFile::remove(copy);
+            } else {
+                PlugAndSave(serial, 40 + 10 * n);
+            }
+            if (QTest::currentTestFailed())
+                return;
+            if (words.at(1) != "auto")
+                for (const QString &word : words.mid(2))
+                    m_window->findChild<QAction *>(actions.value(word))->trigger();
+            saidNow += TestKit::Prompts().Texts().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
+            if (firstSaid.isEmpty())
+                firstSaid = TestKit::Prompts().Texts().value(0);
+            const QMap<QString, QByteArray> after = files();
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                if (before.value(it.key()) == it.value())
+                    continue;
+                const QString was = owner.value(it.key(), words.first());
+                QVERIFY2(was == words.first(), qPrintable(QStringLiteral("step %1 replaced %2 of logger %3")
+                                                              .arg(steps.at(n), it.key(), was)));
+                owner[it.key()] = words.first();
+            }
+        }
+        QCOMPARE(saidNow, said);
+        QCOMPARE(firstSaid, QString(first).replace(QLatin1Char('~'), home));
+    }
+
+    // A logger's head rows name it whatever its description holds (separators,
+    // quotes, tabs, line breaks): read again, it replaces its own files without
+    // a word; another logger, whose serial number begins or extends its own,
+    // replaces none of them.
+    void aLoggerIsKnownByItsHeadRowsWhateverTheyHold_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("replaced");
+
+        const QString mu = QStringLiteral("q4LcdMu");
+        QTest::newRow("separators") << mu << QByteArray("Freezer 2|Batch 117|a;b,c d") << QByteArray("AB123456")
+                                    << true;
+        QTest::newRow("quotes") << mu << QByteArray("Freezer 2|Batch 117|\"C\" 5\"") << QByteArray("AB123456")
+                                << true;
+        QTest::newRow("a tab") << mu << QByteArray("Freezer 2|Batch 117|a\tb") << QByteArray("AB123456") << true;
+        QTest::newRow("a formula") << mu << QByteArray("=1+2|Batch 117") << QByteArray("AB123456") << true;
+        QTest::newRow("a new line") << mu << QByteArray("Freezer 2|Batch 117|a\nb") << QByteArray("AB123456")
+                                    << true;
+        QTest::newRow("a carriage return and new line")
+            << mu << QByteArray("Freezer 2|Batch 117|a\r\nb") << QByteArray("AB123456") << true;
+        QTest::newRow("a carriage return alone")
+            << mu << QByteArray("Freezer 2|Batch 117|a\rb") << QByteArray("AB123456") << true;
+        QTest::newRow("new lines, another logger")
+            << mu << QByteArray("Freezer 2|Batch 117|a\n\nb") << QByteArray("ZZ000002") << false;
+        QTest::newRow("another logger, its serial number a part of the first's")
+            << QStringLiteral("q4Lcd") << QByteArray("Freezer 2|Batch 117") << QByteArray("AB12345") << false;
+        QTest::newRow("another logger, its serial number beginning with the first's")
+            << QStringLiteral("q4Lcd") << QByteArray("Freezer 2|Batch 117") << QByteArray("AB1234567") << false;
+        QTest::newRow("another q4LcdMu logger, its serial number a part of the first's")
+            << mu << QByteArray("Freezer 2|Batch 117") << QByteArray("AB12345") << false;
+    }
+    void aLoggerIsKnownByItsHeadRowsWhateverTheyHold()
+    {
+        QFETCH(QString, family);
+        QFETCH(QByteArray, description);
+        QFETCH(QByteArray, second);
+        QFETCH(bool, replaced);
+        settingStruct &settings = App()->m_settings;
+        settings.automtion = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf;
+        const QString group = QString::fromUtf8(description.left(description.indexOf('|')));
+        const QString base = settings.HomePath + QLatin1Char('/') + group + QStringLiteral("/Batch 117");
+        PlugAndSave("AB123456", 40, description, family);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QMap<QString, QByteArray> before;
+        for (const QString &extension : Exports) {
+            before[extension] = ReadAll(base + extension);
+            QVERIFY2(!before[extension].isEmpty(), qPrintable(extension));
+        }
+        if (family != QLatin1String("q4Lcd"))
+            QVERIFY(before.value(QStringLiteral(".txt")).contains("Batch 117"));
+        PlugAndSave(second, 60, description, family);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(TestKit::Prompts().Texts().isEmpty(), replaced);
+        for (const QString &extension : Exports)
+            QVERIFY2((ReadAll(base + extension) != before.value(extension)) == replaced, qPrintable(extension));
+        if (replaced)  // 20.00 + 59 x 0.05
+            QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t22.95"));
+    }
+
+    // What lies at the name of an export may be no export at all: a FIFO, a
+    // folder, a link, a huge or binary file. Reading it never blocks and reads
+    // only the head; another logger's export behind a link is kept; the run
+    // says what it did not write.
+    void aFileThereThatIsNoExport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("said");
+        QTest::addColumn<bool>("textWritten");
+
+        QTest::newRow("a FIFO") << "fifo" << true << false;
+        QTest::newRow("a folder") << "folder" << true << false;
+        QTest::newRow("a link to another logger's text export") << "link other" << true << false;
+        QTest::newRow("a link to the same logger's text export") << "link same" << false << true;
+        QTest::newRow("a link to a FIFO") << "link fifo" << true << false;
+        QTest::newRow("a huge file") << "huge" << true << false;
+        QTest::newRow("a binary file") << "binary" << true << false;
+    }
+    void aFileThereThatIsNoExport()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, said);
+        QFETCH(bool, textWritten);
+        settingStruct &settings = App()->m_settings;
+        const QString folder = settings.HomePath + QStringLiteral("/Freezer 2");
+        const QString text = folder + QStringLiteral("/Batch 117.txt");
+        const QString elsewhere = TestKit::Home() + QStringLiteral("/elsewhere");
+        QDir(elsewhere).removeRecursively();
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        // An export of the logger named, written where it leads nowhere else.
+        const auto exportOf = [&](const QByteArray &serial) {
+            settings.automtion = Automation::SaveText;
+            PlugAndSave(serial, 20);
+            const QString target = elsewhere + QLatin1Char('/') + QString::fromLatin1(serial) + QStringLiteral(".txt");
+            QVERIFY(QFile::rename(text, target));
+            QVERIFY(QFile::link(target, text));
+        };
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(text).constData(), 0600), 0);
+        } else if (kind == QLatin1String("link fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(elsewhere + QStringLiteral("/pipe")).constData(), 0600), 0);
+            QVERIFY(QFile::link(elsewhere + QStringLiteral("/pipe"), text));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(text));
+        } else if (kind == QLatin1String("link other")) {
+            exportOf("ZZ000002");
+        } else if (kind == QLatin1String("link same")) {
+            exportOf("AB123456");
+        } else {
+            QFile file(text);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == QLatin1String("huge")) {
+                QVERIFY(file.write("File Created at:\t01/06/24 12:00:00\r\nDevice Name:\t") > 0);
+                QVERIFY(file.resize(qint64(3) << 30));  // sparse: three GiB of zeros
+            } else {
+                QByteArray bytes(4096, 0);
+                for (int i = 0; i < bytes.size(); ++i)
+                    bytes[i] = char(i * 37 + 11);
+                QVERIFY(file.write(bytes) == bytes.size());
+            }
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const QFileInfo before(text);
+        const QByteArray target = before.isSymLink() && before.isFile() ? ReadAll(before.symLinkTarget()) : QByteArray();
+        TestKit::Prompts().Clear();
+        settings.automtion = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf;
+        PlugAndSave("AB123456", 60);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty() != said, qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QFileInfo after(text);
+        QFile written(text);
+        QCOMPARE(after.isFile() && written.open(QIODevice::ReadOnly) && written.read(1 << 16).contains("\t22.95"),
+                 textWritten);
+        // What is kept is as it was: the huge file, another logger's export
+        // behind a link.
+        QCOMPARE(after.size(), textWritten ? after.size() : before.size());
+        if (said && !target.isEmpty())
+            QCOMPARE(ReadAll(before.symLinkTarget()), target);
     }
 
     // A logger selected twice (with one of its channels) is exported twice by
