@@ -93,10 +93,12 @@ void CProduction::Process(int restart)
         return;
     }
     // A firmware update of the menu's dialog runs: its logger, found again
-    // after each restart, is no logger plugged for a run, and nothing of a run
-    // goes to a logger beside the update. (Production's own update runs
-    // within its step, above.)
-    if (m_mainApp->m_firmwareRunning)
+    // after each restart, is no logger plugged for a run. Nor does anything of
+    // a run go to a logger beside that update or beside a configuration the
+    // user, or a server reply, started: their waits let this timer in. The run
+    // goes on once they have ended. (Production's own update and configuration
+    // run within its step, above.)
+    if (!m_mainApp->LoggerBusyRefusal().isEmpty())
         return;
     if (!Option(ProdStatus::BatchEnable)) {
         if (m_run.written)

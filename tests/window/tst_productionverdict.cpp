@@ -514,6 +514,56 @@ private slots:
         QCOMPARE(audit, trail);
         QCOMPARE(m_plug->logger.commands.contains(QByteArray(".04\r\n")), off);
     }
+
+    // The user configures the logger production is about to turn off: the
+    // run's own 100 ms timer fires inside the configuration's read-back wait.
+    // The power-off command waits until the configuration has ended; the run
+    // then turns the logger off and ends as it would have.
+    void runWaitsForAUserConfiguration_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Configure button") << QStringLiteral("button");
+        QTest::newRow("Program Logger menu") << QStringLiteral("menu");
+    }
+
+    void runWaitsForAUserConfiguration()
+    {
+        QFETCH(QString, way);
+        // The q4LcdMu's own report template.
+        SetLoggerTemplateBuilder({});
+        Open(0);
+        m_http->targets.clear();
+        Arm(ProdStatus::TurnOff, QStringLiteral("q4LcdMu"));
+        PlugLogger(false, true);
+        CProduction *production = App()->m_production;
+        for (int tick = 0; tick < 400 && production->Step() != 930; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QCOMPARE(production->Step(), 930);
+        QVERIFY(!m_plug->logger.commands.contains(QByteArray(".04\r\n")));
+
+        // The user gives the logger a start option, which offers Configure.
+        m_window->ui->m_checkBoxConfStartDelay->setChecked(false);
+        m_window->ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(m_window->ui->m_pushButtonConfigureLogger->isEnabled());
+        if (way == QLatin1String("menu"))
+            m_window->ui->m_actionProgramLogger->trigger();
+        else
+            m_window->ui->m_pushButtonConfigureLogger->click();
+        const QList<QByteArray> duringConfiguration = m_plug->logger.commands;
+        qInfo().noquote() << "status bar:" << m_window->m_progressBar->format() << m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text() << "| boxes:" << TestKit::Prompts().Texts()
+                          << "| commands:" << QString::fromLatin1(duringConfiguration.join(' ')) << "| audit:" << WriteLines();
+        QVERIFY2(WriteLines().contains(QStringLiteral("Configure: XJ9A1234")), qPrintable(WriteLines().join("; ")));
+        QVERIFY(!m_plug->volume.Read(QStringLiteral("CMD.TXT")).startsWith(".04"));
+        QVERIFY2(!duringConfiguration.contains(QByteArray(".04\r\n")),
+                 qPrintable(QString::fromLatin1(duringConfiguration.join(' '))));
+
+        Run(0, {});
+        QTest::qWait(50);
+        QCOMPARE(m_window->ui->m_labelProdInfo->text(), QStringLiteral("Done... OFF "));
+        const QList<QByteArray> commands = m_plug->logger.commands;
+        QCOMPARE(commands.mid(0, duringConfiguration.size()), duringConfiguration);
+        QCOMPARE(commands.count(QByteArray(".04\r\n")), 1);
+    }
 };
 
 VEXLO_TEST_MAIN(TestProductionVerdict)
