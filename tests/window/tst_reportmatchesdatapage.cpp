@@ -5,12 +5,14 @@
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 #include "loggers/familyimages.h"
+#include "loggers/q4lcdmuimage.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
 
+#include "loggers/common/modelrules.h"
 #include "platform/clock.h"
 #include "views/ctable.h"
 
@@ -345,6 +347,68 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Maximum Temperature:")), qPrintable(text));
         for (const char *placeholder : {"200.00", "327.68"})
             QVERIFY2(!text.contains(QLatin1String(placeholder)), qPrintable(text));
+    }
+
+    // A model ending in "E" or "T1" marks a missing reading with -50.00: the
+    // Data page's statistics and the report's leave those marks out, as the
+    // graph does, in either unit.
+    void sensorFaultMarksLeftOutOfStatistics_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average
+        QTest::newRow("model ending in T1") << "q4LcdMuT1" << true
+                                            << QStringList{"-20.00°C", "-24.00°C", "-22.00°C"};
+        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false
+                                                << QStringList{"-4.00°F", "-11.20°F", "-7.60°F"};
+    }
+    void sensorFaultMarksLeftOutOfStatistics()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, expected);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        // -20.00, -21.00 ... -24.00 with a -50.00 mark in place of every
+        // third reading of five.
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i) {
+            const double v = i % 5 == 2 ? ModelRules::FaultMarkCelsius(model) : -20.0 - (i % 5);
+            words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
+        }
+        FakeVolumes volumes;
+        const FamilyImages::Volume &family = FamilyImages::Of(int(LoggerType::q4LcdMu));
+        QVERIFY(volumes.Plug(QString::fromLatin1(family.label))
+                    .Write(QString::fromLatin1(family.file), QByteArray(Q4LcdMuImage::Header(words, model))));
+        settingStruct &settings = App()->m_settings;
+        settings.modeCelsius = celsius;
+        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Pump();
+        App()->m_selectedLoggers = {0};
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:")};
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
+
+        QTemporaryDir folder;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString path = folder.filePath(pdfs.first());
+        PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
+        for (int k = 0; k < 3; ++k) {
+            const QString report = ReportValue(shown, reportLabels.at(k), 0);
+            QVERIFY2(report.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + report));
+        }
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+        QVERIFY2(!text.contains(QStringLiteral("-50.00")) && !text.contains(QStringLiteral("-58.00")), qPrintable(text));
     }
 };
 
