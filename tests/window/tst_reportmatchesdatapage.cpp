@@ -17,6 +17,7 @@
 #include "views/ctable.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -409,6 +410,20 @@ private slots:
         }
         const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
         QVERIFY2(!text.contains(QStringLiteral("-50.00")) && !text.contains(QStringLiteral("-58.00")), qPrintable(text));
+        // The graph's axis holds the readings, not the marks: its lowest label
+        // lies above the mark (-50 °C, -58 °F).
+        const double mark = celsius ? -50.0 : -58.0;
+        double lowestLabel = 0;
+        const QRegularExpression label(QStringLiteral("^\\s*(-?[0-9]+)\\s*$"));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = label.match(line);
+            if (m.hasMatch())
+                lowestLabel = qMin(lowestLabel, m.captured(1).toDouble());
+        }
+        QVERIFY2(lowestLabel > mark, qPrintable(QString::number(lowestLabel)));
+        // The mean kinetic temperature of -20 ... -24 °C lies among them.
+        const double kinetic = DataPage(QStringLiteral("Mean Kinetic Temperature:"), 0).chopped(2).toDouble();
+        QVERIFY2(kinetic > (celsius ? -24.0 : -11.2) && kinetic < (celsius ? -20.0 : -4.0), qPrintable(QString::number(kinetic)));
     }
 };
 
