@@ -180,6 +180,39 @@ class TestReportMatchesDataPage : public QObject
         return QStringLiteral("<no ") + label + QLatin1Char('>');
     }
 
+    // The family's memory image on a fake volume, read by the tick, selected
+    // and shown on the Data page with its statistics section.
+    bool ShowPlugged(FakeVolumes *volumes, int type, const QByteArray &image)
+    {
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        if (!volumes->Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image))
+            return false;
+        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        if (App()->m_loggers.size() != 1)
+            return false;
+        Pump();
+        App()->m_selectedLoggers = {0};
+        return ShowDataTab(m_window.get(), QSize(1400, 900));
+    }
+
+    // The report as File > Save PDF writes it into folder, without data
+    // pages, a copy kept under the row's name; empty unless it wrote one PDF.
+    QString SavePdfInto(const QTemporaryDir &folder)
+    {
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (pdfs.size() != 1)
+            return QString();
+        const QString path = folder.filePath(pdfs.first());
+        PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        return path;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -227,27 +260,12 @@ private slots:
 
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
         FakeVolumes volumes;
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
-        settingStruct &settings = App()->m_settings;
-        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        Pump();
-        App()->m_selectedLoggers = {0};
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QVERIFY(ShowPlugged(&volumes, type, image));
 
         // The report as File > Save PDF writes it, without data pages.
         QTemporaryDir folder;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QString path = folder.filePath(pdfs.first());
-        const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        PdfCheck::KeepCopy(path, QString(tag).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
         // A humidity channel has its own page, after the temperature's.
         const QString page = QString::number(channel + 1);
         const QString text = QString::fromUtf8(PdfCheck::Run(
@@ -376,32 +394,17 @@ private slots:
             const double v = i % 5 == 2 ? ModelRules::FaultMarkCelsius(model) : -20.0 - (i % 5);
             words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
         }
+        App()->m_settings.modeCelsius = celsius;
         FakeVolumes volumes;
-        const FamilyImages::Volume &family = FamilyImages::Of(int(LoggerType::q4LcdMu));
-        QVERIFY(volumes.Plug(QString::fromLatin1(family.label))
-                    .Write(QString::fromLatin1(family.file), QByteArray(Q4LcdMuImage::Header(words, model))));
-        settingStruct &settings = App()->m_settings;
-        settings.modeCelsius = celsius;
-        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        Pump();
-        App()->m_selectedLoggers = {0};
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)));
         const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
                                  QStringLiteral("Average Temperature:")};
         for (int k = 0; k < 3; ++k)
             QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
 
         QTemporaryDir folder;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QString path = folder.filePath(pdfs.first());
-        PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
         const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
         const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
         for (int k = 0; k < 3; ++k) {
