@@ -3,6 +3,7 @@
 #include "views/tablebuilder.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/modelrules.h"
 #include "reports/engine/cpdf.h"
 #include "views/celltext.h"
 #include "views/tablelogger.h"
@@ -139,9 +140,7 @@ void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
         const qint64 interval = logger.Interval();
         const bool raw = logger.RawValues();
         const int bookmarkCount = qMin<int>(record.markerCount, 8);
-        bool dashesAt50 = false;
-        if (logger.layout.dashesByModel)
-            dashesAt50 = record.modelName.endsWith(QLatin1Char('E')) || record.modelName.endsWith(QLatin1String("T1"));
+        const bool dashesAt50 = logger.layout.dashesByModel && ModelRules::MarksGapsAtMinus50(record.modelName);
         const qint64 baseMs = ElapsedBase().toMSecsSinceEpoch();
 
         RecordTimes times(start);

@@ -59,12 +59,14 @@ Scale Holding(Scale scale, double lowest, double highest, int divisions)
 
 // The lowest and highest finite reading of the series above fault; false when
 // none has one.
-bool PlottedExtremes(const QList<const QList<double> *> &plotted, double fault, double *lowest, double *highest)
+bool PlottedExtremes(const ScaleInput &in, double *lowest, double *highest)
 {
     bool any = false;
-    for (const QList<double> *series : plotted) {
+    for (qsizetype i = 0; i < in.plotted.size(); ++i) {
+        const QList<double> *series = in.plotted.at(i);
         if (!series)
             continue;
+        const double fault = in.faultsAtOrBelow.value(i, in.faultAtOrBelow);
         for (const double v : *series) {
             if (!std::isfinite(v) || v <= fault)
                 continue;
@@ -123,7 +125,7 @@ Scale CalculateScale(const ScaleInput &in)
         }
         double readLow = 0;
         double readHigh = 0;
-        if (PlottedExtremes(in.plotted, in.faultAtOrBelow, &readLow, &readHigh)) {
+        if (PlottedExtremes(in, &readLow, &readHigh)) {
             lowest = std::min(lowest, readLow);
             highest = std::max(highest, readHigh);
             lo = std::min(lo, int(std::floor(readLow)));

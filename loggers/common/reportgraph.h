@@ -54,6 +54,9 @@ struct ScaleInput {
     QList<const QList<double> *> plotted;
     // Plotted readings at or below this are sensor faults the graph leaves out.
     double faultAtOrBelow = -std::numeric_limits<double>::infinity();
+    // The same mark for each plotted series, by its own logger's model; a
+    // series past the end of this list takes faultAtOrBelow.
+    QList<double> faultsAtOrBelow;
 };
 
 // The axis: the measuring range (converted to the display unit) when asked for

@@ -183,9 +183,6 @@ public:
     // The data file keeps at most this many annotations: its readers take a
     // count of 32 or more for none.
     static constexpr int AnnotationsInFile = 31;
-    // Temperature readings (degrees Celsius) at or below this are sensor
-    // faults: drawn on the screen, in no statistic, a gap on the report graph.
-    static constexpr double SensorFault = -300.0;
 
     explicit Cq4LcdMu(QObject *parent);
 

@@ -4,6 +4,7 @@
 
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/modelrules.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/recordingclock.h"
 #include "loggers/common/seriesstats.h"
@@ -247,6 +248,7 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
     }
 
     const bool rawData = U16(intTemp + alarmFlags) & AlarmRawData;
+    const double faultMark = ModelRules::FaultMarkCelsius(model);
     const bool hrl = mode & modeHRL;
     // The logger marks every word of a trip sample with bit 15, also when the
     // program hides trips (the header as read says whether it recorded trips).
@@ -355,7 +357,8 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
                 v = d < -4100 ? int(w) : d;
             }
             const double value = rawData ? double(v) : v / 100.0;
-            if (value > SensorFault) {
+            // The model's sensor-fault mark is no reading: it counts in no statistic.
+            if (rawData || value > faultMark) {
                 mkt.AddTempIntoMkt(value);
                 f0.AddTempIntoF0(value);
                 Series::TakeExtremes(&extremes1, value, s);
@@ -588,14 +591,21 @@ void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firs
     qint16 lowest = S16(block + minValue);
     qint16 last = 0;
     qint32 sum = 0;
+    qsizetype summed = 0;
+    // The model's sensor-fault mark is no reading: it counts in no statistic.
+    const bool marks = firstChannel && !(U16(intTemp + alarmFlags) & AlarmRawData);
+    const double faultMark = ModelRules::FaultMarkCelsius(ModelName());
     for (qsizetype i = 0; i < count; ++i) {
         const double x = firstChannel ? ToCelsius(series.at(i), celsius) : series.at(i);
         const qint16 t = ToHundredths(x);
-        if (t > highest)
-            highest = t;
-        if (t < lowest && (!firstChannel || t > floor))
-            lowest = t;
-        sum += t;
+        if (!marks || x > faultMark) {
+            if (t > highest)
+                highest = t;
+            if (t < lowest && (!firstChannel || t > floor))
+                lowest = t;
+            sum += t;
+            ++summed;
+        }
         last = t;
         for (int k = 0; k < kLevels; ++k) {
             if (!(flags & (1u << k)))
@@ -627,7 +637,8 @@ void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firs
     SetS16(block + maxValue, highest);
     SetS16(block + minValue, lowest);
     SetS16(block + lastValue, last);
-    SetS16(block + avgValue, qint16(std::lround(double(sum) / double(count))));
+    if (summed)
+        SetS16(block + avgValue, qint16(std::lround(double(sum) / double(summed))));
     for (int k = 0; k < kLevels; ++k)
         SetU16(block + alarmCounter + 2 * k, counter[k]);
     SetU16(block + alarmFlags, flags);

@@ -4,6 +4,7 @@
 // ranges are kept in degrees Celsius and %RH; the axis is in the display unit.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/modelrules.h"
 #include "loggers/common/reportgraph.h"
 
 #include <algorithm>
@@ -76,10 +77,12 @@ void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high, const QList<const 
         in.minValue = S16(block + minValue);
         in.maxValue = S16(block + maxValue);
     }
-    for (const loggerStruct *logger : plotted)
+    for (const loggerStruct *logger : plotted) {
         in.plotted.append(&Series(logger, kind));
-    if (!humidity)
-        in.faultAtOrBelow = ToDisplay(SensorFault, celsius);
+        // Each logger's own sensor-fault mark.
+        if (!humidity)
+            in.faultsAtOrBelow.append(ToDisplay(ModelRules::FaultMarkCelsius(logger ? logger->modelName : QString()), celsius));
+    }
     const ReportGraph::Scale scale = ReportGraph::CalculateScale(in);
     m_graphMin = scale.low;
     m_graphMax = scale.high;

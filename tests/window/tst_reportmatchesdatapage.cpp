@@ -5,16 +5,19 @@
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 #include "loggers/familyimages.h"
+#include "loggers/q4lcdmuimage.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
 
+#include "loggers/common/modelrules.h"
 #include "platform/clock.h"
 #include "views/ctable.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -177,6 +180,39 @@ class TestReportMatchesDataPage : public QObject
         return QStringLiteral("<no ") + label + QLatin1Char('>');
     }
 
+    // The family's memory image on a fake volume, read by the tick, selected
+    // and shown on the Data page with its statistics section.
+    bool ShowPlugged(FakeVolumes *volumes, int type, const QByteArray &image)
+    {
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        if (!volumes->Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image))
+            return false;
+        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        if (App()->m_loggers.size() != 1)
+            return false;
+        Pump();
+        App()->m_selectedLoggers = {0};
+        return ShowDataTab(m_window.get(), QSize(1400, 900));
+    }
+
+    // The report as File > Save PDF writes it into folder, without data
+    // pages, a copy kept under the row's name; empty unless it wrote one PDF.
+    QString SavePdfInto(const QTemporaryDir &folder)
+    {
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (pdfs.size() != 1)
+            return QString();
+        const QString path = folder.filePath(pdfs.first());
+        PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        return path;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -224,27 +260,12 @@ private slots:
 
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
         FakeVolumes volumes;
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
-        settingStruct &settings = App()->m_settings;
-        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        Pump();
-        App()->m_selectedLoggers = {0};
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QVERIFY(ShowPlugged(&volumes, type, image));
 
         // The report as File > Save PDF writes it, without data pages.
         QTemporaryDir folder;
-        settings.HomePath = folder.path();
-        settings.subFolder = 0;
-        settings.pdfstatus = 0;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QString path = folder.filePath(pdfs.first());
-        const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        PdfCheck::KeepCopy(path, QString(tag).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
         // A humidity channel has its own page, after the temperature's.
         const QString page = QString::number(channel + 1);
         const QString text = QString::fromUtf8(PdfCheck::Run(
@@ -345,6 +366,67 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Maximum Temperature:")), qPrintable(text));
         for (const char *placeholder : {"200.00", "327.68"})
             QVERIFY2(!text.contains(QLatin1String(placeholder)), qPrintable(text));
+    }
+
+    // A model ending in "E" or "T1" marks a missing reading with -50.00: the
+    // Data page's statistics and the report's leave those marks out, as the
+    // graph does, in either unit.
+    void sensorFaultMarksLeftOutOfStatistics_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average
+        QTest::newRow("model ending in T1") << "q4LcdMuT1" << true
+                                            << QStringList{"-20.00°C", "-24.00°C", "-22.00°C"};
+        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false
+                                                << QStringList{"-4.00°F", "-11.20°F", "-7.60°F"};
+    }
+    void sensorFaultMarksLeftOutOfStatistics()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, expected);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        // -20.00, -21.00 ... -24.00 with a -50.00 mark in place of every
+        // third reading of five.
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i) {
+            const double v = i % 5 == 2 ? ModelRules::FaultMarkCelsius(model) : -20.0 - (i % 5);
+            words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
+        }
+        App()->m_settings.modeCelsius = celsius;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)));
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:")};
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
+
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
+        for (int k = 0; k < 3; ++k) {
+            const QString report = ReportValue(shown, reportLabels.at(k), 0);
+            QVERIFY2(report.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + report));
+        }
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+        QVERIFY2(!text.contains(QStringLiteral("-50.00")) && !text.contains(QStringLiteral("-58.00")), qPrintable(text));
+        // The graph's axis holds the readings, not the marks: its lowest label
+        // lies above the mark (-50 °C, -58 °F).
+        const double mark = celsius ? -50.0 : -58.0;
+        double lowestLabel = 0;
+        const QRegularExpression label(QStringLiteral("^\\s*(-?[0-9]+)\\s*$"));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = label.match(line);
+            if (m.hasMatch())
+                lowestLabel = qMin(lowestLabel, m.captured(1).toDouble());
+        }
+        QVERIFY2(lowestLabel > mark, qPrintable(QString::number(lowestLabel)));
+        // The mean kinetic temperature of -20 ... -24 °C lies among them.
+        const double kinetic = DataPage(QStringLiteral("Mean Kinetic Temperature:"), 0).chopped(2).toDouble();
+        QVERIFY2(kinetic > (celsius ? -24.0 : -11.2) && kinetic < (celsius ? -20.0 : -4.0), qPrintable(QString::number(kinetic)));
     }
 };
 
