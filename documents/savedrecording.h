@@ -35,7 +35,8 @@ struct Kept {
 // the specification rows of the recording, as its text export carries them;
 // known, files the caller wrote for this recording itself.
 // A data file there of this recording lets every file be replaced; one of
-// another recording is kept. Otherwise each export of those names that is
+// another recording is kept. Without a data file of the run, the data file of
+// the exports' name stands for it. Otherwise each export of those names that is
 // there must be this recording's, whether the run writes it or not (a file of
 // the run would otherwise come to vouch for another logger's): a text or CSV
 // export whose head rows name this logger (and its trip, where they state

@@ -342,6 +342,17 @@ private slots:
         QTest::newRow("Export Batch: a text beside another logger's report, then that logger's text")
             << QStringList{"A batch pdf", "B batch text", "B batch text", "B batch pdf"} << "-+++"
             << batch + ".txt" + beside("LOG00001.pdf");
+        // A label ending in the memory file's name ("|LOG00001") names the
+        // automatic files as Export Batch names its outputs.
+        QTest::newRow("Export Batch: a text beside another logger's data file, then that logger's text")
+            << QStringList{"B auto vxl |LOG00001", "A batch text", "B auto vxl txt |LOG00001"} << "-+-"
+            << batch + ".txt" + beside("LOG00001.vxl");
+        QTest::newRow("Export Batch: a report beside another logger's data file, then that logger's report")
+            << QStringList{"B auto vxl |LOG00001", "A batch pdf", "B auto vxl pdf |LOG00001"} << "-+-"
+            << batch + ".pdf" + beside("LOG00001.vxl");
+        QTest::newRow("Export Batch: the same logger's text beside its data file")
+            << QStringList{"A auto vxl |LOG00001", "A batch text", "A batch pdf", "A auto vxl txt pdf |LOG00001"}
+            << "----" << QString();
         QTest::newRow("Export Batch: a copy of another logger's memory file opened from the home folder")
             << QStringList{"A batch text", "B open text"} << "-+" << batch + mayBe;
         QTest::newRow("the same logger adds a report beside its text")
@@ -388,7 +399,10 @@ private slots:
         QMap<QString, QString> owner;  // the logger each file was written for
         QString saidNow;
         for (int n = 0; n < steps.size(); ++n) {
-            const QStringList words = steps.at(n).split(QLatin1Char(' '));
+            QStringList words = steps.at(n).split(QLatin1Char(' '));
+            QByteArray label = "Freezer 2|Batch 117";
+            if (words.last().startsWith(QLatin1Char('|')))
+                label = "Freezer 2" + words.takeLast().toLatin1();
             const QByteArray serial = words.first() == "A" ? "AB123456" : "ZZ000002";
             settings.automtion = 0;
             if (words.at(1) == "auto")
@@ -409,7 +423,7 @@ private slots:
                 App()->m_selectedLoggers = {App()->m_currentLogger};
                 QFile::remove(copy);
             } else {
-                PlugAndSave(serial, 40 + 10 * n);
+                PlugAndSave(serial, 40 + 10 * n, label);
             }
             if (QTest::currentTestFailed())
                 return;
