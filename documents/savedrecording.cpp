@@ -5,6 +5,7 @@
 #include "loggers/loggerfamilies.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -96,7 +97,7 @@ QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
 }
 
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
-                const QList<specStruct> &head, const QStringList &known)
+                const QList<specStruct> &head, const QHash<QString, QByteArray> &known)
 {
     // The run's own first file is the one not written when the file that
     // keeps it is one the run does not write; the reason names that file.
@@ -118,7 +119,15 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
     if (data == DataFile::Other)
         return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, AnotherRecording()};
     const auto ours = [&](const QString &path) {
-        return known.contains(path) || (QFileInfo(path).isFile() && CFile::ExportIsOf(path, head));
+        // A file the caller wrote is known only while it is that file: one put
+        // in its place since may be another logger's.
+        const auto wrote = known.constFind(path);
+        const auto unchanged = [&path](const QByteArray &print) {
+            return !print.isEmpty() && print.startsWith(QByteArray::number(QFileInfo(path).size()) + ':')
+                   && Fingerprint(path) == print;
+        };
+        return (wrote != known.cend() && unchanged(*wrote))
+               || (QFileInfo(path).isFile() && CFile::ExportIsOf(path, head));
     };
     // Every export of the run's names is checked, also those the run does not
     // write: a file written beside another logger's would later vouch for it
@@ -148,6 +157,17 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
         return keptBeside(path);
     }
     return {};
+}
+
+QByteArray Fingerprint(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QByteArray::number(file.size()) + ':' + hash.result();
 }
 
 }  // namespace SavedRecording

@@ -593,6 +593,61 @@ private slots:
             QCOMPARE(ReadAll(before.symLinkTarget()), target);
     }
 
+    // A report the batch wrote is the logger's only while it is the file the
+    // batch wrote: one put in its place since (another logger's, copied there
+    // by hand) is kept when the same logger is batch-exported again, with a
+    // word; one deleted since is simply written again.
+    void aBatchKeepsAReportPutInThePlaceOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("next");  // the batch action taken next
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("another report in its place, its report again") << "other" << "pdf" << true;
+        QTest::newRow("another report in its place, its text beside it") << "other" << "text" << true;
+        QTest::newRow("its report deleted, its report again") << "deleted" << "pdf" << false;
+        QTest::newRow("its report left as it was, its text beside it") << "none" << "text" << false;
+    }
+    void aBatchKeepsAReportPutInThePlaceOfItsOwn()
+    {
+        QFETCH(QString, since);
+        QFETCH(QString, next);
+        QFETCH(bool, kept);
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
+        const QString report = base + QStringLiteral(".pdf");
+        PlugAndSave("AB123456", 40);
+        if (QTest::currentTestFailed())
+            return;
+        App()->m_selectedLoggers = {App()->m_currentLogger};
+        m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchPdf"))->trigger();
+        QVERIFY(ReadAll(report).startsWith("%PDF"));
+        const QByteArray other = "%PDF-1.4\n% the report of logger ZZ000002\n";
+        if (since == QLatin1String("other")) {
+            QFile file(report);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(other) == other.size());
+        } else if (since == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(report));
+        }
+        TestKit::Prompts().Clear();
+        m_window->findChild<QAction *>(next == QLatin1String("pdf") ? QStringLiteral("m_actionExportBatchPdf")
+                                                                    : QStringLiteral("m_actionExportBatchText"))
+            ->trigger();
+        const QString written = base + (next == QLatin1String("pdf") ? QStringLiteral(".pdf") : QStringLiteral(".txt"));
+        if (kept) {
+            QCOMPARE(ReadAll(report), other);
+            QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
+            QCOMPARE(TestKit::Prompts().Texts().value(0),
+                     written + (next == QLatin1String("pdf")
+                                    ? QStringLiteral(" was not written: the file there may be another logger's, and is kept")
+                                    : QStringLiteral(" was not written: LOG00001.pdf beside it may be another logger's, "
+                                                     "and is kept")));
+        } else {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QVERIFY(ReadAll(report).startsWith("%PDF") && ReadAll(report) != other);
+            QVERIFY(QFileInfo(written).isFile());
+        }
+    }
+
     // A logger selected twice (with one of its channels) is exported twice by
     // the batch, the second file over the first, without a word.
     void aBatchWritesALoggerSelectedTwiceTwice()
