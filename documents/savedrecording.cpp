@@ -5,6 +5,7 @@
 #include "loggers/loggerfamilies.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -96,15 +97,37 @@ QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
 }
 
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
-                const QList<specStruct> &head, const QStringList &known)
+                const QList<specStruct> &head, const QHash<QString, QByteArray> &known)
 {
-    const DataFile data = dataFile.isEmpty() ? DataFile::Absent : DataFileAt(dataFile, driver);
+    // The run's own first file is the one not written when the file that
+    // keeps it is one the run does not write; the reason names that file.
+    const auto keptBeside = [&](const QString &kept) {
+        return Kept{exports.isEmpty() ? dataFile : exports.constFirst(),
+                    QCoreApplication::translate("SavedRecording", "%1 beside it may be another logger's, and is kept")
+                        .arg(QFileInfo(kept).fileName())};
+    };
+    // A run without a data file of its own (Export Batch) still meets the
+    // data file of its name: another recording's is kept, and the run's files
+    // are not written beside it, where that recording's next run would
+    // replace them as its own.
+    const QString besideData =
+        dataFile.isEmpty() && !exports.isEmpty() ? BaseOf(exports.constFirst()) + QStringLiteral(".vxl") : QString();
+    const QString dataPath = dataFile.isEmpty() ? besideData : dataFile;
+    const DataFile data = dataPath.isEmpty() ? DataFile::Absent : DataFileAt(dataPath, driver);
     if (data == DataFile::Same)
         return {};
     if (data == DataFile::Other)
-        return {dataFile, AnotherRecording()};
+        return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, AnotherRecording()};
     const auto ours = [&](const QString &path) {
-        return known.contains(path) || (QFileInfo(path).isFile() && CFile::ExportIsOf(path, head));
+        // A file the caller wrote is known only while it is that file: one put
+        // in its place since may be another logger's.
+        const auto wrote = known.constFind(path);
+        const auto unchanged = [&path](const QByteArray &print) {
+            return !print.isEmpty() && print.startsWith(QByteArray::number(QFileInfo(path).size()) + ':')
+                   && Fingerprint(path) == print;
+        };
+        return (wrote != known.cend() && unchanged(*wrote))
+               || (QFileInfo(path).isFile() && CFile::ExportIsOf(path, head));
     };
     // Every export of the run's names is checked, also those the run does not
     // write: a file written beside another logger's would later vouch for it
@@ -131,14 +154,20 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
         if (exports.contains(path))
             return {path, QCoreApplication::translate("SavedRecording",
                                                       "the file there may be another logger's, and is kept")};
-        // The run's own first file is the one not written; the reason names
-        // the file beside it that is kept.
-        const QString written = exports.isEmpty() ? dataFile : exports.constFirst();
-        return {written, QCoreApplication::translate("SavedRecording",
-                                                     "%1 beside it may be another logger's, and is kept")
-                             .arg(info.fileName())};
+        return keptBeside(path);
     }
     return {};
+}
+
+QByteArray Fingerprint(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QByteArray::number(file.size()) + ':' + hash.result();
 }
 
 }  // namespace SavedRecording

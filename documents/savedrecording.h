@@ -5,6 +5,7 @@
 // configured again, so they are never replaced by another recording's.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,9 +34,11 @@ struct Kept {
 // name: dataFile, the recording's data file of that name (empty for none), and
 // exports, the text, CSV, report and picture paths the run writes. head holds
 // the specification rows of the recording, as its text export carries them;
-// known, files the caller wrote for this recording itself.
+// known, files the caller wrote for this recording itself, each with its
+// Fingerprint when written: one changed since is no longer known.
 // A data file there of this recording lets every file be replaced; one of
-// another recording is kept. Otherwise each export of those names that is
+// another recording is kept. Without a data file of the run, the data file of
+// the exports' name stands for it. Otherwise each export of those names that is
 // there must be this recording's, whether the run writes it or not (a file of
 // the run would otherwise come to vouch for another logger's): a text or CSV
 // export whose head rows name this logger (and its trip, where they state
@@ -44,6 +47,10 @@ struct Kept {
 // recording's is kept, and the run writes none; a file the run does not write
 // is said by the run's first file, the reason naming the file kept beside it.
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
-                const QList<specStruct> &head, const QStringList &known = {});
+                const QList<specStruct> &head, const QHash<QString, QByteArray> &known = {});
+
+// What tells the file at path from another put in its place: its size and a
+// hash of its bytes; empty when it is no file that can be read.
+QByteArray Fingerprint(const QString &path);
 
 }  // namespace SavedRecording

@@ -582,6 +582,15 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
 
 // --- batch export ---
 
+QHash<QString, QByteArray> MainWindow::BatchWrittenFor(quint64 recordId) const
+{
+    QHash<QString, QByteArray> written;
+    for (auto it = m_batchWritten.cbegin(); it != m_batchWritten.cend(); ++it)
+        if (it->first == recordId)
+            written.insert(it.key(), it->second);
+    return written;
+}
+
 void MainWindow::ExportBatch(int kind)
 {
     CMainApp *app = m_mainApp;
@@ -637,7 +646,7 @@ void MainWindow::ExportBatch(int kind)
         const SavedRecording::Kept kept =
             shared && exported.m_driver
                 ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}),
-                                             m_batchWritten.keys(recordId))
+                                             BatchWrittenFor(recordId))
                 : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             reason = kept.reason;
@@ -651,7 +660,7 @@ void MainWindow::ExportBatch(int kind)
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
         if (saved && shared)
-            m_batchWritten.insert(output, recordId);
+            m_batchWritten.insert(output, {recordId, SavedRecording::Fingerprint(output)});
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the
         // file was not written, with the outcome's note on the audit trail.

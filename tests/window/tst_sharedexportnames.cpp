@@ -342,6 +342,17 @@ private slots:
         QTest::newRow("Export Batch: a text beside another logger's report, then that logger's text")
             << QStringList{"A batch pdf", "B batch text", "B batch text", "B batch pdf"} << "-+++"
             << batch + ".txt" + beside("LOG00001.pdf");
+        // A label ending in the memory file's name ("|LOG00001") names the
+        // automatic files as Export Batch names its outputs.
+        QTest::newRow("Export Batch: a text beside another logger's data file, then that logger's text")
+            << QStringList{"B auto vxl |LOG00001", "A batch text", "B auto vxl txt |LOG00001"} << "-+-"
+            << batch + ".txt" + beside("LOG00001.vxl");
+        QTest::newRow("Export Batch: a report beside another logger's data file, then that logger's report")
+            << QStringList{"B auto vxl |LOG00001", "A batch pdf", "B auto vxl pdf |LOG00001"} << "-+-"
+            << batch + ".pdf" + beside("LOG00001.vxl");
+        QTest::newRow("Export Batch: the same logger's text beside its data file")
+            << QStringList{"A auto vxl |LOG00001", "A batch text", "A batch pdf", "A auto vxl txt pdf |LOG00001"}
+            << "----" << QString();
         QTest::newRow("Export Batch: a copy of another logger's memory file opened from the home folder")
             << QStringList{"A batch text", "B open text"} << "-+" << batch + mayBe;
         QTest::newRow("the same logger adds a report beside its text")
@@ -388,7 +399,10 @@ private slots:
         QMap<QString, QString> owner;  // the logger each file was written for
         QString saidNow;
         for (int n = 0; n < steps.size(); ++n) {
-            const QStringList words = steps.at(n).split(QLatin1Char(' '));
+            QStringList words = steps.at(n).split(QLatin1Char(' '));
+            QByteArray label = "Freezer 2|Batch 117";
+            if (words.last().startsWith(QLatin1Char('|')))
+                label = "Freezer 2" + words.takeLast().toLatin1();
             const QByteArray serial = words.first() == "A" ? "AB123456" : "ZZ000002";
             settings.automtion = 0;
             if (words.at(1) == "auto")
@@ -409,7 +423,7 @@ private slots:
                 App()->m_selectedLoggers = {App()->m_currentLogger};
                 QFile::remove(copy);
             } else {
-                PlugAndSave(serial, 40 + 10 * n);
+                PlugAndSave(serial, 40 + 10 * n, label);
             }
             if (QTest::currentTestFailed())
                 return;
@@ -577,6 +591,61 @@ private slots:
         QCOMPARE(after.size(), textWritten ? after.size() : before.size());
         if (said && !target.isEmpty())
             QCOMPARE(ReadAll(before.symLinkTarget()), target);
+    }
+
+    // A report the batch wrote is the logger's only while it is the file the
+    // batch wrote: one put in its place since (another logger's, copied there
+    // by hand) is kept when the same logger is batch-exported again, with a
+    // word; one deleted since is simply written again.
+    void aBatchKeepsAReportPutInThePlaceOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("next");  // the batch action taken next
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("another report in its place, its report again") << "other" << "pdf" << true;
+        QTest::newRow("another report in its place, its text beside it") << "other" << "text" << true;
+        QTest::newRow("its report deleted, its report again") << "deleted" << "pdf" << false;
+        QTest::newRow("its report left as it was, its text beside it") << "none" << "text" << false;
+    }
+    void aBatchKeepsAReportPutInThePlaceOfItsOwn()
+    {
+        QFETCH(QString, since);
+        QFETCH(QString, next);
+        QFETCH(bool, kept);
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
+        const QString report = base + QStringLiteral(".pdf");
+        PlugAndSave("AB123456", 40);
+        if (QTest::currentTestFailed())
+            return;
+        App()->m_selectedLoggers = {App()->m_currentLogger};
+        m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchPdf"))->trigger();
+        QVERIFY(ReadAll(report).startsWith("%PDF"));
+        const QByteArray other = "%PDF-1.4\n% the report of logger ZZ000002\n";
+        if (since == QLatin1String("other")) {
+            QFile file(report);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(other) == other.size());
+        } else if (since == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(report));
+        }
+        TestKit::Prompts().Clear();
+        m_window->findChild<QAction *>(next == QLatin1String("pdf") ? QStringLiteral("m_actionExportBatchPdf")
+                                                                    : QStringLiteral("m_actionExportBatchText"))
+            ->trigger();
+        const QString written = base + (next == QLatin1String("pdf") ? QStringLiteral(".pdf") : QStringLiteral(".txt"));
+        if (kept) {
+            QCOMPARE(ReadAll(report), other);
+            QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
+            QCOMPARE(TestKit::Prompts().Texts().value(0),
+                     written + (next == QLatin1String("pdf")
+                                    ? QStringLiteral(" was not written: the file there may be another logger's, and is kept")
+                                    : QStringLiteral(" was not written: LOG00001.pdf beside it may be another logger's, "
+                                                     "and is kept")));
+        } else {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QVERIFY(ReadAll(report).startsWith("%PDF") && ReadAll(report) != other);
+            QVERIFY(QFileInfo(written).isFile());
+        }
     }
 
     // A logger selected twice (with one of its channels) is exported twice by
