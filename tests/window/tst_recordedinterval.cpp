@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace WindowFixture;
 
@@ -274,6 +275,61 @@ private slots:
         // The tab keeps what was typed for the next recording.
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
                  kTypedInterval);
+    }
+
+
+    // A logger recording in trips: the tree shows one trip, then the whole
+    // recording again. The tab keeps the interval typed for the next recording,
+    // and the whole recording saved keeps the interval its readings were taken at.
+    void tripsShownKeepTheTypedInterval()
+    {
+        Bytes b(1024, 0);
+        b.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
+        b.U32LE(8, 0x21000040).U32LE(12, 60).U16LE(66, 0xADFF);
+        b.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
+        b.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
+        b.U16LE(68, 1 << 2).U16LE(118, 0x0080).U16LE(562, 0x0080);
+        b.Text(164, "q4LcdMu", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
+        b.U32LE(248, 1u << 5);
+        // Two trips: the first sample of each carries the trip mark.
+        const QList<quint16> words{0x8000 | 400, 0x8000 | 420, 500, 0x8000 | 440, 0x8000 | 460, 0x8000 | 480};
+        b.U16LE(64, quint16(words.size()));
+        for (int i = 0; i < words.size(); ++i)
+            b.U16BE(1024 + 2 * i, words.at(i));
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        PlugShown(volumes, FamilyImages::Of(LoggerType::q4LcdMu), b);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<double> read = Times(App()->m_loggers.first());
+        QCOMPARE(read.size(), 6);
+        TypeInterval(kTypedInterval);
+
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QVERIFY(item && item->childCount() == 2);
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(1)->setSelected(true);
+        Pump();
+        QCOMPARE(Times(App()->m_loggers.first()), read.mid(3));
+        tree->clearSelection();
+        item->setSelected(true);
+        Pump();
+        QCOMPARE(Times(App()->m_loggers.first()), read);
+        m_window->UpdateControls();
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
+                 kTypedInterval);
+
+        const QString path = TestKit::Home() + QStringLiteral("/trips.vxl");
+        TestKit::Prompts().AnswerFile(path);
+        m_window->ui->m_actionSave_As->trigger();
+        QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
+                     QLatin1String(" - the readings keep their recorded interval")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
+        m_window->LoadFile({path});
+        QCOMPARE(App()->m_loggers.last().samplingInterval, 60u);
+        QCOMPARE(Times(App()->m_loggers.last()), read);
     }
 
     // Configure of that logger writes the typed interval: the next recording's.
