@@ -283,19 +283,8 @@ private slots:
     // and the whole recording saved keeps the interval its readings were taken at.
     void tripsShownKeepTheTypedInterval()
     {
-        Bytes b(1024, 0);
-        b.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
-        b.U32LE(8, 0x21000040).U32LE(12, 60).U16LE(66, 0xADFF);
-        b.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
-        b.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
-        b.U16LE(68, 1 << 2).U16LE(118, 0x0080).U16LE(562, 0x0080);
-        b.Text(164, "q4LcdMu", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
-        b.U32LE(248, 1u << 5);
-        // Two trips: the first sample of each carries the trip mark.
-        const QList<quint16> words{0x8000 | 400, 0x8000 | 420, 500, 0x8000 | 440, 0x8000 | 460, 0x8000 | 480};
-        b.U16LE(64, quint16(words.size()));
-        for (int i = 0; i < words.size(); ++i)
-            b.U16BE(1024 + 2 * i, words.at(i));
+        // Two trips of three readings a minute apart.
+        const QByteArray b = Q4LcdMuImage::Firmware603(true);
         App()->m_settings.modeHRLEnable = 1;
         FakeVolumes volumes;
         PlugShown(volumes, FamilyImages::Of(LoggerType::q4LcdMu), b);
