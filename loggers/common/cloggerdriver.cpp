@@ -249,7 +249,13 @@ QList<QPair<double, double>> CLoggerDriver::HrlTripSpans() const
     return {};
 }
 
-void CLoggerDriver::SelectTripHRL(loggerStruct *, int) {}
+void CLoggerDriver::SelectTripHRL(loggerStruct *logger, int trip)
+{
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    SelectFamilyTrip(logger, trip);
+}
+
+void CLoggerDriver::SelectFamilyTrip(loggerStruct *, int) {}
 
 QList<graphAnnotation> CLoggerDriver::Annotations() const
 {

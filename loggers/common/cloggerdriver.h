@@ -176,9 +176,9 @@ public:
     virtual bool HrlTripsRecorded() const;
     // First and last sample time of each HRL trip, seconds since 1970. Default: empty.
     virtual QList<QPair<double, double>> HrlTripSpans() const;
-    // Puts one trip (or, for -1, every trip) into the record's series. Default:
-    // nothing.
-    virtual void SelectTripHRL(loggerStruct *logger, int trip);
+    // Puts one trip (or, for -1, every trip) into the record's series, read,
+    // like FillData, at the readings' own interval; the tab's values stay.
+    void SelectTripHRL(loggerStruct *logger, int trip);
     // Text annotations stored with the document. Default: none.
     virtual QList<graphAnnotation> Annotations() const;
     // How many annotations the family's data file keeps; -1 when it keeps none
@@ -522,6 +522,8 @@ protected:
     virtual void ApplyStoredRange();
     virtual void ReassessReadings(loggerStruct *logger);
     virtual bool CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
+    // The family's work of SelectTripHRL. Default: nothing.
+    virtual void SelectFamilyTrip(loggerStruct *logger, int trip);
     // Keeps what a conversion did with its ".vxf" for TakeImageWrite.
     void KeepImageWrite(const QString &hexPath, FirmwareImages::ImageWrite write);
     // Reads a memory file whole: at most the header and 65535 records of

@@ -198,7 +198,6 @@ public:
     quint16 TreeAlarmWord() const override;
     QString LiveTemperatureText() const override { return m_cmdTempText; }
     QString LiveHumidityText() const override { return m_cmdHumText; }
-    void SelectTripHRL(loggerStruct *logger, int trip) override { SelectTripHRL(logger, 0, trip); }
     bool HrlTripsRecorded() const override;
     QList<QPair<double, double>> HrlTripSpans() const override;
     QString DescriptionText() const override;
@@ -290,6 +289,7 @@ public:
     // --- HRL trips ---
     void ManageTripHRL();
     void SelectTripHRL(loggerStruct *logger, int unused, int index);
+    void SelectFamilyTrip(loggerStruct *logger, int trip) override { SelectTripHRL(logger, 0, trip); }
     void CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger);
     void RecalculateMinMaxHRL(loggerStruct *logger, int index);
 

@@ -79,4 +79,24 @@ inline void Load(Cq4LcdMu *driver, const QByteArray &image)
     driver->Vexlo = image.left(928);
 }
 
+// A temperature-humidity logger (or a one-channel HRL logger), firmware 6.03.
+inline QByteArray Firmware603(bool hrl)
+{
+    Bytes b(1024, 0);
+    b.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
+    b.U32LE(8, hrl ? 0x21000040 : 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
+    b.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
+    b.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
+    b.U16LE(68, hrl ? 1 << 2 : 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
+    b.Text(164, hrl ? "q4LcdMu" : "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
+    b.U32LE(248, hrl ? 1u << 5 : 0);
+    const QList<quint16> words = hrl ? QList<quint16>{0x8000 | 400, 0x8000 | 420, 500, 0x8000 | 440, 0x8000 | 460,
+                                                      0x8000 | 480}
+                                     : QList<quint16>{2000, 4550, 2100, 4600};
+    b.U16LE(64, quint16(words.size()));
+    for (int i = 0; i < words.size(); ++i)
+        b.U16BE(1024 + 2 * i, words.at(i));
+    return b;
+}
+
 }  // namespace Q4LcdMuImage

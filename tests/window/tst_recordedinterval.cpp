@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace WindowFixture;
 
@@ -274,6 +275,50 @@ private slots:
         // The tab keeps what was typed for the next recording.
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
                  kTypedInterval);
+    }
+
+
+    // A logger recording in trips: the tree shows one trip, then the whole
+    // recording again. The tab keeps the interval typed for the next recording,
+    // and the whole recording saved keeps the interval its readings were taken at.
+    void tripsShownKeepTheTypedInterval()
+    {
+        // Two trips of three readings a minute apart.
+        const QByteArray b = Q4LcdMuImage::Firmware603(true);
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        PlugShown(volumes, FamilyImages::Of(LoggerType::q4LcdMu), b);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<double> read = Times(App()->m_loggers.first());
+        QCOMPARE(read.size(), 6);
+        TypeInterval(kTypedInterval);
+
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QVERIFY(item && item->childCount() == 2);
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(1)->setSelected(true);
+        Pump();
+        QCOMPARE(Times(App()->m_loggers.first()), read.mid(3));
+        tree->clearSelection();
+        item->setSelected(true);
+        Pump();
+        QCOMPARE(Times(App()->m_loggers.first()), read);
+        m_window->UpdateControls();
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
+                 kTypedInterval);
+
+        const QString path = TestKit::Home() + QStringLiteral("/trips.vxl");
+        TestKit::Prompts().AnswerFile(path);
+        m_window->ui->m_actionSave_As->trigger();
+        QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
+                     QLatin1String(" - the readings keep their recorded interval")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
+        m_window->LoadFile({path});
+        QCOMPARE(App()->m_loggers.last().samplingInterval, 60u);
+        QCOMPARE(Times(App()->m_loggers.last()), read);
     }
 
     // Configure of that logger writes the typed interval: the next recording's.
