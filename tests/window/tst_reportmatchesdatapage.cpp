@@ -185,13 +185,9 @@ class TestReportMatchesDataPage : public QObject
     bool ShowPlugged(FakeVolumes *volumes, int type, const QByteArray &image)
     {
         const FamilyImages::Volume &family = FamilyImages::Of(type);
-        if (!volumes->Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image))
+        if (!PlugAlone(m_window.get(), volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
+                       image))
             return false;
-        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        if (App()->m_loggers.size() != 1)
-            return false;
-        Pump();
         App()->m_selectedLoggers = {0};
         return ShowDataTab(m_window.get(), QSize(1400, 900));
     }

@@ -200,13 +200,9 @@ class TestWallClockZones : public QObject
     bool PlugAndDraw(FakeVolumes *volumes, int type, const QByteArray &image)
     {
         const FamilyImages::Volume &family = FamilyImages::Of(type);
-        if (!volumes->Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image))
+        if (!PlugAlone(m_window.get(), volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
+                       image))
             return false;
-        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
-        Tick();
-        if (App()->m_loggers.size() != 1)
-            return false;
-        Pump();
         App()->m_currentChild = -1;
         App()->m_selectedLoggers = {0};
         App()->m_currentLogger = 0;

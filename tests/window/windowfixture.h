@@ -100,6 +100,23 @@ inline void Append(MainWindow *window, const loggerStruct &logger)
     window->m_mainApp->m_currentLogger = window->m_mainApp->AddRecord(logger);
 }
 
+// Writes a memory image onto a newly plugged fake volume with the data
+// sections shown, lets the detection tick read it and the request pump work
+// off its requests; false unless it is the one logger the window holds.
+inline bool PlugAlone(MainWindow *window, FakeVolumes *volumes, const QString &label, const QString &file,
+                      const QByteArray &image)
+{
+    if (!volumes->Plug(label).Write(file, image))
+        return false;
+    CMainApp *app = window->m_mainApp;
+    app->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+    if (app->m_loggers.size() != 1)
+        return false;
+    QMetaObject::invokeMethod(window, "Timer", Qt::DirectConnection);
+    return true;
+}
+
 // Pixel of a time and value on the window's graph (templates: the test includes
 // the form's header itself).
 template <class Window>
