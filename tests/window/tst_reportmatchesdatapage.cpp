@@ -424,6 +424,50 @@ private slots:
         const double kinetic = DataPage(QStringLiteral("Mean Kinetic Temperature:"), 0).chopped(2).toDouble();
         QVERIFY2(kinetic > (celsius ? -24.0 : -11.2) && kinetic < (celsius ? -20.0 : -4.0), qPrintable(QString::number(kinetic)));
     }
+
+    // A -50.00 reading of a model without a fault mark is a reading like any
+    // other; a recording holding only marks has no statistic to show.
+    void fiftyBelowCountsOnlyWithoutMark_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("allMarks");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average
+        QTest::newRow("model without mark") << "q4LcdMuEL" << false
+                                            << QStringList{"-20.00°C", "-50.00°C", "-27.60°C"};
+        QTest::newRow("only marks, model ending in T1") << "q4LcdMuT1" << true
+                                                          << QStringList{QString(), QString(), QString()};
+    }
+    void fiftyBelowCountsOnlyWithoutMark()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, allMarks);
+        QFETCH(QStringList, expected);
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i) {
+            const double v = allMarks || i % 5 == 2 ? -50.0 : -20.0 - (i % 5);
+            words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
+        }
+        App()->m_settings.modeCelsius = true;
+        Bytes image = Q4LcdMuImage::Header(words, model);
+        image.I16LE(74, -90);  // a range reaching below -50 °C
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:")};
+        for (int k = 0; k < expected.size(); ++k)
+            QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
+        for (int k = 0; k < expected.size(); ++k) {
+            if (expected.at(k).isEmpty())
+                continue;
+            const QString report = ReportValue(shown, reportLabels.at(k), 0);
+            QVERIFY2(report.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + report));
+        }
+    }
 };
 
 VEXLO_TEST_MAIN(TestReportMatchesDataPage)
