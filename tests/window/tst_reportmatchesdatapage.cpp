@@ -468,6 +468,54 @@ private slots:
             QVERIFY2(report.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + report));
         }
     }
+
+    // The statistics of a logger with fault marks, saved and opened again,
+    // are the ones shown before the save.
+    void faultMarksLeftOutAfterSaveAndOpen_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("°C") << true;
+        QTest::newRow("°F") << false;
+    }
+    void faultMarksLeftOutAfterSaveAndOpen()
+    {
+        QFETCH(bool, celsius);
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i) {
+            const double v = i % 5 == 2 ? -50.0 : -20.0 - (i % 5);
+            words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
+        }
+        App()->m_settings.modeCelsius = celsius;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMuT1"))));
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temperature:")};
+        QStringList before;
+        for (const QString &l : labels)
+            before << DataPage(l, 0);
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        m_window->LoadFile({folder.filePath(saved.first())});
+        QCOMPARE(App()->m_loggers.size(), 2);
+        App()->m_currentLogger = 1;
+        App()->m_selectedLoggers = {1};
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QStringList after;
+        for (const QString &l : labels)
+            after << DataPage(l, 0);
+        QCOMPARE(after, before);
+        // The text export shows the marks as missing readings.
+        m_window->ui->m_actionSaveTextFile->trigger();
+        const QStringList texts = QDir(folder.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QCOMPARE(texts.size(), 1);
+        const QByteArray text = ReportFixture::ReadAll(folder.filePath(texts.first()));
+        QCOMPARE(text.count("-----"), 4);
+        QVERIFY2(!text.contains("-50.00") && !text.contains("-58.00"), text.constData());
+    }
 };
 
 VEXLO_TEST_MAIN(TestReportMatchesDataPage)
