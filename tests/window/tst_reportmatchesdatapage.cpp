@@ -516,6 +516,43 @@ private slots:
         QCOMPARE(text.count("-----"), 4);
         QVERIFY2(!text.contains("-50.00") && !text.contains("-58.00"), text.constData());
     }
+
+    // A trip of a logger recording in trips, selected in the tree, leaves
+    // its model's fault marks out of its statistics, its MKT included.
+    void tripLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average, MKT
+        QTest::newRow("°C") << true << QStringList{"+4.00°C", "+4.00°C", "+4.00°C", "+4.00°C"};
+        QTest::newRow("°F") << false << QStringList{"+39.20°F", "+39.20°F", "+39.20°F", "+39.20°F"};
+    }
+    void tripLeavesFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, expected);
+        // Trip 1 holds 4.00 °C and a -50.00 mark.
+        Bytes image(1024, 0);
+        image.Raw(0, Q4LcdMuImage::Firmware603(true));
+        image.Text(164, "q4LcdMuT1", 17);
+        image.U16BE(1024 + 2 * 1, quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF)));
+        App()->m_settings.modeCelsius = celsius;
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QVERIFY(item && item->childCount() == 2);
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(0)->setSelected(true);
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temperature:")};
+        QStringList shown;
+        for (const QString &l : labels)
+            shown << DataPage(l, 0);
+        QCOMPARE(shown, expected);
+    }
 };
 
 VEXLO_TEST_MAIN(TestReportMatchesDataPage)
