@@ -154,6 +154,18 @@ QString ReportValue(const QList<QByteArray> &shown, const QByteArray &label, int
     return QString::fromLatin1(ReportFixture::CellAfter(shown, label, 1, occurrence)).trimmed();
 }
 
+// Twenty 14-bit readings -20.00, -21.00 ... -24.00 with the mark in place of
+// every third reading of five (every reading when all are marks).
+QList<quint16> MarkedWords(double mark, bool allMarks = false)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 20; ++i) {
+        const double v = allMarks || i % 5 == 2 ? mark : -20.0 - (i % 5);
+        words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
+    }
+    return words;
+}
+
 }  // namespace
 
 class TestReportMatchesDataPage : public QObject
@@ -383,13 +395,7 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(QStringList, expected);
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
-        // -20.00, -21.00 ... -24.00 with a -50.00 mark in place of every
-        // third reading of five.
-        QList<quint16> words;
-        for (int i = 0; i < 20; ++i) {
-            const double v = i % 5 == 2 ? ModelRules::FaultMarkCelsius(model) : -20.0 - (i % 5);
-            words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
-        }
+        const QList<quint16> words = MarkedWords(ModelRules::FaultMarkCelsius(model));
         App()->m_settings.modeCelsius = celsius;
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)));
@@ -442,13 +448,8 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, allMarks);
         QFETCH(QStringList, expected);
-        QList<quint16> words;
-        for (int i = 0; i < 20; ++i) {
-            const double v = allMarks || i % 5 == 2 ? -50.0 : -20.0 - (i % 5);
-            words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
-        }
         App()->m_settings.modeCelsius = true;
-        Bytes image = Q4LcdMuImage::Header(words, model);
+        Bytes image = Q4LcdMuImage::Header(MarkedWords(-50.0, allMarks), model);
         image.I16LE(74, -90);  // a range reaching below -50 °C
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
@@ -480,14 +481,10 @@ private slots:
     void faultMarksLeftOutAfterSaveAndOpen()
     {
         QFETCH(bool, celsius);
-        QList<quint16> words;
-        for (int i = 0; i < 20; ++i) {
-            const double v = i % 5 == 2 ? -50.0 : -20.0 - (i % 5);
-            words << (quint16(qint16(qRound(v * 100))) & 0x3FFF);
-        }
         App()->m_settings.modeCelsius = celsius;
         FakeVolumes volumes;
-        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMuT1"))));
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu),
+                            Q4LcdMuImage::Header(MarkedWords(-50.0), QStringLiteral("q4LcdMuT1"))));
         const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
                                  QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temperature:")};
         QStringList before;
