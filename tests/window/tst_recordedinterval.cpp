@@ -321,6 +321,37 @@ private slots:
         QCOMPARE(Times(App()->m_loggers.last()), read);
     }
 
+
+    // Saved while a trip is shown: the tab keeps the typed interval, the file the readings'.
+    void tripShownSavedKeepsTheRecordedInterval()
+    {
+        const QByteArray b = Q4LcdMuImage::Firmware603(true);
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        PlugShown(volumes, FamilyImages::Of(LoggerType::q4LcdMu), b);
+        if (QTest::currentTestFailed())
+            return;
+        TypeInterval(kTypedInterval);
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QVERIFY(item && item->childCount() == 2);
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(1)->setSelected(true);
+        Pump();
+        m_window->UpdateControls();
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
+                 kTypedInterval);
+        const QString path = TestKit::Home() + QStringLiteral("/trip2.vxl");
+        TestKit::Prompts().AnswerFile(path);
+        m_window->ui->m_actionSave_As->trigger();
+        QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
+                     QLatin1String(" - the readings keep their recorded interval")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
+        m_window->LoadFile({path});
+        QCOMPARE(App()->m_loggers.last().samplingInterval, 60u);
+    }
+
     // Configure of that logger writes the typed interval: the next recording's.
     void configureWritesTheTypedInterval()
     {
