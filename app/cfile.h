@@ -80,13 +80,13 @@ public:
                         QList<tableListMultiStruct> *rows, QList<specStruct> *specs,
                         int csvSepIndex, int csvDecIndex);
     // Whether the text or CSV export at path is one of the logger whose
-    // specification rows are given: the rows this export writes above the
+    // logger details rows are given: the rows this export writes above the
     // table of one logger (device name, serial number, then description or
     // trip number) are there with the same values, whatever language their
     // labels are in and whichever separator and decimal mark the file has.
     // Reads the first lines only; false without a serial number to compare,
     // and for a file without those rows (a several-logger export, one written
-    // without the specification section, or any other file).
+    // without the logger details, or any other file).
     static bool ExportIsOf(const QString &path, const QList<specStruct> &specs);
 
     // --- small file operations ---

@@ -16,7 +16,7 @@ namespace {
 
 // How the first line of every export begins; it is not translated.
 constexpr char kCreatedAt[] = "File Created at:\t";
-// The specification rows written above the table of one logger: device name,
+// The logger details rows written above the table of one logger: device name,
 // serial number and the fifth row (the description, or the trip number where
 // the family has no description).
 constexpr int kHeadRows[] = {0, 1, 4};

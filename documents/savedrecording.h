@@ -33,7 +33,7 @@ struct Kept {
 // What keeps a run from writing the files of one recording that share one
 // name: dataFile, the recording's data file of that name (empty for none), and
 // exports, the text, CSV, report and picture paths the run writes. head holds
-// the specification rows of the recording, as its text export carries them;
+// the logger details rows of the recording, as its text export carries them;
 // known, files the caller wrote for this recording itself, each with its
 // Fingerprint when written: one changed since is no longer known.
 // A data file there of this recording lets every file be replaced; one of

@@ -433,7 +433,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("selected");
-        QTest::addColumn<bool>("specification");  // the export was written with the specification section
+        QTest::addColumn<bool>("details");        // the export was written with the logger details above its table
         QTest::addColumn<bool>("german");         // its labels in German
         QTest::addColumn<int>("sep");
         QTest::addColumn<int>("dec");
@@ -462,7 +462,7 @@ private slots:
         QTest::newRow("text, another trip") << "k.txt" << 1 << true << false << 0 << 0 << "3" << sn << "4" << false;
         QTest::newRow("text, no serial number to compare")
             << "k.txt" << 1 << true << false << 0 << 0 << batch << QString() << batch << false;
-        QTest::newRow("text, without the specification section")
+        QTest::newRow("text, without the logger details")
             << "k.txt" << 1 << false << false << 0 << 0 << batch << sn << batch << false;
         QTest::newRow("text, two loggers") << "k.txt" << 2 << true << false << 0 << 0 << batch << sn << batch
                                            << false;
@@ -480,7 +480,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, selected);
-        QFETCH(bool, specification);
+        QFETCH(bool, details);
         QFETCH(bool, german);
         QFETCH(int, sep);
         QFETCH(int, dec);
@@ -488,8 +488,8 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, fifth);
         QFETCH(bool, known);
-        QList<specStruct> specs = specification ? Specs(written) : QList<specStruct>();
-        if (german && specification) {
+        QList<specStruct> specs = details ? Specs(written) : QList<specStruct>();
+        if (german && details) {
             const QStringList labels{"Gerätename:", "Seriennummer:", "Zeitzone:", "Firmware-Version:",
                                      "Beschreibung:"};
             for (int i = 0; i < labels.size(); ++i)
