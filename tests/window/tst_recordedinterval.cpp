@@ -78,6 +78,20 @@ class TestRecordedInterval : public QObject
         return record.dataX.isEmpty() ? QList<double>() : record.dataX.first();
     }
 
+private:
+    // Save As into the home folder under name, the status line noting the kept
+    // interval, then the saved file opened as a new record.
+    void SaveAsAndOpen(const QString &name)
+    {
+        const QString path = TestKit::Home() + QLatin1Char('/') + name;
+        TestKit::Prompts().AnswerFile(path);
+        m_window->ui->m_actionSave_As->trigger();
+        QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
+                     QLatin1String(" - the readings keep their recorded interval")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
+        m_window->LoadFile({path});
+    }
+
 private slots:
     void initTestCase() { FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -310,13 +324,9 @@ private slots:
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
                  kTypedInterval);
 
-        const QString path = TestKit::Home() + QStringLiteral("/trips.vxl");
-        TestKit::Prompts().AnswerFile(path);
-        m_window->ui->m_actionSave_As->trigger();
-        QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
-                     QLatin1String(" - the readings keep their recorded interval")),
-                 qPrintable(m_window->statusBar()->currentMessage()));
-        m_window->LoadFile({path});
+        SaveAsAndOpen(QStringLiteral("trips.vxl"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(App()->m_loggers.last().samplingInterval, 60u);
         QCOMPARE(Times(App()->m_loggers.last()), read);
     }
@@ -342,13 +352,9 @@ private slots:
         m_window->UpdateControls();
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
                  kTypedInterval);
-        const QString path = TestKit::Home() + QStringLiteral("/trip2.vxl");
-        TestKit::Prompts().AnswerFile(path);
-        m_window->ui->m_actionSave_As->trigger();
-        QVERIFY2(m_window->statusBar()->currentMessage().endsWith(
-                     QLatin1String(" - the readings keep their recorded interval")),
-                 qPrintable(m_window->statusBar()->currentMessage()));
-        m_window->LoadFile({path});
+        SaveAsAndOpen(QStringLiteral("trip2.vxl"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(App()->m_loggers.last().samplingInterval, 60u);
     }
 
