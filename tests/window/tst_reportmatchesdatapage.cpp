@@ -432,25 +432,34 @@ private slots:
     }
 
     // A -50.00 reading of a model without a fault mark is a reading like any
-    // other; a recording holding only marks has no statistic to show.
+    // other, also at or below the header's range end; a recording holding only
+    // marks has no statistic to show.
     void fiftyBelowCountsOnlyWithoutMark_data()
     {
         QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("reading");  // every third reading of five, °C
+        QTest::addColumn<int>("rangeLow");    // the header's range end, °C
         QTest::addColumn<bool>("allMarks");
         QTest::addColumn<QStringList>("expected");  // maximum, minimum, average
-        QTest::newRow("model without mark") << "q4LcdMuEL" << false
+        QTest::newRow("model without mark") << "q4LcdMuEL" << -50.0 << -90 << false
                                             << QStringList{"-20.00°C", "-50.00°C", "-27.60°C"};
-        QTest::newRow("only marks, model ending in T1") << "q4LcdMuT1" << true
+        QTest::newRow("model without mark, below the header's range") << "q4LcdMuEL" << -50.0 << -40 << false
+                                                                      << QStringList{"-20.00°C", "-50.00°C", "-27.60°C"};
+        QTest::newRow("reading at the range end") << "q4LcdMu" << -40.0 << -40 << false
+                                                  << QStringList{"-20.00°C", "-40.00°C", "-25.60°C"};
+        QTest::newRow("only marks, model ending in T1") << "q4LcdMuT1" << -50.0 << -90 << true
                                                           << QStringList{QString(), QString(), QString()};
     }
     void fiftyBelowCountsOnlyWithoutMark()
     {
         QFETCH(QString, model);
+        QFETCH(double, reading);
+        QFETCH(int, rangeLow);
         QFETCH(bool, allMarks);
         QFETCH(QStringList, expected);
         App()->m_settings.modeCelsius = true;
-        Bytes image = Q4LcdMuImage::Header(MarkedWords(-50.0, allMarks), model);
-        image.I16LE(74, -90);  // a range reaching below -50 °C
+        Bytes image = Q4LcdMuImage::Header(MarkedWords(reading, allMarks), model);
+        image.I16LE(74, qint16(rangeLow));
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
         const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
@@ -515,23 +524,48 @@ private slots:
     }
 
     // A trip of a logger recording in trips, selected in the tree, leaves
-    // its model's fault marks out of its statistics, its MKT included.
+    // its model's fault marks out of its statistics, its MKT included; a model
+    // without a mark counts -50.00 °C like any reading. The Data page, the
+    // report File > Save PDF writes and the text export of the trip agree.
     void tripLeavesFaultMarksOut_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("onlyMarks");
         QTest::addColumn<QStringList>("expected");  // maximum, minimum, average, MKT
-        QTest::newRow("°C") << true << QStringList{"+4.00°C", "+4.00°C", "+4.00°C", "+4.00°C"};
-        QTest::newRow("°F") << false << QStringList{"+39.20°F", "+39.20°F", "+39.20°F", "+39.20°F"};
+        QTest::addColumn<QByteArray>("second");     // the export's text of the trip's second reading
+        QTest::newRow("°C") << "q4LcdMuT1" << true << false
+                            << QStringList{"+4.00°C", "+4.00°C", "+4.00°C", "+4.00°C"} << QByteArray("-----");
+        QTest::newRow("°F") << "q4LcdMuT1" << false << false
+                            << QStringList{"+39.20°F", "+39.20°F", "+39.20°F", "+39.20°F"} << QByteArray("-----");
+        // -50.00 °C is a reading of a model without a mark, below the
+        // header's range end (-40) but within the model's own (-90).
+        QTest::newRow("model without mark") << "q4LcdMuEL" << true << false
+                                            << QStringList{"+4.00°C", "-50.00°C", "-23.00°C", "-1.22°C"}
+                                            << QByteArray("-50.00");
+        QTest::newRow("model without mark, °F") << "q4LcdMuEL" << false << false
+                                                << QStringList{"+39.20°F", "-58.00°F", "-9.40°F", "+29.80°F"}
+                                                << QByteArray("-58.00");
+        // A trip of marks only has no statistic to show.
+        QTest::newRow("only marks") << "q4LcdMuT1" << true << true << QStringList{"", "", "", ""}
+                                    << QByteArray("-----");
     }
     void tripLeavesFaultMarksOut()
     {
+        QFETCH(QString, model);
         QFETCH(bool, celsius);
+        QFETCH(bool, onlyMarks);
         QFETCH(QStringList, expected);
-        // Trip 1 holds 4.00 °C and a -50.00 mark.
+        QFETCH(QByteArray, second);
+        // Trip 1 holds 4.00 °C (or a mark) and -50.00 °C, the mark of a model
+        // that has one.
+        const quint16 fifty = quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF));
         Bytes image(1024, 0);
         image.Raw(0, Q4LcdMuImage::Firmware603(true));
-        image.Text(164, "q4LcdMuT1", 17);
-        image.U16BE(1024 + 2 * 1, quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF)));
+        image.Text(164, model.toLatin1(), 17);
+        image.U16BE(1024 + 2 * 1, fifty);
+        if (onlyMarks)
+            image.U16BE(1024, fifty);
         App()->m_settings.modeCelsius = celsius;
         App()->m_settings.modeHRLEnable = 1;
         FakeVolumes volumes;
@@ -549,6 +583,35 @@ private slots:
         for (const QString &l : labels)
             shown << DataPage(l, 0);
         QCOMPARE(shown, expected);
+
+        // The report of the selected trip, as File > Save PDF writes it.
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
+        const QList<QByteArray> report = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
+                                             "Mean Kinetic Temp:"};
+        for (int k = 0; k < reportLabels.size(); ++k) {
+            const QString value = ReportValue(report, reportLabels.at(k), 0);
+            // An empty field: the text after the label is the next label.
+            if (expected.at(k).isEmpty())
+                QVERIFY2(value.isEmpty() || value.endsWith(QLatin1Char(':')), qPrintable(reportLabels.at(k) + ' ' + value));
+            else
+                QVERIFY2(value.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + value));
+        }
+        // The text export of the selected trip: its two readings.
+        m_window->ui->m_actionSaveTextFile->trigger();
+        const QStringList texts = QDir(folder.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QCOMPARE(texts.size(), 1);
+        const QList<QByteArray> rows = ReportFixture::ReadAll(folder.filePath(texts.first())).split('\n');
+        QList<QByteArray> readings;
+        for (const QByteArray &row : rows) {
+            const QList<QByteArray> cells = row.split('\t');
+            if (cells.size() > 4 && (cells.first() == "1" || cells.first() == "2"))
+                readings << cells.at(4).trimmed();
+        }
+        QCOMPARE(readings.size(), 2);
+        QCOMPARE(readings.at(1), second);
     }
 };
 
