@@ -221,6 +221,27 @@ class TestReportMatchesDataPage : public QObject
         return path;
     }
 
+    // The temperature column of the text export File > Save Text File writes
+    // into folder, one text per reading; empty unless it wrote one file.
+    QList<QByteArray> ExportedReadings(const QTemporaryDir &folder)
+    {
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        m_window->ui->m_actionSaveTextFile->trigger();
+        const QStringList texts = QDir(folder.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        if (texts.size() != 1)
+            return {};
+        QList<QByteArray> readings;
+        for (const QByteArray &row : ReportFixture::ReadAll(folder.filePath(texts.first())).split('\n')) {
+            const QList<QByteArray> cells = row.split('\t');
+            bool number = false;
+            cells.first().toInt(&number);
+            if (number && cells.size() > 4)
+                readings << cells.at(4).trimmed();
+        }
+        return readings;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -600,17 +621,40 @@ private slots:
                 QVERIFY2(value.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + value));
         }
         // The text export of the selected trip: its two readings.
-        m_window->ui->m_actionSaveTextFile->trigger();
-        const QStringList texts = QDir(folder.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QCOMPARE(texts.size(), 1);
-        const QList<QByteArray> rows = ReportFixture::ReadAll(folder.filePath(texts.first())).split('\n');
-        QList<QByteArray> readings;
-        for (const QByteArray &row : rows) {
-            const QList<QByteArray> cells = row.split('\t');
-            if (cells.size() > 4 && (cells.first() == "1" || cells.first() == "2"))
-                readings << cells.at(4).trimmed();
-        }
+        const QList<QByteArray> readings = ExportedReadings(folder);
         QCOMPARE(readings.size(), 2);
+        QCOMPARE(readings.at(1), second);
+    }
+
+    // The text export shows "-----" in place of the model's own fault mark
+    // only, in either unit: a cryogenic model's -190.00 °C (-310.00 °F) is a
+    // reading, a "…T1" model's -50.00 °C (-58.00 °F) its mark.
+    void exportDashesOnlyTheModelsMark_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("word");  // the record word of the second reading
+        QTest::addColumn<QByteArray>("second");
+        const int minus190 = quint16(qint16(-19000));
+        const int mark50 = quint16(qint16(-5000)) & 0x3FFF;
+        QTest::newRow("cryogenic model, °C") << "q4LcdMuC" << true << minus190 << QByteArray("-190.00");
+        QTest::newRow("cryogenic model, °F") << "q4LcdMuC" << false << minus190 << QByteArray("-310.00");
+        QTest::newRow("model ending in T1, °C") << "q4LcdMuT1" << true << mark50 << QByteArray("-----");
+        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false << mark50 << QByteArray("-----");
+    }
+    void exportDashesOnlyTheModelsMark()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, word);
+        QFETCH(QByteArray, second);
+        App()->m_settings.modeCelsius = celsius;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu),
+                            Q4LcdMuImage::Header({2000, quint16(word), 2100}, model)));
+        QTemporaryDir folder;
+        const QList<QByteArray> readings = ExportedReadings(folder);
+        QCOMPARE(readings.size(), 3);
         QCOMPARE(readings.at(1), second);
     }
 };
