@@ -734,7 +734,7 @@ void Cq4LcdMu::RecalculateMinMax(loggerStruct *logger)
     // Extremes in degrees Celsius and the average in the display unit, as the
     // decoder leaves them; a channel without samples keeps its average.
     const QList<double> &series = logger->dataY.first();
-    Series::Compute(logger, 1, series, EvaluatedSamples(series), !Settings()->modeCelsius);
+    Series::Compute(logger, 1, series, EvaluatedSamples(series), !Settings()->modeCelsius, FaultMarkCelsius());
     if (!(U32(status) & StatusHumidity) || logger->dataY.size() < 2)
         return;
     const QList<double> &hum = logger->dataY.at(1);

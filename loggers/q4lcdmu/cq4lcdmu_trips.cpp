@@ -151,7 +151,9 @@ void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)
     stats.lowIndex = trip.minIndex;
     const QList<double> empty;
     const QList<double> &series = logger->dataY.isEmpty() ? empty : logger->dataY.first();
-    Series::Compute(&stats, series, series.size(), false);
+    // Extremes in degrees Celsius, the average in the display unit, as for the
+    // whole recording; the model's fault marks count in none of them.
+    Series::Compute(&stats, series, series.size(), !Settings()->modeCelsius, FaultMarkCelsius());
     trip.maxValue = stats.highest;
     trip.minValue = stats.lowest;
     trip.avgValue = stats.average;

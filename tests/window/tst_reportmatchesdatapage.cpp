@@ -624,6 +624,21 @@ private slots:
         const QList<QByteArray> readings = ExportedReadings(folder);
         QCOMPARE(readings.size(), 2);
         QCOMPARE(readings.at(1), second);
+
+
+        // The statistics table beside the graph of the selected trip: the same
+        // numbers, without sign and unit.
+        App()->m_settings.showStatisticsTable = true;
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        ShowOnGraph(m_window.get(), {0});
+        const QTableWidget *table = m_window->ui->m_tableWidgetMultiStat;
+        QStringList graph, numbers;
+        for (int k = 0; k < expected.size(); ++k) {
+            graph << (table->item(0, 1 + k) ? table->item(0, 1 + k)->text() : QString());
+            numbers << (expected.at(k).startsWith(QLatin1Char('+')) ? expected.at(k).mid(1) : expected.at(k)).chopped(
+                expected.at(k).isEmpty() ? 0 : 2);
+        }
+        QCOMPARE(graph, numbers);
     }
 
     // The text export shows "-----" in place of the model's own fault mark
