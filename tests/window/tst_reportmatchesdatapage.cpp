@@ -641,6 +641,41 @@ private slots:
         QCOMPARE(graph, numbers);
     }
 
+    // The recording cut to the graph's visible range ("Set Graph's range to
+    // Data") keeps its model's fault marks out of the figures of the
+    // statistics table beside the graph, in either unit.
+    void rangeCutLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average
+        QTest::newRow("°C") << true << QStringList{"-20.00", "-24.00", "-22.00"};
+        QTest::newRow("°F") << false << QStringList{"-4.00", "-11.20", "-7.60"};
+    }
+    void rangeCutLeavesFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, expected);
+        App()->m_settings.modeCelsius = celsius;
+        App()->m_settings.showStatisticsTable = true;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu),
+                            Q4LcdMuImage::Header(MarkedWords(-50.0), QStringLiteral("q4LcdMuT1"))));
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        ShowOnGraph(m_window.get(), {0});
+        // The view holds samples 1 to 18: every mark but none of the ends' cut.
+        const QList<double> times = App()->m_loggers.at(0).dataX.value(0);
+        QCOMPARE(times.size(), 20);
+        m_window->ui->m_widgetGraph->xAxis->setRange(times.at(1) - 1, times.at(18) + 1);
+        m_window->SetGraphRange2Data(true);
+        QVERIFY(App()->m_loggers.at(0).rangeToData);
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 18);
+        const QTableWidget *table = m_window->ui->m_tableWidgetMultiStat;
+        QStringList graph;
+        for (int k = 0; k < expected.size(); ++k)
+            graph << (table->item(0, 1 + k) ? table->item(0, 1 + k)->text() : QString());
+        QCOMPARE(graph, expected);
+    }
+
     // The text export shows "-----" in place of the model's own fault mark
     // only, in either unit: a cryogenic model's -190.00 °C (-310.00 °F) is a
     // reading, a "…T1" model's -50.00 °C (-58.00 °F) its mark.
