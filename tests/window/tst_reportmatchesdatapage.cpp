@@ -684,24 +684,31 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("word");  // the record word of the second reading
+        QTest::addColumn<bool>("raw");  // the logger records raw counts
         QTest::addColumn<QByteArray>("second");
         const int minus190 = quint16(qint16(-19000));
         const int mark50 = quint16(qint16(-5000)) & 0x3FFF;
-        QTest::newRow("cryogenic model, °C") << "q4LcdMuC" << true << minus190 << QByteArray("-190.00");
-        QTest::newRow("cryogenic model, °F") << "q4LcdMuC" << false << minus190 << QByteArray("-310.00");
-        QTest::newRow("model ending in T1, °C") << "q4LcdMuT1" << true << mark50 << QByteArray("-----");
-        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false << mark50 << QByteArray("-----");
+        QTest::newRow("cryogenic model, °C") << "q4LcdMuC" << true << minus190 << false << QByteArray("-190.00");
+        QTest::newRow("cryogenic model, °F") << "q4LcdMuC" << false << minus190 << false << QByteArray("-310.00");
+        QTest::newRow("model ending in T1, °C") << "q4LcdMuT1" << true << mark50 << false << QByteArray("-----");
+        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false << mark50 << false << QByteArray("-----");
+        // Raw counts have no mark: the word is shown as recorded.
+        QTest::newRow("model ending in T1, raw data") << "q4LcdMuT1" << true << mark50 << true
+                                                      << QByteArray::number(mark50);
     }
     void exportDashesOnlyTheModelsMark()
     {
         QFETCH(QString, model);
         QFETCH(bool, celsius);
         QFETCH(int, word);
+        QFETCH(bool, raw);
         QFETCH(QByteArray, second);
         App()->m_settings.modeCelsius = celsius;
+        Bytes image = Q4LcdMuImage::Header({2000, quint16(word), 2100}, model);
+        if (raw)
+            image.U16LE(118, 0x0080 | 0x4000);
         FakeVolumes volumes;
-        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu),
-                            Q4LcdMuImage::Header({2000, quint16(word), 2100}, model)));
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
         QTemporaryDir folder;
         const QList<QByteArray> readings = ExportedReadings(folder);
         QCOMPARE(readings.size(), 3);
