@@ -221,19 +221,22 @@ class TestReportMatchesDataPage : public QObject
         return path;
     }
 
-    // The temperature column of the text export File > Save Text File writes
-    // into folder, one text per reading; empty unless it wrote one file.
-    QList<QByteArray> ExportedReadings(const QTemporaryDir &folder)
+    // The temperature column of the export File > Save Text File writes into
+    // folder (File > Save Excel File with csv), one text per reading; empty
+    // unless it wrote one file.
+    QList<QByteArray> ExportedReadings(const QTemporaryDir &folder, bool csv = false)
     {
         App()->m_settings.HomePath = folder.path();
         App()->m_settings.subFolder = 0;
-        m_window->ui->m_actionSaveTextFile->trigger();
-        const QStringList texts = QDir(folder.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        App()->m_settings.csvSepIndex = 1;  // ';'
+        (csv ? m_window->ui->m_actionSaveExcelFile : m_window->ui->m_actionSaveTextFile)->trigger();
+        const QStringList texts =
+            QDir(folder.path()).entryList({QLatin1String(csv ? "*.csv" : "*.txt")}, QDir::Files);
         if (texts.size() != 1)
             return {};
         QList<QByteArray> readings;
         for (const QByteArray &row : ReportFixture::ReadAll(folder.filePath(texts.first())).split('\n')) {
-            const QList<QByteArray> cells = row.split('\t');
+            const QList<QByteArray> cells = row.split(csv ? ';' : '\t');
             bool number = false;
             cells.first().toInt(&number);
             if (number && cells.size() > 4)
@@ -676,8 +679,8 @@ private slots:
         QCOMPARE(graph, expected);
     }
 
-    // The text export shows "-----" in place of the model's own fault mark
-    // only, in either unit: a cryogenic model's -190.00 °C (-310.00 °F) is a
+    // The text and csv exports show "-----" in place of the model's own fault
+    // mark only, in either unit: a cryogenic model's -190.00 °C (-310.00 °F) is a
     // reading, a "…T1" model's -50.00 °C (-58.00 °F) its mark.
     void exportDashesOnlyTheModelsMark_data()
     {
@@ -709,10 +712,12 @@ private slots:
             image.U16LE(118, 0x0080 | 0x4000);
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
-        QTemporaryDir folder;
-        const QList<QByteArray> readings = ExportedReadings(folder);
-        QCOMPARE(readings.size(), 3);
-        QCOMPARE(readings.at(1), second);
+        for (bool csv : {false, true}) {
+            QTemporaryDir folder;
+            const QList<QByteArray> readings = ExportedReadings(folder, csv);
+            QCOMPARE(readings.size(), 3);
+            QCOMPARE(readings.at(1), second);
+        }
     }
 };
 
