@@ -550,7 +550,8 @@ private slots:
     // A trip of a logger recording in trips, selected in the tree, leaves
     // its model's fault marks out of its statistics, its MKT included; a model
     // without a mark counts -50.00 °C like any reading. The Data page, the
-    // report File > Save PDF writes and the text export of the trip agree.
+    // report File > Save PDF writes, the text export, the statistics table
+    // beside the graph and the trip saved and opened again agree.
     void tripLeavesFaultMarksOut_data()
     {
         QTest::addColumn<QString>("model");
@@ -628,7 +629,6 @@ private slots:
         QCOMPARE(readings.size(), 2);
         QCOMPARE(readings.at(1), second);
 
-
         // The statistics table beside the graph of the selected trip: the same
         // numbers, without sign and unit.
         App()->m_settings.showStatisticsTable = true;
@@ -642,6 +642,25 @@ private slots:
                 expected.at(k).isEmpty() ? 0 : 2);
         }
         QCOMPARE(graph, numbers);
+
+        // The trip saved while shown (File > Save) and opened again.
+        QTemporaryDir saved;
+        App()->m_settings.HomePath = saved.path();
+        App()->m_settings.subFolder = 0;
+        m_window->ui->m_actionSave->trigger();
+        const QStringList files = QDir(saved.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        m_window->LoadFile({saved.filePath(files.first())});
+        QCOMPARE(App()->m_loggers.size(), 2);
+        Pump();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QStringList reopened;
+        for (const QString &l : labels)
+            reopened << DataPage(l, 0);
+        QCOMPARE(reopened, expected);
     }
 
     // The recording cut to the graph's visible range ("Set Graph's range to
