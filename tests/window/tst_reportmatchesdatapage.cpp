@@ -245,6 +245,20 @@ class TestReportMatchesDataPage : public QObject
         return readings;
     }
 
+    // The shown logger saved by File > Save into folder and opened again as
+    // a second document; false unless it wrote one data file.
+    bool SaveAndOpen(const QTemporaryDir &folder)
+    {
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        if (saved.size() != 1)
+            return false;
+        m_window->LoadFile({folder.filePath(saved.first())});
+        return App()->m_loggers.size() == 2;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -524,13 +538,7 @@ private slots:
         for (const QString &l : labels)
             before << DataPage(l, 0);
         QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.subFolder = 0;
-        m_window->ui->m_actionSave->trigger();
-        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-        QCOMPARE(saved.size(), 1);
-        m_window->LoadFile({folder.filePath(saved.first())});
-        QCOMPARE(App()->m_loggers.size(), 2);
+        QVERIFY(SaveAndOpen(folder));
         App()->m_currentLogger = 1;
         App()->m_selectedLoggers = {1};
         QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
@@ -645,13 +653,7 @@ private slots:
 
         // The trip saved while shown (File > Save) and opened again.
         QTemporaryDir saved;
-        App()->m_settings.HomePath = saved.path();
-        App()->m_settings.subFolder = 0;
-        m_window->ui->m_actionSave->trigger();
-        const QStringList files = QDir(saved.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-        QCOMPARE(files.size(), 1);
-        m_window->LoadFile({saved.filePath(files.first())});
-        QCOMPARE(App()->m_loggers.size(), 2);
+        QVERIFY(SaveAndOpen(saved));
         Pump();
         QCOMPARE(tree->topLevelItemCount(), 2);
         tree->clearSelection();
