@@ -6,6 +6,7 @@
 #include "loggers/common/modelrules.h"
 #include "reports/engine/cpdf.h"
 #include "views/celltext.h"
+#include "views/plotrules.h"
 #include "views/tablelogger.h"
 
 #include <QTimeZone>
@@ -140,7 +141,9 @@ void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
         const qint64 interval = logger.Interval();
         const bool raw = logger.RawValues();
         const int bookmarkCount = qMin<int>(record.markerCount, 8);
-        const bool dashesAt50 = logger.layout.dashesByModel && ModelRules::MarksGapsAtMinus50(record.modelName);
+        // The model's sensor-fault mark, compared in degrees Celsius whatever
+        // the display unit.
+        const double faultMark = ModelRules::FaultMarkCelsius(record.modelName);
         const qint64 baseMs = ElapsedBase().toMSecsSinceEpoch();
 
         RecordTimes times(start);
@@ -177,7 +180,8 @@ void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
                         text = QString::number(std::isfinite(v) ? quint16(qint64(v)) : 0u);
                         if (text.size() == 4)
                             text.prepend(QLatin1Char(' '));
-                    } else if (rule.series == 0 && logger.layout.dashesByModel && v <= (dashesAt50 ? -50.0 : -300.0)) {
+                    } else if (rule.series == 0 && logger.layout.dashesByModel
+                               && PlotRules::ToCelsius(v, celsius) <= faultMark) {
                         text = QStringLiteral("-----");
                         number = false;
                     } else {

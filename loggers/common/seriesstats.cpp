@@ -5,18 +5,23 @@
 
 namespace Series {
 
-void Compute(SeriesStats *stats, const QList<double> &series, qsizetype count, bool fahrenheit)
+void Compute(SeriesStats *stats, const QList<double> &series, qsizetype count, bool fahrenheit,
+             double faultMarkCelsius)
 {
     count = qBound<qsizetype>(0, count, series.size());
-    if (count == 0)
-        return;
     double sum = 0;
+    qsizetype summed = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const double v = series.at(i);
-        TakeExtremes(stats, fahrenheit ? (v - 32.0) * 5.0 / 9.0 : v, int(i));
+        const double celsius = fahrenheit ? (v - 32.0) * 5.0 / 9.0 : v;
+        if (celsius <= faultMarkCelsius)
+            continue;
+        TakeExtremes(stats, celsius, int(i));
         sum += v;
+        ++summed;
     }
-    stats->average = sum / double(count);
+    if (summed)
+        stats->average = sum / double(summed);
 }
 
 SeriesStats Channel(const loggerStruct &logger, int channel)
@@ -80,10 +85,11 @@ void ResetExtremes(loggerStruct *logger)
     logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
 }
 
-void Compute(loggerStruct *logger, int channel, const QList<double> &series, qsizetype count, bool fahrenheit)
+void Compute(loggerStruct *logger, int channel, const QList<double> &series, qsizetype count, bool fahrenheit,
+             double faultMarkCelsius)
 {
     SeriesStats s = Channel(*logger, channel);
-    Compute(&s, series, count, fahrenheit);
+    Compute(&s, series, count, fahrenheit, faultMarkCelsius);
     SetChannel(logger, channel, s);
 }
 

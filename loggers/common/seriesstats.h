@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <limits>
+
 struct SeriesStats {
     double highest = 0;
     double lowest = 0;
@@ -37,8 +39,11 @@ inline void TakeExtremes(SeriesStats *stats, double value, int index)
 // are compared and kept in degrees Celsius. The values the caller put into
 // stats are where the extremes start; a series without samples (count 0)
 // leaves all of them, the average too, as the caller set them: that is the
-// caller's rule for an empty series.
-void Compute(SeriesStats *stats, const QList<double> &series, qsizetype count, bool fahrenheit);
+// caller's rule for an empty series. A value at or below faultMarkCelsius is
+// the logger's sensor-fault mark, no reading: it counts in neither the extremes
+// nor the average, and a series of marks only is treated as one without samples.
+void Compute(SeriesStats *stats, const QList<double> &series, qsizetype count, bool fahrenheit,
+             double faultMarkCelsius = -std::numeric_limits<double>::infinity());
 
 // The record's figures of channel 1 or 2.
 SeriesStats Channel(const loggerStruct &logger, int channel);
@@ -56,6 +61,7 @@ void ResetExtremes(loggerStruct *logger);
 double *Overwrite(QList<QList<double>> *lists, qsizetype index, qsizetype count);
 
 // Compute on the record's own figures of channel 1 or 2.
-void Compute(loggerStruct *logger, int channel, const QList<double> &series, qsizetype count, bool fahrenheit);
+void Compute(loggerStruct *logger, int channel, const QList<double> &series, qsizetype count, bool fahrenheit,
+             double faultMarkCelsius = -std::numeric_limits<double>::infinity());
 
 }  // namespace Series

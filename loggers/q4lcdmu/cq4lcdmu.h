@@ -563,6 +563,10 @@ private:
     // Image offset of a sample's first word, in the circular order of a wrapped
     // memory; -1 when it lies beyond the image.
     qint64 SamplePosition(int sample, int wordsPerSample, int first) const;
+    // The model's sensor-fault mark in degrees Celsius: a first-channel value
+    // at or below it is no reading and counts in no statistic, extreme or MKT.
+    // Minus infinity when the logger records raw counts, which are all readings.
+    double FaultMarkCelsius() const;
     // Alarm pass of one channel block over one series (hundredths).
     void EvaluateChannel(int block, const QList<double> &series, bool firstChannel);
     // Samples of a series that are samples (a one-sample recording's drawn

@@ -248,7 +248,7 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
     }
 
     const bool rawData = U16(intTemp + alarmFlags) & AlarmRawData;
-    const double faultMark = ModelRules::FaultMarkCelsius(model);
+    const double faultMark = FaultMarkCelsius();
     const bool hrl = mode & modeHRL;
     // The logger marks every word of a trip sample with bit 15, also when the
     // program hides trips (the header as read says whether it recorded trips).
@@ -357,8 +357,7 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
                 v = d < -4100 ? int(w) : d;
             }
             const double value = rawData ? double(v) : v / 100.0;
-            // The model's sensor-fault mark is no reading: it counts in no statistic.
-            if (rawData || value > faultMark) {
+            if (value > faultMark) {
                 mkt.AddTempIntoMkt(value);
                 f0.AddTempIntoF0(value);
                 Series::TakeExtremes(&extremes1, value, s);
@@ -560,6 +559,13 @@ qsizetype Cq4LcdMu::EvaluatedSamples(const QList<double> &series) const
     return series.size();
 }
 
+double Cq4LcdMu::FaultMarkCelsius() const
+{
+    if (U16(intTemp + alarmFlags) & AlarmRawData)
+        return -std::numeric_limits<double>::infinity();
+    return ModelRules::FaultMarkCelsius(ModelName());
+}
+
 void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firstChannel)
 {
     SetS16(block + minValue, firstChannel ? 20000 : 10000);
@@ -586,22 +592,22 @@ void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firs
         total[k] = U16(block + alarmTotal + 2 * k);
     }
     const bool celsius = Settings()->modeCelsius;
-    const int floor = S16(block + rangeLow) * 100;
     qint16 highest = S16(block + maxValue);
     qint16 lowest = S16(block + minValue);
     qint16 last = 0;
     qint32 sum = 0;
     qsizetype summed = 0;
-    // The model's sensor-fault mark is no reading: it counts in no statistic.
-    const bool marks = firstChannel && !(U16(intTemp + alarmFlags) & AlarmRawData);
-    const double faultMark = ModelRules::FaultMarkCelsius(ModelName());
+    const double faultMark = firstChannel ? FaultMarkCelsius() : -std::numeric_limits<double>::infinity();
     for (qsizetype i = 0; i < count; ++i) {
         const double x = firstChannel ? ToCelsius(series.at(i), celsius) : series.at(i);
         const qint16 t = ToHundredths(x);
-        if (!marks || x > faultMark) {
+        // One rule for every statistic: a reading counts in the maximum, the
+        // minimum and the average alike, also one at or below the header's
+        // range end; only the model's fault mark counts in none.
+        if (x > faultMark) {
             if (t > highest)
                 highest = t;
-            if (t < lowest && (!firstChannel || t > floor))
+            if (t < lowest)
                 lowest = t;
             sum += t;
             ++summed;
@@ -728,7 +734,7 @@ void Cq4LcdMu::RecalculateMinMax(loggerStruct *logger)
     // Extremes in degrees Celsius and the average in the display unit, as the
     // decoder leaves them; a channel without samples keeps its average.
     const QList<double> &series = logger->dataY.first();
-    Series::Compute(logger, 1, series, EvaluatedSamples(series), !Settings()->modeCelsius);
+    Series::Compute(logger, 1, series, EvaluatedSamples(series), !Settings()->modeCelsius, FaultMarkCelsius());
     if (!(U32(status) & StatusHumidity) || logger->dataY.size() < 2)
         return;
     const QList<double> &hum = logger->dataY.at(1);

@@ -2,7 +2,6 @@
 // selecting one trip or the whole recording).
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "loggers/common/modelrules.h"
 #include "loggers/common/seriesstats.h"
 #include "shared/cmkt.h"
 
@@ -20,9 +19,7 @@ void Cq4LcdMu::ManageTripHRL()
         qWarning().noquote() << "ManageTripHRL: dataX/dataY size mismatch" << m_seriesTime.size() << "vs"
                              << m_seriesTemp.size();
     const double energy = Settings()->mktActivationEvergy;
-    // The model's sensor-fault mark is no reading: it counts in no trip's MKT.
-    const bool marks = !(U16(intTemp + alarmFlags) & AlarmRawData);
-    const double faultMark = ModelRules::FaultMarkCelsius(ModelName());
+    const double faultMark = FaultMarkCelsius();
     for (int j = 0; j < m_trips.size(); ++j) {
         tripStruct &trip = m_trips[j];
         trip.times.clear();
@@ -42,7 +39,7 @@ void Cq4LcdMu::ManageTripHRL()
                 trip.temperatures.append(m_seriesTemp.at(i));
                 const double celsius = Settings()->modeCelsius ? m_seriesTemp.at(i)
                                                                : (m_seriesTemp.at(i) - 32.0) * 5.0 / 9.0;
-                if (!marks || celsius > faultMark)
+                if (celsius > faultMark)
                     mkt.AddTempIntoMkt(celsius);
                 if (i < m_seriesHum.size())
                     trip.humidities.append(m_seriesHum.at(i));
@@ -154,7 +151,9 @@ void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)
     stats.lowIndex = trip.minIndex;
     const QList<double> empty;
     const QList<double> &series = logger->dataY.isEmpty() ? empty : logger->dataY.first();
-    Series::Compute(&stats, series, series.size(), false);
+    // Extremes in degrees Celsius, the average in the display unit, as for the
+    // whole recording; the model's fault marks count in none of them.
+    Series::Compute(&stats, series, series.size(), !Settings()->modeCelsius, FaultMarkCelsius());
     trip.maxValue = stats.highest;
     trip.minValue = stats.lowest;
     trip.avgValue = stats.average;

@@ -87,6 +87,47 @@ private slots:
         QVERIFY2(SameValue(stats.average, average), qPrintable(QString::number(stats.average)));
     }
 
+    // A logger's sensor-fault mark is no reading: it counts in neither the
+    // extremes nor the average, in either unit; a series of marks only keeps
+    // the caller's figures, as an empty one does.
+    void faultMarksLeftOut_data()
+    {
+        QTest::addColumn<QList<double>>("series");
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<double>("mark");  // °C
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<int>("highIndex");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<int>("lowIndex");
+        QTest::addColumn<double>("average");
+        QTest::newRow("mark among readings") << QList<double>{-20.0, -50.0, -22.0} << false << -50.0 << -20.0 << 0
+                                             << -22.0 << 2 << -21.0;
+        // -58 °F is the -50 °C mark; -4 °F and -7.6 °F are -20 °C and -22 °C.
+        QTest::newRow("mark among readings, °F") << QList<double>{-4.0, -58.0, -7.6} << true << -50.0 << -20.0 << 0
+                                                 << -22.0 << 2 << -5.8;
+        QTest::newRow("another model's mark: -50 is a reading")
+            << QList<double>{4.0, -50.0} << false << -300.0 << 4.0 << 0 << -50.0 << 1 << -23.0;
+        QTest::newRow("marks only") << QList<double>{-50.0, -50.0} << false << -50.0 << -20000.0 << -1 << 20000.0
+                                    << -1 << 0.0;
+    }
+    void faultMarksLeftOut()
+    {
+        QFETCH(QList<double>, series);
+        QFETCH(bool, fahrenheit);
+        QFETCH(double, mark);
+        SeriesStats stats;
+        stats.highest = -20000;
+        stats.lowest = 20000;
+        stats.average = 0;
+        Series::Compute(&stats, series, series.size(), fahrenheit, mark);
+        QTEST(stats.highest, "highest");
+        QTEST(int(stats.highIndex), "highIndex");
+        QTEST(stats.lowest, "lowest");
+        QTEST(int(stats.lowIndex), "lowIndex");
+        QFETCH(double, average);
+        QCOMPARE(QString::number(stats.average, 'f', 6), QString::number(average, 'f', 6));
+    }
+
     void recordChannels()
     {
         loggerStruct logger;

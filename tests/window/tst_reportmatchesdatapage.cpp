@@ -221,6 +221,44 @@ class TestReportMatchesDataPage : public QObject
         return path;
     }
 
+    // The temperature column of the export File > Save Text File writes into
+    // folder (File > Save Excel File with csv), one text per reading; empty
+    // unless it wrote one file.
+    QList<QByteArray> ExportedReadings(const QTemporaryDir &folder, bool csv = false)
+    {
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.csvSepIndex = 1;  // ';'
+        (csv ? m_window->ui->m_actionSaveExcelFile : m_window->ui->m_actionSaveTextFile)->trigger();
+        const QStringList texts =
+            QDir(folder.path()).entryList({QLatin1String(csv ? "*.csv" : "*.txt")}, QDir::Files);
+        if (texts.size() != 1)
+            return {};
+        QList<QByteArray> readings;
+        for (const QByteArray &row : ReportFixture::ReadAll(folder.filePath(texts.first())).split('\n')) {
+            const QList<QByteArray> cells = row.split(csv ? ';' : '\t');
+            bool number = false;
+            cells.first().toInt(&number);
+            if (number && cells.size() > 4)
+                readings << cells.at(4).trimmed();
+        }
+        return readings;
+    }
+
+    // The shown logger saved by File > Save into folder and opened again as
+    // a second document; false unless it wrote one data file.
+    bool SaveAndOpen(const QTemporaryDir &folder)
+    {
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        if (saved.size() != 1)
+            return false;
+        m_window->LoadFile({folder.filePath(saved.first())});
+        return App()->m_loggers.size() == 2;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -432,25 +470,34 @@ private slots:
     }
 
     // A -50.00 reading of a model without a fault mark is a reading like any
-    // other; a recording holding only marks has no statistic to show.
+    // other, also at or below the header's range end; a recording holding only
+    // marks has no statistic to show.
     void fiftyBelowCountsOnlyWithoutMark_data()
     {
         QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("reading");  // every third reading of five, °C
+        QTest::addColumn<int>("rangeLow");    // the header's range end, °C
         QTest::addColumn<bool>("allMarks");
         QTest::addColumn<QStringList>("expected");  // maximum, minimum, average
-        QTest::newRow("model without mark") << "q4LcdMuEL" << false
+        QTest::newRow("model without mark") << "q4LcdMuEL" << -50.0 << -90 << false
                                             << QStringList{"-20.00°C", "-50.00°C", "-27.60°C"};
-        QTest::newRow("only marks, model ending in T1") << "q4LcdMuT1" << true
+        QTest::newRow("model without mark, below the header's range") << "q4LcdMuEL" << -50.0 << -40 << false
+                                                                      << QStringList{"-20.00°C", "-50.00°C", "-27.60°C"};
+        QTest::newRow("reading at the range end") << "q4LcdMu" << -40.0 << -40 << false
+                                                  << QStringList{"-20.00°C", "-40.00°C", "-25.60°C"};
+        QTest::newRow("only marks, model ending in T1") << "q4LcdMuT1" << -50.0 << -90 << true
                                                           << QStringList{QString(), QString(), QString()};
     }
     void fiftyBelowCountsOnlyWithoutMark()
     {
         QFETCH(QString, model);
+        QFETCH(double, reading);
+        QFETCH(int, rangeLow);
         QFETCH(bool, allMarks);
         QFETCH(QStringList, expected);
         App()->m_settings.modeCelsius = true;
-        Bytes image = Q4LcdMuImage::Header(MarkedWords(-50.0, allMarks), model);
-        image.I16LE(74, -90);  // a range reaching below -50 °C
+        Bytes image = Q4LcdMuImage::Header(MarkedWords(reading, allMarks), model);
+        image.I16LE(74, qint16(rangeLow));
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
         const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
@@ -491,13 +538,7 @@ private slots:
         for (const QString &l : labels)
             before << DataPage(l, 0);
         QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.subFolder = 0;
-        m_window->ui->m_actionSave->trigger();
-        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-        QCOMPARE(saved.size(), 1);
-        m_window->LoadFile({folder.filePath(saved.first())});
-        QCOMPARE(App()->m_loggers.size(), 2);
+        QVERIFY(SaveAndOpen(folder));
         App()->m_currentLogger = 1;
         App()->m_selectedLoggers = {1};
         QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
@@ -515,23 +556,49 @@ private slots:
     }
 
     // A trip of a logger recording in trips, selected in the tree, leaves
-    // its model's fault marks out of its statistics, its MKT included.
+    // its model's fault marks out of its statistics, its MKT included; a model
+    // without a mark counts -50.00 °C like any reading. The Data page, the
+    // report File > Save PDF writes, the text export, the statistics table
+    // beside the graph and the trip saved and opened again agree.
     void tripLeavesFaultMarksOut_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("onlyMarks");
         QTest::addColumn<QStringList>("expected");  // maximum, minimum, average, MKT
-        QTest::newRow("°C") << true << QStringList{"+4.00°C", "+4.00°C", "+4.00°C", "+4.00°C"};
-        QTest::newRow("°F") << false << QStringList{"+39.20°F", "+39.20°F", "+39.20°F", "+39.20°F"};
+        QTest::addColumn<QByteArray>("second");     // the export's text of the trip's second reading
+        QTest::newRow("°C") << "q4LcdMuT1" << true << false
+                            << QStringList{"+4.00°C", "+4.00°C", "+4.00°C", "+4.00°C"} << QByteArray("-----");
+        QTest::newRow("°F") << "q4LcdMuT1" << false << false
+                            << QStringList{"+39.20°F", "+39.20°F", "+39.20°F", "+39.20°F"} << QByteArray("-----");
+        // -50.00 °C is a reading of a model without a mark, below the
+        // header's range end (-40) but within the model's own (-90).
+        QTest::newRow("model without mark") << "q4LcdMuEL" << true << false
+                                            << QStringList{"+4.00°C", "-50.00°C", "-23.00°C", "-1.22°C"}
+                                            << QByteArray("-50.00");
+        QTest::newRow("model without mark, °F") << "q4LcdMuEL" << false << false
+                                                << QStringList{"+39.20°F", "-58.00°F", "-9.40°F", "+29.80°F"}
+                                                << QByteArray("-58.00");
+        // A trip of marks only has no statistic to show.
+        QTest::newRow("only marks") << "q4LcdMuT1" << true << true << QStringList{"", "", "", ""}
+                                    << QByteArray("-----");
     }
     void tripLeavesFaultMarksOut()
     {
+        QFETCH(QString, model);
         QFETCH(bool, celsius);
+        QFETCH(bool, onlyMarks);
         QFETCH(QStringList, expected);
-        // Trip 1 holds 4.00 °C and a -50.00 mark.
+        QFETCH(QByteArray, second);
+        // Trip 1 holds 4.00 °C (or a mark) and -50.00 °C, the mark of a model
+        // that has one.
+        const quint16 fifty = quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF));
         Bytes image(1024, 0);
         image.Raw(0, Q4LcdMuImage::Firmware603(true));
-        image.Text(164, "q4LcdMuT1", 17);
-        image.U16BE(1024 + 2 * 1, quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF)));
+        image.Text(164, model.toLatin1(), 17);
+        image.U16BE(1024 + 2 * 1, fifty);
+        if (onlyMarks)
+            image.U16BE(1024, fifty);
         App()->m_settings.modeCelsius = celsius;
         App()->m_settings.modeHRLEnable = 1;
         FakeVolumes volumes;
@@ -549,6 +616,129 @@ private slots:
         for (const QString &l : labels)
             shown << DataPage(l, 0);
         QCOMPARE(shown, expected);
+
+        // The report of the selected trip, as File > Save PDF writes it.
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
+        const QList<QByteArray> report = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
+                                             "Mean Kinetic Temp:"};
+        for (int k = 0; k < reportLabels.size(); ++k) {
+            const QString value = ReportValue(report, reportLabels.at(k), 0);
+            // An empty field: the text after the label is the next label.
+            if (expected.at(k).isEmpty())
+                QVERIFY2(value.isEmpty() || value.endsWith(QLatin1Char(':')), qPrintable(reportLabels.at(k) + ' ' + value));
+            else
+                QVERIFY2(value.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + value));
+        }
+        // The text export of the selected trip: its two readings.
+        const QList<QByteArray> readings = ExportedReadings(folder);
+        QCOMPARE(readings.size(), 2);
+        QCOMPARE(readings.at(1), second);
+
+        // The statistics table beside the graph of the selected trip: the same
+        // numbers, without sign and unit.
+        App()->m_settings.showStatisticsTable = true;
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        ShowOnGraph(m_window.get(), {0});
+        const QTableWidget *table = m_window->ui->m_tableWidgetMultiStat;
+        QStringList graph, numbers;
+        for (int k = 0; k < expected.size(); ++k) {
+            graph << (table->item(0, 1 + k) ? table->item(0, 1 + k)->text() : QString());
+            numbers << (expected.at(k).startsWith(QLatin1Char('+')) ? expected.at(k).mid(1) : expected.at(k)).chopped(
+                expected.at(k).isEmpty() ? 0 : 2);
+        }
+        QCOMPARE(graph, numbers);
+
+        // The trip saved while shown (File > Save) and opened again.
+        QTemporaryDir saved;
+        QVERIFY(SaveAndOpen(saved));
+        Pump();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QStringList reopened;
+        for (const QString &l : labels)
+            reopened << DataPage(l, 0);
+        QCOMPARE(reopened, expected);
+    }
+
+    // The recording cut to the graph's visible range ("Set Graph's range to
+    // Data") keeps its model's fault marks out of the figures of the
+    // statistics table beside the graph, in either unit.
+    void rangeCutLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average
+        QTest::newRow("°C") << true << QStringList{"-20.00", "-24.00", "-22.00"};
+        QTest::newRow("°F") << false << QStringList{"-4.00", "-11.20", "-7.60"};
+    }
+    void rangeCutLeavesFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, expected);
+        App()->m_settings.modeCelsius = celsius;
+        App()->m_settings.showStatisticsTable = true;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu),
+                            Q4LcdMuImage::Header(MarkedWords(-50.0), QStringLiteral("q4LcdMuT1"))));
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        ShowOnGraph(m_window.get(), {0});
+        // The view holds samples 1 to 18: every mark but none of the ends' cut.
+        const QList<double> times = App()->m_loggers.at(0).dataX.value(0);
+        QCOMPARE(times.size(), 20);
+        m_window->ui->m_widgetGraph->xAxis->setRange(times.at(1) - 1, times.at(18) + 1);
+        m_window->SetGraphRange2Data(true);
+        QVERIFY(App()->m_loggers.at(0).rangeToData);
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 18);
+        const QTableWidget *table = m_window->ui->m_tableWidgetMultiStat;
+        QStringList graph;
+        for (int k = 0; k < expected.size(); ++k)
+            graph << (table->item(0, 1 + k) ? table->item(0, 1 + k)->text() : QString());
+        QCOMPARE(graph, expected);
+    }
+
+    // The text and csv exports show "-----" in place of the model's own fault
+    // mark only, in either unit: a cryogenic model's -190.00 °C (-310.00 °F) is a
+    // reading, a "…T1" model's -50.00 °C (-58.00 °F) its mark.
+    void exportDashesOnlyTheModelsMark_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("word");  // the record word of the second reading
+        QTest::addColumn<bool>("raw");  // the logger records raw counts
+        QTest::addColumn<QByteArray>("second");
+        const int minus190 = quint16(qint16(-19000));
+        const int mark50 = quint16(qint16(-5000)) & 0x3FFF;
+        QTest::newRow("cryogenic model, °C") << "q4LcdMuC" << true << minus190 << false << QByteArray("-190.00");
+        QTest::newRow("cryogenic model, °F") << "q4LcdMuC" << false << minus190 << false << QByteArray("-310.00");
+        QTest::newRow("model ending in T1, °C") << "q4LcdMuT1" << true << mark50 << false << QByteArray("-----");
+        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false << mark50 << false << QByteArray("-----");
+        // Raw counts have no mark: the word is shown as recorded.
+        QTest::newRow("model ending in T1, raw data") << "q4LcdMuT1" << true << mark50 << true
+                                                      << QByteArray::number(mark50);
+    }
+    void exportDashesOnlyTheModelsMark()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, word);
+        QFETCH(bool, raw);
+        QFETCH(QByteArray, second);
+        App()->m_settings.modeCelsius = celsius;
+        Bytes image = Q4LcdMuImage::Header({2000, quint16(word), 2100}, model);
+        if (raw)
+            image.U16LE(118, 0x0080 | 0x4000);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
+        for (bool csv : {false, true}) {
+            QTemporaryDir folder;
+            const QList<QByteArray> readings = ExportedReadings(folder, csv);
+            QCOMPARE(readings.size(), 3);
+            QCOMPARE(readings.at(1), second);
+        }
     }
 };
 
