@@ -643,9 +643,11 @@ void MainWindow::ExportBatch(int kind)
         const QString outputFolder = QFileInfo(output).absolutePath();
         const bool shared =
             fromVolume || outputFolder == home || outputFolder.startsWith(home + QLatin1Char('/'));
+        // The recording written, held while the write may process events.
+        const std::shared_ptr<CLoggerDriver> recording = exported.m_driver;
         const SavedRecording::Kept kept =
-            shared && exported.m_driver
-                ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}),
+            shared && recording
+                ? SavedRecording::RunRefusal(QString(), {output}, *recording, builder.SpecRows({&exported}),
                                              BatchWrittenFor(recordId))
                 : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
@@ -659,8 +661,8 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
-        if (saved && shared)
-            m_batchWritten.insert(output, {recordId, SavedRecording::Fingerprint(output)});
+        if (saved && shared && recording)
+            m_batchWritten.insert(output, {recordId, SavedRecording::Fingerprint(output, *recording)});
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the
         // file was not written, with the outcome's note on the audit trail.

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMap>
 #include <QStatusBar>
 #include <QTranslator>
@@ -38,13 +39,17 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A q4Lcd logger of batch 117 in freezer 2: its serial, trip 1 and readings.
-QByteArray Image(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117")
+// A q4Lcd logger of batch 117 in freezer 2: its serial, readings and trip
+// (1 unless said), stopped or still recording.
+QByteArray Image(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117",
+                 quint16 trip = 1, bool recording = false)
 {
     Bytes bytes = Q4LcdImage::Header(DocumentFixture::Readings(readings));
     bytes.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
     bytes.Text(q4LcdHeader::strDeviceDescription, description, q4LcdHeader::strDeviceDescriptionLength);
-    bytes.U16LE(q4LcdHeader::currentTrip, 1);
+    bytes.U16LE(q4LcdHeader::currentTrip, trip);
+    if (recording)
+        bytes.U32LE(q4LcdHeader::status, 0x21000041);
     return bytes;
 }
 
@@ -646,6 +651,83 @@ private slots:
             QVERIFY(ReadAll(report).startsWith("%PDF") && ReadAll(report) != other);
             QVERIFY(QFileInfo(written).isFile());
         }
+    }
+
+    // A logger recording while plugged is read again from its volume into the
+    // same record, also after it was restarted for a new trip (by its button):
+    // the files Export Batch wrote for the earlier trip hold that trip, the
+    // only copy once the logger records anew, and are kept; the same trip read
+    // again with more readings replaces them.
+    void aBatchKeepsTheFilesOfATripBeforeARestart_data()
+    {
+        QTest::addColumn<QStringList>("before");  // batch actions before the restart
+        QTest::addColumn<QString>("after");       // the batch action after it
+        QTest::addColumn<int>("trip");            // the trip the logger then records
+        QTest::addColumn<QString>("kept");        // the file refused; none when written
+
+        const QStringList both{"text", "pdf"};
+        QTest::newRow("its text, a new trip, its text again") << QStringList{"text"} << "text" << 2 << ".txt";
+        QTest::newRow("its report, a new trip, its report again") << QStringList{"pdf"} << "pdf" << 2 << ".pdf";
+        QTest::newRow("its text and report, a new trip, its report again") << both << "pdf" << 2 << ".pdf";
+        QTest::newRow("its text and report, a new trip, its text again") << both << "text" << 2 << ".txt";
+        QTest::newRow("its text and report, the same trip read again, its report")
+            << both << "pdf" << 1 << QString();
+        QTest::newRow("its report, the same trip read again, its report") << QStringList{"pdf"} << "pdf" << 1
+                                                                            << QString();
+    }
+    void aBatchKeepsTheFilesOfATripBeforeARestart()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, after);
+        QFETCH(int, trip);
+        QFETCH(QString, kept);
+        settingStruct &settings = App()->m_settings;
+        settings.subFolder = 0;
+        const QString base = settings.HomePath + QStringLiteral("/LOG00001");
+        const QMap<QString, QString> actions{{"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}};
+        // A logger plugged while recording its first trip.
+        m_volume = m_volumes->Plug(QStringLiteral("q4Lcd"));
+        m_volume->Write(QStringLiteral("LOG00001.VXL"), Image("AB123456", 40, "Freezer 2|Batch 117", 1, true));
+        for (int tick = 0; tick < 3 && Current().isEmpty(); ++tick)
+            Tick();
+        QCOMPARE(Current(), QStringLiteral("AB123456"));
+        Pump();
+        const quint64 record = App()->m_loggers.at(App()->m_currentLogger).recordId;
+        for (const QString &action : before)
+            m_window->findChild<QAction *>(actions.value(action))->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QMap<QString, QByteArray> written;
+        for (const QString &extension : {QStringLiteral(".txt"), QStringLiteral(".pdf")})
+            written[extension] = ReadAll(base + extension);
+
+        // The logger records on, the same trip or a new one: the tick's reload
+        // reads it into the same record.
+        m_volume->Write(QStringLiteral("LOG00001.VXL"),
+                        Image("AB123456", trip == 1 ? 50 : 5, "Freezer 2|Batch 117", quint16(trip), true));
+        settings.automtion = Automation::AutoReload;
+        const auto count = [this]() { return App()->m_loggers.at(App()->m_currentLogger).m_driver->RecordCountField(); };
+        for (int tick = 0; tick < 30 && count() != (trip == 1 ? 50 : 5); ++tick)
+            Tick();
+        Pump();
+        QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).recordId, record);
+        QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).m_driver->TripNumber(), trip);
+        QCOMPARE(count(), trip == 1 ? 50 : 5);
+
+        TestKit::Prompts().Clear();
+        App()->m_selectedLoggers = {App()->m_currentLogger};
+        m_window->findChild<QAction *>(actions.value(after))->trigger();
+        const QString extension = after == QLatin1String("pdf") ? QStringLiteral(".pdf") : QStringLiteral(".txt");
+        if (kept.isEmpty()) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QVERIFY(ReadAll(base + extension) != written.value(extension));
+            return;
+        }
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            QVERIFY2(ReadAll(base + it.key()) == it.value(), qPrintable(it.key()));
+        const QString line =
+            base + kept + QStringLiteral(" was not written: the file there may be another logger's, and is kept");
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{line});
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text(), line);
     }
 
     // A logger selected twice (with one of its channels) is exported twice by
