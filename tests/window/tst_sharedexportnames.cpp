@@ -82,7 +82,7 @@ class TestSharedExportNames : public QObject
     // The logger plugged (after the one plugged before has left), read by the
     // detection tick and saved by the window's request pump.
     void PlugAndSave(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117",
-                     const QString &family = QStringLiteral("q4Lcd"))
+                     const QString &family = QStringLiteral("q4Lcd"), quint16 trip = 1)
     {
         if (m_volume) {
             m_volume->Unplug();
@@ -91,7 +91,7 @@ class TestSharedExportNames : public QObject
         }
         m_volume = m_volumes->Plug(family);
         m_volume->Write(QStringLiteral("LOG00001.VXL"), family == QLatin1String("q4Lcd")
-                                                            ? Image(serial, readings, description)
+                                                            ? Image(serial, readings, description, trip)
                                                             : MuImage(serial, readings, description));
         for (int tick = 0; tick < 3 && Current() != QString::fromLatin1(serial); ++tick)
             Tick();
@@ -323,7 +323,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder
+        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder, "@" for a link to it
 
         const QString label = QStringLiteral("~/Freezer 2/Batch 117");
         const QString batch = QStringLiteral("~/Freezer 2/LOG00001");
@@ -360,6 +360,18 @@ private slots:
             << "----" << QString();
         QTest::newRow("Export Batch: a copy of another logger's memory file opened from the home folder")
             << QStringList{"A batch text", "B open text"} << "-+" << batch + mayBe;
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened through a link to the home folder")
+            << QStringList{"A batch text", "B open-link text"} << "-+"
+            << QStringLiteral("@/Freezer 2/LOG00001") + mayBe;
+        QTest::newRow("Export Batch: a text beside its data file of the same logger's other trip")
+            << QStringList{"A auto vxl |LOG00001", "A2 batch text"} << "-+" << batch + ".txt" + beside("LOG00001.vxl");
+        QTest::newRow("Export Batch: the same logger's text of its other trip")
+            << QStringList{"A batch text", "A2 batch text"} << "-+" << batch + mayBe;
+        QTest::newRow("Export Batch: the same logger's report of its other trip")
+            << QStringList{"A batch pdf", "A2 batch pdf"} << "-+"
+            << batch + ".pdf was not written: the file there may be another logger's, and is kept";
+        QTest::newRow("Export Batch: another logger's text, then a data file of that name")
+            << QStringList{"A batch text", "B auto vxl |LOG00001"} << "-+" << batch + ".vxl" + beside("LOG00001.txt");
         QTest::newRow("the same logger adds a report beside its text")
             << QStringList{"A auto txt", "A auto txt pdf", "A auto txt pdf"} << "---" << QString();
         QTest::newRow("the same logger adds a CSV beside its text and report")
@@ -408,27 +420,37 @@ private slots:
             QByteArray label = "Freezer 2|Batch 117";
             if (words.last().startsWith(QLatin1Char('|')))
                 label = "Freezer 2" + words.takeLast().toLatin1();
-            const QByteArray serial = words.first() == "A" ? "AB123456" : "ZZ000002";
+            // "A2" is logger A on its second trip.
+            const QByteArray serial = words.first().startsWith(QLatin1Char('A')) ? "AB123456" : "ZZ000002";
+            const quint16 trip = words.first().endsWith(QLatin1Char('2')) ? 2 : 1;
             settings.automtion = 0;
             if (words.at(1) == "auto")
                 for (const QString &word : words.mid(2))
                     settings.automtion |= bits.value(word);
             const QMap<QString, QByteArray> before = files();
             TestKit::Prompts().Clear();
-            if (words.at(1) == "open") {
+            if (words.at(1).startsWith(QLatin1String("open"))) {
                 // A copy of the logger's memory file, kept in its home folder,
-                // dropped onto the window and batch-exported beside itself.
+                // dropped onto the window and batch-exported beside itself;
+                // "open-link" drops it by a path through a link to the home
+                // folder.
                 const QString copy = App()->HomePathOf(&App()->m_loggers.at(App()->m_currentLogger))
                                      + QStringLiteral("/LOG00001.VXL");
                 QFile file(copy);
-                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Image(serial, 40 + 10 * n)) > 0);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Image(serial, 40 + 10 * n, label, trip)) > 0);
                 file.close();
-                DocumentFixture::Drop(m_window.get(), copy);
+                QString dropped = copy;
+                if (words.at(1) == QLatin1String("open-link")) {
+                    const QString link = TestKit::Home() + QStringLiteral("/linked home");
+                    QVERIFY(QFileInfo(link).isSymLink() || QFile::link(home, link));
+                    dropped.replace(home, link);
+                }
+                DocumentFixture::Drop(m_window.get(), dropped);
                 QCOMPARE(Current(), QString::fromLatin1(serial));
                 App()->m_selectedLoggers = {App()->m_currentLogger};
                 QFile::remove(copy);
             } else {
-                PlugAndSave(serial, 40 + 10 * n, label);
+                PlugAndSave(serial, 40 + 10 * n, label, QStringLiteral("q4Lcd"), trip);
             }
             if (QTest::currentTestFailed())
                 return;
@@ -449,7 +471,9 @@ private slots:
             }
         }
         QCOMPARE(saidNow, said);
-        QCOMPARE(firstSaid, QString(first).replace(QLatin1Char('~'), home));
+        QCOMPARE(firstSaid, QString(first)
+                                .replace(QLatin1Char('~'), home)
+                                .replace(QLatin1Char('@'), TestKit::Home() + QStringLiteral("/linked home")));
     }
 
     // A logger's head rows name it whatever its description holds (separators,
