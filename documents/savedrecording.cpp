@@ -73,6 +73,11 @@ QString AnotherRecording()
     return QCoreApplication::translate("SavedRecording", "the file there holds another recording, which is kept");
 }
 
+QString MayBeAnotherLoggers()
+{
+    return QCoreApplication::translate("SavedRecording", "the file there may be another logger's, and is kept");
+}
+
 // The exports a run of one name writes beside its data file.
 constexpr const char *kExportExtensions[] = {".txt", ".csv", ".pdf", ".jpg"};
 
@@ -127,6 +132,11 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
         return {};
     if (data == DataFile::Other)
         return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, AnotherRecording()};
+    // A file there that cannot be read as a data file (cut short, damaged) may
+    // be what is left of another logger's recording: nothing shows it to be
+    // this one's, so it is kept as an export would be.
+    if (!dataPath.isEmpty() && QFileInfo(dataPath).isFile())
+        return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, MayBeAnotherLoggers()};
     const auto ours = [&](const QString &path) {
         // A file the caller wrote is known only while it is that file, and the
         // recording is the one it was written for: one put in its place since
@@ -163,8 +173,7 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
             || (!IsTextExport(path) && (ours(base + QStringLiteral(".txt")) || ours(base + QStringLiteral(".csv")))))
             continue;
         if (exports.contains(path))
-            return {path, QCoreApplication::translate("SavedRecording",
-                                                      "the file there may be another logger's, and is kept")};
+            return {path, MayBeAnotherLoggers()};
         return keptBeside(path);
     }
     return {};

@@ -754,6 +754,62 @@ private slots:
         QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text(), line);
     }
 
+    // A file at the data file's name that cannot be read as one (cut short,
+    // damaged, of no data) may be what is left of another logger's recording:
+    // a run of that name keeps it and writes nothing, automatic saving and
+    // Export Batch alike, and says so.
+    void aDataFileThatCannotBeReadIsKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QByteArray>("owner");   // the logger whose data file it was
+        QTest::addColumn<bool>("batch");         // the next logger is batch-exported, not saved automatically
+        QTest::addColumn<QString>("said");       // after the path
+
+        const QString mayBe = QStringLiteral(".vxl was not written: the file there may be another logger's, and is kept");
+        const QString beside =
+            QStringLiteral(".txt was not written: LOG00001.vxl beside it may be another logger's, and is kept");
+        QTest::newRow("another logger's data file cut short") << "cut" << QByteArray("ZZ000002") << false << mayBe;
+        QTest::newRow("a file of no data at its name") << "garbage" << QByteArray("ZZ000002") << false << mayBe;
+        QTest::newRow("its own data file cut short") << "cut" << QByteArray("AB123456") << false << mayBe;
+        QTest::newRow("Export Batch beside another logger's data file cut short")
+            << "cut" << QByteArray("ZZ000002") << true << beside;
+    }
+    void aDataFileThatCannotBeReadIsKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QByteArray, owner);
+        QFETCH(bool, batch);
+        QFETCH(QString, said);
+        settingStruct &settings = App()->m_settings;
+        const QString base = settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
+        settings.automtion = Automation::SaveData;
+        PlugAndSave(owner, 40, "Freezer 2|LOG00001");
+        if (QTest::currentTestFailed())
+            return;
+        QByteArray data = ReadAll(base + QStringLiteral(".vxl"));
+        QVERIFY(data.startsWith('\xAA'));
+        if (damage == QLatin1String("cut"))
+            data.truncate(data.size() / 2);
+        else
+            data.fill('x');
+        QFile file(base + QStringLiteral(".vxl"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size());
+        file.close();
+
+        TestKit::Prompts().Clear();
+        settings.automtion = batch ? 0 : Automation::SaveData | Automation::SaveText;
+        PlugAndSave("AB123456", 60, "Freezer 2|LOG00001");
+        if (QTest::currentTestFailed())
+            return;
+        if (batch) {
+            App()->m_selectedLoggers = {App()->m_currentLogger};
+            m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
+        }
+        QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{base + said});
+    }
+
     // A logger selected twice (with one of its channels) is exported twice by
     // the batch, the second file over the first, without a word.
     void aBatchWritesALoggerSelectedTwiceTwice()
