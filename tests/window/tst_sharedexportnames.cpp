@@ -634,6 +634,8 @@ private slots:
 
         QTest::newRow("another report in its place, its report again") << "other" << "pdf" << true;
         QTest::newRow("another report in its place, its text beside it") << "other" << "text" << true;
+        QTest::newRow("another report of the same size in its place, its report again") << "same size" << "pdf"
+                                                                                          << true;
         QTest::newRow("its report deleted, its report again") << "deleted" << "pdf" << false;
         QTest::newRow("its report left as it was, its text beside it") << "none" << "text" << false;
     }
@@ -650,8 +652,13 @@ private slots:
         App()->m_selectedLoggers = {App()->m_currentLogger};
         m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchPdf"))->trigger();
         QVERIFY(ReadAll(report).startsWith("%PDF"));
-        const QByteArray other = "%PDF-1.4\n% the report of logger ZZ000002\n";
-        if (since == QLatin1String("other")) {
+        QByteArray other = "%PDF-1.4\n% the report of logger ZZ000002\n";
+        if (since == QLatin1String("same size")) {
+            // Its bytes with one changed near the end: the size alone tells nothing.
+            other = ReadAll(report);
+            other[other.size() - 8] = char(other.at(other.size() - 8) ^ 0x20);
+        }
+        if (since == QLatin1String("other") || since == QLatin1String("same size")) {
             QFile file(report);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(other) == other.size());
         } else if (since == QLatin1String("deleted")) {
@@ -687,23 +694,29 @@ private slots:
         QTest::addColumn<QStringList>("before");  // batch actions before the restart
         QTest::addColumn<QString>("after");       // the batch action after it
         QTest::addColumn<int>("trip");            // the trip the logger then records
+        QTest::addColumn<QByteArray>("serial");   // the serial number it then holds
         QTest::addColumn<QString>("kept");        // the file refused; none when written
 
         const QStringList both{"text", "pdf"};
-        QTest::newRow("its text, a new trip, its text again") << QStringList{"text"} << "text" << 2 << ".txt";
-        QTest::newRow("its report, a new trip, its report again") << QStringList{"pdf"} << "pdf" << 2 << ".pdf";
-        QTest::newRow("its text and report, a new trip, its report again") << both << "pdf" << 2 << ".pdf";
-        QTest::newRow("its text and report, a new trip, its text again") << both << "text" << 2 << ".txt";
+        const QByteArray own("AB123456");
+        QTest::newRow("its text, a new trip, its text again") << QStringList{"text"} << "text" << 2 << own << ".txt";
+        QTest::newRow("its report, a new trip, its report again")
+            << QStringList{"pdf"} << "pdf" << 2 << own << ".pdf";
+        QTest::newRow("its text and report, a new trip, its report again") << both << "pdf" << 2 << own << ".pdf";
+        QTest::newRow("its text and report, a new trip, its text again") << both << "text" << 2 << own << ".txt";
+        QTest::newRow("its report, another serial number written into the logger, its report again")
+            << QStringList{"pdf"} << "pdf" << 1 << QByteArray("ZZ000002") << ".pdf";
         QTest::newRow("its text and report, the same trip read again, its report")
-            << both << "pdf" << 1 << QString();
-        QTest::newRow("its report, the same trip read again, its report") << QStringList{"pdf"} << "pdf" << 1
-                                                                            << QString();
+            << both << "pdf" << 1 << own << QString();
+        QTest::newRow("its report, the same trip read again, its report")
+            << QStringList{"pdf"} << "pdf" << 1 << own << QString();
     }
     void aBatchKeepsTheFilesOfATripBeforeARestart()
     {
         QFETCH(QStringList, before);
         QFETCH(QString, after);
         QFETCH(int, trip);
+        QFETCH(QByteArray, serial);
         QFETCH(QString, kept);
         settingStruct &settings = App()->m_settings;
         settings.subFolder = 0;
@@ -724,10 +737,11 @@ private slots:
         for (const QString &extension : {QStringLiteral(".txt"), QStringLiteral(".pdf")})
             written[extension] = ReadAll(base + extension);
 
-        // The logger records on, the same trip or a new one: the tick's reload
-        // reads it into the same record.
+        // The logger records on, the same trip or a new one, or holds the
+        // serial number written into it: the tick's reload reads it into the
+        // same record.
         m_volume->Write(QStringLiteral("LOG00001.VXL"),
-                        Image("AB123456", trip == 1 ? 50 : 5, "Freezer 2|Batch 117", quint16(trip), true));
+                        Image(serial, trip == 1 ? 50 : 5, "Freezer 2|Batch 117", quint16(trip), true));
         settings.automtion = Automation::AutoReload;
         const auto count = [this]() { return App()->m_loggers.at(App()->m_currentLogger).m_driver->RecordCountField(); };
         for (int tick = 0; tick < 30 && count() != (trip == 1 ? 50 : 5); ++tick)
@@ -735,6 +749,7 @@ private slots:
         Pump();
         QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).recordId, record);
         QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).m_driver->TripNumber(), trip);
+        QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).m_driver->SerialNumber(), QString::fromLatin1(serial));
         QCOMPARE(count(), trip == 1 ? 50 : 5);
 
         TestKit::Prompts().Clear();
@@ -808,6 +823,49 @@ private slots:
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList{base + said});
+    }
+
+    // Two loggers plugged at once whose memory files share a name, both
+    // selected: Export Batch writes the first one's files, keeps them from the
+    // second, and writes the first one's again the next time.
+    void aBatchOfTwoPluggedLoggersOfOneNameWritesTheFirsts_data()
+    {
+        QTest::addColumn<bool>("muFirst");  // the q4LcdMu logger selected first
+        QTest::newRow("q4Lcd logger first") << false;
+        QTest::newRow("q4LcdMu logger first") << true;
+    }
+    void aBatchOfTwoPluggedLoggersOfOneNameWritesTheFirsts()
+    {
+        QFETCH(bool, muFirst);
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
+        PlugAndSave("AB123456", 40);
+        if (QTest::currentTestFailed())
+            return;
+        const int lcd = App()->m_currentLogger;
+        FakeVolume mu = m_volumes->Plug(QStringLiteral("q4LcdMu"));
+        mu.Write(QStringLiteral("LOG00001.VXL"), MuImage("ZZ000002", 30, "Freezer 2|Batch 117"));
+        for (int tick = 0; tick < 3 && Current() != QLatin1String("ZZ000002"); ++tick)
+            Tick();
+        QCOMPARE(Current(), QStringLiteral("ZZ000002"));
+        Pump();
+        const int second = App()->m_currentLogger;
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const QByteArray first = muFirst ? "ZZ000002" : "AB123456";
+        const QByteArray other = muFirst ? "AB123456" : "ZZ000002";
+        for (int round = 0; round < 2; ++round) {
+            for (const QString &kind : {QStringLiteral("Text"), QStringLiteral("Pdf")}) {
+                TestKit::Prompts().Clear();
+                App()->m_selectedLoggers = muFirst ? QList<int>{second, lcd} : QList<int>{lcd, second};
+                m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatch") + kind)->trigger();
+                const QString path = base + (kind == QLatin1String("Text") ? QStringLiteral(".txt") : QStringLiteral(".pdf"));
+                QCOMPARE(TestKit::Prompts().Texts(),
+                         QStringList{path + QStringLiteral(" was not written: the file there may be another "
+                                                           "logger's, and is kept")});
+            }
+            const QByteArray text = ReadAll(base + QStringLiteral(".txt"));
+            QVERIFY(text.contains(first) && !text.contains(other));
+            QVERIFY(ReadAll(base + QStringLiteral(".pdf")).startsWith("%PDF"));
+        }
     }
 
     // A logger selected twice (with one of its channels) is exported twice by
