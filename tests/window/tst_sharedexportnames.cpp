@@ -372,6 +372,10 @@ private slots:
             << batch + ".pdf was not written: the file there may be another logger's, and is kept";
         QTest::newRow("Export Batch: another logger's text, then a data file of that name")
             << QStringList{"A batch text", "B auto vxl |LOG00001"} << "-+" << batch + ".vxl" + beside("LOG00001.txt");
+        QTest::newRow("Export Batch: the same logger's text and report written in German, then again")
+            << QStringList{"A batch text pdf de", "A batch text pdf"} << "--" << QString();
+        QTest::newRow("Export Batch: another logger's text written in German")
+            << QStringList{"A batch text de", "B batch text"} << "-+" << batch + mayBe;
         QTest::newRow("the same logger adds a report beside its text")
             << QStringList{"A auto txt", "A auto txt pdf", "A auto txt pdf"} << "---" << QString();
         QTest::newRow("the same logger adds a CSV beside its text and report")
@@ -420,6 +424,12 @@ private slots:
             QByteArray label = "Freezer 2|Batch 117";
             if (words.last().startsWith(QLatin1Char('|')))
                 label = "Freezer 2" + words.takeLast().toLatin1();
+            // "de": the step's files are written in German.
+            QTranslator german;
+            if (words.last() == QLatin1String("de")) {
+                words.removeLast();
+                QVERIFY(LoadTranslation(&german, kGerman) && QCoreApplication::installTranslator(&german));
+            }
             // "A2" is logger A on its second trip.
             const QByteArray serial = words.first().startsWith(QLatin1Char('A')) ? "AB123456" : "ZZ000002";
             const quint16 trip = words.first().endsWith(QLatin1Char('2')) ? 2 : 1;
@@ -457,6 +467,7 @@ private slots:
             if (words.at(1) != "auto")
                 for (const QString &word : words.mid(2))
                     m_window->findChild<QAction *>(actions.value(word))->trigger();
+            QCoreApplication::removeTranslator(&german);
             saidNow += TestKit::Prompts().Texts().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
             if (firstSaid.isEmpty())
                 firstSaid = TestKit::Prompts().Texts().value(0);
@@ -468,6 +479,8 @@ private slots:
                 QVERIFY2(was == words.first(), qPrintable(QStringLiteral("step %1 replaced %2 of logger %3")
                                                               .arg(steps.at(n), it.key(), was)));
                 owner[it.key()] = words.first();
+                if (!german.isEmpty() && it.key().endsWith(QLatin1String(".txt")))
+                    QVERIFY(!it.value().contains("Serial Number:"));
             }
         }
         QCOMPARE(saidNow, said);
