@@ -169,6 +169,14 @@ QString FileRefusal(const QString &path, const QString &usersFolder)
     return FirstRefusal(path, [&](const QString &written) { return FileRule(written, path, usersFolder); });
 }
 
+bool LiesIn(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    return Inside(PathLinks::Resolve(path).path, PathLinks::Resolve(folder).path)
+           || Inside(TypedAbsolute(path), TypedAbsolute(folder));
+}
+
 QString FolderRefusal(const QString &folder, const QString &usersFolder)
 {
     if (folder.isEmpty())

@@ -25,6 +25,11 @@ QString FileRefusal(const QString &path, const QString &usersFolder);
 // made: its links, a logger's volume, and the users folder.
 QString FolderRefusal(const QString &folder, const QString &usersFolder);
 
+// Whether path lies in folder, or is it, however either is reached: as typed,
+// or where their links lead; letter case aside, which counts more paths in,
+// never fewer.
+bool LiesIn(const QString &path, const QString &folder);
+
 // Why path may not be written because of the users folder usersFolder, either
 // way a write reaches it; empty when it may. A path whose links cannot be followed to their end may lead
 // anywhere and is refused. An empty usersFolder refuses nothing.

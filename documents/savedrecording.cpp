@@ -73,6 +73,11 @@ QString AnotherRecording()
     return QCoreApplication::translate("SavedRecording", "the file there holds another recording, which is kept");
 }
 
+QString MayBeAnotherLoggers()
+{
+    return QCoreApplication::translate("SavedRecording", "the file there may be another logger's, and is kept");
+}
+
 // The exports a run of one name writes beside its data file.
 constexpr const char *kExportExtensions[] = {".txt", ".csv", ".pdf", ".jpg"};
 
@@ -85,6 +90,15 @@ QString BaseOf(const QString &path)
 bool IsTextExport(const QString &path)
 {
     return path.endsWith(QLatin1String(".txt")) || path.endsWith(QLatin1String(".csv"));
+}
+
+// The head of a file's fingerprint: its size and the recording it was written
+// for (family, serial number and trip). A logger recording while plugged stays
+// one record as it is read again, also once it has started a new trip.
+QByteArray FingerprintHead(qint64 size, const CLoggerDriver &recording)
+{
+    return QByteArray::number(size) + ':' + QByteArray::number(recording.FamilyCode()) + ':'
+           + recording.SerialNumber().toUtf8().toHex() + ':' + QByteArray::number(recording.TripNumber()) + ':';
 }
 
 }  // namespace
@@ -118,13 +132,20 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
         return {};
     if (data == DataFile::Other)
         return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, AnotherRecording()};
+    // A file there that cannot be read as a data file (cut short, damaged) may
+    // be what is left of another logger's recording: nothing shows it to be
+    // this one's, so it is kept as an export would be.
+    if (!dataPath.isEmpty() && QFileInfo(dataPath).isFile())
+        return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, MayBeAnotherLoggers()};
     const auto ours = [&](const QString &path) {
-        // A file the caller wrote is known only while it is that file: one put
-        // in its place since may be another logger's.
+        // A file the caller wrote is known only while it is that file, and the
+        // recording is the one it was written for: one put in its place since
+        // may be another logger's, and a file of an earlier trip is that
+        // trip's.
         const auto wrote = known.constFind(path);
-        const auto unchanged = [&path](const QByteArray &print) {
-            return !print.isEmpty() && print.startsWith(QByteArray::number(QFileInfo(path).size()) + ':')
-                   && Fingerprint(path) == print;
+        const auto unchanged = [&path, &driver](const QByteArray &print) {
+            return !print.isEmpty() && print.startsWith(FingerprintHead(QFileInfo(path).size(), driver))
+                   && Fingerprint(path, driver) == print;
         };
         return (wrote != known.cend() && unchanged(*wrote))
                || (QFileInfo(path).isFile() && CFile::ExportIsOf(path, head));
@@ -152,14 +173,13 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
             || (!IsTextExport(path) && (ours(base + QStringLiteral(".txt")) || ours(base + QStringLiteral(".csv")))))
             continue;
         if (exports.contains(path))
-            return {path, QCoreApplication::translate("SavedRecording",
-                                                      "the file there may be another logger's, and is kept")};
+            return {path, MayBeAnotherLoggers()};
         return keptBeside(path);
     }
     return {};
 }
 
-QByteArray Fingerprint(const QString &path)
+QByteArray Fingerprint(const QString &path, const CLoggerDriver &recording)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -167,7 +187,7 @@ QByteArray Fingerprint(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
         return {};
-    return QByteArray::number(file.size()) + ':' + hash.result();
+    return FingerprintHead(file.size(), recording) + hash.result();
 }
 
 }  // namespace SavedRecording

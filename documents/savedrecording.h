@@ -35,7 +35,9 @@ struct Kept {
 // exports, the text, CSV, report and picture paths the run writes. head holds
 // the logger details rows of the recording, as its text export carries them;
 // known, files the caller wrote for this recording itself, each with its
-// Fingerprint when written: one changed since is no longer known.
+// Fingerprint when written: one changed since, or one written before the
+// recording became another (a logger's new trip read into the same record), is
+// no longer known.
 // A data file there of this recording lets every file be replaced; one of
 // another recording is kept. Without a data file of the run, the data file of
 // the exports' name stands for it. Otherwise each export of those names that is
@@ -49,8 +51,10 @@ struct Kept {
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
                 const QList<specStruct> &head, const QHash<QString, QByteArray> &known = {});
 
-// What tells the file at path from another put in its place: its size and a
-// hash of its bytes; empty when it is no file that can be read.
-QByteArray Fingerprint(const QString &path);
+// What tells the file at path, written for recording, from another put in its
+// place or a file written for another recording: its size, the recording's
+// family, serial number and trip, and a hash of its bytes; empty when it is no
+// file that can be read.
+QByteArray Fingerprint(const QString &path, const CLoggerDriver &recording);
 
 }  // namespace SavedRecording

@@ -6,6 +6,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/writeguard.h"
 #include "documents/documentnames.h"
 #include "documents/documentreports.h"
 #include "documents/savedrecording.h"
@@ -638,14 +639,14 @@ void MainWindow::ExportBatch(int kind)
         // one may be opened from the home folder: a file of that name there is
         // replaced only when it is found to be this recording's export. Beside
         // a document elsewhere, the outputs are named after the user's file.
+        // The home folder is known however the document's path reaches it.
         const loggerStruct &exported = app->m_loggers.at(at);
-        const QString home = QDir(app->GetHomePath()).absolutePath();
-        const QString outputFolder = QFileInfo(output).absolutePath();
-        const bool shared =
-            fromVolume || outputFolder == home || outputFolder.startsWith(home + QLatin1Char('/'));
+        const bool shared = fromVolume || WriteGuard::LiesIn(QFileInfo(output).absolutePath(), app->GetHomePath());
+        // The recording written, held while the write may process events.
+        const std::shared_ptr<CLoggerDriver> recording = exported.m_driver;
         const SavedRecording::Kept kept =
-            shared && exported.m_driver
-                ? SavedRecording::RunRefusal(QString(), {output}, *exported.m_driver, builder.SpecRows({&exported}),
+            shared && recording
+                ? SavedRecording::RunRefusal(QString(), {output}, *recording, builder.SpecRows({&exported}),
                                              BatchWrittenFor(recordId))
                 : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
@@ -659,8 +660,8 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
-        if (saved && shared)
-            m_batchWritten.insert(output, {recordId, SavedRecording::Fingerprint(output)});
+        if (saved && shared && recording)
+            m_batchWritten.insert(output, {recordId, SavedRecording::Fingerprint(output, *recording)});
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the
         // file was not written, with the outcome's note on the audit trail.

@@ -152,6 +152,42 @@ private slots:
         QCOMPARE(WriteGuard::UsersFolderRefusal(path, QString()), QString());
         QCOMPARE(WriteGuard::FileRefusal(path, QString()).isEmpty(), usersRule);
     }
+
+    // Whether a folder lies in another however either is reached: as given,
+    // through links to it, by "..", in another letter case.
+    void liesIn_data()
+    {
+        QTest::addColumn<QString>("path");    // under the test's home, "~" for it
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("in");
+        QTest::newRow("the folder itself") << "~/out" << "~/out" << true;
+        QTest::newRow("a sub-folder") << "~/out/Freezer 2" << "~/out" << true;
+        QTest::newRow("a sub-folder, the folder ending in /") << "~/out/Freezer 2" << "~/out/" << true;
+        QTest::newRow("a sub-folder by ..") << "~/elsewhere/../out/Freezer 2" << "~/out" << true;
+        QTest::newRow("a sub-folder through a link to the folder") << "~/outLink/Freezer 2" << "~/out" << true;
+        QTest::newRow("a sub-folder, the folder given by a link") << "~/out/Freezer 2" << "~/outLink" << true;
+        // Files written by a name in the folder count as its own.
+        QTest::newRow("a sub-folder that is a link leading out") << "~/out/away" << "~/out" << true;
+        QTest::newRow("another letter case") << "~/OUT/Freezer 2" << "~/out" << true;
+        QTest::newRow("a look-alike name") << "~/out2/Freezer 2" << "~/out" << false;
+        QTest::newRow("the folder above") << "~" << "~/out" << false;
+        QTest::newRow("no folder") << "~/out" << "" << false;
+    }
+    void liesIn()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, in);
+        const QString home = TestKit::Home();
+        QDir(home + QStringLiteral("/elsewhere")).removeRecursively();
+        QVERIFY(QDir().mkpath(Out() + QStringLiteral("/Freezer 2")) && QDir().mkpath(home + QStringLiteral("/elsewhere"))
+                && QDir().mkpath(home + QStringLiteral("/out2/Freezer 2")));
+        QFile::remove(home + QStringLiteral("/outLink"));
+        QFile::remove(Out() + QStringLiteral("/away"));
+        QVERIFY(QFile::link(Out(), home + QStringLiteral("/outLink")));
+        QVERIFY(QFile::link(home + QStringLiteral("/elsewhere"), Out() + QStringLiteral("/away")));
+        QCOMPARE(WriteGuard::LiesIn(path.replace(QLatin1Char('~'), home), folder.replace(QLatin1Char('~'), home)), in);
+    }
 };
 
 VEXLO_TEST_MAIN(TestUsersFolderRule)

@@ -293,6 +293,50 @@ private slots:
                                                    "and is kept")});
     }
 
+    // A data file of another logger cut short where a run of its name would
+    // write: automatic saving and Export Batch keep it, and the file the run
+    // did not write is audited as failed.
+    void aRunKeepingADataFileCutShortAuditsIt_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("automatic saving") << false;
+        QTest::newRow("Export Batch") << true;
+    }
+    void aRunKeepingADataFileCutShortAuditsIt()
+    {
+        QFETCH(bool, batch);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        App()->m_settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
+        const auto image = [](const QByteArray &serial) {
+            Bytes bytes = Q4LcdImage::Header(DocumentFixture::Readings(30));
+            bytes.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+            bytes.Text(q4LcdHeader::strDeviceDescription, "Freezer 2|LOG00001", q4LcdHeader::strDeviceDescriptionLength);
+            return QByteArray(bytes);
+        };
+        const QString base = Out() + QStringLiteral("/Freezer 2/LOG00001");
+        const QByteArray cut = QByteArray(image("ZZ000002")).left(300);
+        QVERIFY(WriteBytes(base + QStringLiteral(".vxl"), cut));
+        App()->m_settings.automtion = batch ? 0 : Automation::SaveData | Automation::SaveText;
+        FakeVolumes volumes;
+        volumes.Plug(QStringLiteral("q4Lcd")).Write(QStringLiteral("LOG00001.VXL"), image("AB123456"));
+        const int first = int(Audit().size());
+        Tick();
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        if (batch) {
+            App()->m_selectedLoggers = {0};
+            m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
+        }
+        const QString kept = base + (batch ? QStringLiteral(".txt") : QStringLiteral(".vxl"));
+        QCOMPARE(FileLinesSince(first), Written({kept}, false));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
+        QFile file(base + QStringLiteral(".vxl"));
+        QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == cut);
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY2(TestKit::Prompts().Texts().first().startsWith(kept + QStringLiteral(" was not written: ")),
+                 qPrintable(TestKit::Prompts().Texts().first()));
+    }
+
     // Cal Save on the calibration page: the stamped calibration file in the
     // report folder, audited as written, or, with that folder blocked by a
     // plain file, audited as failed and said in the status bar; the

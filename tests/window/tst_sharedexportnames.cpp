@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMap>
 #include <QStatusBar>
 #include <QTranslator>
@@ -38,13 +39,17 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A q4Lcd logger of batch 117 in freezer 2: its serial, trip 1 and readings.
-QByteArray Image(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117")
+// A q4Lcd logger of batch 117 in freezer 2: its serial, readings and trip
+// (1 unless said), stopped or still recording.
+QByteArray Image(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117",
+                 quint16 trip = 1, bool recording = false)
 {
     Bytes bytes = Q4LcdImage::Header(DocumentFixture::Readings(readings));
     bytes.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
     bytes.Text(q4LcdHeader::strDeviceDescription, description, q4LcdHeader::strDeviceDescriptionLength);
-    bytes.U16LE(q4LcdHeader::currentTrip, 1);
+    bytes.U16LE(q4LcdHeader::currentTrip, trip);
+    if (recording)
+        bytes.U32LE(q4LcdHeader::status, 0x21000041);
     return bytes;
 }
 
@@ -77,7 +82,7 @@ class TestSharedExportNames : public QObject
     // The logger plugged (after the one plugged before has left), read by the
     // detection tick and saved by the window's request pump.
     void PlugAndSave(const QByteArray &serial, int readings, const QByteArray &description = "Freezer 2|Batch 117",
-                     const QString &family = QStringLiteral("q4Lcd"))
+                     const QString &family = QStringLiteral("q4Lcd"), quint16 trip = 1)
     {
         if (m_volume) {
             m_volume->Unplug();
@@ -86,7 +91,7 @@ class TestSharedExportNames : public QObject
         }
         m_volume = m_volumes->Plug(family);
         m_volume->Write(QStringLiteral("LOG00001.VXL"), family == QLatin1String("q4Lcd")
-                                                            ? Image(serial, readings, description)
+                                                            ? Image(serial, readings, description, trip)
                                                             : MuImage(serial, readings, description));
         for (int tick = 0; tick < 3 && Current() != QString::fromLatin1(serial); ++tick)
             Tick();
@@ -318,7 +323,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder
+        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder, "@" for a link to it
 
         const QString label = QStringLiteral("~/Freezer 2/Batch 117");
         const QString batch = QStringLiteral("~/Freezer 2/LOG00001");
@@ -355,6 +360,22 @@ private slots:
             << "----" << QString();
         QTest::newRow("Export Batch: a copy of another logger's memory file opened from the home folder")
             << QStringList{"A batch text", "B open text"} << "-+" << batch + mayBe;
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened through a link to the home folder")
+            << QStringList{"A batch text", "B open-link text"} << "-+"
+            << QStringLiteral("@/Freezer 2/LOG00001") + mayBe;
+        QTest::newRow("Export Batch: a text beside its data file of the same logger's other trip")
+            << QStringList{"A auto vxl |LOG00001", "A2 batch text"} << "-+" << batch + ".txt" + beside("LOG00001.vxl");
+        QTest::newRow("Export Batch: the same logger's text of its other trip")
+            << QStringList{"A batch text", "A2 batch text"} << "-+" << batch + mayBe;
+        QTest::newRow("Export Batch: the same logger's report of its other trip")
+            << QStringList{"A batch pdf", "A2 batch pdf"} << "-+"
+            << batch + ".pdf was not written: the file there may be another logger's, and is kept";
+        QTest::newRow("Export Batch: another logger's text, then a data file of that name")
+            << QStringList{"A batch text", "B auto vxl |LOG00001"} << "-+" << batch + ".vxl" + beside("LOG00001.txt");
+        QTest::newRow("Export Batch: the same logger's text and report written in German, then again")
+            << QStringList{"A batch text pdf de", "A batch text pdf"} << "--" << QString();
+        QTest::newRow("Export Batch: another logger's text written in German")
+            << QStringList{"A batch text de", "B batch text"} << "-+" << batch + mayBe;
         QTest::newRow("the same logger adds a report beside its text")
             << QStringList{"A auto txt", "A auto txt pdf", "A auto txt pdf"} << "---" << QString();
         QTest::newRow("the same logger adds a CSV beside its text and report")
@@ -403,33 +424,50 @@ private slots:
             QByteArray label = "Freezer 2|Batch 117";
             if (words.last().startsWith(QLatin1Char('|')))
                 label = "Freezer 2" + words.takeLast().toLatin1();
-            const QByteArray serial = words.first() == "A" ? "AB123456" : "ZZ000002";
+            // "de": the step's files are written in German.
+            QTranslator german;
+            if (words.last() == QLatin1String("de")) {
+                words.removeLast();
+                QVERIFY(LoadTranslation(&german, kGerman) && QCoreApplication::installTranslator(&german));
+            }
+            // "A2" is logger A on its second trip.
+            const QByteArray serial = words.first().startsWith(QLatin1Char('A')) ? "AB123456" : "ZZ000002";
+            const quint16 trip = words.first().endsWith(QLatin1Char('2')) ? 2 : 1;
             settings.automtion = 0;
             if (words.at(1) == "auto")
                 for (const QString &word : words.mid(2))
                     settings.automtion |= bits.value(word);
             const QMap<QString, QByteArray> before = files();
             TestKit::Prompts().Clear();
-            if (words.at(1) == "open") {
+            if (words.at(1).startsWith(QLatin1String("open"))) {
                 // A copy of the logger's memory file, kept in its home folder,
-                // dropped onto the window and batch-exported beside itself.
+                // dropped onto the window and batch-exported beside itself;
+                // "open-link" drops it by a path through a link to the home
+                // folder.
                 const QString copy = App()->HomePathOf(&App()->m_loggers.at(App()->m_currentLogger))
                                      + QStringLiteral("/LOG00001.VXL");
                 QFile file(copy);
-                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Image(serial, 40 + 10 * n)) > 0);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Image(serial, 40 + 10 * n, label, trip)) > 0);
                 file.close();
-                DocumentFixture::Drop(m_window.get(), copy);
+                QString dropped = copy;
+                if (words.at(1) == QLatin1String("open-link")) {
+                    const QString link = TestKit::Home() + QStringLiteral("/linked home");
+                    QVERIFY(QFileInfo(link).isSymLink() || QFile::link(home, link));
+                    dropped.replace(home, link);
+                }
+                DocumentFixture::Drop(m_window.get(), dropped);
                 QCOMPARE(Current(), QString::fromLatin1(serial));
                 App()->m_selectedLoggers = {App()->m_currentLogger};
                 QFile::remove(copy);
             } else {
-                PlugAndSave(serial, 40 + 10 * n, label);
+                PlugAndSave(serial, 40 + 10 * n, label, QStringLiteral("q4Lcd"), trip);
             }
             if (QTest::currentTestFailed())
                 return;
             if (words.at(1) != "auto")
                 for (const QString &word : words.mid(2))
                     m_window->findChild<QAction *>(actions.value(word))->trigger();
+            QCoreApplication::removeTranslator(&german);
             saidNow += TestKit::Prompts().Texts().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
             if (firstSaid.isEmpty())
                 firstSaid = TestKit::Prompts().Texts().value(0);
@@ -441,10 +479,14 @@ private slots:
                 QVERIFY2(was == words.first(), qPrintable(QStringLiteral("step %1 replaced %2 of logger %3")
                                                               .arg(steps.at(n), it.key(), was)));
                 owner[it.key()] = words.first();
+                if (!german.isEmpty() && it.key().endsWith(QLatin1String(".txt")))
+                    QVERIFY(!it.value().contains("Serial Number:"));
             }
         }
         QCOMPARE(saidNow, said);
-        QCOMPARE(firstSaid, QString(first).replace(QLatin1Char('~'), home));
+        QCOMPARE(firstSaid, QString(first)
+                                .replace(QLatin1Char('~'), home)
+                                .replace(QLatin1Char('@'), TestKit::Home() + QStringLiteral("/linked home")));
     }
 
     // A logger's head rows name it whatever its description holds (separators,
@@ -605,6 +647,8 @@ private slots:
 
         QTest::newRow("another report in its place, its report again") << "other" << "pdf" << true;
         QTest::newRow("another report in its place, its text beside it") << "other" << "text" << true;
+        QTest::newRow("another report of the same size in its place, its report again") << "same size" << "pdf"
+                                                                                          << true;
         QTest::newRow("its report deleted, its report again") << "deleted" << "pdf" << false;
         QTest::newRow("its report left as it was, its text beside it") << "none" << "text" << false;
     }
@@ -621,8 +665,13 @@ private slots:
         App()->m_selectedLoggers = {App()->m_currentLogger};
         m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchPdf"))->trigger();
         QVERIFY(ReadAll(report).startsWith("%PDF"));
-        const QByteArray other = "%PDF-1.4\n% the report of logger ZZ000002\n";
-        if (since == QLatin1String("other")) {
+        QByteArray other = "%PDF-1.4\n% the report of logger ZZ000002\n";
+        if (since == QLatin1String("same size")) {
+            // Its bytes with one changed near the end: the size alone tells nothing.
+            other = ReadAll(report);
+            other[other.size() - 8] = char(other.at(other.size() - 8) ^ 0x20);
+        }
+        if (since == QLatin1String("other") || since == QLatin1String("same size")) {
             QFile file(report);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(other) == other.size());
         } else if (since == QLatin1String("deleted")) {
@@ -645,6 +694,190 @@ private slots:
             QCOMPARE(TestKit::Prompts().Texts(), QStringList());
             QVERIFY(ReadAll(report).startsWith("%PDF") && ReadAll(report) != other);
             QVERIFY(QFileInfo(written).isFile());
+        }
+    }
+
+    // A logger recording while plugged is read again from its volume into the
+    // same record, also after it was restarted for a new trip (by its button):
+    // the files Export Batch wrote for the earlier trip hold that trip, the
+    // only copy once the logger records anew, and are kept; the same trip read
+    // again with more readings replaces them.
+    void aBatchKeepsTheFilesOfATripBeforeARestart_data()
+    {
+        QTest::addColumn<QStringList>("before");  // batch actions before the restart
+        QTest::addColumn<QString>("after");       // the batch action after it
+        QTest::addColumn<int>("trip");            // the trip the logger then records
+        QTest::addColumn<QByteArray>("serial");   // the serial number it then holds
+        QTest::addColumn<QString>("kept");        // the file refused; none when written
+
+        const QStringList both{"text", "pdf"};
+        const QByteArray own("AB123456");
+        QTest::newRow("its text, a new trip, its text again") << QStringList{"text"} << "text" << 2 << own << ".txt";
+        QTest::newRow("its report, a new trip, its report again")
+            << QStringList{"pdf"} << "pdf" << 2 << own << ".pdf";
+        QTest::newRow("its text and report, a new trip, its report again") << both << "pdf" << 2 << own << ".pdf";
+        QTest::newRow("its text and report, a new trip, its text again") << both << "text" << 2 << own << ".txt";
+        QTest::newRow("its report, another serial number written into the logger, its report again")
+            << QStringList{"pdf"} << "pdf" << 1 << QByteArray("ZZ000002") << ".pdf";
+        QTest::newRow("its text and report, the same trip read again, its report")
+            << both << "pdf" << 1 << own << QString();
+        QTest::newRow("its report, the same trip read again, its report")
+            << QStringList{"pdf"} << "pdf" << 1 << own << QString();
+    }
+    void aBatchKeepsTheFilesOfATripBeforeARestart()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, after);
+        QFETCH(int, trip);
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, kept);
+        settingStruct &settings = App()->m_settings;
+        settings.subFolder = 0;
+        const QString base = settings.HomePath + QStringLiteral("/LOG00001");
+        const QMap<QString, QString> actions{{"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}};
+        // A logger plugged while recording its first trip.
+        m_volume = m_volumes->Plug(QStringLiteral("q4Lcd"));
+        m_volume->Write(QStringLiteral("LOG00001.VXL"), Image("AB123456", 40, "Freezer 2|Batch 117", 1, true));
+        for (int tick = 0; tick < 3 && Current().isEmpty(); ++tick)
+            Tick();
+        QCOMPARE(Current(), QStringLiteral("AB123456"));
+        Pump();
+        const quint64 record = App()->m_loggers.at(App()->m_currentLogger).recordId;
+        for (const QString &action : before)
+            m_window->findChild<QAction *>(actions.value(action))->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QMap<QString, QByteArray> written;
+        for (const QString &extension : {QStringLiteral(".txt"), QStringLiteral(".pdf")})
+            written[extension] = ReadAll(base + extension);
+
+        // The logger records on, the same trip or a new one, or holds the
+        // serial number written into it: the tick's reload reads it into the
+        // same record.
+        m_volume->Write(QStringLiteral("LOG00001.VXL"),
+                        Image(serial, trip == 1 ? 50 : 5, "Freezer 2|Batch 117", quint16(trip), true));
+        settings.automtion = Automation::AutoReload;
+        const auto count = [this]() { return App()->m_loggers.at(App()->m_currentLogger).m_driver->RecordCountField(); };
+        for (int tick = 0; tick < 30 && count() != (trip == 1 ? 50 : 5); ++tick)
+            Tick();
+        Pump();
+        QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).recordId, record);
+        QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).m_driver->TripNumber(), trip);
+        QCOMPARE(App()->m_loggers.at(App()->m_currentLogger).m_driver->SerialNumber(), QString::fromLatin1(serial));
+        QCOMPARE(count(), trip == 1 ? 50 : 5);
+
+        TestKit::Prompts().Clear();
+        App()->m_selectedLoggers = {App()->m_currentLogger};
+        m_window->findChild<QAction *>(actions.value(after))->trigger();
+        const QString extension = after == QLatin1String("pdf") ? QStringLiteral(".pdf") : QStringLiteral(".txt");
+        if (kept.isEmpty()) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QVERIFY(ReadAll(base + extension) != written.value(extension));
+            return;
+        }
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            QVERIFY2(ReadAll(base + it.key()) == it.value(), qPrintable(it.key()));
+        const QString line =
+            base + kept + QStringLiteral(" was not written: the file there may be another logger's, and is kept");
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{line});
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text(), line);
+    }
+
+    // A file at the data file's name that cannot be read as one (cut short,
+    // damaged, of no data) may be what is left of another logger's recording:
+    // a run of that name keeps it and writes nothing, automatic saving and
+    // Export Batch alike, and says so.
+    void aDataFileThatCannotBeReadIsKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QByteArray>("owner");   // the logger whose data file it was
+        QTest::addColumn<bool>("batch");         // the next logger is batch-exported, not saved automatically
+        QTest::addColumn<QString>("said");       // after the path
+
+        const QString mayBe = QStringLiteral(".vxl was not written: the file there may be another logger's, and is kept");
+        const QString beside =
+            QStringLiteral(".txt was not written: LOG00001.vxl beside it may be another logger's, and is kept");
+        QTest::newRow("another logger's data file cut short") << "cut" << QByteArray("ZZ000002") << false << mayBe;
+        QTest::newRow("a file of no data at its name") << "garbage" << QByteArray("ZZ000002") << false << mayBe;
+        QTest::newRow("its own data file cut short") << "cut" << QByteArray("AB123456") << false << mayBe;
+        QTest::newRow("Export Batch beside another logger's data file cut short")
+            << "cut" << QByteArray("ZZ000002") << true << beside;
+    }
+    void aDataFileThatCannotBeReadIsKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QByteArray, owner);
+        QFETCH(bool, batch);
+        QFETCH(QString, said);
+        settingStruct &settings = App()->m_settings;
+        const QString base = settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
+        settings.automtion = Automation::SaveData;
+        PlugAndSave(owner, 40, "Freezer 2|LOG00001");
+        if (QTest::currentTestFailed())
+            return;
+        QByteArray data = ReadAll(base + QStringLiteral(".vxl"));
+        QVERIFY(data.startsWith('\xAA'));
+        if (damage == QLatin1String("cut"))
+            data.truncate(data.size() / 2);
+        else
+            data.fill('x');
+        QFile file(base + QStringLiteral(".vxl"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size());
+        file.close();
+
+        TestKit::Prompts().Clear();
+        settings.automtion = batch ? 0 : Automation::SaveData | Automation::SaveText;
+        PlugAndSave("AB123456", 60, "Freezer 2|LOG00001");
+        if (QTest::currentTestFailed())
+            return;
+        if (batch) {
+            App()->m_selectedLoggers = {App()->m_currentLogger};
+            m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
+        }
+        QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{base + said});
+    }
+
+    // Two loggers plugged at once whose memory files share a name, both
+    // selected: Export Batch writes the first one's files, keeps them from the
+    // second, and writes the first one's again the next time.
+    void aBatchOfTwoPluggedLoggersOfOneNameWritesTheFirsts_data()
+    {
+        QTest::addColumn<bool>("muFirst");  // the q4LcdMu logger selected first
+        QTest::newRow("q4Lcd logger first") << false;
+        QTest::newRow("q4LcdMu logger first") << true;
+    }
+    void aBatchOfTwoPluggedLoggersOfOneNameWritesTheFirsts()
+    {
+        QFETCH(bool, muFirst);
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
+        PlugAndSave("AB123456", 40);
+        if (QTest::currentTestFailed())
+            return;
+        const int lcd = App()->m_currentLogger;
+        FakeVolume mu = m_volumes->Plug(QStringLiteral("q4LcdMu"));
+        mu.Write(QStringLiteral("LOG00001.VXL"), MuImage("ZZ000002", 30, "Freezer 2|Batch 117"));
+        for (int tick = 0; tick < 3 && Current() != QLatin1String("ZZ000002"); ++tick)
+            Tick();
+        QCOMPARE(Current(), QStringLiteral("ZZ000002"));
+        Pump();
+        const int second = App()->m_currentLogger;
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const QByteArray first = muFirst ? "ZZ000002" : "AB123456";
+        const QByteArray other = muFirst ? "AB123456" : "ZZ000002";
+        for (int round = 0; round < 2; ++round) {
+            for (const QString &kind : {QStringLiteral("Text"), QStringLiteral("Pdf")}) {
+                TestKit::Prompts().Clear();
+                App()->m_selectedLoggers = muFirst ? QList<int>{second, lcd} : QList<int>{lcd, second};
+                m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatch") + kind)->trigger();
+                const QString path = base + (kind == QLatin1String("Text") ? QStringLiteral(".txt") : QStringLiteral(".pdf"));
+                QCOMPARE(TestKit::Prompts().Texts(),
+                         QStringList{path + QStringLiteral(" was not written: the file there may be another "
+                                                           "logger's, and is kept")});
+            }
+            const QByteArray text = ReadAll(base + QStringLiteral(".txt"));
+            QVERIFY(text.contains(first) && !text.contains(other));
+            QVERIFY(ReadAll(base + QStringLiteral(".pdf")).startsWith("%PDF"));
         }
     }
 
