@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <limits>
 #include <new>
 
 using namespace q4LcdMuHeader;
@@ -142,11 +143,12 @@ void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)
         return;
     tripStruct &trip = m_trips[index];
     // A trip's figures start from the header's "no value" marks; without
-    // samples the trip keeps them and the record keeps its own figures.
+    // samples the trip keeps them and the record keeps its own figures. A
+    // trip of fault marks only has no average either.
     SeriesStats stats;
     stats.highest = -20000;
     stats.lowest = 20000;
-    stats.average = 0;
+    stats.average = std::numeric_limits<double>::quiet_NaN();
     stats.highIndex = trip.maxIndex;
     stats.lowIndex = trip.minIndex;
     const QList<double> empty;

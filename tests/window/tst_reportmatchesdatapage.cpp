@@ -14,8 +14,10 @@
 
 #include "loggers/common/modelrules.h"
 #include "platform/clock.h"
+#include "views/cplot.h"
 #include "views/ctable.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -739,6 +741,62 @@ private slots:
             QCOMPARE(readings.size(), 3);
             QCOMPARE(readings.at(1), second);
         }
+    }
+
+
+    // The graph's statistics box ("Max:", "Min:", "Avg: ") of a trip selected
+    // in the tree while the graph is shown leaves the model's fault marks out,
+    // also in a later trip: a trip of marks alone has no extremes and no
+    // average to show.
+    void tripGraphStatisticsLeaveFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("trip");
+        QTest::addColumn<QList<int>>("marked");  // samples of the recording written as the -50.00 mark
+        QTest::addColumn<QStringList>("box");
+        // Trip 1: 4.00 and 4.20 °C at 13:00 and 13:01; trip 2: 4.40, 4.60 and
+        // 4.80 °C at 13:03 to 13:05.
+        QTest::newRow("°C") << true << 0 << QList<int>{1}
+                            << QStringList{"Max:13:00:00 4.00°C", "Min:13:00:00 4.00°C", "Avg: 4.00°C"};
+        QTest::newRow("°F") << false << 0 << QList<int>{1}
+                            << QStringList{"Max:13:00:00 39.20°F", "Min:13:00:00 39.20°F", "Avg: 39.20°F"};
+        QTest::newRow("mark inside the second trip")
+            << true << 1 << QList<int>{1, 4} << QStringList{"Max:13:05:00 4.80°C", "Min:13:03:00 4.40°C", "Avg: 4.60°C"};
+        QTest::newRow("trip of marks alone") << true << 0 << QList<int>{0, 1}
+                                             << QStringList{"<none>", "<none>", "Avg: "};
+    }
+    void tripGraphStatisticsLeaveFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(int, trip);
+        QFETCH(QList<int>, marked);
+        QFETCH(QStringList, box);
+        Bytes image(1024, 0);
+        image.Raw(0, Q4LcdMuImage::Firmware603(true));
+        image.Text(164, "q4LcdMuT1", 17);
+        for (int sample : marked)
+            image.U16BE(1024 + 2 * sample, quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF)));
+        settingStruct &settings = App()->m_settings;
+        settings.modeCelsius = celsius;
+        settings.modeHRLEnable = 1;
+        settings.showStatistics = true;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QVERIFY(item && item->childCount() == 2);
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(trip)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, trip);
+        QVERIFY(m_window->m_plot);
+        QStringList shown;
+        for (int slot : {0, 1, 2}) {
+            const auto *label = static_cast<const QCPItemText *>(m_window->m_plot->m_statisticsItems[slot]);
+            shown << (label ? label->text() : QStringLiteral("<none>"));
+        }
+        QCOMPARE(shown, box);
     }
 };
 
