@@ -195,6 +195,10 @@ QDateTime Cq4LcdMu::RecordedLast() const
 
 bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
 {
+    // A trip shown narrows the header to its own samples and clocks; the
+    // readings are always those of the whole recording.
+    if (m_shownTrip >= 0 && !m_rangeApplied && m_headerCopy.size() == Size)
+        Vexlo = m_headerCopy;
     const settingStruct &settings = *Settings();
     const bool celsius = settings.modeCelsius;
     const quint32 flags = U32(status);

@@ -798,6 +798,76 @@ private slots:
         }
         QCOMPARE(shown, box);
     }
+
+    // A trip selected in the tree narrows what is shown, never the recording:
+    // after a change of unit the logger, or its data file opened, still holds
+    // both trips and every sample, and so does the data file of its whole
+    // recording saved then and opened again.
+    void tripShownKeepsWholeRecording_data()
+    {
+        QTest::addColumn<bool>("opened");  // the trip of the logger's data file, opened
+        QTest::newRow("plugged logger") << false;
+        QTest::newRow("data file opened") << true;
+    }
+    void tripShownKeepsWholeRecording()
+    {
+        QFETCH(bool, opened);
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Firmware603(true)));
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        // Saves the whole recording of the record at top and opens the file.
+        const auto saveAndOpen = [&](int top) {
+            tree->clearSelection();
+            tree->topLevelItem(top)->setSelected(true);
+            QDir(folder.path()).removeRecursively();
+            QDir().mkpath(folder.path());
+            m_window->ui->m_actionSave->trigger();
+            const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+            if (saved.size() != 1)
+                return false;
+            const qsizetype before = App()->m_loggers.size();
+            m_window->LoadFile({folder.filePath(saved.first())});
+            Pump();
+            return App()->m_loggers.size() == before + 1;
+        };
+        const int top = opened ? 1 : 0;
+        if (opened)
+            QVERIFY(saveAndOpen(0));
+        QVERIFY(tree->topLevelItem(top) && tree->topLevelItem(top)->childCount() == 2);
+        tree->topLevelItem(top)->setExpanded(true);
+        tree->clearSelection();
+        tree->topLevelItem(top)->child(0)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, 0);
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
+            return int(QDialog::Accepted);
+        });
+        m_window->ui->m_actionPreferences->trigger();
+        QVERIFY(!App()->m_settings.modeCelsius);
+        // The trip is still the one shown, in the new unit.
+        QCOMPARE(App()->m_currentLogger, top);
+        QCOMPARE(App()->m_currentChild, 0);
+        QCOMPARE(App()->m_loggers.at(top).dataY.value(0), (QList<double>{39.2, 39.56}));
+
+        QVERIFY(saveAndOpen(top));
+        // The record and the data file saved from it: two trips, the whole
+        // recording's six samples.
+        for (int record : {top, top + 1}) {
+            QTreeWidgetItem *item = tree->topLevelItem(record);
+            QVERIFY(item);
+            QCOMPARE(item->childCount(), 2);
+            tree->clearSelection();
+            item->setSelected(true);
+            QCOMPARE(App()->m_currentLogger, record);
+            QCOMPARE(App()->m_currentChild, -1);
+            QCOMPARE(App()->m_loggers.at(record).dataY.value(0).size(), 6);
+        }
+    }
 };
 
 VEXLO_TEST_MAIN(TestReportMatchesDataPage)
