@@ -800,18 +800,27 @@ private slots:
     }
 
     // A trip selected in the tree narrows what is shown, never the recording:
-    // after a change of unit the logger, or its data file opened, still holds
-    // both trips and every sample, and so does the data file of its whole
-    // recording saved then and opened again.
+    // after a change of unit, or the graph's range set to the data and back,
+    // the logger or its data file opened still holds both trips and every
+    // sample, and so does the data file of its whole recording saved then
+    // and opened again.
     void tripShownKeepsWholeRecording_data()
     {
         QTest::addColumn<bool>("opened");  // the trip of the logger's data file, opened
-        QTest::newRow("plugged logger") << false;
-        QTest::newRow("data file opened") << true;
+        QTest::addColumn<bool>("range");  // the graph's range to the data and back, else a change of unit
+        QTest::addColumn<int>("trip");
+        QTest::addColumn<QList<double>>("shown");  // the trip's readings afterwards
+        QTest::newRow("plugged logger, unit") << false << false << 0 << QList<double>{39.2, 39.56};
+        QTest::newRow("data file opened, unit") << true << false << 0 << QList<double>{39.2, 39.56};
+        QTest::newRow("plugged logger, range") << false << true << 1 << QList<double>{4.4, 4.6, 4.8};
+        QTest::newRow("data file opened, range") << true << true << 1 << QList<double>{4.4, 4.6, 4.8};
     }
     void tripShownKeepsWholeRecording()
     {
         QFETCH(bool, opened);
+        QFETCH(bool, range);
+        QFETCH(int, trip);
+        QFETCH(QList<double>, shown);
         App()->m_settings.modeCelsius = true;
         App()->m_settings.modeHRLEnable = 1;
         FakeVolumes volumes;
@@ -840,19 +849,26 @@ private slots:
             QVERIFY(saveAndOpen(0));
         QVERIFY(tree->topLevelItem(top) && tree->topLevelItem(top)->childCount() == 2);
         tree->topLevelItem(top)->setExpanded(true);
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
         tree->clearSelection();
-        tree->topLevelItem(top)->child(0)->setSelected(true);
-        QCOMPARE(App()->m_currentChild, 0);
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
-            return int(QDialog::Accepted);
-        });
-        m_window->ui->m_actionPreferences->trigger();
-        QVERIFY(!App()->m_settings.modeCelsius);
-        // The trip is still the one shown, in the new unit.
+        tree->topLevelItem(top)->child(trip)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, trip);
+        if (range) {
+            m_window->SetGraphRange2Data(true);
+            QVERIFY(App()->m_loggers.at(top).rangeToData);
+            m_window->SetGraphRange2Data(false);
+        } else {
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
+                return int(QDialog::Accepted);
+            });
+            m_window->ui->m_actionPreferences->trigger();
+            QVERIFY(!App()->m_settings.modeCelsius);
+        }
+        // The trip is still the one shown, with its own readings.
         QCOMPARE(App()->m_currentLogger, top);
-        QCOMPARE(App()->m_currentChild, 0);
-        QCOMPARE(App()->m_loggers.at(top).dataY.value(0), (QList<double>{39.2, 39.56}));
+        QCOMPARE(App()->m_currentChild, trip);
+        QCOMPARE(App()->m_loggers.at(top).dataY.value(0), shown);
 
         QVERIFY(saveAndOpen(top));
         // The record and the data file saved from it: two trips, the whole
