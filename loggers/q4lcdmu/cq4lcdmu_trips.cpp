@@ -73,6 +73,13 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
 {
     if (index >= m_trips.size() || index < -1)
         index = -1;
+    // The trip or the whole recording is shown whole: a graph range cut from
+    // what was shown before ends, and the copy kept is the whole recording's.
+    if (m_rangeApplied && m_tripsWholeHeader.size() == Size) {
+        m_headerCopy = m_tripsWholeHeader;
+        m_rangeApplied = false;
+        logger->rangeToData = 0;
+    }
     // Every series beyond the first two (light) stays as it is.
     QList<QList<double>> rest = logger->dataY.mid(qMin<qsizetype>(logger->dataY.size(), m_seriesHum.isEmpty() ? 1 : 2));
     logger->dataX.clear();

@@ -800,25 +800,29 @@ private slots:
     }
 
     // A trip selected in the tree narrows what is shown, never the recording:
-    // after a change of unit, or the graph's range set to the data and back,
+    // after a change of unit, or the graph's range set to the data (and back),
     // the logger or its data file opened still holds both trips and every
     // sample, and so does the data file of its whole recording saved then
     // and opened again.
     void tripShownKeepsWholeRecording_data()
     {
         QTest::addColumn<bool>("opened");  // the trip of the logger's data file, opened
-        QTest::addColumn<bool>("range");  // the graph's range to the data and back, else a change of unit
+        QTest::addColumn<QString>("way");  // "unit", "range and back", "range kept"
         QTest::addColumn<int>("trip");
         QTest::addColumn<QList<double>>("shown");  // the trip's readings afterwards
-        QTest::newRow("plugged logger, unit") << false << false << 0 << QList<double>{39.2, 39.56};
-        QTest::newRow("data file opened, unit") << true << false << 0 << QList<double>{39.2, 39.56};
-        QTest::newRow("plugged logger, range") << false << true << 1 << QList<double>{4.4, 4.6, 4.8};
-        QTest::newRow("data file opened, range") << true << true << 1 << QList<double>{4.4, 4.6, 4.8};
+        QTest::newRow("plugged logger, unit") << false << "unit" << 0 << QList<double>{39.2, 39.56};
+        QTest::newRow("data file opened, unit") << true << "unit" << 0 << QList<double>{39.2, 39.56};
+        QTest::newRow("plugged logger, range") << false << "range and back" << 1 << QList<double>{4.4, 4.6, 4.8};
+        QTest::newRow("data file opened, range") << true << "range and back" << 1 << QList<double>{4.4, 4.6, 4.8};
+        // The range stays set while the whole recording is then selected.
+        QTest::newRow("plugged logger, range kept") << false << "range kept" << 1 << QList<double>{4.4, 4.6, 4.8};
+        QTest::newRow("data file opened, range kept") << true << "range kept" << 1
+                                                      << QList<double>{4.4, 4.6, 4.8};
     }
     void tripShownKeepsWholeRecording()
     {
         QFETCH(bool, opened);
-        QFETCH(bool, range);
+        QFETCH(QString, way);
         QFETCH(int, trip);
         QFETCH(QList<double>, shown);
         App()->m_settings.modeCelsius = true;
@@ -853,10 +857,11 @@ private slots:
         tree->clearSelection();
         tree->topLevelItem(top)->child(trip)->setSelected(true);
         QCOMPARE(App()->m_currentChild, trip);
-        if (range) {
+        if (way.startsWith(QLatin1String("range"))) {
             m_window->SetGraphRange2Data(true);
             QVERIFY(App()->m_loggers.at(top).rangeToData);
-            m_window->SetGraphRange2Data(false);
+            if (way == QLatin1String("range and back"))
+                m_window->SetGraphRange2Data(false);
         } else {
             TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
                 dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
