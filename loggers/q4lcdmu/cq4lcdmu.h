@@ -473,6 +473,7 @@ public:
     QByteArray vexloMem;      // snapshot for the read-back after a configuration
     QByteArray m_headerCopy;  // whole recording while a trip or a range is shown
     QByteArray m_cutHeader;   // the working header as the graph range left it
+    QByteArray m_tripsWholeHeader;  // the whole recording's header as decoded into trips
     quint8 m_keptByte290 = 0;
     // Sensor bits of the status word as the data file holds them, and as the
     // loader set them from the model name to read the records.

@@ -195,6 +195,12 @@ QDateTime Cq4LcdMu::RecordedLast() const
 
 bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
 {
+    // A trip shown narrows the header to its own samples and clocks, and a
+    // graph range may have cut it further; the readings are always those of
+    // the whole recording, and the trip stays the one shown.
+    const int shownTrip = m_shownTrip;
+    if (shownTrip >= 0 && m_tripsWholeHeader.size() == Size)
+        Vexlo = m_tripsWholeHeader;
     const settingStruct &settings = *Settings();
     const bool celsius = settings.modeCelsius;
     const quint32 flags = U32(status);
@@ -483,6 +489,7 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
         // brings back these statistics, alarms and MKT.
         m_rangeApplied = false;
         Save_Vexlo();
+        m_tripsWholeHeader = Vexlo;
         m_whole = WholeStats{logger->maxValue1,       logger->minValue1,       logger->avgValue1,
                              logger->maxValue2,       logger->minValue2,       logger->avgValue2,
                              logger->maxSampleIndex1, logger->minSampleIndex1, logger->maxSampleIndex2,
@@ -501,6 +508,8 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
             logger->dataY[1].append(logger->dataY.at(1).first());
         m_singleSample = true;
     }
+    if (shownTrip >= 0 && shownTrip < m_trips.size())
+        SelectTripHRL(logger, 0, shownTrip);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <limits>
 #include <new>
 
 using namespace q4LcdMuHeader;
@@ -72,6 +73,13 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
 {
     if (index >= m_trips.size() || index < -1)
         index = -1;
+    // The trip or the whole recording is shown whole: a graph range cut from
+    // what was shown before ends, and the copy kept is the whole recording's.
+    if (m_rangeApplied && m_tripsWholeHeader.size() == Size) {
+        m_headerCopy = m_tripsWholeHeader;
+        m_rangeApplied = false;
+        logger->rangeToData = 0;
+    }
     // Every series beyond the first two (light) stays as it is.
     QList<QList<double>> rest = logger->dataY.mid(qMin<qsizetype>(logger->dataY.size(), m_seriesHum.isEmpty() ? 1 : 2));
     logger->dataX.clear();
@@ -142,11 +150,12 @@ void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)
         return;
     tripStruct &trip = m_trips[index];
     // A trip's figures start from the header's "no value" marks; without
-    // samples the trip keeps them and the record keeps its own figures.
+    // samples the trip keeps them and the record keeps its own figures. A
+    // trip of fault marks only has no average either.
     SeriesStats stats;
     stats.highest = -20000;
     stats.lowest = 20000;
-    stats.average = 0;
+    stats.average = std::numeric_limits<double>::quiet_NaN();
     stats.highIndex = trip.maxIndex;
     stats.lowIndex = trip.minIndex;
     const QList<double> empty;

@@ -14,8 +14,10 @@
 
 #include "loggers/common/modelrules.h"
 #include "platform/clock.h"
+#include "views/cplot.h"
 #include "views/ctable.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -738,6 +740,153 @@ private slots:
             const QList<QByteArray> readings = ExportedReadings(folder, csv);
             QCOMPARE(readings.size(), 3);
             QCOMPARE(readings.at(1), second);
+        }
+    }
+
+
+    // The graph's statistics box ("Max:", "Min:", "Avg: ") of a trip selected
+    // in the tree while the graph is shown leaves the model's fault marks out,
+    // also in a later trip: a trip of marks alone has no extremes and no
+    // average to show.
+    void tripGraphStatisticsLeaveFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("trip");
+        QTest::addColumn<QList<int>>("marked");  // samples of the recording written as the -50.00 mark
+        QTest::addColumn<QStringList>("box");
+        // Trip 1: 4.00 and 4.20 °C at 13:00 and 13:01; trip 2: 4.40, 4.60 and
+        // 4.80 °C at 13:03 to 13:05.
+        QTest::newRow("°C") << true << 0 << QList<int>{1}
+                            << QStringList{"Max:13:00:00 4.00°C", "Min:13:00:00 4.00°C", "Avg: 4.00°C"};
+        QTest::newRow("°F") << false << 0 << QList<int>{1}
+                            << QStringList{"Max:13:00:00 39.20°F", "Min:13:00:00 39.20°F", "Avg: 39.20°F"};
+        QTest::newRow("mark inside the second trip")
+            << true << 1 << QList<int>{1, 4} << QStringList{"Max:13:05:00 4.80°C", "Min:13:03:00 4.40°C", "Avg: 4.60°C"};
+        QTest::newRow("trip of marks alone") << true << 0 << QList<int>{0, 1}
+                                             << QStringList{"<none>", "<none>", "Avg: "};
+    }
+    void tripGraphStatisticsLeaveFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(int, trip);
+        QFETCH(QList<int>, marked);
+        QFETCH(QStringList, box);
+        Bytes image(1024, 0);
+        image.Raw(0, Q4LcdMuImage::Firmware603(true));
+        image.Text(164, "q4LcdMuT1", 17);
+        for (int sample : marked)
+            image.U16BE(1024 + 2 * sample, quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF)));
+        settingStruct &settings = App()->m_settings;
+        settings.modeCelsius = celsius;
+        settings.modeHRLEnable = 1;
+        settings.showStatistics = true;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QVERIFY(item && item->childCount() == 2);
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(trip)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, trip);
+        QVERIFY(m_window->m_plot);
+        QStringList shown;
+        for (int slot : {0, 1, 2}) {
+            const auto *label = static_cast<const QCPItemText *>(m_window->m_plot->m_statisticsItems[slot]);
+            shown << (label ? label->text() : QStringLiteral("<none>"));
+        }
+        QCOMPARE(shown, box);
+    }
+
+    // A trip selected in the tree narrows what is shown, never the recording:
+    // after a change of unit, or the graph's range set to the data (and back),
+    // the logger or its data file opened still holds both trips and every
+    // sample, and so does the data file of its whole recording saved then
+    // and opened again.
+    void tripShownKeepsWholeRecording_data()
+    {
+        QTest::addColumn<bool>("opened");  // the trip of the logger's data file, opened
+        QTest::addColumn<QString>("way");  // "unit", "range and back", "range kept"
+        QTest::addColumn<int>("trip");
+        QTest::addColumn<QList<double>>("shown");  // the trip's readings afterwards
+        QTest::newRow("plugged logger, unit") << false << "unit" << 0 << QList<double>{39.2, 39.56};
+        QTest::newRow("data file opened, unit") << true << "unit" << 0 << QList<double>{39.2, 39.56};
+        QTest::newRow("plugged logger, range") << false << "range and back" << 1 << QList<double>{4.4, 4.6, 4.8};
+        QTest::newRow("data file opened, range") << true << "range and back" << 1 << QList<double>{4.4, 4.6, 4.8};
+        // The range stays set while the whole recording is then selected.
+        QTest::newRow("plugged logger, range kept") << false << "range kept" << 1 << QList<double>{4.4, 4.6, 4.8};
+        QTest::newRow("data file opened, range kept") << true << "range kept" << 1
+                                                      << QList<double>{4.4, 4.6, 4.8};
+    }
+    void tripShownKeepsWholeRecording()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, way);
+        QFETCH(int, trip);
+        QFETCH(QList<double>, shown);
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Firmware603(true)));
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        // Saves the whole recording of the record at top and opens the file.
+        const auto saveAndOpen = [&](int top) {
+            tree->clearSelection();
+            tree->topLevelItem(top)->setSelected(true);
+            QDir(folder.path()).removeRecursively();
+            QDir().mkpath(folder.path());
+            m_window->ui->m_actionSave->trigger();
+            const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+            if (saved.size() != 1)
+                return false;
+            const qsizetype before = App()->m_loggers.size();
+            m_window->LoadFile({folder.filePath(saved.first())});
+            Pump();
+            return App()->m_loggers.size() == before + 1;
+        };
+        const int top = opened ? 1 : 0;
+        if (opened)
+            QVERIFY(saveAndOpen(0));
+        QVERIFY(tree->topLevelItem(top) && tree->topLevelItem(top)->childCount() == 2);
+        tree->topLevelItem(top)->setExpanded(true);
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        tree->clearSelection();
+        tree->topLevelItem(top)->child(trip)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, trip);
+        if (way.startsWith(QLatin1String("range"))) {
+            m_window->SetGraphRange2Data(true);
+            QVERIFY(App()->m_loggers.at(top).rangeToData);
+            if (way == QLatin1String("range and back"))
+                m_window->SetGraphRange2Data(false);
+        } else {
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
+                return int(QDialog::Accepted);
+            });
+            m_window->ui->m_actionPreferences->trigger();
+            QVERIFY(!App()->m_settings.modeCelsius);
+        }
+        // The trip is still the one shown, with its own readings.
+        QCOMPARE(App()->m_currentLogger, top);
+        QCOMPARE(App()->m_currentChild, trip);
+        QCOMPARE(App()->m_loggers.at(top).dataY.value(0), shown);
+
+        QVERIFY(saveAndOpen(top));
+        // The record and the data file saved from it: two trips, the whole
+        // recording's six samples.
+        for (int record : {top, top + 1}) {
+            QTreeWidgetItem *item = tree->topLevelItem(record);
+            QVERIFY(item);
+            QCOMPARE(item->childCount(), 2);
+            tree->clearSelection();
+            item->setSelected(true);
+            QCOMPARE(App()->m_currentLogger, record);
+            QCOMPARE(App()->m_currentChild, -1);
+            QCOMPARE(App()->m_loggers.at(record).dataY.value(0).size(), 6);
         }
     }
 };
