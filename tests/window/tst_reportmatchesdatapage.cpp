@@ -743,6 +743,79 @@ private slots:
         }
     }
 
+    // The report of several loggers (File > Save PDF with two selected) lists
+    // every reading on its data pages and in its csv twin: a model's own
+    // fault mark there is "-----", as on the Data page, never a reading below
+    // the report's own minimum; another model's -50.00 and a cryogenic model's
+    // -190.00 °C (-310.00 °F) are readings.
+    void severalLoggerDataLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("reading");  // hundredths of °C, the sixth reading of twenty
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("model ending in T1, °C") << "q4LcdMuT1" << true << -5000 << "-----";
+        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false << -5000 << "-----";
+        QTest::newRow("model without mark") << "q4LcdMuEL" << true << -5000 << "-50.00";
+        QTest::newRow("model without mark, °F") << "q4LcdMuEL" << false << -5000 << "-58.00";
+        QTest::newRow("cryogenic model, °F") << "q4LcdMuC" << false << -19000 << "-310.00";
+        QTest::newRow("cryogenic model's mark") << "q4LcdMuC" << true << -30000 << "-----";
+    }
+    void severalLoggerDataLeavesFaultMarksOut()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, reading);
+        QFETCH(QString, shown);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        App()->m_settings.modeCelsius = celsius;
+        // A cryogenic model records 16-bit words, the others 14-bit ones.
+        const quint16 mask = model.endsWith(QLatin1Char('C')) ? 0xFFFF : 0x3FFF;
+        QList<quint16> words(20, 2500);
+        words[5] = quint16(qint16(reading)) & mask;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)));
+        // The logger and its data file opened again, both selected.
+        QTemporaryDir saved;
+        QVERIFY(SaveAndOpen(saved));
+        Pump();
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 0;
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(twins.size(), 1);
+        const QString normal = celsius ? QStringLiteral("25.00") : QStringLiteral("77.00");
+
+        // The twin: the sixth reading of both loggers, the others as recorded.
+        const QList<QByteArray> lines = ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n');
+        QStringList sixth, others;
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> cells = line.trimmed().split(';');
+            bool number = false;
+            const int row = cells.first().toInt(&number);
+            if (!number || cells.size() != 6)
+                continue;
+            for (const QByteArray &cell : cells.mid(4))
+                (row == 6 ? sixth : others) << QString::fromLatin1(cell);
+        }
+        QCOMPARE(sixth, (QStringList{shown, shown}));
+        QCOMPARE(others, QStringList(38, normal));
+
+        // The report's data page: the same row.
+        const QString text = QString::fromUtf8(PdfCheck::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
+        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = row.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QCOMPARE((QStringList{match.captured(1), match.captured(2)}), (QStringList{shown, shown}));
+    }
+
 
     // The graph's statistics box ("Max:", "Min:", "Avg: ") of a trip selected
     // in the tree while the graph is shown leaves the model's fault marks out,
