@@ -248,23 +248,27 @@ bool WindowTimes(const QList<double> &times, const ColumnWindow &window, double 
 }
 
 Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
-                        qint64 bottom, qint64 top)
+                        qint64 bottom, qint64 top, double faultAtOrBelow)
 {
     Extremes e;
     const qint64 index = window.first + qint64(column) * window.span / std::max(window.columns, 1);
     if (window.span <= 0 || index < 0 || index >= values.size())
         return e;
-    e.valid = true;
-    e.lowest = qint64(values.at(index) * factor);
-    e.highest = e.lowest;
     // A column's extra readings stay inside the window.
     const qint64 end = std::min<qint64>(values.size(), window.first + window.span);
-    for (qint64 j = 1; j <= window.perColumn && index + j < end; ++j) {
-        const qint64 g = qint64(values.at(index + j) * factor);
+    for (qint64 j = 0; j <= window.perColumn && (j == 0 || index + j < end); ++j) {
+        const double v = values.at(index + j);
+        if (v <= faultAtOrBelow)
+            continue;
+        const qint64 g = qint64(v * factor);
+        if (!e.valid) {
+            e.valid = true;
+            e.lowest = e.highest = g;
+        }
         e.highest = std::max(e.highest, g);
         e.lowest = std::min(e.lowest, g);
     }
-    if (window.clamp) {
+    if (e.valid && window.clamp) {
         top = std::max(top, bottom);
         e.highest = std::clamp(e.highest, bottom, top);
         e.lowest = std::clamp(e.lowest, bottom, top);

@@ -113,14 +113,17 @@ bool WindowTimes(const QList<double> &times, const ColumnWindow &window, double 
 
 // The lowest and highest reading of a column, each times factor and truncated,
 // limited to bottom..top when the window says so; invalid when the window
-// holds no reading or the column's first reading lies past the series.
+// holds no reading or the column's first reading lies past the series. A
+// value at or below faultAtOrBelow (the series' unit) is a logger's mark of a
+// missing reading, no reading: a column of marks only is invalid, a gap.
 struct Extremes {
     bool valid = false;
     qint64 lowest = 0;
     qint64 highest = 0;
 };
 Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
-                        qint64 bottom, qint64 top);
+                        qint64 bottom, qint64 top,
+                        double faultAtOrBelow = -std::numeric_limits<double>::infinity());
 
 // Heights above the plot bottom of the lowest and highest reading of a column
 // (0 and 0 for a column without a reading; false then).

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -814,6 +815,71 @@ private slots:
         const QRegularExpressionMatch match = row.match(text);
         QVERIFY2(match.hasMatch(), qPrintable(text));
         QCOMPARE((QStringList{match.captured(1), match.captured(2)}), (QStringList{shown, shown}));
+    }
+
+
+    // The full report's graph of a long recording, several readings to a
+    // column, leaves the model's fault marks out as the graph of a short one
+    // does: the curve never plunges to the axis bottom where the logger marked
+    // missing readings. The curve of the recording with marks reaches no lower
+    // on the page than that of the same readings without them.
+    void reportGraphLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("mark");  // hundredths of °C
+        QTest::newRow("model ending in T1, long") << "q4LcdMuT1" << true << 1300 << -5000;
+        QTest::newRow("model ending in T1, long, °F") << "q4LcdMuT1" << false << 1300 << -5000;
+        QTest::newRow("model ending in T1, one reading a column") << "q4LcdMuT1" << true << 300 << -5000;
+        QTest::newRow("cryogenic model, long") << "q4LcdMuC" << true << 1300 << -30000;
+    }
+    void reportGraphLeavesFaultMarksOut()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, samples);
+        QFETCH(int, mark);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        App()->m_settings.modeCelsius = celsius;
+        const quint16 mask = model.endsWith(QLatin1Char('C')) ? 0xFFFF : 0x3FFF;
+        // Readings 24.00 to 24.98 °C; a tenth of them, from the middle on, marks.
+        QList<quint16> words;
+        for (int i = 0; i < samples; ++i)
+            words << quint16(2400 + (i % 50) * 2);
+        const auto lowestCurve = [&](const QList<quint16> &recorded) {
+            FakeVolumes volumes;
+            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(recorded, model)))
+                return -1;
+            QTemporaryDir folder;
+            const QString path = SavePdfInto(folder);
+            if (path.isEmpty())
+                return -1;
+            const QString png = folder.filePath(QStringLiteral("page"));
+            PdfCheck::Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                       QStringLiteral("1"), QStringLiteral("-singlefile"), path, png});
+            const QImage page(png + QStringLiteral(".png"));
+            // The lowest row of the page holding the curve's purple.
+            int lowest = -1;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor c = page.pixelColor(x, y);
+                    if (c.red() > 90 && c.blue() > 90 && c.green() < 70 && std::abs(c.red() - c.blue()) < 60)
+                        lowest = y;
+                }
+            return lowest;
+        };
+        const int plain = lowestCurve(words);
+        QVERIFY(plain > 0);
+        for (int i = samples / 2; i < samples / 2 + samples / 10; ++i)
+            words[i] = quint16(qint16(mark)) & mask;
+        m_window = MakeWindow();
+        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+        App()->m_settings.modeCelsius = celsius;
+        const int marked = lowestCurve(words);
+        QVERIFY(marked > 0);
+        QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
     }
 
 
