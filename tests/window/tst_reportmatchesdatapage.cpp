@@ -157,6 +157,13 @@ QString ReportValue(const QList<QByteArray> &shown, const QByteArray &label, int
     return QString::fromLatin1(ReportFixture::CellAfter(shown, label, 1, occurrence)).trimmed();
 }
 
+// The record word of a reading in hundredths of °C: a cryogenic model (name
+// ending in C) records 16-bit words, the others 14-bit ones.
+quint16 RecordWord(const QString &model, int hundredths)
+{
+    return quint16(qint16(hundredths)) & (model.endsWith(QLatin1Char('C')) ? 0xFFFF : 0x3FFF);
+}
+
 // Twenty 14-bit readings -20.00, -21.00 ... -24.00 with the mark in place of
 // every third reading of five (every reading when all are marks).
 QList<quint16> MarkedWords(double mark, bool allMarks = false)
@@ -770,10 +777,8 @@ private slots:
         QFETCH(QString, shown);
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
         App()->m_settings.modeCelsius = celsius;
-        // A cryogenic model records 16-bit words, the others 14-bit ones.
-        const quint16 mask = model.endsWith(QLatin1Char('C')) ? 0xFFFF : 0x3FFF;
         QList<quint16> words(20, 2500);
-        words[5] = quint16(qint16(reading)) & mask;
+        words[5] = RecordWord(model, reading);
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)));
         // The logger and its data file opened again, both selected.
@@ -842,7 +847,6 @@ private slots:
         QFETCH(int, mark);
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
         App()->m_settings.modeCelsius = celsius;
-        const quint16 mask = model.endsWith(QLatin1Char('C')) ? 0xFFFF : 0x3FFF;
         // Readings 24.00 to 24.98 °C; a tenth of them, from the middle on, marks.
         QList<quint16> words;
         for (int i = 0; i < samples; ++i)
@@ -873,7 +877,7 @@ private slots:
         const int plain = lowestCurve(words);
         QVERIFY(plain > 0);
         for (int i = samples / 2; i < samples / 2 + samples / 10; ++i)
-            words[i] = quint16(qint16(mark)) & mask;
+            words[i] = RecordWord(model, mark);
         m_window = MakeWindow();
         m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
         App()->m_settings.modeCelsius = celsius;
