@@ -167,7 +167,7 @@ Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int r
 }
 
 Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,
-                         int barMaxLength, bool anyRecords, const QString &unit)
+                         int barMaxLength, bool anyRecords, const QString &unit, double faultAtOrBelow)
 {
     Histogram histogram;
     int counts[Bins] = {};
@@ -176,6 +176,8 @@ Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64
     const qint64 begin = std::max<qint64>(first, 0);
     const qint64 end = std::min<qint64>(begin + std::max<qint64>(count, 0), values.size());
     for (qint64 i = begin; i < end; ++i) {
+        if (values.at(i) <= faultAtOrBelow)
+            continue;
         const qint64 v = qint64(values.at(i) * 100);
         const qint64 q = (v - base) / width;
         if (q >= 1 && q <= 23)
@@ -203,11 +205,12 @@ Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64
 }
 
 Histogram ReadingsHistogram(const Scale &scale, const QList<double> &values, const ColumnWindow *range,
-                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit)
+                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit, double faultAtOrBelow)
 {
     if (range)
-        return CountHistogram(scale, values, range->first, range->span, barMaxLength, range->span > 0, unit);
-    return CountHistogram(scale, values, 0, count, barMaxLength, anyRecords, unit);
+        return CountHistogram(scale, values, range->first, range->span, barMaxLength, range->span > 0, unit,
+                              faultAtOrBelow);
+    return CountHistogram(scale, values, 0, count, barMaxLength, anyRecords, unit, faultAtOrBelow);
 }
 
 ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount, int columns)

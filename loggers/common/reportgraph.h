@@ -80,17 +80,21 @@ struct Histogram {
 Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int recordCount, int barMaxLength,
                           bool celsius);
 // The same over count values from first (those past the series are not read);
-// the band text ends with unit, and is " " when the logger has no records.
+// the band text ends with unit, and is " " when the logger has no records. A
+// value at or below faultAtOrBelow marks a missing reading and is not counted.
 Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,
-                         int barMaxLength, bool anyRecords, const QString &unit);
+                         int barMaxLength, bool anyRecords, const QString &unit,
+                         double faultAtOrBelow = -std::numeric_limits<double>::infinity());
 
 struct ColumnWindow;
 // The histogram of every family's report graph: the readings of the report
 // range's window when one is set (range not null), else the first count
 // readings of the recording, anyRecords saying whether it has any. A range
-// without readings counts none and shows no band.
+// without readings counts none and shows no band; the logger's marks of
+// missing readings (at or below faultAtOrBelow) are never counted.
 Histogram ReadingsHistogram(const Scale &scale, const QList<double> &values, const ColumnWindow *range,
-                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit);
+                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit,
+                            double faultAtOrBelow = -std::numeric_limits<double>::infinity());
 
 // Which readings each of the 600 columns covers.
 struct ColumnWindow {

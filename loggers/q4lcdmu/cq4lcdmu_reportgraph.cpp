@@ -102,11 +102,14 @@ void Cq4LcdMu::CreateHistPdf(loggerStruct *logger, int kind)
     const bool ranged = RangeWindow(logger, kind, &range);
     const qint64 count = (logger && logger->channelCount > 0) ? U16(nbRecord) / logger->channelCount : 0;
     QString unit = QStringLiteral("%");
-    if (kind == 0)
+    double fault = -std::numeric_limits<double>::infinity();
+    if (kind == 0) {
         unit = Settings()->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+        fault = FaultMarkShown(logger, Settings()->modeCelsius);
+    }
     const ReportGraph::Histogram histogram = ReportGraph::ReadingsHistogram(
         ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, Series(logger, kind), ranged ? &range : nullptr,
-        count, U16(nbRecord) != 0, HistBarMaxLength(), unit);
+        count, U16(nbRecord) != 0, HistBarMaxLength(), unit, fault);
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;

@@ -269,6 +269,40 @@ class TestReportMatchesDataPage : public QObject
         return App()->m_loggers.size() == 2;
     }
 
+    // The report File > Save PDF writes for the logger shown: the lowest row of
+    // its first page, drawn at 72 dpi, that holds the curve's purple, and the
+    // texts it shows in *shown; -1 unless it wrote one report.
+    int ReportCurveBottom(QList<QByteArray> *shown = nullptr)
+    {
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        if (path.isEmpty())
+            return -1;
+        if (shown)
+            *shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QString png = folder.filePath(QStringLiteral("page"));
+        PdfCheck::Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), QStringLiteral("-singlefile"), path, png});
+        const QImage page(png + QStringLiteral(".png"));
+        int lowest = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 90 && c.blue() > 90 && c.green() < 70 && std::abs(c.red() - c.blue()) < 60)
+                    lowest = y;
+            }
+        return lowest;
+    }
+
+    // A new window, as init makes one, in the unit given.
+    void FreshWindow(bool celsius)
+    {
+        m_window = MakeWindow();
+        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+        App()->m_settings.modeCelsius = celsius;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -855,37 +889,65 @@ private slots:
             FakeVolumes volumes;
             if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(recorded, model)))
                 return -1;
-            QTemporaryDir folder;
-            const QString path = SavePdfInto(folder);
-            if (path.isEmpty())
-                return -1;
-            const QString png = folder.filePath(QStringLiteral("page"));
-            PdfCheck::Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                       QStringLiteral("1"), QStringLiteral("-singlefile"), path, png});
-            const QImage page(png + QStringLiteral(".png"));
-            // The lowest row of the page holding the curve's purple.
-            int lowest = -1;
-            for (int y = 0; y < page.height(); ++y)
-                for (int x = 0; x < page.width(); ++x) {
-                    const QColor c = page.pixelColor(x, y);
-                    if (c.red() > 90 && c.blue() > 90 && c.green() < 70 && std::abs(c.red() - c.blue()) < 60)
-                        lowest = y;
-                }
-            return lowest;
+            return ReportCurveBottom();
         };
         const int plain = lowestCurve(words);
         QVERIFY(plain > 0);
         for (int i = samples / 2; i < samples / 2 + samples / 10; ++i)
             words[i] = RecordWord(model, mark);
-        m_window = MakeWindow();
-        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
-        App()->m_settings.modeCelsius = celsius;
+        FreshWindow(celsius);
         const int marked = lowestCurve(words);
         QVERIFY(marked > 0);
         QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
     }
 
+
+    // The report's axis taken from the graph ("Set Graph's range to
+    // Temperature PDF") may reach below the model's fault mark: the marks are
+    // then neither drawn as readings at the mark nor counted in the histogram
+    // beside the axis, whose fullest band holds the hundred readings.
+    void reportRangeFromGraphLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("low");  // the graph's value axis, display unit
+        QTest::addColumn<double>("high");
+        QTest::newRow("°C") << true << -60.0 << 30.0;
+        QTest::newRow("°F") << false << -76.0 << 86.0;
+    }
+    void reportRangeFromGraphLeavesFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        App()->m_settings.modeCelsius = celsius;
+        // 300 readings of 24.00 °C, samples 50 to 249 the -50.00 mark; the
+        // header's measuring range reaches down to -60.
+        const QString model = QStringLiteral("q4LcdMuT1");
+        QList<quint16> words(300, 2400);
+        const auto reportOf = [&](const QList<quint16> &recorded, QList<QByteArray> *shown) {
+            Bytes image = Q4LcdMuImage::Header(recorded, model);
+            image.I16LE(74, -60);
+            FakeVolumes volumes;
+            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image))
+                return -1;
+            m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+            ShowOnGraph(m_window.get(), {0});
+            m_window->ui->m_widgetGraph->yAxis->setRange(low, high);
+            m_window->SetGraphTempRange2PDF();
+            return ReportCurveBottom(shown);
+        };
+        const int plain = reportOf(words, nullptr);
+        QVERIFY(plain > 0);
+        for (int i = 50; i < 250; ++i)
+            words[i] = RecordWord(model, -5000);
+        FreshWindow(celsius);
+        QList<QByteArray> shown;
+        const int marked = reportOf(words, &shown);
+        QVERIFY(marked > 0);
+        QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
+        QVERIFY2(shown.contains("Max. #100"), qPrintable(QString::fromLatin1(shown.join(' '))));
+    }
 
     // The graph's statistics box ("Max:", "Min:", "Avg: ") of a trip selected
     // in the tree while the graph is shown leaves the model's fault marks out,
