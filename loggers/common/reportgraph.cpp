@@ -167,7 +167,7 @@ Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int r
 }
 
 Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,
-                         int barMaxLength, bool anyRecords, const QString &unit)
+                         int barMaxLength, bool anyRecords, const QString &unit, double faultAtOrBelow)
 {
     Histogram histogram;
     int counts[Bins] = {};
@@ -176,6 +176,8 @@ Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64
     const qint64 begin = std::max<qint64>(first, 0);
     const qint64 end = std::min<qint64>(begin + std::max<qint64>(count, 0), values.size());
     for (qint64 i = begin; i < end; ++i) {
+        if (values.at(i) <= faultAtOrBelow)
+            continue;
         const qint64 v = qint64(values.at(i) * 100);
         const qint64 q = (v - base) / width;
         if (q >= 1 && q <= 23)
@@ -203,11 +205,12 @@ Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64
 }
 
 Histogram ReadingsHistogram(const Scale &scale, const QList<double> &values, const ColumnWindow *range,
-                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit)
+                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit, double faultAtOrBelow)
 {
     if (range)
-        return CountHistogram(scale, values, range->first, range->span, barMaxLength, range->span > 0, unit);
-    return CountHistogram(scale, values, 0, count, barMaxLength, anyRecords, unit);
+        return CountHistogram(scale, values, range->first, range->span, barMaxLength, range->span > 0, unit,
+                              faultAtOrBelow);
+    return CountHistogram(scale, values, 0, count, barMaxLength, anyRecords, unit, faultAtOrBelow);
 }
 
 ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount, int columns)
@@ -248,23 +251,27 @@ bool WindowTimes(const QList<double> &times, const ColumnWindow &window, double 
 }
 
 Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
-                        qint64 bottom, qint64 top)
+                        qint64 bottom, qint64 top, double faultAtOrBelow)
 {
     Extremes e;
     const qint64 index = window.first + qint64(column) * window.span / std::max(window.columns, 1);
     if (window.span <= 0 || index < 0 || index >= values.size())
         return e;
-    e.valid = true;
-    e.lowest = qint64(values.at(index) * factor);
-    e.highest = e.lowest;
     // A column's extra readings stay inside the window.
     const qint64 end = std::min<qint64>(values.size(), window.first + window.span);
-    for (qint64 j = 1; j <= window.perColumn && index + j < end; ++j) {
-        const qint64 g = qint64(values.at(index + j) * factor);
+    for (qint64 j = 0; j <= window.perColumn && (j == 0 || index + j < end); ++j) {
+        const double v = values.at(index + j);
+        if (v <= faultAtOrBelow)
+            continue;
+        const qint64 g = qint64(v * factor);
+        if (!e.valid) {
+            e.valid = true;
+            e.lowest = e.highest = g;
+        }
         e.highest = std::max(e.highest, g);
         e.lowest = std::min(e.lowest, g);
     }
-    if (window.clamp) {
+    if (e.valid && window.clamp) {
         top = std::max(top, bottom);
         e.highest = std::clamp(e.highest, bottom, top);
         e.lowest = std::clamp(e.lowest, bottom, top);

@@ -80,17 +80,21 @@ struct Histogram {
 Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int recordCount, int barMaxLength,
                           bool celsius);
 // The same over count values from first (those past the series are not read);
-// the band text ends with unit, and is " " when the logger has no records.
+// the band text ends with unit, and is " " when the logger has no records. A
+// value at or below faultAtOrBelow marks a missing reading and is not counted.
 Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,
-                         int barMaxLength, bool anyRecords, const QString &unit);
+                         int barMaxLength, bool anyRecords, const QString &unit,
+                         double faultAtOrBelow = -std::numeric_limits<double>::infinity());
 
 struct ColumnWindow;
 // The histogram of every family's report graph: the readings of the report
 // range's window when one is set (range not null), else the first count
 // readings of the recording, anyRecords saying whether it has any. A range
-// without readings counts none and shows no band.
+// without readings counts none and shows no band; the logger's marks of
+// missing readings (at or below faultAtOrBelow) are never counted.
 Histogram ReadingsHistogram(const Scale &scale, const QList<double> &values, const ColumnWindow *range,
-                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit);
+                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit,
+                            double faultAtOrBelow = -std::numeric_limits<double>::infinity());
 
 // Which readings each of the 600 columns covers.
 struct ColumnWindow {
@@ -113,14 +117,17 @@ bool WindowTimes(const QList<double> &times, const ColumnWindow &window, double 
 
 // The lowest and highest reading of a column, each times factor and truncated,
 // limited to bottom..top when the window says so; invalid when the window
-// holds no reading or the column's first reading lies past the series.
+// holds no reading or the column's first reading lies past the series. A
+// value at or below faultAtOrBelow (the series' unit) is a logger's mark of a
+// missing reading, no reading: a column of marks only is invalid, a gap.
 struct Extremes {
     bool valid = false;
     qint64 lowest = 0;
     qint64 highest = 0;
 };
 Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
-                        qint64 bottom, qint64 top);
+                        qint64 bottom, qint64 top,
+                        double faultAtOrBelow = -std::numeric_limits<double>::infinity());
 
 // Heights above the plot bottom of the lowest and highest reading of a column
 // (0 and 0 for a column without a reading; false then).

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 using namespace q4LcdMuHeader;
 
@@ -42,6 +43,12 @@ double ToDisplay(double celsius, bool celsiusUnit)
     return celsiusUnit ? celsius : std::round((celsius * 9.0 / 5.0 + 32.0) * 1e6) / 1e6;
 }
 double FromDisplay(double value, bool celsiusUnit) { return celsiusUnit ? value : (value - 32.0) * 5.0 / 9.0; }
+
+// A plotted logger's own sensor-fault mark, in the display unit.
+double FaultMarkShown(const loggerStruct *logger, bool celsiusUnit)
+{
+    return ToDisplay(ModelRules::FaultMarkCelsius(logger ? logger->modelName : QString()), celsiusUnit);
+}
 
 // Whole units toward zero, forgiving the last bits of a conversion.
 int Whole(double value) { return int(std::trunc(value + (value < 0 ? -1e-9 : 1e-9))); }
@@ -81,7 +88,7 @@ void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high, const QList<const 
         in.plotted.append(&Series(logger, kind));
         // Each logger's own sensor-fault mark.
         if (!humidity)
-            in.faultsAtOrBelow.append(ToDisplay(ModelRules::FaultMarkCelsius(logger ? logger->modelName : QString()), celsius));
+            in.faultsAtOrBelow.append(FaultMarkShown(logger, celsius));
     }
     const ReportGraph::Scale scale = ReportGraph::CalculateScale(in);
     m_graphMin = scale.low;
@@ -95,11 +102,14 @@ void Cq4LcdMu::CreateHistPdf(loggerStruct *logger, int kind)
     const bool ranged = RangeWindow(logger, kind, &range);
     const qint64 count = (logger && logger->channelCount > 0) ? U16(nbRecord) / logger->channelCount : 0;
     QString unit = QStringLiteral("%");
-    if (kind == 0)
+    double fault = -std::numeric_limits<double>::infinity();
+    if (kind == 0) {
         unit = Settings()->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+        fault = FaultMarkShown(logger, Settings()->modeCelsius);
+    }
     const ReportGraph::Histogram histogram = ReportGraph::ReadingsHistogram(
         ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, Series(logger, kind), ranged ? &range : nullptr,
-        count, U16(nbRecord) != 0, HistBarMaxLength(), unit);
+        count, U16(nbRecord) != 0, HistBarMaxLength(), unit, fault);
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;
@@ -122,7 +132,7 @@ bool Cq4LcdMu::RangeWindow(const loggerStruct *logger, int kind, ReportGraph::Co
 // Both graphs take a column's values the same way; the one over several
 // loggers has more columns on a taller plot.
 static int ColumnHeights(const Cq4LcdMu *driver, const loggerStruct *logger, int column, int channel, int columns,
-                         int plotHeight, int *low, int *high)
+                         int plotHeight, bool celsius, int *low, int *high)
 {
     if (channel != 0 && channel != 1)
         return 0;
@@ -132,11 +142,15 @@ static int ColumnHeights(const Cq4LcdMu *driver, const loggerStruct *logger, int
         window = ReportGraph::WholeRecordWindow(int(times.size()), driver->U16(q4LcdMuHeader::nbRecord),
                                                 logger ? logger->channelCount : 0, columns);
     const ReportGraph::Scale scale = ReportGraph::Scale{driver->m_graphMin, driver->m_graphMax, driver->m_graphStep};
+    // The logger's own sensor-fault marks are no readings, also in a column of
+    // several readings whose extremes are limited to the axis: a column of
+    // marks only is a gap.
+    const double fault = channel == 0 ? FaultMarkShown(logger, celsius) : -std::numeric_limits<double>::infinity();
     // A logger without channels has no series to read from.
     const ReportGraph::Extremes e =
         (logger && logger->channelCount > 0)
             ? ReportGraph::ColumnExtremes(Series(logger, channel), window, column, 100,
-                                          qint64(scale.low) * 100, qint64(scale.high) * 100)
+                                          qint64(scale.low) * 100, qint64(scale.high) * 100, fault)
             : ReportGraph::Extremes();
     if (!e.valid) {
         *low = *high = ReportGraph::NoHeight;
@@ -157,12 +171,14 @@ static int ColumnHeights(const Cq4LcdMu *driver, const loggerStruct *logger, int
 
 int Cq4LcdMu::GetDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *low, int *high)
 {
-    return ColumnHeights(this, logger, column, channel, ReportGraph::Columns, PlotHeight(), low, high);
+    return ColumnHeights(this, logger, column, channel, ReportGraph::Columns, PlotHeight(), Settings()->modeCelsius, low,
+                         high);
 }
 
 int Cq4LcdMu::GetDataMinMaxForGraphMulti(loggerStruct *logger, int column, int channel, int *low, int *high)
 {
-    return ColumnHeights(this, logger, column, channel, kMultiColumns, kMultiPlotHeight, low, high);
+    return ColumnHeights(this, logger, column, channel, kMultiColumns, kMultiPlotHeight, Settings()->modeCelsius, low,
+                         high);
 }
 
 int Cq4LcdMu::GetLightDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *low, int *high)

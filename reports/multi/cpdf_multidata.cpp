@@ -106,11 +106,9 @@ QString Heading(const QList<dataColumnStruct> &group, bool labelByDescription)
     return heading;
 }
 
-QString Cell(const loggerStruct &logger, int series, qint32 index)
+QString Cell(const loggerStruct &logger, int series, qint32 index, bool celsius)
 {
-    double value = 0;
-    return MultiLogger::ReadingAt(logger, series, index, &value) ? QString::number(value, 'f', 2)
-                                                                 : QStringLiteral("  -  ");
+    return MultiLogger::ReadingText(logger, series, index, celsius, QStringLiteral("  -  "));
 }
 
 }  // namespace
@@ -124,6 +122,17 @@ bool MultiLogger::ReadingAt(const loggerStruct &logger, int series, qint32 index
         return false;
     *value = values.at(index);
     return true;
+}
+
+QString MultiLogger::ReadingText(const loggerStruct &logger, int series, qint32 index, bool celsius,
+                                 const QString &missing)
+{
+    double value = 0;
+    if (!ReadingAt(logger, series, index, &value))
+        return missing;
+    if (!Usable(value, series, celsius, FaultMark(logger)))
+        return QStringLiteral("-----");
+    return QString::number(value, 'f', 2);
 }
 
 QString MultiLogger::AxisDay(const QDateTime &point)
@@ -154,6 +163,7 @@ bool CPdf::AddDataTableMulti_q4LcdMu(const multiReportRun &run)
 {
     const AlignedTimeline &axis = run.timeline;
     const int points = int(axis.times.size());
+    const bool celsius = Celsius();
     if (!m_document || run.participants.isEmpty() || points == 0
         || axis.indexByLogger.size() < run.participants.size())
         return false;
@@ -213,9 +223,9 @@ bool CPdf::AddDataTableMulti_q4LcdMu(const multiReportRun &run)
                 for (const dataColumnStruct &column : group) {
                     const qint32 index = axis.indexByLogger.at(column.loggerIndex).at(k);
                     if (column.showTemp)
-                        row += QLatin1Char('|') + Cell(*column.logger, 0, index);
+                        row += QLatin1Char('|') + Cell(*column.logger, 0, index, celsius);
                     if (column.showHum)
-                        row += QLatin1Char('|') + Cell(*column.logger, 1, index);
+                        row += QLatin1Char('|') + Cell(*column.logger, 1, index, celsius);
                 }
                 rows << row;
             }

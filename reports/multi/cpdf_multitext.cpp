@@ -66,12 +66,9 @@ bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<lo
     auto cell = [separator](const QString &text) {
         return ExportCell::Quoted(ExportCell::Neutralized(text), separator);
     };
-    const QString missing = cell(QStringLiteral(" - "));
+    const bool celsius = Celsius();
     auto value = [&](const loggerStruct &logger, int series, qint32 index) {
-        double reading = 0;
-        if (!MultiLogger::ReadingAt(logger, series, index, &reading))
-            return missing;
-        QString text = QString::number(reading, 'f', 2);
+        QString text = MultiLogger::ReadingText(logger, series, index, celsius, QStringLiteral(" - "));
         if (decimalComma)
             text.replace(QLatin1Char('.'), QLatin1Char(','));
         return cell(text);

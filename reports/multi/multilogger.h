@@ -139,6 +139,11 @@ QString DatasetName(const QString &reportPath);
 // aligned timeline: false for no record (-1), a series or index the logger
 // lacks, or a reading that is not a number; those cells show the missing mark.
 bool ReadingAt(const loggerStruct &logger, int series, qint32 index, double *value);
+// The cell text of that reading: two decimals with a point; "-----", as the data
+// table shows it, for a temperature at the logger's sensor-fault mark, which is
+// no reading (Usable); missing where ReadingAt finds none. celsius: the display
+// unit of the series.
+QString ReadingText(const loggerStruct &logger, int series, qint32 index, bool celsius, const QString &missing);
 // An axis point's day as "dd-MMM-yyyy", month words in English whatever the
 // interface language.
 QString AxisDay(const QDateTime &point);

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -156,6 +157,13 @@ QString ReportValue(const QList<QByteArray> &shown, const QByteArray &label, int
     return QString::fromLatin1(ReportFixture::CellAfter(shown, label, 1, occurrence)).trimmed();
 }
 
+// The record word of a reading in hundredths of °C: a cryogenic model (name
+// ending in C) records 16-bit words, the others 14-bit ones.
+quint16 RecordWord(const QString &model, int hundredths)
+{
+    return quint16(qint16(hundredths)) & (model.endsWith(QLatin1Char('C')) ? 0xFFFF : 0x3FFF);
+}
+
 // Twenty 14-bit readings -20.00, -21.00 ... -24.00 with the mark in place of
 // every third reading of five (every reading when all are marks).
 QList<quint16> MarkedWords(double mark, bool allMarks = false)
@@ -259,6 +267,40 @@ class TestReportMatchesDataPage : public QObject
             return false;
         m_window->LoadFile({folder.filePath(saved.first())});
         return App()->m_loggers.size() == 2;
+    }
+
+    // The report File > Save PDF writes for the logger shown: the lowest row of
+    // its first page, drawn at 72 dpi, that holds the curve's purple, and the
+    // texts it shows in *shown; -1 unless it wrote one report.
+    int ReportCurveBottom(QList<QByteArray> *shown = nullptr)
+    {
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        if (path.isEmpty())
+            return -1;
+        if (shown)
+            *shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QString png = folder.filePath(QStringLiteral("page"));
+        PdfCheck::Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), QStringLiteral("-singlefile"), path, png});
+        const QImage page(png + QStringLiteral(".png"));
+        int lowest = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 90 && c.blue() > 90 && c.green() < 70 && std::abs(c.red() - c.blue()) < 60)
+                    lowest = y;
+            }
+        return lowest;
+    }
+
+    // A new window, as init makes one, in the unit given.
+    void FreshWindow(bool celsius)
+    {
+        m_window = MakeWindow();
+        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+        App()->m_settings.modeCelsius = celsius;
     }
 
 private slots:
@@ -743,6 +785,169 @@ private slots:
         }
     }
 
+    // The report of several loggers (File > Save PDF with two selected) lists
+    // every reading on its data pages and in its csv twin: a model's own
+    // fault mark there is "-----", as on the Data page, never a reading below
+    // the report's own minimum; another model's -50.00 and a cryogenic model's
+    // -190.00 °C (-310.00 °F) are readings.
+    void severalLoggerDataLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("reading");  // hundredths of °C, the sixth reading of twenty
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("model ending in T1, °C") << "q4LcdMuT1" << true << -5000 << "-----";
+        QTest::newRow("model ending in T1, °F") << "q4LcdMuT1" << false << -5000 << "-----";
+        QTest::newRow("model without mark") << "q4LcdMuEL" << true << -5000 << "-50.00";
+        QTest::newRow("model without mark, °F") << "q4LcdMuEL" << false << -5000 << "-58.00";
+        QTest::newRow("cryogenic model, °F") << "q4LcdMuC" << false << -19000 << "-310.00";
+        QTest::newRow("cryogenic model's mark") << "q4LcdMuC" << true << -30000 << "-----";
+    }
+    void severalLoggerDataLeavesFaultMarksOut()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, reading);
+        QFETCH(QString, shown);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        App()->m_settings.modeCelsius = celsius;
+        QList<quint16> words(20, 2500);
+        words[5] = RecordWord(model, reading);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)));
+        // The logger and its data file opened again, both selected.
+        QTemporaryDir saved;
+        QVERIFY(SaveAndOpen(saved));
+        Pump();
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 0;
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(twins.size(), 1);
+        const QString normal = celsius ? QStringLiteral("25.00") : QStringLiteral("77.00");
+
+        // The twin: the sixth reading of both loggers, the others as recorded.
+        const QList<QByteArray> lines = ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n');
+        QStringList sixth, others;
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> cells = line.trimmed().split(';');
+            bool number = false;
+            const int row = cells.first().toInt(&number);
+            if (!number || cells.size() != 6)
+                continue;
+            for (const QByteArray &cell : cells.mid(4))
+                (row == 6 ? sixth : others) << QString::fromLatin1(cell);
+        }
+        QCOMPARE(sixth, (QStringList{shown, shown}));
+        QCOMPARE(others, QStringList(38, normal));
+
+        // The report's data page: the same row.
+        const QString text = QString::fromUtf8(PdfCheck::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
+        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = row.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QCOMPARE((QStringList{match.captured(1), match.captured(2)}), (QStringList{shown, shown}));
+    }
+
+
+    // The full report's graph of a long recording, several readings to a
+    // column, leaves the model's fault marks out as the graph of a short one
+    // does: the curve never plunges to the axis bottom where the logger marked
+    // missing readings. The curve of the recording with marks reaches no lower
+    // on the page than that of the same readings without them.
+    void reportGraphLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("mark");  // hundredths of °C
+        QTest::newRow("model ending in T1, long") << "q4LcdMuT1" << true << 1300 << -5000;
+        QTest::newRow("model ending in T1, long, °F") << "q4LcdMuT1" << false << 1300 << -5000;
+        QTest::newRow("model ending in T1, one reading a column") << "q4LcdMuT1" << true << 300 << -5000;
+        QTest::newRow("cryogenic model, long") << "q4LcdMuC" << true << 1300 << -30000;
+    }
+    void reportGraphLeavesFaultMarksOut()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, samples);
+        QFETCH(int, mark);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        App()->m_settings.modeCelsius = celsius;
+        // Readings 24.00 to 24.98 °C; a tenth of them, from the middle on, marks.
+        QList<quint16> words;
+        for (int i = 0; i < samples; ++i)
+            words << quint16(2400 + (i % 50) * 2);
+        const auto lowestCurve = [&](const QList<quint16> &recorded) {
+            FakeVolumes volumes;
+            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(recorded, model)))
+                return -1;
+            return ReportCurveBottom();
+        };
+        const int plain = lowestCurve(words);
+        QVERIFY(plain > 0);
+        for (int i = samples / 2; i < samples / 2 + samples / 10; ++i)
+            words[i] = RecordWord(model, mark);
+        FreshWindow(celsius);
+        const int marked = lowestCurve(words);
+        QVERIFY(marked > 0);
+        QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
+    }
+
+
+    // The report's axis taken from the graph ("Set Graph's range to
+    // Temperature PDF") may reach below the model's fault mark: the marks are
+    // then neither drawn as readings at the mark nor counted in the histogram
+    // beside the axis, whose fullest band holds the hundred readings.
+    void reportRangeFromGraphLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("low");  // the graph's value axis, display unit
+        QTest::addColumn<double>("high");
+        QTest::newRow("°C") << true << -60.0 << 30.0;
+        QTest::newRow("°F") << false << -76.0 << 86.0;
+    }
+    void reportRangeFromGraphLeavesFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        App()->m_settings.modeCelsius = celsius;
+        // 300 readings of 24.00 °C, samples 50 to 249 the -50.00 mark; the
+        // header's measuring range reaches down to -60.
+        const QString model = QStringLiteral("q4LcdMuT1");
+        QList<quint16> words(300, 2400);
+        const auto reportOf = [&](const QList<quint16> &recorded, QList<QByteArray> *shown) {
+            Bytes image = Q4LcdMuImage::Header(recorded, model);
+            image.I16LE(74, -60);
+            FakeVolumes volumes;
+            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image))
+                return -1;
+            m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+            ShowOnGraph(m_window.get(), {0});
+            m_window->ui->m_widgetGraph->yAxis->setRange(low, high);
+            m_window->SetGraphTempRange2PDF();
+            return ReportCurveBottom(shown);
+        };
+        const int plain = reportOf(words, nullptr);
+        QVERIFY(plain > 0);
+        for (int i = 50; i < 250; ++i)
+            words[i] = RecordWord(model, -5000);
+        FreshWindow(celsius);
+        QList<QByteArray> shown;
+        const int marked = reportOf(words, &shown);
+        QVERIFY(marked > 0);
+        QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
+        QVERIFY2(shown.contains("Max. #100"), qPrintable(QString::fromLatin1(shown.join(' '))));
+    }
 
     // The graph's statistics box ("Max:", "Min:", "Avg: ") of a trip selected
     // in the tree while the graph is shown leaves the model's fault marks out,
