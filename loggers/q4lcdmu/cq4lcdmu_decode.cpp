@@ -197,10 +197,11 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
 {
     // A trip shown narrows the header to its own samples and clocks, and a
     // graph range may have cut it further; the readings are always those of
-    // the whole recording, and the trip stays the one shown.
+    // the whole recording, the edits made on the trip stay, and the trip
+    // stays the one shown.
     const int shownTrip = m_shownTrip;
     if (shownTrip >= 0 && m_tripsWholeHeader.size() == Size)
-        Vexlo = m_tripsWholeHeader;
+        Vexlo = WholeHeaderWithEdits();
     const settingStruct &settings = *Settings();
     const bool celsius = settings.modeCelsius;
     const quint32 flags = U32(status);

@@ -799,6 +799,83 @@ private slots:
         QCOMPARE(shown, box);
     }
 
+
+    // A description typed on the tab and saved (File > Save) while a trip or
+    // the whole recording is shown stays the logger's: showing the whole
+    // recording, another trip, the same trip again after a unit change or
+    // after the graph's range set to the data and back, the tab and the data
+    // file of the whole recording saved then keep it, with every sample.
+    void editsKeptWhileTripsShown_data()
+    {
+        QTest::addColumn<int>("editedOn");  // the trip shown while typing, -1 the whole recording
+        QTest::addColumn<QString>("way");   // what is shown or done before the whole recording is saved
+        QTest::newRow("trip, then whole recording") << 0 << "whole";
+        QTest::newRow("trip, then other trip") << 0 << "other trip";
+        QTest::newRow("trip, unit") << 0 << "unit";
+        QTest::newRow("trip, range and back") << 1 << "range and back";
+        QTest::newRow("trip, range kept") << 1 << "range kept";
+        QTest::newRow("whole recording, then trip") << -1 << "trip";
+    }
+    void editsKeptWhileTripsShown()
+    {
+        QFETCH(int, editedOn);
+        QFETCH(QString, way);
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Firmware603(true)));
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QVERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2);
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        // The tree is built anew by some of the ways: its items are looked up each time.
+        const auto show = [&](int trip) {
+            QTreeWidgetItem *logger = tree->topLevelItem(0);
+            if (!logger || logger->childCount() != 2)
+                return false;
+            logger->setExpanded(true);
+            tree->clearSelection();
+            (trip < 0 ? logger : logger->child(trip))->setSelected(true);
+            return App()->m_currentChild == trip;
+        };
+        QVERIFY(show(editedOn));
+        m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
+        m_window->ui->m_actionSave->trigger();
+        QCOMPARE(App()->m_loggers.at(0).description, QStringLiteral("Cold room 7"));
+        if (way == QLatin1String("other trip")) {
+            QVERIFY(show(1));
+        } else if (way == QLatin1String("trip")) {
+            QVERIFY(show(0));
+        } else if (way.startsWith(QLatin1String("range"))) {
+            m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+            m_window->SetGraphRange2Data(true);
+            QVERIFY(App()->m_loggers.at(0).rangeToData);
+            if (way == QLatin1String("range and back"))
+                m_window->SetGraphRange2Data(false);
+        } else if (way == QLatin1String("unit")) {
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
+                return int(QDialog::Accepted);
+            });
+            m_window->ui->m_actionPreferences->trigger();
+            QVERIFY(!App()->m_settings.modeCelsius);
+        }
+        QVERIFY(show(-1));
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 7"));
+
+        // The whole recording saved now: the description and all six samples.
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
+        QVERIFY(file.size() > 100 + 33);
+        QCOMPARE(file.mid(198, 33).split('\0').first(), QByteArray("Cold room 7"));
+        QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
+    }
+
     // A trip selected in the tree narrows what is shown, never the recording:
     // after a change of unit, or the graph's range set to the data (and back),
     // the logger or its data file opened still holds both trips and every
