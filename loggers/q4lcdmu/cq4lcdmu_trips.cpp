@@ -2,6 +2,7 @@
 // selecting one trip or the whole recording).
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/seriesstats.h"
 #include "shared/cmkt.h"
@@ -159,9 +160,19 @@ QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
     const QByteArray shown = m_rangeApplied && m_headerCopy.size() == Size
                                  ? HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo)
                                  : Vexlo;
-    if (m_shownTrip >= 0 && m_tripHeader.size() == Size)
-        return HeaderSwap::WithEdits(m_tripsWholeHeader, m_tripHeader, shown);
-    return shown;
+    if (m_shownTrip < 0 || m_shownTrip >= m_trips.size() || m_tripHeader.size() != Size)
+        return shown;
+    QByteArray whole = HeaderSwap::WithEdits(m_tripsWholeHeader, m_tripHeader, shown);
+    // A stored range set on the trip counts its records from the trip's first
+    // one, the whole recording's from its own first; a stop of 0 is none.
+    const int first = m_trips.at(m_shownTrip).firstIndex;
+    for (const int field : {reassessmentStart, reassessmentEnd}) {
+        const quint16 set = HeaderFields::U16(shown, field);
+        if (set == HeaderFields::U16(m_tripHeader, field) || (field == reassessmentEnd && set == 0))
+            continue;
+        HeaderFields::SetU16(&whole, field, quint16(qMin(0xFFFF, first + set)));
+    }
+    return whole;
 }
 
 void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)

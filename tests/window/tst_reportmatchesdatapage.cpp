@@ -261,6 +261,33 @@ class TestReportMatchesDataPage : public QObject
         return App()->m_loggers.size() == 2;
     }
 
+    // A logger recording in trips plugged in, read in °C: trip 1 holds 4.00
+    // and 4.20 °C at 13:00 and 13:01, sample 2 is in no trip, trip 2 holds
+    // 4.40, 4.60 and 4.80 °C at 13:03 to 13:05.
+    bool ShowPluggedTrips(FakeVolumes *volumes)
+    {
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.modeHRLEnable = 1;
+        if (!ShowPlugged(volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Firmware603(true)))
+            return false;
+        const QTreeWidgetItem *logger = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        return logger && logger->childCount() == 2;
+    }
+
+    // The trip (or, for -1, the whole recording) of the first logger selected
+    // in the tree, its items looked up anew: some actions build the tree again.
+    bool ShowTrip(int trip)
+    {
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *logger = tree->topLevelItem(0);
+        if (!logger || logger->childCount() <= trip)
+            return false;
+        logger->setExpanded(true);
+        tree->clearSelection();
+        (trip < 0 ? logger : logger->child(trip))->setSelected(true);
+        return App()->m_currentChild == trip;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -820,33 +847,19 @@ private slots:
     {
         QFETCH(int, editedOn);
         QFETCH(QString, way);
-        App()->m_settings.modeCelsius = true;
-        App()->m_settings.modeHRLEnable = 1;
         FakeVolumes volumes;
-        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Firmware603(true)));
-        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        QVERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2);
+        QVERIFY(ShowPluggedTrips(&volumes));
         QTemporaryDir folder;
         App()->m_settings.HomePath = folder.path();
         App()->m_settings.subFolder = 0;
-        // The tree is built anew by some of the ways: its items are looked up each time.
-        const auto show = [&](int trip) {
-            QTreeWidgetItem *logger = tree->topLevelItem(0);
-            if (!logger || logger->childCount() != 2)
-                return false;
-            logger->setExpanded(true);
-            tree->clearSelection();
-            (trip < 0 ? logger : logger->child(trip))->setSelected(true);
-            return App()->m_currentChild == trip;
-        };
-        QVERIFY(show(editedOn));
+        QVERIFY(ShowTrip(editedOn));
         m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
         m_window->ui->m_actionSave->trigger();
         QCOMPARE(App()->m_loggers.at(0).description, QStringLiteral("Cold room 7"));
         if (way == QLatin1String("other trip")) {
-            QVERIFY(show(1));
+            QVERIFY(ShowTrip(1));
         } else if (way == QLatin1String("trip")) {
-            QVERIFY(show(0));
+            QVERIFY(ShowTrip(0));
         } else if (way.startsWith(QLatin1String("range"))) {
             m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
             m_window->SetGraphRange2Data(true);
@@ -861,7 +874,7 @@ private slots:
             m_window->ui->m_actionPreferences->trigger();
             QVERIFY(!App()->m_settings.modeCelsius);
         }
-        QVERIFY(show(-1));
+        QVERIFY(ShowTrip(-1));
         QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 7"));
 
         // The whole recording saved now: the description and all six samples.
@@ -875,6 +888,44 @@ private slots:
         QCOMPARE(file.mid(198, 33).split('\0').first(), QByteArray("Cold room 7"));
         QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
     }
+
+
+    // A reassessment start chosen while a trip is shown stays at the reading
+    // chosen when the whole recording is shown again: the stored range counts
+    // the records of the whole recording.
+    void rangeStartChosenOnTripKept_data()
+    {
+        QTest::addColumn<int>("trip");
+        QTest::addColumn<int>("after");     // minutes after the trip's start
+        QTest::addColumn<int>("expected");  // the record of the whole recording
+        // Trip 1 starts at record 0 (13:00), trip 2 at record 3 (13:03).
+        QTest::newRow("first trip") << 0 << 1 << 1;
+        QTest::newRow("second trip") << 1 << 1 << 4;
+        QTest::newRow("second trip, its last reading") << 1 << 2 << 5;
+    }
+    void rangeStartChosenOnTripKept()
+    {
+        QFETCH(int, trip);
+        QFETCH(int, after);
+        QFETCH(int, expected);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QVERIFY(ShowTrip(trip));
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime chosen = App()->m_loggers.at(0).startTime.addSecs(60 * after);
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(chosen);
+
+        QVERIFY(ShowTrip(-1));
+        int start = -1;
+        int stop = -1;
+        QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&start, &stop));
+        QCOMPARE(start, expected);
+        QVERIFY(form->m_checkBoxReassessmentStart->isChecked());
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), chosen);
+    }
+
 
     // A trip selected in the tree narrows what is shown, never the recording:
     // after a change of unit, or the graph's range set to the data (and back),
