@@ -4,6 +4,7 @@
 
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
+#include "loggers/common/hundredthsfield.h"
 #include "loggers/common/seriesstats.h"
 #include "shared/cmkt.h"
 
@@ -119,9 +120,7 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         SetClock(stopClock, DateTimeControl2Rtcc(trip.stop));
         logger->startTime = trip.start;
         // A trip without one real temperature has no MKT: the "no value" mark.
-        SetS16(intTemp + mktValue, std::isfinite(trip.mkt)
-                                       ? qint16(qBound(-32767.0, std::trunc(trip.mkt * 100.0), 32767.0))
-                                       : NoMktValue);
+        SetS16(intTemp + mktValue, HundredthsField::Mkt(trip.mkt));
     }
 
     AlarmManager(logger);

@@ -261,6 +261,25 @@ class TestReportMatchesDataPage : public QObject
         return App()->m_loggers.size() == 2;
     }
 
+    // The report File > Save PDF writes into folder: the text after each of
+    // its statistics labels (maximum, minimum, average, MKT), empty where the
+    // field is blank (the text after the label is then the next label); no
+    // text at all unless it wrote one PDF.
+    QStringList ReportStatistics(const QTemporaryDir &folder)
+    {
+        const QString path = SavePdfInto(folder);
+        if (path.isEmpty())
+            return {};
+        const QList<QByteArray> report = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        QStringList values;
+        for (const char *label :
+             {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:", "Mean Kinetic Temp:"}) {
+            const QString value = ReportValue(report, label, 0);
+            values << (value.endsWith(QLatin1Char(':')) ? QString(QLatin1String("")) : value);
+        }
+        return values;
+    }
+
     // A logger recording in trips plugged in, read in °C: trip 1 holds 4.00
     // and 4.20 °C at 13:00 and 13:01, sample 2 is in no trip, trip 2 holds
     // 4.40, 4.60 and 4.80 °C at 13:03 to 13:05.
@@ -648,18 +667,13 @@ private slots:
 
         // The report of the selected trip, as File > Save PDF writes it.
         QTemporaryDir folder;
-        const QString path = SavePdfInto(folder);
-        QVERIFY(!path.isEmpty());
-        const QList<QByteArray> report = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
-        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
-                                             "Mean Kinetic Temp:"};
-        for (int k = 0; k < reportLabels.size(); ++k) {
-            const QString value = ReportValue(report, reportLabels.at(k), 0);
-            // An empty field: the text after the label is the next label.
+        const QStringList report = ReportStatistics(folder);
+        QCOMPARE(report.size(), expected.size());
+        for (int k = 0; k < report.size(); ++k) {
             if (expected.at(k).isEmpty())
-                QVERIFY2(value.isEmpty() || value.endsWith(QLatin1Char(':')), qPrintable(reportLabels.at(k) + ' ' + value));
+                QVERIFY2(report.at(k).isEmpty(), qPrintable(report.at(k)));
             else
-                QVERIFY2(value.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + value));
+                QVERIFY2(report.at(k).startsWith(expected.at(k).chopped(2)), qPrintable(report.at(k)));
         }
         // The text export of the selected trip: its two readings.
         const QList<QByteArray> readings = ExportedReadings(folder);
@@ -926,6 +940,67 @@ private slots:
         QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), chosen);
     }
 
+
+
+    // A logger recording raw data holds raw counts: where they lie beyond the
+    // header's hundredths, the Data page and the report File > Save PDF writes
+    // show no maximum, minimum, average or MKT, never a clipped +327.67 or the
+    // +200.00 "no value" start; counts within the field are shown as recorded.
+    void rawCountsBeyondTheFieldShowNoFigure_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average, MKT; a null text is the logger's own
+        const QList<int> beyond{400, 11384, 2100};
+        const QList<int> within{150, 250, 200};
+        const QString own;
+        QTest::newRow("q4LcdMu, beyond") << int(LoggerType::q4LcdMu) << beyond << QStringList{"", "", "", ""};
+        QTest::newRow("q4LcdMu, within") << int(LoggerType::q4LcdMu) << within
+                                         << QStringList{"+250.00°C", "+150.00°C", "+200.00°C", "+224.87°C"};
+        // These families show the logger's own extremes and average; the
+        // program works out the MKT.
+        QTest::newRow("q4Mu, beyond") << int(LoggerType::q4Mu) << beyond << QStringList{own, own, own, ""};
+        QTest::newRow("q4Mu, within") << int(LoggerType::q4Mu) << within << QStringList{own, own, own, "+224.87°C"};
+        QTest::newRow("q4Lcd, beyond") << int(LoggerType::q4Lcd) << beyond << QStringList{own, own, own, ""};
+    }
+    void rawCountsBeyondTheFieldShowNoFigure()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, expected);
+        QList<quint16> words;
+        for (int c : counts)
+            words << quint16(c);
+        Bytes image;
+        int flagsAt = 118;
+        if (type == int(LoggerType::q4LcdMu)) {
+            image = Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMuT1"));
+        } else if (type == int(LoggerType::q4Mu)) {
+            image = Q4MuImage::Header(words);
+        } else {
+            image = Q4LcdImage::Header(words);
+            image.U32LE(20, quint32(words.size())).U32LE(q4LcdHeader::interval, 60);
+            flagsAt = q4LcdHeader::alarmFlags;
+        }
+        App()->m_settings.modeCelsius = true;
+        const QByteArray bytes = image.Data();
+        image.U16LE(flagsAt, quint16(quint8(bytes.at(flagsAt)) | quint8(bytes.at(flagsAt + 1)) << 8) | 0x4000);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type, image));
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).value(1), double(counts.at(1)));
+
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temperature:")};
+        QTemporaryDir folder;
+        const QStringList report = ReportStatistics(folder);
+        QCOMPARE(report.size(), expected.size());
+        for (int k = 0; k < labels.size(); ++k) {
+            if (expected.at(k).isNull())
+                continue;
+            QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
+            QCOMPARE(report.at(k), expected.at(k));
+        }
+    }
 
     // A trip selected in the tree narrows what is shown, never the recording:
     // after a change of unit, or the graph's range set to the data (and back),
