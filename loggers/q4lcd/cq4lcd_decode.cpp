@@ -4,6 +4,7 @@
 
 #include "loggers/common/alarmpass.h"
 #include "loggers/common/headerswap.h"
+#include "loggers/common/hundredthsfield.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/common/recordingclock.h"
@@ -149,13 +150,7 @@ bool Cq4Lcd::DecodeReadings(loggerStruct *logger, bool raw)
     // An empty recording has no MKT: the header gets its "no value" mark, never a
     // NaN squeezed into 16 bits.
     const double kinetic = count ? mkt.CalculateMkt() : std::numeric_limits<double>::quiet_NaN();
-    if (std::isfinite(kinetic)) {
-        // Truncated toward zero; kept clear of the "no value" mark.
-        const double scaled = std::trunc(kinetic * 100.0);
-        SetS16(mktValue, qint16(qBound(-32767.0, scaled, 32767.0)));
-    } else {
-        SetS16(mktValue, NoMktValue);
-    }
+    SetS16(mktValue, HundredthsField::Mkt(kinetic));
 
     // One sample is drawn as a short line.
     if (count == 1) {

@@ -292,6 +292,7 @@ public:
     void SelectFamilyTrip(loggerStruct *logger, int trip) override { SelectTripHRL(logger, 0, trip); }
     void CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger);
     void RecalculateMinMaxHRL(loggerStruct *logger, int index);
+    QByteArray WholeHeaderWithEdits() const;
 
     // --- data file and templates ---
     bool SaveLoggerFile(const QString &path) override;
@@ -474,6 +475,7 @@ public:
     QByteArray m_headerCopy;  // whole recording while a trip or a range is shown
     QByteArray m_cutHeader;   // the working header as the graph range left it
     QByteArray m_tripsWholeHeader;  // the whole recording's header as decoded into trips
+    QByteArray m_tripHeader;        // the trip's header as its selection left it
     quint8 m_keptByte290 = 0;
     // Sensor bits of the status word as the data file holds them, and as the
     // loader set them from the model name to read the records.

@@ -263,6 +263,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     m_singleSample = false;
     m_headerCopy.clear();
     m_tripsWholeHeader.clear();
+    m_tripHeader.clear();
     m_trips.clear();
     m_shownTrip = -1;
     HeaderText::ClearErased(&Vexlo, {strDeviceDescription, strModel, strSerial});

@@ -4,6 +4,7 @@
 
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/hundredthsfield.h"
 #include "loggers/common/modelrules.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/recordingclock.h"
@@ -197,10 +198,11 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
 {
     // A trip shown narrows the header to its own samples and clocks, and a
     // graph range may have cut it further; the readings are always those of
-    // the whole recording, and the trip stays the one shown.
+    // the whole recording, the edits made on the trip stay, and the trip
+    // stays the one shown.
     const int shownTrip = m_shownTrip;
     if (shownTrip >= 0 && m_tripsWholeHeader.size() == Size)
-        Vexlo = m_tripsWholeHeader;
+        Vexlo = WholeHeaderWithEdits();
     const settingStruct &settings = *Settings();
     const bool celsius = settings.modeCelsius;
     const quint32 flags = U32(status);
@@ -461,10 +463,7 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
     logger->avgValue1 = summed1 ? sum1 / summed1 : kNoValue;
     logger->avgValue2 = summed2 ? sum2 / summed2 : kNoValue;
     const double kinetic = summed1 ? mkt.CalculateMkt() : kNoValue;
-    if (std::isfinite(kinetic))
-        SetS16(intTemp + mktValue, qint16(qBound(-32767.0, std::round(kinetic * 100.0), 32767.0)));
-    else
-        SetS16(intTemp + mktValue, NoMktValue);
+    SetS16(intTemp + mktValue, HundredthsField::Mkt(kinetic, true));
     m_f0Value = f0.CalculateF0();
 
     PatchValMinAvgMax(logger);
@@ -606,6 +605,7 @@ void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firs
     qint16 last = 0;
     qint32 sum = 0;
     qsizetype summed = 0;
+    bool fits = true;
     const double faultMark = firstChannel ? FaultMarkCelsius() : -std::numeric_limits<double>::infinity();
     for (qsizetype i = 0; i < count; ++i) {
         const double x = firstChannel ? ToCelsius(series.at(i), celsius) : series.at(i);
@@ -614,6 +614,7 @@ void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firs
         // minimum and the average alike, also one at or below the header's
         // range end; only the model's fault mark counts in none.
         if (x > faultMark) {
+            fits = fits && HundredthsField::Fits(x);
             if (t > highest)
                 highest = t;
             if (t < lowest)
@@ -649,11 +650,14 @@ void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firs
                 counter[k] = quint16(counter[k] + 1);
         }
     }
-    SetS16(block + maxValue, highest);
-    SetS16(block + minValue, lowest);
+    // Figures beyond the field keep the "no value" marks set above.
+    if (fits) {
+        SetS16(block + maxValue, highest);
+        SetS16(block + minValue, lowest);
+        if (summed)
+            SetS16(block + avgValue, qint16(std::lround(double(sum) / double(summed))));
+    }
     SetS16(block + lastValue, last);
-    if (summed)
-        SetS16(block + avgValue, qint16(std::lround(double(sum) / double(summed))));
     for (int k = 0; k < kLevels; ++k)
         SetU16(block + alarmCounter + 2 * k, counter[k]);
     SetU16(block + alarmFlags, flags);

@@ -2,6 +2,9 @@
 // selecting one trip or the whole recording).
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/headerfields.h"
+#include "loggers/common/headerswap.h"
+#include "loggers/common/hundredthsfield.h"
 #include "loggers/common/seriesstats.h"
 #include "shared/cmkt.h"
 
@@ -74,11 +77,16 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
     if (index >= m_trips.size() || index < -1)
         index = -1;
     // The trip or the whole recording is shown whole: a graph range cut from
-    // what was shown before ends, and the copy kept is the whole recording's.
-    if (m_rangeApplied && m_tripsWholeHeader.size() == Size) {
+    // what was shown before ends, and the copy kept is the whole recording's,
+    // with every edit made on what was shown.
+    if (m_tripsWholeHeader.size() == Size) {
+        m_tripsWholeHeader = WholeHeaderWithEdits();
         m_headerCopy = m_tripsWholeHeader;
-        m_rangeApplied = false;
-        logger->rangeToData = 0;
+        Vexlo = m_tripsWholeHeader;
+        if (m_rangeApplied) {
+            m_rangeApplied = false;
+            logger->rangeToData = 0;
+        }
     }
     // Every series beyond the first two (light) stays as it is.
     QList<QList<double>> rest = logger->dataY.mid(qMin<qsizetype>(logger->dataY.size(), m_seriesHum.isEmpty() ? 1 : 2));
@@ -112,9 +120,7 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         SetClock(stopClock, DateTimeControl2Rtcc(trip.stop));
         logger->startTime = trip.start;
         // A trip without one real temperature has no MKT: the "no value" mark.
-        SetS16(intTemp + mktValue, std::isfinite(trip.mkt)
-                                       ? qint16(qBound(-32767.0, std::trunc(trip.mkt * 100.0), 32767.0))
-                                       : NoMktValue);
+        SetS16(intTemp + mktValue, HundredthsField::Mkt(trip.mkt));
     }
 
     AlarmManager(logger);
@@ -123,6 +129,7 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
     if (index >= 0) {
         m_trips[index].alarmFlags = U16(intTemp + alarmFlags);
         RecalculateMinMaxHRL(logger, index);
+        m_tripHeader = Vexlo;
         return;
     }
     // The whole recording's own figures, as decoded.
@@ -142,6 +149,29 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         Vexlo = m_headerCopy;
         CopyAlarmQ4Lcd2Log(logger);
     }
+}
+
+// The whole recording's header with the edits made since it was last shown or
+// left: on the trip shown (the bytes that differ from the trip's header as its
+// selection left it) and on a graph range cut from what is shown.
+QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
+{
+    const QByteArray shown = m_rangeApplied && m_headerCopy.size() == Size
+                                 ? HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo)
+                                 : Vexlo;
+    if (m_shownTrip < 0 || m_shownTrip >= m_trips.size() || m_tripHeader.size() != Size)
+        return shown;
+    QByteArray whole = HeaderSwap::WithEdits(m_tripsWholeHeader, m_tripHeader, shown);
+    // A stored range set on the trip counts its records from the trip's first
+    // one, the whole recording's from its own first; a stop of 0 is none.
+    const int first = m_trips.at(m_shownTrip).firstIndex;
+    for (const int field : {reassessmentStart, reassessmentEnd}) {
+        const quint16 set = HeaderFields::U16(shown, field);
+        if (set == HeaderFields::U16(m_tripHeader, field) || (field == reassessmentEnd && set == 0))
+            continue;
+        HeaderFields::SetU16(&whole, field, quint16(qMin(0xFFFF, first + set)));
+    }
+    return whole;
 }
 
 void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)

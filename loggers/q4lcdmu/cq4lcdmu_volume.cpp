@@ -92,6 +92,7 @@ bool Cq4LcdMu::LoadFromLogger(const QString &path)
     m_loopShifted = false;
     m_headerCopy.clear();
     m_tripsWholeHeader.clear();
+    m_tripHeader.clear();
     m_trips.clear();
     m_shownTrip = -1;
     PatchStopTimeError();

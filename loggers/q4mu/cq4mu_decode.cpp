@@ -4,6 +4,7 @@
 
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/hundredthsfield.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/recordingclock.h"
 #include "loggers/common/seriesstats.h"
@@ -43,14 +44,6 @@ double ToCelsius(double display, bool inCelsius)
 quint16 SaturatingIncrement(quint16 v)
 {
     return v == 0xFFFF ? v : quint16(v + 1);
-}
-
-// The 16-bit MKT field: truncated hundredths, clear of the "no value" mark.
-qint16 MktField(double celsius)
-{
-    if (!std::isfinite(celsius))
-        return NoMktValue;
-    return qint16(qBound(-32767.0, std::trunc(celsius * 100.0), 32767.0));
 }
 
 }  // namespace
@@ -233,11 +226,11 @@ bool Cq4Mu::DecodeReadings(loggerStruct *logger, bool raw)
     logger->avgValue1 = n ? sum1 / double(n) : none;
     if (twoWords)
         logger->avgValue2 = n ? sum2 / double(n) : none;
-    SetS16(Ch(0, mkt), n ? MktField(mkt1.CalculateMkt()) : NoMktValue);
+    SetS16(Ch(0, mkt), n ? HundredthsField::Mkt(mkt1.CalculateMkt()) : NoMktValue);
     if (logger->channelCount != 0) {
         // Only the ambient sensor of an HT model has a second MKT.
         if (ambient)
-            SetS16(Ch(1, mkt), n ? MktField(mkt2.CalculateMkt()) : NoMktValue);
+            SetS16(Ch(1, mkt), n ? HundredthsField::Mkt(mkt2.CalculateMkt()) : NoMktValue);
         else
             SetS16(Ch(1, mkt), 0);
     }

@@ -303,6 +303,52 @@ class TestReportMatchesDataPage : public QObject
         App()->m_settings.modeCelsius = celsius;
     }
 
+    // The report File > Save PDF writes into folder: the text after each of
+    // its statistics labels (maximum, minimum, average, MKT), empty where the
+    // field is blank (the text after the label is then the next label); no
+    // text at all unless it wrote one PDF.
+    QStringList ReportStatistics(const QTemporaryDir &folder)
+    {
+        const QString path = SavePdfInto(folder);
+        if (path.isEmpty())
+            return {};
+        const QList<QByteArray> report = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        QStringList values;
+        for (const char *label :
+             {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:", "Mean Kinetic Temp:"}) {
+            const QString value = ReportValue(report, label, 0);
+            values << (value.endsWith(QLatin1Char(':')) ? QString(QLatin1String("")) : value);
+        }
+        return values;
+    }
+
+    // A logger recording in trips plugged in, read in °C: trip 1 holds 4.00
+    // and 4.20 °C at 13:00 and 13:01, sample 2 is in no trip, trip 2 holds
+    // 4.40, 4.60 and 4.80 °C at 13:03 to 13:05.
+    bool ShowPluggedTrips(FakeVolumes *volumes)
+    {
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.modeHRLEnable = 1;
+        if (!ShowPlugged(volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Firmware603(true)))
+            return false;
+        const QTreeWidgetItem *logger = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        return logger && logger->childCount() == 2;
+    }
+
+    // The trip (or, for -1, the whole recording) of the first logger selected
+    // in the tree, its items looked up anew: some actions build the tree again.
+    bool ShowTrip(int trip)
+    {
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *logger = tree->topLevelItem(0);
+        if (!logger || logger->childCount() <= trip)
+            return false;
+        logger->setExpanded(true);
+        tree->clearSelection();
+        (trip < 0 ? logger : logger->child(trip))->setSelected(true);
+        return App()->m_currentChild == trip;
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -663,18 +709,13 @@ private slots:
 
         // The report of the selected trip, as File > Save PDF writes it.
         QTemporaryDir folder;
-        const QString path = SavePdfInto(folder);
-        QVERIFY(!path.isEmpty());
-        const QList<QByteArray> report = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
-        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
-                                             "Mean Kinetic Temp:"};
-        for (int k = 0; k < reportLabels.size(); ++k) {
-            const QString value = ReportValue(report, reportLabels.at(k), 0);
-            // An empty field: the text after the label is the next label.
+        const QStringList report = ReportStatistics(folder);
+        QCOMPARE(report.size(), expected.size());
+        for (int k = 0; k < report.size(); ++k) {
             if (expected.at(k).isEmpty())
-                QVERIFY2(value.isEmpty() || value.endsWith(QLatin1Char(':')), qPrintable(reportLabels.at(k) + ' ' + value));
+                QVERIFY2(report.at(k).isEmpty(), qPrintable(report.at(k)));
             else
-                QVERIFY2(value.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + value));
+                QVERIFY2(report.at(k).startsWith(expected.at(k).chopped(2)), qPrintable(report.at(k)));
         }
         // The text export of the selected trip: its two readings.
         const QList<QByteArray> readings = ExportedReadings(folder);
@@ -1002,6 +1043,168 @@ private slots:
             shown << (label ? label->text() : QStringLiteral("<none>"));
         }
         QCOMPARE(shown, box);
+    }
+
+
+    // A description typed on the tab and saved (File > Save) while a trip or
+    // the whole recording is shown stays the logger's: showing the whole
+    // recording, another trip, the same trip again after a unit change or
+    // after the graph's range set to the data and back, the tab and the data
+    // file of the whole recording saved then keep it, with every sample.
+    void editsKeptWhileTripsShown_data()
+    {
+        QTest::addColumn<int>("editedOn");  // the trip shown while typing, -1 the whole recording
+        QTest::addColumn<QString>("way");   // what is shown or done before the whole recording is saved
+        QTest::newRow("trip, then whole recording") << 0 << "whole";
+        QTest::newRow("trip, then other trip") << 0 << "other trip";
+        QTest::newRow("trip, unit") << 0 << "unit";
+        QTest::newRow("trip, range and back") << 1 << "range and back";
+        QTest::newRow("trip, range kept") << 1 << "range kept";
+        QTest::newRow("whole recording, then trip") << -1 << "trip";
+    }
+    void editsKeptWhileTripsShown()
+    {
+        QFETCH(int, editedOn);
+        QFETCH(QString, way);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowTrip(editedOn));
+        m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
+        m_window->ui->m_actionSave->trigger();
+        QCOMPARE(App()->m_loggers.at(0).description, QStringLiteral("Cold room 7"));
+        if (way == QLatin1String("other trip")) {
+            QVERIFY(ShowTrip(1));
+        } else if (way == QLatin1String("trip")) {
+            QVERIFY(ShowTrip(0));
+        } else if (way.startsWith(QLatin1String("range"))) {
+            m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+            m_window->SetGraphRange2Data(true);
+            QVERIFY(App()->m_loggers.at(0).rangeToData);
+            if (way == QLatin1String("range and back"))
+                m_window->SetGraphRange2Data(false);
+        } else if (way == QLatin1String("unit")) {
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
+                return int(QDialog::Accepted);
+            });
+            m_window->ui->m_actionPreferences->trigger();
+            QVERIFY(!App()->m_settings.modeCelsius);
+        }
+        QVERIFY(ShowTrip(-1));
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 7"));
+
+        // The whole recording saved now: the description and all six samples.
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
+        QVERIFY(file.size() > 100 + 33);
+        QCOMPARE(file.mid(198, 33).split('\0').first(), QByteArray("Cold room 7"));
+        QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
+    }
+
+
+    // A reassessment start chosen while a trip is shown stays at the reading
+    // chosen when the whole recording is shown again: the stored range counts
+    // the records of the whole recording.
+    void rangeStartChosenOnTripKept_data()
+    {
+        QTest::addColumn<int>("trip");
+        QTest::addColumn<int>("after");     // minutes after the trip's start
+        QTest::addColumn<int>("expected");  // the record of the whole recording
+        // Trip 1 starts at record 0 (13:00), trip 2 at record 3 (13:03).
+        QTest::newRow("first trip") << 0 << 1 << 1;
+        QTest::newRow("second trip") << 1 << 1 << 4;
+        QTest::newRow("second trip, its last reading") << 1 << 2 << 5;
+    }
+    void rangeStartChosenOnTripKept()
+    {
+        QFETCH(int, trip);
+        QFETCH(int, after);
+        QFETCH(int, expected);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QVERIFY(ShowTrip(trip));
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime chosen = App()->m_loggers.at(0).startTime.addSecs(60 * after);
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(chosen);
+
+        QVERIFY(ShowTrip(-1));
+        int start = -1;
+        int stop = -1;
+        QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&start, &stop));
+        QCOMPARE(start, expected);
+        QVERIFY(form->m_checkBoxReassessmentStart->isChecked());
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), chosen);
+    }
+
+
+
+    // A logger recording raw data holds raw counts: where they lie beyond the
+    // header's hundredths, the Data page and the report File > Save PDF writes
+    // show no maximum, minimum, average or MKT, never a clipped +327.67 or the
+    // +200.00 "no value" start; counts within the field are shown as recorded.
+    void rawCountsBeyondTheFieldShowNoFigure_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("expected");  // maximum, minimum, average, MKT; a null text is the logger's own
+        const QList<int> beyond{400, 11384, 2100};
+        const QList<int> within{150, 250, 200};
+        const QString own;
+        QTest::newRow("q4LcdMu, beyond") << int(LoggerType::q4LcdMu) << beyond << QStringList{"", "", "", ""};
+        QTest::newRow("q4LcdMu, within") << int(LoggerType::q4LcdMu) << within
+                                         << QStringList{"+250.00°C", "+150.00°C", "+200.00°C", "+224.87°C"};
+        // These families show the logger's own extremes and average; the
+        // program works out the MKT.
+        QTest::newRow("q4Mu, beyond") << int(LoggerType::q4Mu) << beyond << QStringList{own, own, own, ""};
+        QTest::newRow("q4Mu, within") << int(LoggerType::q4Mu) << within << QStringList{own, own, own, "+224.87°C"};
+        QTest::newRow("q4Lcd, beyond") << int(LoggerType::q4Lcd) << beyond << QStringList{own, own, own, ""};
+    }
+    void rawCountsBeyondTheFieldShowNoFigure()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, expected);
+        QList<quint16> words;
+        for (int c : counts)
+            words << quint16(c);
+        Bytes image;
+        int flagsAt = 118;
+        if (type == int(LoggerType::q4LcdMu)) {
+            image = Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMuT1"));
+        } else if (type == int(LoggerType::q4Mu)) {
+            image = Q4MuImage::Header(words);
+        } else {
+            image = Q4LcdImage::Header(words);
+            image.U32LE(20, quint32(words.size())).U32LE(q4LcdHeader::interval, 60);
+            flagsAt = q4LcdHeader::alarmFlags;
+        }
+        App()->m_settings.modeCelsius = true;
+        const QByteArray bytes = image.Data();
+        image.U16LE(flagsAt, quint16(quint8(bytes.at(flagsAt)) | quint8(bytes.at(flagsAt + 1)) << 8) | 0x4000);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type, image));
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).value(1), double(counts.at(1)));
+
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temperature:")};
+        QTemporaryDir folder;
+        const QStringList report = ReportStatistics(folder);
+        QCOMPARE(report.size(), expected.size());
+        for (int k = 0; k < labels.size(); ++k) {
+            if (expected.at(k).isNull())
+                continue;
+            QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
+            QCOMPARE(report.at(k), expected.at(k));
+        }
     }
 
     // A trip selected in the tree narrows what is shown, never the recording:
