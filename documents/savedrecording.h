@@ -15,11 +15,12 @@ struct specStruct;
 
 namespace SavedRecording {
 
-// Empty when the data file of driver may be written at path: no logger data
-// file is there, or the one there is of the same family, serial number and
+// Empty when the data file of driver may be written at path: no file is
+// there, or the data file there is of the same family, serial number and
 // trip, starts at the same clock and holds no more records than the file the
 // driver writes (the same recording read again, later or edited). Otherwise
-// the reason, which names neither path nor logger. The driver writes its data
+// the reason, which names neither path nor logger: another recording's data
+// file, or a file that cannot be read as one, is kept. The driver writes its data
 // file to a scratch file to be compared; nothing of it changes.
 QString ReplaceRefusal(const QString &path, CLoggerDriver &driver);
 

@@ -790,23 +790,28 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QByteArray>("owner");   // the logger whose data file it was
-        QTest::addColumn<bool>("batch");         // the next logger is batch-exported, not saved automatically
+        QTest::addColumn<QString>("way");        // how the next logger is written: "auto", "batch" or "save"
         QTest::addColumn<QString>("said");       // after the path
 
         const QString mayBe = QStringLiteral(".vxl was not written: the file there may be another logger's, and is kept");
         const QString beside =
             QStringLiteral(".txt was not written: LOG00001.vxl beside it may be another logger's, and is kept");
-        QTest::newRow("another logger's data file cut short") << "cut" << QByteArray("ZZ000002") << false << mayBe;
-        QTest::newRow("a file of no data at its name") << "garbage" << QByteArray("ZZ000002") << false << mayBe;
-        QTest::newRow("its own data file cut short") << "cut" << QByteArray("AB123456") << false << mayBe;
+        QTest::newRow("another logger's data file cut short") << "cut" << QByteArray("ZZ000002") << "auto" << mayBe;
+        QTest::newRow("a file of no data at its name") << "garbage" << QByteArray("ZZ000002") << "auto" << mayBe;
+        QTest::newRow("an empty file at its name") << "empty" << QByteArray("ZZ000002") << "auto" << mayBe;
+        QTest::newRow("its own data file cut short") << "cut" << QByteArray("AB123456") << "auto" << mayBe;
         QTest::newRow("Export Batch beside another logger's data file cut short")
-            << "cut" << QByteArray("ZZ000002") << true << beside;
+            << "cut" << QByteArray("ZZ000002") << "batch" << beside;
+        QTest::newRow("Save over another logger's data file cut short")
+            << "cut" << QByteArray("ZZ000002") << "save" << mayBe;
+        QTest::newRow("Save over a file of no data at its name")
+            << "garbage" << QByteArray("ZZ000002") << "save" << mayBe;
     }
     void aDataFileThatCannotBeReadIsKept()
     {
         QFETCH(QString, damage);
         QFETCH(QByteArray, owner);
-        QFETCH(bool, batch);
+        QFETCH(QString, way);
         QFETCH(QString, said);
         settingStruct &settings = App()->m_settings;
         const QString base = settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
@@ -818,6 +823,8 @@ private slots:
         QVERIFY(data.startsWith('\xAA'));
         if (damage == QLatin1String("cut"))
             data.truncate(data.size() / 2);
+        else if (damage == QLatin1String("empty"))
+            data.clear();
         else
             data.fill('x');
         QFile file(base + QStringLiteral(".vxl"));
@@ -825,13 +832,15 @@ private slots:
         file.close();
 
         TestKit::Prompts().Clear();
-        settings.automtion = batch ? 0 : Automation::SaveData | Automation::SaveText;
+        settings.automtion = way == QLatin1String("auto") ? Automation::SaveData | Automation::SaveText : 0;
         PlugAndSave("AB123456", 60, "Freezer 2|LOG00001");
         if (QTest::currentTestFailed())
             return;
-        if (batch) {
+        if (way == QLatin1String("batch")) {
             App()->m_selectedLoggers = {App()->m_currentLogger};
             m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
+        } else if (way == QLatin1String("save")) {
+            m_window->findChild<QAction *>(QStringLiteral("m_actionSave"))->trigger();
         }
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
