@@ -107,20 +107,6 @@ QByteArray FingerprintHead(qint64 size, const CLoggerDriver &recording)
 
 namespace SavedRecording {
 
-QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
-{
-    switch (DataFileAt(path, driver)) {
-    case DataFile::Other:
-        return AnotherRecording();
-    case DataFile::Unreadable:
-        return MayBeAnotherLoggers();
-    case DataFile::Absent:
-    case DataFile::Same:
-        break;
-    }
-    return QString();
-}
-
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
                 const QList<specStruct> &head, const QHash<QString, QByteArray> &known)
 {

@@ -317,8 +317,8 @@ private slots:
     // beside a file of that name that may be another logger's, so that a file
     // of the one never comes to vouch for a file of the other. Each step plugs
     // a logger ("A" or "B", the same memory file name and label) and saves it
-    // automatically or by Export Batch; said marks each step that says
-    // something ('+') or nothing ('-').
+    // automatically, by Export Batch or by the menu's Save ("menu save");
+    // said marks each step that says something ('+') or nothing ('-').
     void noFileOfOneLoggerIsReplacedByAnother_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -341,6 +341,14 @@ private slots:
         QTest::newRow("a data file beside another logger's text, then that logger's text")
             << QStringList{"A auto txt", "B auto vxl", "B auto vxl txt"} << "-++"
             << label + ".vxl" + beside("Batch 117.txt");
+        QTest::newRow("Save: a data file beside another logger's text, then its own text")
+            << QStringList{"B auto txt", "A menu save", "A auto txt"} << "-++"
+            << label + ".vxl" + beside("Batch 117.txt");
+        QTest::newRow("Save: a data file beside another logger's report, then its own report")
+            << QStringList{"B auto pdf", "A menu save", "A auto pdf"} << "-++"
+            << label + ".vxl" + beside("Batch 117.pdf");
+        QTest::newRow("Save: a data file beside its own text, then its text again")
+            << QStringList{"A auto txt", "A menu save", "A auto vxl txt"} << "---" << QString();
         QTest::newRow("Export Batch: a report beside another logger's text, then that logger's report")
             << QStringList{"B batch text", "A batch pdf", "B batch pdf"} << "-+-"
             << batch + ".pdf" + beside("LOG00001.txt");
@@ -416,7 +424,8 @@ private slots:
                                           {"txt", Automation::SaveText},
                                           {"csv", Automation::SaveCsv},
                                           {"pdf", Automation::SavePdf}};
-        const QMap<QString, QString> actions{{"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}};
+        const QMap<QString, QString> actions{
+            {"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}, {"save", "m_actionSave"}};
         QMap<QString, QString> owner;  // the logger each file was written for
         QString saidNow;
         for (int n = 0; n < steps.size(); ++n) {
