@@ -8,6 +8,7 @@
 // named after its memory file, or of a copy of one opened from the home
 // folder, keeps files by the same rule. No file is written beside an export
 // of its name that may be another logger's, which it would later vouch for.
+#include "kit/bindmount.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
@@ -323,7 +324,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder, "@" for a link to it
+        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder, "@" for a link to it,
+                                             // "=" for a bind mount of it, "^" for one of the folder above it
 
         const QString label = QStringLiteral("~/Freezer 2/Batch 117");
         const QString batch = QStringLiteral("~/Freezer 2/LOG00001");
@@ -371,6 +373,12 @@ private slots:
         QTest::newRow("Export Batch: a copy of another logger's memory file opened through a link to the home folder")
             << QStringList{"A batch text", "B open-link text"} << "-+"
             << QStringLiteral("@/Freezer 2/LOG00001") + mayBe;
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened through a bind mount of the home folder")
+            << QStringList{"A batch text", "B open-bind text"} << "-+"
+            << QStringLiteral("=/Freezer 2/LOG00001") + mayBe;
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened through a bind mount above the home folder")
+            << QStringList{"A batch text", "B open-bind-above text"} << "-+"
+            << QStringLiteral("^/out/Freezer 2/LOG00001") + mayBe;
         QTest::newRow("Export Batch: a text beside its data file of the same logger's other trip")
             << QStringList{"A auto vxl |LOG00001", "A2 batch text"} << "-+" << batch + ".txt" + beside("LOG00001.vxl");
         QTest::newRow("Export Batch: the same logger's text of its other trip")
@@ -427,6 +435,11 @@ private slots:
         const QMap<QString, QString> actions{
             {"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}, {"save", "m_actionSave"}};
         QMap<QString, QString> owner;  // the logger each file was written for
+        // The home folder, or the folder above it, shown again at another
+        // path by the "open-bind" and "open-bind-above" steps.
+        const QString bound = TestKit::Home() + QStringLiteral("/bound home");
+        const QString boundAbove = TestKit::Home() + QStringLiteral("/bound above");
+        std::optional<BindMount> mount;
         QString saidNow;
         for (int n = 0; n < steps.size(); ++n) {
             QStringList words = steps.at(n).split(QLatin1Char(' '));
@@ -452,7 +465,8 @@ private slots:
                 // A copy of the logger's memory file, kept in its home folder,
                 // dropped onto the window and batch-exported beside itself;
                 // "open-link" drops it by a path through a link to the home
-                // folder.
+                // folder, "open-bind" through a bind mount of it and
+                // "open-bind-above" through one of the folder above it.
                 const QString copy = App()->HomePathOf(&App()->m_loggers.at(App()->m_currentLogger))
                                      + QStringLiteral("/LOG00001.VXL");
                 QFile file(copy);
@@ -463,6 +477,13 @@ private slots:
                     const QString link = TestKit::Home() + QStringLiteral("/linked home");
                     QVERIFY(QFileInfo(link).isSymLink() || QFile::link(home, link));
                     dropped.replace(home, link);
+                } else if (words.at(1).startsWith(QLatin1String("open-bind"))) {
+                    const bool above = words.at(1) == QLatin1String("open-bind-above");
+                    const QString folder = above ? QFileInfo(home).absolutePath() : home;
+                    mount.emplace(folder, above ? boundAbove : bound);
+                    if (!mount->Holds())
+                        QSKIP("this system does not let the test mount a folder");
+                    dropped.replace(folder, above ? boundAbove : bound);
                 }
                 DocumentFixture::Drop(m_window.get(), dropped);
                 QCOMPARE(Current(), QString::fromLatin1(serial));
@@ -495,7 +516,9 @@ private slots:
         QCOMPARE(saidNow, said);
         QCOMPARE(firstSaid, QString(first)
                                 .replace(QLatin1Char('~'), home)
-                                .replace(QLatin1Char('@'), TestKit::Home() + QStringLiteral("/linked home")));
+                                .replace(QLatin1Char('@'), TestKit::Home() + QStringLiteral("/linked home"))
+                                .replace(QLatin1Char('='), bound)
+                                .replace(QLatin1Char('^'), boundAbove));
     }
 
     // A logger's head rows name it whatever its description holds (separators,
