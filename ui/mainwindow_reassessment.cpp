@@ -479,7 +479,9 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path, bool 
             if (logger.m_driver.get() == driver)
                 owner = &logger;
         const QList<specStruct> head = owner ? CTableBuilder(m_mainApp).SpecRows({owner}) : QList<specStruct>();
-        if (const SavedRecording::Kept kept = SavedRecording::RunRefusal(path, {}, *driver, head);
+        const QHash<QString, QByteArray> written =
+            owner ? m_mainApp->RunWrittenFor(owner->recordId) : QHash<QString, QByteArray>();
+        if (const SavedRecording::Kept kept = SavedRecording::RunRefusal(path, {}, *driver, head, written);
             !kept.path.isEmpty()) {
             ReportSaveOutcome(false, path, kept.reason);
             return false;

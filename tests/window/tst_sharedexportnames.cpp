@@ -349,6 +349,10 @@ private slots:
         QTest::newRow("Save: a data file beside another logger's report, then its own report")
             << QStringList{"B auto pdf", "A menu save", "A auto pdf"} << "-++"
             << label + ".vxl" + beside("Batch 117.pdf");
+        QTest::newRow("Save: a data file beside the report its automatic saving just wrote")
+            << QStringList{"A auto pdf +save", "A auto vxl txt pdf"} << "--" << QString();
+        QTest::newRow("Save: a data file beside the report Export Batch just wrote")
+            << QStringList{"A batch pdf |LOG00001 +save", "A auto vxl txt pdf |LOG00001"} << "--" << QString();
         QTest::newRow("Save: a data file beside its own text, then its text again")
             << QStringList{"A auto txt", "A menu save", "A auto vxl txt"} << "---" << QString();
         QTest::newRow("Export Batch: a report beside another logger's text, then that logger's report")
@@ -443,6 +447,10 @@ private slots:
         QString saidNow;
         for (int n = 0; n < steps.size(); ++n) {
             QStringList words = steps.at(n).split(QLatin1Char(' '));
+            // "+save": the step ends with the menu's Save of the logger it plugged.
+            const bool saveAfter = words.last() == QLatin1String("+save");
+            if (saveAfter)
+                words.removeLast();
             QByteArray label = "Freezer 2|Batch 117";
             if (words.last().startsWith(QLatin1Char('|')))
                 label = "Freezer 2" + words.takeLast().toLatin1();
@@ -497,6 +505,8 @@ private slots:
             if (words.at(1) != "auto")
                 for (const QString &word : words.mid(2))
                     m_window->findChild<QAction *>(actions.value(word))->trigger();
+            if (saveAfter)
+                m_window->findChild<QAction *>(actions.value(QStringLiteral("save")))->trigger();
             QCoreApplication::removeTranslator(&german);
             saidNow += TestKit::Prompts().Texts().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
             if (firstSaid.isEmpty())
