@@ -832,7 +832,8 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QByteArray>("owner");   // the logger whose data file it was
-        QTest::addColumn<QString>("way");        // how the next logger is written: "auto", "batch" or "save"
+        QTest::addColumn<QString>("way");        // how the next logger is written: "auto", "batch", "save" or
+                                                 // "update" (Save and Update Data)
         QTest::addColumn<QString>("said");       // after the path
 
         const QString mayBe = QStringLiteral(".vxl was not written: the file there may be another logger's, and is kept");
@@ -848,6 +849,8 @@ private slots:
             << "cut" << QByteArray("ZZ000002") << "save" << mayBe;
         QTest::newRow("Save over a file of no data at its name")
             << "garbage" << QByteArray("ZZ000002") << "save" << mayBe;
+        QTest::newRow("Save and Update Data over another logger's data file cut short")
+            << "cut" << QByteArray("ZZ000002") << "update" << mayBe;
     }
     void aDataFileThatCannotBeReadIsKept()
     {
@@ -883,6 +886,8 @@ private slots:
             m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
         } else if (way == QLatin1String("save")) {
             m_window->findChild<QAction *>(QStringLiteral("m_actionSave"))->trigger();
+        } else if (way == QLatin1String("update")) {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
         }
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
