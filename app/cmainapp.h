@@ -254,6 +254,16 @@ public:
     // automatic saving makes passes here. False when the line was lost.
     bool AuditFileWrite(const QString &path, bool written);
     static QString FileWriteLine(const QString &path, bool written);
+    // The files automatic saving and Export Batch wrote in the home folder
+    // this session, each for its record, held with its fingerprint when
+    // written (SavedRecording::Fingerprint): a report written for a record is
+    // that record's, also beside no text, while it is the file written and
+    // the record holds the recording it was written for. Save, automatic
+    // saving and Export Batch of that record take them as its own; a record
+    // selected twice writes its file again.
+    void NoteRunWritten(const QString &path, quint64 recordId, const CLoggerDriver &recording);
+    // The files noted for recordId, with their fingerprints.
+    QHash<QString, QByteArray> RunWrittenFor(quint64 recordId) const;
     // The same for a file the program removed for the user: "Remove file: "
     // and the path when it was removed, "Remove file failed: " when not.
     bool AuditFileRemove(const QString &path, bool removed);
@@ -381,6 +391,7 @@ private slots:
     void DownloadFailed(const QString &error);
 
 private:
+    QHash<QString, std::pair<quint64, QByteArray>> m_runWritten;
     // Counts the automatic logout down; true while nobody is logged in although
     // the user administration is on.
     bool LoginPending();

@@ -78,6 +78,26 @@ bool SameFileIn(const QByteArray &resolvedPath, const QByteArray &resolvedFolder
     return same;
 }
 
+// Whether the resolved path lies in (or is) the resolved folder reached by
+// another name than any link gives (a mount of the folder, or of one above
+// it, at a second place): one of path's folders is the folder itself.
+bool InsideSameFolder(const QByteArray &path, const QByteArray &folder)
+{
+    struct stat target {};
+    if (::stat(folder.constData(), &target) != 0 || !S_ISDIR(target.st_mode))
+        return false;
+    for (QByteArray at = path; !at.isEmpty();) {
+        struct stat own {};
+        if (::stat(at.constData(), &own) == 0 && own.st_dev == target.st_dev && own.st_ino == target.st_ino)
+            return true;
+        const qsizetype slash = at.lastIndexOf('/');
+        if (at == "/" || slash < 0)
+            break;
+        at = slash == 0 ? QByteArray("/") : at.left(slash);
+    }
+    return false;
+}
+
 QByteArray TypedAbsolute(const QString &path)
 {
     return QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
@@ -173,8 +193,10 @@ bool LiesIn(const QString &path, const QString &folder)
 {
     if (path.isEmpty() || folder.isEmpty())
         return false;
-    return Inside(PathLinks::Resolve(path).path, PathLinks::Resolve(folder).path)
-           || Inside(TypedAbsolute(path), TypedAbsolute(folder));
+    const QByteArray resolvedPath = PathLinks::Resolve(path).path;
+    const QByteArray resolvedFolder = PathLinks::Resolve(folder).path;
+    return Inside(resolvedPath, resolvedFolder) || Inside(TypedAbsolute(path), TypedAbsolute(folder))
+           || InsideSameFolder(resolvedPath, resolvedFolder);
 }
 
 QString FolderRefusal(const QString &folder, const QString &usersFolder)

@@ -26,8 +26,8 @@ QString FileRefusal(const QString &path, const QString &usersFolder);
 QString FolderRefusal(const QString &folder, const QString &usersFolder);
 
 // Whether path lies in folder, or is it, however either is reached: as typed,
-// or where their links lead; letter case aside, which counts more paths in,
-// never fewer.
+// where their links lead, or through a second mount of the folder or of one
+// above it; letter case aside, which counts more paths in, never fewer.
 bool LiesIn(const QString &path, const QString &folder);
 
 // Why path may not be written because of the users folder usersFolder, either

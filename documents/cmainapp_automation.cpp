@@ -15,6 +15,20 @@
 
 #include <QDir>
 
+void CMainApp::NoteRunWritten(const QString &path, quint64 recordId, const CLoggerDriver &recording)
+{
+    m_runWritten.insert(path, {recordId, SavedRecording::Fingerprint(path, recording)});
+}
+
+QHash<QString, QByteArray> CMainApp::RunWrittenFor(quint64 recordId) const
+{
+    QHash<QString, QByteArray> written;
+    for (auto it = m_runWritten.cbegin(); it != m_runWritten.cend(); ++it)
+        if (it->first == recordId)
+            written.insert(it.key(), it->second);
+    return written;
+}
+
 void CMainApp::SaveFileAutomation()
 {
     SaveFileAutomation(m_currentLogger);
@@ -53,8 +67,12 @@ void CMainApp::SaveFileAutomation(int index)
     const bool homeMissing = !QDir(home).exists();
     if (homeMissing)
         failures << tr("This home path doesn't exist: %1").arg(home);
-    const auto outcome = [this, &failures](const QString &path, bool written, const QString &reason) {
+    // A file written is noted for the recording the record holds.
+    const auto outcome = [this, &failures, &record, recordId](const QString &path, bool written,
+                                                              const QString &reason) {
         AuditFileWrite(path, written);
+        if (const loggerStruct *logger = written ? record() : nullptr; logger && logger->m_driver)
+            NoteRunWritten(path, recordId, *logger->m_driver);
         if (!written)
             failures << (reason.isEmpty() ? tr("%1 was not written.").arg(path)
                                           : tr("%1 was not written: %2").arg(path, reason));
@@ -93,7 +111,8 @@ void CMainApp::SaveFileAutomation(int index)
         const QString data = pathFor(QStringLiteral(".vxl"));
         const bool writes = !exports.isEmpty() || ((bits & Automation::SaveData) && WriteRefusal(data).isEmpty());
         const SavedRecording::Kept kept = writes ? SavedRecording::RunRefusal(data, exports, *logger->m_driver,
-                                                                              builder.SpecRows({logger}))
+                                                                              builder.SpecRows({logger}),
+                                                                              RunWrittenFor(recordId))
                                                  : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             AuditFileWrite(kept.path, false);

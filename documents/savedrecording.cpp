@@ -46,18 +46,20 @@ bool SameRecording(const CLoggerDriver &saved, const CLoggerDriver &written)
     return saved.RecordCountField() <= written.RecordCountField();
 }
 
-enum class DataFile { Absent, Same, Other };
+enum class DataFile { Absent, Same, Other, Unreadable };
 
 // What the data file at path holds for the recording driver writes. Only a
-// file can hold a recording; anything else at the path, or a file that is no
-// readable data file, is the writer's to replace or refuse.
+// file can hold a recording; anything else at the path is the writer's to
+// replace or refuse. A file there that cannot be read as a data file (cut
+// short, damaged, of no data) may be what is left of another logger's
+// recording: nothing shows it to be this one's.
 DataFile DataFileAt(const QString &path, CLoggerDriver &driver)
 {
     if (!QFileInfo(path).isFile())
         return DataFile::Absent;
     const std::shared_ptr<CLoggerDriver> saved = Recording(path);
     if (!saved)
-        return DataFile::Absent;
+        return DataFile::Unreadable;
     // What the save would write, read back the way the saved file is: both
     // then hold their clocks and counts as stored. Without a scratch file, the
     // working header.
@@ -105,11 +107,6 @@ QByteArray FingerprintHead(qint64 size, const CLoggerDriver &recording)
 
 namespace SavedRecording {
 
-QString ReplaceRefusal(const QString &path, CLoggerDriver &driver)
-{
-    return DataFileAt(path, driver) == DataFile::Other ? AnotherRecording() : QString();
-}
-
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
                 const QList<specStruct> &head, const QHash<QString, QByteArray> &known)
 {
@@ -132,10 +129,9 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
         return {};
     if (data == DataFile::Other)
         return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, AnotherRecording()};
-    // A file there that cannot be read as a data file (cut short, damaged) may
-    // be what is left of another logger's recording: nothing shows it to be
-    // this one's, so it is kept as an export would be.
-    if (!dataPath.isEmpty() && QFileInfo(dataPath).isFile())
+    // A file there that cannot be read as a data file is kept as an export
+    // would be.
+    if (data == DataFile::Unreadable)
         return dataFile.isEmpty() ? keptBeside(besideData) : Kept{dataFile, MayBeAnotherLoggers()};
     const auto ours = [&](const QString &path) {
         // A file the caller wrote is known only while it is that file, and the

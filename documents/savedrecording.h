@@ -15,14 +15,6 @@ struct specStruct;
 
 namespace SavedRecording {
 
-// Empty when the data file of driver may be written at path: no logger data
-// file is there, or the one there is of the same family, serial number and
-// trip, starts at the same clock and holds no more records than the file the
-// driver writes (the same recording read again, later or edited). Otherwise
-// the reason, which names neither path nor logger. The driver writes its data
-// file to a scratch file to be compared; nothing of it changes.
-QString ReplaceRefusal(const QString &path, CLoggerDriver &driver);
-
 // A file kept in place of one a run would write, and why (a reason naming
 // neither path nor logger); a null path when the run may write.
 struct Kept {
@@ -32,15 +24,19 @@ struct Kept {
 
 // What keeps a run from writing the files of one recording that share one
 // name: dataFile, the recording's data file of that name (empty for none), and
-// exports, the text, CSV, report and picture paths the run writes. head holds
-// the logger details rows of the recording, as its text export carries them;
-// known, files the caller wrote for this recording itself, each with its
-// Fingerprint when written: one changed since, or one written before the
-// recording became another (a logger's new trip read into the same record), is
-// no longer known.
-// A data file there of this recording lets every file be replaced; one of
-// another recording is kept. Without a data file of the run, the data file of
-// the exports' name stands for it. Otherwise each export of those names that is
+// exports, the text, CSV, report and picture paths the run writes (none for
+// a save of the data file alone). head holds the logger details rows of the
+// recording, as its text export carries them; known, files the caller wrote
+// for this recording itself, each with its Fingerprint when written: one
+// changed since, or one written before the recording became another (a
+// logger's new trip read into the same record), is no longer known.
+// A data file there of this recording (of the same family, serial number and
+// trip, starting at the same clock and holding no more records than the file
+// the driver writes: the same recording read again, later or edited) lets
+// every file be replaced; one of another recording, or a file there that
+// cannot be read as a data file, is kept. The driver writes its data file to a
+// scratch file to be compared; nothing of it changes. Without a data file of
+// the run, the data file of the exports' name stands for it. Otherwise each export of those names that is
 // there must be this recording's, whether the run writes it or not (a file of
 // the run would otherwise come to vouch for another logger's): a text or CSV
 // export whose head rows name this logger (and its trip, where they state

@@ -564,13 +564,6 @@ private:
     bool WriteReport(quint64 recordId, const QString &path, QString *reason);
     void SaveTextExport(const QString &extension);
     void ExportBatch(int kind);
-    // The files Export Batch wrote in the home folder, each with its record: a report it wrote is that record's, also beside no
-    // text, and a record selected twice writes its file again. Each file is
-    // held with its fingerprint when written: one put in its place since is
-    // not taken for it.
-    QHash<QString, std::pair<quint64, QByteArray>> m_batchWritten;
-    // The files of m_batchWritten written for recordId, with their fingerprints.
-    QHash<QString, QByteArray> BatchWrittenFor(quint64 recordId) const;
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // Copies a template or profile the driver has taken into the record.
     void TakeTemplate(CLoggerDriver *driver, loggerStruct *logger);

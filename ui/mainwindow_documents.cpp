@@ -583,15 +583,6 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
 
 // --- batch export ---
 
-QHash<QString, QByteArray> MainWindow::BatchWrittenFor(quint64 recordId) const
-{
-    QHash<QString, QByteArray> written;
-    for (auto it = m_batchWritten.cbegin(); it != m_batchWritten.cend(); ++it)
-        if (it->first == recordId)
-            written.insert(it.key(), it->second);
-    return written;
-}
-
 void MainWindow::ExportBatch(int kind)
 {
     CMainApp *app = m_mainApp;
@@ -647,7 +638,7 @@ void MainWindow::ExportBatch(int kind)
         const SavedRecording::Kept kept =
             shared && recording
                 ? SavedRecording::RunRefusal(QString(), {output}, *recording, builder.SpecRows({&exported}),
-                                             BatchWrittenFor(recordId))
+                                             app->RunWrittenFor(recordId))
                 : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             reason = kept.reason;
@@ -661,7 +652,7 @@ void MainWindow::ExportBatch(int kind)
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
         if (saved && shared && recording)
-            m_batchWritten.insert(output, {recordId, SavedRecording::Fingerprint(output, *recording)});
+            app->NoteRunWritten(output, recordId, *recording);
         ReportSaveOutcome(saved, output, reason, &failure);
         // Beside each document, not in the home folder: the line says why the
         // file was not written, with the outcome's note on the audit trail.

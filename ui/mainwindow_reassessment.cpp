@@ -12,6 +12,7 @@
 #include "platform/volumes.h"
 #include "views/cplot.h"
 #include "views/plotrules.h"
+#include "views/tablebuilder.h"
 
 #include <QDebug>
 #include <QProgressBar>
@@ -468,12 +469,23 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path, bool 
 {
     if (!MayWriteTo(path, WindowRules::Right::Save, true))
         return false;
-    // A name shared with another recording's saved file keeps that file,
-    // unless the user chose to replace it in the save dialog.
-    if (const QString other = replaceAsked ? QString() : SavedRecording::ReplaceRefusal(path, *driver);
-        !other.isEmpty()) {
-        ReportSaveOutcome(false, path, other);
-        return false;
+    // A name shared with another recording's saved files keeps them, unless
+    // the user chose to replace the file in the save dialog: the data file of
+    // another recording, and the exports of that name that are not this
+    // recording's, which this data file would later vouch for.
+    if (!replaceAsked) {
+        const loggerStruct *owner = nullptr;
+        for (const loggerStruct &logger : m_mainApp->m_loggers)
+            if (logger.m_driver.get() == driver)
+                owner = &logger;
+        const QList<specStruct> head = owner ? CTableBuilder(m_mainApp).SpecRows({owner}) : QList<specStruct>();
+        const QHash<QString, QByteArray> written =
+            owner ? m_mainApp->RunWrittenFor(owner->recordId) : QHash<QString, QByteArray>();
+        if (const SavedRecording::Kept kept = SavedRecording::RunRefusal(path, {}, *driver, head, written);
+            !kept.path.isEmpty()) {
+            ReportSaveOutcome(false, path, kept.reason);
+            return false;
+        }
     }
     // An interval typed for the next recording does not retime the readings
     // the file holds: the user learns which interval the file keeps.

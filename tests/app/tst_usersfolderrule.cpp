@@ -8,11 +8,14 @@
 #include "kit/testmain.h"
 
 #include "app/writeguard.h"
+#include "kit/bindmount.h"
 #include "kit/fakevolume.h"
 #include "kit/linkways.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,6 +172,13 @@ private slots:
         // Files written by a name in the folder count as its own.
         QTest::newRow("a sub-folder that is a link leading out") << "~/out/away" << "~/out" << true;
         QTest::newRow("another letter case") << "~/OUT/Freezer 2" << "~/out" << true;
+        // "~/bound" shows the folder again, "~/boundAbove" the folder above it.
+        QTest::newRow("a sub-folder through a bind mount of the folder") << "~/bound/Freezer 2" << "~/out" << true;
+        QTest::newRow("a sub-folder through a bind mount of the folder above")
+            << "~/boundAbove/out/Freezer 2" << "~/out" << true;
+        QTest::newRow("a sub-folder, the folder given by a bind mount") << "~/out/Freezer 2" << "~/bound" << true;
+        QTest::newRow("a look-alike beside the folder through a bind mount of the folder above")
+            << "~/boundAbove/out2/Freezer 2" << "~/out" << false;
         QTest::newRow("a look-alike name") << "~/out2/Freezer 2" << "~/out" << false;
         QTest::newRow("the folder above") << "~" << "~/out" << false;
         QTest::newRow("no folder") << "~/out" << "" << false;
@@ -186,6 +196,14 @@ private slots:
         QFile::remove(Out() + QStringLiteral("/away"));
         QVERIFY(QFile::link(Out(), home + QStringLiteral("/outLink")));
         QVERIFY(QFile::link(home + QStringLiteral("/elsewhere"), Out() + QStringLiteral("/away")));
+        std::optional<BindMount> bound;
+        std::optional<BindMount> boundAbove;
+        if (path.contains(QLatin1String("~/bound")) || folder.contains(QLatin1String("~/bound"))) {
+            bound.emplace(Out(), home + QStringLiteral("/bound"));
+            boundAbove.emplace(home, home + QStringLiteral("/boundAbove"));
+            if (!bound->Holds() || !boundAbove->Holds())
+                QSKIP("this system does not let the test mount a folder");
+        }
         QCOMPARE(WriteGuard::LiesIn(path.replace(QLatin1Char('~'), home), folder.replace(QLatin1Char('~'), home)), in);
     }
 };

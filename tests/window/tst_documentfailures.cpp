@@ -57,11 +57,11 @@ class TestDocumentFailures : public QObject
     static QString PathOf(const QString &name) { return DocumentFixture::PathOf(name); }
     static QList<quint16> Readings(int count) { return DocumentFixture::Readings(count); }
     static QString WriteQ4LcdFile(const QString &name) { return DocumentFixture::WriteQ4LcdFile(name); }
-    static void WriteEarlier(const QString &path)
+    static void WriteEarlier(const QString &path, const QByteArray &bytes = kEarlier)
     {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(kEarlier);
+            file.write(bytes);
     }
     static QByteArray Contents(const QString &path)
     {
@@ -167,7 +167,11 @@ private slots:
             if (!volume->Holds())
                 QSKIP("this system does not let the test mount a file system");
         }
-        WriteEarlier(target);
+        // Save replaces only a data file of the same recording: there, its
+        // earlier save.
+        const QByteArray earlier = output == QLatin1String("save") ? Contents(source) : kEarlier;
+        QVERIFY(!earlier.isEmpty());
+        WriteEarlier(target, earlier);
         // The reasons the system gives for each: the box names the one it got.
         QStringList reasons;
         {
@@ -197,7 +201,7 @@ private slots:
         QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(),
                              [&said](const QString &reason) { return said.first().endsWith(reason); }),
                  qPrintable(said.first()));
-        QCOMPARE(Contents(target), kEarlier);
+        QCOMPARE(Contents(target), earlier);
         // No half-written file or scratch copy is left beside it.
         QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));

@@ -298,13 +298,15 @@ private slots:
     // did not write is audited as failed.
     void aRunKeepingADataFileCutShortAuditsIt_data()
     {
-        QTest::addColumn<bool>("batch");
-        QTest::newRow("automatic saving") << false;
-        QTest::newRow("Export Batch") << true;
+        QTest::addColumn<QString>("way");  // "auto", "batch" or "save"
+        QTest::newRow("automatic saving") << "auto";
+        QTest::newRow("Export Batch") << "batch";
+        QTest::newRow("Save") << "save";
     }
     void aRunKeepingADataFileCutShortAuditsIt()
     {
-        QFETCH(bool, batch);
+        QFETCH(QString, way);
+        const bool batch = way == QLatin1String("batch");
         QVERIFY(LogIn(QStringLiteral("korvo")));
         App()->m_settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
         const auto image = [](const QByteArray &serial) {
@@ -316,7 +318,7 @@ private slots:
         const QString base = Out() + QStringLiteral("/Freezer 2/LOG00001");
         const QByteArray cut = QByteArray(image("ZZ000002")).left(300);
         QVERIFY(WriteBytes(base + QStringLiteral(".vxl"), cut));
-        App()->m_settings.automtion = batch ? 0 : Automation::SaveData | Automation::SaveText;
+        App()->m_settings.automtion = way == QLatin1String("auto") ? Automation::SaveData | Automation::SaveText : 0;
         FakeVolumes volumes;
         volumes.Plug(QStringLiteral("q4Lcd")).Write(QStringLiteral("LOG00001.VXL"), image("AB123456"));
         const int first = int(Audit().size());
@@ -326,6 +328,8 @@ private slots:
         if (batch) {
             App()->m_selectedLoggers = {0};
             m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
+        } else if (way == QLatin1String("save")) {
+            m_window->findChild<QAction *>(QStringLiteral("m_actionSave"))->trigger();
         }
         const QString kept = base + (batch ? QStringLiteral(".txt") : QStringLiteral(".vxl"));
         QCOMPARE(FileLinesSince(first), Written({kept}, false));

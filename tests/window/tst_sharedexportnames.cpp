@@ -8,6 +8,7 @@
 // named after its memory file, or of a copy of one opened from the home
 // folder, keeps files by the same rule. No file is written beside an export
 // of its name that may be another logger's, which it would later vouch for.
+#include "kit/bindmount.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
@@ -317,13 +318,14 @@ private slots:
     // beside a file of that name that may be another logger's, so that a file
     // of the one never comes to vouch for a file of the other. Each step plugs
     // a logger ("A" or "B", the same memory file name and label) and saves it
-    // automatically or by Export Batch; said marks each step that says
-    // something ('+') or nothing ('-').
+    // automatically, by Export Batch or by the menu's Save ("menu save");
+    // said marks each step that says something ('+') or nothing ('-').
     void noFileOfOneLoggerIsReplacedByAnother_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder, "@" for a link to it
+        QTest::addColumn<QString>("first");  // the first box, "~" for the home folder, "@" for a link to it,
+                                             // "=" for a bind mount of it, "^" for one of the folder above it
 
         const QString label = QStringLiteral("~/Freezer 2/Batch 117");
         const QString batch = QStringLiteral("~/Freezer 2/LOG00001");
@@ -341,6 +343,18 @@ private slots:
         QTest::newRow("a data file beside another logger's text, then that logger's text")
             << QStringList{"A auto txt", "B auto vxl", "B auto vxl txt"} << "-++"
             << label + ".vxl" + beside("Batch 117.txt");
+        QTest::newRow("Save: a data file beside another logger's text, then its own text")
+            << QStringList{"B auto txt", "A menu save", "A auto txt"} << "-++"
+            << label + ".vxl" + beside("Batch 117.txt");
+        QTest::newRow("Save: a data file beside another logger's report, then its own report")
+            << QStringList{"B auto pdf", "A menu save", "A auto pdf"} << "-++"
+            << label + ".vxl" + beside("Batch 117.pdf");
+        QTest::newRow("Save: a data file beside the report its automatic saving just wrote")
+            << QStringList{"A auto pdf +save", "A auto vxl txt pdf"} << "--" << QString();
+        QTest::newRow("Save: a data file beside the report Export Batch just wrote")
+            << QStringList{"A batch pdf |LOG00001 +save", "A auto vxl txt pdf |LOG00001"} << "--" << QString();
+        QTest::newRow("Save: a data file beside its own text, then its text again")
+            << QStringList{"A auto txt", "A menu save", "A auto vxl txt"} << "---" << QString();
         QTest::newRow("Export Batch: a report beside another logger's text, then that logger's report")
             << QStringList{"B batch text", "A batch pdf", "B batch pdf"} << "-+-"
             << batch + ".pdf" + beside("LOG00001.txt");
@@ -363,6 +377,12 @@ private slots:
         QTest::newRow("Export Batch: a copy of another logger's memory file opened through a link to the home folder")
             << QStringList{"A batch text", "B open-link text"} << "-+"
             << QStringLiteral("@/Freezer 2/LOG00001") + mayBe;
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened through a bind mount of the home folder")
+            << QStringList{"A batch text", "B open-bind text"} << "-+"
+            << QStringLiteral("=/Freezer 2/LOG00001") + mayBe;
+        QTest::newRow("Export Batch: a copy of another logger's memory file opened through a bind mount above the home folder")
+            << QStringList{"A batch text", "B open-bind-above text"} << "-+"
+            << QStringLiteral("^/out/Freezer 2/LOG00001") + mayBe;
         QTest::newRow("Export Batch: a text beside its data file of the same logger's other trip")
             << QStringList{"A auto vxl |LOG00001", "A2 batch text"} << "-+" << batch + ".txt" + beside("LOG00001.vxl");
         QTest::newRow("Export Batch: the same logger's text of its other trip")
@@ -416,11 +436,21 @@ private slots:
                                           {"txt", Automation::SaveText},
                                           {"csv", Automation::SaveCsv},
                                           {"pdf", Automation::SavePdf}};
-        const QMap<QString, QString> actions{{"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}};
+        const QMap<QString, QString> actions{
+            {"text", "m_actionExportBatchText"}, {"pdf", "m_actionExportBatchPdf"}, {"save", "m_actionSave"}};
         QMap<QString, QString> owner;  // the logger each file was written for
+        // The home folder, or the folder above it, shown again at another
+        // path by the "open-bind" and "open-bind-above" steps.
+        const QString bound = TestKit::Home() + QStringLiteral("/bound home");
+        const QString boundAbove = TestKit::Home() + QStringLiteral("/bound above");
+        std::optional<BindMount> mount;
         QString saidNow;
         for (int n = 0; n < steps.size(); ++n) {
             QStringList words = steps.at(n).split(QLatin1Char(' '));
+            // "+save": the step ends with the menu's Save of the logger it plugged.
+            const bool saveAfter = words.last() == QLatin1String("+save");
+            if (saveAfter)
+                words.removeLast();
             QByteArray label = "Freezer 2|Batch 117";
             if (words.last().startsWith(QLatin1Char('|')))
                 label = "Freezer 2" + words.takeLast().toLatin1();
@@ -443,7 +473,8 @@ private slots:
                 // A copy of the logger's memory file, kept in its home folder,
                 // dropped onto the window and batch-exported beside itself;
                 // "open-link" drops it by a path through a link to the home
-                // folder.
+                // folder, "open-bind" through a bind mount of it and
+                // "open-bind-above" through one of the folder above it.
                 const QString copy = App()->HomePathOf(&App()->m_loggers.at(App()->m_currentLogger))
                                      + QStringLiteral("/LOG00001.VXL");
                 QFile file(copy);
@@ -454,6 +485,13 @@ private slots:
                     const QString link = TestKit::Home() + QStringLiteral("/linked home");
                     QVERIFY(QFileInfo(link).isSymLink() || QFile::link(home, link));
                     dropped.replace(home, link);
+                } else if (words.at(1).startsWith(QLatin1String("open-bind"))) {
+                    const bool above = words.at(1) == QLatin1String("open-bind-above");
+                    const QString folder = above ? QFileInfo(home).absolutePath() : home;
+                    mount.emplace(folder, above ? boundAbove : bound);
+                    if (!mount->Holds())
+                        QSKIP("this system does not let the test mount a folder");
+                    dropped.replace(folder, above ? boundAbove : bound);
                 }
                 DocumentFixture::Drop(m_window.get(), dropped);
                 QCOMPARE(Current(), QString::fromLatin1(serial));
@@ -467,6 +505,8 @@ private slots:
             if (words.at(1) != "auto")
                 for (const QString &word : words.mid(2))
                     m_window->findChild<QAction *>(actions.value(word))->trigger();
+            if (saveAfter)
+                m_window->findChild<QAction *>(actions.value(QStringLiteral("save")))->trigger();
             QCoreApplication::removeTranslator(&german);
             saidNow += TestKit::Prompts().Texts().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
             if (firstSaid.isEmpty())
@@ -486,7 +526,9 @@ private slots:
         QCOMPARE(saidNow, said);
         QCOMPARE(firstSaid, QString(first)
                                 .replace(QLatin1Char('~'), home)
-                                .replace(QLatin1Char('@'), TestKit::Home() + QStringLiteral("/linked home")));
+                                .replace(QLatin1Char('@'), TestKit::Home() + QStringLiteral("/linked home"))
+                                .replace(QLatin1Char('='), bound)
+                                .replace(QLatin1Char('^'), boundAbove));
     }
 
     // A logger's head rows name it whatever its description holds (separators,
@@ -790,23 +832,31 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QByteArray>("owner");   // the logger whose data file it was
-        QTest::addColumn<bool>("batch");         // the next logger is batch-exported, not saved automatically
+        QTest::addColumn<QString>("way");        // how the next logger is written: "auto", "batch", "save" or
+                                                 // "update" (Save and Update Data)
         QTest::addColumn<QString>("said");       // after the path
 
         const QString mayBe = QStringLiteral(".vxl was not written: the file there may be another logger's, and is kept");
         const QString beside =
             QStringLiteral(".txt was not written: LOG00001.vxl beside it may be another logger's, and is kept");
-        QTest::newRow("another logger's data file cut short") << "cut" << QByteArray("ZZ000002") << false << mayBe;
-        QTest::newRow("a file of no data at its name") << "garbage" << QByteArray("ZZ000002") << false << mayBe;
-        QTest::newRow("its own data file cut short") << "cut" << QByteArray("AB123456") << false << mayBe;
+        QTest::newRow("another logger's data file cut short") << "cut" << QByteArray("ZZ000002") << "auto" << mayBe;
+        QTest::newRow("a file of no data at its name") << "garbage" << QByteArray("ZZ000002") << "auto" << mayBe;
+        QTest::newRow("an empty file at its name") << "empty" << QByteArray("ZZ000002") << "auto" << mayBe;
+        QTest::newRow("its own data file cut short") << "cut" << QByteArray("AB123456") << "auto" << mayBe;
         QTest::newRow("Export Batch beside another logger's data file cut short")
-            << "cut" << QByteArray("ZZ000002") << true << beside;
+            << "cut" << QByteArray("ZZ000002") << "batch" << beside;
+        QTest::newRow("Save over another logger's data file cut short")
+            << "cut" << QByteArray("ZZ000002") << "save" << mayBe;
+        QTest::newRow("Save over a file of no data at its name")
+            << "garbage" << QByteArray("ZZ000002") << "save" << mayBe;
+        QTest::newRow("Save and Update Data over another logger's data file cut short")
+            << "cut" << QByteArray("ZZ000002") << "update" << mayBe;
     }
     void aDataFileThatCannotBeReadIsKept()
     {
         QFETCH(QString, damage);
         QFETCH(QByteArray, owner);
-        QFETCH(bool, batch);
+        QFETCH(QString, way);
         QFETCH(QString, said);
         settingStruct &settings = App()->m_settings;
         const QString base = settings.HomePath + QStringLiteral("/Freezer 2/LOG00001");
@@ -818,6 +868,8 @@ private slots:
         QVERIFY(data.startsWith('\xAA'));
         if (damage == QLatin1String("cut"))
             data.truncate(data.size() / 2);
+        else if (damage == QLatin1String("empty"))
+            data.clear();
         else
             data.fill('x');
         QFile file(base + QStringLiteral(".vxl"));
@@ -825,13 +877,17 @@ private slots:
         file.close();
 
         TestKit::Prompts().Clear();
-        settings.automtion = batch ? 0 : Automation::SaveData | Automation::SaveText;
+        settings.automtion = way == QLatin1String("auto") ? Automation::SaveData | Automation::SaveText : 0;
         PlugAndSave("AB123456", 60, "Freezer 2|LOG00001");
         if (QTest::currentTestFailed())
             return;
-        if (batch) {
+        if (way == QLatin1String("batch")) {
             App()->m_selectedLoggers = {App()->m_currentLogger};
             m_window->findChild<QAction *>(QStringLiteral("m_actionExportBatchText"))->trigger();
+        } else if (way == QLatin1String("save")) {
+            m_window->findChild<QAction *>(QStringLiteral("m_actionSave"))->trigger();
+        } else if (way == QLatin1String("update")) {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
         }
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
