@@ -942,6 +942,39 @@ private slots:
         QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
     }
 
+    // A cryogenic recording's cold stretch at the bottom of the report's axis
+    // is drawn in either unit: readings far below -200 °F are readings, not
+    // the model's mark. Half the recording holds -150.00 °C (-238 °F, the
+    // axis bottom), the rest +20.00 °C; the curve reaches as low on the page
+    // in °F as in °C.
+    void coldReadingsAtAxisBottomDrawn_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::newRow("one reading a column") << 300;
+        QTest::newRow("long") << 1300;
+    }
+    void coldReadingsAtAxisBottomDrawn()
+    {
+        QFETCH(int, samples);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        const QString model = QStringLiteral("q4LcdMuC");
+        QList<quint16> words;
+        for (int i = 0; i < samples; ++i)
+            words << RecordWord(model, i < samples / 2 ? -15000 : 2000);
+        const auto lowestCurve = [&](bool celsius) {
+            FreshWindow(celsius);
+            FakeVolumes volumes;
+            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)))
+                return -1;
+            return ReportCurveBottom();
+        };
+        const int celsius = lowestCurve(true);
+        QVERIFY(celsius > 0);
+        const int fahrenheit = lowestCurve(false);
+        QVERIFY2(fahrenheit >= celsius - 1,
+                 qPrintable(QStringLiteral("°F curve down to row %1, °C to %2").arg(fahrenheit).arg(celsius)));
+    }
+
 
     // The report's axis taken from the graph ("Set Graph's range to
     // Temperature PDF") may reach below the model's fault mark: the marks are
