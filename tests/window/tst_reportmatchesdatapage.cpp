@@ -898,6 +898,72 @@ private slots:
     }
 
 
+    // The report over two loggers of different models, a plugged one and the
+    // data file of another: each reading at -50.00 °C on the data page and
+    // in the csv twin is "-----" only where its own logger's model marks
+    // missing readings there, whichever logger comes first.
+    void severalModelsKeepTheirOwnMarks_data()
+    {
+        QTest::addColumn<QString>("plugged");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("shown");  // plugged, opened
+        QTest::newRow("T1 plugged, EL opened") << "q4LcdMuT1" << "q4LcdMuEL" << QStringList{"-----", "-50.00"};
+        QTest::newRow("EL plugged, T1 opened") << "q4LcdMuEL" << "q4LcdMuT1" << QStringList{"-50.00", "-----"};
+        QTest::newRow("cryogenic plugged, T1 opened") << "q4LcdMuC" << "q4LcdMuT1" << QStringList{"-50.00", "-----"};
+    }
+    void severalModelsKeepTheirOwnMarks()
+    {
+        QFETCH(QString, plugged);
+        QFETCH(QString, opened);
+        QFETCH(QStringList, shown);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        QList<quint16> words(20, 2500);
+        words[5] = RecordWord(opened, -5000);
+        QTemporaryDir saved;
+        {
+            FakeVolumes volumes;
+            QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, opened)));
+            App()->m_settings.HomePath = saved.path();
+            App()->m_settings.subFolder = 0;
+            m_window->ui->m_actionSave->trigger();
+        }
+        const QStringList files = QDir(saved.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        FreshWindow(true);
+        words[5] = RecordWord(plugged, -5000);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, plugged)));
+        m_window->LoadFile({saved.filePath(files.first())});
+        QCOMPARE(App()->m_loggers.size(), 2);
+        Pump();
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 0;
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(twins.size(), 1);
+        QStringList sixth;
+        for (const QByteArray &line : ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n')) {
+            const QList<QByteArray> cells = line.trimmed().split(';');
+            if (cells.size() == 6 && cells.first() == "6")
+                for (const QByteArray &cell : cells.mid(4))
+                    sixth << QString::fromLatin1(cell);
+        }
+        QCOMPARE(sixth, shown);
+        const QString text = QString::fromUtf8(PdfCheck::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
+        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = row.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QCOMPARE((QStringList{match.captured(1), match.captured(2)}), shown);
+    }
+
+
     // The full report's graph of a long recording, several readings to a
     // column, leaves the model's fault marks out as the graph of a short one
     // does: the curve never plunges to the axis bottom where the logger marked
