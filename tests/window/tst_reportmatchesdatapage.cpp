@@ -295,6 +295,43 @@ class TestReportMatchesDataPage : public QObject
         return lowest;
     }
 
+    // The report over the first two loggers, both selected, as File > Save PDF
+    // with data pages writes it: the cells of its csv twin by reading number
+    // (both loggers' readings of that row) and the two readings its data page
+    // prints in the row of the sixth reading, with the page's text; false
+    // unless it wrote one report and one twin.
+    bool SeveralLoggerReport(QMap<int, QStringList> *twin, QStringList *pageSixth, QString *pageText)
+    {
+        Pump();
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 0;
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        if (pdfs.size() != 1 || twins.size() != 1)
+            return false;
+        for (const QByteArray &line : ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n')) {
+            const QList<QByteArray> cells = line.trimmed().split(';');
+            bool number = false;
+            const int row = cells.first().toInt(&number);
+            if (!number || cells.size() != 6)
+                continue;
+            for (const QByteArray &cell : cells.mid(4))
+                (*twin)[row] << QString::fromLatin1(cell);
+        }
+        *pageText = QString::fromUtf8(PdfCheck::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
+        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = row.match(*pageText);
+        if (match.hasMatch())
+            *pageSixth = {match.captured(1), match.captured(2)};
+        return true;
+    }
+
     // A new window, as init makes one, in the unit given.
     void FreshWindow(bool celsius)
     {
@@ -859,42 +896,23 @@ private slots:
         // The logger and its data file opened again, both selected.
         QTemporaryDir saved;
         QVERIFY(SaveAndOpen(saved));
-        Pump();
-        App()->m_selectedLoggers = {0, 1};
-        App()->m_currentLogger = 0;
-        QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.pdfstatus = PdfStatus::DataPages;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        QCOMPARE(twins.size(), 1);
+        QMap<int, QStringList> twin;
+        QStringList page;
+        QString text;
+        QVERIFY(SeveralLoggerReport(&twin, &page, &text));
         const QString normal = celsius ? QStringLiteral("25.00") : QStringLiteral("77.00");
 
         // The twin: the sixth reading of both loggers, the others as recorded.
-        const QList<QByteArray> lines = ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n');
-        QStringList sixth, others;
-        for (const QByteArray &line : lines) {
-            const QList<QByteArray> cells = line.trimmed().split(';');
-            bool number = false;
-            const int row = cells.first().toInt(&number);
-            if (!number || cells.size() != 6)
-                continue;
-            for (const QByteArray &cell : cells.mid(4))
-                (row == 6 ? sixth : others) << QString::fromLatin1(cell);
-        }
-        QCOMPARE(sixth, (QStringList{shown, shown}));
+        QStringList others;
+        for (auto row = twin.cbegin(); row != twin.cend(); ++row)
+            if (row.key() != 6)
+                others << row.value();
+        QCOMPARE(twin.value(6), (QStringList{shown, shown}));
         QCOMPARE(others, QStringList(38, normal));
 
         // The report's data page: the same row.
-        const QString text = QString::fromUtf8(PdfCheck::Run(
-            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
-        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
-                                     QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch match = row.match(text);
-        QVERIFY2(match.hasMatch(), qPrintable(text));
-        QCOMPARE((QStringList{match.captured(1), match.captured(2)}), (QStringList{shown, shown}));
+        QVERIFY2(!page.isEmpty(), qPrintable(text));
+        QCOMPARE(page, (QStringList{shown, shown}));
     }
 
 
@@ -935,32 +953,13 @@ private slots:
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, plugged)));
         m_window->LoadFile({saved.filePath(files.first())});
         QCOMPARE(App()->m_loggers.size(), 2);
-        Pump();
-        App()->m_selectedLoggers = {0, 1};
-        App()->m_currentLogger = 0;
-        QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.pdfstatus = PdfStatus::DataPages;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        QCOMPARE(twins.size(), 1);
-        QStringList sixth;
-        for (const QByteArray &line : ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n')) {
-            const QList<QByteArray> cells = line.trimmed().split(';');
-            if (cells.size() == 6 && cells.first() == "6")
-                for (const QByteArray &cell : cells.mid(4))
-                    sixth << QString::fromLatin1(cell);
-        }
-        QCOMPARE(sixth, shown);
-        const QString text = QString::fromUtf8(PdfCheck::Run(
-            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
-        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
-                                     QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch match = row.match(text);
-        QVERIFY2(match.hasMatch(), qPrintable(text));
-        QCOMPARE((QStringList{match.captured(1), match.captured(2)}), shown);
+        QMap<int, QStringList> twin;
+        QStringList page;
+        QString text;
+        QVERIFY(SeveralLoggerReport(&twin, &page, &text));
+        QCOMPARE(twin.value(6), shown);
+        QVERIFY2(!page.isEmpty(), qPrintable(text));
+        QCOMPARE(page, shown);
     }
 
 
