@@ -978,6 +978,7 @@ private slots:
         QTest::newRow("model ending in T1, long, °F") << "q4LcdMuT1" << false << 1300 << -5000;
         QTest::newRow("model ending in T1, one reading a column") << "q4LcdMuT1" << true << 300 << -5000;
         QTest::newRow("cryogenic model, long") << "q4LcdMuC" << true << 1300 << -30000;
+        QTest::newRow("cryogenic model, long, °F") << "q4LcdMuC" << false << 1300 << -30000;
     }
     void reportGraphLeavesFaultMarksOut()
     {
