@@ -1008,6 +1008,44 @@ private slots:
         QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
     }
 
+    // The report of a trip selected in the tree, whose second reading is the
+    // model's mark: the graph's value axis holds the trip's one reading and
+    // never reaches down to the mark.
+    void tripReportAxisLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("lowestLabel");  // no axis label reaches below this
+        QTest::newRow("°C") << true << -20;
+        QTest::newRow("°F") << false << 0;
+    }
+    void tripReportAxisLeavesFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(int, lowestLabel);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        Bytes image(1024, 0);
+        image.Raw(0, Q4LcdMuImage::Firmware603(true));
+        image.Text(164, QByteArrayLiteral("q4LcdMuT1"), 17);
+        image.U16BE(1024 + 2, quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF)));
+        App()->m_settings.modeCelsius = celsius;
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
+        QVERIFY(ShowTrip(0));
+        QList<QByteArray> shown;
+        QVERIFY(ReportCurveBottom(&shown) > 0);
+        QList<int> labels;
+        for (const QByteArray &text : shown) {
+            bool number = false;
+            const int v = text.trimmed().toInt(&number);
+            if (number)
+                labels << v;
+        }
+        QVERIFY(!labels.isEmpty());
+        QVERIFY2(*std::min_element(labels.cbegin(), labels.cend()) >= lowestLabel,
+                 qPrintable(QString::fromLatin1(shown.join(' '))));
+    }
+
     // A cryogenic recording's cold stretch at the bottom of the report's axis
     // is drawn in either unit: readings far below -200 °F are readings, not
     // the model's mark. Half the recording holds -150.00 °C (-238 °F, the
