@@ -20,9 +20,10 @@ constexpr int kMultiColumns = 650;
 constexpr int kMultiPlotHeight = 362;
 // Light readings are drawn on a fixed scale.
 constexpr int kLightTop = 240;
-// A temperature column whose lowest value lies below this (hundredths) is a
-// sensor fault, left as a gap; any other column at the axis bottom is drawn.
-constexpr qint64 kFaultBelow = -19999;
+// A temperature column whose lowest value lies below this (degrees Celsius,
+// whatever the display unit) is a sensor fault, left as a gap; any other
+// column at the axis bottom is drawn.
+constexpr double kFaultBelowCelsius = -199.99;
 
 const QList<double> &Series(const loggerStruct *logger, int index)
 {
@@ -158,7 +159,7 @@ static int ColumnHeights(const Cq4LcdMu *driver, const loggerStruct *logger, int
     }
     *high = ReportGraph::HundredthsHeight(scale, e.highest, plotHeight);
     *low = ReportGraph::HundredthsHeight(scale, e.lowest, plotHeight);
-    if (channel == 0 && e.lowest >= kFaultBelow) {
+    if (channel == 0 && FromDisplay(e.lowest / 100.0, celsius) >= kFaultBelowCelsius - 1e-9) {
         // Height 0 marks a gap on the temperature curve: a value at the axis
         // bottom is lifted to 1.
         if (*high == 0)

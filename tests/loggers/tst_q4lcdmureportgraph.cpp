@@ -268,18 +268,23 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("axisLow");
         QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("celsius");
         // At the axis minimum the temperature curve stays drawn (1), humidity keeps 0.
-        QTest::newRow("temperature at minimum") << 0 << 16.0 << 16 << 1;
-        QTest::newRow("humidity at minimum") << 1 << 16.0 << 16 << 0;
-        // A temperature below -199.99 is a sensor fault: its 0 stays a gap.
-        QTest::newRow("fault at minimum") << 0 << -201.0 << -201 << 0;
+        QTest::newRow("temperature at minimum") << 0 << 16.0 << 16 << 1 << true;
+        QTest::newRow("humidity at minimum") << 1 << 16.0 << 16 << 0 << true;
+        // A temperature below -199.99 °C is a sensor fault: its 0 stays a gap.
+        QTest::newRow("fault at minimum") << 0 << -201.0 << -201 << 0 << true;
+        QTest::newRow("fault at minimum, °F") << 0 << -330.0 << -330 << 0 << false;
+        // -238 °F is -150 °C, a cryogenic probe's reading: drawn.
+        QTest::newRow("cold reading at minimum, °F") << 0 << -238.0 << -238 << 1 << false;
     }
     void axisBottomAndGaps()
     {
         QFETCH(int, channel);
         QFETCH(double, value);
         QFETCH(int, axisLow);
-        Fixture f(kHumidity, 5, 2);
+        QFETCH(bool, celsius);
+        Fixture f(kHumidity, 5, 2, celsius);
         f.logger.dataY[channel] = QList<double>(5, value);
         f.Axis(axisLow, axisLow + 12, 1);
         int low = -7, high = -7;

@@ -295,6 +295,43 @@ class TestReportMatchesDataPage : public QObject
         return lowest;
     }
 
+    // The report over the first two loggers, both selected, as File > Save PDF
+    // with data pages writes it: the cells of its csv twin by reading number
+    // (both loggers' readings of that row) and the two readings its data page
+    // prints in the row of the sixth reading, with the page's text; false
+    // unless it wrote one report and one twin.
+    bool SeveralLoggerReport(QMap<int, QStringList> *twin, QStringList *pageSixth, QString *pageText)
+    {
+        Pump();
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 0;
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        if (pdfs.size() != 1 || twins.size() != 1)
+            return false;
+        for (const QByteArray &line : ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n')) {
+            const QList<QByteArray> cells = line.trimmed().split(';');
+            bool number = false;
+            const int row = cells.first().toInt(&number);
+            if (!number || cells.size() != 6)
+                continue;
+            for (const QByteArray &cell : cells.mid(4))
+                (*twin)[row] << QString::fromLatin1(cell);
+        }
+        *pageText = QString::fromUtf8(PdfCheck::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
+        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = row.match(*pageText);
+        if (match.hasMatch())
+            *pageSixth = {match.captured(1), match.captured(2)};
+        return true;
+    }
+
     // A new window, as init makes one, in the unit given.
     void FreshWindow(bool celsius)
     {
@@ -859,42 +896,70 @@ private slots:
         // The logger and its data file opened again, both selected.
         QTemporaryDir saved;
         QVERIFY(SaveAndOpen(saved));
-        Pump();
-        App()->m_selectedLoggers = {0, 1};
-        App()->m_currentLogger = 0;
-        QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.pdfstatus = PdfStatus::DataPages;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        const QStringList twins = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        QCOMPARE(twins.size(), 1);
+        QMap<int, QStringList> twin;
+        QStringList page;
+        QString text;
+        QVERIFY(SeveralLoggerReport(&twin, &page, &text));
         const QString normal = celsius ? QStringLiteral("25.00") : QStringLiteral("77.00");
 
         // The twin: the sixth reading of both loggers, the others as recorded.
-        const QList<QByteArray> lines = ReportFixture::ReadAll(folder.filePath(twins.first())).split('\n');
-        QStringList sixth, others;
-        for (const QByteArray &line : lines) {
-            const QList<QByteArray> cells = line.trimmed().split(';');
-            bool number = false;
-            const int row = cells.first().toInt(&number);
-            if (!number || cells.size() != 6)
-                continue;
-            for (const QByteArray &cell : cells.mid(4))
-                (row == 6 ? sixth : others) << QString::fromLatin1(cell);
-        }
-        QCOMPARE(sixth, (QStringList{shown, shown}));
+        QStringList others;
+        for (auto row = twin.cbegin(); row != twin.cend(); ++row)
+            if (row.key() != 6)
+                others << row.value();
+        QCOMPARE(twin.value(6), (QStringList{shown, shown}));
         QCOMPARE(others, QStringList(38, normal));
 
         // The report's data page: the same row.
-        const QString text = QString::fromUtf8(PdfCheck::Run(
-            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(pdfs.first()), QStringLiteral("-")}));
-        const QRegularExpression row(QStringLiteral("^\\s*6\\s+09-Mar-2025 13:05:00\\s+(\\S+)\\s+(\\S+)\\s*$"),
-                                     QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch match = row.match(text);
-        QVERIFY2(match.hasMatch(), qPrintable(text));
-        QCOMPARE((QStringList{match.captured(1), match.captured(2)}), (QStringList{shown, shown}));
+        QVERIFY2(!page.isEmpty(), qPrintable(text));
+        QCOMPARE(page, (QStringList{shown, shown}));
+    }
+
+
+    // The report over two loggers of different models, a plugged one and the
+    // data file of another: each reading at -50.00 °C on the data page and
+    // in the csv twin is "-----" only where its own logger's model marks
+    // missing readings there, whichever logger comes first.
+    void severalModelsKeepTheirOwnMarks_data()
+    {
+        QTest::addColumn<QString>("plugged");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("shown");  // plugged, opened
+        QTest::newRow("T1 plugged, EL opened") << "q4LcdMuT1" << "q4LcdMuEL" << QStringList{"-----", "-50.00"};
+        QTest::newRow("EL plugged, T1 opened") << "q4LcdMuEL" << "q4LcdMuT1" << QStringList{"-50.00", "-----"};
+        QTest::newRow("cryogenic plugged, T1 opened") << "q4LcdMuC" << "q4LcdMuT1" << QStringList{"-50.00", "-----"};
+    }
+    void severalModelsKeepTheirOwnMarks()
+    {
+        QFETCH(QString, plugged);
+        QFETCH(QString, opened);
+        QFETCH(QStringList, shown);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        QList<quint16> words(20, 2500);
+        words[5] = RecordWord(opened, -5000);
+        QTemporaryDir saved;
+        {
+            FakeVolumes volumes;
+            QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, opened)));
+            App()->m_settings.HomePath = saved.path();
+            App()->m_settings.subFolder = 0;
+            m_window->ui->m_actionSave->trigger();
+        }
+        const QStringList files = QDir(saved.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        FreshWindow(true);
+        words[5] = RecordWord(plugged, -5000);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, plugged)));
+        m_window->LoadFile({saved.filePath(files.first())});
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QMap<int, QStringList> twin;
+        QStringList page;
+        QString text;
+        QVERIFY(SeveralLoggerReport(&twin, &page, &text));
+        QCOMPARE(twin.value(6), shown);
+        QVERIFY2(!page.isEmpty(), qPrintable(text));
+        QCOMPARE(page, shown);
     }
 
 
@@ -913,6 +978,7 @@ private slots:
         QTest::newRow("model ending in T1, long, °F") << "q4LcdMuT1" << false << 1300 << -5000;
         QTest::newRow("model ending in T1, one reading a column") << "q4LcdMuT1" << true << 300 << -5000;
         QTest::newRow("cryogenic model, long") << "q4LcdMuC" << true << 1300 << -30000;
+        QTest::newRow("cryogenic model, long, °F") << "q4LcdMuC" << false << 1300 << -30000;
     }
     void reportGraphLeavesFaultMarksOut()
     {
@@ -940,6 +1006,77 @@ private slots:
         const int marked = lowestCurve(words);
         QVERIFY(marked > 0);
         QVERIFY2(marked <= plain + 1, qPrintable(QStringLiteral("curve down to row %1, without marks %2").arg(marked).arg(plain)));
+    }
+
+    // The report of a trip selected in the tree, whose second reading is the
+    // model's mark: the graph's value axis holds the trip's one reading and
+    // never reaches down to the mark.
+    void tripReportAxisLeavesFaultMarksOut_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("lowestLabel");  // no axis label reaches below this
+        QTest::newRow("°C") << true << -20;
+        QTest::newRow("°F") << false << 0;
+    }
+    void tripReportAxisLeavesFaultMarksOut()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(int, lowestLabel);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        Bytes image(1024, 0);
+        image.Raw(0, Q4LcdMuImage::Firmware603(true));
+        image.Text(164, QByteArrayLiteral("q4LcdMuT1"), 17);
+        image.U16BE(1024 + 2, quint16(0x8000 | (quint16(qint16(-5000)) & 0x3FFF)));
+        App()->m_settings.modeCelsius = celsius;
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
+        QVERIFY(ShowTrip(0));
+        QList<QByteArray> shown;
+        QVERIFY(ReportCurveBottom(&shown) > 0);
+        QList<int> labels;
+        for (const QByteArray &text : shown) {
+            bool number = false;
+            const int v = text.trimmed().toInt(&number);
+            if (number)
+                labels << v;
+        }
+        QVERIFY(!labels.isEmpty());
+        QVERIFY2(*std::min_element(labels.cbegin(), labels.cend()) >= lowestLabel,
+                 qPrintable(QString::fromLatin1(shown.join(' '))));
+    }
+
+    // A cryogenic recording's cold stretch at the bottom of the report's axis
+    // is drawn in either unit: readings far below -200 °F are readings, not
+    // the model's mark. Half the recording holds -150.00 °C (-238 °F, the
+    // axis bottom), the rest +20.00 °C; the curve reaches as low on the page
+    // in °F as in °C.
+    void coldReadingsAtAxisBottomDrawn_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::newRow("one reading a column") << 300;
+        QTest::newRow("long") << 1300;
+    }
+    void coldReadingsAtAxisBottomDrawn()
+    {
+        QFETCH(int, samples);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        const QString model = QStringLiteral("q4LcdMuC");
+        QList<quint16> words;
+        for (int i = 0; i < samples; ++i)
+            words << RecordWord(model, i < samples / 2 ? -15000 : 2000);
+        const auto lowestCurve = [&](bool celsius) {
+            FreshWindow(celsius);
+            FakeVolumes volumes;
+            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)))
+                return -1;
+            return ReportCurveBottom();
+        };
+        const int celsius = lowestCurve(true);
+        QVERIFY(celsius > 0);
+        const int fahrenheit = lowestCurve(false);
+        QVERIFY2(fahrenheit >= celsius - 1,
+                 qPrintable(QStringLiteral("°F curve down to row %1, °C to %2").arg(fahrenheit).arg(celsius)));
     }
 
 
