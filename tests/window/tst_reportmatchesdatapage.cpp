@@ -1147,6 +1147,98 @@ private slots:
 
 
 
+    // "Save and Update Data" (or "Apply to All") with a reassessment start
+    // chosen while a trip is shown works on the whole recording: the data file
+    // saved holds every sample with the range, and the record is then cut to
+    // the readings from the one chosen.
+    void updateDataWithRangeChosenOnTrip_data()
+    {
+        QTest::addColumn<int>("trip");  // shown while the start is chosen; -1 the whole recording
+        QTest::addColumn<int>("after");  // minutes after the start of what is shown
+        QTest::addColumn<bool>("all");   // "Apply to All" instead of "Save and Update Data"
+        QTest::addColumn<QList<double>>("kept");  // the record's readings afterwards
+        // Trip 1 starts at 13:00, trip 2 at 13:03.
+        const QList<double> from1304{4.6, 4.8};
+        QTest::newRow("whole recording") << -1 << 4 << false << from1304;
+        QTest::newRow("second trip") << 1 << 1 << false << from1304;
+        QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304;
+        // The stop, ticked by the button, is the end of the trip shown.
+        QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2};
+    }
+    void updateDataWithRangeChosenOnTrip()
+    {
+        QFETCH(int, trip);
+        QFETCH(int, after);
+        QFETCH(bool, all);
+        QFETCH(QList<double>, kept);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowTrip(trip));
+        Ui::MainWindow *form = m_window->ui;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
+        TestKit::Prompts().Clear();
+        if (all)
+            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        else
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
+        QVERIFY(file.size() > 66);
+        QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
+        // The record and the tree: the whole recording, cut to the range.
+        QCOMPARE(App()->m_currentChild, -1);
+        const QTreeWidgetItem *logger = form->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(logger && logger->isSelected());
+        for (int j = 0; j < logger->childCount(); ++j)
+            QVERIFY(!logger->child(j)->isSelected());
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
+    }
+
+    // The reassessment view, ticked on (and off) while a trip is shown, shows
+    // the whole recording with the logger itself selected, and a start chosen
+    // on the trip stays at the reading chosen.
+    void reassessmentViewShowsWholeRecording_data()
+    {
+        QTest::addColumn<bool>("off");  // the view ticked off again
+        QTest::newRow("view on") << false;
+        QTest::newRow("view on and off") << true;
+    }
+    void reassessmentViewShowsWholeRecording()
+    {
+        QFETCH(bool, off);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QVERIFY(ShowTrip(1));
+        Ui::MainWindow *form = m_window->ui;
+        // 13:04, the second trip's second reading, record 4 of the recording.
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60));
+        form->m_actionReassessment->setChecked(true);
+        m_window->on_m_actionReassessment_triggered();
+        if (off) {
+            form->m_actionReassessment->setChecked(false);
+            m_window->on_m_actionReassessment_triggered();
+        }
+        QCOMPARE(App()->m_currentChild, -1);
+        const QTreeWidgetItem *logger = form->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(logger && logger->isSelected());
+        for (int j = 0; j < logger->childCount(); ++j)
+            QVERIFY(!logger->child(j)->isSelected());
+        int start = -1;
+        int stop = -1;
+        QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&start, &stop));
+        QCOMPARE(start, 4);
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 6);
+    }
+
     // A logger recording raw data holds raw counts: where they lie beyond the
     // header's hundredths, the Data page and the report File > Save PDF writes
     // show no maximum, minimum, average or MKT, never a clipped +327.67 or the
