@@ -17,7 +17,11 @@
 #include "views/cplot.h"
 #include "views/ctable.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -1108,6 +1112,61 @@ private slots:
         QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
     }
 
+
+    // Each kind of field of the tab edited and saved (File > Save) while a trip
+    // is shown: showing the whole recording and the other trip, the tab shows
+    // the value saved.
+    void fieldKindsKeptWhileTripsShown_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("time edit: alarm delay") << "m_timeEditConfAlarmDelayIntTempH";
+        QTest::newRow("interval") << "m_dateTimeEditConfInterval";
+        QTest::newRow("number: start temperature") << "m_spinBoxConfStartTemp";
+        QTest::newRow("check box: loop mode") << "m_checkBoxConfLoopMode";
+        QTest::newRow("line edit: name") << "m_lineEditConfDeviceName";
+    }
+    void fieldKindsKeptWhileTripsShown()
+    {
+        QFETCH(QString, field);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowTrip(0));
+        QWidget *widget = m_window->findChild<QWidget *>(field);
+        QVERIFY(widget);
+        const auto value = [&]() -> QString {
+            if (auto *e = qobject_cast<QDateTimeEdit *>(widget))
+                return e->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (auto *e = qobject_cast<QAbstractSpinBox *>(widget))
+                return e->text();
+            if (auto *e = qobject_cast<QCheckBox *>(widget))
+                return e->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+            if (auto *e = qobject_cast<QLineEdit *>(widget))
+                return e->text();
+            return QStringLiteral("<kind>");
+        };
+        const QString original = value();
+        if (auto *e = qobject_cast<QDateTimeEdit *>(widget))
+            e->setDateTime(e->dateTime().addSecs(field.contains(QLatin1String("Interval")) ? 120 : 60));
+        else if (auto *e = qobject_cast<QDoubleSpinBox *>(widget))
+            e->setValue(e->value() == 10 ? 12 : 10);
+        else if (auto *e = qobject_cast<QCheckBox *>(widget))
+            e->setChecked(!e->isChecked());
+        else if (auto *e = qobject_cast<QLineEdit *>(widget))
+            e->setText(QStringLiteral("Probe 3"));
+        const QString before = value();
+        QVERIFY(before != original);
+        m_window->ui->m_actionSave->trigger();
+        QCOMPARE(value(), before);
+        QVERIFY(ShowTrip(-1));
+        QCOMPARE(value(), before);
+        QVERIFY(ShowTrip(1));
+        QCOMPARE(value(), before);
+        QVERIFY(ShowTrip(-1));
+        QCOMPARE(value(), before);
+    }
 
     // A reassessment start chosen while a trip is shown stays at the reading
     // chosen when the whole recording is shown again: the stored range counts
