@@ -1318,6 +1318,11 @@ private slots:
         QTest::newRow("q4Mu, beyond") << int(LoggerType::q4Mu) << beyond << QStringList{own, own, own, ""};
         QTest::newRow("q4Mu, within") << int(LoggerType::q4Mu) << within << QStringList{own, own, own, "+224.87°C"};
         QTest::newRow("q4Lcd, beyond") << int(LoggerType::q4Lcd) << beyond << QStringList{own, own, own, ""};
+        // A count is a figure in degrees: 327 is the last whole one the field holds.
+        QTest::newRow("q4LcdMu, at the edge") << int(LoggerType::q4LcdMu) << QList<int>{327, 150, 200}
+                                              << QStringList{"+327.00°C", "+150.00°C", "+225.67°C", own};
+        QTest::newRow("q4LcdMu, past the edge") << int(LoggerType::q4LcdMu) << QList<int>{328, 150, 200}
+                                                << QStringList{"", "", "", ""};
     }
     void rawCountsBeyondTheFieldShowNoFigure()
     {
