@@ -1219,6 +1219,7 @@ private slots:
         // Trip 1 starts at 13:00, trip 2 at 13:03.
         const QList<double> from1304{4.6, 4.8};
         QTest::newRow("whole recording") << -1 << 4 << false << from1304;
+        QTest::newRow("whole recording, apply to all") << -1 << 4 << true << from1304;
         QTest::newRow("second trip") << 1 << 1 << false << from1304;
         QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304;
         // The stop, ticked by the button, is the end of the trip shown.
