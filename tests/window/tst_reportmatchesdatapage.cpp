@@ -1168,6 +1168,36 @@ private slots:
         QCOMPARE(value(), before);
     }
 
+    // A description saved while a trip is shown is in the report File > Save
+    // PDF writes of the other trip and of the whole recording shown after it.
+    void reportKeepsEditsWhileTripsShown_data()
+    {
+        QTest::addColumn<int>("shown");  // the trip shown when the report is written, -1 the whole recording
+        QTest::newRow("other trip") << 1;
+        QTest::newRow("whole recording") << -1;
+    }
+    void reportKeepsEditsWhileTripsShown()
+    {
+        QFETCH(int, shown);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QTemporaryDir home;
+        App()->m_settings.HomePath = home.path();
+        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowTrip(0));
+        m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
+        m_window->ui->m_actionSave->trigger();
+        QVERIFY(ShowTrip(shown));
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
+        const QList<QByteArray> texts = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        bool found = false;
+        for (const QByteArray &text : texts)
+            found = found || text.contains("Cold room 7");
+        QVERIFY2(found, texts.join(" | ").constData());
+    }
+
     // A reassessment start chosen while a trip is shown stays at the reading
     // chosen when the whole recording is shown again: the stored range counts
     // the records of the whole recording.
