@@ -1198,6 +1198,33 @@ private slots:
         QVERIFY2(found, texts.join(" | ").constData());
     }
 
+    // A description saved while a trip is shown stays the logger's when that
+    // trip's data file is opened beside it: the logger's whole recording then
+    // shows and saves it with every sample, and the opened trip holds it too.
+    void editsKeptWhenTripFileOpened()
+    {
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowTrip(1));
+        m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
+        QVERIFY(SaveAndOpen(folder));
+        Pump();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, 1);
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 7"));
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
+        QVERIFY(ShowTrip(-1));
+        QCOMPARE(App()->m_currentLogger, 0);
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 7"));
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 6);
+    }
+
     // A reassessment start chosen while a trip is shown stays at the reading
     // chosen when the whole recording is shown again: the stored range counts
     // the records of the whole recording.
