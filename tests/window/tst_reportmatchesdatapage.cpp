@@ -1323,21 +1323,26 @@ private slots:
     // on the trip stays at the reading chosen.
     void reassessmentViewShowsWholeRecording_data()
     {
-        QTest::addColumn<bool>("off");  // the view ticked off again
-        QTest::newRow("view on") << false;
-        QTest::newRow("view on and off") << true;
+        QTest::addColumn<int>("trip");   // shown while the start is chosen, -1 the whole recording
+        QTest::addColumn<int>("after");  // minutes after the start of what is shown: 13:04
+        QTest::addColumn<bool>("off");   // the view ticked off again
+        QTest::newRow("whole recording, view on and off") << -1 << 4 << true;
+        QTest::newRow("trip, view on") << 1 << 1 << false;
+        QTest::newRow("trip, view on and off") << 1 << 1 << true;
     }
     void reassessmentViewShowsWholeRecording()
     {
+        QFETCH(int, trip);
+        QFETCH(int, after);
         QFETCH(bool, off);
         FakeVolumes volumes;
         QVERIFY(ShowPluggedTrips(&volumes));
-        QVERIFY(ShowTrip(1));
+        QVERIFY(ShowTrip(trip));
         Ui::MainWindow *form = m_window->ui;
         // 13:04, the second trip's second reading, record 4 of the recording.
         form->m_checkBoxReassessmentStart->setChecked(true);
         m_window->on_m_checkBoxReassessmentStart_clicked();
-        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60));
+        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
         form->m_actionReassessment->setChecked(true);
         m_window->on_m_actionReassessment_triggered();
         if (off) {
