@@ -339,6 +339,27 @@ class TestReportMatchesDataPage : public QObject
         return logger && logger->childCount() == 2;
     }
 
+    // ShowPluggedTrips, with File > Save writing into folder.
+    bool ShowPluggedTripsSavingInto(FakeVolumes *volumes, const QTemporaryDir &folder)
+    {
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        return ShowPluggedTrips(volumes);
+    }
+
+    // The first logger itself is selected in the tree, none of its trips, and
+    // its whole recording is the one shown.
+    bool LoggerItselfSelected() const
+    {
+        const QTreeWidgetItem *logger = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        if (App()->m_currentChild != -1 || !logger || !logger->isSelected())
+            return false;
+        for (int j = 0; j < logger->childCount(); ++j)
+            if (logger->child(j)->isSelected())
+                return false;
+        return true;
+    }
+
     // The trip (or, for -1, the whole recording) of the first logger selected
     // in the tree, its items looked up anew: some actions build the tree again.
     bool ShowTrip(int trip)
@@ -1071,10 +1092,8 @@ private slots:
         QFETCH(int, editedOn);
         QFETCH(QString, way);
         FakeVolumes volumes;
-        QVERIFY(ShowPluggedTrips(&volumes));
         QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(editedOn));
         m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
         m_window->ui->m_actionSave->trigger();
@@ -1129,10 +1148,8 @@ private slots:
     {
         QFETCH(QString, field);
         FakeVolumes volumes;
-        QVERIFY(ShowPluggedTrips(&volumes));
         QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(0));
         QWidget *widget = m_window->findChild<QWidget *>(field);
         QVERIFY(widget);
@@ -1180,10 +1197,8 @@ private slots:
     {
         QFETCH(int, shown);
         FakeVolumes volumes;
-        QVERIFY(ShowPluggedTrips(&volumes));
         QTemporaryDir home;
-        App()->m_settings.HomePath = home.path();
-        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, home));
         QVERIFY(ShowTrip(0));
         m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
         m_window->ui->m_actionSave->trigger();
@@ -1204,10 +1219,8 @@ private slots:
     void editsKeptWhenTripFileOpened()
     {
         FakeVolumes volumes;
-        QVERIFY(ShowPluggedTrips(&volumes));
         QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(1));
         m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
         QVERIFY(SaveAndOpen(folder));
@@ -1289,10 +1302,8 @@ private slots:
         QFETCH(bool, all);
         QFETCH(QList<double>, kept);
         FakeVolumes volumes;
-        QVERIFY(ShowPluggedTrips(&volumes));
         QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(trip));
         Ui::MainWindow *form = m_window->ui;
         form->m_checkBoxReassessmentStart->setChecked(true);
@@ -1310,11 +1321,7 @@ private slots:
         QVERIFY(file.size() > 66);
         QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
         // The record and the tree: the whole recording, cut to the range.
-        QCOMPARE(App()->m_currentChild, -1);
-        const QTreeWidgetItem *logger = form->m_treeWidgetLogger->topLevelItem(0);
-        QVERIFY(logger && logger->isSelected());
-        for (int j = 0; j < logger->childCount(); ++j)
-            QVERIFY(!logger->child(j)->isSelected());
+        QVERIFY(LoggerItselfSelected());
         QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
     }
 
@@ -1349,11 +1356,7 @@ private slots:
             form->m_actionReassessment->setChecked(false);
             m_window->on_m_actionReassessment_triggered();
         }
-        QCOMPARE(App()->m_currentChild, -1);
-        const QTreeWidgetItem *logger = form->m_treeWidgetLogger->topLevelItem(0);
-        QVERIFY(logger && logger->isSelected());
-        for (int j = 0; j < logger->childCount(); ++j)
-            QVERIFY(!logger->child(j)->isSelected());
+        QVERIFY(LoggerItselfSelected());
         int start = -1;
         int stop = -1;
         QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&start, &stop));
