@@ -1278,22 +1278,25 @@ private slots:
 
     // "Save and Update Data" (or "Apply to All") with a reassessment start
     // chosen while a trip is shown works on the whole recording: the data file
-    // saved holds every sample with the range, and the record is then cut to
-    // the readings from the one chosen.
+    // saved holds every sample with the range and the description typed, the
+    // record is then cut to the readings from the one chosen, and the tree
+    // selects the logger itself.
     void updateDataWithRangeChosenOnTrip_data()
     {
         QTest::addColumn<int>("trip");  // shown while the start is chosen; -1 the whole recording
         QTest::addColumn<int>("after");  // minutes after the start of what is shown
         QTest::addColumn<bool>("all");   // "Apply to All" instead of "Save and Update Data"
         QTest::addColumn<QList<double>>("kept");  // the record's readings afterwards
+        QTest::addColumn<QString>("typed");        // a description typed, not saved, before the button
         // Trip 1 starts at 13:00, trip 2 at 13:03.
         const QList<double> from1304{4.6, 4.8};
-        QTest::newRow("whole recording") << -1 << 4 << false << from1304;
-        QTest::newRow("whole recording, apply to all") << -1 << 4 << true << from1304;
-        QTest::newRow("second trip") << 1 << 1 << false << from1304;
-        QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304;
+        QTest::newRow("whole recording") << -1 << 4 << false << from1304 << QString();
+        QTest::newRow("whole recording, apply to all") << -1 << 4 << true << from1304 << QString();
+        QTest::newRow("second trip") << 1 << 1 << false << from1304 << QString();
+        QTest::newRow("second trip, description typed") << 1 << 1 << false << from1304 << "Cold room 7";
+        QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304 << QString();
         // The stop, ticked by the button, is the end of the trip shown.
-        QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2};
+        QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2} << QString();
     }
     void updateDataWithRangeChosenOnTrip()
     {
@@ -1301,6 +1304,7 @@ private slots:
         QFETCH(int, after);
         QFETCH(bool, all);
         QFETCH(QList<double>, kept);
+        QFETCH(QString, typed);
         FakeVolumes volumes;
         QTemporaryDir folder;
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
@@ -1309,6 +1313,8 @@ private slots:
         form->m_checkBoxReassessmentStart->setChecked(true);
         m_window->on_m_checkBoxReassessmentStart_clicked();
         form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
+        if (!typed.isEmpty())
+            form->m_lineEditConfDeviceDescription->setText(typed);
         TestKit::Prompts().Clear();
         if (all)
             m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
@@ -1318,8 +1324,9 @@ private slots:
         const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
         QCOMPARE(saved.size(), 1);
         const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
-        QVERIFY(file.size() > 66);
+        QVERIFY(file.size() > 198 + 33);
         QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
+        QCOMPARE(QString::fromLatin1(file.mid(198, 33).split('\0').first()), typed);
         // The record and the tree: the whole recording, cut to the range.
         QVERIFY(LoggerItselfSelected());
         QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
