@@ -496,6 +496,10 @@ private:
     // Record under the last cursor position for that logger.
     int RecordUnderMouse(loggerStruct *logger) const;
     void SetGraphRange2Pdf(bool humidity);
+    // Puts the whole recording of a logger recording in trips in place of the
+    // trip shown, a range chosen on the trip kept at its readings, and selects
+    // the logger itself in the tree.
+    void ShowWholeRecording(loggerStruct *logger);
     bool ReloadForReassessment(loggerStruct *logger, bool whole);
     bool UpdateDataOf(quint64 id);
     // Writes a data file (never onto a logger volume) with its audit line and

@@ -214,8 +214,35 @@ void MainWindow::SetGraphRange2Data(bool checked)
 // data file, a plugged-in logger from its memory file as detection reads it
 // (never as a data file, and nothing is written to its volume). whole: the
 // whole recording, else cut to the stored range and re-evaluated.
+// A reassessment reads, saves and cuts the whole recording: a trip shown gives
+// way to it before, so that the file saved is never a trip alone and the range
+// counts the records of the recording.
+void MainWindow::ShowWholeRecording(loggerStruct *logger)
+{
+    CLoggerDriver *driver = logger->m_driver.get();
+    if (driver && driver->HrlTripsRecorded() && !logger->dataTrip.isEmpty())
+        driver->SelectTripHRL(logger, -1);
+    logger->selectedChannel = -1;
+    const int index = m_mainApp->IndexOfRecord(logger->recordId);
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    QTreeWidgetItem *item = index >= 0 && index < tree->topLevelItemCount() ? tree->topLevelItem(index) : nullptr;
+    if (!item)
+        return;
+    bool tripSelected = false;
+    const QSignalBlocker blocked(tree);
+    for (int j = 0; j < item->childCount(); ++j) {
+        tripSelected = tripSelected || item->child(j)->isSelected();
+        item->child(j)->setSelected(false);
+    }
+    if (tripSelected || index == m_mainApp->m_currentLogger) {
+        item->setSelected(true);
+        m_mainApp->m_currentChild = -1;
+    }
+}
+
 bool MainWindow::ReloadForReassessment(loggerStruct *logger, bool whole)
 {
+    ShowWholeRecording(logger);
     CLoggerDriver *driver = logger->m_driver.get();
     const QString path = logger->loggerPath;
     bool ok;
@@ -440,6 +467,7 @@ bool MainWindow::UpdateDataOf(quint64 id)
     loggerStruct *logger = CurrentLogger();
     if (!logger || logger->recordId != id)
         return false;
+    ShowWholeRecording(logger);
     FillConfigurationTab(logger);
     if (!SaveCurrentLogger())
         return false;
@@ -537,10 +565,20 @@ void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked()
     loggerStruct *current = CurrentLogger();
     if (!current || !Reassessable(*current))
         return;
+    ShowWholeRecording(current);
     int start = 0;
     int stop = 0;
     current->m_driver->StoredReassessmentRange(&start, &stop);
-    ui->m_treeWidgetLogger->selectAll();
+    // Every logger, each once and whole: never one of its trips.
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    {
+        const QSignalBlocker blocked(tree);
+        tree->selectAll();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                tree->topLevelItem(i)->child(j)->setSelected(false);
+    }
+    TreeSelectionChanged();
     QStringList skipped;
     for (quint64 id : SelectedRecordIds()) {
         const int index = m_mainApp->IndexOfRecord(id);

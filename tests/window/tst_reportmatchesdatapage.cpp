@@ -17,7 +17,11 @@
 #include "views/cplot.h"
 #include "views/ctable.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -370,6 +374,27 @@ class TestReportMatchesDataPage : public QObject
             return false;
         const QTreeWidgetItem *logger = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
         return logger && logger->childCount() == 2;
+    }
+
+    // ShowPluggedTrips, with File > Save writing into folder.
+    bool ShowPluggedTripsSavingInto(FakeVolumes *volumes, const QTemporaryDir &folder)
+    {
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        return ShowPluggedTrips(volumes);
+    }
+
+    // The first logger itself is selected in the tree, none of its trips, and
+    // its whole recording is the one shown.
+    bool LoggerItselfSelected() const
+    {
+        const QTreeWidgetItem *logger = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        if (App()->m_currentChild != -1 || !logger || !logger->isSelected())
+            return false;
+        for (int j = 0; j < logger->childCount(); ++j)
+            if (logger->child(j)->isSelected())
+                return false;
+        return true;
     }
 
     // The trip (or, for -1, the whole recording) of the first logger selected
@@ -1204,10 +1229,8 @@ private slots:
         QFETCH(int, editedOn);
         QFETCH(QString, way);
         FakeVolumes volumes;
-        QVERIFY(ShowPluggedTrips(&volumes));
         QTemporaryDir folder;
-        App()->m_settings.HomePath = folder.path();
-        App()->m_settings.subFolder = 0;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(editedOn));
         m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
         m_window->ui->m_actionSave->trigger();
@@ -1245,6 +1268,112 @@ private slots:
         QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
     }
 
+
+    // Each kind of field of the tab edited and saved (File > Save) while a trip
+    // is shown: showing the whole recording and the other trip, the tab shows
+    // the value saved.
+    void fieldKindsKeptWhileTripsShown_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("time edit: alarm delay") << "m_timeEditConfAlarmDelayIntTempH";
+        QTest::newRow("interval") << "m_dateTimeEditConfInterval";
+        QTest::newRow("number: start temperature") << "m_spinBoxConfStartTemp";
+        QTest::newRow("check box: loop mode") << "m_checkBoxConfLoopMode";
+        QTest::newRow("line edit: name") << "m_lineEditConfDeviceName";
+    }
+    void fieldKindsKeptWhileTripsShown()
+    {
+        QFETCH(QString, field);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(0));
+        QWidget *widget = m_window->findChild<QWidget *>(field);
+        QVERIFY(widget);
+        const auto value = [&]() -> QString {
+            if (auto *e = qobject_cast<QDateTimeEdit *>(widget))
+                return e->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (auto *e = qobject_cast<QAbstractSpinBox *>(widget))
+                return e->text();
+            if (auto *e = qobject_cast<QCheckBox *>(widget))
+                return e->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+            if (auto *e = qobject_cast<QLineEdit *>(widget))
+                return e->text();
+            return QStringLiteral("<kind>");
+        };
+        const QString original = value();
+        if (auto *e = qobject_cast<QDateTimeEdit *>(widget))
+            e->setDateTime(e->dateTime().addSecs(field.contains(QLatin1String("Interval")) ? 120 : 60));
+        else if (auto *e = qobject_cast<QDoubleSpinBox *>(widget))
+            e->setValue(e->value() == 10 ? 12 : 10);
+        else if (auto *e = qobject_cast<QCheckBox *>(widget))
+            e->setChecked(!e->isChecked());
+        else if (auto *e = qobject_cast<QLineEdit *>(widget))
+            e->setText(QStringLiteral("Probe 3"));
+        const QString before = value();
+        QVERIFY(before != original);
+        m_window->ui->m_actionSave->trigger();
+        QCOMPARE(value(), before);
+        QVERIFY(ShowTrip(-1));
+        QCOMPARE(value(), before);
+        QVERIFY(ShowTrip(1));
+        QCOMPARE(value(), before);
+        QVERIFY(ShowTrip(-1));
+        QCOMPARE(value(), before);
+    }
+
+    // A description saved while a trip is shown is in the report File > Save
+    // PDF writes of the other trip and of the whole recording shown after it.
+    void reportKeepsEditsWhileTripsShown_data()
+    {
+        QTest::addColumn<int>("shown");  // the trip shown when the report is written, -1 the whole recording
+        QTest::newRow("other trip") << 1;
+        QTest::newRow("whole recording") << -1;
+    }
+    void reportKeepsEditsWhileTripsShown()
+    {
+        QFETCH(int, shown);
+        FakeVolumes volumes;
+        QTemporaryDir home;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, home));
+        QVERIFY(ShowTrip(0));
+        m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
+        m_window->ui->m_actionSave->trigger();
+        QVERIFY(ShowTrip(shown));
+        QTemporaryDir folder;
+        const QString path = SavePdfInto(folder);
+        QVERIFY(!path.isEmpty());
+        const QList<QByteArray> texts = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        bool found = false;
+        for (const QByteArray &text : texts)
+            found = found || text.contains("Cold room 7");
+        QVERIFY2(found, texts.join(" | ").constData());
+    }
+
+    // A description saved while a trip is shown stays the logger's when that
+    // trip's data file is opened beside it: the logger's whole recording then
+    // shows and saves it with every sample, and the opened trip holds it too.
+    void editsKeptWhenTripFileOpened()
+    {
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(1));
+        m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 7"));
+        QVERIFY(SaveAndOpen(folder));
+        Pump();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, 1);
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 7"));
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
+        QVERIFY(ShowTrip(-1));
+        QCOMPARE(App()->m_currentLogger, 0);
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 7"));
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 6);
+    }
 
     // A reassessment start chosen while a trip is shown stays at the reading
     // chosen when the whole recording is shown again: the stored range counts
@@ -1284,6 +1413,101 @@ private slots:
 
 
 
+    // "Save and Update Data" (or "Apply to All") with a reassessment start
+    // chosen while a trip is shown works on the whole recording: the data file
+    // saved holds every sample with the range and the description typed, the
+    // record is then cut to the readings from the one chosen, and the tree
+    // selects the logger itself.
+    void updateDataWithRangeChosenOnTrip_data()
+    {
+        QTest::addColumn<int>("trip");  // shown while the start is chosen; -1 the whole recording
+        QTest::addColumn<int>("after");  // minutes after the start of what is shown
+        QTest::addColumn<bool>("all");   // "Apply to All" instead of "Save and Update Data"
+        QTest::addColumn<QList<double>>("kept");  // the record's readings afterwards
+        QTest::addColumn<QString>("typed");        // a description typed, not saved, before the button
+        // Trip 1 starts at 13:00, trip 2 at 13:03.
+        const QList<double> from1304{4.6, 4.8};
+        QTest::newRow("whole recording") << -1 << 4 << false << from1304 << QString();
+        QTest::newRow("whole recording, apply to all") << -1 << 4 << true << from1304 << QString();
+        QTest::newRow("second trip") << 1 << 1 << false << from1304 << QString();
+        QTest::newRow("second trip, description typed") << 1 << 1 << false << from1304 << "Cold room 7";
+        QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304 << QString();
+        // The stop, ticked by the button, is the end of the trip shown.
+        QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2} << QString();
+    }
+    void updateDataWithRangeChosenOnTrip()
+    {
+        QFETCH(int, trip);
+        QFETCH(int, after);
+        QFETCH(bool, all);
+        QFETCH(QList<double>, kept);
+        QFETCH(QString, typed);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(trip));
+        Ui::MainWindow *form = m_window->ui;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
+        if (!typed.isEmpty())
+            form->m_lineEditConfDeviceDescription->setText(typed);
+        TestKit::Prompts().Clear();
+        if (all)
+            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        else
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
+        QVERIFY(file.size() > 198 + 33);
+        QCOMPARE(quint8(file.at(64)) | quint8(file.at(65)) << 8, 6);
+        QCOMPARE(QString::fromLatin1(file.mid(198, 33).split('\0').first()), typed);
+        // The record and the tree: the whole recording, cut to the range.
+        QVERIFY(LoggerItselfSelected());
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
+    }
+
+    // The reassessment view, ticked on (and off) while a trip is shown, shows
+    // the whole recording with the logger itself selected, and a start chosen
+    // on the trip stays at the reading chosen.
+    void reassessmentViewShowsWholeRecording_data()
+    {
+        QTest::addColumn<int>("trip");   // shown while the start is chosen, -1 the whole recording
+        QTest::addColumn<int>("after");  // minutes after the start of what is shown: 13:04
+        QTest::addColumn<bool>("off");   // the view ticked off again
+        QTest::newRow("whole recording, view on and off") << -1 << 4 << true;
+        QTest::newRow("trip, view on") << 1 << 1 << false;
+        QTest::newRow("trip, view on and off") << 1 << 1 << true;
+    }
+    void reassessmentViewShowsWholeRecording()
+    {
+        QFETCH(int, trip);
+        QFETCH(int, after);
+        QFETCH(bool, off);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QVERIFY(ShowTrip(trip));
+        Ui::MainWindow *form = m_window->ui;
+        // 13:04, the second trip's second reading, record 4 of the recording.
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
+        form->m_actionReassessment->setChecked(true);
+        m_window->on_m_actionReassessment_triggered();
+        if (off) {
+            form->m_actionReassessment->setChecked(false);
+            m_window->on_m_actionReassessment_triggered();
+        }
+        QVERIFY(LoggerItselfSelected());
+        int start = -1;
+        int stop = -1;
+        QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&start, &stop));
+        QCOMPARE(start, 4);
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 6);
+    }
+
     // A logger recording raw data holds raw counts: where they lie beyond the
     // header's hundredths, the Data page and the report File > Save PDF writes
     // show no maximum, minimum, average or MKT, never a clipped +327.67 or the
@@ -1304,6 +1528,11 @@ private slots:
         QTest::newRow("q4Mu, beyond") << int(LoggerType::q4Mu) << beyond << QStringList{own, own, own, ""};
         QTest::newRow("q4Mu, within") << int(LoggerType::q4Mu) << within << QStringList{own, own, own, "+224.87°C"};
         QTest::newRow("q4Lcd, beyond") << int(LoggerType::q4Lcd) << beyond << QStringList{own, own, own, ""};
+        // A count is a figure in degrees: 327 is the last whole one the field holds.
+        QTest::newRow("q4LcdMu, at the edge") << int(LoggerType::q4LcdMu) << QList<int>{327, 150, 200}
+                                              << QStringList{"+327.00°C", "+150.00°C", "+225.67°C", own};
+        QTest::newRow("q4LcdMu, past the edge") << int(LoggerType::q4LcdMu) << QList<int>{328, 150, 200}
+                                                << QStringList{"", "", "", ""};
     }
     void rawCountsBeyondTheFieldShowNoFigure()
     {
