@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <optional>
@@ -377,6 +378,8 @@ private slots:
             << QStringList{"A auto pdf", "A menu save"} << "-+" << label + ".vxl" + beside("Batch 117.pdf");
         QTest::newRow("Save and Update Data: a data file beside the report its automatic saving just wrote")
             << QStringList{"A auto pdf +save", "A menu update"} << "--" << QString();
+        QTest::newRow("Save: a data file beside another report put in place of the one Export Batch just wrote")
+            << QStringList{"A batch pdf swap-pdf save |LOG00001"} << "+" << batch + ".vxl" + beside("LOG00001.pdf");
         QTest::newRow("Save: a data file beside its own text, then its text again")
             << QStringList{"A auto txt", "A menu save", "A auto vxl txt"} << "---" << QString();
         QTest::newRow("Export Batch: a report beside another logger's text, then that logger's report")
@@ -532,6 +535,18 @@ private slots:
                 for (const QString &word : words.mid(2)) {
                     if (word == QLatin1String("update")) {
                         m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+                    } else if (word == QLatin1String("swap-pdf")) {
+                        // Another report put in place of the one just written,
+                        // of the same size.
+                        for (const QString &path : files().keys()) {
+                            if (!path.endsWith(QLatin1String(".pdf")))
+                                continue;
+                            QByteArray bytes = ReadAll(path);
+                            std::reverse(bytes.begin(), bytes.end());
+                            QFile file(path);
+                            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                                    && file.write(bytes) == bytes.size());
+                        }
                     } else if (word == QLatin1String("graph")) {
                         m_window->ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("checked"));
                         m_window->on_m_pushButtonAddEditText2Graph_clicked();
