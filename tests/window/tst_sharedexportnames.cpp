@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <optional>
@@ -318,7 +319,9 @@ private slots:
     // beside a file of that name that may be another logger's, so that a file
     // of the one never comes to vouch for a file of the other. Each step plugs
     // a logger ("A" or "B", the same memory file name and label) and saves it
-    // automatically, by Export Batch or by the menu's Save ("menu save");
+    // automatically, by Export Batch, by the menu's Save ("menu save"), by
+    // "Save and Update Data" ("menu update") or, for a copy of its memory file
+    // opened from the home folder, by the graph text's "Done" ("open graph");
     // said marks each step that says something ('+') or nothing ('-').
     void noFileOfOneLoggerIsReplacedByAnother_data()
     {
@@ -353,6 +356,30 @@ private slots:
             << QStringList{"A auto pdf +save", "A auto vxl txt pdf"} << "--" << QString();
         QTest::newRow("Save: a data file beside the report Export Batch just wrote")
             << QStringList{"A batch pdf |LOG00001 +save", "A auto vxl txt pdf |LOG00001"} << "--" << QString();
+        QTest::newRow("Save: a data file beside its own text and report written in German")
+            << QStringList{"A auto txt pdf de", "A menu save"} << "--" << QString();
+        QTest::newRow("Save: a data file beside its own CSV and report")
+            << QStringList{"A auto csv pdf", "A menu save"} << "--" << QString();
+        QTest::newRow("Save and Update Data: a data file beside another logger's text")
+            << QStringList{"B auto txt", "A menu update"} << "-+" << label + ".vxl" + beside("Batch 117.txt");
+        QTest::newRow("Save and Update Data: a data file beside its own text and report")
+            << QStringList{"A auto txt pdf", "A menu update"} << "--" << QString();
+        QTest::newRow("Save: a copy of its memory file opened from the home folder, beside its own text and report")
+            << QStringList{"A auto txt pdf", "A open save"} << "--" << QString();
+        QTest::newRow("Save: a copy of another logger's memory file opened from the home folder, beside the first's text")
+            << QStringList{"A auto txt", "B open save"} << "-+" << label + ".vxl" + beside("Batch 117.txt");
+        QTest::newRow("Save in German: a data file beside its own text and report")
+            << QStringList{"A auto txt pdf", "A menu save de"} << "--" << QString();
+        QTest::newRow("Graph text: into a copy of its memory file opened beside its own text and report")
+            << QStringList{"A auto txt pdf |LOG00001", "A open graph"} << "--" << QString();
+        QTest::newRow("Graph text: into a copy of another logger's memory file opened beside the first's text, its own file")
+            << QStringList{"A auto txt |LOG00001", "B open graph"} << "--" << QString();
+        QTest::newRow("Save: the same logger plugged again, its report alone there")
+            << QStringList{"A auto pdf", "A menu save"} << "-+" << label + ".vxl" + beside("Batch 117.pdf");
+        QTest::newRow("Save and Update Data: a data file beside the report its automatic saving just wrote")
+            << QStringList{"A auto pdf +save", "A menu update"} << "--" << QString();
+        QTest::newRow("Save: a data file beside another report put in place of the one Export Batch just wrote")
+            << QStringList{"A batch pdf swap-pdf save |LOG00001"} << "+" << batch + ".vxl" + beside("LOG00001.pdf");
         QTest::newRow("Save: a data file beside its own text, then its text again")
             << QStringList{"A auto txt", "A menu save", "A auto vxl txt"} << "---" << QString();
         QTest::newRow("Export Batch: a report beside another logger's text, then that logger's report")
@@ -494,17 +521,40 @@ private slots:
                     dropped.replace(folder, above ? boundAbove : bound);
                 }
                 DocumentFixture::Drop(m_window.get(), dropped);
+                Pump();
                 QCOMPARE(Current(), QString::fromLatin1(serial));
                 App()->m_selectedLoggers = {App()->m_currentLogger};
-                QFile::remove(copy);
+                if (!words.contains(QStringLiteral("graph")))
+                    QFile::remove(copy);
             } else {
                 PlugAndSave(serial, 40 + 10 * n, label, QStringLiteral("q4Lcd"), trip);
             }
             if (QTest::currentTestFailed())
                 return;
-            if (words.at(1) != "auto")
-                for (const QString &word : words.mid(2))
-                    m_window->findChild<QAction *>(actions.value(word))->trigger();
+            if (words.at(1) != "auto") {
+                for (const QString &word : words.mid(2)) {
+                    if (word == QLatin1String("update")) {
+                        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+                    } else if (word == QLatin1String("swap-pdf")) {
+                        // Another report put in place of the one just written,
+                        // of the same size.
+                        for (const QString &path : files().keys()) {
+                            if (!path.endsWith(QLatin1String(".pdf")))
+                                continue;
+                            QByteArray bytes = ReadAll(path);
+                            std::reverse(bytes.begin(), bytes.end());
+                            QFile file(path);
+                            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                                    && file.write(bytes) == bytes.size());
+                        }
+                    } else if (word == QLatin1String("graph")) {
+                        m_window->ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("checked"));
+                        m_window->on_m_pushButtonAddEditText2Graph_clicked();
+                    } else {
+                        m_window->findChild<QAction *>(actions.value(word))->trigger();
+                    }
+                }
+            }
             if (saveAfter)
                 m_window->findChild<QAction *>(actions.value(QStringLiteral("save")))->trigger();
             QCoreApplication::removeTranslator(&german);
@@ -512,6 +562,11 @@ private slots:
             if (firstSaid.isEmpty())
                 firstSaid = TestKit::Prompts().Texts().value(0);
             const QMap<QString, QByteArray> after = files();
+            // A save that says nothing has written its data file.
+            const bool saves = saveAfter || words.contains(QStringLiteral("save"))
+                               || words.contains(QStringLiteral("update")) || words.contains(QStringLiteral("graph"));
+            if (saves && TestKit::Prompts().Texts().isEmpty())
+                QVERIFY2(after != before, qPrintable(QStringLiteral("step %1 wrote nothing").arg(steps.at(n))));
             for (auto it = after.cbegin(); it != after.cend(); ++it) {
                 if (before.value(it.key()) == it.value())
                     continue;
