@@ -1079,22 +1079,53 @@ private slots:
     void coldReadingsAtAxisBottomDrawn_data()
     {
         QTest::addColumn<int>("samples");
-        QTest::newRow("one reading a column") << 300;
-        QTest::newRow("long") << 1300;
+        QTest::addColumn<int>("cold");  // hundredths of a degree Celsius
+        // The measuring range's low end (0: the header's own), whether the
+        // report's value axis spans the measuring range, and the axis taken
+        // from the graph, °C and °F (0: the report's own axis). An axis bottom
+        // above the cold readings holds a column of several readings there.
+        QTest::addColumn<int>("rangeLow");
+        QTest::addColumn<bool>("fullRange");
+        QTest::addColumn<double>("axisLowC");
+        QTest::addColumn<double>("axisLowF");
+        QTest::newRow("one reading a column") << 300 << -15000 << 0 << false << 0.0 << 0.0;
+        QTest::newRow("long") << 1300 << -15000 << 0 << false << 0.0 << 0.0;
+        // -250 °F is -156.7 °C, -238 °F -150 °C: the held readings are no
+        // sensor fault.
+        QTest::newRow("long, axis from the graph above the readings")
+            << 1300 << -18000 << -200 << false << -156.0 << -250.0;
+        QTest::newRow("long, axis over the measuring range above the readings")
+            << 1300 << -18000 << -150 << true << 0.0 << 0.0;
     }
     void coldReadingsAtAxisBottomDrawn()
     {
         QFETCH(int, samples);
+        QFETCH(int, cold);
+        QFETCH(int, rangeLow);
+        QFETCH(bool, fullRange);
+        QFETCH(double, axisLowC);
+        QFETCH(double, axisLowF);
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
         const QString model = QStringLiteral("q4LcdMuC");
         QList<quint16> words;
         for (int i = 0; i < samples; ++i)
-            words << RecordWord(model, i < samples / 2 ? -15000 : 2000);
+            words << RecordWord(model, i < samples / 2 ? cold : 2000);
         const auto lowestCurve = [&](bool celsius) {
             FreshWindow(celsius);
+            const double axisLow = celsius ? axisLowC : axisLowF;
+            Bytes image = Q4LcdMuImage::Header(words, model, 0x21000040u | (fullRange ? 1u << 9 : 0u));
+            // The graph's value axis reaches down to the measuring range.
+            if (rangeLow != 0)
+                image.I16LE(74, rangeLow);
             FakeVolumes volumes;
-            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)))
+            if (!ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image))
                 return -1;
+            if (axisLow != 0) {
+                m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+                ShowOnGraph(m_window.get(), {0});
+                m_window->ui->m_widgetGraph->yAxis->setRange(axisLow, celsius ? 30.0 : 86.0);
+                m_window->SetGraphTempRange2PDF();
+            }
             return ReportCurveBottom();
         };
         const int celsius = lowestCurve(true);
