@@ -1435,10 +1435,12 @@ private slots:
         QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304 << QString() << -1;
         // The stop, ticked by the button, is the end of the trip shown.
         QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2} << QString() << -1;
-        QTest::newRow("second trip, its first reading") << 1 << 0 << false << QList<double>{4.4, 4.6, 4.8} << QString() << -1;
+        QTest::newRow("second trip, its first reading")
+            << 1 << 0 << false << QList<double>{4.4, 4.6, 4.8} << QString() << -1;
         QTest::newRow("second trip, start and stop at its last reading")
             << 1 << 1 << false << QList<double>{4.6, 4.8} << QString() << 2;
-        QTest::newRow("whole recording, start and stop") << -1 << 3 << false << QList<double>{4.4, 4.6} << QString() << 4;
+        QTest::newRow("whole recording, start and stop")
+            << -1 << 3 << false << QList<double>{4.4, 4.6} << QString() << 4;
     }
     void updateDataWithRangeChosenOnTrip()
     {
