@@ -1437,6 +1437,8 @@ private slots:
         QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2} << QString() << -1;
         QTest::newRow("second trip, its first reading")
             << 1 << 0 << false << QList<double>{4.4, 4.6, 4.8} << QString() << -1;
+        QTest::newRow("second trip, its first reading, apply to all")
+            << 1 << 0 << true << QList<double>{4.4, 4.6, 4.8} << QString() << -1;
         QTest::newRow("second trip, start and stop at its last reading")
             << 1 << 1 << false << QList<double>{4.6, 4.8} << QString() << 2;
         QTest::newRow("whole recording, start and stop")
