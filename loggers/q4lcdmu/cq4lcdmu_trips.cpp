@@ -163,11 +163,14 @@ QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
         return shown;
     QByteArray whole = HeaderSwap::WithEdits(m_tripsWholeHeader, m_tripHeader, shown);
     // A stored range set on the trip counts its records from the trip's first
-    // one, the whole recording's from its own first; a stop of 0 is none.
+    // one, the whole recording's from its own first; a stop of 0 is none. A
+    // range turned on while the trip is shown was chosen on it whole, its
+    // start too where it stays at the trip's first record.
     const int first = m_trips.at(m_shownTrip).firstIndex;
+    const bool turnedOn = (HeaderFields::U32(shown, status2) & 1u) && !(HeaderFields::U32(m_tripHeader, status2) & 1u);
     for (const int field : {reassessmentStart, reassessmentEnd}) {
         const quint16 set = HeaderFields::U16(shown, field);
-        if (set == HeaderFields::U16(m_tripHeader, field) || (field == reassessmentEnd && set == 0))
+        if ((!turnedOn && set == HeaderFields::U16(m_tripHeader, field)) || (field == reassessmentEnd && set == 0))
             continue;
         HeaderFields::SetU16(&whole, field, quint16(qMin(0xFFFF, first + set)));
     }

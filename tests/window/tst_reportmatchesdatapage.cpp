@@ -1456,15 +1456,24 @@ private slots:
         QTest::addColumn<bool>("all");   // "Apply to All" instead of "Save and Update Data"
         QTest::addColumn<QList<double>>("kept");  // the record's readings afterwards
         QTest::addColumn<QString>("typed");        // a description typed, not saved, before the button
+        QTest::addColumn<int>("until");  // minutes after the start of what is shown of a stop ticked; -1 none
         // Trip 1 starts at 13:00, trip 2 at 13:03.
         const QList<double> from1304{4.6, 4.8};
-        QTest::newRow("whole recording") << -1 << 4 << false << from1304 << QString();
-        QTest::newRow("whole recording, apply to all") << -1 << 4 << true << from1304 << QString();
-        QTest::newRow("second trip") << 1 << 1 << false << from1304 << QString();
-        QTest::newRow("second trip, description typed") << 1 << 1 << false << from1304 << "Cold room 7";
-        QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304 << QString();
+        QTest::newRow("whole recording") << -1 << 4 << false << from1304 << QString() << -1;
+        QTest::newRow("whole recording, apply to all") << -1 << 4 << true << from1304 << QString() << -1;
+        QTest::newRow("second trip") << 1 << 1 << false << from1304 << QString() << -1;
+        QTest::newRow("second trip, description typed") << 1 << 1 << false << from1304 << "Cold room 7" << -1;
+        QTest::newRow("second trip, apply to all") << 1 << 1 << true << from1304 << QString() << -1;
         // The stop, ticked by the button, is the end of the trip shown.
-        QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2} << QString();
+        QTest::newRow("first trip, its first reading") << 0 << 0 << false << QList<double>{4.0, 4.2} << QString() << -1;
+        QTest::newRow("second trip, its first reading")
+            << 1 << 0 << false << QList<double>{4.4, 4.6, 4.8} << QString() << -1;
+        QTest::newRow("second trip, its first reading, apply to all")
+            << 1 << 0 << true << QList<double>{4.4, 4.6, 4.8} << QString() << -1;
+        QTest::newRow("second trip, start and stop at its last reading")
+            << 1 << 1 << false << QList<double>{4.6, 4.8} << QString() << 2;
+        QTest::newRow("whole recording, start and stop")
+            << -1 << 3 << false << QList<double>{4.4, 4.6} << QString() << 4;
     }
     void updateDataWithRangeChosenOnTrip()
     {
@@ -1473,6 +1482,7 @@ private slots:
         QFETCH(bool, all);
         QFETCH(QList<double>, kept);
         QFETCH(QString, typed);
+        QFETCH(int, until);
         FakeVolumes volumes;
         QTemporaryDir folder;
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
@@ -1481,6 +1491,11 @@ private slots:
         form->m_checkBoxReassessmentStart->setChecked(true);
         m_window->on_m_checkBoxReassessmentStart_clicked();
         form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
+        if (until >= 0) {
+            form->m_checkBoxReassessmentStop->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            form->m_dateTimeEditReassessmentStop->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * until));
+        }
         if (!typed.isEmpty())
             form->m_lineEditConfDeviceDescription->setText(typed);
         TestKit::Prompts().Clear();
