@@ -116,6 +116,15 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         logger->recordCount = r;
         trip.recordCount = r;
         SetU16(nbRecord, quint16(r));
+        // The stored range on the trip counts from the trip's first record,
+        // kept within the trip, as the reassessment editors count it; a stop
+        // of 0 stays none. Leaving the trip moves what changed back.
+        const int last = qMax(0, int(trip.times.size()) - 1);
+        const int wholeStart = U16(reassessmentStart);
+        SetU16(reassessmentStart, quint16(qBound(0, wholeStart - trip.firstIndex, last)));
+        const int wholeStop = U16(reassessmentEnd);
+        if (wholeStop != 0)
+            SetU16(reassessmentEnd, quint16(qBound(0, wholeStop - trip.firstIndex, last)));
         SetClock(startClock, DateTimeControl2Rtcc(trip.start));
         SetClock(stopClock, DateTimeControl2Rtcc(trip.stop));
         logger->startTime = trip.start;

@@ -1474,6 +1474,10 @@ private slots:
             << 1 << 1 << false << QList<double>{4.6, 4.8} << QString() << 2;
         QTest::newRow("whole recording, start and stop")
             << -1 << 3 << false << QList<double>{4.4, 4.6} << QString() << 4;
+        QTest::newRow("second trip, start and stop")
+            << 1 << 0 << false << QList<double>{4.4, 4.6} << QString() << 1;
+        QTest::newRow("second trip, start and stop, apply to all")
+            << 1 << 0 << true << QList<double>{4.4, 4.6} << QString() << 1;
     }
     void updateDataWithRangeChosenOnTrip()
     {
