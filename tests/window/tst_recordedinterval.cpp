@@ -39,6 +39,31 @@ class TestRecordedInterval : public QObject
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
+    // A q4LcdMu recording two trips of three readings a minute apart, plugged
+    // and shown with the typed interval on the tab.
+    void PlugTripsTyped(FakeVolumes &volumes)
+    {
+        App()->m_settings.modeHRLEnable = 1;
+        PlugShown(volumes, FamilyImages::Of(LoggerType::q4LcdMu), Q4LcdMuImage::Firmware603(true));
+        if (!QTest::currentTestFailed())
+            TypeInterval(kTypedInterval);
+    }
+
+    // Selects trip `child` of the first logger in the tree, or the logger
+    // itself for -1, and lets the window take the selection.
+    bool SelectInTree(int child)
+    {
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        if (!item || item->childCount() != 2)
+            return false;
+        item->setExpanded(true);
+        tree->clearSelection();
+        (child < 0 ? item : item->child(child))->setSelected(true);
+        Pump();
+        return true;
+    }
+
     // The interval the user types for the next recording, as the editor
     // hands it over.
     void TypeInterval(int seconds)
@@ -297,28 +322,15 @@ private slots:
     // and the whole recording saved keeps the interval its readings were taken at.
     void tripsShownKeepTheTypedInterval()
     {
-        // Two trips of three readings a minute apart.
-        const QByteArray b = Q4LcdMuImage::Firmware603(true);
-        App()->m_settings.modeHRLEnable = 1;
         FakeVolumes volumes;
-        PlugShown(volumes, FamilyImages::Of(LoggerType::q4LcdMu), b);
+        PlugTripsTyped(volumes);
         if (QTest::currentTestFailed())
             return;
         const QList<double> read = Times(App()->m_loggers.first());
         QCOMPARE(read.size(), 6);
-        TypeInterval(kTypedInterval);
-
-        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        QTreeWidgetItem *item = tree->topLevelItem(0);
-        QVERIFY(item && item->childCount() == 2);
-        item->setExpanded(true);
-        tree->clearSelection();
-        item->child(1)->setSelected(true);
-        Pump();
+        QVERIFY(SelectInTree(1));
         QCOMPARE(Times(App()->m_loggers.first()), read.mid(3));
-        tree->clearSelection();
-        item->setSelected(true);
-        Pump();
+        QVERIFY(SelectInTree(-1));
         QCOMPARE(Times(App()->m_loggers.first()), read);
         m_window->UpdateControls();
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
@@ -335,20 +347,11 @@ private slots:
     // Saved while a trip is shown: the tab keeps the typed interval, the file the readings'.
     void tripShownSavedKeepsTheRecordedInterval()
     {
-        const QByteArray b = Q4LcdMuImage::Firmware603(true);
-        App()->m_settings.modeHRLEnable = 1;
         FakeVolumes volumes;
-        PlugShown(volumes, FamilyImages::Of(LoggerType::q4LcdMu), b);
+        PlugTripsTyped(volumes);
         if (QTest::currentTestFailed())
             return;
-        TypeInterval(kTypedInterval);
-        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        QTreeWidgetItem *item = tree->topLevelItem(0);
-        QVERIFY(item && item->childCount() == 2);
-        item->setExpanded(true);
-        tree->clearSelection();
-        item->child(1)->setSelected(true);
-        Pump();
+        QVERIFY(SelectInTree(1));
         m_window->UpdateControls();
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
                  kTypedInterval);
