@@ -259,6 +259,29 @@ class TestReportMatchesDataPage : public QObject
         return readings;
     }
 
+    // The Data page's maximum, minimum and average of the logger shown are
+    // the expected texts, and the report File > Save PDF writes into folder
+    // shows the same (an empty text is not looked for in the report); the
+    // report's path in *path.
+    void CompareFiguresOnDataPageAndReport(const QStringList &expected, const QTemporaryDir &folder,
+                                           QString *path = nullptr)
+    {
+        const char *labels[] = {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
+        for (int k = 0; k < expected.size(); ++k)
+            QCOMPARE(DataPage(QLatin1String(labels[k]), 0), expected.at(k));
+        const QString saved = SavePdfInto(folder);
+        QVERIFY(!saved.isEmpty());
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(saved));
+        for (int k = 0; k < expected.size(); ++k) {
+            if (expected.at(k).isEmpty())
+                continue;
+            const QString report = ReportValue(shown, labels[k], 0);
+            QVERIFY2(report.startsWith(expected.at(k).chopped(2)), qPrintable(labels[k] + (' ' + report)));
+        }
+        if (path)
+            *path = saved;
+    }
+
     // The shown logger saved by File > Save into folder and opened again as
     // a second document; false unless it wrote one data file.
     bool SaveAndOpen(const QTemporaryDir &folder)
@@ -589,20 +612,11 @@ private slots:
         App()->m_settings.modeCelsius = celsius;
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), Q4LcdMuImage::Header(words, model)));
-        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
-                                 QStringLiteral("Average Temperature:")};
-        for (int k = 0; k < 3; ++k)
-            QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
-
         QTemporaryDir folder;
-        const QString path = SavePdfInto(folder);
-        QVERIFY(!path.isEmpty());
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
-        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
-        for (int k = 0; k < 3; ++k) {
-            const QString report = ReportValue(shown, reportLabels.at(k), 0);
-            QVERIFY2(report.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + report));
-        }
+        QString path;
+        CompareFiguresOnDataPageAndReport(expected, folder, &path);
+        if (QTest::currentTestFailed())
+            return;
         const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
         QVERIFY2(!text.contains(QStringLiteral("-50.00")) && !text.contains(QStringLiteral("-58.00")), qPrintable(text));
         // The graph's axis holds the readings, not the marks: its lowest label
@@ -652,21 +666,8 @@ private slots:
         image.I16LE(74, qint16(rangeLow));
         FakeVolumes volumes;
         QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image));
-        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
-                                 QStringLiteral("Average Temperature:")};
-        for (int k = 0; k < expected.size(); ++k)
-            QCOMPARE(DataPage(labels.at(k), 0), expected.at(k));
         QTemporaryDir folder;
-        const QString path = SavePdfInto(folder);
-        QVERIFY(!path.isEmpty());
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
-        const QList<QByteArray> reportLabels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
-        for (int k = 0; k < expected.size(); ++k) {
-            if (expected.at(k).isEmpty())
-                continue;
-            const QString report = ReportValue(shown, reportLabels.at(k), 0);
-            QVERIFY2(report.startsWith(expected.at(k).chopped(2)), qPrintable(reportLabels.at(k) + ' ' + report));
-        }
+        CompareFiguresOnDataPageAndReport(expected, folder);
     }
 
     // The statistics of a logger with fault marks, saved and opened again,
