@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 #include <optional>
@@ -518,17 +519,27 @@ private slots:
     // The user configures the logger production is about to turn off: the
     // run's own 100 ms timer fires inside the configuration's read-back wait.
     // The power-off command waits until the configuration has ended; the run
-    // then turns the logger off and ends as it would have.
+    // then turns the logger off and ends as it would have. The configuration
+    // ends with its audit line and its last progress (99 %); the window then
+    // shows the result, and the run's timer may come in while it repaints, so
+    // what the logger saw during the configuration is taken at each of the
+    // configuration's own progress steps, not once the click has returned.
     void runWaitsForAUserConfiguration_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("Configure button") << QStringLiteral("button");
-        QTest::newRow("Program Logger menu") << QStringLiteral("menu");
+        QTest::addColumn<int>("repaintMs");  // what each repaint of the progress bar takes
+        QTest::newRow("Configure button") << QStringLiteral("button") << 0;
+        QTest::newRow("Program Logger menu") << QStringLiteral("menu") << 0;
+        // A loaded machine: the run's timer is due again by the time the
+        // configuration has ended and the window shows its result.
+        QTest::newRow("Configure button, slow repaint") << QStringLiteral("button") << 150;
+        QTest::newRow("Program Logger menu, slow repaint") << QStringLiteral("menu") << 150;
     }
 
     void runWaitsForAUserConfiguration()
     {
         QFETCH(QString, way);
+        QFETCH(int, repaintMs);
         // The q4LcdMu's own report template.
         SetLoggerTemplateBuilder({});
         Open(0);
@@ -545,15 +556,37 @@ private slots:
         m_window->ui->m_checkBoxConfStartDelay->setChecked(false);
         m_window->ui->m_checkBoxConfStartDelay->click();
         QVERIFY(m_window->ui->m_pushButtonConfigureLogger->isEnabled());
+        // At each progress step of the running configuration: the run's step,
+        // and what the logger has seen and holds in its command file.
+        QList<int> progress;
+        QList<int> runSteps;
+        QList<QByteArray> duringConfiguration;
+        QByteArray commandFile;
+        const QMetaObject::Connection watch =
+            connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [&](int value) {
+                QThread::msleep(repaintMs);
+                if (!App()->m_configureRunning)
+                    return;
+                progress << value;
+                runSteps << production->Step();
+                duringConfiguration = m_plug->logger.commands;
+                commandFile = m_plug->volume.Read(QStringLiteral("CMD.TXT"));
+            });
         if (way == QLatin1String("menu"))
             m_window->ui->m_actionProgramLogger->trigger();
         else
             m_window->ui->m_pushButtonConfigureLogger->click();
-        const QList<QByteArray> duringConfiguration = m_plug->logger.commands;
+        disconnect(watch);
         qInfo().noquote() << "status bar:" << m_window->m_progressBar->format() << m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text() << "| boxes:" << TestKit::Prompts().Texts()
+                          << "| progress:" << progress << "| run steps:" << runSteps << "| run step after:" << production->Step()
                           << "| commands:" << QString::fromLatin1(duringConfiguration.join(' ')) << "| audit:" << WriteLines();
         QVERIFY2(WriteLines().contains(QStringLiteral("Configure: XJ9A1234")), qPrintable(WriteLines().join("; ")));
-        QVERIFY(!m_plug->volume.Read(QStringLiteral("CMD.TXT")).startsWith(".04"));
+        // The configuration ran to its end (read back and audited) with the run
+        // held at its turn-off step, and no power-off command went out meanwhile.
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), 99);
+        QCOMPARE(runSteps, QList<int>(progress.size(), 930));
+        QVERIFY(!commandFile.startsWith(".04"));
         QVERIFY2(!duringConfiguration.contains(QByteArray(".04\r\n")),
                  qPrintable(QString::fromLatin1(duringConfiguration.join(' '))));
 
