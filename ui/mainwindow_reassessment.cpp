@@ -468,6 +468,18 @@ bool MainWindow::UpdateDataOf(quint64 id)
     if (!logger || logger->recordId != id)
         return false;
     ShowWholeRecording(logger);
+    // A start kept from the whole recording while a trip was shown may come
+    // without a stop (the trip showed it at its own first reading) or with the
+    // stop ticked at the end of a trip that ends before it: the range then runs
+    // to the end of the recording, as "Apply to All" sets it. A range without
+    // a stop after its start would be dropped when the data file is read.
+    CLoggerDriver *ranged = logger->m_driver.get();
+    int start = 0;
+    int stop = 0;
+    const int last = LastRecord(*logger);
+    if (ranged && Reassessable(*logger) && ranged->ReassessmentRange(&start, &stop) && start > 0 && start < last
+        && (stop == 0 || stop <= start))
+        ranged->SetReassessmentRange(true, start, last);
     FillConfigurationTab(logger);
     if (!SaveCurrentLogger())
         return false;

@@ -1520,6 +1520,73 @@ private slots:
         QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
     }
 
+    // A reassessment range chosen on the whole recording, then a trip shown
+    // and "Save and Update Data" (or "Apply to All") pressed: the record is cut
+    // to the range chosen, a start without a stop running to the end of the
+    // trip shown or, where that trip ends before the start, of the recording;
+    // a range lying beside the trip shown is kept as chosen.
+    void updateDataWithWholeRangeThenTrip_data()
+    {
+        QTest::addColumn<int>("from");   // minutes after 13:00 of the start chosen on the whole recording
+        QTest::addColumn<int>("until");  // of a stop chosen with it; -1 none
+        QTest::addColumn<int>("trip");   // shown when the button is pressed
+        QTest::addColumn<bool>("all");   // "Apply to All" instead of "Save and Update Data"
+        QTest::addColumn<QList<double>>("kept");  // the record's readings afterwards
+        // Trip 1 holds 13:00 and 13:01, 13:02 (5.00) is in no trip, trip 2 holds 13:03 to 13:05.
+        const QList<double> from1301{4.2, 5.0, 4.4, 4.6, 4.8};
+        const QList<double> from1304{4.6, 4.8};
+        QTest::newRow("start before the second trip") << 1 << -1 << 1 << false << from1301;
+        QTest::newRow("start before the second trip, apply to all") << 1 << -1 << 1 << true << from1301;
+        QTest::newRow("start after the first trip") << 4 << -1 << 0 << false << from1304;
+        QTest::newRow("start after the first trip, apply to all") << 4 << -1 << 0 << true << from1304;
+        QTest::newRow("start at the first trip's last reading") << 1 << -1 << 0 << false << from1301;
+        QTest::newRow("range before the second trip") << 0 << 1 << 1 << false << QList<double>{4.0, 4.2};
+        QTest::newRow("range before the second trip, apply to all") << 0 << 1 << 1 << true << QList<double>{4.0, 4.2};
+        QTest::newRow("range ending at the second trip's first reading")
+            << 1 << 3 << 1 << false << QList<double>{4.2, 5.0, 4.4};
+        QTest::newRow("range beginning in no trip, into the second trip")
+            << 2 << 4 << 1 << false << QList<double>{5.0, 4.4, 4.6};
+        QTest::newRow("range in the second trip, first trip shown")
+            << 3 << 4 << 0 << false << QList<double>{4.4, 4.6};
+        QTest::newRow("range in the second trip, first trip shown, apply to all")
+            << 3 << 4 << 0 << true << QList<double>{4.4, 4.6};
+    }
+    void updateDataWithWholeRangeThenTrip()
+    {
+        QFETCH(int, from);
+        QFETCH(int, until);
+        QFETCH(int, trip);
+        QFETCH(bool, all);
+        QFETCH(QList<double>, kept);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * from));
+        if (until >= 0) {
+            form->m_checkBoxReassessmentStop->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            form->m_dateTimeEditReassessmentStop->setDateTime(first.addSecs(60 * until));
+        }
+        QVERIFY(ShowTrip(trip));
+        TestKit::Prompts().Clear();
+        if (all)
+            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        else
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        QVERIFY(LoggerItselfSelected());
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
+        // The data file saved holds the range: opened again, it shows the same readings.
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files).size(), 1);
+        QVERIFY(SaveAndOpen(folder));
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), kept);
+    }
+
     // The reassessment view, ticked on (and off) while a trip is shown, shows
     // the whole recording with the logger itself selected, and a start chosen
     // on the trip stays at the reading chosen.
