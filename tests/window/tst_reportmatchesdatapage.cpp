@@ -1587,6 +1587,62 @@ private slots:
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), kept);
     }
 
+    // A recording read from its stored range (a data file opened, or the
+    // record "Save and Update Data" leaves) shows its trip with the range's
+    // readings: the editors show the range chosen, and moving the start and
+    // back on the trip keeps it when the whole recording is shown again.
+    void rangeKeptOnTripOfRangedRecording_data()
+    {
+        QTest::addColumn<bool>("opened");  // the data file opened, else the record updated
+        QTest::newRow("data file opened") << true;
+    }
+    void rangeKeptOnTripOfRangedRecording()
+    {
+        QFETCH(bool, opened);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        // 13:03 to 13:04, records 3 and 4 of the recording, in the second trip.
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 3));
+        form->m_checkBoxReassessmentStop->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStop_clicked();
+        form->m_dateTimeEditReassessmentStop->setDateTime(first.addSecs(60 * 4));
+        int index = 0;
+        if (opened) {
+            QVERIFY(SaveAndOpen(folder));
+            index = 1;
+        } else {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        }
+        Pump();
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(index);
+        QVERIFY(item && item->childCount() == 1);
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(0)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, index);
+        QCOMPARE(App()->m_loggers.at(index).dataY.value(0), (QList<double>{4.4, 4.6}));
+        QVERIFY(form->m_checkBoxReassessmentStop->isChecked());
+        QCOMPARE(form->m_dateTimeEditReassessmentStop->dateTime(), first.addSecs(60 * 4));
+        const QDateTime start = form->m_dateTimeEditReassessmentStart->dateTime();
+        QCOMPARE(start, first.addSecs(60 * 3));
+        form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(60));
+        form->m_dateTimeEditReassessmentStart->setDateTime(start);
+        tree->clearSelection();
+        item->setSelected(true);
+        int from = -1;
+        int until = -1;
+        QVERIFY(App()->m_loggers.at(index).m_driver->ReassessmentRange(&from, &until));
+        QCOMPARE(from, 3);
+        QCOMPARE(until, 4);
+    }
+
     // The reassessment view, ticked on (and off) while a trip is shown, shows
     // the whole recording with the logger itself selected, and a start chosen
     // on the trip stays at the reading chosen.
