@@ -434,6 +434,34 @@ class TestReportMatchesDataPage : public QObject
         return App()->m_currentChild == trip;
     }
 
+    // The reassessment start ticked and set on the Data page, from minutes
+    // after the start of what is shown, and the stop too unless until is -1.
+    void ChooseRange(int from, int until)
+    {
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime shown = App()->m_loggers.at(0).startTime;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(shown.addSecs(60 * from));
+        if (until >= 0) {
+            form->m_checkBoxReassessmentStop->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            form->m_dateTimeEditReassessmentStop->setDateTime(shown.addSecs(60 * until));
+        }
+    }
+
+    // "Save and Update Data" pressed, or "Apply to All" where all: the texts
+    // of the boxes it showed.
+    QStringList PressUpdateData(bool all)
+    {
+        TestKit::Prompts().Clear();
+        if (all)
+            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        else
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        return TestKit::Prompts().Texts();
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -1493,22 +1521,11 @@ private slots:
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(trip));
         Ui::MainWindow *form = m_window->ui;
-        form->m_checkBoxReassessmentStart->setChecked(true);
-        m_window->on_m_checkBoxReassessmentStart_clicked();
-        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
-        if (until >= 0) {
-            form->m_checkBoxReassessmentStop->setChecked(true);
-            m_window->on_m_checkBoxReassessmentStop_clicked();
-            form->m_dateTimeEditReassessmentStop->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * until));
-        }
+        ChooseRange(after, until);
         if (!typed.isEmpty())
             form->m_lineEditConfDeviceDescription->setText(typed);
-        TestKit::Prompts().Clear();
-        if (all)
-            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
-        else
-            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList prompts = PressUpdateData(all);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
         const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
         QCOMPARE(saved.size(), 1);
         const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
@@ -1562,23 +1579,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(-1));
-        Ui::MainWindow *form = m_window->ui;
-        const QDateTime first = App()->m_loggers.at(0).startTime;
-        form->m_checkBoxReassessmentStart->setChecked(true);
-        m_window->on_m_checkBoxReassessmentStart_clicked();
-        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * from));
-        if (until >= 0) {
-            form->m_checkBoxReassessmentStop->setChecked(true);
-            m_window->on_m_checkBoxReassessmentStop_clicked();
-            form->m_dateTimeEditReassessmentStop->setDateTime(first.addSecs(60 * until));
-        }
+        ChooseRange(from, until);
         QVERIFY(ShowTrip(trip));
-        TestKit::Prompts().Clear();
-        if (all)
-            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
-        else
-            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList prompts = PressUpdateData(all);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
         QVERIFY(LoggerItselfSelected());
         QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
         // The data file saved holds the range: opened again, it shows the same readings.
@@ -1587,58 +1591,41 @@ private slots:
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), kept);
     }
 
-    // A recording read from its stored range (a data file opened, or the
-    // record "Save and Update Data" leaves) shows its trip with the range's
-    // readings: the editors show the range chosen, and moving the start and
-    // back on the trip keeps it when the whole recording is shown again.
-    void rangeKeptOnTripOfRangedRecording_data()
+    // A data file saved with a range and opened again is read from that
+    // range; its trip shows the range's readings, the editors show the range
+    // chosen, and moving the start on the trip and back keeps the range when
+    // the whole recording is shown again.
+    void rangeKeptOnTripOfOpenedFile()
     {
-        QTest::addColumn<bool>("opened");  // the data file opened, else the record updated
-        QTest::newRow("data file opened") << true;
-    }
-    void rangeKeptOnTripOfRangedRecording()
-    {
-        QFETCH(bool, opened);
         FakeVolumes volumes;
         QTemporaryDir folder;
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(-1));
-        Ui::MainWindow *form = m_window->ui;
         const QDateTime first = App()->m_loggers.at(0).startTime;
         // 13:03 to 13:04, records 3 and 4 of the recording, in the second trip.
-        form->m_checkBoxReassessmentStart->setChecked(true);
-        m_window->on_m_checkBoxReassessmentStart_clicked();
-        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 3));
-        form->m_checkBoxReassessmentStop->setChecked(true);
-        m_window->on_m_checkBoxReassessmentStop_clicked();
-        form->m_dateTimeEditReassessmentStop->setDateTime(first.addSecs(60 * 4));
-        int index = 0;
-        if (opened) {
-            QVERIFY(SaveAndOpen(folder));
-            index = 1;
-        } else {
-            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
-        }
+        ChooseRange(3, 4);
+        QVERIFY(SaveAndOpen(folder));
         Pump();
+        Ui::MainWindow *form = m_window->ui;
         QTreeWidget *tree = form->m_treeWidgetLogger;
-        QTreeWidgetItem *item = tree->topLevelItem(index);
-        QVERIFY(item && item->childCount() == 1);
-        item->setExpanded(true);
+        QTreeWidgetItem *opened = tree->topLevelItem(1);
+        QVERIFY(opened && opened->childCount() == 1);
+        opened->setExpanded(true);
         tree->clearSelection();
-        item->child(0)->setSelected(true);
-        QCOMPARE(App()->m_currentLogger, index);
-        QCOMPARE(App()->m_loggers.at(index).dataY.value(0), (QList<double>{4.4, 4.6}));
+        opened->child(0)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, 1);
+        QCOMPARE(App()->m_currentChild, 0);
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), (QList<double>{4.4, 4.6}));
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 3));
         QVERIFY(form->m_checkBoxReassessmentStop->isChecked());
         QCOMPARE(form->m_dateTimeEditReassessmentStop->dateTime(), first.addSecs(60 * 4));
-        const QDateTime start = form->m_dateTimeEditReassessmentStart->dateTime();
-        QCOMPARE(start, first.addSecs(60 * 3));
-        form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(60));
-        form->m_dateTimeEditReassessmentStart->setDateTime(start);
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 4));
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 3));
         tree->clearSelection();
-        item->setSelected(true);
+        opened->setSelected(true);
         int from = -1;
         int until = -1;
-        QVERIFY(App()->m_loggers.at(index).m_driver->ReassessmentRange(&from, &until));
+        QVERIFY(App()->m_loggers.at(1).m_driver->ReassessmentRange(&from, &until));
         QCOMPARE(from, 3);
         QCOMPARE(until, 4);
     }
