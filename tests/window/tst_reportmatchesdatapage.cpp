@@ -1591,6 +1591,37 @@ private slots:
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), kept);
     }
 
+    // A start at the last reading leaves no stop after it: "Save and Update
+    // Data" says so and saves nothing, rather than saving a range the data
+    // file cannot hold and showing the whole recording as updated.
+    void updateDataRefusesStartAtLastReading_data()
+    {
+        QTest::addColumn<int>("chosenOn");  // shown while the start is chosen, -1 the whole recording
+        QTest::addColumn<int>("after");     // minutes after the start of what is shown: 13:05
+        QTest::addColumn<int>("pressedOn");  // shown when the button is pressed
+        QTest::newRow("whole recording") << -1 << 5 << -1;
+        QTest::newRow("whole recording, second trip shown") << -1 << 5 << 1;
+        QTest::newRow("second trip") << 1 << 2 << 1;
+    }
+    void updateDataRefusesStartAtLastReading()
+    {
+        QFETCH(int, chosenOn);
+        QFETCH(int, after);
+        QFETCH(int, pressedOn);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(chosenOn));
+        ChooseRange(after, -1);
+        QVERIFY(ShowTrip(pressedOn));
+        const QStringList prompts = PressUpdateData(false);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(QLatin1String("The report stop must come after the report start: XJ9A1234")),
+                 qPrintable(prompts.first()));
+        QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files).isEmpty());
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 6);
+    }
+
     // A data file saved with a range and opened again is read from that
     // range; its trip shows the range's readings, the editors show the range
     // chosen, and moving the start on the trip and back keeps the range when
