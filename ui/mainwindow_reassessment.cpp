@@ -468,6 +468,25 @@ bool MainWindow::UpdateDataOf(quint64 id)
     if (!logger || logger->recordId != id)
         return false;
     ShowWholeRecording(logger);
+    // A start kept from the whole recording while a trip was shown may come
+    // without a stop (the trip showed it at its own first reading) or with the
+    // stop ticked at the end of a trip that ends before it: the range then runs
+    // to the end of the recording, as "Apply to All" sets it. A range without
+    // a stop after its start would be dropped when the data file is read, so
+    // a start at the last reading is refused before anything is saved.
+    CLoggerDriver *ranged = logger->m_driver.get();
+    int start = 0;
+    int stop = 0;
+    const int last = LastRecord(*logger);
+    if (ranged && Reassessable(*logger) && ranged->ReassessmentRange(&start, &stop) && start > 0
+        && (stop == 0 || stop <= start)) {
+        if (start >= last) {
+            Prompter::Warning(this,
+                              tr("The report stop must come after the report start: %1").arg(logger->serialNumber));
+            return false;
+        }
+        ranged->SetReassessmentRange(true, start, last);
+    }
     FillConfigurationTab(logger);
     if (!SaveCurrentLogger())
         return false;

@@ -118,13 +118,16 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         SetU16(nbRecord, quint16(r));
         // The stored range on the trip counts from the trip's first record,
         // kept within the trip, as the reassessment editors count it; a stop
-        // of 0 stays none. Leaving the trip moves what changed back.
+        // of 0 stays none. Leaving the trip moves what changed back. The
+        // trips of a recording decoded from its stored range count from the
+        // range's first record, the stored range from the recording's.
+        const int first = trip.firstIndex + m_decodedFirst;
         const int last = qMax(0, int(trip.times.size()) - 1);
         const int wholeStart = U16(reassessmentStart);
-        SetU16(reassessmentStart, quint16(qBound(0, wholeStart - trip.firstIndex, last)));
+        SetU16(reassessmentStart, quint16(qBound(0, wholeStart - first, last)));
         const int wholeStop = U16(reassessmentEnd);
         if (wholeStop != 0)
-            SetU16(reassessmentEnd, quint16(qBound(0, wholeStop - trip.firstIndex, last)));
+            SetU16(reassessmentEnd, quint16(qBound(0, wholeStop - first, last)));
         SetClock(startClock, DateTimeControl2Rtcc(trip.start));
         SetClock(stopClock, DateTimeControl2Rtcc(trip.stop));
         logger->startTime = trip.start;
@@ -175,7 +178,7 @@ QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
     // one, the whole recording's from its own first; a stop of 0 is none. A
     // range turned on while the trip is shown was chosen on it whole, its
     // start too where it stays at the trip's first record.
-    const int first = m_trips.at(m_shownTrip).firstIndex;
+    const int first = m_trips.at(m_shownTrip).firstIndex + m_decodedFirst;
     const bool turnedOn = (HeaderFields::U32(shown, status2) & 1u) && !(HeaderFields::U32(m_tripHeader, status2) & 1u);
     for (const int field : {reassessmentStart, reassessmentEnd}) {
         const quint16 set = HeaderFields::U16(shown, field);

@@ -382,6 +382,25 @@ private slots:
         QCOMPARE(App()->m_loggers[0].recordCount, 16);
     }
 
+    // "Start" alone at the last record leaves no stop after it: the update
+    // says so, saves nothing and leaves the document as it was.
+    void startAloneAtLastRecordRefused()
+    {
+        Append(m_window.get(), Document(App(), Doc("one.vxl"), "D9", 20));
+        App()->m_loggers[0].m_driver->SetReassessmentRange(true, 19, 0);
+        Show({0});
+        Form()->m_checkBoxReassessmentStart->setChecked(true);
+        Form()->m_checkBoxReassessmentStop->setChecked(false);
+        TestKit::Prompts().Clear();
+        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{QStringLiteral("The report stop must come after the report start: D9")});
+        QVERIFY(!QFile::exists(m_home + QStringLiteral("/D9_0001.vxl")));
+        QCOMPARE(App()->m_loggers[0].recordCount, 20);
+        QCOMPARE(App()->m_loggers[0].loggerPath, Doc("one.vxl"));
+        QVERIFY(m_window->m_progressBar->value() < 100);
+    }
+
     void applyToAllSkipsTooShortRecordings()
     {
         Append(m_window.get(), Document(App(), Doc("long.vxl"), "L1", 30));

@@ -434,6 +434,34 @@ class TestReportMatchesDataPage : public QObject
         return App()->m_currentChild == trip;
     }
 
+    // The reassessment start ticked and set on the Data page, from minutes
+    // after the start of what is shown, and the stop too unless until is -1.
+    void ChooseRange(int from, int until)
+    {
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime shown = App()->m_loggers.at(0).startTime;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(shown.addSecs(60 * from));
+        if (until >= 0) {
+            form->m_checkBoxReassessmentStop->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            form->m_dateTimeEditReassessmentStop->setDateTime(shown.addSecs(60 * until));
+        }
+    }
+
+    // "Save and Update Data" pressed, or "Apply to All" where all: the texts
+    // of the boxes it showed.
+    QStringList PressUpdateData(bool all)
+    {
+        TestKit::Prompts().Clear();
+        if (all)
+            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        else
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        return TestKit::Prompts().Texts();
+    }
+
 private slots:
     void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -1493,22 +1521,11 @@ private slots:
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(trip));
         Ui::MainWindow *form = m_window->ui;
-        form->m_checkBoxReassessmentStart->setChecked(true);
-        m_window->on_m_checkBoxReassessmentStart_clicked();
-        form->m_dateTimeEditReassessmentStart->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * after));
-        if (until >= 0) {
-            form->m_checkBoxReassessmentStop->setChecked(true);
-            m_window->on_m_checkBoxReassessmentStop_clicked();
-            form->m_dateTimeEditReassessmentStop->setDateTime(App()->m_loggers.at(0).startTime.addSecs(60 * until));
-        }
+        ChooseRange(after, until);
         if (!typed.isEmpty())
             form->m_lineEditConfDeviceDescription->setText(typed);
-        TestKit::Prompts().Clear();
-        if (all)
-            m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
-        else
-            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList prompts = PressUpdateData(all);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
         const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
         QCOMPARE(saved.size(), 1);
         const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
@@ -1518,6 +1535,130 @@ private slots:
         // The record and the tree: the whole recording, cut to the range.
         QVERIFY(LoggerItselfSelected());
         QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
+    }
+
+    // A reassessment range chosen on the whole recording, then a trip shown
+    // and "Save and Update Data" (or "Apply to All") pressed: the record is cut
+    // to the range chosen, a start without a stop running to the end of the
+    // trip shown or, where that trip ends before the start, of the recording;
+    // a range lying beside the trip shown is kept as chosen.
+    void updateDataWithWholeRangeThenTrip_data()
+    {
+        QTest::addColumn<int>("from");   // minutes after 13:00 of the start chosen on the whole recording
+        QTest::addColumn<int>("until");  // of a stop chosen with it; -1 none
+        QTest::addColumn<int>("trip");   // shown when the button is pressed
+        QTest::addColumn<bool>("all");   // "Apply to All" instead of "Save and Update Data"
+        QTest::addColumn<QList<double>>("kept");  // the record's readings afterwards
+        // Trip 1 holds 13:00 and 13:01, 13:02 (5.00) is in no trip, trip 2 holds 13:03 to 13:05.
+        const QList<double> from1301{4.2, 5.0, 4.4, 4.6, 4.8};
+        const QList<double> from1304{4.6, 4.8};
+        QTest::newRow("start before the second trip") << 1 << -1 << 1 << false << from1301;
+        QTest::newRow("start before the second trip, apply to all") << 1 << -1 << 1 << true << from1301;
+        QTest::newRow("start after the first trip") << 4 << -1 << 0 << false << from1304;
+        QTest::newRow("start after the first trip, apply to all") << 4 << -1 << 0 << true << from1304;
+        QTest::newRow("start at the first trip's last reading") << 1 << -1 << 0 << false << from1301;
+        QTest::newRow("range before the second trip") << 0 << 1 << 1 << false << QList<double>{4.0, 4.2};
+        QTest::newRow("range before the second trip, apply to all") << 0 << 1 << 1 << true << QList<double>{4.0, 4.2};
+        QTest::newRow("range ending at the second trip's first reading")
+            << 1 << 3 << 1 << false << QList<double>{4.2, 5.0, 4.4};
+        QTest::newRow("range beginning in no trip, into the second trip")
+            << 2 << 4 << 1 << false << QList<double>{5.0, 4.4, 4.6};
+        QTest::newRow("range in the second trip, first trip shown")
+            << 3 << 4 << 0 << false << QList<double>{4.4, 4.6};
+        QTest::newRow("range in the second trip, first trip shown, apply to all")
+            << 3 << 4 << 0 << true << QList<double>{4.4, 4.6};
+    }
+    void updateDataWithWholeRangeThenTrip()
+    {
+        QFETCH(int, from);
+        QFETCH(int, until);
+        QFETCH(int, trip);
+        QFETCH(bool, all);
+        QFETCH(QList<double>, kept);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        ChooseRange(from, until);
+        QVERIFY(ShowTrip(trip));
+        const QStringList prompts = PressUpdateData(all);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
+        QVERIFY(LoggerItselfSelected());
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
+        // The data file saved holds the range: opened again, it shows the same readings.
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files).size(), 1);
+        QVERIFY(SaveAndOpen(folder));
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), kept);
+    }
+
+    // A start at the last reading leaves no stop after it: "Save and Update
+    // Data" says so and saves nothing, rather than saving a range the data
+    // file cannot hold and showing the whole recording as updated.
+    void updateDataRefusesStartAtLastReading_data()
+    {
+        QTest::addColumn<int>("chosenOn");  // shown while the start is chosen, -1 the whole recording
+        QTest::addColumn<int>("after");     // minutes after the start of what is shown: 13:05
+        QTest::addColumn<int>("pressedOn");  // shown when the button is pressed
+        QTest::newRow("whole recording") << -1 << 5 << -1;
+        QTest::newRow("whole recording, second trip shown") << -1 << 5 << 1;
+        QTest::newRow("second trip") << 1 << 2 << 1;
+    }
+    void updateDataRefusesStartAtLastReading()
+    {
+        QFETCH(int, chosenOn);
+        QFETCH(int, after);
+        QFETCH(int, pressedOn);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(chosenOn));
+        ChooseRange(after, -1);
+        QVERIFY(ShowTrip(pressedOn));
+        const QStringList prompts = PressUpdateData(false);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(QLatin1String("The report stop must come after the report start: XJ9A1234")),
+                 qPrintable(prompts.first()));
+        QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files).isEmpty());
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 6);
+    }
+
+    // A data file saved with a range and opened again is read from that
+    // range; its trip shows the range's readings, the editors show the range
+    // chosen, and moving the start on the trip and back keeps the range when
+    // the whole recording is shown again.
+    void rangeKeptOnTripOfOpenedFile()
+    {
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        // 13:03 to 13:04, records 3 and 4 of the recording, in the second trip.
+        ChooseRange(3, 4);
+        QVERIFY(SaveAndOpen(folder));
+        Pump();
+        Ui::MainWindow *form = m_window->ui;
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        QTreeWidgetItem *opened = tree->topLevelItem(1);
+        QVERIFY(opened && opened->childCount() == 1);
+        opened->setExpanded(true);
+        tree->clearSelection();
+        opened->child(0)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, 1);
+        QCOMPARE(App()->m_currentChild, 0);
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), (QList<double>{4.4, 4.6}));
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 3));
+        QVERIFY(form->m_checkBoxReassessmentStop->isChecked());
+        QCOMPARE(form->m_dateTimeEditReassessmentStop->dateTime(), first.addSecs(60 * 4));
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 4));
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 3));
+        tree->clearSelection();
+        opened->setSelected(true);
+        int from = -1;
+        int until = -1;
+        QVERIFY(App()->m_loggers.at(1).m_driver->ReassessmentRange(&from, &until));
+        QCOMPARE(from, 3);
+        QCOMPARE(until, 4);
     }
 
     // The reassessment view, ticked on (and off) while a trip is shown, shows
