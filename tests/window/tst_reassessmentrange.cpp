@@ -678,23 +678,27 @@ private slots:
 
     // A start alone, the stop unticked, runs to the end of the recording: on
     // the whole recording and on one opened cut to its stored range, File >
-    // Save writes it with the recording's last record as its stop, and the
-    // file opened again shows that range.
+    // Save and "Save and Update Data" write it with the recording's last
+    // record as its stop, and the file opened again shows that range.
     void startAloneSavedAndOpenedAgain_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("update");  // "Save and Update Data" instead of File > Save
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu HT"})
             for (bool whole : {true, false})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family),
-                                                                      QLatin1String(whole ? "whole recording"
-                                                                                          : "shown cut to its range"))))
-                    << QString::fromLatin1(family) << whole;
+                for (bool update : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(family),
+                                                      QLatin1String(whole ? "whole recording" : "shown cut to its range"),
+                                                      QLatin1String(update ? "save and update" : "save"))))
+                        << QString::fromLatin1(family) << whole << update;
     }
     void startAloneSavedAndOpenedAgain()
     {
         QFETCH(QString, family);
         QFETCH(bool, whole);
+        QFETCH(bool, update);
         Recording r = Family(family);
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
         if (whole) {
@@ -717,17 +721,22 @@ private slots:
         QVERIFY(Shown().m_driver->ReassessmentRange(&s, &t));
         QCOMPARE(s, startAt);
         QCOMPARE(t, 0);
-        m_window->on_m_actionSave_triggered();
+        if (update)
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        else
+            m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
         const QString saved = SavedPath();
         QVERIFY(!saved.isEmpty());
         const QByteArray file = ReadFile(saved);
         QCOMPARE(int(file.at(r.layout.flags) & 1), 1);
         QCOMPARE(int(U16At(file, r.layout.first)), startAt);
         QCOMPARE(int(U16At(file, r.layout.last)), r.samples - 1);
-        // The window keeps the stop open as the user left it.
-        QVERIFY(!Form()->m_checkBoxReassessmentStop->isChecked());
+        // A plain Save keeps the stop open as the user left it; the update
+        // ticks it at the last record.
+        QCOMPARE(Form()->m_checkBoxReassessmentStop->isChecked(), update);
         QVERIFY(Shown().m_driver->ReassessmentRange(&s, &t));
-        QCOMPARE(t, 0);
+        QCOMPARE(t, update ? r.samples - 1 : 0);
         Open(saved);
         QCOMPARE(Shown().startTime, r.start.addSecs(60 * startAt));
         QCOMPARE(int(Shown().dataY.first().size()), r.samples - startAt);
