@@ -291,6 +291,19 @@ class TestReassessmentRange : public QObject
         expect("Started Time:", StartedTime(), first.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
         Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
     }
+    // The family's recording with its stored range, written and opened, and
+    // what the window shows of it checked.
+    Recording OpenWithRange(const QString &family)
+    {
+        m_wrong.clear();
+        const Recording r = Family(family);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        if (!WriteFile(path, r.image))
+            m_wrong << QStringLiteral("not written: ") + path;
+        Open(path);
+        CheckShown(r, "opened:");
+        return r;
+    }
     // A saved file keeps the whole recording, its range and the bytes of the
     // clocks as the recording stored them.
     void CheckSaved(const Recording &r, const QString &path)
@@ -535,12 +548,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(int, flow);
-        m_wrong.clear();
-        const Recording r = Family(family);
-        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
-        QVERIFY(WriteFile(path, r.image));
-        Open(path);
-        CheckShown(r, "opened:");
+        const Recording r = OpenWithRange(family);
 
         switch (Flow(flow)) {
         case Flow::Open:
@@ -618,12 +626,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, way);
-        m_wrong.clear();
-        const Recording r = Family(family);
-        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
-        QVERIFY(WriteFile(path, r.image));
-        Open(path);
-        CheckShown(r, "opened:");
+        const Recording r = OpenWithRange(family);
         QDateTimeEdit *start = Form()->m_dateTimeEditReassessmentStart;
         QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
         const QDateTime first = r.start.addSecs(60 * r.first);
