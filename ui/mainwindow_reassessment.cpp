@@ -20,9 +20,9 @@
 
 namespace {
 
-// Last record of a logger by its header's record count (values of all
-// channels); 0 for an empty recording.
-int LastRecord(const loggerStruct &logger)
+// Last reading shown of a logger by its header's record count (values of all
+// channels), counted from the first shown; 0 for an empty recording.
+int LastShown(const loggerStruct &logger)
 {
     const int count = logger.m_driver ? logger.m_driver->RecordCountField() : 0;
     if (count <= 0)
@@ -33,6 +33,40 @@ int LastRecord(const loggerStruct &logger)
 QDateTime RecordTime(const loggerStruct &logger, qint64 record)
 {
     return logger.startTime.addSecs(record * qint64(logger.samplingInterval));
+}
+
+// The stored range's record numbers as the family counts them. A recording
+// shown cut to its stored range shows the readings from record first on, so
+// the editors, the check boxes and the graph's commands turn times and shown
+// readings into records here, never from the readings shown.
+struct RangeFrame {
+    QDateTime base;     // time of record 0
+    qint64 step = 0;    // seconds a record
+    int first = 0;      // record of the first reading shown
+    int shownLast = 0;  // record of the last reading shown
+    int last = 0;       // last record of the recording
+    QDateTime Time(qint64 record) const { return base.addSecs(record * step); }
+    // The record a time falls on, truncated, kept within the recording.
+    int Record(const QDateTime &time) const
+    {
+        const qint64 r = step > 0 ? base.secsTo(time) / step : 0;
+        return int(qBound(qint64(0), r, qint64(last)));
+    }
+};
+
+RangeFrame FrameOf(const loggerStruct &logger)
+{
+    RangeFrame frame;
+    const CLoggerDriver *driver = logger.m_driver.get();
+    frame.step = qint64(logger.samplingInterval);
+    frame.base = driver ? driver->RangeBase(logger) : logger.startTime;
+    if (!frame.base.isValid() || !logger.startTime.isValid())
+        frame.base = logger.startTime;
+    if (frame.step > 0)
+        frame.first = int(qMax(qint64(0), frame.base.secsTo(logger.startTime) / frame.step));
+    frame.shownLast = frame.first + LastShown(logger);
+    frame.last = qMax(frame.shownLast, driver ? driver->RangeLastRecord() : -1);
+    return frame;
 }
 
 bool Reassessable(const loggerStruct &logger)
@@ -111,20 +145,20 @@ void MainWindow::SetReassessmentStart()
         if (!logger || !Reassessable(*logger))
             continue;
         CLoggerDriver *driver = logger->m_driver.get();
-        const int last = LastRecord(*logger);
+        const RangeFrame frame = FrameOf(*logger);
         const int d = RecordUnderMouse(logger);
         int start = 0;
         int stop = 0;
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
-        int s = qBound(0, d, last);
+        int s = frame.first + qBound(0, d, frame.shownLast - frame.first);
         // The start stays before a set stop.
         if (set && stop != 0 && s >= stop)
             s = stop - 1;
         driver->SetReassessmentRange(true, s, stop);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
         m_updatingControls = true;
-        ui->m_dateTimeEditReassessmentStart->setDateTime(RecordTime(*logger, s));
+        ui->m_dateTimeEditReassessmentStart->setDateTime(frame.Time(s));
         ui->m_checkBoxReassessmentStart->setChecked(true);
         m_updatingControls = false;
         if (OpenReassessmentStop(*logger))
@@ -145,21 +179,21 @@ void MainWindow::SetReassessmentStop()
         if (!logger || !Reassessable(*logger))
             continue;
         CLoggerDriver *driver = logger->m_driver.get();
-        const int last = LastRecord(*logger);
+        const RangeFrame frame = FrameOf(*logger);
         const int d = qMax(0, RecordUnderMouse(logger));
         int start = 0;
         int stop = 0;
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
-        int t = d;
+        int t = frame.first + d;
         if (OpenReassessmentStop(*logger)) {
-            // Beyond the recording: no stop bound.
-            if (d > last)
+            // Beyond the readings shown: no stop bound.
+            if (t > frame.shownLast)
                 t = 0;
         } else {
-            if (set && d <= start)
+            if (set && t <= start)
                 t = start + 1;
-            t = qMin(t, last);
+            t = qMin(t, frame.shownLast);
         }
         if (t != 0 && set && t <= start) {
             refused << logger->serialNumber;
@@ -168,7 +202,7 @@ void MainWindow::SetReassessmentStop()
         driver->SetReassessmentRange(true, start, t);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
         m_updatingControls = true;
-        ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, OpenReassessmentStop(*logger) ? d : t));
+        ui->m_dateTimeEditReassessmentStop->setDateTime(frame.Time(OpenReassessmentStop(*logger) ? frame.first + d : t));
         ui->m_checkBoxReassessmentStop->setChecked(true);
         m_updatingControls = false;
     }
@@ -319,7 +353,7 @@ void MainWindow::on_m_checkBoxReassessmentStart_clicked()
         const bool flag = checked || ui->m_checkBoxReassessmentStop->isChecked();
         if (checked) {
             driver->SetReassessmentRange(flag, start, stop);
-            ui->m_dateTimeEditReassessmentStart->setDateTime(RecordTime(*logger, start));
+            ui->m_dateTimeEditReassessmentStart->setDateTime(FrameOf(*logger).Time(start));
         } else {
             driver->SetReassessmentRange(flag, 0, stop);
             ui->m_dateTimeEditReassessmentStart->setDateTime(logger->startTime);
@@ -343,19 +377,19 @@ void MainWindow::on_m_checkBoxReassessmentStop_clicked()
         int start = 0;
         int stop = 0;
         driver->StoredReassessmentRange(&start, &stop);
-        const int last = LastRecord(*logger);
+        const RangeFrame frame = FrameOf(*logger);
         const bool flag = ui->m_checkBoxReassessmentStart->isChecked() || checked;
         if (checked) {
             m_updatingControls = true;
             if (stop == 0)
-                stop = last;
-            ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, stop));
+                stop = frame.last;
+            ui->m_dateTimeEditReassessmentStop->setDateTime(frame.Time(stop));
             driver->SetReassessmentRange(flag, start, stop);
             m_updatingControls = false;
         } else {
             driver->SetReassessmentRange(flag, start, 0);
             m_updatingControls = true;
-            ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, last));
+            ui->m_dateTimeEditReassessmentStop->setDateTime(frame.Time(frame.last));
             m_updatingControls = false;
         }
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
@@ -379,9 +413,7 @@ void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateT
         int stop = 0;
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
-        const qint64 s = logger->startTime.secsTo(dateTime) / qint64(logger->samplingInterval);
-        const int last = LastRecord(*logger);
-        int record = int(qBound(qint64(0), s, qint64(last)));
+        int record = FrameOf(*logger).Record(dateTime);
         if (stop != 0 && record >= stop)
             record = stop - 1;
         driver->SetReassessmentRange(set, record, stop);
@@ -396,8 +428,9 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
     loggerStruct *current = CurrentLogger();
     if (!current)
         return;
+    const RangeFrame currentFrame = FrameOf(*current);
     if (current->recordCount > 0 && current->channelCount > 0 && ui->m_checkBoxReassessmentStop->isChecked() &&
-        dateTime >= RecordTime(*current, LastRecord(*current))) {
+        dateTime >= currentFrame.Time(currentFrame.last)) {
         ui->m_checkBoxReassessmentStop->setChecked(false);
         on_m_checkBoxReassessmentStop_clicked();
         return;
@@ -415,8 +448,7 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
         int stop = 0;
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
-        const qint64 t = logger->startTime.secsTo(dateTime) / qint64(logger->samplingInterval);
-        const int record = int(qBound(qint64(0), t, qint64(LastRecord(*logger))));
+        const int record = FrameOf(*logger).Record(dateTime);
         if (record <= start)
             continue;
         driver->SetReassessmentRange(set, start, record);
@@ -477,7 +509,7 @@ bool MainWindow::UpdateDataOf(quint64 id)
     CLoggerDriver *ranged = logger->m_driver.get();
     int start = 0;
     int stop = 0;
-    const int last = LastRecord(*logger);
+    const int last = FrameOf(*logger).last;
     if (ranged && Reassessable(*logger) && ranged->ReassessmentRange(&start, &stop) && start > 0
         && (stop == 0 || stop <= start)) {
         if (start >= last) {
@@ -606,7 +638,7 @@ void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked()
         loggerStruct &logger = m_mainApp->m_loggers[index];
         if (!Reassessable(logger))
             continue;
-        const int last = LastRecord(logger);
+        const int last = FrameOf(logger).last;
         if (start > last || stop > last) {
             skipped << logger.serialNumber;
             continue;

@@ -175,7 +175,19 @@ bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
 bool CLoggerDriver::WriteDataFileTo(QIODevice *out)
 {
     const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
-    return WriteFamilyDataFile(out);
+    // A range with a start alone runs to the end of the recording. The file
+    // stores it with that stop, since a stored range needs a stop after its
+    // start to be read back; the working header keeps its open stop.
+    int start = 0;
+    int stop = 0;
+    const int last = RangeLastRecord();
+    const bool startAlone = ReassessmentRange(&start, &stop) && start > 0 && stop == 0 && last > start;
+    if (startAlone)
+        SetReassessmentRange(true, start, last);
+    const bool written = WriteFamilyDataFile(out);
+    if (startAlone)
+        SetReassessmentRange(true, start, 0);
+    return written;
 }
 
 bool CLoggerDriver::KeepsRecordedInterval() const

@@ -125,7 +125,8 @@ public:
     // Every data file passes here: while the record holds readings and the
     // working header names another sampling interval (the next recording's),
     // the file keeps the interval and the counts made at it that the readings
-    // were taken with, so that they keep their times.
+    // were taken with, so that they keep their times. A stored range with a
+    // start alone is written with the recording's last record as its stop.
     bool WriteDataFileTo(QIODevice *out);
     // Whether WriteDataFileTo now keeps the readings' interval instead of the
     // working header's.
@@ -228,6 +229,16 @@ public:
     virtual void SetReassessmentRange(bool enabled, int start, int stop);
     // The stored range, also while its flag is clear. Default: 0 and 0.
     virtual void StoredReassessmentRange(int *start, int *stop) const;
+    // What the stored range's record numbers count: record r stands for
+    // RangeBase + r intervals, and the recording they count in holds
+    // RangeRecordCount values (of all channels). A recording shown cut to its
+    // stored range still counts from its whole recording, a trip shown from its
+    // own first reading. Defaults: the record's start time and the header's count.
+    virtual QDateTime RangeBase(const loggerStruct &logger) const;
+    virtual int RangeRecordCount() const;
+    // The last record of that recording, counted as the stored range counts;
+    // -1 before the readings were decoded.
+    int RangeLastRecord() const;
     // Applies the header's range to its record count and clocks.
     void ApplyReassessment();
     // Reads the memory file of a plugged-in logger again as detection does,
@@ -549,6 +560,7 @@ protected:
 
 private:
     QPointer<QObject> m_app;
+    int m_decodedChannels = 0;  // values a sample of the last decoding (loggerStruct.channelCount)
     QString m_imageWritePath;  // empty: nothing written or tried since the last take
     bool m_imageWritten = false;
 };

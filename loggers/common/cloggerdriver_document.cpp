@@ -41,6 +41,23 @@ void CLoggerDriver::StoredReassessmentRange(int *start, int *stop) const
         *stop = 0;
 }
 
+QDateTime CLoggerDriver::RangeBase(const loggerStruct &logger) const
+{
+    return logger.startTime;
+}
+
+int CLoggerDriver::RangeRecordCount() const
+{
+    return RecordCountField();
+}
+
+int CLoggerDriver::RangeLastRecord() const
+{
+    if (m_decodedChannels <= 0)
+        return -1;
+    return qMax(0, RangeRecordCount() / m_decodedChannels - 1);
+}
+
 void CLoggerDriver::ApplyStoredRange() {}
 
 bool CLoggerDriver::ReloadMemory(const QString &path)
@@ -69,7 +86,9 @@ bool CLoggerDriver::CutHeaderToTimeRange(loggerStruct *, const QDateTime &, cons
 bool CLoggerDriver::FillData(loggerStruct *logger, bool raw)
 {
     const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
-    return DecodeReadings(logger, raw);
+    const bool decoded = DecodeReadings(logger, raw);
+    m_decodedChannels = logger->channelCount;
+    return decoded;
 }
 
 void CLoggerDriver::ApplyReassessment()

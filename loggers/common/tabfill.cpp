@@ -331,10 +331,10 @@ void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRan
     if (range.records != 0 && logger.channelCount != 0) {
         // The last record's index, in 16 bits as the header counts.
         const quint16 lastIndex = quint16(quint16(range.records / quint16(logger.channelCount)) - 1);
-        const QDateTime last = logger.startTime.addSecs(qint64(lastIndex) * logger.samplingInterval);
+        const QDateTime last = range.base.addSecs(qint64(lastIndex) * logger.samplingInterval);
         if (window)
             window->SetUpdatingControls(true);
-        widgets.start->setMinimumDateTime(logger.startTime);
+        widgets.start->setMinimumDateTime(range.base);
         widgets.stop->setMaximumDateTime(last);
         if (window)
             window->SetUpdatingControls(false);

@@ -169,8 +169,9 @@ struct PasswordWidgets {
 void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword);
 
 // The reassessment controls: both check boxes from the stored range, the editors'
-// limits from the recording and, with a stored range, the editors at its first and
-// last record counted from base. The window's guard is set around every editor
+// limits from the recording the range counts in (a recording shown cut to its
+// range still offers its whole recording) and, with a stored range, the editors
+// at its first and last record counted from base. The window's guard is set around every editor
 // change so that its change handlers stay quiet.
 struct RangeWidgets {
     QCheckBox *startBox;
@@ -182,7 +183,7 @@ struct StoredRange {
     bool stored = false;
     quint16 first = 0;
     quint16 last = 0;
-    quint16 records = 0;  // the header's record count
+    quint16 records = 0;  // record count of the recording the range counts in
     QDateTime base;       // time of record 0 of the range's indices
 };
 void ShowReassessmentRange(const RangeWidgets &widgets, const StoredRange &range, const loggerStruct &logger,

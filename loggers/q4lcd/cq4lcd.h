@@ -312,6 +312,8 @@ public:
     int TripNumber() const override;
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
+    QDateTime RangeBase(const loggerStruct &logger) const override;
+    int RangeRecordCount() const override;
     void ApplyStoredRange() override;
     void ReassessReadings(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;

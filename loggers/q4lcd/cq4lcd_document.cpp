@@ -36,6 +36,16 @@ void Cq4Lcd::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentEnd);
 }
 
+QDateTime Cq4Lcd::RangeBase(const loggerStruct &logger) const
+{
+    return WholeStartTime(logger);
+}
+
+int Cq4Lcd::RangeRecordCount() const
+{
+    return m_fileLoaded ? int(m_fileRecordCount) : U16(q4LcdHeader::nbRecord);
+}
+
 void Cq4Lcd::ApplyStoredRange()
 {
     SetReassessment();

@@ -167,8 +167,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
 
     const bool stored = U32(reassessmentFlags) & flagReassessmentEnable;
-    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), used,
-                                     WholeStartTime(*logger)};
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), quint16(RangeRecordCount()),
+                                     RangeBase(*logger)};
     TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);

@@ -513,6 +513,8 @@ public:
     int TripNumber() const override;
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
+    QDateTime RangeBase(const loggerStruct &logger) const override;
+    int RangeRecordCount() const override;
     bool ReassessmentRange(int *start, int *stop) const override;
     void ApplyStoredRange() override;
     void ReassessReadings(loggerStruct *logger) override;

@@ -44,6 +44,17 @@ void Cq4LcdMu::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentEnd);
 }
 
+QDateTime Cq4LcdMu::RangeBase(const loggerStruct &logger) const
+{
+    // A trip shown counts its range from its own first reading.
+    return m_shownTrip >= 0 ? logger.startTime : WholeStartTime(logger);
+}
+
+int Cq4LcdMu::RangeRecordCount() const
+{
+    return m_shownTrip < 0 && m_fileLoaded ? int(m_fileRecordCount) : U16(q4LcdMuHeader::nbRecord);
+}
+
 void Cq4LcdMu::ApplyStoredRange()
 {
     SetReassessment();

@@ -253,9 +253,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const bool stored = mode & flagReassessmentEnable;
     qDebug().noquote() << QString::asprintf("====> Vexlo.status2.bits.flagReassessmentEnable=%d Vexlo.reassessmentStart=%d",
                                             stored ? 1 : 0, U16(reassessmentStart));
-    // A trip shown counts its range from its own first reading.
-    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), used,
-                                     m_shownTrip >= 0 ? logger->startTime : WholeStartTime(*logger)};
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), quint16(RangeRecordCount()),
+                                     RangeBase(*logger)};
     TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
 }

@@ -44,6 +44,16 @@ void Cq4Mu::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentStop);
 }
 
+QDateTime Cq4Mu::RangeBase(const loggerStruct &logger) const
+{
+    return WholeStartTime(logger);
+}
+
+int Cq4Mu::RangeRecordCount() const
+{
+    return m_fileRecNb != 0 ? int(m_fileRecNb) : U16(q4MuHeader::recNb);
+}
+
 void Cq4Mu::ApplyStoredRange()
 {
     SetReassessment();

@@ -233,8 +233,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 31-33: stored reassessment.
     const bool stored = U32(reassessmentFlags) & 1u;
-    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentStop), used,
-                                     WholeStartTime(*logger)};
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentStop), quint16(RangeRecordCount()),
+                                     RangeBase(*logger)};
     TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     // 34: text on the graph.

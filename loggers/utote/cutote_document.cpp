@@ -44,6 +44,17 @@ void CuTote::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentEnd);
 }
 
+QDateTime CuTote::RangeBase(const loggerStruct &logger) const
+{
+    // The block narrowed to the range still counts from the whole recording.
+    return m_rangeApplied ? m_fileStartTime : logger.startTime;
+}
+
+int CuTote::RangeRecordCount() const
+{
+    return m_rangeApplied ? int(m_fileRecordCount) : U16(uToteBlock::nbRecord);
+}
+
 void CuTote::ApplyStoredRange()
 {
     SetReassessment();

@@ -102,10 +102,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     range.stored = U32(status2) & flagReassessmentEnable;
     range.first = U16(reassessmentStart);
     range.last = U16(reassessmentEnd);
-    range.records = used;
-    // The range counts from the start of the whole recording, also while it
-    // narrows the block.
-    range.base = m_rangeApplied ? m_fileStartTime : logger->startTime;
+    range.records = quint16(RangeRecordCount());
+    range.base = RangeBase(*logger);
     TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);

@@ -291,6 +291,19 @@ class TestReassessmentRange : public QObject
         expect("Started Time:", StartedTime(), first.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
         Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
     }
+    // The family's recording with its stored range, written and opened, and
+    // what the window shows of it checked.
+    Recording OpenWithRange(const QString &family)
+    {
+        m_wrong.clear();
+        const Recording r = Family(family);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        if (!WriteFile(path, r.image))
+            m_wrong << QStringLiteral("not written: ") + path;
+        Open(path);
+        CheckShown(r, "opened:");
+        return r;
+    }
     // A saved file keeps the whole recording, its range and the bytes of the
     // clocks as the recording stored them.
     void CheckSaved(const Recording &r, const QString &path)
@@ -535,12 +548,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(int, flow);
-        m_wrong.clear();
-        const Recording r = Family(family);
-        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
-        QVERIFY(WriteFile(path, r.image));
-        Open(path);
-        CheckShown(r, "opened:");
+        const Recording r = OpenWithRange(family);
 
         switch (Flow(flow)) {
         case Flow::Open:
@@ -595,6 +603,149 @@ private slots:
         }
         CheckReport(r);
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A recording opened cut to its stored range shows the readings from the
+    // range's first on, while the range counts the whole recording's records.
+    // Each way of setting the range there (an editor moved and back, a box
+    // turned off and on, the graph's "Set Report Start" and "Set Report Stop"
+    // on the range's own first and last reading) leaves the same range: the
+    // file saved and opened again holds it, and the editors show it.
+    void editedWhereTheStoredRangeIsShown_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("way");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4LcdMu wrapped", "q4Mu",
+                                   "q4Mu HT"})
+            for (const char *way : {"start editor on and back", "stop editor back and on", "start box off and on",
+                                    "stop box off and on", "graph set start", "graph set stop"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(way))))
+                    << QString::fromLatin1(family) << QString::fromLatin1(way);
+    }
+    void editedWhereTheStoredRangeIsShown()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, way);
+        const Recording r = OpenWithRange(family);
+        QDateTimeEdit *start = Form()->m_dateTimeEditReassessmentStart;
+        QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
+        const QDateTime first = r.start.addSecs(60 * r.first);
+        const QDateTime last = r.start.addSecs(60 * r.last);
+        auto click = [this](QCheckBox *box, bool start) {
+            box->setChecked(!box->isChecked());
+            if (start)
+                m_window->on_m_checkBoxReassessmentStart_clicked();
+            else
+                m_window->on_m_checkBoxReassessmentStop_clicked();
+        };
+        auto mouseOn = [this](int shown) {
+            // Just after the reading: the record under the mouse is the nearest one.
+            const double t = Shown().dataX.first().value(shown) + 10;
+            m_window->m_graphMousePoint = QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(t)), 200);
+        };
+        if (way == QLatin1String("start editor on and back")) {
+            start->setDateTime(first.addSecs(60));
+            start->setDateTime(first);
+        } else if (way == QLatin1String("stop editor back and on")) {
+            stop->setDateTime(last.addSecs(-60));
+            stop->setDateTime(last);
+        } else if (way == QLatin1String("start box off and on")) {
+            click(Form()->m_checkBoxReassessmentStart, true);
+            click(Form()->m_checkBoxReassessmentStart, true);
+            start->setDateTime(first);
+        } else if (way == QLatin1String("stop box off and on")) {
+            click(Form()->m_checkBoxReassessmentStop, false);
+            click(Form()->m_checkBoxReassessmentStop, false);
+            stop->setDateTime(last);
+        } else if (way == QLatin1String("graph set start")) {
+            mouseOn(0);
+            m_window->SetReassessmentStart();
+        } else {
+            mouseOn(r.last - r.first);
+            m_window->SetReassessmentStop();
+        }
+        int s = -1;
+        int t = -1;
+        Shown().m_driver->StoredReassessmentRange(&s, &t);
+        Expect(QStringLiteral("stored range:"), QStringLiteral("%1..%2").arg(s).arg(t),
+               QStringLiteral("%1..%2").arg(r.first).arg(r.last));
+        Expect(QStringLiteral("start editor:"), start->dateTime(), first);
+        Expect(QStringLiteral("stop editor:"), stop->dateTime(), last);
+        m_window->on_m_actionSave_triggered();
+        QVERIFY(!SavedPath().isEmpty());
+        CheckSaved(r, SavedPath());
+        Open(SavedPath());
+        CheckShown(r, "opened again:");
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A start alone, the stop unticked, runs to the end of the recording: on
+    // the whole recording and on one opened cut to its stored range, File >
+    // Save and "Save and Update Data" write it with the recording's last
+    // record as its stop, and the file opened again shows that range.
+    void startAloneSavedAndOpenedAgain_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("update");  // "Save and Update Data" instead of File > Save
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu HT"})
+            for (bool whole : {true, false})
+                for (bool update : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(family),
+                                                      QLatin1String(whole ? "whole recording" : "shown cut to its range"),
+                                                      QLatin1String(update ? "save and update" : "save"))))
+                        << QString::fromLatin1(family) << whole << update;
+    }
+    void startAloneSavedAndOpenedAgain()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, whole);
+        QFETCH(bool, update);
+        Recording r = Family(family);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        if (whole) {
+            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
+            for (int at : {r.layout.first, r.layout.first + 1, r.layout.last, r.layout.last + 1})
+                r.image[at] = 0;
+        }
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+        const int startAt = whole ? 1 : r.first + 1;
+        Form()->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(r.start.addSecs(60 * startAt));
+        if (Form()->m_checkBoxReassessmentStop->isChecked()) {
+            Form()->m_checkBoxReassessmentStop->setChecked(false);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+        }
+        int s = -1;
+        int t = -1;
+        QVERIFY(Shown().m_driver->ReassessmentRange(&s, &t));
+        QCOMPARE(s, startAt);
+        QCOMPARE(t, 0);
+        if (update)
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        else
+            m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QString saved = SavedPath();
+        QVERIFY(!saved.isEmpty());
+        const QByteArray file = ReadFile(saved);
+        QCOMPARE(int(file.at(r.layout.flags) & 1), 1);
+        QCOMPARE(int(U16At(file, r.layout.first)), startAt);
+        QCOMPARE(int(U16At(file, r.layout.last)), r.samples - 1);
+        // A plain Save keeps the stop open as the user left it; the update
+        // ticks it at the last record.
+        QCOMPARE(Form()->m_checkBoxReassessmentStop->isChecked(), update);
+        QVERIFY(Shown().m_driver->ReassessmentRange(&s, &t));
+        QCOMPARE(t, update ? r.samples - 1 : 0);
+        Open(saved);
+        QCOMPARE(Shown().startTime, r.start.addSecs(60 * startAt));
+        QCOMPARE(int(Shown().dataY.first().size()), r.samples - startAt);
+        QVERIFY(Form()->m_checkBoxReassessmentStart->isChecked());
+        QCOMPARE(Form()->m_dateTimeEditReassessmentStart->dateTime(), r.start.addSecs(60 * startAt));
+        QCOMPARE(Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * (r.samples - 1)));
     }
 
     // A recording already saved, its range edited on the tab, in the
@@ -677,7 +828,9 @@ private slots:
         QCOMPARE(file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
         const bool fromFirst = edit != QLatin1String("to data") && edit != QLatin1String("last");
         QCOMPARE(int(U16At(file, r.layout.first)), fromFirst ? 0 : r.first);
-        QCOMPARE(int(U16At(file, r.layout.last)), edit == QLatin1String("last") ? 0 : r.last);
+        // A stop unticked runs the range to the end of the recording, which the
+        // file stores as its last record.
+        QCOMPARE(int(U16At(file, r.layout.last)), edit == QLatin1String("last") ? r.samples - 1 : r.last);
     }
 };
 
