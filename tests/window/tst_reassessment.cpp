@@ -15,6 +15,8 @@
 #include "ui/windowrules.h"
 #include "views/cplot.h"
 
+#include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -399,6 +401,59 @@ private slots:
         QCOMPARE(App()->m_loggers[0].recordCount, 20);
         QCOMPARE(App()->m_loggers[0].loggerPath, Doc("one.vxl"));
         QVERIFY(m_window->m_progressBar->value() < 100);
+    }
+
+
+    // The range editors hold the limits of the logger shown: a stop (or a
+    // start) chosen on one logger does not bound what is chosen on the next
+    // one selected in the tree, and "Save and Update Data" saves and cuts that
+    // logger to the reading chosen.
+    void rangeEditorsHoldTheLoggerShown_data()
+    {
+        QTest::addColumn<bool>("stopFirst");  // a stop chosen on the first logger, else a start
+        QTest::addColumn<int>("chosen");      // minutes after 10:00 chosen on the second logger
+        QTest::addColumn<int>("savedStart");
+        QTest::addColumn<int>("savedStop");
+        // The first logger's stop at 10:05, then the second's start at 10:10.
+        QTest::newRow("start after another logger's stop") << true << 10 << 10 << 19;
+        // The first logger's start at 10:15, then the second's stop at 10:05.
+        QTest::newRow("stop before another logger's start") << false << 5 << 0 << 5;
+    }
+    void rangeEditorsHoldTheLoggerShown()
+    {
+        QFETCH(bool, stopFirst);
+        QFETCH(int, chosen);
+        QFETCH(int, savedStart);
+        QFETCH(int, savedStop);
+        Append(m_window.get(), Document(App(), Doc("a.vxl"), "A1", 20));
+        Append(m_window.get(), Document(App(), Doc("b.vxl"), "B1", 20));
+        m_window->UpdateTree(0);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QCheckBox *firstBox = stopFirst ? Form()->m_checkBoxReassessmentStop : Form()->m_checkBoxReassessmentStart;
+        QDateTimeEdit *firstEditor =
+            stopFirst ? Form()->m_dateTimeEditReassessmentStop : Form()->m_dateTimeEditReassessmentStart;
+        QCheckBox *secondBox = stopFirst ? Form()->m_checkBoxReassessmentStart : Form()->m_checkBoxReassessmentStop;
+        QDateTimeEdit *secondEditor =
+            stopFirst ? Form()->m_dateTimeEditReassessmentStart : Form()->m_dateTimeEditReassessmentStop;
+        for (int i = 0; i < 2; ++i) {
+            tree->clearSelection();
+            tree->topLevelItem(i)->setSelected(true);
+            QCOMPARE(App()->m_currentLogger, i);
+            QCheckBox *box = i == 0 ? firstBox : secondBox;
+            box->click();
+            QDateTimeEdit *editor = i == 0 ? firstEditor : secondEditor;
+            editor->setDateTime(kStart.addSecs(60 * (i == 0 ? (stopFirst ? 5 : 15) : chosen)));
+        }
+        QCOMPARE(secondEditor->dateTime(), kStart.addSecs(60 * chosen));
+        TestKit::Prompts().Clear();
+        Form()->m_pushButtonReassessmentUpdateData->click();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QByteArray file = ReadFile(m_home + QStringLiteral("/B1_0001.vxl"));
+        QVERIFY(file.size() > 512);
+        QCOMPARE(U16At(file, 280), quint16(savedStart));
+        QCOMPARE(U16At(file, 282), quint16(savedStop));
+        QCOMPARE(App()->m_loggers[1].recordCount, savedStop - savedStart + 1);
+        QCOMPARE(App()->m_loggers[1].startTime, kStart.addSecs(60 * savedStart));
     }
 
     void applyToAllSkipsTooShortRecordings()
