@@ -1855,6 +1855,52 @@ private slots:
             QCOMPARE(App()->m_loggers.at(record).dataY.value(0).size(), 6);
         }
     }
+    // A range chosen on the first trip's readings, then the second trip
+    // shown: its start editor reaches every reading of that trip, and a start
+    // chosen there, with no stop shown, runs the range from that reading to
+    // the end of the recording, whether the button is pressed on the trip or
+    // on the whole recording, which shows that start and no stop.
+    void startOnTripAfterRangeBesideIt_data()
+    {
+        QTest::addColumn<int>("pressedOn");  // shown when the button is pressed, -1 the whole recording
+        QTest::addColumn<bool>("all");       // "Apply to All" instead of "Save and Update Data"
+        QTest::newRow("second trip shown") << 1 << false;
+        QTest::newRow("second trip shown, apply to all") << 1 << true;
+        QTest::newRow("whole recording shown") << -1 << false;
+        QTest::newRow("whole recording shown, apply to all") << -1 << true;
+    }
+    void startOnTripAfterRangeBesideIt()
+    {
+        QFETCH(int, pressedOn);
+        QFETCH(bool, all);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        // 13:00 to 13:01, the first trip.
+        ChooseRange(0, 1);
+        QVERIFY(ShowTrip(1));
+        Ui::MainWindow *form = m_window->ui;
+        QVERIFY(!form->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+        form->m_checkBoxReassessmentStart->click();
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 4));
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 4));
+        QVERIFY(ShowTrip(pressedOn));
+        if (pressedOn < 0) {
+            QVERIFY(form->m_checkBoxReassessmentStart->isChecked());
+            QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 4));
+            QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+        }
+        const QStringList prompts = PressUpdateData(all);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
+        QVERIFY(LoggerItselfSelected());
+        const QList<double> from1304{4.6, 4.8};
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), from1304);
+        QVERIFY(SaveAndOpen(folder));
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), from1304);
+    }
 };
 
 VEXLO_TEST_MAIN(TestReportMatchesDataPage)
