@@ -356,6 +356,8 @@ void MainWindow::on_m_checkBoxReassessmentStop_clicked()
             driver->SetReassessmentRange(flag, start, 0);
             m_updatingControls = true;
             ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, last));
+            // Without a stop, the start may be any reading up to the last.
+            ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(RecordTime(*logger, last));
             m_updatingControls = false;
         }
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
