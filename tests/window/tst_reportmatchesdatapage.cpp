@@ -1901,6 +1901,49 @@ private slots:
         QVERIFY(SaveAndOpen(folder));
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), from1304);
     }
+    // A data file saved with a range and opened again, its trip shown and the
+    // start moved on it, not yet applied: the other temperature unit decodes
+    // the recording again from the range it was read from, with no reading
+    // beyond the recording's last and each reading at its own time.
+    void movedStartOnTripKeptOutOfDecoding()
+    {
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        // 13:03 to 13:05, the second trip.
+        ChooseRange(3, 5);
+        QVERIFY(SaveAndOpen(folder));
+        Pump();
+        Ui::MainWindow *form = m_window->ui;
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        QTreeWidgetItem *opened = tree->topLevelItem(1);
+        QVERIFY(opened && opened->childCount() == 1);
+        opened->setExpanded(true);
+        tree->clearSelection();
+        opened->child(0)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, 0);
+        form->m_checkBoxReassessmentStart->click();
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 4));
+        for (const bool celsius : {false, true}) {
+            App()->m_settings.modeCelsius = celsius;
+            m_window->DecodeAllRecords();
+        }
+        tree = form->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, -1);
+        const loggerStruct &shown = App()->m_loggers.at(1);
+        QCOMPARE(shown.dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
+        QCOMPARE(shown.dataX.value(0).value(0), double(first.addSecs(60 * 3).toSecsSinceEpoch()));
+        // The start moved is kept for the next update.
+        int from = -1;
+        int until = -1;
+        QVERIFY(shown.m_driver->ReassessmentRange(&from, &until));
+        QCOMPARE(from, 4);
+        QCOMPARE(until, 5);
+    }
 };
 
 VEXLO_TEST_MAIN(TestReportMatchesDataPage)
