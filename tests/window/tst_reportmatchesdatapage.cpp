@@ -450,6 +450,27 @@ class TestReportMatchesDataPage : public QObject
         }
     }
 
+    // ShowPluggedTripsSavingInto, the range from minutes after 13:00 until
+    // others chosen on the whole recording, saved by File > Save into folder
+    // and opened again, and the one trip of the opened file selected.
+    bool ShowTripOfOpenedFile(FakeVolumes *volumes, const QTemporaryDir &folder, int from, int until)
+    {
+        if (!ShowPluggedTripsSavingInto(volumes, folder) || !ShowTrip(-1))
+            return false;
+        ChooseRange(from, until);
+        if (!SaveAndOpen(folder))
+            return false;
+        Pump();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *opened = tree->topLevelItem(1);
+        if (!opened || opened->childCount() != 1)
+            return false;
+        opened->setExpanded(true);
+        tree->clearSelection();
+        opened->child(0)->setSelected(true);
+        return App()->m_currentLogger == 1 && App()->m_currentChild == 0;
+    }
+
     // "Save and Update Data" pressed, or "Apply to All" where all: the texts
     // of the boxes it showed.
     QStringList PressUpdateData(bool all)
@@ -1630,22 +1651,12 @@ private slots:
     {
         FakeVolumes volumes;
         QTemporaryDir folder;
-        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
-        QVERIFY(ShowTrip(-1));
-        const QDateTime first = App()->m_loggers.at(0).startTime;
         // 13:03 to 13:04, records 3 and 4 of the recording, in the second trip.
-        ChooseRange(3, 4);
-        QVERIFY(SaveAndOpen(folder));
-        Pump();
+        QVERIFY(ShowTripOfOpenedFile(&volumes, folder, 3, 4));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
         Ui::MainWindow *form = m_window->ui;
         QTreeWidget *tree = form->m_treeWidgetLogger;
         QTreeWidgetItem *opened = tree->topLevelItem(1);
-        QVERIFY(opened && opened->childCount() == 1);
-        opened->setExpanded(true);
-        tree->clearSelection();
-        opened->child(0)->setSelected(true);
-        QCOMPARE(App()->m_currentLogger, 1);
-        QCOMPARE(App()->m_currentChild, 0);
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), (QList<double>{4.4, 4.6}));
         QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 3));
         QVERIFY(form->m_checkBoxReassessmentStop->isChecked());
@@ -1909,21 +1920,11 @@ private slots:
     {
         FakeVolumes volumes;
         QTemporaryDir folder;
-        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
-        QVERIFY(ShowTrip(-1));
-        const QDateTime first = App()->m_loggers.at(0).startTime;
         // 13:03 to 13:05, the second trip.
-        ChooseRange(3, 5);
-        QVERIFY(SaveAndOpen(folder));
-        Pump();
+        QVERIFY(ShowTripOfOpenedFile(&volumes, folder, 3, 5));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
         Ui::MainWindow *form = m_window->ui;
         QTreeWidget *tree = form->m_treeWidgetLogger;
-        QTreeWidgetItem *opened = tree->topLevelItem(1);
-        QVERIFY(opened && opened->childCount() == 1);
-        opened->setExpanded(true);
-        tree->clearSelection();
-        opened->child(0)->setSelected(true);
-        QCOMPARE(App()->m_currentChild, 0);
         form->m_checkBoxReassessmentStart->click();
         form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 4));
         for (const bool celsius : {false, true}) {
