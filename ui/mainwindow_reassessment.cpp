@@ -390,6 +390,8 @@ void MainWindow::on_m_checkBoxReassessmentStop_clicked()
             driver->SetReassessmentRange(flag, start, 0);
             m_updatingControls = true;
             ui->m_dateTimeEditReassessmentStop->setDateTime(frame.Time(frame.last));
+            // Without a stop, the start may be any reading up to the last.
+            ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(frame.Time(frame.last));
             m_updatingControls = false;
         }
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);

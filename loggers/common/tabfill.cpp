@@ -326,22 +326,32 @@ void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &logge
 void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRange &range,
                                     const loggerStruct &logger, CMainWindowLink *window)
 {
-    widgets.startBox->setChecked(range.stored && range.first != 0);
-    widgets.stopBox->setChecked(range.stored && range.last != 0);
+    const bool hasStart = range.stored && range.first != 0;
+    const bool hasStop = range.stored && range.last != 0;
+    widgets.startBox->setChecked(hasStart);
+    widgets.stopBox->setChecked(hasStop);
+    const QDateTime from = range.base.addSecs(qint64(range.first) * logger.samplingInterval);
+    const QDateTime to = range.base.addSecs(qint64(range.last) * logger.samplingInterval);
     if (range.records != 0 && logger.channelCount != 0) {
         // The last record's index, in 16 bits as the header counts.
         const quint16 lastIndex = quint16(quint16(range.records / quint16(logger.channelCount)) - 1);
         const QDateTime last = range.base.addSecs(qint64(lastIndex) * logger.samplingInterval);
+        // Every limit is this logger's: the start editor ends before the stop
+        // it stores, the stop editor begins after its start, and nothing is
+        // left from the logger or trip shown before.
+        const bool apart = hasStart && hasStop ? from < to : true;
         if (window)
             window->SetUpdatingControls(true);
-        widgets.start->setMinimumDateTime(range.base);
-        widgets.stop->setMaximumDateTime(last);
+        const QDateTime startMax = hasStop && apart ? qMax(range.base, to.addSecs(-1)) : last;
+        const QDateTime stopMin = hasStart && apart ? qMin(from.addSecs(1), last) : range.base;
+        widgets.start->setDateTimeRange(range.base, startMax);
+        widgets.stop->setDateTimeRange(stopMin, last);
         if (window)
             window->SetUpdatingControls(false);
     }
     if (range.stored) {
-        SetQuietly(widgets.start, range.base.addSecs(qint64(range.first) * logger.samplingInterval), window);
-        SetQuietly(widgets.stop, range.base.addSecs(qint64(range.last) * logger.samplingInterval), window);
+        SetQuietly(widgets.start, from, window);
+        SetQuietly(widgets.stop, to, window);
     }
 }
 

@@ -351,6 +351,8 @@ private:
 
     bool m_rangeApplied = false;  // a graph range has cut the header (m_headerCopy holds the whole)
     bool m_storedRangeShown = false;  // the stored range has narrowed the working header
+    quint16 m_shownFirst = 0;  // the stored range narrowed to, which the header's clocks and count
+    quint16 m_shownLast = 0;   // describe: decoded again as it is until a moved range is applied
     bool m_fileLoaded = false;  // the m_file* members describe the whole recording
     bool m_readBack = false;    // a memory read succeeded after the read-back snapshot
     q4LcdRtccTimeDate m_fileStartClock;

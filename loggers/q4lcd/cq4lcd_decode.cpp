@@ -33,12 +33,12 @@ int Cq4Lcd::RecordsInImage() const
 
 int Cq4Lcd::FirstRecord() const
 {
-    return m_storedRangeShown ? U16(q4LcdHeader::reassessmentStart) : 0;
+    return m_storedRangeShown ? m_shownFirst : 0;
 }
 
 RecordCopy::ShownSamples Cq4Lcd::ShownSamples() const
 {
-    return {m_storedRangeShown, U16(q4LcdHeader::reassessmentStart), U16(q4LcdHeader::reassessmentEnd)};
+    return {m_storedRangeShown, m_shownFirst, m_shownLast};
 }
 
 QDateTime Cq4Lcd::WholeStartTime(const loggerStruct &logger) const
@@ -194,6 +194,8 @@ void Cq4Lcd::SetReassessment()
     // Always from the whole recording: narrowing again gives the same header.
     SetU16(nbRecord, quint16(lastIndex - first + 1));
     m_storedRangeShown = true;
+    m_shownFirst = quint16(first);
+    m_shownLast = quint16(lastIndex);
     const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;

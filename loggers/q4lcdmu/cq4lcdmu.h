@@ -589,6 +589,8 @@ private:
     bool m_dataFile = false;      // the image came from a data file, not a logger's memory
     bool m_rangeApplied = false;  // a graph range has cut the header
     bool m_storedRangeShown = false;  // the stored range has narrowed the working header
+    quint16 m_shownFirst = 0;  // the stored range narrowed to, which the header's clocks and count
+    quint16 m_shownLast = 0;   // describe: decoded again as it is until a moved range is applied
     bool m_loopShifted = false;   // a wrapped memory's start clock is already moved
     qint64 m_loopShiftSecs = 0;   // how far it was moved
     rtccTimeDate m_loopStartClock;  // the start clock as the logger wrote it

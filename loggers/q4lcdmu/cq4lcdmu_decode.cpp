@@ -210,7 +210,7 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
     const quint32 step = U32(interval);
     const quint16 records = U16(nbRecord);
     Q_UNUSED(reassessMode)
-    const int first = m_storedRangeShown ? U16(reassessmentStart) : 0;
+    const int first = m_storedRangeShown ? m_shownFirst : 0;
 
     QDateTime startTime = RecordedFirst();
     if ((mode & flagLoop) && !m_loopShifted && startTime.isValid()) {
@@ -697,6 +697,8 @@ void Cq4LcdMu::SetReassessment()
     // Always from the whole recording: narrowing again gives the same header.
     SetU16(nbRecord, quint16(GetNbSensor() * (e - s + 1)));
     m_storedRangeShown = true;
+    m_shownFirst = s;
+    m_shownLast = e;
     const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;
@@ -709,7 +711,7 @@ void Cq4LcdMu::SetReassessment()
 
 RecordCopy::ShownSamples Cq4LcdMu::ShownSamples() const
 {
-    return {m_storedRangeShown, U16(reassessmentStart), U16(reassessmentEnd)};
+    return {m_storedRangeShown, m_shownFirst, m_shownLast};
 }
 
 QDateTime Cq4LcdMu::WholeStartTime(const loggerStruct &logger) const

@@ -186,6 +186,11 @@ QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
             continue;
         HeaderFields::SetU16(&whole, field, quint16(qMin(0xFFFF, first + set)));
     }
+    // A start moved on the trip past a stop lying before the trip, which the
+    // trip shows as none, leaves the range without a stop.
+    const quint16 stop = HeaderFields::U16(whole, reassessmentEnd);
+    if (HeaderFields::U16(shown, reassessmentEnd) == 0 && stop != 0 && stop <= HeaderFields::U16(whole, reassessmentStart))
+        HeaderFields::SetU16(&whole, reassessmentEnd, 0);
     return whole;
 }
 

@@ -440,6 +440,8 @@ private:
     int m_recordWords = -1;      // words of the recording in a data file; -1: the whole image
     bool m_rangeApplied = false;      // a graph range has cut the header (m_vexloBackup holds the whole)
     bool m_storedRangeShown = false;  // the stored range has narrowed the working header
+    quint16 m_shownFirst = 0;  // the stored range narrowed to, which the header's clocks and count
+    quint16 m_shownLast = 0;   // describe: decoded again as it is until a moved range is applied
     bool m_copiedPoint = false;  // the series end with the copy of a single sample
     bool m_readBack = false;     // a read-back succeeded since the last snapshot
 };

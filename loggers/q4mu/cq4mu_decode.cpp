@@ -155,7 +155,7 @@ bool Cq4Mu::DecodeReadings(loggerStruct *logger, bool raw)
     const int words = U16(recNb);
     const int channels = qMax(0, logger->channelCount);
     Q_UNUSED(raw)
-    const int first = m_storedRangeShown ? U16(reassessmentStart) : 0;
+    const int first = m_storedRangeShown ? m_shownFirst : 0;
     qint64 n = 0;
     if (layout == Layout::A)
         n = words;
@@ -370,7 +370,7 @@ void Cq4Mu::ReassessAlarmAndStats(loggerStruct *logger)
 
 RecordCopy::ShownSamples Cq4Mu::ShownSamples() const
 {
-    return {m_storedRangeShown, U16(reassessmentStart), U16(reassessmentStop)};
+    return {m_storedRangeShown, m_shownFirst, m_shownLast};
 }
 
 QDateTime Cq4Mu::WholeStartTime(const loggerStruct &logger) const
@@ -393,6 +393,8 @@ void Cq4Mu::SetReassessment()
         RememberWholeRecording();
     SetU16(recNb, quint16((last - first + 1) * f));
     m_storedRangeShown = true;
+    m_shownFirst = quint16(first);
+    m_shownLast = quint16(last);
     const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;

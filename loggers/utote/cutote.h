@@ -299,4 +299,6 @@ private:
     uToteRtccTimeDate m_fileStartClock;
     uToteRtccTimeDate m_fileStopClock;
     bool m_rangeApplied = false;  // SetReassessment has narrowed the block
+    quint16 m_shownFirst = 0;  // the stored range narrowed to, which the header's clocks and count
+    quint16 m_shownLast = 0;   // describe: decoded again as it is until a moved range is applied
 };

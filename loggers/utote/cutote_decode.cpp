@@ -15,7 +15,7 @@
 
 RecordCopy::ShownSamples CuTote::ShownSamples() const
 {
-    return {m_rangeApplied, U16(uToteBlock::reassessmentStart), U16(uToteBlock::reassessmentEnd)};
+    return {m_rangeApplied, m_shownFirst, m_shownLast};
 }
 
 void CuTote::CopyUTote2Log(loggerStruct *logger)
@@ -58,7 +58,7 @@ int CuTote::RecordedCount() const
 {
     using namespace uToteBlock;
     // A stored range that narrowed the block is decoded from its first record.
-    const int first = m_rangeApplied ? U16(reassessmentStart) : 0;
+    const int first = m_rangeApplied ? m_shownFirst : 0;
     return qBound(0, RecordsInImage() - first, int(U16(nbRecord)));
 }
 
@@ -81,7 +81,7 @@ bool CuTote::DecodeReadings(loggerStruct *logger, bool)
     const bool celsius = settings.modeCelsius;
     const quint32 step = U32(interval);
     // A stored range that narrowed the block is decoded from its first record.
-    const int first = m_rangeApplied ? U16(reassessmentStart) : 0;
+    const int first = m_rangeApplied ? m_shownFirst : 0;
     const int count = RecordedCount();
 
     const QDateTime start = RecordedFirst();
@@ -172,6 +172,8 @@ void CuTote::SetReassessment()
     }
     SetU16(nbRecord, quint16(last - first + 1));
     m_rangeApplied = true;
+    m_shownFirst = first;
+    m_shownLast = last;
     const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;

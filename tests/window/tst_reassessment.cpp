@@ -15,6 +15,8 @@
 #include "ui/windowrules.h"
 #include "views/cplot.h"
 
+#include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -399,6 +401,123 @@ private slots:
         QCOMPARE(App()->m_loggers[0].recordCount, 20);
         QCOMPARE(App()->m_loggers[0].loggerPath, Doc("one.vxl"));
         QVERIFY(m_window->m_progressBar->value() < 100);
+    }
+
+
+    // The range editors hold the limits of the logger shown: a stop (or a
+    // start) chosen on one logger does not bound what is chosen on the next
+    // one selected in the tree, and "Save and Update Data" saves and cuts that
+    // logger to the reading chosen.
+    void rangeEditorsHoldTheLoggerShown_data()
+    {
+        QTest::addColumn<bool>("stopFirst");  // a stop chosen on the first logger, else a start
+        QTest::addColumn<int>("chosen");      // minutes after 10:00 chosen on the second logger
+        QTest::addColumn<int>("savedStart");
+        QTest::addColumn<int>("savedStop");
+        // The first logger's stop at 10:05, then the second's start at 10:10.
+        QTest::newRow("start after another logger's stop") << true << 10 << 10 << 19;
+        // The first logger's start at 10:15, then the second's stop at 10:05.
+        QTest::newRow("stop before another logger's start") << false << 5 << 0 << 5;
+    }
+    void rangeEditorsHoldTheLoggerShown()
+    {
+        QFETCH(bool, stopFirst);
+        QFETCH(int, chosen);
+        QFETCH(int, savedStart);
+        QFETCH(int, savedStop);
+        Append(m_window.get(), Document(App(), Doc("a.vxl"), "A1", 20));
+        Append(m_window.get(), Document(App(), Doc("b.vxl"), "B1", 20));
+        m_window->UpdateTree(0);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QCheckBox *firstBox = stopFirst ? Form()->m_checkBoxReassessmentStop : Form()->m_checkBoxReassessmentStart;
+        QDateTimeEdit *firstEditor =
+            stopFirst ? Form()->m_dateTimeEditReassessmentStop : Form()->m_dateTimeEditReassessmentStart;
+        QCheckBox *secondBox = stopFirst ? Form()->m_checkBoxReassessmentStart : Form()->m_checkBoxReassessmentStop;
+        QDateTimeEdit *secondEditor =
+            stopFirst ? Form()->m_dateTimeEditReassessmentStart : Form()->m_dateTimeEditReassessmentStop;
+        for (int i = 0; i < 2; ++i) {
+            tree->clearSelection();
+            tree->topLevelItem(i)->setSelected(true);
+            QCOMPARE(App()->m_currentLogger, i);
+            QCheckBox *box = i == 0 ? firstBox : secondBox;
+            box->click();
+            QDateTimeEdit *editor = i == 0 ? firstEditor : secondEditor;
+            editor->setDateTime(kStart.addSecs(60 * (i == 0 ? (stopFirst ? 5 : 15) : chosen)));
+        }
+        QCOMPARE(secondEditor->dateTime(), kStart.addSecs(60 * chosen));
+        TestKit::Prompts().Clear();
+        Form()->m_pushButtonReassessmentUpdateData->click();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QByteArray file = ReadFile(m_home + QStringLiteral("/B1_0001.vxl"));
+        QVERIFY(file.size() > 512);
+        QCOMPARE(U16At(file, 280), quint16(savedStart));
+        QCOMPARE(U16At(file, 282), quint16(savedStop));
+        QCOMPARE(App()->m_loggers[1].recordCount, savedStop - savedStart + 1);
+        QCOMPARE(App()->m_loggers[1].startTime, kStart.addSecs(60 * savedStart));
+    }
+
+    // A stored range shown, its stop unticked: the start can then be moved
+    // past the stop that was, up to the last reading.
+    void startPastAnUntickedStop()
+    {
+        Append(m_window.get(), Document(App(), Doc("a.vxl"), "A1", 20));
+        App()->m_loggers[0].m_driver->SetReassessmentRange(true, 5, 14);
+        m_window->UpdateTree(0);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        QVERIFY(Form()->m_checkBoxReassessmentStop->isChecked());
+        Form()->m_checkBoxReassessmentStop->click();
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(60 * 16));
+        int s = -1;
+        int t = -1;
+        QVERIFY(App()->m_loggers[0].m_driver->ReassessmentRange(&s, &t));
+        QCOMPARE(s, 16);
+        QCOMPARE(t, 0);
+    }
+
+    // "Apply to All" with a start and no stop, that start being the last
+    // reading of one of the loggers only: that logger is named and left as it
+    // was, the others are saved and cut from the start, and the run does not
+    // show as finished.
+    void applyToAllWithStartAtOneLoggersLastReading_data()
+    {
+        QTest::addColumn<bool>("view");  // the reassessment view on
+        QTest::newRow("view off") << false;
+        QTest::newRow("view on") << true;
+    }
+    void applyToAllWithStartAtOneLoggersLastReading()
+    {
+        QFETCH(bool, view);
+        Append(m_window.get(), Document(App(), Doc("a.vxl"), "A1", 20));
+        Append(m_window.get(), Document(App(), Doc("b.vxl"), "B1", 10));
+        Append(m_window.get(), Document(App(), Doc("c.vxl"), "C1", 20));
+        m_window->UpdateTree(0);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, 0);
+        if (view)
+            Form()->m_actionReassessment->trigger();
+        Form()->m_checkBoxReassessmentStart->click();
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(60 * 9));
+        TestKit::Prompts().Clear();
+        Form()->m_pushButtonReassessmentApplyToAll->click();
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{QStringLiteral("The report stop must come after the report start: B1")});
+        QVERIFY(m_window->m_progressBar->value() < 100);
+        QVERIFY(!QFile::exists(m_home + QStringLiteral("/B1_0001.vxl")));
+        QCOMPARE(App()->m_loggers[1].recordCount, 10);
+        QCOMPARE(App()->m_loggers[1].loggerPath, Doc("b.vxl"));
+        for (const int i : {0, 2}) {
+            const QString serial = i == 0 ? QStringLiteral("A1") : QStringLiteral("C1");
+            const QByteArray file = ReadFile(m_home + QLatin1Char('/') + serial + QStringLiteral("_0001.vxl"));
+            QVERIFY2(file.size() > 512, qPrintable(serial));
+            QCOMPARE(U16At(file, 280), quint16(9));
+            QCOMPARE(U16At(file, 282), quint16(19));
+            QCOMPARE(App()->m_loggers[i].recordCount, 11);
+            QCOMPARE(App()->m_loggers[i].startTime, kStart.addSecs(60 * 9));
+        }
     }
 
     void applyToAllSkipsTooShortRecordings()

@@ -748,6 +748,46 @@ private slots:
         QCOMPARE(Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * (r.samples - 1)));
     }
 
+    // A recording shown from its stored range, the range then moved on the tab
+    // but not yet applied: decoding it again (the other temperature unit, the
+    // graph's range to the data and back) still shows the readings of the
+    // range it was cut to, each at its own time.
+    void editedRangeNotAppliedByDecoding_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("units");  // the unit changed and back, else the graph's range to data and back
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu humidity"})
+            for (bool units : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family),
+                                                                      QLatin1String(units ? "units" : "range to data"))))
+                    << QString::fromLatin1(family) << units;
+    }
+    void editedRangeNotAppliedByDecoding()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, units);
+        const Recording r = Family(family);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(r.start.addSecs(60 * (r.first + 2)));
+        if (units) {
+            App()->m_settings.modeCelsius = false;
+            m_window->DecodeAllRecords();
+            App()->m_settings.modeCelsius = true;
+            m_window->DecodeAllRecords();
+        } else {
+            m_window->on_resetZoom();
+            m_window->SetGraphRange2Data(true);
+            m_window->SetGraphRange2Data(false);
+        }
+        const loggerStruct &logger = Shown();
+        const int samples = r.last - r.first + 1;
+        QCOMPARE(logger.dataY.first(), r.celsius.mid(r.first, samples));
+        QCOMPARE(logger.startTime, r.start.addSecs(60 * r.first));
+        QCOMPARE(logger.dataX.first().value(0), double(r.start.addSecs(60 * r.first).toSecsSinceEpoch()));
+    }
+
     // A recording already saved, its range edited on the tab, in the
     // reassessment view, or its graph's range set to the data: the save
     // ("Save", "Save and Update Data", "Apply to All", a text added to the

@@ -450,6 +450,27 @@ class TestReportMatchesDataPage : public QObject
         }
     }
 
+    // ShowPluggedTripsSavingInto, the range from minutes after 13:00 until
+    // others chosen on the whole recording, saved by File > Save into folder
+    // and opened again, and the one trip of the opened file selected.
+    bool ShowTripOfOpenedFile(FakeVolumes *volumes, const QTemporaryDir &folder, int from, int until)
+    {
+        if (!ShowPluggedTripsSavingInto(volumes, folder) || !ShowTrip(-1))
+            return false;
+        ChooseRange(from, until);
+        if (!SaveAndOpen(folder))
+            return false;
+        Pump();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *opened = tree->topLevelItem(1);
+        if (!opened || opened->childCount() != 1)
+            return false;
+        opened->setExpanded(true);
+        tree->clearSelection();
+        opened->child(0)->setSelected(true);
+        return App()->m_currentLogger == 1 && App()->m_currentChild == 0;
+    }
+
     // "Save and Update Data" pressed, or "Apply to All" where all: the texts
     // of the boxes it showed.
     QStringList PressUpdateData(bool all)
@@ -1630,22 +1651,12 @@ private slots:
     {
         FakeVolumes volumes;
         QTemporaryDir folder;
-        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
-        QVERIFY(ShowTrip(-1));
-        const QDateTime first = App()->m_loggers.at(0).startTime;
         // 13:03 to 13:04, records 3 and 4 of the recording, in the second trip.
-        ChooseRange(3, 4);
-        QVERIFY(SaveAndOpen(folder));
-        Pump();
+        QVERIFY(ShowTripOfOpenedFile(&volumes, folder, 3, 4));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
         Ui::MainWindow *form = m_window->ui;
         QTreeWidget *tree = form->m_treeWidgetLogger;
         QTreeWidgetItem *opened = tree->topLevelItem(1);
-        QVERIFY(opened && opened->childCount() == 1);
-        opened->setExpanded(true);
-        tree->clearSelection();
-        opened->child(0)->setSelected(true);
-        QCOMPARE(App()->m_currentLogger, 1);
-        QCOMPARE(App()->m_currentChild, 0);
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), (QList<double>{4.4, 4.6}));
         QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 3));
         QVERIFY(form->m_checkBoxReassessmentStop->isChecked());
@@ -1854,6 +1865,85 @@ private slots:
             QCOMPARE(App()->m_currentChild, -1);
             QCOMPARE(App()->m_loggers.at(record).dataY.value(0).size(), 6);
         }
+    }
+    // A range chosen on the first trip's readings, then the second trip
+    // shown: its start editor reaches every reading of that trip, and a start
+    // chosen there, with no stop shown, runs the range from that reading to
+    // the end of the recording, whether the button is pressed on the trip or
+    // on the whole recording, which shows that start and no stop.
+    void startOnTripAfterRangeBesideIt_data()
+    {
+        QTest::addColumn<int>("pressedOn");  // shown when the button is pressed, -1 the whole recording
+        QTest::addColumn<bool>("all");       // "Apply to All" instead of "Save and Update Data"
+        QTest::newRow("second trip shown") << 1 << false;
+        QTest::newRow("second trip shown, apply to all") << 1 << true;
+        QTest::newRow("whole recording shown") << -1 << false;
+        QTest::newRow("whole recording shown, apply to all") << -1 << true;
+    }
+    void startOnTripAfterRangeBesideIt()
+    {
+        QFETCH(int, pressedOn);
+        QFETCH(bool, all);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        // 13:00 to 13:01, the first trip.
+        ChooseRange(0, 1);
+        QVERIFY(ShowTrip(1));
+        Ui::MainWindow *form = m_window->ui;
+        QVERIFY(!form->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+        form->m_checkBoxReassessmentStart->click();
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 4));
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 4));
+        QVERIFY(ShowTrip(pressedOn));
+        if (pressedOn < 0) {
+            QVERIFY(form->m_checkBoxReassessmentStart->isChecked());
+            QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * 4));
+            QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+        }
+        const QStringList prompts = PressUpdateData(all);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
+        QVERIFY(LoggerItselfSelected());
+        const QList<double> from1304{4.6, 4.8};
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), from1304);
+        QVERIFY(SaveAndOpen(folder));
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), from1304);
+    }
+    // A data file saved with a range and opened again, its trip shown and the
+    // start moved on it, not yet applied: the other temperature unit decodes
+    // the recording again from the range it was read from, with no reading
+    // beyond the recording's last and each reading at its own time.
+    void movedStartOnTripKeptOutOfDecoding()
+    {
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        // 13:03 to 13:05, the second trip.
+        QVERIFY(ShowTripOfOpenedFile(&volumes, folder, 3, 5));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        Ui::MainWindow *form = m_window->ui;
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        form->m_checkBoxReassessmentStart->click();
+        form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60 * 4));
+        for (const bool celsius : {false, true}) {
+            App()->m_settings.modeCelsius = celsius;
+            m_window->DecodeAllRecords();
+        }
+        tree = form->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, -1);
+        const loggerStruct &shown = App()->m_loggers.at(1);
+        QCOMPARE(shown.dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
+        QCOMPARE(shown.dataX.value(0).value(0), double(first.addSecs(60 * 3).toSecsSinceEpoch()));
+        // The start moved is kept for the next update.
+        int from = -1;
+        int until = -1;
+        QVERIFY(shown.m_driver->ReassessmentRange(&from, &until));
+        QCOMPARE(from, 4);
+        QCOMPARE(until, 5);
     }
 };
 
