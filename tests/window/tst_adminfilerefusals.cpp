@@ -11,6 +11,7 @@
 
 #include "kit/hostilefile.h"
 #include "kit/peakmemory.h"
+#include "kit/slowdown.h"
 #include "loggers/q4lcdimage.h"
 #include "service/production/cproduction.h"
 #include "ui/cwebpage.h"
@@ -270,7 +271,8 @@ private slots:
             }
         }
 
-        QVERIFY2(elapsed < 1000 || place == QLatin1String("production log"),
+        // No wait on the FIFO, which is freed only after 6 s, whatever the build.
+        QVERIFY2(elapsed < 1000 * TestKit::kSlowdown || place == QLatin1String("production log"),
                  qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         // A whole production run takes its own time; the log must not add a
         // FIFO's wait to it.
