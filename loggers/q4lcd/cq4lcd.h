@@ -156,6 +156,9 @@ public:
     quint32 ReassessAlarmAndStats(loggerStruct *logger);
     void SetReassessment();
     bool SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
+    // A header read from a logger is remembered whole before a range narrows it
+    // (m_file* then describe the whole recording); a data file's already is.
+    void RememberWholeRecording();
     void RecalculateMinMax(loggerStruct *logger);
     void Save_Vexlo();
     void Restore_Vexlo();

@@ -181,16 +181,8 @@ void Cq4Lcd::SetReassessment()
     const int lastIndex = U16(reassessmentEnd);
     if (lastIndex < first)
         return;
-    // Saving keeps the whole recording together with its range; a header that did
-    // not come from a data file (a logger read) is remembered whole before it narrows.
-    if (!m_fileLoaded) {
-        m_fileRecordCount = U16(nbRecord);
-        m_fileStartClock = Clock(startClock);
-        m_fileStopClock = Clock(stopClock);
-        m_fileStartTime = RecordedFirst();
-        m_fileStopTime = RecordedLast();
-        m_fileLoaded = true;
-    }
+    // Saving keeps the whole recording together with its range.
+    RememberWholeRecording();
     // Always from the whole recording: narrowing again gives the same header.
     SetU16(nbRecord, quint16(lastIndex - first + 1));
     m_storedRangeShown = true;
@@ -205,6 +197,19 @@ void Cq4Lcd::SetReassessment()
     SetClock(stopClock, DateTimeControl2Rtcc(newStart.addSecs((lastIndex - first) * step)));
 }
 
+void Cq4Lcd::RememberWholeRecording()
+{
+    using namespace q4LcdHeader;
+    if (m_fileLoaded)
+        return;
+    m_fileRecordCount = U16(nbRecord);
+    m_fileStartClock = Clock(startClock);
+    m_fileStopClock = Clock(stopClock);
+    m_fileStartTime = RecordedFirst();
+    m_fileStopTime = RecordedLast();
+    m_fileLoaded = true;
+}
+
 bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
 {
     using namespace q4LcdHeader;
@@ -212,6 +217,8 @@ bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, cons
     if (step == 0)
         return Fail(tr("The recording has no sampling interval."));
     if (!m_rangeApplied) {
+        // The stored range keeps counting from the whole recording's first record.
+        RememberWholeRecording();
         Save_Vexlo();
         m_rangeApplied = true;
     } else {

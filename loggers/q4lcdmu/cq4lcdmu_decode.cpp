@@ -769,6 +769,10 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
     n = qMin(n, qMax<qint64>(0, available - qMax<qint64>(0, skip)));
     n = qMin<qint64>(n, 0xFFFF);
 
+    // A header read from a logger is remembered whole before it narrows: the
+    // stored range keeps counting from the whole recording's first sample.
+    if (!m_rangeApplied && !m_fileLoaded && m_shownTrip < 0)
+        RememberWholeRecording();
     // A cut of a cut: the edits made on the first one stay.
     if (m_rangeApplied && m_headerCopy.size() == Size)
         m_headerCopy = HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo);

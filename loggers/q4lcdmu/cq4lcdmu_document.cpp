@@ -46,13 +46,18 @@ void Cq4LcdMu::StoredReassessmentRange(int *start, int *stop) const
 
 QDateTime Cq4LcdMu::RangeBase(const loggerStruct &logger) const
 {
-    // A trip shown counts its range from its own first reading.
-    return m_shownTrip >= 0 ? logger.startTime : WholeStartTime(logger);
+    // A trip shown counts its range from its own first reading, also while the
+    // graph's range narrows it.
+    if (m_shownTrip >= 0 && m_shownTrip < m_trips.size())
+        return m_trips.at(m_shownTrip).start;
+    return WholeStartTime(logger);
 }
 
 int Cq4LcdMu::RangeRecordCount() const
 {
-    return m_shownTrip < 0 && m_fileLoaded ? int(m_fileRecordCount) : U16(q4LcdMuHeader::nbRecord);
+    if (m_shownTrip >= 0 && m_shownTrip < m_trips.size())
+        return m_trips.at(m_shownTrip).recordCount;
+    return m_fileLoaded ? int(m_fileRecordCount) : U16(q4LcdMuHeader::nbRecord);
 }
 
 void Cq4LcdMu::ApplyStoredRange()

@@ -7,6 +7,8 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
+#include "kit/fakevolume.h"
+#include "loggers/familyimages.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
@@ -677,6 +679,81 @@ private slots:
         Open(SavedPath());
         CheckShown(r, "opened again:");
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A plugged-in logger read from its volume, its graph's range set to the
+    // data of samples 3 to 7: the range chosen there still counts from the
+    // whole recording's first sample, through the start box and its editor,
+    // the graph's "Set Report Start" and File > Save of a start alone.
+    void rangeChosenOnPluggedLoggerCutToData_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("way");
+        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
+                                                       {"uTote", LoggerType::uTote},
+                                                       {"q4LcdMu", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu wrapped", LoggerType::q4LcdMu},
+                                                       {"q4Mu", LoggerType::q4Mu},
+                                                       {"q4Mu HT", LoggerType::q4Mu}};
+        for (const auto &[family, type] : families)
+            for (const char *way : {"start editor", "graph set start", "start alone saved"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(way))))
+                    << QString::fromLatin1(family) << type << QString::fromLatin1(way);
+    }
+    void rangeChosenOnPluggedLoggerCutToData()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        const FamilyImages::Volume &volume = FamilyImages::Of(type);
+        const Recording r = Family(family);
+        FakeVolumes volumes;
+        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(volume.label), QString::fromLatin1(volume.file),
+                          r.image));
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        m_window->UpdateControls();
+        QCOMPARE(int(Shown().dataY.first().size()), r.samples);
+        QCOMPARE(Shown().startTime, r.start);
+        auto at = [&r](int sample) { return double(r.start.addSecs(60 * sample).toSecsSinceEpoch()); };
+        Form()->m_widgetGraph->xAxis->setRange(at(3) - 5, at(7) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        QDateTimeEdit *start = Form()->m_dateTimeEditReassessmentStart;
+        const QDateTime fifth = r.start.addSecs(60 * 5);
+        if (way == QLatin1String("graph set start")) {
+            // Just after the fifth sample: the record under the mouse is the nearest one.
+            m_window->m_graphMousePoint = QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(at(5) + 10)), 200);
+            m_window->SetReassessmentStart();
+        } else {
+            Form()->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            start->setDateTime(fifth);
+        }
+        int s = -1;
+        int t = -1;
+        QVERIFY(Shown().m_driver->ReassessmentRange(&s, &t));
+        QCOMPARE(s, 5);
+        QCOMPARE(t, 0);
+        QCOMPARE(start->dateTime(), fifth);
+        if (way != QLatin1String("start alone saved"))
+            return;
+        m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QByteArray file = ReadFile(SavedPath());
+        QCOMPARE(int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+        QCOMPARE(int(file.at(r.layout.flags) & 1), 1);
+        QCOMPARE(int(U16At(file, r.layout.first)), 5);
+        QCOMPARE(int(U16At(file, r.layout.last)), r.samples - 1);
+        // The file opened again shows the recording from the fifth sample on.
+        Open(SavedPath());
+        QCOMPARE(Shown().startTime, fifth);
+        QCOMPARE(int(Shown().dataY.first().size()), r.samples - 5);
+        QCOMPARE(Shown().dataY.first().first(), r.celsius.at(5));
     }
 
     // A start alone, the stop unticked, runs to the end of the recording: on

@@ -1647,6 +1647,52 @@ private slots:
     // range; its trip shows the range's readings, the editors show the range
     // chosen, and moving the start on the trip and back keeps the range when
     // the whole recording is shown again.
+    // The second trip shown (13:03 to 13:05), its graph's range set to the
+    // data of 13:04 and 13:05: a start chosen at 13:05 there, with the start
+    // box and its editor or with the graph's "Set Report Start", is the trip's
+    // third reading, and the whole recording shown again starts its range at
+    // 13:05, record 5.
+    void startOnTripCutToData_data()
+    {
+        QTest::addColumn<bool>("graph");
+        QTest::newRow("start editor") << false;
+        QTest::newRow("graph set start") << true;
+    }
+    void startOnTripCutToData()
+    {
+        QFETCH(bool, graph);
+        FakeVolumes volumes;
+        QVERIFY(ShowPluggedTrips(&volumes));
+        QVERIFY(ShowTrip(1));
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime tripStart = App()->m_loggers.at(0).startTime;
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
+        auto at = [&tripStart](int minutes) { return double(tripStart.addSecs(60 * minutes).toSecsSinceEpoch()); };
+        form->m_widgetGraph->xAxis->setRange(at(1) - 5, at(2) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.6, 4.8}));
+        if (graph) {
+            // Just after 13:05: the record under the mouse is the nearest one.
+            m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(at(2) + 10)), 200);
+            m_window->SetReassessmentStart();
+        } else {
+            form->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            form->m_dateTimeEditReassessmentStart->setDateTime(tripStart.addSecs(120));
+        }
+        int from = -1;
+        int until = -1;
+        App()->m_loggers.at(0).m_driver->StoredReassessmentRange(&from, &until);
+        QCOMPARE(from, 2);
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(120));
+        QVERIFY(ShowTrip(-1));
+        QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&from, &until));
+        QCOMPARE(from, 5);
+        QCOMPARE(until, 0);
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(120));
+    }
+
     void rangeKeptOnTripOfOpenedFile()
     {
         FakeVolumes volumes;
