@@ -399,6 +399,9 @@ public slots:
     void SetReassessmentStart();
     void SetReassessmentStop();
     void SetGraphRange2Data(bool checked);
+    void CutToRecords(loggerStruct *logger, int first, int last);
+    void EndGraphCut(loggerStruct *logger);
+    void DecodeAgain(loggerStruct *logger);
     void on_m_checkBoxReassessmentStart_clicked();
     void on_m_checkBoxReassessmentStop_clicked();
     void on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime);

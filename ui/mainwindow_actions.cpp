@@ -120,8 +120,8 @@ void MainWindow::DecodeAllRecords()
     for (loggerStruct &logger : m_mainApp->m_loggers) {
         if (logger.passwordRefused)
             continue;
-        if (const std::shared_ptr<CLoggerDriver> driver = logger.m_driver)
-            driver->FillData(&logger, false);
+        if (logger.m_driver)
+            DecodeAgain(&logger);
     }
 }
 

@@ -225,23 +225,55 @@ void MainWindow::SetGraphRange2Data(bool checked)
         int view[4];
         if (!GetCurrentViewCoordinate(*logger, view))
             return;
-        const int first = view[0];
-        const int end = view[2];
-        logger->rangeToData = true;
-        driver->SaveHeader();
-        // The cut counts whole intervals from its start: ending one interval
-        // after the last visible record keeps that record.
-        driver->CutToTimeRange(logger, RecordTime(*logger, first),
-                               RecordTime(*logger, end).addSecs(qint64(logger->samplingInterval)));
+        CutToRecords(logger, view[0], view[2]);
     } else {
-        logger->rangeToData = false;
-        driver->RestoreHeader();
-        logger->recordCount = driver->RecordCountField();
-        driver->FillData(logger, false);
-        driver->ReassessAlarms(logger);
+        EndGraphCut(logger);
     }
     on_resetZoom();
     RefreshTable(m_mainApp->m_currentLogger, true);
+}
+
+// The recording shown whole is cut to its records first to last.
+void MainWindow::CutToRecords(loggerStruct *logger, int first, int last)
+{
+    CLoggerDriver *driver = logger->m_driver.get();
+    logger->rangeToData = true;
+    driver->SaveHeader();
+    // The cut counts whole intervals from its start: ending one interval
+    // after the last visible record keeps that record.
+    driver->CutToTimeRange(logger, RecordTime(*logger, first),
+                           RecordTime(*logger, last).addSecs(qint64(logger->samplingInterval)));
+}
+
+void MainWindow::EndGraphCut(loggerStruct *logger)
+{
+    CLoggerDriver *driver = logger->m_driver.get();
+    logger->rangeToData = false;
+    driver->RestoreHeader();
+    logger->recordCount = driver->RecordCountField();
+    driver->FillData(logger, false);
+    driver->ReassessAlarms(logger);
+}
+
+// Decodes a recording again from its driver's image (another unit). One cut
+// to the graph's range is decoded whole and cut again to the same records:
+// the cut header alone would put the recording's first readings at the
+// cut's times.
+void MainWindow::DecodeAgain(loggerStruct *logger)
+{
+    CLoggerDriver *driver = logger->m_driver.get();
+    if (!logger->rangeToData || !driver->CutsToTimeRange()) {
+        driver->FillData(logger, false);
+        return;
+    }
+    const QDateTime cutStart = logger->startTime;
+    const int shownLast = LastShown(*logger);
+    EndGraphCut(logger);
+    const qint64 step = qint64(logger->samplingInterval);
+    const int first = step > 0 && logger->startTime.isValid() && cutStart.isValid()
+                          ? int(qMax<qint64>(0, qRound64(double(logger->startTime.secsTo(cutStart)) / double(step))))
+                          : 0;
+    CutToRecords(logger, first, first + shownLast);
 }
 
 // Reads a logger's recording again for the reassessment: a document from its

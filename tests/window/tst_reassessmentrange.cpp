@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include "kit/fakevolume.h"
+#include "loggers/common/loggerclock.h"
 #include "loggers/familyimages.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
@@ -292,6 +293,19 @@ class TestReassessmentRange : public QObject
         expect("stop editor", Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * r.last));
         expect("Started Time:", StartedTime(), first.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
         Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+    }
+    // The family's recording on a fake volume, read as detection reads it
+    // and shown alone on the graph.
+    void PlugAndShow(FakeVolumes *volumes, int type, const Recording &r)
+    {
+        const FamilyImages::Volume &volume = FamilyImages::Of(type);
+        QVERIFY(PlugAlone(m_window.get(), volumes, QString::fromLatin1(volume.label), QString::fromLatin1(volume.file),
+                          r.image));
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        m_window->UpdateControls();
     }
     // The family's recording with its stored range, written and opened, and
     // what the window shows of it checked.
@@ -707,16 +721,11 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, type);
         QFETCH(QString, way);
-        const FamilyImages::Volume &volume = FamilyImages::Of(type);
         const Recording r = Family(family);
         FakeVolumes volumes;
-        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(volume.label), QString::fromLatin1(volume.file),
-                          r.image));
-        App()->m_currentLogger = 0;
-        App()->m_selectedLoggers = {0};
-        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
-        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
-        m_window->UpdateControls();
+        PlugAndShow(&volumes, type, r);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(int(Shown().dataY.first().size()), r.samples);
         QCOMPARE(Shown().startTime, r.start);
         auto at = [&r](int sample) { return double(r.start.addSecs(60 * sample).toSecsSinceEpoch()); };
@@ -754,6 +763,86 @@ private slots:
         QCOMPARE(Shown().startTime, fifth);
         QCOMPARE(int(Shown().dataY.first().size()), r.samples - 5);
         QCOMPARE(Shown().dataY.first().first(), r.celsius.at(5));
+    }
+
+    // A plugged-in logger whose graph's range is set to the data of samples
+    // 3 to 7, with or without a start chosen there: a unit change in the
+    // Preferences decodes it again and still shows samples 3 to 7 at their
+    // own times, in either unit; the range chosen stays.
+    void unitChangeKeepsGraphCut_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("withStart");
+        QTest::addColumn<bool>("typed");  // a new interval typed on the tab after the cut
+        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
+                                                       {"q4LcdMu", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu wrapped", LoggerType::q4LcdMu},
+                                                       {"q4Mu", LoggerType::q4Mu},
+                                                       {"q4Mu HT", LoggerType::q4Mu}};
+        for (const auto &[family, type] : families) {
+            for (bool withStart : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family),
+                                                                      QLatin1String(withStart ? "start chosen" : "no range"))))
+                    << QString::fromLatin1(family) << type << withStart << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, start chosen, interval typed").arg(QLatin1String(family))))
+                << QString::fromLatin1(family) << type << true << true;
+        }
+    }
+    void unitChangeKeepsGraphCut()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(bool, withStart);
+        QFETCH(bool, typed);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        FakeVolumes volumes;
+        PlugAndShow(&volumes, type, r);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Shown().startTime, r.start);
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        Form()->m_widgetGraph->xAxis->setRange(double(at(3).toSecsSinceEpoch()) - 5,
+                                               double(at(7).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        const QList<double> cut = Shown().dataY.first();
+        QCOMPARE(int(cut.size()), 5);
+        QCOMPARE(Shown().startTime, at(3));
+        if (withStart) {
+            Form()->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            Form()->m_dateTimeEditReassessmentStart->setDateTime(at(5));
+        }
+        if (typed) {
+            QDateTimeEdit *interval = Form()->m_dateTimeEditConfInterval;
+            interval->setDateTime(LoggerClock::Sec2TimeControl(600));
+            emit interval->editingFinished();
+            QCoreApplication::processEvents();
+        }
+        for (const bool celsius : {false, true}) {
+            App()->m_settings.modeCelsius = celsius;
+            m_window->DecodeAllRecords();
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            const char *unit = celsius ? "back in C:" : "in F:";
+            Expect(QStringLiteral("%1 first shown").arg(QLatin1String(unit)), Shown().startTime, at(3));
+            Expect(QStringLiteral("%1 samples").arg(QLatin1String(unit)), int(Shown().dataY.first().size()), 5);
+            for (int i = 0; i < 5; ++i)
+                Expect(QStringLiteral("%1 sample %2").arg(QLatin1String(unit)).arg(3 + i),
+                       Shown().dataY.first().at(i), celsius ? cut.at(i) : cut.at(i) * 9.0 / 5.0 + 32.0);
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+        QVERIFY(Shown().rangeToData);
+        int s = -1;
+        int t = -1;
+        Shown().m_driver->ReassessmentRange(&s, &t);
+        if (withStart) {
+            QCOMPARE(s, 5);
+            QCOMPARE(Form()->m_dateTimeEditReassessmentStart->dateTime(), at(5));
+        }
     }
 
     // A start alone, the stop unticked, runs to the end of the recording: on
