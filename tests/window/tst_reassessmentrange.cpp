@@ -845,6 +845,62 @@ private slots:
         }
     }
 
+    // A data file opened cut to its stored range 5..14, its graph's range then
+    // set to the data of samples 7 to 10: a unit change in the Preferences
+    // still shows samples 7 to 10 at their own times with the bookmark on
+    // sample 7, in either unit, and "Save and Update Data" afterwards saves the
+    // whole recording with its range.
+    void unitChangeKeepsGraphCutOfOpenedFile_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("update");
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu HT"})
+            for (bool update : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family),
+                                                                      QLatin1String(update ? "save and update" : "shown"))))
+                    << QString::fromLatin1(family) << update;
+    }
+    void unitChangeKeepsGraphCutOfOpenedFile()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, update);
+        const Recording r = OpenWithRange(family);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        Form()->m_widgetGraph->xAxis->setRange(double(at(7).toSecsSinceEpoch()) - 5,
+                                               double(at(10).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        QCOMPARE(Shown().startTime, at(7));
+        QCOMPARE(int(Shown().dataY.first().size()), 4);
+        for (const bool celsius : {false, true}) {
+            App()->m_settings.modeCelsius = celsius;
+            m_window->DecodeAllRecords();
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            const QString unit = QLatin1String(celsius ? "back in C:" : "in F:");
+            Expect(unit + QStringLiteral(" first shown"), Shown().startTime, at(7));
+            Expect(unit + QStringLiteral(" samples"), int(Shown().dataY.first().size()), 4);
+            for (int i = 0; i < qMin(4, int(Shown().dataY.first().size())); ++i)
+                Expect(unit + QStringLiteral(" sample %1").arg(7 + i), qRound(Shown().dataY.first().at(i) * 100),
+                       qRound((celsius ? r.celsius.at(7 + i) : r.celsius.at(7 + i) * 9.0 / 5.0 + 32.0) * 100));
+            QStringList marks;
+            for (int i = 0; i < Shown().markerCount; ++i)
+                marks << QString::number(Shown().markerIndex[i]);
+            Expect(unit + QStringLiteral(" bookmarks"), marks.join(' '), QStringLiteral("0"));
+            Expect(unit + QStringLiteral(" start editor"), Form()->m_dateTimeEditReassessmentStart->dateTime(), at(5));
+            Expect(unit + QStringLiteral(" stop editor"), Form()->m_dateTimeEditReassessmentStop->dateTime(), at(14));
+        }
+        if (update) {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+            Expect(QStringLiteral("prompts"), TestKit::Prompts().Texts().join('|'), QString());
+            CheckSaved(r, SavedPath());
+            Open(SavedPath());
+            CheckShown(r, "opened again:");
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A start alone, the stop unticked, runs to the end of the recording: on
     // the whole recording and on one opened cut to its stored range, File >
     // Save and "Save and Update Data" write it with the recording's last
