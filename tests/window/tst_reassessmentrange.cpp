@@ -811,6 +811,13 @@ private slots:
         const QList<double> cut = Shown().dataY.first();
         QCOMPARE(int(cut.size()), 5);
         QCOMPARE(Shown().startTime, at(3));
+        auto bookmarks = [this] {
+            QStringList marks;
+            for (int i = 0; i < Shown().markerCount; ++i)
+                marks << QString::number(Shown().markerIndex[i]);
+            return marks.join(' ');
+        };
+        const QString cutBookmarks = bookmarks();
         if (withStart) {
             Form()->m_checkBoxReassessmentStart->setChecked(true);
             m_window->on_m_checkBoxReassessmentStart_clicked();
@@ -833,6 +840,7 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 Expect(QStringLiteral("%1 sample %2").arg(QLatin1String(unit)).arg(3 + i),
                        Shown().dataY.first().at(i), celsius ? cut.at(i) : cut.at(i) * 9.0 / 5.0 + 32.0);
+            Expect(QStringLiteral("%1 bookmarks").arg(QLatin1String(unit)), bookmarks(), cutBookmarks);
         }
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
         QVERIFY(Shown().rangeToData);
