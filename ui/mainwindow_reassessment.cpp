@@ -255,6 +255,9 @@ void MainWindow::EndGraphCut(loggerStruct *logger)
     driver->RestoreHeader();
     logger->recordCount = driver->RecordCountField();
     driver->FillData(logger, false);
+    // The cut's bookmarks count from its first record and leave out those
+    // it does not show: the whole header's bookmarks are read again.
+    driver->CopyBookmarks(logger);
     driver->ReassessAlarms(logger);
 }
 

@@ -254,6 +254,9 @@ public:
     virtual bool CutsToTimeRange() const;
     virtual void SaveHeader();
     virtual void RestoreHeader();
+    // Copies the header's bookmarks into the record again as indices of the
+    // samples shown (after a cut is ended). Default: nothing.
+    virtual void CopyBookmarks(loggerStruct *logger);
     bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
     // Replaces the annotations kept with the document. Default: nothing.
     virtual void SetAnnotations(const QList<graphAnnotation> &annotations);

@@ -78,6 +78,8 @@ void CLoggerDriver::SaveHeader() {}
 
 void CLoggerDriver::RestoreHeader() {}
 
+void CLoggerDriver::CopyBookmarks(loggerStruct *) {}
+
 bool CLoggerDriver::CutHeaderToTimeRange(loggerStruct *, const QDateTime &, const QDateTime &)
 {
     return false;

@@ -323,6 +323,7 @@ public:
     bool CutsToTimeRange() const override { return true; }
     void SaveHeader() override;
     void RestoreHeader() override;
+    void CopyBookmarks(loggerStruct *logger) override;
     bool CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
 
     // --- firmware images ---

@@ -46,6 +46,13 @@ QDateTime Cq4Lcd::WholeStartTime(const loggerStruct &logger) const
     return m_fileLoaded ? m_fileStartTime : logger.startTime;
 }
 
+void Cq4Lcd::CopyBookmarks(loggerStruct *logger)
+{
+    using namespace q4LcdHeader;
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
+                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord), ShownSamples());
+}
+
 void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
 {
     using namespace q4LcdHeader;
@@ -71,8 +78,7 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     // Bookmarks that point past the recording would mark rows that do not exist.
     // They count from the start of the whole recording, also while a stored
     // reassessment range narrows the header.
-    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
-                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord), ShownSamples());
+    CopyBookmarks(logger);
 
     logger->connected = 1;
     logger->q5Loaded = 0;

@@ -136,9 +136,14 @@ void Cq4LcdMu::CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger)
     logger->firmwareVersion = quint16(HeaderVersion());
 
     // Bookmarks that point past the recording would mark rows that do not exist.
+    CopyBookmarks(logger);
+    CopyAlarmQ4Lcd2Log(logger);
+}
+
+void Cq4LcdMu::CopyBookmarks(loggerStruct *logger)
+{
     RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
                           m_fileLoaded ? m_fileRecordCount : U16(nbRecord), ShownSamples());
-    CopyAlarmQ4Lcd2Log(logger);
 }
 
 void Cq4LcdMu::CopyAlarmQ4Lcd2Log(loggerStruct *logger)

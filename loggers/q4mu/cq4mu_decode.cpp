@@ -68,6 +68,15 @@ int Cq4Mu::SamplesIn(const QList<double> &series) const
     return int(series.size());
 }
 
+// Bookmarks: at most the eight slots, and only those inside the recording,
+// counted from the whole recording's first sample.
+void Cq4Mu::CopyBookmarks(loggerStruct *logger)
+{
+    const int stride = qMax(1, logger->channelCount);
+    const int samples = (m_fileRecNb ? m_fileRecNb : U16(recNb)) / stride;
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, quint32(samples), ShownSamples());
+}
+
 void Cq4Mu::CopyQ4Mu2Log(loggerStruct *logger)
 {
     using namespace q4MuChannel;
@@ -109,11 +118,7 @@ void Cq4Mu::CopyQ4Mu2Log(loggerStruct *logger)
         copyChannel(1, &logger->channel[2]);
 
     logger->firmwareVersion = quint16(U8(firmwareMajor) << 8 | U8(firmwareMinor));
-    // Bookmarks: at most the eight slots, and only those inside the recording,
-    // counted from the whole recording's first sample.
-    const int stride = qMax(1, logger->channelCount);
-    const int samples = (m_fileRecNb ? m_fileRecNb : U16(recNb)) / stride;
-    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, quint32(samples), ShownSamples());
+    CopyBookmarks(logger);
 
     logger->connected = 1;
     logger->q5Loaded = 0;

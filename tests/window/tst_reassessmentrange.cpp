@@ -909,6 +909,60 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
+    // A data file opened cut to its stored range 5..14 with a bookmark on
+    // sample 7, its graph's range set to the data and unticked again: samples
+    // 5 to 14 are shown with the bookmark back on sample 7, also after a unit
+    // change and after a cut that left the bookmark out.
+    void untickingGraphCutBringsBookmarksBack_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("cutFirst");
+        QTest::addColumn<bool>("unitChange");
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu HT"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, cut 7..10").arg(QLatin1String(family))))
+                << QString::fromLatin1(family) << 7 << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, cut 7..10, unit changed").arg(QLatin1String(family))))
+                << QString::fromLatin1(family) << 7 << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, cut 8..10 without the bookmark").arg(QLatin1String(family))))
+                << QString::fromLatin1(family) << 8 << false;
+        }
+    }
+    void untickingGraphCutBringsBookmarksBack()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, cutFirst);
+        QFETCH(bool, unitChange);
+        const Recording r = OpenWithRange(family);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        auto bookmarks = [this] {
+            QStringList marks;
+            for (int i = 0; i < Shown().markerCount; ++i)
+                marks << QString::number(Shown().markerIndex[i]);
+            return marks.join(' ');
+        };
+        QCOMPARE(bookmarks(), QStringLiteral("2"));
+        Form()->m_widgetGraph->xAxis->setRange(double(at(cutFirst).toSecsSinceEpoch()) - 5,
+                                               double(at(10).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        QCOMPARE(Shown().startTime, at(cutFirst));
+        QCOMPARE(bookmarks(), QLatin1String(cutFirst == 7 ? "0" : ""));
+        if (unitChange) {
+            App()->m_settings.modeCelsius = false;
+            m_window->DecodeAllRecords();
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+        }
+        m_window->SetGraphRange2Data(false);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        m_window->UpdateControls();
+        Expect(QStringLiteral("first shown"), Shown().startTime, at(5));
+        Expect(QStringLiteral("samples"), int(Shown().dataY.first().size()), 10);
+        Expect(QStringLiteral("bookmarks"), bookmarks(), QStringLiteral("2"));
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A start alone, the stop unticked, runs to the end of the recording: on
     // the whole recording and on one opened cut to its stored range, File >
     // Save and "Save and Update Data" write it with the recording's last
