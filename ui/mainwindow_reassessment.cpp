@@ -274,19 +274,12 @@ void MainWindow::DecodeAgain(loggerStruct *logger)
     }
     const QDateTime cutStart = logger->startTime;
     const int shownLast = LastShown(*logger);
-    // The cut again shows the same records, so the same bookmarks: the whole
-    // recording decoded in between leaves them where the first cut put them.
-    const quint8 markerCount = logger->markerCount;
-    quint16 markerIndex[8];
-    std::copy(std::begin(logger->markerIndex), std::end(logger->markerIndex), std::begin(markerIndex));
     EndGraphCut(logger);
     const qint64 step = qint64(logger->samplingInterval);
     const int first = step > 0 && logger->startTime.isValid() && cutStart.isValid()
                           ? int(qMax<qint64>(0, qRound64(double(logger->startTime.secsTo(cutStart)) / double(step))))
                           : 0;
     CutToRecords(logger, first, first + shownLast);
-    logger->markerCount = markerCount;
-    std::copy(std::begin(markerIndex), std::end(markerIndex), std::begin(logger->markerIndex));
 }
 
 // Reads a logger's recording again for the reassessment: a document from its
