@@ -48,6 +48,7 @@ struct RangeFrame {
     int first = 0;      // record of the first reading shown
     int shownLast = 0;  // record of the last reading shown
     int last = 0;       // last record of the recording
+    int openEnd = 0;    // record a range without a stop runs to
     QDateTime Time(qint64 record) const { return base.addSecs(record * step); }
     // The record a time falls on, truncated, kept within the recording.
     int Record(const QDateTime &time) const
@@ -69,7 +70,16 @@ RangeFrame FrameOf(const loggerStruct &logger)
         frame.first = int(qMax(qint64(0), frame.base.secsTo(logger.startTime) / frame.step));
     frame.shownLast = frame.first + LastShown(logger);
     frame.last = qMax(frame.shownLast, driver ? driver->RangeLastRecord() : -1);
+    frame.openEnd = driver ? driver->RangeOpenEnd() : frame.last;
     return frame;
+}
+
+// The last record a start may take: the one before its stop, or with the
+// stop open one before the end it runs to (a trip shown may end before it),
+// so that a reading always follows it.
+int LastStart(const RangeFrame &frame, int stop)
+{
+    return qMax(0, stop != 0 ? stop - 1 : qMin(frame.last, frame.openEnd - 1));
 }
 
 bool Reassessable(const loggerStruct &logger)
@@ -154,10 +164,8 @@ void MainWindow::SetReassessmentStart()
         int stop = 0;
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
-        int s = frame.first + qBound(0, d, frame.shownLast - frame.first);
-        // The start stays before a set stop.
-        if (set && stop != 0 && s >= stop)
-            s = stop - 1;
+        const int shown = frame.first + qBound(0, d, frame.shownLast - frame.first);
+        const int s = qMin(shown, LastStart(frame, set ? stop : 0));
         driver->SetReassessmentRange(true, s, stop);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
         m_updatingControls = true;
@@ -428,8 +436,8 @@ void MainWindow::on_m_checkBoxReassessmentStop_clicked()
             driver->SetReassessmentRange(flag, start, 0);
             m_updatingControls = true;
             ui->m_dateTimeEditReassessmentStop->setDateTime(frame.Time(frame.last));
-            // Without a stop, the start may be any reading up to the last.
-            ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(frame.Time(frame.last));
+            // Without a stop, the start may be any reading before the last.
+            ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(frame.Time(LastStart(frame, 0)));
             m_updatingControls = false;
         }
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
@@ -453,9 +461,8 @@ void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateT
         int stop = 0;
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
-        int record = FrameOf(*logger).Record(dateTime);
-        if (stop != 0 && record >= stop)
-            record = stop - 1;
+        const RangeFrame frame = FrameOf(*logger);
+        const int record = qMin(frame.Record(dateTime), LastStart(frame, stop));
         driver->SetReassessmentRange(set, record, stop);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
     }

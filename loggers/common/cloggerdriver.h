@@ -239,6 +239,10 @@ public:
     // The last record of that recording, counted as the stored range counts;
     // -1 before the readings were decoded.
     int RangeLastRecord() const;
+    // The record a range without a stop runs to, counted as the stored range
+    // counts: the whole recording's last, also while a trip is shown.
+    // Default: RangeLastRecord().
+    virtual int RangeOpenEnd() const;
     // Applies the header's range to its record count and clocks.
     void ApplyReassessment();
     // Reads the memory file of a plugged-in logger again as detection does,

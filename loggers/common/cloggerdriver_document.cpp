@@ -58,6 +58,11 @@ int CLoggerDriver::RangeLastRecord() const
     return qMax(0, RangeRecordCount() / m_decodedChannels - 1);
 }
 
+int CLoggerDriver::RangeOpenEnd() const
+{
+    return RangeLastRecord();
+}
+
 void CLoggerDriver::ApplyStoredRange() {}
 
 bool CLoggerDriver::ReloadMemory(const QString &path)

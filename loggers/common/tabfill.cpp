@@ -1,6 +1,7 @@
 // Shared configuration-tab pieces.
 #include "loggers/common/tabfill.h"
 
+#include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/loggerclock.h"
@@ -337,12 +338,18 @@ void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRan
         const quint16 lastIndex = quint16(quint16(range.records / quint16(logger.channelCount)) - 1);
         const QDateTime last = range.base.addSecs(qint64(lastIndex) * logger.samplingInterval);
         // Every limit is this logger's: the start editor ends before the stop
-        // it stores, the stop editor begins after its start, and nothing is
-        // left from the logger or trip shown before.
+        // it stores, or before the last reading without a stop, the stop
+        // editor begins after its start, and nothing is left from the logger
+        // or trip shown before.
         const bool apart = hasStart && hasStop ? from < to : true;
         if (window)
             window->SetUpdatingControls(true);
-        const QDateTime startMax = hasStop && apart ? qMax(range.base, to.addSecs(-1)) : last;
+        // The end a range without a stop runs to: the whole recording's last
+        // record, after a trip shown that ends before it.
+        const int openEnd = logger.m_driver ? logger.m_driver->RangeOpenEnd() : int(lastIndex);
+        const QDateTime beforeOpenEnd =
+            qMin(last, range.base.addSecs(qint64(openEnd - 1) * logger.samplingInterval));
+        const QDateTime startMax = qMax(range.base, hasStop && apart ? to.addSecs(-1) : beforeOpenEnd);
         const QDateTime stopMin = hasStart && apart ? qMin(from.addSecs(1), last) : range.base;
         widgets.start->setDateTimeRange(range.base, startMax);
         widgets.stop->setDateTimeRange(stopMin, last);

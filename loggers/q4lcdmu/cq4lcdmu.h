@@ -515,6 +515,7 @@ public:
     void StoredReassessmentRange(int *start, int *stop) const override;
     QDateTime RangeBase(const loggerStruct &logger) const override;
     int RangeRecordCount() const override;
+    int RangeOpenEnd() const override;
     bool ReassessmentRange(int *start, int *stop) const override;
     void ApplyStoredRange() override;
     void ReassessReadings(loggerStruct *logger) override;

@@ -2,6 +2,8 @@
 // range ask of the object (paths, graph text, the stored range, reloads).
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/headerfields.h"
+
 QString Cq4LcdMu::SavedFilePath() const
 {
     return m_dataFilePath;
@@ -58,6 +60,19 @@ int Cq4LcdMu::RangeRecordCount() const
     if (m_shownTrip >= 0 && m_shownTrip < m_trips.size())
         return m_trips.at(m_shownTrip).recordCount;
     return m_fileLoaded ? int(m_fileRecordCount) : U16(q4LcdMuHeader::nbRecord);
+}
+
+int Cq4LcdMu::RangeOpenEnd() const
+{
+    const int channels = GetNbSensor();
+    if (m_shownTrip < 0 || m_shownTrip >= m_trips.size() || channels <= 0
+        || m_tripsWholeHeader.size() != q4LcdMuHeader::Size)
+        return RangeLastRecord();
+    // The whole recording's last record, counted from the trip's first one.
+    const int records = m_fileLoaded ? int(m_fileRecordCount)
+                                     : HeaderFields::U16(m_tripsWholeHeader, q4LcdMuHeader::nbRecord);
+    const int first = m_trips.at(m_shownTrip).firstIndex + m_decodedFirst;
+    return qMax(0, records / channels - 1 - first);
 }
 
 void Cq4LcdMu::ApplyStoredRange()

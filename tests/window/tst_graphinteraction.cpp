@@ -695,12 +695,12 @@ private slots:
             << "Set Report Start" << 10 << 0.0 << true << 10 << 50 << "";
         QTest::newRow("stop, common time base, 5-minute logger")
             << "Set Report Stop" << 20 << 0.84 << true << 21 << 104 << "";
-        // Beyond the last reading: the start is that reading; the stop is left
-        // open (0).
+        // Beyond the last reading: the start is the reading before it, so that
+        // one follows the start; the stop is left open (0).
         QTest::newRow("start, beyond the last reading, humidity")
-            << "Set Report Start" << 38 << 6.0 << false << 39 << -1 << "humidity";
+            << "Set Report Start" << 38 << 6.0 << false << 38 << -1 << "humidity";
         QTest::newRow("start, beyond the last reading, light")
-            << "Set Report Start" << 38 << 6.0 << false << 39 << -1 << "light";
+            << "Set Report Start" << 38 << 6.0 << false << 38 << -1 << "light";
         QTest::newRow("stop, beyond the last reading, humidity")
             << "Set Report Stop" << 38 << 6.0 << false << 0 << -1 << "humidity";
         QTest::newRow("stop, beyond the last reading, light")

@@ -457,7 +457,7 @@ private slots:
     }
 
     // A stored range shown, its stop unticked: the start can then be moved
-    // past the stop that was, up to the last reading.
+    // past the stop that was, up to the reading before the last.
     void startPastAnUntickedStop()
     {
         Append(m_window.get(), Document(App(), Doc("a.vxl"), "A1", 20));
@@ -474,6 +474,33 @@ private slots:
         QVERIFY(App()->m_loggers[0].m_driver->ReassessmentRange(&s, &t));
         QCOMPARE(s, 16);
         QCOMPARE(t, 0);
+    }
+
+    // Two loggers selected, a start alone typed at the shorter one's last
+    // reading: each logger's start stays before its own last reading, so each
+    // keeps a reading after it.
+    void startAloneOnSelectedLoggersKeepsAReadingAfterIt()
+    {
+        Append(m_window.get(), Document(App(), Doc("b.vxl"), "B1", 10));
+        Append(m_window.get(), Document(App(), Doc("a.vxl"), "A1", 20));
+        m_window->UpdateTree(0);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(App()->m_selectedLoggers.size(), 2);
+        // The editor holds the limits of the logger shown, the longer one.
+        QCOMPARE(App()->m_loggers[App()->m_currentLogger].serialNumber, QStringLiteral("A1"));
+        Form()->m_checkBoxReassessmentStart->click();
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(60 * 9));
+        QCOMPARE(Form()->m_dateTimeEditReassessmentStart->dateTime(), kStart.addSecs(60 * 9));
+        for (const auto &[index, wanted] : {std::pair{0, 8}, std::pair{1, 9}}) {
+            int s = -1;
+            int t = -1;
+            App()->m_loggers[index].m_driver->StoredReassessmentRange(&s, &t);
+            QCOMPARE(s, wanted);
+            QCOMPARE(t, 0);
+        }
     }
 
     // "Apply to All" with a start and no stop, that start being the last

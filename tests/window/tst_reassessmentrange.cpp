@@ -1032,6 +1032,71 @@ private slots:
         QCOMPARE(Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * (r.samples - 1)));
     }
 
+    // A start alone needs a reading after it: chosen at the last reading (its
+    // editor, "Set Report Start" on the graph, or the editor after the stop of
+    // a stored range is unticked) it stays on the reading before, so File >
+    // Save writes a range the file opened again shows.
+    void startAloneEndsBeforeTheLastReading_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("way");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu HT"})
+            for (const char *way : {"start editor", "graph set start", "start editor, stop of the stored range unticked"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(way))))
+                    << QString::fromLatin1(family) << QString::fromLatin1(way);
+    }
+    void startAloneEndsBeforeTheLastReading()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, way);
+        m_wrong.clear();
+        Recording r = Family(family);
+        const bool stored = way.contains(QLatin1String("stored"));
+        if (!stored) {
+            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
+            for (int at : {r.layout.first, r.layout.first + 1, r.layout.last, r.layout.last + 1})
+                r.image[at] = 0;
+        }
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+        const int lastReading = r.samples - 1;
+        if (Form()->m_checkBoxReassessmentStop->isChecked()) {
+            Form()->m_checkBoxReassessmentStop->setChecked(false);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+        }
+        if (way == QLatin1String("graph set start")) {
+            const double t = Shown().dataX.first().value(lastReading) + 10;
+            m_window->m_graphMousePoint = QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(t)), 200);
+            m_window->SetReassessmentStart();
+        } else {
+            if (!Form()->m_checkBoxReassessmentStart->isChecked()) {
+                Form()->m_checkBoxReassessmentStart->setChecked(true);
+                m_window->on_m_checkBoxReassessmentStart_clicked();
+            }
+            Form()->m_dateTimeEditReassessmentStart->setDateTime(r.start.addSecs(60 * lastReading));
+        }
+        const QDateTime chosen = r.start.addSecs(60 * (lastReading - 1));
+        int s = -1;
+        int t = -1;
+        Shown().m_driver->StoredReassessmentRange(&s, &t);
+        Expect(QStringLiteral("range:"), QStringLiteral("%1..%2").arg(s).arg(t),
+               QStringLiteral("%1..0").arg(lastReading - 1));
+        Expect(QStringLiteral("start editor:"), Form()->m_dateTimeEditReassessmentStart->dateTime(), chosen);
+        m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        QVERIFY(!SavedPath().isEmpty());
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved range flag:"), int(file.at(r.layout.flags) & 1), 1);
+        Expect(QStringLiteral("saved first:"), int(U16At(file, r.layout.first)), lastReading - 1);
+        Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), lastReading);
+        Open(SavedPath());
+        Expect(QStringLiteral("opened again, start:"), Shown().startTime, chosen);
+        Expect(QStringLiteral("opened again, samples:"), int(Shown().dataY.first().size()), 2);
+        Expect(QStringLiteral("opened again, start box:"), Form()->m_checkBoxReassessmentStart->isChecked(), true);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A recording shown from its stored range, the range then moved on the tab
     // but not yet applied: decoding it again (the other temperature unit, the
     // graph's range to the data and back) still shows the readings of the

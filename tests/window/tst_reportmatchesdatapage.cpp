@@ -1458,16 +1458,16 @@ private slots:
 
     // A reassessment start chosen while a trip is shown stays at the reading
     // chosen when the whole recording is shown again: the stored range counts
-    // the records of the whole recording.
+    // the records of the whole recording. A start alone may take a trip's
+    // last reading where readings of the recording follow it.
     void rangeStartChosenOnTripKept_data()
     {
         QTest::addColumn<int>("trip");
         QTest::addColumn<int>("after");     // minutes after the trip's start
         QTest::addColumn<int>("expected");  // the record of the whole recording
         // Trip 1 starts at record 0 (13:00), trip 2 at record 3 (13:03).
-        QTest::newRow("first trip") << 0 << 1 << 1;
+        QTest::newRow("first trip, its last reading") << 0 << 1 << 1;
         QTest::newRow("second trip") << 1 << 1 << 4;
-        QTest::newRow("second trip, its last reading") << 1 << 2 << 5;
     }
     void rangeStartChosenOnTripKept()
     {
@@ -1612,10 +1612,12 @@ private slots:
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), kept);
     }
 
-    // A start at the last reading leaves no stop after it: "Save and Update
-    // Data" says so and saves nothing, rather than saving a range the data
-    // file cannot hold and showing the whole recording as updated.
-    void updateDataRefusesStartAtLastReading_data()
+    // A start alone chosen at the recording's last reading would leave no
+    // reading after it, a range the data file cannot hold: the editor keeps
+    // the start on the reading before, on the whole recording and on the
+    // trip that ends with it, and "Save and Update Data" saves and cuts the
+    // record to those two readings.
+    void startAtLastReadingKeepsAReadingAfterIt_data()
     {
         QTest::addColumn<int>("chosenOn");  // shown while the start is chosen, -1 the whole recording
         QTest::addColumn<int>("after");     // minutes after the start of what is shown: 13:05
@@ -1624,7 +1626,7 @@ private slots:
         QTest::newRow("whole recording, second trip shown") << -1 << 5 << 1;
         QTest::newRow("second trip") << 1 << 2 << 1;
     }
-    void updateDataRefusesStartAtLastReading()
+    void startAtLastReadingKeepsAReadingAfterIt()
     {
         QFETCH(int, chosenOn);
         QFETCH(int, after);
@@ -1633,14 +1635,17 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
         QVERIFY(ShowTrip(chosenOn));
+        const QDateTime shown = App()->m_loggers.at(0).startTime;
         ChooseRange(after, -1);
+        QCOMPARE(m_window->ui->m_dateTimeEditReassessmentStart->dateTime(), shown.addSecs(60 * (after - 1)));
         QVERIFY(ShowTrip(pressedOn));
         const QStringList prompts = PressUpdateData(false);
-        QCOMPARE(prompts.size(), 1);
-        QVERIFY2(prompts.first().contains(QLatin1String("The report stop must come after the report start: XJ9A1234")),
-                 qPrintable(prompts.first()));
-        QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files).isEmpty());
-        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), 6);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
+        const QList<double> kept{4.6, 4.8};
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), kept);
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files).size(), 1);
+        QVERIFY(SaveAndOpen(folder));
+        QCOMPARE(App()->m_loggers.at(1).dataY.value(0), kept);
     }
 
     // A data file saved with a range and opened again is read from that
@@ -1648,10 +1653,10 @@ private slots:
     // chosen, and moving the start on the trip and back keeps the range when
     // the whole recording is shown again.
     // The second trip shown (13:03 to 13:05), its graph's range set to the
-    // data of 13:04 and 13:05: a start chosen at 13:05 there, with the start
+    // data of 13:04 and 13:05: a start chosen at 13:04 there, with the start
     // box and its editor or with the graph's "Set Report Start", is the trip's
-    // third reading, and the whole recording shown again starts its range at
-    // 13:05, record 5.
+    // second reading, and the whole recording shown again starts its range at
+    // 13:04, record 4.
     void startOnTripCutToData_data()
     {
         QTest::addColumn<bool>("graph");
@@ -1673,24 +1678,24 @@ private slots:
         m_window->UpdateControls();
         QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.6, 4.8}));
         if (graph) {
-            // Just after 13:05: the record under the mouse is the nearest one.
-            m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(at(2) + 10)), 200);
+            // Just after 13:04: the record under the mouse is the nearest one.
+            m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(at(1) + 10)), 200);
             m_window->SetReassessmentStart();
         } else {
             form->m_checkBoxReassessmentStart->setChecked(true);
             m_window->on_m_checkBoxReassessmentStart_clicked();
-            form->m_dateTimeEditReassessmentStart->setDateTime(tripStart.addSecs(120));
+            form->m_dateTimeEditReassessmentStart->setDateTime(tripStart.addSecs(60));
         }
         int from = -1;
         int until = -1;
         App()->m_loggers.at(0).m_driver->StoredReassessmentRange(&from, &until);
-        QCOMPARE(from, 2);
-        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(120));
+        QCOMPARE(from, 1);
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(60));
         QVERIFY(ShowTrip(-1));
         QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&from, &until));
-        QCOMPARE(from, 5);
+        QCOMPARE(from, 4);
         QCOMPARE(until, 0);
-        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(120));
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(60));
     }
 
     void rangeKeptOnTripOfOpenedFile()
