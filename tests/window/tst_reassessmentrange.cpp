@@ -963,6 +963,135 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
+    // A range chosen on a graph cut to the data of samples 7 to 10, on a data
+    // file opened cut to its stored range 5..14 and on a plugged-in logger:
+    // whatever comes after (a unit change, the cut ended, File > Save, Save
+    // As to a new name, "Save and Update Data"), the file written holds the
+    // whole recording with the range chosen, 7..9, and its bookmarks, and
+    // opened again it shows samples 7 to 9 with the bookmark on sample 9,
+    // on the Data page and in the report.
+    void rangeChosenOnGraphCutSaved_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");  // plugged in as this family, else opened as a data file
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("after");
+        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
+                                                       {"uTote", LoggerType::uTote},
+                                                       {"q4LcdMu", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
+                                                       {"q4Mu", LoggerType::q4Mu},
+                                                       {"q4Mu HT", LoggerType::q4Mu}};
+        for (const auto &[family, type] : families)
+            for (bool plugged : {false, true})
+                for (const char *way : {"editors", "graph set start and stop"})
+                    for (const char *after : {"save", "cut off, save", "unit changed, cut off, save", "save as",
+                                              "unit changed, save as", "save and update",
+                                              "unit changed, save and update"})
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4")
+                                                     .arg(QLatin1String(family),
+                                                          QLatin1String(plugged ? "plugged" : "opened"),
+                                                          QLatin1String(way), QLatin1String(after))))
+                            << QString::fromLatin1(family) << (plugged ? type : -1) << QString::fromLatin1(way)
+                            << QString::fromLatin1(after);
+    }
+    void rangeChosenOnGraphCutSaved()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        QFETCH(QString, after);
+        m_wrong.clear();
+        Recording r = Family(family);
+        // The first bookmark on sample 9, the last of the range chosen.
+        r.image[r.layout.bookmarks + 1] = char(9);
+        FakeVolumes volumes;
+        if (type >= 0) {
+            PlugAndShow(&volumes, type, r);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+        }
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        auto secs = [&at](int sample) { return double(at(sample).toSecsSinceEpoch()); };
+        Form()->m_widgetGraph->xAxis->setRange(secs(7) - 5, secs(10) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        QVERIFY(Shown().rangeToData);
+        if (way == QLatin1String("editors")) {
+            for (QCheckBox *box : {Form()->m_checkBoxReassessmentStart, Form()->m_checkBoxReassessmentStop})
+                if (!box->isChecked()) {
+                    box->setChecked(true);
+                    if (box == Form()->m_checkBoxReassessmentStart)
+                        m_window->on_m_checkBoxReassessmentStart_clicked();
+                    else
+                        m_window->on_m_checkBoxReassessmentStop_clicked();
+                }
+            Form()->m_dateTimeEditReassessmentStart->setDateTime(at(7));
+            Form()->m_dateTimeEditReassessmentStop->setDateTime(at(9));
+        } else {
+            // Just after the reading: the record under the mouse is the nearest one.
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            for (int sample : {7, 9}) {
+                m_window->m_graphMousePoint =
+                    QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(secs(sample) + 10)), 200);
+                if (sample == 7)
+                    m_window->SetReassessmentStart();
+                else
+                    m_window->SetReassessmentStop();
+            }
+        }
+        int s = -1;
+        int t = -1;
+        Shown().m_driver->StoredReassessmentRange(&s, &t);
+        Expect(QStringLiteral("chosen:"), QStringLiteral("%1..%2").arg(s).arg(t), QStringLiteral("7..9"));
+        Expect(QStringLiteral("chosen, start editor:"), Form()->m_dateTimeEditReassessmentStart->dateTime(), at(7));
+        Expect(QStringLiteral("chosen, stop editor:"), Form()->m_dateTimeEditReassessmentStop->dateTime(), at(9));
+        if (after.startsWith(QLatin1String("unit changed"))) {
+            for (const bool celsius : {false, true}) {
+                App()->m_settings.modeCelsius = celsius;
+                m_window->DecodeAllRecords();
+                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+                m_window->UpdateControls();
+            }
+        }
+        if (after.contains(QLatin1String("cut off")))
+            m_window->SetGraphRange2Data(false);
+        QString saved;
+        if (after.endsWith(QLatin1String("save as"))) {
+            saved = m_dir->filePath(QStringLiteral("chosen.vxl"));
+            TestKit::Prompts().AnswerFile(saved);
+            m_window->on_m_actionSave_As_triggered();
+        } else if (after.endsWith(QLatin1String("save and update"))) {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+            saved = SavedPath();
+        } else {
+            m_window->on_m_actionSave_triggered();
+            saved = SavedPath();
+        }
+        Expect(QStringLiteral("prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+        Recording chosen = r;
+        chosen.first = 7;
+        chosen.last = 9;
+        CheckSaved(chosen, saved);
+        const QByteArray file = ReadFile(saved);
+        Expect(QStringLiteral("saved bookmarks:"),
+               QStringLiteral("%1: %2 %3")
+                   .arg(int(quint8(file.at(r.layout.bookmarks))))
+                   .arg(U16At(file, r.layout.bookmarks + 1))
+                   .arg(U16At(file, r.layout.bookmarks + 3)),
+               QStringLiteral("2: 9 16"));
+        if (after.endsWith(QLatin1String("save and update")))
+            CheckShown(chosen, "updated:");
+        Open(saved);
+        CheckShown(chosen, "opened again:");
+        CheckReport(chosen);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A start alone, the stop unticked, runs to the end of the recording: on
     // the whole recording and on one opened cut to its stored range, File >
     // Save and "Save and Update Data" write it with the recording's last
