@@ -1092,6 +1092,108 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
+    // Two data files of one family opened, each with its stored range 5..14:
+    // the graph of one of them cut to the data of samples 7 to 10, the range
+    // 7..9 chosen on the first, the unit changed or not, then "Apply to All".
+    // Both files written hold their whole recordings with the range 7..9 and
+    // their bookmarks, and each opened again shows samples 7 to 9.
+    void applyToAllWithOneGraphCut_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("cut");  // the logger whose graph is cut
+        QTest::addColumn<bool>("unitChange");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu HT"})
+            for (int cut : {0, 1})
+                for (bool unitChange : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 cut%3")
+                                                 .arg(QLatin1String(family),
+                                                      QLatin1String(cut == 0 ? "the one chosen on" : "the other"),
+                                                      QLatin1String(unitChange ? ", unit changed" : ""))))
+                        << QString::fromLatin1(family) << cut << unitChange;
+    }
+    void applyToAllWithOneGraphCut()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, cut);
+        QFETCH(bool, unitChange);
+        m_wrong.clear();
+        Recording r = Family(family);
+        // The first bookmark on sample 9, the last of the range chosen.
+        r.image[r.layout.bookmarks + 1] = char(9);
+        QStringList paths;
+        for (const char *serial : {"AA000001", "BB000002"}) {
+            QByteArray image = r.image;
+            // The serial number field lies just before the description in every family.
+            image.replace(r.layout.description - 17, 8, serial);
+            paths << m_dir->filePath(QStringLiteral("%1.vxl").arg(QLatin1String(serial)));
+            QVERIFY(WriteFile(paths.last(), image));
+        }
+        App()->m_loggers.clear();
+        m_window->LoadFile(paths);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        // The timer's refresh builds the logger tree.
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        auto select = [this, tree](int index) {
+            tree->clearSelection();
+            tree->topLevelItem(index)->setSelected(true);
+            Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+        };
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        select(cut);
+        QCOMPARE(App()->m_currentLogger, cut);
+        Form()->m_widgetGraph->xAxis->setRange(double(at(7).toSecsSinceEpoch()) - 5,
+                                               double(at(10).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        if (cut != 0)
+            select(0);
+        QCOMPARE(App()->m_currentLogger, 0);
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(at(7));
+        Form()->m_dateTimeEditReassessmentStop->setDateTime(at(9));
+        if (unitChange) {
+            for (const bool celsius : {false, true}) {
+                App()->m_settings.modeCelsius = celsius;
+                m_window->DecodeAllRecords();
+                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+                m_window->UpdateControls();
+            }
+        }
+        // Still cut when the range is applied to all.
+        QVERIFY(App()->m_loggers.at(cut).rangeToData);
+        if (family != QLatin1String("uTote"))
+            QCOMPARE(App()->m_loggers.at(cut).startTime, at(7));
+        TestKit::Prompts().Clear();
+        m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        Expect(QStringLiteral("prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+        QStringList saved;
+        for (const loggerStruct &logger : App()->m_loggers)
+            saved << logger.m_driver->SavedFilePath();
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+        QCOMPARE(saved.size(), 2);
+        Recording chosen = r;
+        chosen.first = 7;
+        chosen.last = 9;
+        for (const QString &path : saved) {
+            const QString name = QFileInfo(path).fileName();
+            const QByteArray file = ReadFile(path);
+            CheckSaved(chosen, path);
+            Expect(name + QStringLiteral(" saved bookmarks:"),
+                   QStringLiteral("%1: %2 %3")
+                       .arg(int(quint8(file.size() > r.layout.bookmarks ? file.at(r.layout.bookmarks) : 0)))
+                       .arg(U16At(file, r.layout.bookmarks + 1))
+                       .arg(U16At(file, r.layout.bookmarks + 3)),
+                   QStringLiteral("2: 9 16"));
+        }
+        for (const QString &path : saved) {
+            Open(path);
+            CheckShown(chosen, qPrintable(QFileInfo(path).fileName() + QStringLiteral(" opened again:")));
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A start alone, the stop unticked, runs to the end of the recording: on
     // the whole recording and on one opened cut to its stored range, File >
     // Save and "Save and Update Data" write it with the recording's last
