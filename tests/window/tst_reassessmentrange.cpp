@@ -982,18 +982,22 @@ private slots:
                                                        {"q4LcdMu two channels", LoggerType::q4LcdMu},
                                                        {"q4Mu", LoggerType::q4Mu},
                                                        {"q4Mu HT", LoggerType::q4Mu}};
+        // Every way on saving after the editors; the other ways of choosing
+        // with one save of each kind.
+        const QStringList afters{"save", "cut off, save", "unit changed, cut off, save", "save as",
+                                 "unit changed, save as", "save as, save and update", "save and update",
+                                 "unit changed, save and update"};
+        const QStringList fewer{"unit changed, cut off, save", "save as", "unit changed, save and update"};
         for (const auto &[family, type] : families)
             for (bool plugged : {false, true})
-                for (const char *way : {"editors", "graph set start and stop"})
-                    for (const char *after : {"save", "cut off, save", "unit changed, cut off, save", "save as",
-                                              "unit changed, save as", "save and update",
-                                              "unit changed, save and update"})
+                for (const char *way : {"editors", "graph set start and stop", "cut twice, editors"})
+                    for (const QString &after : way == QLatin1String("editors") ? afters : fewer)
                         QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4")
                                                      .arg(QLatin1String(family),
                                                           QLatin1String(plugged ? "plugged" : "opened"),
-                                                          QLatin1String(way), QLatin1String(after))))
+                                                          QLatin1String(way), after)))
                             << QString::fromLatin1(family) << (plugged ? type : -1) << QString::fromLatin1(way)
-                            << QString::fromLatin1(after);
+                            << after;
     }
     void rangeChosenOnGraphCutSaved()
     {
@@ -1017,11 +1021,16 @@ private slots:
         }
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         auto secs = [&at](int sample) { return double(at(sample).toSecsSinceEpoch()); };
+        if (way.startsWith(QLatin1String("cut twice"))) {
+            Form()->m_widgetGraph->xAxis->setRange(secs(6) - 5, secs(12) + 5);
+            m_window->SetGraphRange2Data(true);
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        }
         Form()->m_widgetGraph->xAxis->setRange(secs(7) - 5, secs(10) + 5);
         m_window->SetGraphRange2Data(true);
         m_window->UpdateControls();
         QVERIFY(Shown().rangeToData);
-        if (way == QLatin1String("editors")) {
+        if (way.endsWith(QLatin1String("editors"))) {
             for (QCheckBox *box : {Form()->m_checkBoxReassessmentStart, Form()->m_checkBoxReassessmentStop})
                 if (!box->isChecked()) {
                     box->setChecked(true);
@@ -1061,14 +1070,17 @@ private slots:
         if (after.contains(QLatin1String("cut off")))
             m_window->SetGraphRange2Data(false);
         QString saved;
-        if (after.endsWith(QLatin1String("save as"))) {
+        if (after.contains(QLatin1String("save as"))) {
             saved = m_dir->filePath(QStringLiteral("chosen.vxl"));
             TestKit::Prompts().AnswerFile(saved);
             m_window->on_m_actionSave_As_triggered();
-        } else if (after.endsWith(QLatin1String("save and update"))) {
+            // The timer's refresh that follows.
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        if (after.endsWith(QLatin1String("save and update"))) {
             m_window->on_m_pushButtonReassessmentUpdateData_clicked();
             saved = SavedPath();
-        } else {
+        } else if (!after.endsWith(QLatin1String("save as"))) {
             m_window->on_m_actionSave_triggered();
             saved = SavedPath();
         }
