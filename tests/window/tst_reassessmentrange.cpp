@@ -1104,6 +1104,80 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
+    // A start chosen at sample 8 on a graph cut to the data of samples 7 to
+    // 10, the stop unticked: the range runs to the end of the whole recording,
+    // not of the cut. File > Save and "Save and Update Data" write 8..19 and
+    // the file opened again shows samples 8 to 19.
+    void startAloneOnGraphCutSaved_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");  // plugged in as this family, else opened as a data file
+        QTest::addColumn<bool>("update");
+        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
+                                                       {"uTote", LoggerType::uTote},
+                                                       {"q4LcdMu", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
+                                                       {"q4Mu", LoggerType::q4Mu},
+                                                       {"q4Mu HT", LoggerType::q4Mu}};
+        for (const auto &[family, type] : families)
+            for (bool plugged : {false, true})
+                for (bool update : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(family), QLatin1String(plugged ? "plugged" : "opened"),
+                                                      QLatin1String(update ? "save and update" : "save"))))
+                        << QString::fromLatin1(family) << (plugged ? type : -1) << update;
+    }
+    void startAloneOnGraphCutSaved()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(bool, update);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        FakeVolumes volumes;
+        if (type >= 0) {
+            PlugAndShow(&volumes, type, r);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+        }
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        Form()->m_widgetGraph->xAxis->setRange(double(at(7).toSecsSinceEpoch()) - 5,
+                                               double(at(10).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        if (!Form()->m_checkBoxReassessmentStart->isChecked()) {
+            Form()->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+        }
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(at(8));
+        if (Form()->m_checkBoxReassessmentStop->isChecked()) {
+            Form()->m_checkBoxReassessmentStop->setChecked(false);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            Expect(QStringLiteral("stop editor:"), Form()->m_dateTimeEditReassessmentStop->dateTime(),
+                   at(r.samples - 1));
+        }
+        TestKit::Prompts().Clear();
+        if (update)
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        else
+            m_window->on_m_actionSave_triggered();
+        Expect(QStringLiteral("prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+        Expect(QStringLiteral("saved range:"),
+               QStringLiteral("%1..%2").arg(U16At(file, r.layout.first)).arg(U16At(file, r.layout.last)),
+               QStringLiteral("8..%1").arg(r.samples - 1));
+        Open(SavedPath());
+        Expect(QStringLiteral("opened again, first:"), Shown().startTime, at(8));
+        Expect(QStringLiteral("opened again, samples:"), int(Shown().dataY.first().size()), r.samples - 8);
+        Expect(QStringLiteral("opened again, first value:"), Shown().dataY.first().value(0), r.celsius.at(8));
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // Two data files of one family opened, each with its stored range 5..14:
     // the graph of one of them cut to the data of samples 7 to 10, the range
     // 7..9 chosen on the first, the unit changed or not, then "Apply to All".
