@@ -986,7 +986,8 @@ private slots:
         // with one save of each kind.
         const QStringList afters{"save", "cut off, save", "unit changed, cut off, save", "save as",
                                  "unit changed, save as", "save as, save and update", "save and update",
-                                 "unit changed, save and update"};
+                                 "unit changed, save and update", "interval typed, save",
+                                 "interval typed, save and update"};
         const QStringList fewer{"unit changed, cut off, save", "save as", "unit changed, save and update"};
         for (const auto &[family, type] : families)
             for (bool plugged : {false, true})
@@ -1066,6 +1067,13 @@ private slots:
                 m_window->RefreshPlot(&App()->m_selectedLoggers, true);
                 m_window->UpdateControls();
             }
+        }
+        if (after.startsWith(QLatin1String("interval typed"))) {
+            // An interval for the next recording: the readings keep theirs.
+            QDateTimeEdit *interval = Form()->m_dateTimeEditConfInterval;
+            interval->setDateTime(LoggerClock::Sec2TimeControl(600));
+            emit interval->editingFinished();
+            QCoreApplication::processEvents();
         }
         if (after.contains(QLatin1String("cut off")))
             m_window->SetGraphRange2Data(false);
