@@ -148,6 +148,15 @@ Recording Family(const QString &name)
     return r;
 }
 
+// Every family with a stored range, one of each kind of recording, with the
+// family a volume plugged in is read as.
+QList<QPair<const char *, int>> RangedFamilies()
+{
+    return {{"q4Lcd", LoggerType::q4Lcd},     {"uTote", LoggerType::uTote},
+            {"q4LcdMu", LoggerType::q4LcdMu}, {"q4LcdMu two channels", LoggerType::q4LcdMu},
+            {"q4Mu", LoggerType::q4Mu},       {"q4Mu HT", LoggerType::q4Mu}};
+}
+
 quint16 U16At(const QByteArray &b, int at)
 {
     return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8);
@@ -306,6 +315,18 @@ class TestReassessmentRange : public QObject
         Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
         m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         m_window->UpdateControls();
+    }
+    // The family's recording plugged in as type, or for -1 written as a data
+    // file and opened; shown alone on the graph.
+    void PlugOrOpen(FakeVolumes *volumes, int type, const Recording &r)
+    {
+        if (type >= 0) {
+            PlugAndShow(volumes, type, r);
+            return;
+        }
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
     }
     // The family's recording with its stored range, written and opened, and
     // what the window shows of it checked.
@@ -976,12 +997,6 @@ private slots:
         QTest::addColumn<int>("type");  // plugged in as this family, else opened as a data file
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("after");
-        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
-                                                       {"uTote", LoggerType::uTote},
-                                                       {"q4LcdMu", LoggerType::q4LcdMu},
-                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
-                                                       {"q4Mu", LoggerType::q4Mu},
-                                                       {"q4Mu HT", LoggerType::q4Mu}};
         // Every way on saving after the editors; the other ways of choosing
         // with one save of each kind.
         const QStringList afters{"save", "cut off, save", "unit changed, cut off, save", "save as",
@@ -989,7 +1004,7 @@ private slots:
                                  "unit changed, save and update", "interval typed, save",
                                  "interval typed, save and update"};
         const QStringList fewer{"unit changed, cut off, save", "save as", "unit changed, save and update"};
-        for (const auto &[family, type] : families)
+        for (const auto &[family, type] : RangedFamilies())
             for (bool plugged : {false, true})
                 for (const char *way : {"editors", "graph set start and stop", "cut twice, editors"})
                     for (const QString &after : way == QLatin1String("editors") ? afters : fewer)
@@ -1011,15 +1026,9 @@ private slots:
         // The first bookmark on sample 9, the last of the range chosen.
         r.image[r.layout.bookmarks + 1] = char(9);
         FakeVolumes volumes;
-        if (type >= 0) {
-            PlugAndShow(&volumes, type, r);
-            if (QTest::currentTestFailed())
-                return;
-        } else {
-            const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
-            QVERIFY(WriteFile(path, r.image));
-            Open(path);
-        }
+        PlugOrOpen(&volumes, type, r);
+        if (QTest::currentTestFailed())
+            return;
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         auto secs = [&at](int sample) { return double(at(sample).toSecsSinceEpoch()); };
         if (way.startsWith(QLatin1String("cut twice"))) {
@@ -1121,13 +1130,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("type");  // plugged in as this family, else opened as a data file
         QTest::addColumn<bool>("update");
-        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
-                                                       {"uTote", LoggerType::uTote},
-                                                       {"q4LcdMu", LoggerType::q4LcdMu},
-                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
-                                                       {"q4Mu", LoggerType::q4Mu},
-                                                       {"q4Mu HT", LoggerType::q4Mu}};
-        for (const auto &[family, type] : families)
+        for (const auto &[family, type] : RangedFamilies())
             for (bool plugged : {false, true})
                 for (bool update : {false, true})
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
@@ -1143,15 +1146,9 @@ private slots:
         m_wrong.clear();
         const Recording r = Family(family);
         FakeVolumes volumes;
-        if (type >= 0) {
-            PlugAndShow(&volumes, type, r);
-            if (QTest::currentTestFailed())
-                return;
-        } else {
-            const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
-            QVERIFY(WriteFile(path, r.image));
-            Open(path);
-        }
+        PlugOrOpen(&volumes, type, r);
+        if (QTest::currentTestFailed())
+            return;
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         Form()->m_widgetGraph->xAxis->setRange(double(at(7).toSecsSinceEpoch()) - 5,
                                                double(at(10).toSecsSinceEpoch()) + 5);

@@ -434,6 +434,21 @@ class TestReportMatchesDataPage : public QObject
         return App()->m_currentChild == trip;
     }
 
+    // The second trip shown (4.40, 4.60 and 4.80 °C at 13:03 to 13:05), its
+    // graph's range then set to the data of 13:04 and 13:05; *tripStart is
+    // the time of the trip's first reading.
+    bool CutSecondTrip(QDateTime *tripStart)
+    {
+        if (!ShowTrip(1) || App()->m_loggers.at(0).dataY.value(0) != QList<double>{4.4, 4.6, 4.8})
+            return false;
+        *tripStart = App()->m_loggers.at(0).startTime;
+        const double first = double(tripStart->toSecsSinceEpoch());
+        m_window->ui->m_widgetGraph->xAxis->setRange(first + 60 - 5, first + 120 + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        return App()->m_loggers.at(0).dataY.value(0) == QList<double>{4.6, 4.8};
+    }
+
     // The reassessment start ticked and set on the Data page, from minutes
     // after the start of what is shown, and the stop too unless until is -1.
     void ChooseRange(int from, int until)
@@ -1663,15 +1678,10 @@ private slots:
         QFETCH(bool, graph);
         FakeVolumes volumes;
         QVERIFY(ShowPluggedTrips(&volumes));
-        QVERIFY(ShowTrip(1));
+        QDateTime tripStart;
+        QVERIFY(CutSecondTrip(&tripStart));
         Ui::MainWindow *form = m_window->ui;
-        const QDateTime tripStart = App()->m_loggers.at(0).startTime;
-        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
         auto at = [&tripStart](int minutes) { return double(tripStart.addSecs(60 * minutes).toSecsSinceEpoch()); };
-        form->m_widgetGraph->xAxis->setRange(at(1) - 5, at(2) + 5);
-        m_window->SetGraphRange2Data(true);
-        m_window->UpdateControls();
-        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.6, 4.8}));
         if (graph) {
             // Just after 13:05: the record under the mouse is the nearest one.
             m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(at(2) + 10)), 200);
@@ -1717,14 +1727,10 @@ private slots:
         FakeVolumes volumes;
         QTemporaryDir folder;
         QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
-        QVERIFY(ShowTrip(1));
+        QDateTime tripStart;
+        QVERIFY(CutSecondTrip(&tripStart));
         Ui::MainWindow *form = m_window->ui;
-        const QDateTime tripStart = App()->m_loggers.at(0).startTime;
         auto at = [&tripStart](int minutes) { return double(tripStart.addSecs(60 * minutes).toSecsSinceEpoch()); };
-        form->m_widgetGraph->xAxis->setRange(at(1) - 5, at(2) + 5);
-        m_window->SetGraphRange2Data(true);
-        m_window->UpdateControls();
-        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.6, 4.8}));
         if (graph) {
             for (int minute : {1, 2}) {
                 // Just after the reading: the record under the mouse is the nearest one.
