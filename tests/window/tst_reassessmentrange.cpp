@@ -376,6 +376,8 @@ class TestReassessmentRange : public QObject
             m_wrong << QStringLiteral("reports: ") + pdfs.join(' ');
             return;
         }
+        PdfCheck::KeepCopy(folder + QLatin1Char('/') + pdfs.first(),
+                           QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_")));
         const QString text = PdfCheck::LayoutText(folder + QLatin1Char('/') + pdfs.first());
         const QDateTime first = r.start.addSecs(60 * r.first);
         QString started;
