@@ -148,6 +148,15 @@ Recording Family(const QString &name)
     return r;
 }
 
+// Every family with a stored range, one of each kind of recording, with the
+// family a volume plugged in is read as.
+QList<QPair<const char *, int>> RangedFamilies()
+{
+    return {{"q4Lcd", LoggerType::q4Lcd},     {"uTote", LoggerType::uTote},
+            {"q4LcdMu", LoggerType::q4LcdMu}, {"q4LcdMu two channels", LoggerType::q4LcdMu},
+            {"q4Mu", LoggerType::q4Mu},       {"q4Mu HT", LoggerType::q4Mu}};
+}
+
 quint16 U16At(const QByteArray &b, int at)
 {
     return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8);
@@ -307,6 +316,18 @@ class TestReassessmentRange : public QObject
         m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         m_window->UpdateControls();
     }
+    // The family's recording plugged in as type, or for -1 written as a data
+    // file and opened; shown alone on the graph.
+    void PlugOrOpen(FakeVolumes *volumes, int type, const Recording &r)
+    {
+        if (type >= 0) {
+            PlugAndShow(volumes, type, r);
+            return;
+        }
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+    }
     // The family's recording with its stored range, written and opened, and
     // what the window shows of it checked.
     Recording OpenWithRange(const QString &family)
@@ -355,6 +376,8 @@ class TestReassessmentRange : public QObject
             m_wrong << QStringLiteral("reports: ") + pdfs.join(' ');
             return;
         }
+        PdfCheck::KeepCopy(folder + QLatin1Char('/') + pdfs.first(),
+                           QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_")));
         const QString text = PdfCheck::LayoutText(folder + QLatin1Char('/') + pdfs.first());
         const QDateTime first = r.start.addSecs(60 * r.first);
         QString started;
@@ -960,6 +983,307 @@ private slots:
         Expect(QStringLiteral("first shown"), Shown().startTime, at(5));
         Expect(QStringLiteral("samples"), int(Shown().dataY.first().size()), 10);
         Expect(QStringLiteral("bookmarks"), bookmarks(), QStringLiteral("2"));
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A range chosen on a graph cut to the data of samples 7 to 10, on a data
+    // file opened cut to its stored range 5..14 and on a plugged-in logger:
+    // whatever comes after (a unit change, the cut ended, File > Save, Save
+    // As to a new name, "Save and Update Data"), the file written holds the
+    // whole recording with the range chosen, 7..9, and its bookmarks, and
+    // opened again it shows samples 7 to 9 with the bookmark on sample 9,
+    // on the Data page and in the report.
+    void rangeChosenOnGraphCutSaved_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");  // plugged in as this family, else opened as a data file
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("after");
+        // Every way on saving after the editors; the other ways of choosing
+        // with one save of each kind.
+        const QStringList afters{"save", "cut off, save", "unit changed, cut off, save", "save as",
+                                 "unit changed, save as", "save as, save and update", "save and update",
+                                 "unit changed, save and update", "interval typed, save",
+                                 "interval typed, save and update"};
+        const QStringList fewer{"unit changed, cut off, save", "save as", "unit changed, save and update"};
+        for (const auto &[family, type] : RangedFamilies())
+            for (bool plugged : {false, true})
+                for (const char *way : {"editors", "graph set start and stop", "cut twice, editors"})
+                    for (const QString &after : way == QLatin1String("editors") ? afters : fewer)
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4")
+                                                     .arg(QLatin1String(family),
+                                                          QLatin1String(plugged ? "plugged" : "opened"),
+                                                          QLatin1String(way), after)))
+                            << QString::fromLatin1(family) << (plugged ? type : -1) << QString::fromLatin1(way)
+                            << after;
+    }
+    void rangeChosenOnGraphCutSaved()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        QFETCH(QString, after);
+        m_wrong.clear();
+        Recording r = Family(family);
+        // The first bookmark on sample 9, the last of the range chosen.
+        r.image[r.layout.bookmarks + 1] = char(9);
+        FakeVolumes volumes;
+        PlugOrOpen(&volumes, type, r);
+        if (QTest::currentTestFailed())
+            return;
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        auto secs = [&at](int sample) { return double(at(sample).toSecsSinceEpoch()); };
+        if (way.startsWith(QLatin1String("cut twice"))) {
+            Form()->m_widgetGraph->xAxis->setRange(secs(6) - 5, secs(12) + 5);
+            m_window->SetGraphRange2Data(true);
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        }
+        Form()->m_widgetGraph->xAxis->setRange(secs(7) - 5, secs(10) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        QVERIFY(Shown().rangeToData);
+        if (way.endsWith(QLatin1String("editors"))) {
+            for (QCheckBox *box : {Form()->m_checkBoxReassessmentStart, Form()->m_checkBoxReassessmentStop})
+                if (!box->isChecked()) {
+                    box->setChecked(true);
+                    if (box == Form()->m_checkBoxReassessmentStart)
+                        m_window->on_m_checkBoxReassessmentStart_clicked();
+                    else
+                        m_window->on_m_checkBoxReassessmentStop_clicked();
+                }
+            Form()->m_dateTimeEditReassessmentStart->setDateTime(at(7));
+            Form()->m_dateTimeEditReassessmentStop->setDateTime(at(9));
+        } else {
+            // Just after the reading: the record under the mouse is the nearest one.
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            for (int sample : {7, 9}) {
+                m_window->m_graphMousePoint =
+                    QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(secs(sample) + 10)), 200);
+                if (sample == 7)
+                    m_window->SetReassessmentStart();
+                else
+                    m_window->SetReassessmentStop();
+            }
+        }
+        int s = -1;
+        int t = -1;
+        Shown().m_driver->StoredReassessmentRange(&s, &t);
+        Expect(QStringLiteral("chosen:"), QStringLiteral("%1..%2").arg(s).arg(t), QStringLiteral("7..9"));
+        Expect(QStringLiteral("chosen, start editor:"), Form()->m_dateTimeEditReassessmentStart->dateTime(), at(7));
+        Expect(QStringLiteral("chosen, stop editor:"), Form()->m_dateTimeEditReassessmentStop->dateTime(), at(9));
+        if (after.startsWith(QLatin1String("unit changed"))) {
+            for (const bool celsius : {false, true}) {
+                App()->m_settings.modeCelsius = celsius;
+                m_window->DecodeAllRecords();
+                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+                m_window->UpdateControls();
+            }
+        }
+        if (after.startsWith(QLatin1String("interval typed"))) {
+            // An interval for the next recording: the readings keep theirs.
+            QDateTimeEdit *interval = Form()->m_dateTimeEditConfInterval;
+            interval->setDateTime(LoggerClock::Sec2TimeControl(600));
+            emit interval->editingFinished();
+            QCoreApplication::processEvents();
+        }
+        if (after.contains(QLatin1String("cut off")))
+            m_window->SetGraphRange2Data(false);
+        QString saved;
+        if (after.contains(QLatin1String("save as"))) {
+            saved = m_dir->filePath(QStringLiteral("chosen.vxl"));
+            TestKit::Prompts().AnswerFile(saved);
+            m_window->on_m_actionSave_As_triggered();
+            // The timer's refresh that follows.
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        if (after.endsWith(QLatin1String("save and update"))) {
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+            saved = SavedPath();
+        } else if (!after.endsWith(QLatin1String("save as"))) {
+            m_window->on_m_actionSave_triggered();
+            saved = SavedPath();
+        }
+        Expect(QStringLiteral("prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+        Recording chosen = r;
+        chosen.first = 7;
+        chosen.last = 9;
+        CheckSaved(chosen, saved);
+        const QByteArray file = ReadFile(saved);
+        Expect(QStringLiteral("saved bookmarks:"),
+               QStringLiteral("%1: %2 %3")
+                   .arg(int(quint8(file.at(r.layout.bookmarks))))
+                   .arg(U16At(file, r.layout.bookmarks + 1))
+                   .arg(U16At(file, r.layout.bookmarks + 3)),
+               QStringLiteral("2: 9 16"));
+        if (after.endsWith(QLatin1String("save and update")))
+            CheckShown(chosen, "updated:");
+        Open(saved);
+        CheckShown(chosen, "opened again:");
+        CheckReport(chosen);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A start chosen at sample 8 on a graph cut to the data of samples 7 to
+    // 10, the stop unticked: the range runs to the end of the whole recording,
+    // not of the cut. File > Save and "Save and Update Data" write 8..19 and
+    // the file opened again shows samples 8 to 19.
+    void startAloneOnGraphCutSaved_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");  // plugged in as this family, else opened as a data file
+        QTest::addColumn<bool>("update");
+        for (const auto &[family, type] : RangedFamilies())
+            for (bool plugged : {false, true})
+                for (bool update : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(family), QLatin1String(plugged ? "plugged" : "opened"),
+                                                      QLatin1String(update ? "save and update" : "save"))))
+                        << QString::fromLatin1(family) << (plugged ? type : -1) << update;
+    }
+    void startAloneOnGraphCutSaved()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(bool, update);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        FakeVolumes volumes;
+        PlugOrOpen(&volumes, type, r);
+        if (QTest::currentTestFailed())
+            return;
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        Form()->m_widgetGraph->xAxis->setRange(double(at(7).toSecsSinceEpoch()) - 5,
+                                               double(at(10).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        if (!Form()->m_checkBoxReassessmentStart->isChecked()) {
+            Form()->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+        }
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(at(8));
+        if (Form()->m_checkBoxReassessmentStop->isChecked()) {
+            Form()->m_checkBoxReassessmentStop->setChecked(false);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            Expect(QStringLiteral("stop editor:"), Form()->m_dateTimeEditReassessmentStop->dateTime(),
+                   at(r.samples - 1));
+        }
+        TestKit::Prompts().Clear();
+        if (update)
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        else
+            m_window->on_m_actionSave_triggered();
+        Expect(QStringLiteral("prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+        Expect(QStringLiteral("saved range:"),
+               QStringLiteral("%1..%2").arg(U16At(file, r.layout.first)).arg(U16At(file, r.layout.last)),
+               QStringLiteral("8..%1").arg(r.samples - 1));
+        Open(SavedPath());
+        Expect(QStringLiteral("opened again, first:"), Shown().startTime, at(8));
+        Expect(QStringLiteral("opened again, samples:"), int(Shown().dataY.first().size()), r.samples - 8);
+        Expect(QStringLiteral("opened again, first value:"), Shown().dataY.first().value(0), r.celsius.at(8));
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // Two data files of one family opened, each with its stored range 5..14:
+    // the graph of one of them cut to the data of samples 7 to 10, the range
+    // 7..9 chosen on the first, the unit changed or not, then "Apply to All".
+    // Both files written hold their whole recordings with the range 7..9 and
+    // their bookmarks, and each opened again shows samples 7 to 9.
+    void applyToAllWithOneGraphCut_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("cut");  // the logger whose graph is cut
+        QTest::addColumn<bool>("unitChange");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu HT"})
+            for (int cut : {0, 1})
+                for (bool unitChange : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 cut%3")
+                                                 .arg(QLatin1String(family),
+                                                      QLatin1String(cut == 0 ? "the one chosen on" : "the other"),
+                                                      QLatin1String(unitChange ? ", unit changed" : ""))))
+                        << QString::fromLatin1(family) << cut << unitChange;
+    }
+    void applyToAllWithOneGraphCut()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, cut);
+        QFETCH(bool, unitChange);
+        m_wrong.clear();
+        Recording r = Family(family);
+        // The first bookmark on sample 9, the last of the range chosen.
+        r.image[r.layout.bookmarks + 1] = char(9);
+        QStringList paths;
+        for (const char *serial : {"AA000001", "BB000002"}) {
+            QByteArray image = r.image;
+            // The serial number field lies just before the description in every family.
+            image.replace(r.layout.description - 17, 8, serial);
+            paths << m_dir->filePath(QStringLiteral("%1.vxl").arg(QLatin1String(serial)));
+            QVERIFY(WriteFile(paths.last(), image));
+        }
+        App()->m_loggers.clear();
+        m_window->LoadFile(paths);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        // The timer's refresh builds the logger tree.
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        auto select = [this, tree](int index) {
+            tree->clearSelection();
+            tree->topLevelItem(index)->setSelected(true);
+            Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+        };
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        select(cut);
+        QCOMPARE(App()->m_currentLogger, cut);
+        Form()->m_widgetGraph->xAxis->setRange(double(at(7).toSecsSinceEpoch()) - 5,
+                                               double(at(10).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        if (cut != 0)
+            select(0);
+        QCOMPARE(App()->m_currentLogger, 0);
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(at(7));
+        Form()->m_dateTimeEditReassessmentStop->setDateTime(at(9));
+        if (unitChange) {
+            for (const bool celsius : {false, true}) {
+                App()->m_settings.modeCelsius = celsius;
+                m_window->DecodeAllRecords();
+                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+                m_window->UpdateControls();
+            }
+        }
+        // Still cut when the range is applied to all.
+        QVERIFY(App()->m_loggers.at(cut).rangeToData);
+        if (family != QLatin1String("uTote"))
+            QCOMPARE(App()->m_loggers.at(cut).startTime, at(7));
+        TestKit::Prompts().Clear();
+        m_window->on_m_pushButtonReassessmentApplyToAll_clicked();
+        Expect(QStringLiteral("prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+        QStringList saved;
+        for (const loggerStruct &logger : App()->m_loggers)
+            saved << logger.m_driver->SavedFilePath();
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+        QCOMPARE(saved.size(), 2);
+        Recording chosen = r;
+        chosen.first = 7;
+        chosen.last = 9;
+        for (const QString &path : saved) {
+            const QString name = QFileInfo(path).fileName();
+            const QByteArray file = ReadFile(path);
+            CheckSaved(chosen, path);
+            Expect(name + QStringLiteral(" saved bookmarks:"),
+                   QStringLiteral("%1: %2 %3")
+                       .arg(int(quint8(file.size() > r.layout.bookmarks ? file.at(r.layout.bookmarks) : 0)))
+                       .arg(U16At(file, r.layout.bookmarks + 1))
+                       .arg(U16At(file, r.layout.bookmarks + 3)),
+                   QStringLiteral("2: 9 16"));
+        }
+        for (const QString &path : saved) {
+            Open(path);
+            CheckShown(chosen, qPrintable(QFileInfo(path).fileName() + QStringLiteral(" opened again:")));
+        }
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 

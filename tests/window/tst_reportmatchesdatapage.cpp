@@ -434,6 +434,21 @@ class TestReportMatchesDataPage : public QObject
         return App()->m_currentChild == trip;
     }
 
+    // The second trip shown (4.40, 4.60 and 4.80 °C at 13:03 to 13:05), its
+    // graph's range then set to the data of 13:04 and 13:05; *tripStart is
+    // the time of the trip's first reading.
+    bool CutSecondTrip(QDateTime *tripStart)
+    {
+        if (!ShowTrip(1) || App()->m_loggers.at(0).dataY.value(0) != QList<double>{4.4, 4.6, 4.8})
+            return false;
+        *tripStart = App()->m_loggers.at(0).startTime;
+        const double first = double(tripStart->toSecsSinceEpoch());
+        m_window->ui->m_widgetGraph->xAxis->setRange(first + 60 - 5, first + 120 + 5);
+        m_window->SetGraphRange2Data(true);
+        m_window->UpdateControls();
+        return App()->m_loggers.at(0).dataY.value(0) == QList<double>{4.6, 4.8};
+    }
+
     // The reassessment start ticked and set on the Data page, from minutes
     // after the start of what is shown, and the stop too unless until is -1.
     void ChooseRange(int from, int until)
@@ -1668,15 +1683,10 @@ private slots:
         QFETCH(bool, graph);
         FakeVolumes volumes;
         QVERIFY(ShowPluggedTrips(&volumes));
-        QVERIFY(ShowTrip(1));
+        QDateTime tripStart;
+        QVERIFY(CutSecondTrip(&tripStart));
         Ui::MainWindow *form = m_window->ui;
-        const QDateTime tripStart = App()->m_loggers.at(0).startTime;
-        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
         auto at = [&tripStart](int minutes) { return double(tripStart.addSecs(60 * minutes).toSecsSinceEpoch()); };
-        form->m_widgetGraph->xAxis->setRange(at(1) - 5, at(2) + 5);
-        m_window->SetGraphRange2Data(true);
-        m_window->UpdateControls();
-        QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.6, 4.8}));
         if (graph) {
             // Just after 13:04: the record under the mouse is the nearest one.
             m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(at(1) + 10)), 200);
@@ -1696,6 +1706,106 @@ private slots:
         QCOMPARE(from, 4);
         QCOMPARE(until, 0);
         QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(60));
+    }
+
+    // The same cut of the second trip to 13:04 and 13:05, a start chosen
+    // there at 13:04 and the stop at 13:05, the unit changed to °F (and back
+    // or not) while the cut trip is shown: the whole recording shown again and
+    // saved by File > Save holds its six readings with the range 4..5, and
+    // opened again it shows 4.60 and 4.80 °C from 13:04 on, on the Data page
+    // and in the report.
+    void rangeOnTripCutToDataSaved_data()
+    {
+        QTest::addColumn<bool>("graph");
+        QTest::addColumn<int>("units");  // unit changes while the cut trip is shown: none, to °F, to °F and back
+        for (bool graph : {false, true})
+            for (int units : {0, 1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QLatin1String(graph ? "graph set start and stop" : "editors"),
+                    QLatin1String(units == 0 ? "no unit change" : units == 1 ? "to F" : "to F and back"))))
+                    << graph << units;
+    }
+    void rangeOnTripCutToDataSaved()
+    {
+        QFETCH(bool, graph);
+        QFETCH(int, units);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QDateTime tripStart;
+        QVERIFY(CutSecondTrip(&tripStart));
+        Ui::MainWindow *form = m_window->ui;
+        auto at = [&tripStart](int minutes) { return double(tripStart.addSecs(60 * minutes).toSecsSinceEpoch()); };
+        if (graph) {
+            for (int minute : {1, 2}) {
+                // Just after the reading: the record under the mouse is the nearest one.
+                m_window->m_graphMousePoint =
+                    QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(at(minute) + 10)), 200);
+                if (minute == 1)
+                    m_window->SetReassessmentStart();
+                else
+                    m_window->SetReassessmentStop();
+            }
+        } else {
+            form->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            form->m_dateTimeEditReassessmentStart->setDateTime(tripStart.addSecs(60));
+            form->m_checkBoxReassessmentStop->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            form->m_dateTimeEditReassessmentStop->setDateTime(tripStart.addSecs(120));
+        }
+        for (int u = 0; u < units; ++u) {
+            App()->m_settings.modeCelsius = u == 1;
+            m_window->DecodeAllRecords();
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            // Still the trip, each reading at its own time in the unit shown;
+            // the graph drawn again shows the trip whole and says the cut ended.
+            const loggerStruct &shown = App()->m_loggers.at(0);
+            QCOMPARE(App()->m_currentChild, 1);
+            const QList<double> times = shown.dataX.value(0);
+            const QList<double> values = shown.dataY.value(0);
+            QCOMPARE(values.size(), times.size());
+            QCOMPARE(shown.rangeToData != 0, values.size() == 2);
+            QCOMPARE(shown.startTime.toSecsSinceEpoch(), qint64(times.value(0)));
+            for (int i = 0; i < values.size(); ++i) {
+                // The trip's readings: 4.40 °C at 13:03, then 0.20 °C more a minute.
+                const double celsius = 4.4 + 0.2 * qRound((times.at(i) - at(0)) / 60.0);
+                QCOMPARE(QString::number(values.at(i), 'f', 2),
+                         QString::number(u == 0 ? celsius * 9.0 / 5.0 + 32.0 : celsius, 'f', 2));
+            }
+        }
+        QVERIFY(ShowTrip(-1));
+        int from = -1;
+        int until = -1;
+        QVERIFY(App()->m_loggers.at(0).m_driver->ReassessmentRange(&from, &until));
+        QCOMPARE(QStringLiteral("%1..%2").arg(from).arg(until), QStringLiteral("4..5"));
+        App()->m_settings.modeCelsius = true;
+        m_window->DecodeAllRecords();
+        QVERIFY(SaveAndOpen(folder));
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        const QByteArray file = ReportFixture::ReadAll(folder.filePath(saved.first()));
+        auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
+        QCOMPARE(u16(64), 6);
+        QCOMPARE(int(file.at(248) & 1), 1);
+        QCOMPARE(QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284)), QStringLiteral("4..5"));
+        Pump();
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, 1);
+        const loggerStruct &opened = App()->m_loggers.at(1);
+        QCOMPARE(opened.startTime, tripStart.addSecs(60));
+        QCOMPARE(opened.dataY.value(0), (QList<double>{4.6, 4.8}));
+        m_window->UpdateControls();
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(60));
+        QCOMPARE(form->m_dateTimeEditReassessmentStop->dateTime(), tripStart.addSecs(120));
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(DataPage(QStringLiteral("Total Records:"), 0), QStringLiteral("2"));
+        QTemporaryDir reports;
+        const QStringList report = ReportStatistics(reports);
+        QCOMPARE(report.value(0), QStringLiteral("+4.80°C"));
+        QCOMPARE(report.value(1), QStringLiteral("+4.60°C"));
     }
 
     void rangeKeptOnTripOfOpenedFile()
