@@ -963,6 +963,171 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
+    // Cuts to the graph's range, one over another, unit changes between them
+    // and unticking, on a data file opened cut to its stored range 5..14 and
+    // on a plugged-in logger shown whole; bookmarks on samples 7 and 16 (4 and
+    // 7 of the wrapped recording). After each step the readings shown, their
+    // times and the bookmarks on the graph and in the data table are those of
+    // the whole recording's samples the step shows; File > Save keeps the
+    // bookmarks in the header and the file opened again shows them.
+    void graphCutsAndBookmarks_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("steps");
+        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
+                                                       {"q4LcdMu", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
+                                                       {"q4Mu", LoggerType::q4Mu},
+                                                       {"q4Mu HT", LoggerType::q4Mu}};
+        const char *fileFlows[] = {"cut 6..12, cut 7..9, untick, save",
+                                   "cut 6..12, F, cut 7..9, C, untick, save",
+                                   "cut 6..12, cut 8..9, F, untick, C, save",
+                                   "cut 7..7, F, C, untick, save",
+                                   "cut 5..7, F, C, untick, save",
+                                   "cut 12..14, F, untick, C, save"};
+        const char *pluggedFlows[] = {"cut 3..9, cut 5..7, untick, save",
+                                      "cut 3..9, F, cut 5..7, C, untick, save",
+                                      "cut 7..7, F, untick, C, save",
+                                      "cut 16..19, F, C, untick, save",
+                                      "cut 3..7, cut 7..7, F, C, untick, save"};
+        for (const auto &[family, type] : families) {
+            for (const char *flow : fileFlows)
+                QTest::newRow(qPrintable(QStringLiteral("%1, file: %2").arg(QLatin1String(family), QLatin1String(flow))))
+                    << QString::fromLatin1(family) << type << false << QString::fromLatin1(flow);
+            for (const char *flow : pluggedFlows)
+                QTest::newRow(qPrintable(QStringLiteral("%1, plugged: %2").arg(QLatin1String(family), QLatin1String(flow))))
+                    << QString::fromLatin1(family) << type << true << QString::fromLatin1(flow);
+        }
+        for (const char *flow : {"cut 3..5, cut 4..4, F, untick, C, save", "cut 4..5, F, C, untick, save"})
+            QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, file: %1").arg(QLatin1String(flow))))
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << false << QString::fromLatin1(flow);
+        for (const char *flow : {"cut 2..8, cut 4..6, untick, save", "cut 2..8, F, cut 7..7, C, untick, save",
+                                 "cut 7..9, F, C, untick, save"})
+            QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, plugged: %1").arg(QLatin1String(flow))))
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << true << QString::fromLatin1(flow);
+    }
+    void graphCutsAndBookmarks()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(bool, plugged);
+        QFETCH(QString, steps);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        const QList<int> wholeBookmarks{r.first + 2, r.last + 2};
+        FakeVolumes volumes;
+        if (plugged) {
+            PlugAndShow(&volumes, type, r);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            OpenWithRange(family);
+            QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
+        }
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        const int baseFirst = plugged ? 0 : r.first;
+        const int baseLast = plugged ? r.samples - 1 : r.last;
+        int lo = baseFirst;
+        int hi = baseLast;
+        bool celsius = true;
+        const bool ambient = family == QLatin1String("q4Mu HT");
+        // The window shows whole samples lo..hi: times, readings, bookmarks on
+        // the record and the data table's arrows.
+        auto check = [&](const QString &when, bool table) {
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            const loggerStruct &logger = Shown();
+            Expect(when + QStringLiteral(" first shown"), logger.startTime, at(lo));
+            QStringList values, wanted, marks, wantedMarks;
+            for (double v : logger.dataY.first().mid(0, hi - lo + 1))
+                values << QString::number(qRound(v * 100));
+            for (int i = lo; i <= hi; ++i)
+                wanted << QString::number(qRound((celsius ? r.celsius.at(i) : r.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
+            Expect(when + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
+            Expect(when + QStringLiteral(" record count"), logger.recordCount, (hi - lo + 1) * r.layout.wordsPerSample);
+            for (int i = 0; i < logger.markerCount; ++i)
+                marks << QString::number(logger.markerIndex[i]);
+            QList<double> arrowed;
+            for (int b : wholeBookmarks)
+                if (b >= lo && b <= hi) {
+                    wantedMarks << QString::number(b - lo);
+                    arrowed << r.celsius.at(b);
+                    if (ambient)
+                        arrowed << (2500 + 10 * b) / 100.0;
+                }
+            Expect(when + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
+            if (table && celsius) {
+                if (!ShowDataTab(m_window.get(), QSize(1280, 900))) {
+                    m_wrong << when + QStringLiteral(" no table");
+                } else {
+                    QStringList cells;
+                    QTableWidget *t = Form()->m_tableWidgetTable;
+                    for (int row = 0; row < t->rowCount(); ++row)
+                        for (int c = 0; c < t->columnCount(); ++c)
+                            if (t->item(row, c))
+                                cells << t->item(row, c)->text();
+                    QStringList got, want;
+                    for (double v : ArrowedTemperatures(cells))
+                        got << QString::number(v);
+                    for (double v : arrowed)
+                        want << QString::number(v);
+                    Expect(when + QStringLiteral(" table arrows"), got.join(' '), want.join(' '));
+                }
+                Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            }
+        };
+        static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
+        for (const QString &raw : steps.split(QStringLiteral(", "))) {
+            const QString step = raw.trimmed();
+            const QRegularExpressionMatch cut = cutStep.match(step);
+            if (cut.hasMatch()) {
+                const int a = cut.captured(1).toInt();
+                const int b = cut.captured(2).toInt();
+                Form()->m_widgetGraph->xAxis->setRange(double(at(a).toSecsSinceEpoch()) - 5,
+                                                       double(at(b).toSecsSinceEpoch()) + 5);
+                m_window->SetGraphRange2Data(true);
+                lo = a;
+                hi = b;
+            } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
+                celsius = step == QLatin1String("C");
+                App()->m_settings.modeCelsius = celsius;
+                m_window->DecodeAllRecords();
+            } else if (step == QLatin1String("untick")) {
+                m_window->SetGraphRange2Data(false);
+                lo = baseFirst;
+                hi = baseLast;
+            } else if (step == QLatin1String("save")) {
+                m_window->on_m_actionSave_triggered();
+                const QString saved = SavedPath();
+                const QByteArray file = ReadFile(saved);
+                if (file.size() <= 512) {
+                    m_wrong << QStringLiteral("save: no file");
+                    break;
+                }
+                QStringList header;
+                for (int i = 0; i < quint8(file.at(r.layout.bookmarks)); ++i)
+                    header << QString::number(U16At(file, r.layout.bookmarks + 1 + 2 * i));
+                Expect(QStringLiteral("saved bookmarks"), header.join(' '),
+                       QStringLiteral("%1 %2").arg(wholeBookmarks.at(0)).arg(wholeBookmarks.at(1)));
+                Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+                Expect(QStringLiteral("saved start clock:"), file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
+                if (!plugged)
+                    CheckSaved(r, saved);
+                check(QStringLiteral("after save:"), false);
+                Open(saved);
+                // A logger read from its volume is saved whole, without a stored range.
+                const bool ranged = file.at(r.layout.flags) & 1;
+                lo = ranged ? U16At(file, r.layout.first) : 0;
+                hi = ranged && U16At(file, r.layout.last) ? U16At(file, r.layout.last) : r.samples - 1;
+            }
+            check(step + QLatin1Char(':'), true);
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A start alone, the stop unticked, runs to the end of the recording: on
     // the whole recording and on one opened cut to its stored range, File >
     // Save and "Save and Update Data" write it with the recording's last
