@@ -1128,6 +1128,135 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
+    // A q4LcdMu recording in trips: samples 2 to 8 and 10 to 17 of 20 are
+    // marked, bookmarks on samples 12 and 16, both in the second trip. The
+    // second trip (or the whole recording) shown, its graph's range set to
+    // the data of samples 12 to 15, the unit changed, unticked and the whole
+    // recording shown, then saved and opened again: each step shows its
+    // readings at their times with the bookmarks on their own readings, also
+    // in the data table, and the file keeps them in its header.
+    void tripCutAndBookmarks_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<int>("trip");
+        for (bool plugged : {true, false})
+            for (int trip : {1, -1})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(plugged ? "plugged" : "file"),
+                                                                      QLatin1String(trip < 0 ? "whole recording" : "trip 2"))))
+                    << plugged << trip;
+    }
+    void tripCutAndBookmarks()
+    {
+        QFETCH(bool, plugged);
+        QFETCH(int, trip);
+        m_wrong.clear();
+        App()->m_settings.modeHRLEnable = 1;
+        Recording r = Family(QStringLiteral("q4LcdMu"));
+        QList<quint16> words;
+        for (int i = 0; i < r.samples; ++i)
+            words << quint16(Word(i) | ((i >= 2 && i <= 8) || (i >= 10 && i <= 17) ? 0x8000 : 0));
+        Bytes b = Q4LcdMuImage::Header(words);
+        b.U32LE(248, 1u << 5).U8(291, 2).U16LE(292, 12).U16LE(294, 16);
+        r.image = b;
+        FakeVolumes volumes;
+        if (plugged) {
+            PlugAndShow(&volumes, LoggerType::q4LcdMu, r);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            const QString path = m_dir->filePath(QStringLiteral("trips.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+        }
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        auto showTrip = [&](int trip) {
+            QTreeWidgetItem *item = tree->topLevelItem(0);
+            if (!item || item->childCount() != 2)
+                return false;
+            item->setExpanded(true);
+            // Clicked: the item becomes the current one and the one selected.
+            tree->clearSelection();
+            tree->setCurrentItem(trip < 0 ? item : item->child(trip));
+            return App()->m_currentChild == trip;
+        };
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        bool celsius = true;
+        auto check = [&](const QString &when, int lo, int hi) {
+            const loggerStruct &logger = Shown();
+            Expect(when + QStringLiteral(" first shown"), logger.startTime, at(lo));
+            QStringList values, wanted, marks, wantedMarks;
+            for (double v : logger.dataY.first())
+                values << QString::number(qRound(v * 100));
+            for (int i = lo; i <= hi; ++i)
+                wanted << QString::number(qRound((celsius ? r.celsius.at(i) : r.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
+            Expect(when + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
+            for (int i = 0; i < logger.markerCount; ++i)
+                marks << QString::number(logger.markerIndex[i]);
+            QList<double> arrowed;
+            for (int m : {12, 16})
+                if (m >= lo && m <= hi) {
+                    wantedMarks << QString::number(m - lo);
+                    arrowed << r.celsius.at(m);
+                }
+            Expect(when + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
+            if (!celsius)
+                return;
+            if (!ShowDataTab(m_window.get(), QSize(1280, 900))) {
+                m_wrong << when + QStringLiteral(" no table");
+                return;
+            }
+            QStringList cells;
+            QTableWidget *t = Form()->m_tableWidgetTable;
+            for (int row = 0; row < t->rowCount(); ++row)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (t->item(row, c))
+                        cells << t->item(row, c)->text();
+            QStringList got, want;
+            for (double v : ArrowedTemperatures(cells))
+                got << QString::number(v);
+            for (double v : arrowed)
+                want << QString::number(v);
+            Expect(when + QStringLiteral(" table arrows"), got.join(' '), want.join(' '));
+            Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        };
+        const int lo = trip < 0 ? 0 : 10;
+        const int hi = trip < 0 ? 19 : 17;
+        QVERIFY(showTrip(-1));
+        check(QStringLiteral("whole:"), 0, 19);
+        QVERIFY(showTrip(trip));
+        check(QStringLiteral("shown:"), lo, hi);
+        Form()->m_widgetGraph->xAxis->setRange(double(at(12).toSecsSinceEpoch()) - 5,
+                                               double(at(15).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        check(QStringLiteral("cut:"), 12, 15);
+        // The Preferences' unit change: decoded again, then drawn.
+        celsius = false;
+        App()->m_settings.modeCelsius = false;
+        m_window->DecodeAllRecords();
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        m_window->UpdateControls();
+        Expect(QStringLiteral("in F: shown"), App()->m_currentChild, trip);
+        Expect(QStringLiteral("in F: cut kept"), bool(Shown().rangeToData), true);
+        check(QStringLiteral("in F:"), Shown().rangeToData ? 12 : lo, Shown().rangeToData ? 15 : hi);
+        celsius = true;
+        App()->m_settings.modeCelsius = true;
+        m_window->DecodeAllRecords();
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        check(QStringLiteral("back in C:"), Shown().rangeToData ? 12 : lo, Shown().rangeToData ? 15 : hi);
+        m_window->SetGraphRange2Data(false);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        check(QStringLiteral("unticked:"), lo, hi);
+        QVERIFY(showTrip(-1));
+        check(QStringLiteral("whole again:"), 0, 19);
+        m_window->on_m_actionSave_triggered();
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved bookmarks"), file.mid(291, 5).toHex(), QByteArray("020c001000"));
+        Open(SavedPath());
+        QVERIFY(showTrip(trip));
+        check(QStringLiteral("opened again:"), lo, hi);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A start alone, the stop unticked, runs to the end of the recording: on
     // the whole recording and on one opened cut to its stored range, File >
     // Save and "Save and Update Data" write it with the recording's last
