@@ -148,6 +148,14 @@ Recording Family(const QString &name)
     return r;
 }
 
+QString Joined(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(' ');
+}
+
 quint16 U16At(const QByteArray &b, int at)
 {
     return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8);
@@ -981,16 +989,16 @@ private slots:
                                                        {"q4LcdMu two channels", LoggerType::q4LcdMu},
                                                        {"q4Mu", LoggerType::q4Mu},
                                                        {"q4Mu HT", LoggerType::q4Mu}};
-        const char *fileFlows[] = {"cut 6..12, cut 7..9, untick, save",
-                                   "cut 6..12, F, cut 7..9, C, untick, save",
+        const char *fileFlows[] = {"cut 6..12, cut 7..9, pdf, untick, pdf, save",
+                                   "cut 6..12, F, cut 7..9, C, pdf, untick, save",
                                    "cut 6..12, cut 8..9, F, untick, C, save",
-                                   "cut 7..7, F, C, untick, save",
+                                   "cut 7..7, F, C, pdf, untick, save",
                                    "cut 5..7, F, C, untick, save",
                                    "cut 12..14, F, untick, C, save"};
-        const char *pluggedFlows[] = {"cut 3..9, cut 5..7, untick, save",
-                                      "cut 3..9, F, cut 5..7, C, untick, save",
+        const char *pluggedFlows[] = {"cut 3..9, cut 5..7, pdf, untick, save",
+                                      "cut 3..9, F, cut 5..7, C, pdf, untick, pdf, save",
                                       "cut 7..7, F, untick, C, save",
-                                      "cut 16..19, F, C, untick, save",
+                                      "cut 16..19, F, C, pdf, untick, save",
                                       "cut 3..7, cut 7..7, F, C, untick, save"};
         for (const auto &[family, type] : families) {
             for (const char *flow : fileFlows)
@@ -1003,7 +1011,7 @@ private slots:
         for (const char *flow : {"cut 3..5, cut 4..4, F, untick, C, save", "cut 4..5, F, C, untick, save"})
             QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, file: %1").arg(QLatin1String(flow))))
                 << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << false << QString::fromLatin1(flow);
-        for (const char *flow : {"cut 2..8, cut 4..6, untick, save", "cut 2..8, F, cut 7..7, C, untick, save",
+        for (const char *flow : {"cut 2..8, cut 4..6, untick, save", "cut 2..8, F, cut 7..7, C, pdf, untick, save",
                                  "cut 7..9, F, C, untick, save"})
             QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, plugged: %1").arg(QLatin1String(flow))))
                 << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << true << QString::fromLatin1(flow);
@@ -1032,6 +1040,7 @@ private slots:
         int lo = baseFirst;
         int hi = baseLast;
         bool celsius = true;
+        int reports = 0;
         const bool ambient = family == QLatin1String("q4Mu HT");
         // The window shows whole samples lo..hi: times, readings, bookmarks on
         // the record and the data table's arrows.
@@ -1099,6 +1108,36 @@ private slots:
                 m_window->SetGraphRange2Data(false);
                 lo = baseFirst;
                 hi = baseLast;
+            } else if (step == QLatin1String("pdf")) {
+                // The report made from the view: the marks on its graph pages
+                // and its data rows.
+                QString pdf;
+                WriteReportWithDataPages(QStringLiteral("report%1").arg(++reports), &pdf);
+                if (pdf.isEmpty())
+                    return;
+                const int count = hi - lo + 1;
+                QList<int> shown;
+                for (int b : wholeBookmarks)
+                    if (b >= lo && b <= hi)
+                        shown << b - lo;
+                int graphs = 0;
+                for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
+                    const GraphCheck::Plot plot = GraphCheck::PlotOf(page);
+                    if (plot.width != 600)
+                        continue;
+                    ++graphs;
+                    QList<int> expected;
+                    for (int n : shown)
+                        expected << GraphCheck::MarkLeft(plot, n, count);
+                    Expect(QStringLiteral("report graph %1 marks").arg(graphs), Joined(GraphCheck::MarkLefts(page)),
+                           Joined(expected));
+                }
+                Expect(QStringLiteral("report graphs"), graphs > 0, true);
+                QList<int> rows;
+                for (int n : shown)
+                    rows << n + 1;
+                Expect(QStringLiteral("report rows marked"), Joined(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf)))),
+                       Joined(rows));
             } else if (step == QLatin1String("save")) {
                 m_window->on_m_actionSave_triggered();
                 const QString saved = SavedPath();
@@ -1254,6 +1293,98 @@ private slots:
         Open(SavedPath());
         QVERIFY(showTrip(trip));
         check(QStringLiteral("opened again:"), lo, hi);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // Two data files opened, each cut to its stored range 5..14 with a
+    // bookmark on sample 7: the first one's graph's range set to the data of
+    // samples 7 to 9, the other one shown and the first again, both selected
+    // and the unit changed and back, the first alone unticked. The cut stays
+    // on its own logger with its bookmark, the other keeps its whole range.
+    void graphCutWithAnotherLogger_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("q4Lcd beside q4Mu") << QStringLiteral("q4Lcd") << QStringLiteral("q4Mu");
+        QTest::newRow("q4LcdMu beside q4Lcd") << QStringLiteral("q4LcdMu") << QStringLiteral("q4Lcd");
+        QTest::newRow("q4LcdMu two channels beside q4Mu HT")
+            << QStringLiteral("q4LcdMu two channels") << QStringLiteral("q4Mu HT");
+        QTest::newRow("q4Mu beside q4LcdMu") << QStringLiteral("q4Mu") << QStringLiteral("q4LcdMu");
+        QTest::newRow("q4Mu HT beside q4LcdMu two channels")
+            << QStringLiteral("q4Mu HT") << QStringLiteral("q4LcdMu two channels");
+    }
+    void graphCutWithAnotherLogger()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, other);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        const Recording o = Family(other);
+        const QStringList paths{m_dir->filePath(QStringLiteral("first.vxl")), m_dir->filePath(QStringLiteral("other.vxl"))};
+        QVERIFY(WriteFile(paths.at(0), r.image));
+        QVERIFY(WriteFile(paths.at(1), o.image));
+        App()->m_loggers.clear();
+        m_window->LoadFile(paths);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        // The request pump builds the tree.
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        auto select = [&](const QList<int> &items) {
+            if (tree->topLevelItemCount() != 2)
+                return false;
+            tree->clearSelection();
+            for (int i : items)
+                if (i != items.last() && tree->topLevelItem(i))
+                    tree->topLevelItem(i)->setSelected(true);
+            tree->setCurrentItem(tree->topLevelItem(items.last()), 0, QItemSelectionModel::Select);
+            return App()->m_selectedLoggers.size() == items.size() && App()->m_currentLogger == items.last();
+        };
+        bool celsius = true;
+        // Logger index shows the whole samples lo..hi of recording rec.
+        auto check = [&](const QString &when, int index, const Recording &rec, int lo, int hi) {
+            const loggerStruct &logger = App()->m_loggers.at(index);
+            const QString what = when + QStringLiteral(" logger %1").arg(index + 1);
+            Expect(what + QStringLiteral(" first shown"), logger.startTime, rec.start.addSecs(60 * lo));
+            QStringList values, wanted, marks, wantedMarks;
+            for (double v : logger.dataY.first())
+                values << QString::number(qRound(v * 100));
+            for (int i = lo; i <= hi; ++i)
+                wanted << QString::number(qRound((celsius ? rec.celsius.at(i) : rec.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
+            Expect(what + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
+            for (int i = 0; i < logger.markerCount; ++i)
+                marks << QString::number(logger.markerIndex[i]);
+            for (int b : {rec.first + 2, rec.last + 2})
+                if (b >= lo && b <= hi)
+                    wantedMarks << QString::number(b - lo);
+            Expect(what + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
+            Expect(what + QStringLiteral(" cut"), bool(logger.rangeToData), lo != rec.first || hi != rec.last);
+        };
+        QVERIFY(select({0}));
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        Form()->m_widgetGraph->xAxis->setRange(double(r.start.addSecs(60 * 7).toSecsSinceEpoch()) - 5,
+                                               double(r.start.addSecs(60 * 9).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        check(QStringLiteral("cut:"), 0, r, 7, 9);
+        check(QStringLiteral("cut:"), 1, o, o.first, o.last);
+        QVERIFY(select({1}));
+        QVERIFY(select({0}));
+        check(QStringLiteral("shown again:"), 0, r, 7, 9);
+        QVERIFY(select({0, 1}));
+        for (bool c : {false, true}) {
+            celsius = c;
+            App()->m_settings.modeCelsius = c;
+            m_window->DecodeAllRecords();
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            const QString unit = QLatin1String(c ? "back in C:" : "in F:");
+            check(unit, 0, r, 7, 9);
+            check(unit, 1, o, o.first, o.last);
+        }
+        QVERIFY(select({0}));
+        m_window->SetGraphRange2Data(false);
+        check(QStringLiteral("unticked:"), 0, r, r.first, r.last);
+        check(QStringLiteral("unticked:"), 1, o, o.first, o.last);
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
