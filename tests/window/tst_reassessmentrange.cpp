@@ -1177,16 +1177,18 @@ private slots:
     void tripCutAndBookmarks_data()
     {
         QTest::addColumn<bool>("plugged");
+        QTest::addColumn<bool>("stored");  // a data file cut to its stored range 1..18
         QTest::addColumn<int>("trip");
-        for (bool plugged : {true, false})
+        for (const char *source : {"plugged", "file", "file with a stored range"})
             for (int trip : {1, -1})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(plugged ? "plugged" : "file"),
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(source),
                                                                       QLatin1String(trip < 0 ? "whole recording" : "trip 2"))))
-                    << plugged << trip;
+                    << (QByteArray(source) == "plugged") << QByteArray(source).contains("stored") << trip;
     }
     void tripCutAndBookmarks()
     {
         QFETCH(bool, plugged);
+        QFETCH(bool, stored);
         QFETCH(int, trip);
         m_wrong.clear();
         App()->m_settings.modeHRLEnable = 1;
@@ -1195,8 +1197,12 @@ private slots:
         for (int i = 0; i < r.samples; ++i)
             words << quint16(Word(i) | ((i >= 2 && i <= 8) || (i >= 10 && i <= 17) ? 0x8000 : 0));
         Bytes b = Q4LcdMuImage::Header(words);
-        b.U32LE(248, 1u << 5).U8(291, 2).U16LE(292, 12).U16LE(294, 16);
+        b.U32LE(248, 1u << 5 | (stored ? 1u : 0u)).U8(291, 2).U16LE(292, 12).U16LE(294, 16);
+        if (stored)
+            b.U16LE(282, 1).U16LE(284, 18);
         r.image = b;
+        const int wholeLo = stored ? 1 : 0;
+        const int wholeHi = stored ? 18 : 19;
         FakeVolumes volumes;
         if (plugged) {
             PlugAndShow(&volumes, LoggerType::q4LcdMu, r);
@@ -1258,10 +1264,10 @@ private slots:
             Expect(when + QStringLiteral(" table arrows"), got.join(' '), want.join(' '));
             Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
         };
-        const int lo = trip < 0 ? 0 : 10;
-        const int hi = trip < 0 ? 19 : 17;
+        const int lo = trip < 0 ? wholeLo : 10;
+        const int hi = trip < 0 ? wholeHi : 17;
         QVERIFY(showTrip(-1));
-        check(QStringLiteral("whole:"), 0, 19);
+        check(QStringLiteral("whole:"), wholeLo, wholeHi);
         QVERIFY(showTrip(trip));
         check(QStringLiteral("shown:"), lo, hi);
         Form()->m_widgetGraph->xAxis->setRange(double(at(12).toSecsSinceEpoch()) - 5,
@@ -1286,7 +1292,7 @@ private slots:
         m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         check(QStringLiteral("unticked:"), lo, hi);
         QVERIFY(showTrip(-1));
-        check(QStringLiteral("whole again:"), 0, 19);
+        check(QStringLiteral("whole again:"), wholeLo, wholeHi);
         m_window->on_m_actionSave_triggered();
         const QByteArray file = ReadFile(SavedPath());
         Expect(QStringLiteral("saved bookmarks"), file.mid(291, 5).toHex(), QByteArray("020c001000"));
