@@ -395,6 +395,34 @@ class TestReassessmentRange : public QObject
         *pdf = folder + QLatin1Char('/') + pdfs.first();
     }
 
+    // The report with its data pages made from the view: its graph pages mark
+    // the readings shown at shown of count, and so do its data rows.
+    void CheckReportMarks(const QString &name, const QList<int> &shown, int count)
+    {
+        QString pdf;
+        WriteReportWithDataPages(name, &pdf);
+        if (pdf.isEmpty())
+            return;
+        int graphs = 0;
+        for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
+            const GraphCheck::Plot plot = GraphCheck::PlotOf(page);
+            if (plot.width != 600)
+                continue;
+            ++graphs;
+            QList<int> expected;
+            for (int n : shown)
+                expected << GraphCheck::MarkLeft(plot, n, count);
+            Expect(QStringLiteral("%1 graph %2 marks").arg(name).arg(graphs), Joined(GraphCheck::MarkLefts(page)),
+                   Joined(expected));
+        }
+        Expect(name + QStringLiteral(" graphs"), graphs > 0, true);
+        QList<int> rows;
+        for (int n : shown)
+            rows << n + 1;
+        Expect(name + QStringLiteral(" rows marked"), Joined(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf)))),
+               Joined(rows));
+    }
+
 private slots:
     void init()
     {
@@ -1109,35 +1137,11 @@ private slots:
                 lo = baseFirst;
                 hi = baseLast;
             } else if (step == QLatin1String("pdf")) {
-                // The report made from the view: the marks on its graph pages
-                // and its data rows.
-                QString pdf;
-                WriteReportWithDataPages(QStringLiteral("report%1").arg(++reports), &pdf);
-                if (pdf.isEmpty())
-                    return;
-                const int count = hi - lo + 1;
                 QList<int> shown;
                 for (int b : wholeBookmarks)
                     if (b >= lo && b <= hi)
                         shown << b - lo;
-                int graphs = 0;
-                for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
-                    const GraphCheck::Plot plot = GraphCheck::PlotOf(page);
-                    if (plot.width != 600)
-                        continue;
-                    ++graphs;
-                    QList<int> expected;
-                    for (int n : shown)
-                        expected << GraphCheck::MarkLeft(plot, n, count);
-                    Expect(QStringLiteral("report graph %1 marks").arg(graphs), Joined(GraphCheck::MarkLefts(page)),
-                           Joined(expected));
-                }
-                Expect(QStringLiteral("report graphs"), graphs > 0, true);
-                QList<int> rows;
-                for (int n : shown)
-                    rows << n + 1;
-                Expect(QStringLiteral("report rows marked"), Joined(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf)))),
-                       Joined(rows));
+                CheckReportMarks(QStringLiteral("report%1").arg(++reports), shown, hi - lo + 1);
             } else if (step == QLatin1String("save")) {
                 m_window->on_m_actionSave_triggered();
                 const QString saved = SavedPath();
@@ -1272,8 +1276,10 @@ private slots:
         check(QStringLiteral("shown:"), lo, hi);
         Form()->m_widgetGraph->xAxis->setRange(double(at(12).toSecsSinceEpoch()) - 5,
                                                double(at(15).toSecsSinceEpoch()) + 5);
+        CheckReportMarks(QStringLiteral("shown"), lo <= 12 ? QList<int>{12 - lo, 16 - lo} : QList<int>{}, hi - lo + 1);
         m_window->SetGraphRange2Data(true);
         check(QStringLiteral("cut:"), 12, 15);
+        CheckReportMarks(QStringLiteral("cut"), {0}, 4);
         // The Preferences' unit change: decoded again, then drawn.
         celsius = false;
         App()->m_settings.modeCelsius = false;
