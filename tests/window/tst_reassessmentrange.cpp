@@ -1022,7 +1022,10 @@ private slots:
                                    "cut 6..12, cut 8..9, F, untick, C, save",
                                    "cut 7..7, F, C, pdf, untick, save",
                                    "cut 5..7, F, C, untick, save",
-                                   "cut 12..14, F, untick, C, save"};
+                                   "cut 12..14, F, untick, C, save",
+                                   "cut 6..12, cut 7..9, view on, pdf, view off, save",
+                                   "cut 6..12, F, cut 7..9, update, C, save",
+                                   "view on, cut 6..12, F, cut 7..9, C, pdf, untick, view off, save"};
         const char *pluggedFlows[] = {"cut 3..9, cut 5..7, pdf, untick, save",
                                       "cut 3..9, F, cut 5..7, C, pdf, untick, pdf, save",
                                       "cut 7..7, F, untick, C, save",
@@ -1063,8 +1066,9 @@ private slots:
             QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
         }
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
-        const int baseFirst = plugged ? 0 : r.first;
-        const int baseLast = plugged ? r.samples - 1 : r.last;
+        // What unticking shows again: the readings shown before the cut.
+        int baseFirst = plugged ? 0 : r.first;
+        int baseLast = plugged ? r.samples - 1 : r.last;
         int lo = baseFirst;
         int hi = baseLast;
         bool celsius = true;
@@ -1136,6 +1140,19 @@ private slots:
                 m_window->SetGraphRange2Data(false);
                 lo = baseFirst;
                 hi = baseLast;
+            } else if (step == QLatin1String("view on") || step == QLatin1String("view off")) {
+                // The reassessment view shows the whole recording; leaving it
+                // shows the stored range again.
+                const bool on = step == QLatin1String("view on");
+                Form()->m_actionReassessment->setChecked(on);
+                m_window->on_m_actionReassessment_triggered();
+                lo = baseFirst = on ? 0 : r.first;
+                hi = baseLast = on ? r.samples - 1 : r.last;
+            } else if (step == QLatin1String("update")) {
+                m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+                Expect(QStringLiteral("update prompts"), TestKit::Prompts().Texts().join('|'), QString());
+                lo = baseFirst = r.first;
+                hi = baseLast = r.last;
             } else if (step == QLatin1String("pdf")) {
                 QList<int> shown;
                 for (int b : wholeBookmarks)
@@ -1163,8 +1180,8 @@ private slots:
                 Open(saved);
                 // A logger read from its volume is saved whole, without a stored range.
                 const bool ranged = file.at(r.layout.flags) & 1;
-                lo = ranged ? U16At(file, r.layout.first) : 0;
-                hi = ranged && U16At(file, r.layout.last) ? U16At(file, r.layout.last) : r.samples - 1;
+                lo = baseFirst = ranged ? U16At(file, r.layout.first) : 0;
+                hi = baseLast = ranged && U16At(file, r.layout.last) ? U16At(file, r.layout.last) : r.samples - 1;
             }
             check(step + QLatin1Char(':'), true);
         }
