@@ -1297,6 +1297,31 @@ private slots:
         m_window->SetGraphRange2Data(true);
         check(QStringLiteral("cut:"), 12, 15);
         CheckReportMarks(QStringLiteral("cut"), {0}, 4);
+        // Saved while cut, into a folder of its own: a trip is saved alone as
+        // a recording of its own, its bookmarks on its own readings; the
+        // whole recording with its bookmarks as they were. The cut stays.
+        const QString home = App()->m_settings.HomePath;
+        App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("cut"));
+        QVERIFY(QDir().mkpath(App()->m_settings.HomePath));
+        m_window->on_m_actionSave_triggered();
+        App()->m_settings.HomePath = home;
+        const QString cutPath = SavedPath();
+        const QByteArray cutSaved = ReadFile(cutPath);
+        Expect(QStringLiteral("saved while cut, count"), int(U16At(cutSaved, 64)), trip < 0 ? r.samples : 8);
+        Expect(QStringLiteral("saved while cut, bookmarks"), cutSaved.mid(291, 5).toHex(),
+               QByteArray(trip < 0 ? "020c001000" : "0202000600"));
+        check(QStringLiteral("cut, saved:"), 12, 15);
+        // The other trip shown and this one again: shown whole, the cut ended.
+        if (trip >= 0) {
+            QVERIFY(showTrip(0));
+            check(QStringLiteral("trip 1:"), 2, 8);
+            QVERIFY(showTrip(trip));
+            check(QStringLiteral("trip 2 again:"), lo, hi);
+            Form()->m_widgetGraph->xAxis->setRange(double(at(12).toSecsSinceEpoch()) - 5,
+                                                   double(at(15).toSecsSinceEpoch()) + 5);
+            m_window->SetGraphRange2Data(true);
+            check(QStringLiteral("cut again:"), 12, 15);
+        }
         // The Preferences' unit change: decoded again, then drawn.
         celsius = false;
         App()->m_settings.modeCelsius = false;
@@ -1322,6 +1347,11 @@ private slots:
         Open(SavedPath());
         QVERIFY(showTrip(trip));
         check(QStringLiteral("opened again:"), lo, hi);
+        if (trip >= 0) {
+            // The trip saved alone: its readings from its first one on.
+            Open(cutPath);
+            check(QStringLiteral("trip saved alone, opened:"), 10, 17);
+        }
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
