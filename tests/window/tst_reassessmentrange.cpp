@@ -395,6 +395,49 @@ class TestReassessmentRange : public QObject
         *pdf = folder + QLatin1Char('/') + pdfs.first();
     }
 
+    // A record shows the whole recording's samples lo..hi of rec: their
+    // times, readings in the unit shown and count, and the bookmarks on whole
+    // samples bookmarks as indices of those shown, the others left out.
+    void CheckSamplesShown(const QString &when, const loggerStruct &logger, const Recording &rec, int lo, int hi,
+                           bool celsius, const QList<int> &bookmarks)
+    {
+        Expect(when + QStringLiteral(" first shown"), logger.startTime, rec.start.addSecs(60 * lo));
+        QStringList values, wanted, marks, wantedMarks;
+        for (double v : logger.dataY.value(0).mid(0, hi - lo + 1))
+            values << QString::number(qRound(v * 100));
+        for (int i = lo; i <= hi; ++i)
+            wanted << QString::number(qRound((celsius ? rec.celsius.at(i) : rec.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
+        Expect(when + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
+        Expect(when + QStringLiteral(" record count"), logger.recordCount, (hi - lo + 1) * rec.layout.wordsPerSample);
+        for (int i = 0; i < logger.markerCount; ++i)
+            marks << QString::number(logger.markerIndex[i]);
+        for (int b : bookmarks)
+            if (b >= lo && b <= hi)
+                wantedMarks << QString::number(b - lo);
+        Expect(when + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
+    }
+    // The data table marks the temperatures arrowed, in order; the graph is
+    // shown again after it.
+    void CheckTableArrows(const QString &when, const QList<double> &arrowed)
+    {
+        if (!ShowDataTab(m_window.get(), QSize(1280, 900))) {
+            m_wrong << when + QStringLiteral(" no table");
+        } else {
+            QStringList cells;
+            QTableWidget *t = Form()->m_tableWidgetTable;
+            for (int row = 0; row < t->rowCount(); ++row)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (t->item(row, c))
+                        cells << t->item(row, c)->text();
+            QStringList got, want;
+            for (double v : ArrowedTemperatures(cells))
+                got << QString::number(v);
+            for (double v : arrowed)
+                want << QString::number(v);
+            Expect(when + QStringLiteral(" table arrows"), got.join(' '), want.join(' '));
+        }
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+    }
     // The report with its data pages made from the view: its graph pages mark
     // the readings shown at shown of count, and so do its data rows.
     void CheckReportMarks(const QString &name, const QList<int> &shown, int count)
@@ -1079,46 +1122,18 @@ private slots:
         auto check = [&](const QString &when, bool table) {
             m_window->RefreshPlot(&App()->m_selectedLoggers, true);
             m_window->UpdateControls();
-            const loggerStruct &logger = Shown();
-            Expect(when + QStringLiteral(" first shown"), logger.startTime, at(lo));
-            QStringList values, wanted, marks, wantedMarks;
-            for (double v : logger.dataY.first().mid(0, hi - lo + 1))
-                values << QString::number(qRound(v * 100));
-            for (int i = lo; i <= hi; ++i)
-                wanted << QString::number(qRound((celsius ? r.celsius.at(i) : r.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
-            Expect(when + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
-            Expect(when + QStringLiteral(" record count"), logger.recordCount, (hi - lo + 1) * r.layout.wordsPerSample);
-            for (int i = 0; i < logger.markerCount; ++i)
-                marks << QString::number(logger.markerIndex[i]);
+            CheckSamplesShown(when, Shown(), r, lo, hi, celsius, wholeBookmarks);
+            if (!table || !celsius)
+                return;
             QList<double> arrowed;
             for (int b : wholeBookmarks)
                 if (b >= lo && b <= hi) {
-                    wantedMarks << QString::number(b - lo);
                     arrowed << r.celsius.at(b);
                     if (ambient)
                         arrowed << (2500 + 10 * b) / 100.0;
                 }
-            Expect(when + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
-            if (table && celsius) {
-                if (!ShowDataTab(m_window.get(), QSize(1280, 900))) {
-                    m_wrong << when + QStringLiteral(" no table");
-                } else {
-                    QStringList cells;
-                    QTableWidget *t = Form()->m_tableWidgetTable;
-                    for (int row = 0; row < t->rowCount(); ++row)
-                        for (int c = 0; c < t->columnCount(); ++c)
-                            if (t->item(row, c))
-                                cells << t->item(row, c)->text();
-                    QStringList got, want;
-                    for (double v : ArrowedTemperatures(cells))
-                        got << QString::number(v);
-                    for (double v : arrowed)
-                        want << QString::number(v);
-                    Expect(when + QStringLiteral(" table arrows"), got.join(' '), want.join(' '));
-                }
-                Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
-                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
-            }
+            CheckTableArrows(when, arrowed);
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         };
         static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
         for (const QString &raw : steps.split(QStringLiteral(", "))) {
@@ -1248,42 +1263,13 @@ private slots:
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         bool celsius = true;
         auto check = [&](const QString &when, int lo, int hi) {
-            const loggerStruct &logger = Shown();
-            Expect(when + QStringLiteral(" first shown"), logger.startTime, at(lo));
-            QStringList values, wanted, marks, wantedMarks;
-            for (double v : logger.dataY.first())
-                values << QString::number(qRound(v * 100));
-            for (int i = lo; i <= hi; ++i)
-                wanted << QString::number(qRound((celsius ? r.celsius.at(i) : r.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
-            Expect(when + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
-            for (int i = 0; i < logger.markerCount; ++i)
-                marks << QString::number(logger.markerIndex[i]);
+            CheckSamplesShown(when, Shown(), r, lo, hi, celsius, {12, 16});
             QList<double> arrowed;
             for (int m : {12, 16})
-                if (m >= lo && m <= hi) {
-                    wantedMarks << QString::number(m - lo);
+                if (m >= lo && m <= hi)
                     arrowed << r.celsius.at(m);
-                }
-            Expect(when + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
-            if (!celsius)
-                return;
-            if (!ShowDataTab(m_window.get(), QSize(1280, 900))) {
-                m_wrong << when + QStringLiteral(" no table");
-                return;
-            }
-            QStringList cells;
-            QTableWidget *t = Form()->m_tableWidgetTable;
-            for (int row = 0; row < t->rowCount(); ++row)
-                for (int c = 0; c < t->columnCount(); ++c)
-                    if (t->item(row, c))
-                        cells << t->item(row, c)->text();
-            QStringList got, want;
-            for (double v : ArrowedTemperatures(cells))
-                got << QString::number(v);
-            for (double v : arrowed)
-                want << QString::number(v);
-            Expect(when + QStringLiteral(" table arrows"), got.join(' '), want.join(' '));
-            Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+            if (celsius)
+                CheckTableArrows(when, arrowed);
         };
         const int lo = trip < 0 ? wholeLo : 10;
         const int hi = trip < 0 ? wholeHi : 17;
@@ -1404,19 +1390,7 @@ private slots:
         auto check = [&](const QString &when, int index, const Recording &rec, int lo, int hi) {
             const loggerStruct &logger = App()->m_loggers.at(index);
             const QString what = when + QStringLiteral(" logger %1").arg(index + 1);
-            Expect(what + QStringLiteral(" first shown"), logger.startTime, rec.start.addSecs(60 * lo));
-            QStringList values, wanted, marks, wantedMarks;
-            for (double v : logger.dataY.first())
-                values << QString::number(qRound(v * 100));
-            for (int i = lo; i <= hi; ++i)
-                wanted << QString::number(qRound((celsius ? rec.celsius.at(i) : rec.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
-            Expect(what + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
-            for (int i = 0; i < logger.markerCount; ++i)
-                marks << QString::number(logger.markerIndex[i]);
-            for (int b : {rec.first + 2, rec.last + 2})
-                if (b >= lo && b <= hi)
-                    wantedMarks << QString::number(b - lo);
-            Expect(what + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
+            CheckSamplesShown(what, logger, rec, lo, hi, celsius, {rec.first + 2, rec.last + 2});
             Expect(what + QStringLiteral(" cut"), bool(logger.rangeToData), lo != rec.first || hi != rec.last);
         };
         QVERIFY(select({0}));
