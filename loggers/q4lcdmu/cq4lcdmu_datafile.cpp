@@ -6,6 +6,7 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/common/templaterule.h"
 #include "loggers/datafilefamily.h"
 #include "platform/devicefile.h"
@@ -128,6 +129,19 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
         HeaderFields::SetU16(&header, reassessmentEnd, 0);
         const int firstSample = m_trips.at(m_shownTrip).firstIndex;
         const int samples = count / channels;
+        // Its bookmarks on its own readings: those of the whole recording
+        // inside the trip, counted from the trip's first sample.
+        const int wholeFirst = firstSample + m_decodedFirst;
+        const RecordCopy::ShownSamples own{true, wholeFirst, wholeFirst + samples - 1};
+        QList<quint16> marks;
+        for (int i = 0; i < qMin<int>(HeaderFields::U8(header, bookmarkCount), 8); ++i) {
+            const int at = own.Of(HeaderFields::U16(header, bookmarkRecord + 2 * i));
+            if (at >= 0)
+                marks << quint16(at);
+        }
+        HeaderFields::SetU8(&header, bookmarkCount, quint8(marks.size()));
+        for (int i = 0; i < 8; ++i)
+            HeaderFields::SetU16(&header, bookmarkRecord + 2 * i, marks.value(i));
         for (int s = 0; s < samples; ++s) {
             const qint64 at = SamplePosition(firstSample + s, channels, m_decodedFirst);
             if (at < 0)

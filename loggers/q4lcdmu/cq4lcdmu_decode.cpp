@@ -2,6 +2,7 @@
 // statistics, MKT and F0, the alarm passes and the reassessment and graph ranges.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/hundredthsfield.h"
@@ -142,8 +143,13 @@ void Cq4LcdMu::CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger)
 
 void Cq4LcdMu::CopyBookmarks(loggerStruct *logger)
 {
-    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
-                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord), ShownSamples());
+    // A trip shown narrows the header's count to its own records; the
+    // bookmarks count those of the whole recording.
+    const bool trip = m_shownTrip >= 0 && m_tripsWholeHeader.size() == Size;
+    const quint32 recorded = m_fileLoaded ? m_fileRecordCount
+                             : trip       ? HeaderFields::U16(m_tripsWholeHeader, nbRecord)
+                                          : U16(nbRecord);
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, recorded, ShownSamples());
 }
 
 void Cq4LcdMu::CopyAlarmQ4Lcd2Log(loggerStruct *logger)
@@ -714,8 +720,15 @@ void Cq4LcdMu::SetReassessment()
     SetClock(stopClock, DateTimeControl2Rtcc(newStart.addSecs(qint64(e - s) * step)));
 }
 
+// A trip shown shows its own samples of the whole recording: its first
+// sample counts from the first one decoded.
 RecordCopy::ShownSamples Cq4LcdMu::ShownSamples() const
 {
+    if (m_shownTrip >= 0 && m_shownTrip < m_trips.size()) {
+        const tripStruct &trip = m_trips.at(m_shownTrip);
+        const int first = trip.firstIndex + m_decodedFirst;
+        return {true, first, first + int(trip.times.size()) - 1};
+    }
     return {m_storedRangeShown, m_shownFirst, m_shownLast};
 }
 

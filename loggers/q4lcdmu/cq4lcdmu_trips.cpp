@@ -76,6 +76,10 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
 {
     if (index >= m_trips.size() || index < -1)
         index = -1;
+    // What is shown already, cut to the graph's range, stays cut: drawing it
+    // again or decoding it in another unit keeps the range the user chose.
+    if (index == m_shownTrip && m_rangeApplied && logger->rangeToData)
+        return;
     // The trip or the whole recording is shown whole: a graph range cut from
     // what was shown before ends, and the copy kept is the whole recording's,
     // with every edit made on what was shown.
@@ -139,6 +143,8 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
     AlarmHumManager(logger);
     CopyAlarmQ4Lcd2Log(logger);
     if (index >= 0) {
+        // The bookmarks on the trip's own readings, counted from its first.
+        CopyBookmarks(logger);
         m_trips[index].alarmFlags = U16(intTemp + alarmFlags);
         RecalculateMinMaxHRL(logger, index);
         m_tripHeader = Vexlo;

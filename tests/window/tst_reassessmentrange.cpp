@@ -157,6 +157,14 @@ QList<QPair<const char *, int>> RangedFamilies()
             {"q4Mu", LoggerType::q4Mu},       {"q4Mu HT", LoggerType::q4Mu}};
 }
 
+QString Joined(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(' ');
+}
+
 quint16 U16At(const QByteArray &b, int at)
 {
     return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8);
@@ -408,6 +416,77 @@ class TestReassessmentRange : public QObject
         const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         QCOMPARE(pdfs.size(), 1);
         *pdf = folder + QLatin1Char('/') + pdfs.first();
+    }
+
+    // A record shows the whole recording's samples lo..hi of rec: their
+    // times, readings in the unit shown and count, and the bookmarks on whole
+    // samples bookmarks as indices of those shown, the others left out.
+    void CheckSamplesShown(const QString &when, const loggerStruct &logger, const Recording &rec, int lo, int hi,
+                           bool celsius, const QList<int> &bookmarks)
+    {
+        Expect(when + QStringLiteral(" first shown"), logger.startTime, rec.start.addSecs(60 * lo));
+        QStringList values, wanted, marks, wantedMarks;
+        for (double v : logger.dataY.value(0).mid(0, hi - lo + 1))
+            values << QString::number(qRound(v * 100));
+        for (int i = lo; i <= hi; ++i)
+            wanted << QString::number(qRound((celsius ? rec.celsius.at(i) : rec.celsius.at(i) * 9.0 / 5.0 + 32.0) * 100));
+        Expect(when + QStringLiteral(" readings"), values.join(' '), wanted.join(' '));
+        Expect(when + QStringLiteral(" record count"), logger.recordCount, (hi - lo + 1) * rec.layout.wordsPerSample);
+        for (int i = 0; i < logger.markerCount; ++i)
+            marks << QString::number(logger.markerIndex[i]);
+        for (int b : bookmarks)
+            if (b >= lo && b <= hi)
+                wantedMarks << QString::number(b - lo);
+        Expect(when + QStringLiteral(" bookmarks"), marks.join(' '), wantedMarks.join(' '));
+    }
+    // The data table marks the temperatures arrowed, in order; the graph is
+    // shown again after it.
+    void CheckTableArrows(const QString &when, const QList<double> &arrowed)
+    {
+        if (!ShowDataTab(m_window.get(), QSize(1280, 900))) {
+            m_wrong << when + QStringLiteral(" no table");
+        } else {
+            QStringList cells;
+            QTableWidget *t = Form()->m_tableWidgetTable;
+            for (int row = 0; row < t->rowCount(); ++row)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (t->item(row, c))
+                        cells << t->item(row, c)->text();
+            QStringList got, want;
+            for (double v : ArrowedTemperatures(cells))
+                got << QString::number(v);
+            for (double v : arrowed)
+                want << QString::number(v);
+            Expect(when + QStringLiteral(" table arrows"), got.join(' '), want.join(' '));
+        }
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+    }
+    // The report with its data pages made from the view: its graph pages mark
+    // the readings shown at shown of count, and so do its data rows.
+    void CheckReportMarks(const QString &name, const QList<int> &shown, int count)
+    {
+        QString pdf;
+        WriteReportWithDataPages(name, &pdf);
+        if (pdf.isEmpty())
+            return;
+        int graphs = 0;
+        for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
+            const GraphCheck::Plot plot = GraphCheck::PlotOf(page);
+            if (plot.width != 600)
+                continue;
+            ++graphs;
+            QList<int> expected;
+            for (int n : shown)
+                expected << GraphCheck::MarkLeft(plot, n, count);
+            Expect(QStringLiteral("%1 graph %2 marks").arg(name).arg(graphs), Joined(GraphCheck::MarkLefts(page)),
+                   Joined(expected));
+        }
+        Expect(name + QStringLiteral(" graphs"), graphs > 0, true);
+        QList<int> rows;
+        for (int n : shown)
+            rows << n + 1;
+        Expect(name + QStringLiteral(" rows marked"), Joined(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf)))),
+               Joined(rows));
     }
 
 private slots:
@@ -1284,6 +1363,385 @@ private slots:
             Open(path);
             CheckShown(chosen, qPrintable(QFileInfo(path).fileName() + QStringLiteral(" opened again:")));
         }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // Cuts to the graph's range, one over another, unit changes between them
+    // and unticking, on a data file opened cut to its stored range 5..14 and
+    // on a plugged-in logger shown whole; bookmarks on samples 7 and 16 (4 and
+    // 7 of the wrapped recording). After each step the readings shown, their
+    // times and the bookmarks on the graph and in the data table are those of
+    // the whole recording's samples the step shows; File > Save keeps the
+    // bookmarks in the header and the file opened again shows them.
+    void graphCutsAndBookmarks_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("steps");
+        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
+                                                       {"q4LcdMu", LoggerType::q4LcdMu},
+                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
+                                                       {"q4Mu", LoggerType::q4Mu},
+                                                       {"q4Mu HT", LoggerType::q4Mu}};
+        const char *fileFlows[] = {"cut 6..12, cut 7..9, pdf, untick, pdf, save",
+                                   "cut 6..12, F, cut 7..9, C, pdf, untick, save",
+                                   "cut 6..12, cut 8..9, F, untick, C, save",
+                                   "cut 7..7, F, C, pdf, untick, save",
+                                   "cut 5..7, F, C, untick, save",
+                                   "cut 12..14, F, untick, C, save",
+                                   "cut 6..12, cut 7..9, view on, pdf, view off, save",
+                                   "cut 6..12, F, cut 7..9, update, C, save",
+                                   "view on, cut 6..12, F, cut 7..9, C, pdf, untick, view off, save"};
+        const char *pluggedFlows[] = {"cut 3..9, cut 5..7, pdf, untick, save",
+                                      "cut 3..9, F, cut 5..7, C, pdf, untick, pdf, save",
+                                      "cut 7..7, F, untick, C, save",
+                                      "cut 16..19, F, C, pdf, untick, save",
+                                      "cut 3..7, cut 7..7, F, C, untick, save"};
+        for (const auto &[family, type] : families) {
+            for (const char *flow : fileFlows)
+                QTest::newRow(qPrintable(QStringLiteral("%1, file: %2").arg(QLatin1String(family), QLatin1String(flow))))
+                    << QString::fromLatin1(family) << type << false << QString::fromLatin1(flow);
+            for (const char *flow : pluggedFlows)
+                QTest::newRow(qPrintable(QStringLiteral("%1, plugged: %2").arg(QLatin1String(family), QLatin1String(flow))))
+                    << QString::fromLatin1(family) << type << true << QString::fromLatin1(flow);
+        }
+        for (const char *flow : {"cut 3..5, cut 4..4, F, untick, C, save", "cut 4..5, F, C, untick, save"})
+            QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, file: %1").arg(QLatin1String(flow))))
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << false << QString::fromLatin1(flow);
+        for (const char *flow : {"cut 2..8, cut 4..6, untick, save", "cut 2..8, F, cut 7..7, C, pdf, untick, save",
+                                 "cut 7..9, F, C, untick, save"})
+            QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, plugged: %1").arg(QLatin1String(flow))))
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << true << QString::fromLatin1(flow);
+    }
+    void graphCutsAndBookmarks()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(bool, plugged);
+        QFETCH(QString, steps);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        const QList<int> wholeBookmarks{r.first + 2, r.last + 2};
+        FakeVolumes volumes;
+        if (plugged) {
+            PlugAndShow(&volumes, type, r);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            OpenWithRange(family);
+            QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
+        }
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        // What unticking shows again: the readings shown before the cut.
+        int baseFirst = plugged ? 0 : r.first;
+        int baseLast = plugged ? r.samples - 1 : r.last;
+        int lo = baseFirst;
+        int hi = baseLast;
+        bool celsius = true;
+        int reports = 0;
+        const bool ambient = family == QLatin1String("q4Mu HT");
+        // The window shows whole samples lo..hi: times, readings, bookmarks on
+        // the record and the data table's arrows.
+        auto check = [&](const QString &when, bool table) {
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            CheckSamplesShown(when, Shown(), r, lo, hi, celsius, wholeBookmarks);
+            if (!table || !celsius)
+                return;
+            QList<double> arrowed;
+            for (int b : wholeBookmarks)
+                if (b >= lo && b <= hi) {
+                    arrowed << r.celsius.at(b);
+                    if (ambient)
+                        arrowed << (2500 + 10 * b) / 100.0;
+                }
+            CheckTableArrows(when, arrowed);
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        };
+        static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
+        for (const QString &raw : steps.split(QStringLiteral(", "))) {
+            const QString step = raw.trimmed();
+            const QRegularExpressionMatch cut = cutStep.match(step);
+            if (cut.hasMatch()) {
+                const int a = cut.captured(1).toInt();
+                const int b = cut.captured(2).toInt();
+                Form()->m_widgetGraph->xAxis->setRange(double(at(a).toSecsSinceEpoch()) - 5,
+                                                       double(at(b).toSecsSinceEpoch()) + 5);
+                m_window->SetGraphRange2Data(true);
+                lo = a;
+                hi = b;
+            } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
+                celsius = step == QLatin1String("C");
+                App()->m_settings.modeCelsius = celsius;
+                m_window->DecodeAllRecords();
+            } else if (step == QLatin1String("untick")) {
+                m_window->SetGraphRange2Data(false);
+                lo = baseFirst;
+                hi = baseLast;
+            } else if (step == QLatin1String("view on") || step == QLatin1String("view off")) {
+                // The reassessment view shows the whole recording; leaving it
+                // shows the stored range again.
+                const bool on = step == QLatin1String("view on");
+                Form()->m_actionReassessment->setChecked(on);
+                m_window->on_m_actionReassessment_triggered();
+                lo = baseFirst = on ? 0 : r.first;
+                hi = baseLast = on ? r.samples - 1 : r.last;
+            } else if (step == QLatin1String("update")) {
+                m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+                Expect(QStringLiteral("update prompts"), TestKit::Prompts().Texts().join('|'), QString());
+                lo = baseFirst = r.first;
+                hi = baseLast = r.last;
+            } else if (step == QLatin1String("pdf")) {
+                QList<int> shown;
+                for (int b : wholeBookmarks)
+                    if (b >= lo && b <= hi)
+                        shown << b - lo;
+                CheckReportMarks(QStringLiteral("report%1").arg(++reports), shown, hi - lo + 1);
+            } else if (step == QLatin1String("save")) {
+                m_window->on_m_actionSave_triggered();
+                const QString saved = SavedPath();
+                const QByteArray file = ReadFile(saved);
+                if (file.size() <= 512) {
+                    m_wrong << QStringLiteral("save: no file");
+                    break;
+                }
+                QStringList header;
+                for (int i = 0; i < quint8(file.at(r.layout.bookmarks)); ++i)
+                    header << QString::number(U16At(file, r.layout.bookmarks + 1 + 2 * i));
+                Expect(QStringLiteral("saved bookmarks"), header.join(' '),
+                       QStringLiteral("%1 %2").arg(wholeBookmarks.at(0)).arg(wholeBookmarks.at(1)));
+                Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+                Expect(QStringLiteral("saved start clock:"), file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
+                if (!plugged)
+                    CheckSaved(r, saved);
+                check(QStringLiteral("after save:"), false);
+                Open(saved);
+                // A logger read from its volume is saved whole, without a stored range.
+                const bool ranged = file.at(r.layout.flags) & 1;
+                lo = baseFirst = ranged ? U16At(file, r.layout.first) : 0;
+                hi = baseLast = ranged && U16At(file, r.layout.last) ? U16At(file, r.layout.last) : r.samples - 1;
+            }
+            check(step + QLatin1Char(':'), true);
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A q4LcdMu recording in trips: samples 2 to 8 and 10 to 17 of 20 are
+    // marked, bookmarks on samples 12 and 16, both in the second trip. The
+    // second trip (or the whole recording) shown, its graph's range set to
+    // the data of samples 12 to 15, the unit changed, unticked and the whole
+    // recording shown, then saved and opened again: each step shows its
+    // readings at their times with the bookmarks on their own readings, also
+    // in the data table, and the file keeps them in its header.
+    void tripCutAndBookmarks_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<bool>("stored");  // a data file cut to its stored range 1..18
+        QTest::addColumn<int>("trip");
+        for (const char *source : {"plugged", "file", "file with a stored range"})
+            for (int trip : {1, -1})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(source),
+                                                                      QLatin1String(trip < 0 ? "whole recording" : "trip 2"))))
+                    << (QByteArray(source) == "plugged") << QByteArray(source).contains("stored") << trip;
+    }
+    void tripCutAndBookmarks()
+    {
+        QFETCH(bool, plugged);
+        QFETCH(bool, stored);
+        QFETCH(int, trip);
+        m_wrong.clear();
+        App()->m_settings.modeHRLEnable = 1;
+        Recording r = Family(QStringLiteral("q4LcdMu"));
+        QList<quint16> words;
+        for (int i = 0; i < r.samples; ++i)
+            words << quint16(Word(i) | ((i >= 2 && i <= 8) || (i >= 10 && i <= 17) ? 0x8000 : 0));
+        Bytes b = Q4LcdMuImage::Header(words);
+        b.U32LE(248, 1u << 5 | (stored ? 1u : 0u)).U8(291, 2).U16LE(292, 12).U16LE(294, 16);
+        if (stored)
+            b.U16LE(282, 1).U16LE(284, 18);
+        r.image = b;
+        const int wholeLo = stored ? 1 : 0;
+        const int wholeHi = stored ? 18 : 19;
+        FakeVolumes volumes;
+        if (plugged) {
+            PlugAndShow(&volumes, LoggerType::q4LcdMu, r);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            const QString path = m_dir->filePath(QStringLiteral("trips.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+        }
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        auto showTrip = [&](int trip) {
+            QTreeWidgetItem *item = tree->topLevelItem(0);
+            if (!item || item->childCount() != 2)
+                return false;
+            item->setExpanded(true);
+            // Clicked: the item becomes the current one and the one selected.
+            tree->clearSelection();
+            tree->setCurrentItem(trip < 0 ? item : item->child(trip));
+            return App()->m_currentChild == trip;
+        };
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        bool celsius = true;
+        auto check = [&](const QString &when, int lo, int hi) {
+            CheckSamplesShown(when, Shown(), r, lo, hi, celsius, {12, 16});
+            QList<double> arrowed;
+            for (int m : {12, 16})
+                if (m >= lo && m <= hi)
+                    arrowed << r.celsius.at(m);
+            if (celsius)
+                CheckTableArrows(when, arrowed);
+        };
+        const int lo = trip < 0 ? wholeLo : 10;
+        const int hi = trip < 0 ? wholeHi : 17;
+        QVERIFY(showTrip(-1));
+        check(QStringLiteral("whole:"), wholeLo, wholeHi);
+        QVERIFY(showTrip(trip));
+        check(QStringLiteral("shown:"), lo, hi);
+        Form()->m_widgetGraph->xAxis->setRange(double(at(12).toSecsSinceEpoch()) - 5,
+                                               double(at(15).toSecsSinceEpoch()) + 5);
+        CheckReportMarks(QStringLiteral("shown"), lo <= 12 ? QList<int>{12 - lo, 16 - lo} : QList<int>{}, hi - lo + 1);
+        m_window->SetGraphRange2Data(true);
+        check(QStringLiteral("cut:"), 12, 15);
+        CheckReportMarks(QStringLiteral("cut"), {0}, 4);
+        // Saved while cut, into a folder of its own: a trip is saved alone as
+        // a recording of its own, its bookmarks on its own readings; the
+        // whole recording with its bookmarks as they were. The cut stays.
+        const QString home = App()->m_settings.HomePath;
+        App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("cut"));
+        QVERIFY(QDir().mkpath(App()->m_settings.HomePath));
+        m_window->on_m_actionSave_triggered();
+        App()->m_settings.HomePath = home;
+        const QString cutPath = SavedPath();
+        const QByteArray cutSaved = ReadFile(cutPath);
+        Expect(QStringLiteral("saved while cut, count"), int(U16At(cutSaved, 64)), trip < 0 ? r.samples : 8);
+        Expect(QStringLiteral("saved while cut, bookmarks"), cutSaved.mid(291, 5).toHex(),
+               QByteArray(trip < 0 ? "020c001000" : "0202000600"));
+        check(QStringLiteral("cut, saved:"), 12, 15);
+        // The other trip shown and this one again: shown whole, the cut ended.
+        if (trip >= 0) {
+            QVERIFY(showTrip(0));
+            check(QStringLiteral("trip 1:"), 2, 8);
+            QVERIFY(showTrip(trip));
+            check(QStringLiteral("trip 2 again:"), lo, hi);
+            Form()->m_widgetGraph->xAxis->setRange(double(at(12).toSecsSinceEpoch()) - 5,
+                                                   double(at(15).toSecsSinceEpoch()) + 5);
+            m_window->SetGraphRange2Data(true);
+            check(QStringLiteral("cut again:"), 12, 15);
+        }
+        // The Preferences' unit change: decoded again, then drawn.
+        celsius = false;
+        App()->m_settings.modeCelsius = false;
+        m_window->DecodeAllRecords();
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        m_window->UpdateControls();
+        Expect(QStringLiteral("in F: shown"), App()->m_currentChild, trip);
+        Expect(QStringLiteral("in F: cut kept"), bool(Shown().rangeToData), true);
+        check(QStringLiteral("in F:"), Shown().rangeToData ? 12 : lo, Shown().rangeToData ? 15 : hi);
+        celsius = true;
+        App()->m_settings.modeCelsius = true;
+        m_window->DecodeAllRecords();
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        check(QStringLiteral("back in C:"), Shown().rangeToData ? 12 : lo, Shown().rangeToData ? 15 : hi);
+        m_window->SetGraphRange2Data(false);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        check(QStringLiteral("unticked:"), lo, hi);
+        QVERIFY(showTrip(-1));
+        check(QStringLiteral("whole again:"), wholeLo, wholeHi);
+        m_window->on_m_actionSave_triggered();
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved bookmarks"), file.mid(291, 5).toHex(), QByteArray("020c001000"));
+        Open(SavedPath());
+        QVERIFY(showTrip(trip));
+        check(QStringLiteral("opened again:"), lo, hi);
+        if (trip >= 0) {
+            // The trip saved alone: its readings from its first one on.
+            Open(cutPath);
+            check(QStringLiteral("trip saved alone, opened:"), 10, 17);
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // Two data files opened, each cut to its stored range 5..14 with a
+    // bookmark on sample 7: the first one's graph's range set to the data of
+    // samples 7 to 9, the other one shown and the first again, both selected
+    // and the unit changed and back, the first alone unticked. The cut stays
+    // on its own logger with its bookmark, the other keeps its whole range.
+    void graphCutWithAnotherLogger_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("q4Lcd beside q4Mu") << QStringLiteral("q4Lcd") << QStringLiteral("q4Mu");
+        QTest::newRow("q4LcdMu beside q4Lcd") << QStringLiteral("q4LcdMu") << QStringLiteral("q4Lcd");
+        QTest::newRow("q4LcdMu two channels beside q4Mu HT")
+            << QStringLiteral("q4LcdMu two channels") << QStringLiteral("q4Mu HT");
+        QTest::newRow("q4Mu beside q4LcdMu") << QStringLiteral("q4Mu") << QStringLiteral("q4LcdMu");
+        QTest::newRow("q4Mu HT beside q4LcdMu two channels")
+            << QStringLiteral("q4Mu HT") << QStringLiteral("q4LcdMu two channels");
+    }
+    void graphCutWithAnotherLogger()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, other);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        const Recording o = Family(other);
+        const QStringList paths{m_dir->filePath(QStringLiteral("first.vxl")), m_dir->filePath(QStringLiteral("other.vxl"))};
+        QVERIFY(WriteFile(paths.at(0), r.image));
+        QVERIFY(WriteFile(paths.at(1), o.image));
+        App()->m_loggers.clear();
+        m_window->LoadFile(paths);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        // The request pump builds the tree.
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        auto select = [&](const QList<int> &items) {
+            if (tree->topLevelItemCount() != 2)
+                return false;
+            tree->clearSelection();
+            for (int i : items)
+                if (i != items.last() && tree->topLevelItem(i))
+                    tree->topLevelItem(i)->setSelected(true);
+            tree->setCurrentItem(tree->topLevelItem(items.last()), 0, QItemSelectionModel::Select);
+            return App()->m_selectedLoggers.size() == items.size() && App()->m_currentLogger == items.last();
+        };
+        bool celsius = true;
+        // Logger index shows the whole samples lo..hi of recording rec.
+        auto check = [&](const QString &when, int index, const Recording &rec, int lo, int hi) {
+            const loggerStruct &logger = App()->m_loggers.at(index);
+            const QString what = when + QStringLiteral(" logger %1").arg(index + 1);
+            CheckSamplesShown(what, logger, rec, lo, hi, celsius, {rec.first + 2, rec.last + 2});
+            Expect(what + QStringLiteral(" cut"), bool(logger.rangeToData), lo != rec.first || hi != rec.last);
+        };
+        QVERIFY(select({0}));
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        Form()->m_widgetGraph->xAxis->setRange(double(r.start.addSecs(60 * 7).toSecsSinceEpoch()) - 5,
+                                               double(r.start.addSecs(60 * 9).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+        check(QStringLiteral("cut:"), 0, r, 7, 9);
+        check(QStringLiteral("cut:"), 1, o, o.first, o.last);
+        QVERIFY(select({1}));
+        QVERIFY(select({0}));
+        check(QStringLiteral("shown again:"), 0, r, 7, 9);
+        QVERIFY(select({0, 1}));
+        for (bool c : {false, true}) {
+            celsius = c;
+            App()->m_settings.modeCelsius = c;
+            m_window->DecodeAllRecords();
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            const QString unit = QLatin1String(c ? "back in C:" : "in F:");
+            check(unit, 0, r, 7, 9);
+            check(unit, 1, o, o.first, o.last);
+        }
+        QVERIFY(select({0}));
+        m_window->SetGraphRange2Data(false);
+        check(QStringLiteral("unticked:"), 0, r, r.first, r.last);
+        check(QStringLiteral("unticked:"), 1, o, o.first, o.last);
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
