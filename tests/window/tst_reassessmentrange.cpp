@@ -1138,7 +1138,8 @@ private slots:
                              "plugged, graph cut, graph set start", "file, graph cut, start editor",
                              "file, graph cut ended, start editor", "plugged, other unit, start editor",
                              "file, stop of the stored range moved to the last reading",
-                             "file, several loggers, start editor", "file, several loggers, graph set start"};
+                             "file, several loggers, start editor", "file, several loggers, graph set start",
+                             "file, shorter logger shown and back, start editor"};
             // A uTote data file keeps its record count elsewhere.
             if (QLatin1String(family) != QLatin1String("uTote"))
                 ways << "file of two readings, start editor" << "file of two readings, graph set start";
@@ -1166,6 +1167,7 @@ private slots:
         }
         const bool two = way.contains(QLatin1String("two readings"));
         const bool several = way.contains(QLatin1String("several"));
+        const bool back = way.contains(QLatin1String("shown and back"));
         if (two) {
             put16(64, 2 * r.layout.wordsPerSample);
             r.samples = 2;
@@ -1173,7 +1175,7 @@ private slots:
         const int last = r.samples - 1;
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         FakeVolumes volumes;
-        if (several) {
+        if (several || back) {
             // Ten readings in the first, the whole recording in the second,
             // which is the one shown.
             const QString longer = m_dir->filePath(QStringLiteral("long.vxl"));
@@ -1198,8 +1200,12 @@ private slots:
             QTreeWidget *tree = Form()->m_treeWidgetLogger;
             tree->clearSelection();
             tree->topLevelItem(0)->setSelected(true);
+            if (back) {
+                QCOMPARE(App()->m_currentLogger, 0);
+                tree->clearSelection();
+            }
             tree->topLevelItem(1)->setSelected(true);
-            QCOMPARE(App()->m_selectedLoggers.size(), 2);
+            QCOMPARE(App()->m_selectedLoggers.size(), back ? 1 : 2);
             QCOMPARE(App()->m_currentLogger, 1);
             m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         } else {
