@@ -165,6 +165,14 @@ QString Joined(const QList<int> &numbers)
     return texts.join(' ');
 }
 
+// The same with a q4LcdMu whose memory wrapped round.
+QList<QPair<const char *, int>> PluggedFamilies()
+{
+    QList<QPair<const char *, int>> families = RangedFamilies();
+    families.insert(4, {"q4LcdMu wrapped", LoggerType::q4LcdMu});
+    return families;
+}
+
 quint16 U16At(const QByteArray &b, int at)
 {
     return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8);
@@ -335,6 +343,29 @@ class TestReassessmentRange : public QObject
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
         QVERIFY(WriteFile(path, r.image));
         Open(path);
+    }
+    // A reassessment start chosen with the graph's "Set Report Start" just
+    // after the last reading shown, or else with the start box ticked and its
+    // editor set to time.
+    void ChooseStart(bool graph, const QDateTime &time)
+    {
+        if (graph) {
+            const double t = Shown().dataX.first().last() + 10;
+            m_window->m_graphMousePoint = QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(t)), 200);
+            m_window->SetReassessmentStart();
+            return;
+        }
+        if (!Form()->m_checkBoxReassessmentStart->isChecked()) {
+            Form()->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+        }
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(time);
+    }
+    // The family's recording read from a fake volume where plugged, else
+    // written as a data file and opened.
+    void ShowRecording(FakeVolumes *volumes, int type, const Recording &r, bool plugged)
+    {
+        PlugOrOpen(volumes, plugged ? type : -1, r);
     }
     // The family's recording with its stored range, written and opened, and
     // what the window shows of it checked.
@@ -806,13 +837,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("way");
-        const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
-                                                       {"uTote", LoggerType::uTote},
-                                                       {"q4LcdMu", LoggerType::q4LcdMu},
-                                                       {"q4LcdMu two channels", LoggerType::q4LcdMu},
-                                                       {"q4LcdMu wrapped", LoggerType::q4LcdMu},
-                                                       {"q4Mu", LoggerType::q4Mu},
-                                                       {"q4Mu HT", LoggerType::q4Mu}};
+        const QList<QPair<const char *, int>> families = PluggedFamilies();
         for (const auto &[family, type] : families)
             for (const char *way : {"start editor", "graph set start", "start alone saved"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(way))))
@@ -1847,17 +1872,7 @@ private slots:
             Form()->m_checkBoxReassessmentStop->setChecked(false);
             m_window->on_m_checkBoxReassessmentStop_clicked();
         }
-        if (way == QLatin1String("graph set start")) {
-            const double t = Shown().dataX.first().value(lastReading) + 10;
-            m_window->m_graphMousePoint = QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(t)), 200);
-            m_window->SetReassessmentStart();
-        } else {
-            if (!Form()->m_checkBoxReassessmentStart->isChecked()) {
-                Form()->m_checkBoxReassessmentStart->setChecked(true);
-                m_window->on_m_checkBoxReassessmentStart_clicked();
-            }
-            Form()->m_dateTimeEditReassessmentStart->setDateTime(r.start.addSecs(60 * lastReading));
-        }
+        ChooseStart(way == QLatin1String("graph set start"), r.start.addSecs(60 * lastReading));
         const QDateTime chosen = r.start.addSecs(60 * (lastReading - 1));
         int s = -1;
         int t = -1;
@@ -1876,6 +1891,209 @@ private slots:
         Expect(QStringLiteral("opened again, start:"), Shown().startTime, chosen);
         Expect(QStringLiteral("opened again, samples:"), int(Shown().dataY.first().size()), 2);
         Expect(QStringLiteral("opened again, start box:"), Form()->m_checkBoxReassessmentStart->isChecked(), true);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A start alone at the last reading, reached on another way than its
+    // editor on the whole recording: a graph cut to the data that ends with
+    // that reading (the cut kept, ended, or decoded again in the other unit),
+    // a plugged-in logger, the stop moved to the last reading so that it
+    // unticks itself, several loggers of different lengths selected. Each
+    // start stays on the reading before its own logger's last, and File >
+    // Save writes a range the file opened again shows. A recording of two
+    // readings keeps its start on the first, the whole recording.
+    void startAloneAtLastReadingOnEveryWay_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("way");
+        const QList<QPair<const char *, int>> families = PluggedFamilies();
+        for (const auto &[family, type] : families) {
+            QStringList ways{"plugged, start editor", "plugged, graph cut, start editor",
+                             "plugged, graph cut, graph set start", "file, graph cut, start editor",
+                             "file, graph cut ended, start editor", "plugged, other unit, start editor",
+                             "file, stop of the stored range moved to the last reading",
+                             "file, several loggers, start editor", "file, several loggers, graph set start",
+                             "file, shorter logger shown and back, start editor"};
+            // A uTote data file keeps its record count elsewhere.
+            if (QLatin1String(family) != QLatin1String("uTote"))
+                ways << "file of two readings, start editor" << "file of two readings, graph set start";
+            for (const QString &way : std::as_const(ways))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), way)))
+                    << QString::fromLatin1(family) << type << way;
+        }
+    }
+    void startAloneAtLastReadingOnEveryWay()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        m_wrong.clear();
+        Recording r = Family(family);
+        auto put16 = [&r](int at, int v) {
+            r.image[at] = char(v & 0xFF);
+            r.image[at + 1] = char(v >> 8);
+        };
+        const bool stored = way.contains(QLatin1String("stored"));
+        if (!stored) {
+            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
+            put16(r.layout.first, 0);
+            put16(r.layout.last, 0);
+        }
+        const bool two = way.contains(QLatin1String("two readings"));
+        const bool several = way.contains(QLatin1String("several"));
+        const bool back = way.contains(QLatin1String("shown and back"));
+        if (two) {
+            put16(64, 2 * r.layout.wordsPerSample);
+            r.samples = 2;
+        }
+        const int last = r.samples - 1;
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        FakeVolumes volumes;
+        if (several || back) {
+            // Ten readings in the first, the whole recording in the second,
+            // which is the one shown.
+            const QString longer = m_dir->filePath(QStringLiteral("long.vxl"));
+            const QString shorter = m_dir->filePath(QStringLiteral("short.vxl"));
+            QVERIFY(WriteFile(longer, r.image));
+            QByteArray image = r.image;
+            if (family == QLatin1String("uTote")) {
+                QList<int> hundredths;
+                for (int i = 0; i < 10; ++i)
+                    hundredths << Word(i);
+                image = UToteImage::Memory(UToteImage::Internal(hundredths));
+            } else {
+                image[64] = char(10 * r.layout.wordsPerSample);
+                image[65] = 0;
+            }
+            QVERIFY(WriteFile(shorter, image));
+            App()->m_loggers.clear();
+            m_window->LoadFile({shorter});
+            m_window->LoadFile({longer});
+            QCOMPARE(App()->m_loggers.size(), 2);
+            m_window->UpdateTree(1);
+            QTreeWidget *tree = Form()->m_treeWidgetLogger;
+            tree->clearSelection();
+            tree->topLevelItem(0)->setSelected(true);
+            if (back) {
+                QCOMPARE(App()->m_currentLogger, 0);
+                tree->clearSelection();
+            }
+            tree->topLevelItem(1)->setSelected(true);
+            QCOMPARE(App()->m_selectedLoggers.size(), back ? 1 : 2);
+            QCOMPARE(App()->m_currentLogger, 1);
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        } else {
+            ShowRecording(&volumes, type, r, way.startsWith(QLatin1String("plugged")));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(int(Shown().dataY.first().size()), stored ? r.last - r.first + 1 : r.samples);
+        if (way.contains(QLatin1String("graph cut"))) {
+            Form()->m_widgetGraph->xAxis->setRange(double(at(last - 3).toSecsSinceEpoch()) - 5,
+                                                   double(at(last).toSecsSinceEpoch()) + 5);
+            m_window->SetGraphRange2Data(true);
+            m_window->UpdateControls();
+        }
+        if (way.contains(QLatin1String("other unit"))) {
+            App()->m_settings.modeCelsius = false;
+            m_window->DecodeAllRecords();
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+        }
+        if (stored) {
+            // The stop moved to the last reading unticks itself.
+            Form()->m_dateTimeEditReassessmentStop->setDateTime(at(last));
+            Expect(QStringLiteral("stop box:"), Form()->m_checkBoxReassessmentStop->isChecked(), false);
+        }
+        ChooseStart(way.endsWith(QLatin1String("graph set start")), at(last));
+        if (way.contains(QLatin1String("cut ended"))) {
+            m_window->SetGraphRange2Data(false);
+            m_window->UpdateControls();
+        }
+        // Two readings: the start stays on the first, which is no start.
+        const int chosen = last - 1;
+        int s = -1;
+        int t = -1;
+        if (several) {
+            for (const auto &[index, wanted] : {std::pair{0, 8}, std::pair{1, chosen}}) {
+                App()->m_loggers[index].m_driver->StoredReassessmentRange(&s, &t);
+                Expect(QStringLiteral("logger %1 range:").arg(index), QStringLiteral("%1..%2").arg(s).arg(t),
+                       QStringLiteral("%1..0").arg(wanted));
+            }
+        }
+        Shown().m_driver->StoredReassessmentRange(&s, &t);
+        Expect(QStringLiteral("range:"), QStringLiteral("%1..%2").arg(s).arg(t), QStringLiteral("%1..0").arg(chosen));
+        Expect(QStringLiteral("start editor:"), Form()->m_dateTimeEditReassessmentStart->dateTime(), at(chosen));
+        m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        QVERIFY(!SavedPath().isEmpty());
+        const QByteArray file = ReadFile(SavedPath());
+        if (!two) {
+            Expect(QStringLiteral("saved range flag:"), int(file.at(r.layout.flags) & 1), 1);
+            Expect(QStringLiteral("saved range:"),
+                   QStringLiteral("%1..%2").arg(U16At(file, r.layout.first)).arg(U16At(file, r.layout.last)),
+                   QStringLiteral("%1..%2").arg(chosen).arg(last));
+        }
+        Open(SavedPath());
+        Expect(QStringLiteral("opened again, start:"), Shown().startTime, at(chosen));
+        Expect(QStringLiteral("opened again, samples:"), int(Shown().dataY.first().size()), 2);
+        Expect(QStringLiteral("opened again, start box:"), Form()->m_checkBoxReassessmentStart->isChecked(), !two);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // A range stored on a logger or in a data file that starts at the
+    // recording's last record, with that record or none as its stop, holds no
+    // reading after its start: the recording is shown whole with both boxes
+    // unticked, as File > Save writes it and the file opened again shows it.
+    void storedStartAtTheLastRecord_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<bool>("stop");  // the last record as the stop, else none
+        const QList<QPair<const char *, int>> families = PluggedFamilies();
+        for (const auto &[family, type] : families)
+            for (bool plugged : {true, false})
+                for (bool stop : {true, false})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(family), QLatin1String(plugged ? "plugged" : "file"),
+                                                      QLatin1String(stop ? "stop at the last" : "no stop"))))
+                        << QString::fromLatin1(family) << type << plugged << stop;
+    }
+    void storedStartAtTheLastRecord()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(bool, plugged);
+        QFETCH(bool, stop);
+        m_wrong.clear();
+        Recording r = Family(family);
+        const int last = r.samples - 1;
+        for (const auto &[at, value] : {std::pair{r.layout.first, last}, std::pair{r.layout.last, stop ? last : 0}}) {
+            r.image[at] = char(value & 0xFF);
+            r.image[at + 1] = char(value >> 8);
+        }
+        FakeVolumes volumes;
+        ShowRecording(&volumes, type, r, plugged);
+        if (QTest::currentTestFailed())
+            return;
+        auto check = [&](const QString &when) {
+            Expect(when + QStringLiteral(" start:"), Shown().startTime, r.start);
+            Expect(when + QStringLiteral(" samples:"), int(Shown().dataY.first().size()), r.samples);
+            Expect(when + QStringLiteral(" start box:"), Form()->m_checkBoxReassessmentStart->isChecked(), false);
+            Expect(when + QStringLiteral(" stop box:"), Form()->m_checkBoxReassessmentStop->isChecked(), false);
+        };
+        check(QStringLiteral("shown"));
+        m_window->on_m_actionSave_triggered();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QByteArray file = ReadFile(SavedPath());
+        QVERIFY(file.size() > 512);
+        Expect(QStringLiteral("saved range:"),
+               QStringLiteral("%1..%2").arg(U16At(file, r.layout.first)).arg(U16At(file, r.layout.last)),
+               QStringLiteral("0..0"));
+        Open(SavedPath());
+        check(QStringLiteral("opened again"));
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 

@@ -1808,6 +1808,80 @@ private slots:
         QCOMPARE(report.value(1), QStringLiteral("+4.60°C"));
     }
 
+    // A start alone chosen at 13:05, the recording's last reading, on the
+    // last trip of the plugged-in logger or on the trip of a data file opened
+    // (saved from 13:03 on, its stop unticked): with the start editor, after
+    // the stop moved to that reading unticks itself on the trip, or with the
+    // graph's "Set Report Start" beyond it. The start stays on 13:04, the whole recording shown again
+    // starts its range at record 4, and File > Save writes a range the file
+    // opened again shows: 4.60 and 4.80 °C.
+    void startAloneAtLastReadingOfTrip_data()
+    {
+        QTest::addColumn<bool>("openedFile");
+        QTest::addColumn<bool>("graph");
+        QTest::newRow("last trip, stop moved to its last reading, start editor") << false << false;
+        QTest::newRow("last trip, graph set start") << false << true;
+        QTest::newRow("trip of an opened file, stop unticked, start editor") << true << false;
+        QTest::newRow("trip of an opened file, stop unticked, graph set start") << true << true;
+    }
+    void startAloneAtLastReadingOfTrip()
+    {
+        QFETCH(bool, openedFile);
+        QFETCH(bool, graph);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        Ui::MainWindow *form = m_window->ui;
+        const int index = openedFile ? 1 : 0;
+        if (openedFile) {
+            QVERIFY(ShowTripOfOpenedFile(&volumes, folder, 3, -1));
+        } else {
+            QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+            QVERIFY(ShowTrip(1));
+        }
+        const QDateTime tripStart = App()->m_loggers.at(index).startTime;
+        QCOMPARE(App()->m_loggers.at(index).dataY.value(0), (QList<double>{4.4, 4.6, 4.8}));
+        if (openedFile) {
+            // The file stored the start alone with its last record as the stop.
+            form->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            QVERIFY(form->m_checkBoxReassessmentStop->isChecked());
+            form->m_checkBoxReassessmentStop->setChecked(false);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+        }
+        if (graph) {
+            const double x = App()->m_loggers.at(index).dataX.value(0).last() + 10;
+            m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(x)), 200);
+            m_window->SetReassessmentStart();
+        } else {
+            if (!openedFile) {
+                ChooseRange(0, 1);
+                form->m_dateTimeEditReassessmentStop->setDateTime(tripStart.addSecs(120));
+                QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+            }
+            form->m_dateTimeEditReassessmentStart->setDateTime(tripStart.addSecs(120));
+        }
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), tripStart.addSecs(60));
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(index)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, -1);
+        int from = -1;
+        int stop = -1;
+        QVERIFY(App()->m_loggers.at(index).m_driver->ReassessmentRange(&from, &stop));
+        QCOMPARE(from, 4);
+        QCOMPARE(stop, 0);
+        QTemporaryDir out;
+        App()->m_settings.HomePath = out.path();
+        TestKit::Prompts().Clear();
+        form->m_actionSave->trigger();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList saved = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        m_window->LoadFile({out.filePath(saved.first())});
+        QCOMPARE(App()->m_loggers.size(), index + 2);
+        QCOMPARE(App()->m_loggers.last().dataY.value(0), (QList<double>{4.6, 4.8}));
+    }
+
     void rangeKeptOnTripOfOpenedFile()
     {
         FakeVolumes volumes;
