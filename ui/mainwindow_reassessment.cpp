@@ -448,7 +448,9 @@ void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateT
 {
     if (m_updatingControls || !CurrentLogger())
         return;
-    ui->m_dateTimeEditReassessmentStop->setMinimumDateTime(dateTime.addSecs(1));
+    // The stop stays on a reading after the one the start falls on.
+    const RangeFrame shown = FrameOf(*CurrentLogger());
+    ui->m_dateTimeEditReassessmentStop->setMinimumDateTime(shown.Time(qMin(shown.Record(dateTime) + 1, shown.last)));
     if (!ui->m_checkBoxReassessmentStart->isChecked())
         return;
     const QList<quint64> ids = SelectedRecordIds();
@@ -482,7 +484,9 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
         on_m_checkBoxReassessmentStop_clicked();
         return;
     }
-    ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(dateTime.addSecs(-1));
+    // The start stays on a reading before the one the stop falls on.
+    ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(
+        currentFrame.Time(qMax(0, currentFrame.Record(dateTime) - 1)));
     if (!ui->m_checkBoxReassessmentStop->isChecked())
         return;
     const QList<quint64> ids = SelectedRecordIds();

@@ -349,8 +349,10 @@ void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRan
         const int openEnd = logger.m_driver ? logger.m_driver->RangeOpenEnd() : int(lastIndex);
         const QDateTime beforeOpenEnd =
             qMin(last, range.base.addSecs(qint64(openEnd - 1) * logger.samplingInterval));
-        const QDateTime startMax = qMax(range.base, hasStop && apart ? to.addSecs(-1) : beforeOpenEnd);
-        const QDateTime stopMin = hasStart && apart ? qMin(from.addSecs(1), last) : range.base;
+        // Each stops a reading short of the other, on a reading.
+        const qint64 step = qMax<qint64>(1, logger.samplingInterval);
+        const QDateTime startMax = qMax(range.base, hasStop && apart ? to.addSecs(-step) : beforeOpenEnd);
+        const QDateTime stopMin = hasStart && apart ? qMin(from.addSecs(step), last) : range.base;
         widgets.start->setDateTimeRange(range.base, startMax);
         widgets.stop->setDateTimeRange(stopMin, last);
         if (window)

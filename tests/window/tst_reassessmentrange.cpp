@@ -1839,6 +1839,67 @@ private slots:
         QCOMPARE(Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * (r.samples - 1)));
     }
 
+    // The start and stop editors each stop a reading short of the other: a
+    // start typed at the stop (or a stop at the start) shows the reading it
+    // keeps, never a second before or after it, and File > Save writes what
+    // the editors show. Moved first, the other editor's limit follows it.
+    void rangeEditorsStopOnAReading_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("way");
+        for (const auto &family : RangedFamilies())
+            for (const char *way : {"start typed at the stop", "stop typed at the start",
+                                    "stop moved, start typed at it", "start moved, stop typed at it"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
+                    << QString::fromLatin1(family.first) << QString::fromLatin1(way);
+    }
+    void rangeEditorsStopOnAReading()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, way);
+        const Recording r = OpenWithRange(family);
+        QDateTimeEdit *start = Form()->m_dateTimeEditReassessmentStart;
+        QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
+        auto at = [&r](int record) { return r.start.addSecs(60 * record); };
+        int from = r.first;
+        int until = r.last;
+        if (way == QLatin1String("start typed at the stop")) {
+            start->setDateTime(at(r.last));
+            from = r.last - 1;
+        } else if (way == QLatin1String("stop typed at the start")) {
+            stop->setDateTime(at(r.first));
+            until = r.first + 1;
+        } else if (way == QLatin1String("stop moved, start typed at it")) {
+            stop->setDateTime(at(r.first + 4));
+            start->setDateTime(at(r.first + 4));
+            from = r.first + 3;
+            until = r.first + 4;
+        } else {
+            start->setDateTime(at(r.first + 3));
+            stop->setDateTime(at(r.first + 3));
+            from = r.first + 3;
+            until = r.first + 4;
+        }
+        auto check = [&](const QString &when) {
+            int s = -1;
+            int t = -1;
+            Shown().m_driver->StoredReassessmentRange(&s, &t);
+            Expect(when + QStringLiteral(" range:"), QStringLiteral("%1..%2").arg(s).arg(t),
+                   QStringLiteral("%1..%2").arg(from).arg(until));
+            Expect(when + QStringLiteral(" start editor:"), start->dateTime(), at(from));
+            Expect(when + QStringLiteral(" stop editor:"), stop->dateTime(), at(until));
+        };
+        check(QStringLiteral("chosen,"));
+        m_window->on_m_actionSave_triggered();
+        QVERIFY(!SavedPath().isEmpty());
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved first:"), int(U16At(file, r.layout.first)), from);
+        Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), until);
+        Open(SavedPath());
+        check(QStringLiteral("opened again,"));
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // A start alone needs a reading after it: chosen at the last reading (its
     // editor, "Set Report Start" on the graph, or the editor after the stop of
     // a stored range is unticked) it stays on the reading before, so File >
