@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaMethod>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -95,6 +96,31 @@ void InstallSeams()
         OpenedUrls() << url;
         return true;
     });
+}
+
+QStringList TestArguments(const QMetaObject &test, int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QList<QByteArray> share = qgetenv("VEXLO_TEST_SHARD").split('/');
+    bool numbered = false;
+    bool counted = false;
+    const int index = share.size() == 2 ? share.at(0).toInt(&numbered) : 0;
+    const int count = share.size() == 2 ? share.at(1).toInt(&counted) : 0;
+    if (argc > 1 || !numbered || !counted || count < 1 || index < 0 || index >= count)
+        return arguments;
+    const QList<QByteArray> fixtures{"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    int function = 0;
+    for (int m = test.methodOffset(); m < test.methodCount(); ++m) {
+        const QMetaMethod method = test.method(m);
+        if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private
+            || method.parameterCount() != 0 || method.name().endsWith("_data") || fixtures.contains(method.name()))
+            continue;
+        if (function++ % count == index)
+            arguments << QString::fromLatin1(method.name());
+    }
+    return arguments;
 }
 
 }  // namespace TestKit

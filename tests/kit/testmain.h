@@ -5,6 +5,7 @@
 #include "kit/testprompter.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 #include <QTest>
 
@@ -24,6 +25,10 @@ QString Home();
 QList<int> &EndStatuses();
 // Empties the settings store and writes values into its group "Settings".
 void ReplaceStoredSettings(const QVariantMap &values);
+// The arguments the test runs with: those given, or, given none while the
+// environment names a share of the program ("VEXLO_TEST_SHARD=k/n"), the
+// test functions numbered k, k + n, k + 2n ... in the order they are declared.
+QStringList TestArguments(const QMetaObject &test, int argc, char *argv[]);
 }  // namespace TestKit
 
 // A test of the core runs without widgets (VEXLO_CORE_TEST, set by the build).
@@ -47,5 +52,5 @@ void ReplaceStoredSettings(const QVariantMap &values);
         VEXLO_TEST_WINDOW_SEAMS();                  \
         TestObject tc;                              \
         QTEST_SET_MAIN_SOURCE_PATH                  \
-        return QTest::qExec(&tc, argc, argv);       \
+        return QTest::qExec(&tc, TestKit::TestArguments(*tc.metaObject(), argc, argv)); \
     }
