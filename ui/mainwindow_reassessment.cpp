@@ -167,6 +167,7 @@ void MainWindow::SetReassessmentStart()
         const int shown = frame.first + qBound(0, d, frame.shownLast - frame.first);
         const int s = qMin(shown, LastStart(frame, set ? stop : 0));
         driver->SetReassessmentRange(true, s, stop);
+        driver->ReassessmentStartChosen(true);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
         m_updatingControls = true;
         ui->m_dateTimeEditReassessmentStart->setDateTime(frame.Time(s));
@@ -397,6 +398,7 @@ void MainWindow::on_m_checkBoxReassessmentStart_clicked()
         int stop = 0;
         driver->StoredReassessmentRange(&start, &stop);
         const bool flag = checked || ui->m_checkBoxReassessmentStop->isChecked();
+        driver->ReassessmentStartChosen(checked);
         if (checked) {
             driver->SetReassessmentRange(flag, start, stop);
             ui->m_dateTimeEditReassessmentStart->setDateTime(FrameOf(*logger).Time(start));

@@ -229,6 +229,11 @@ public:
     virtual void SetReassessmentRange(bool enabled, int start, int stop);
     // The stored range, also while its flag is clear. Default: 0 and 0.
     virtual void StoredReassessmentRange(int *start, int *stop) const;
+    // The user ticked (or unticked) the range's start: from then on the start
+    // is the one the start editor shows on what is shown (none when
+    // unticked), also where what is shown counted an earlier start as none.
+    // Default: nothing.
+    virtual void ReassessmentStartChosen(bool ticked);
     // What the stored range's record numbers count: record r stands for
     // RangeBase + r intervals, and the recording they count in holds
     // RangeRecordCount values (of all channels). A recording shown cut to its

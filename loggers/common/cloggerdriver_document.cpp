@@ -33,6 +33,8 @@ int CLoggerDriver::TripNumber() const
 
 void CLoggerDriver::SetReassessmentRange(bool, int, int) {}
 
+void CLoggerDriver::ReassessmentStartChosen(bool) {}
+
 void CLoggerDriver::StoredReassessmentRange(int *start, int *stop) const
 {
     if (start)

@@ -513,6 +513,7 @@ public:
     int TripNumber() const override;
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
+    void ReassessmentStartChosen(bool ticked) override;
     QDateTime RangeBase(const loggerStruct &logger) const override;
     int RangeRecordCount() const override;
     int RangeOpenEnd() const override;
@@ -599,6 +600,11 @@ private:
     bool m_singleSample = false;  // the series holds a drawn second point
     int m_recordsBase = -1;       // record area of m_image; -1: by the header version
     int m_shownTrip = -1;
+    // The start of the whole recording's range while a trip is shown: kept
+    // (also one at or before the trip's first reading, which the trip counts
+    // as none), or chosen on the trip by its box, ticked or unticked.
+    enum class TripStart { Kept, Ticked, Unticked };
+    TripStart m_tripStart = TripStart::Kept;
     int m_decodedFirst = 0;       // first sample decoded (a stored reassessment start)
     int m_loopSamples = 0;        // samples of the whole wrapped memory, in storage order
     rtccTimeDate m_fileStartClock;  // clocks of the whole recording, as stored

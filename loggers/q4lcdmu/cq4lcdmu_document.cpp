@@ -46,6 +46,12 @@ void Cq4LcdMu::StoredReassessmentRange(int *start, int *stop) const
         *stop = U16(reassessmentEnd);
 }
 
+void Cq4LcdMu::ReassessmentStartChosen(bool ticked)
+{
+    if (m_shownTrip >= 0)
+        m_tripStart = ticked ? TripStart::Ticked : TripStart::Unticked;
+}
+
 QDateTime Cq4LcdMu::RangeBase(const loggerStruct &logger) const
 {
     // A trip shown counts its range from its own first reading, also while the

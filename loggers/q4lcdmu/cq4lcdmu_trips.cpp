@@ -98,6 +98,7 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
     logger->dataY.clear();
     m_singleSample = false;
     m_shownTrip = index;
+    m_tripStart = TripStart::Kept;
 
     if (index == -1) {
         if (m_headerCopy.size() == Size)
@@ -188,10 +189,23 @@ QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
     const bool turnedOn = (HeaderFields::U32(shown, status2) & 1u) && !(HeaderFields::U32(m_tripHeader, status2) & 1u);
     for (const int field : {reassessmentStart, reassessmentEnd}) {
         const quint16 set = HeaderFields::U16(shown, field);
-        if ((!turnedOn && set == HeaderFields::U16(m_tripHeader, field)) || (field == reassessmentEnd && set == 0))
+        const bool chosen = field == reassessmentStart && m_tripStart == TripStart::Ticked;
+        if ((!turnedOn && !chosen && set == HeaderFields::U16(m_tripHeader, field)) || (field == reassessmentEnd && set == 0))
             continue;
         HeaderFields::SetU16(&whole, field, quint16(qMin(0xFFFF, first + set)));
     }
+    // A stop removed on the trip is none, whatever bytes the two numberings share.
+    if (HeaderFields::U16(shown, reassessmentEnd) == 0 && HeaderFields::U16(m_tripHeader, reassessmentEnd) != 0)
+        HeaderFields::SetU16(&whole, reassessmentEnd, 0);
+    // The start unticked on the trip is none; a start kept from the whole
+    // recording, which the trip showed as none at its first reading, keeps the
+    // range on when the trip's last box is unticked: the stop alone went.
+    const quint32 flags = HeaderFields::U32(whole, status2);
+    if (m_tripStart == TripStart::Unticked)
+        HeaderFields::SetU16(&whole, reassessmentStart, 0);
+    else if (m_tripStart == TripStart::Kept && (HeaderFields::U32(m_tripHeader, status2) & 1u) &&
+             HeaderFields::U16(shown, reassessmentStart) == 0 && HeaderFields::U16(whole, reassessmentStart) != 0)
+        HeaderFields::SetU32(&whole, status2, flags | 1u);
     // A start moved on the trip past a stop lying before the trip, which the
     // trip shows as none, leaves the range without a stop.
     const quint16 stop = HeaderFields::U16(whole, reassessmentEnd);

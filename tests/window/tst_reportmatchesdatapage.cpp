@@ -1882,6 +1882,103 @@ private slots:
         QCOMPARE(App()->m_loggers.last().dataY.value(0), (QList<double>{4.6, 4.8}));
     }
 
+    // A range whose start lies at or before the first reading of the trip
+    // shown, which the trip shows as no start: removing the stop there, by
+    // its box or by its editor moved to the trip's last reading, and then
+    // "Save and Update Data" or "Apply to All" keeps that start; the Start
+    // box ticked and unticked there removes it. File > Save on the whole
+    // recording writes the range, and the file opened again shows it.
+    void startBeforeTripKeptWithoutStop_data()
+    {
+        QTest::addColumn<bool>("openedFile");  // the trip of a file saved with 13:03..13:04, else 13:01..13:04 plugged
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("range");  // the whole recording's, "none" without its flag
+        QTest::addColumn<QString>("saved");  // the file's, "none" without its flag
+        QTest::addColumn<int>("readings");   // shown by the file opened again
+        QTest::addColumn<int>("fromMinute");
+        QTest::newRow("opened file, stop box") << true << "stop box" << "3..0" << "3..5" << 3 << 3;
+        QTest::newRow("opened file, stop box, save and update data") << true << "update" << "" << "3..5" << 3 << 3;
+        QTest::newRow("opened file, stop box, apply to all") << true << "apply" << "" << "3..5" << 3 << 3;
+        QTest::newRow("opened file, start box off") << true << "start off" << "0..4" << "0..4" << 5 << 0;
+        QTest::newRow("opened file, start box off, stop box") << true << "start off, stop box" << "none" << "none" << 6
+                                                              << 0;
+        QTest::newRow("plugged, stop box") << false << "stop box" << "1..0" << "1..5" << 5 << 1;
+        QTest::newRow("plugged, stop editor at the last reading") << false << "stop editor" << "1..0" << "1..5" << 5
+                                                                  << 1;
+        QTest::newRow("plugged, stop box, save and update data") << false << "update" << "" << "1..5" << 5 << 1;
+        QTest::newRow("plugged, stop box, apply to all") << false << "apply" << "" << "1..5" << 5 << 1;
+        QTest::newRow("plugged, start box off") << false << "start off" << "0..4" << "0..4" << 5 << 0;
+    }
+    void startBeforeTripKeptWithoutStop()
+    {
+        QFETCH(bool, openedFile);
+        QFETCH(QString, way);
+        QFETCH(QString, range);
+        QFETCH(QString, saved);
+        QFETCH(int, readings);
+        QFETCH(int, fromMinute);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        Ui::MainWindow *form = m_window->ui;
+        const int index = openedFile ? 1 : 0;
+        QDateTime first;
+        if (openedFile) {
+            QVERIFY(ShowTripOfOpenedFile(&volumes, folder, 3, 4));
+            first = App()->m_loggers.at(0).startTime;
+        } else {
+            QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+            QVERIFY(ShowTrip(-1));
+            first = App()->m_loggers.at(0).startTime;
+            ChooseRange(1, 4);
+            QVERIFY(ShowTrip(1));
+        }
+        QCOMPARE(App()->m_loggers.at(index).startTime, first.addSecs(60 * 3));
+        QVERIFY(!form->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(form->m_checkBoxReassessmentStop->isChecked());
+        if (way.startsWith(QLatin1String("start off"))) {
+            form->m_checkBoxReassessmentStart->click();
+            form->m_checkBoxReassessmentStart->click();
+        }
+        if (way == QLatin1String("stop editor")) {
+            form->m_dateTimeEditReassessmentStop->setDateTime(first.addSecs(60 * 5));
+            QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+        } else if (way != QLatin1String("start off")) {
+            form->m_checkBoxReassessmentStop->click();
+        }
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        if (way == QLatin1String("update") || way == QLatin1String("apply")) {
+            const QStringList prompts = PressUpdateData(way == QLatin1String("apply"));
+            QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
+        }
+        tree->clearSelection();
+        tree->topLevelItem(index)->setSelected(true);
+        QCOMPARE(App()->m_currentChild, -1);
+        int from = -1;
+        int until = -1;
+        const CLoggerDriver *driver = App()->m_loggers.at(index).m_driver.get();
+        const bool set = driver->ReassessmentRange(&from, &until);
+        if (!range.isEmpty())
+            QCOMPARE(set ? QStringLiteral("%1..%2").arg(from).arg(until) : QStringLiteral("none"), range);
+        QTemporaryDir out;
+        App()->m_settings.HomePath = out.path();
+        App()->m_settings.subFolder = 0;
+        TestKit::Prompts().Clear();
+        form->m_actionSave->trigger();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QByteArray file = ReportFixture::ReadAll(out.filePath(files.first()));
+        auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
+        QCOMPARE(u16(64), 6);
+        QCOMPARE((file.at(248) & 1) ? QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284)) : QStringLiteral("none"),
+                 saved);
+        m_window->LoadFile({out.filePath(files.first())});
+        QCOMPARE(App()->m_loggers.size(), index + 2);
+        const loggerStruct &opened = App()->m_loggers.last();
+        QCOMPARE(opened.dataY.value(0).size(), readings);
+        QCOMPARE(opened.startTime, first.addSecs(60 * fromMinute));
+    }
+
     void rangeKeptOnTripOfOpenedFile()
     {
         FakeVolumes volumes;
