@@ -1665,6 +1665,262 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
+    // q4LcdMu recordings in trips of every shape, plugged or opened: one or
+    // two channels, a wrapped memory, two or three trips, one reaching the
+    // last reading, bookmarks in no trip, one trip or every one, on trips'
+    // first and last readings and between trips, up to the 8 the header
+    // holds. Steps: a tree item shown ("whole", "trip N", "same" for the
+    // item already shown), "cut a..b" (samples of the whole recording),
+    // "F"/"C" (the Preferences' unit change), "untick", "pdf" (the report's
+    // graph and data rows), "save" (File > Save, header bytes read back),
+    // "reopen" (the file just saved opened), "update" ("Save and Update
+    // Data"). After each step the window shows the item, its readings, the
+    // tick of "Set Graph's range to Data", what the graph holds and the
+    // bookmarks on their own readings, in the data table too.
+    void tripsOfEveryShape_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("steps");
+        const char *flows[] = {
+            "trip 1, trip 2, trip 3, whole, trip 2, same",
+            "trip 2, cut 8..10, same, F, same, C, untick, trip 1, trip 2",
+            "trip 3, cut 14..19, F, cut 15..18, C, pdf, untick, pdf",
+            "trip 1, cut 2..3, F, whole, trip 1, cut 4..5, untick, C",
+            "trip 2, save, reopen",
+            "trip 3, cut 15..17, save, same, F, untick, C, reopen",
+            "whole, cut 4..14, F, same, C, save, untick, reopen, trip 2",
+            "trip 2, cut 7..9, update, same, pdf",
+            "whole, cut 5..12, update, same, cut 6..8, F, untick, C",
+        };
+        for (const char *shape : {"one channel", "two channels", "no bookmarks", "bookmarks in one trip",
+                                  "wrapped"})
+            for (bool plugged : {false, true})
+                for (const char *flow : flows)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2: %3")
+                                                 .arg(QLatin1String(shape), QLatin1String(plugged ? "plugged" : "file"),
+                                                      QLatin1String(flow))))
+                        << QString::fromLatin1(shape) << plugged << QString::fromLatin1(flow);
+    }
+    void tripsOfEveryShape()
+    {
+        QFETCH(QString, shape);
+        QFETCH(bool, plugged);
+        QFETCH(QString, steps);
+        m_wrong.clear();
+        App()->m_settings.modeHRLEnable = 1;
+        // Trips on samples 2..5, 7..11 and 13..19 of 20 (the last one to the
+        // end); the wrapped memory holds 20 slots written round once and
+        // four more, oldest first from slot 4.
+        const bool humidity = shape == QLatin1String("two channels");
+        const bool wrapped = shape == QLatin1String("wrapped");
+        QList<QPair<int, int>> trips{{2, 5}, {7, 11}, {13, 19}};
+        QList<int> bookmarks{0, 2, 5, 6, 7, 11, 13, 19};
+        if (shape == QLatin1String("no bookmarks"))
+            bookmarks.clear();
+        else if (shape == QLatin1String("bookmarks in one trip"))
+            bookmarks = {8, 11};
+        Recording r;
+        r.samples = 20;
+        r.layout = {248, 282, 284, 291, 198, 88, humidity ? 2 : 1};
+        auto inTrip = [&trips](int i) {
+            for (const auto &t : trips)
+                if (i >= t.first && i <= t.second)
+                    return true;
+            return false;
+        };
+        const int shift = wrapped ? 4 : 0;
+        QList<quint16> words;
+        for (int slot = 0; slot < r.samples; ++slot) {
+            const int i = (slot - shift + r.samples) % r.samples;
+            const quint16 mark = inTrip(i) ? 0x8000 : 0;
+            words << quint16(Word(slot) | mark);
+            if (humidity)
+                words << quint16((5000 + 100 * slot) | mark);
+        }
+        for (int i = 0; i < r.samples; ++i)
+            r.celsius << Word((i + shift) % r.samples) / 100.0;
+        Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
+        b.U32LE(248, 1u << 5).U8(291, quint8(bookmarks.size()));
+        for (int i = 0; i < bookmarks.size(); ++i)
+            b.U16LE(292 + 2 * i, quint16(bookmarks.at(i)));
+        r.start = Q4LcdMuImage::Start();
+        if (wrapped) {
+            b.U16LE(66, quint16(r.samples)).U32LE(248, 1u << 5 | 1u << 2).U16LE(884, 4).U16LE(890, 1);
+            r.start = Q4LcdMuImage::Start().addSecs(60 * (r.samples + shift));
+        }
+        r.image = b;
+        FakeVolumes volumes;
+        if (plugged) {
+            PlugAndShow(&volumes, LoggerType::q4LcdMu, r);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            const QString path = m_dir->filePath(QStringLiteral("trips.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+        }
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        auto showItem = [&](int trip) {
+            QTreeWidgetItem *item = tree->topLevelItem(0);
+            if (!item || (!trips.isEmpty() && item->childCount() != trips.size())) {
+                m_wrong << QStringLiteral("trips in the tree: %1").arg(item ? item->childCount() : -1);
+                return false;
+            }
+            item->setExpanded(true);
+            tree->clearSelection();
+            tree->setCurrentItem(trip < 0 ? item : item->child(trip));
+            return App()->m_currentChild == trip;
+        };
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        int shown = -1;
+        bool cut = false;
+        int lo = 0;
+        int hi = r.samples - 1;
+        bool celsius = true;
+        int saves = 0;
+        QString saved;
+        int savedTrip = -1;
+        auto itemRange = [&](int trip) {
+            lo = trip < 0 ? 0 : trips.at(trip).first;
+            hi = trip < 0 ? r.samples - 1 : trips.at(trip).second;
+        };
+        static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
+        static const QRegularExpression tripStep(QStringLiteral("^trip (\\d+)$"));
+        for (const QString &step : steps.split(QStringLiteral(", "))) {
+            const QRegularExpressionMatch cutMatch = cutStep.match(step);
+            const QRegularExpressionMatch tripMatch = tripStep.match(step);
+            if (step == QLatin1String("whole") || tripMatch.hasMatch()) {
+                shown = tripMatch.hasMatch() ? tripMatch.captured(1).toInt() - 1 : -1;
+                if (!showItem(shown))
+                    break;
+                cut = false;
+                itemRange(shown);
+            } else if (step == QLatin1String("same")) {
+                if (!showItem(shown))
+                    break;
+            } else if (cutMatch.hasMatch()) {
+                lo = cutMatch.captured(1).toInt();
+                hi = cutMatch.captured(2).toInt();
+                Form()->m_widgetGraph->xAxis->setRange(double(at(lo).toSecsSinceEpoch()) - 5,
+                                                       double(at(hi).toSecsSinceEpoch()) + 5);
+                m_window->SetGraphRange2Data(true);
+                cut = true;
+            } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
+                celsius = step == QLatin1String("C");
+                App()->m_settings.modeCelsius = celsius;
+                m_window->DecodeAllRecords();
+            } else if (step == QLatin1String("untick")) {
+                m_window->SetGraphRange2Data(false);
+                cut = false;
+                itemRange(shown);
+            } else if (step == QLatin1String("pdf")) {
+                QList<int> marks;
+                for (int m : bookmarks)
+                    if (m >= lo && m <= hi)
+                        marks << m - lo;
+                CheckReportMarks(QStringLiteral("report%1").arg(saves * 10 + lo * 100 + hi), marks, hi - lo + 1);
+            } else if (step == QLatin1String("save")) {
+                const QString home = App()->m_settings.HomePath;
+                App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("saved%1").arg(++saves));
+                QVERIFY(QDir().mkpath(App()->m_settings.HomePath));
+                m_window->on_m_actionSave_triggered();
+                App()->m_settings.HomePath = home;
+                saved = SavedPath();
+                savedTrip = shown;
+                const QByteArray file = ReadFile(saved);
+                if (file.size() <= 512) {
+                    m_wrong << QStringLiteral("save: no file");
+                    break;
+                }
+                // A trip is saved alone: its readings, its bookmarks counted
+                // from its first reading.
+                const int first = shown < 0 ? 0 : trips.at(shown).first;
+                const int last = shown < 0 ? r.samples - 1 : trips.at(shown).second;
+                QStringList want, got;
+                for (int m : bookmarks)
+                    if (m >= first && m <= last)
+                        want << QString::number(m - first);
+                for (int i = 0; i < quint8(file.at(291)); ++i)
+                    got << QString::number(U16At(file, 292 + 2 * i));
+                Expect(QStringLiteral("saved bookmarks"), got.join(' '), want.join(' '));
+                Expect(QStringLiteral("saved count"), int(U16At(file, 64)), (last - first + 1) * r.layout.wordsPerSample);
+                QStringList values;
+                const int base = 1024;
+                for (int s = 0; s <= last - first; ++s)
+                    values << QString::number(
+                        quint16(quint8(file.at(base + 2 * s * r.layout.wordsPerSample)) << 8
+                                | quint8(file.at(base + 2 * s * r.layout.wordsPerSample + 1)))
+                        & 0x7FFF);
+                QStringList wanted;
+                for (int s = first; s <= last; ++s)
+                    wanted << QString::number(qRound(r.celsius.at(s) * 100));
+                if (shown >= 0)
+                    Expect(QStringLiteral("saved readings"), values.join(' '), wanted.join(' '));
+            } else if (step == QLatin1String("reopen")) {
+                Open(saved);
+                App()->m_currentChild = -1;
+                if (savedTrip >= 0) {
+                    // A recording of its own: the trip's readings from its first on.
+                    const int first = trips.at(savedTrip).first;
+                    const int last = trips.at(savedTrip).second;
+                    r.celsius = r.celsius.mid(first, last - first + 1);
+                    r.start = at(first);
+                    r.samples = last - first + 1;
+                    QList<int> moved;
+                    for (int m : bookmarks)
+                        if (m >= first && m <= last)
+                            moved << m - first;
+                    bookmarks = moved;
+                    trips.clear();
+                }
+                shown = -1;
+                cut = false;
+                itemRange(-1);
+            } else if (step == QLatin1String("update")) {
+                m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+                Expect(QStringLiteral("update prompts"), TestKit::Prompts().Texts().join('|'), QString());
+                // The reassessment works on the whole recording: the trips go,
+                // the file keeps every reading and bookmark.
+                const QByteArray file = ReadFile(SavedPath());
+                Expect(QStringLiteral("update saved count"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+                QStringList got, want;
+                for (int i = 0; i < quint8(file.at(291)); ++i)
+                    got << QString::number(U16At(file, 292 + 2 * i));
+                for (int m : bookmarks)
+                    want << QString::number(m);
+                Expect(QStringLiteral("update saved bookmarks"), got.join(' '), want.join(' '));
+                trips.clear();
+                shown = -1;
+                cut = false;
+                itemRange(-1);
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            const QString when = step + QLatin1Char(':');
+            Expect(when + QStringLiteral(" item shown"), App()->m_currentChild, shown);
+            Expect(when + QStringLiteral(" cut ticked"), Shown().rangeToData != 0, cut);
+            CheckSamplesShown(when, Shown(), r, lo, hi, celsius, bookmarks);
+            // The graph holds the readings shown and marks the bookmarks on them.
+            QCPGraph *graph = Form()->m_widgetGraph->graphCount() ? Form()->m_widgetGraph->graph(0) : nullptr;
+            Expect(when + QStringLiteral(" graph points"), graph ? graph->data()->size() : -1, hi - lo + 1);
+            if (graph && !graph->data()->isEmpty())
+                Expect(when + QStringLiteral(" graph from"), graph->data()->constBegin()->key,
+                       double(at(lo).toSecsSinceEpoch()));
+            if (celsius) {
+                QList<double> arrowed;
+                for (int m : bookmarks)
+                    if (m >= lo && m <= hi)
+                        arrowed << r.celsius.at(m);
+                CheckTableArrows(when, arrowed);
+                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            }
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // Two data files opened, each cut to its stored range 5..14 with a
     // bookmark on sample 7: the first one's graph's range set to the data of
     // samples 7 to 9, the other one shown and the first again, both selected
