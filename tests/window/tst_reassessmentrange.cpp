@@ -1693,14 +1693,34 @@ private slots:
             "trip 2, cut 7..9, update, same, pdf",
             "whole, cut 5..12, update, same, cut 6..8, F, untick, C",
         };
+        auto add = [](const char *shape, const char *flow) {
+            for (bool plugged : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2: %3")
+                                             .arg(QLatin1String(shape), QLatin1String(plugged ? "plugged" : "file"),
+                                                  QLatin1String(flow))))
+                    << QString::fromLatin1(shape) << plugged << QString::fromLatin1(flow);
+        };
         for (const char *shape : {"one channel", "two channels", "no bookmarks", "bookmarks in one trip",
                                   "wrapped"})
-            for (bool plugged : {false, true})
-                for (const char *flow : flows)
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2: %3")
-                                                 .arg(QLatin1String(shape), QLatin1String(plugged ? "plugged" : "file"),
-                                                      QLatin1String(flow))))
-                        << QString::fromLatin1(shape) << plugged << QString::fromLatin1(flow);
+            for (const char *flow : flows)
+                add(shape, flow);
+        for (const char *flow : {"trip 2, cut 8..10, view on, view off, same, pdf",
+                                 "whole, cut 3..12, view on, same, view off, F, C"})
+            add("one channel", flow);
+        // A data file with the stored range 4..16: the trips shown are 4..5,
+        // 7..11 and 13..16.
+        for (const char *flow : {"trip 1, trip 2, trip 3, whole, trip 1, same",
+                                 "trip 3, cut 14..16, F, cut 15..15, C, pdf, untick, pdf",
+                                 "trip 1, cut 5..5, F, same, C, untick, save, reopen",
+                                 "trip 3, save, reopen", "whole, cut 5..14, F, C, save, untick, reopen, trip 2",
+                                 "trip 2, cut 7..9, update, same, pdf"})
+            QTest::newRow(qPrintable(QStringLiteral("stored range, file: %1").arg(QLatin1String(flow))))
+                << QStringLiteral("stored range") << false << QString::fromLatin1(flow);
+        // Trips on samples 0..3, 9 alone and 12..19.
+        for (const char *flow : {"trip 1, trip 2, trip 3, whole, trip 2, same, F, C",
+                                 "trip 1, cut 0..0, F, same, C, untick, pdf", "trip 2, cut 9..9, F, untick, C",
+                                 "trip 2, save, reopen", "trip 1, cut 1..3, save, reopen"})
+            add("edge trips", flow);
     }
     void tripsOfEveryShape()
     {
@@ -1714,17 +1734,32 @@ private slots:
         // four more, oldest first from slot 4.
         const bool humidity = shape == QLatin1String("two channels");
         const bool wrapped = shape == QLatin1String("wrapped");
+        const bool stored = shape == QLatin1String("stored range");
         QList<QPair<int, int>> trips{{2, 5}, {7, 11}, {13, 19}};
         QList<int> bookmarks{0, 2, 5, 6, 7, 11, 13, 19};
         if (shape == QLatin1String("no bookmarks"))
             bookmarks.clear();
         else if (shape == QLatin1String("bookmarks in one trip"))
             bookmarks = {8, 11};
+        // The readings the whole recording shows: with a stored range, those
+        // of the range, and the trips within it.
+        int wholeLo = 0;
+        int wholeHi = 19;
+        if (stored) {
+            wholeLo = 4;
+            wholeHi = 16;
+        } else if (shape == QLatin1String("edge trips")) {
+            trips = {{0, 3}, {9, 9}, {12, 19}};
+            bookmarks = {0, 3, 9, 12, 19};
+        }
+        const QList<QPair<int, int>> marked = trips;
+        if (stored)
+            trips = {{4, 5}, {7, 11}, {13, 16}};
         Recording r;
         r.samples = 20;
         r.layout = {248, 282, 284, 291, 198, 88, humidity ? 2 : 1};
-        auto inTrip = [&trips](int i) {
-            for (const auto &t : trips)
+        auto inTrip = [&marked](int i) {
+            for (const auto &t : marked)
                 if (i >= t.first && i <= t.second)
                     return true;
             return false;
@@ -1741,7 +1776,9 @@ private slots:
         for (int i = 0; i < r.samples; ++i)
             r.celsius << Word((i + shift) % r.samples) / 100.0;
         Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
-        b.U32LE(248, 1u << 5).U8(291, quint8(bookmarks.size()));
+        b.U32LE(248, 1u << 5 | (stored ? 1u : 0u)).U8(291, quint8(bookmarks.size()));
+        if (stored)
+            b.U16LE(282, quint16(wholeLo)).U16LE(284, quint16(wholeHi));
         for (int i = 0; i < bookmarks.size(); ++i)
             b.U16LE(292 + 2 * i, quint16(bookmarks.at(i)));
         r.start = Q4LcdMuImage::Start();
@@ -1775,15 +1812,15 @@ private slots:
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         int shown = -1;
         bool cut = false;
-        int lo = 0;
-        int hi = r.samples - 1;
+        int lo = wholeLo;
+        int hi = wholeHi;
         bool celsius = true;
         int saves = 0;
         QString saved;
         int savedTrip = -1;
         auto itemRange = [&](int trip) {
-            lo = trip < 0 ? 0 : trips.at(trip).first;
-            hi = trip < 0 ? r.samples - 1 : trips.at(trip).second;
+            lo = trip < 0 ? wholeLo : trips.at(trip).first;
+            hi = trip < 0 ? wholeHi : trips.at(trip).second;
         };
         static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
         static const QRegularExpression tripStep(QStringLiteral("^trip (\\d+)$"));
@@ -1873,10 +1910,23 @@ private slots:
                             moved << m - first;
                     bookmarks = moved;
                     trips.clear();
+                    wholeLo = 0;
+                    wholeHi = r.samples - 1;
                 }
                 shown = -1;
                 cut = false;
                 itemRange(-1);
+            } else if (step == QLatin1String("view on") || step == QLatin1String("view off")) {
+                // The reassessment view shows the whole recording without its
+                // trips; leaving it shows the stored range again.
+                const bool on = step == QLatin1String("view on");
+                Form()->m_actionReassessment->setChecked(on);
+                m_window->on_m_actionReassessment_triggered();
+                trips.clear();
+                shown = -1;
+                cut = false;
+                lo = on ? 0 : wholeLo;
+                hi = on ? r.samples - 1 : wholeHi;
             } else if (step == QLatin1String("update")) {
                 m_window->on_m_pushButtonReassessmentUpdateData_clicked();
                 Expect(QStringLiteral("update prompts"), TestKit::Prompts().Texts().join('|'), QString());
@@ -1905,7 +1955,9 @@ private slots:
             CheckSamplesShown(when, Shown(), r, lo, hi, celsius, bookmarks);
             // The graph holds the readings shown and marks the bookmarks on them.
             QCPGraph *graph = Form()->m_widgetGraph->graphCount() ? Form()->m_widgetGraph->graph(0) : nullptr;
-            Expect(when + QStringLiteral(" graph points"), graph ? graph->data()->size() : -1, hi - lo + 1);
+            // A recording of one reading is drawn as a short line.
+            const int points = hi == lo && trips.isEmpty() && !cut ? 2 : hi - lo + 1;
+            Expect(when + QStringLiteral(" graph points"), graph ? graph->data()->size() : -1, points);
             if (graph && !graph->data()->isEmpty())
                 Expect(when + QStringLiteral(" graph from"), graph->data()->constBegin()->key,
                        double(at(lo).toSecsSinceEpoch()));
