@@ -1716,6 +1716,11 @@ private slots:
                                  "trip 2, cut 7..9, update, same, pdf"})
             QTest::newRow(qPrintable(QStringLiteral("stored range, file: %1").arg(QLatin1String(flow))))
                 << QStringLiteral("stored range") << false << QString::fromLatin1(flow);
+        // Two channels, bookmarks on samples 25 and 39 of 20, words 25 and 39
+        // of the 40 the logger recorded: they mark no reading.
+        for (const char *flow : {"whole, trip 3, whole", "whole, cut 3..12, F, untick, C, pdf, save, reopen",
+                                 "trip 3, save, reopen"})
+            add("past the last reading", flow);
         // Trips on samples 0..3, 9 alone and 12..19.
         for (const char *flow : {"trip 1, trip 2, trip 3, whole, trip 2, same, F, C",
                                  "trip 1, cut 0..0, F, same, C, untick, pdf", "trip 2, cut 9..9, F, untick, C",
@@ -1732,7 +1737,7 @@ private slots:
         // Trips on samples 2..5, 7..11 and 13..19 of 20 (the last one to the
         // end); the wrapped memory holds 20 slots written round once and
         // four more, oldest first from slot 4.
-        const bool humidity = shape == QLatin1String("two channels");
+        const bool humidity = shape == QLatin1String("two channels") || shape == QLatin1String("past the last reading");
         const bool wrapped = shape == QLatin1String("wrapped");
         const bool stored = shape == QLatin1String("stored range");
         QList<QPair<int, int>> trips{{2, 5}, {7, 11}, {13, 19}};
@@ -1748,6 +1753,8 @@ private slots:
         if (stored) {
             wholeLo = 4;
             wholeHi = 16;
+        } else if (shape == QLatin1String("past the last reading")) {
+            bookmarks = {5, 13, 25, 39};
         } else if (shape == QLatin1String("edge trips")) {
             trips = {{0, 3}, {9, 9}, {12, 19}};
             bookmarks = {0, 3, 9, 12, 19};
@@ -1871,12 +1878,13 @@ private slots:
                     break;
                 }
                 // A trip is saved alone: its readings, its bookmarks counted
-                // from its first reading.
+                // from its first reading. The whole recording keeps its
+                // header's bookmarks as they are.
                 const int first = shown < 0 ? 0 : trips.at(shown).first;
                 const int last = shown < 0 ? r.samples - 1 : trips.at(shown).second;
                 QStringList want, got;
                 for (int m : bookmarks)
-                    if (m >= first && m <= last)
+                    if (shown < 0 || (m >= first && m <= last))
                         want << QString::number(m - first);
                 for (int i = 0; i < quint8(file.at(291)); ++i)
                     got << QString::number(U16At(file, 292 + 2 * i));
