@@ -1692,6 +1692,8 @@ private slots:
             "whole, cut 4..14, F, same, C, save, untick, reopen, trip 2",
             "trip 2, cut 7..9, update, same, pdf",
             "whole, cut 5..12, update, same, cut 6..8, F, untick, C",
+            "trip 2, csv, cut 7..9, cut 8..9, csv, save as, reopen, csv",
+            "trip 3, cut 13..17, F, C, csv, save as, untick, csv, whole, csv",
         };
         auto add = [](const char *shape, const char *flow) {
             for (bool plugged : {false, true})
@@ -1864,13 +1866,34 @@ private slots:
                     if (m >= lo && m <= hi)
                         marks << m - lo;
                 CheckReportMarks(QStringLiteral("report%1").arg(saves * 10 + lo * 100 + hi), marks, hi - lo + 1);
-            } else if (step == QLatin1String("save")) {
+            } else if (step == QLatin1String("csv")) {
+                // Save As a CSV file: the readings exported, bookmarks marked.
+                const QString path = m_dir->filePath(QStringLiteral("export%1.csv").arg(++saves));
+                TestKit::Prompts().AnswerFile(path);
+                m_window->on_m_actionSave_As_triggered();
+                QList<double> arrowed;
+                for (int m : bookmarks)
+                    if (m >= lo && m <= hi)
+                        arrowed << r.celsius.at(m);
+                QStringList got, want;
+                for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
+                    got << QString::number(v);
+                for (double v : arrowed)
+                    want << QString::number(v);
+                Expect(QStringLiteral("csv arrows"), got.join(' '), want.join(' '));
+            } else if (step == QLatin1String("save") || step == QLatin1String("save as")) {
                 const QString home = App()->m_settings.HomePath;
                 App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("saved%1").arg(++saves));
                 QVERIFY(QDir().mkpath(App()->m_settings.HomePath));
-                m_window->on_m_actionSave_triggered();
+                if (step == QLatin1String("save")) {
+                    m_window->on_m_actionSave_triggered();
+                    saved = SavedPath();
+                } else {
+                    saved = App()->m_settings.HomePath + QStringLiteral("/as.vxl");
+                    TestKit::Prompts().AnswerFile(saved);
+                    m_window->on_m_actionSave_As_triggered();
+                }
                 App()->m_settings.HomePath = home;
-                saved = SavedPath();
                 savedTrip = shown;
                 const QByteArray file = ReadFile(saved);
                 if (file.size() <= 512) {
