@@ -489,6 +489,34 @@ class TestReassessmentRange : public QObject
                Joined(rows));
     }
 
+    // The logger's tree item clicked, or its trip's (0 the first): it becomes
+    // the current item and the one selected.
+    bool ClickTreeItem(int trip)
+    {
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        if (!item || trip >= item->childCount())
+            return false;
+        item->setExpanded(true);
+        tree->clearSelection();
+        tree->setCurrentItem(trip < 0 ? item : item->child(trip));
+        return App()->m_currentChild == trip;
+    }
+
+    // "Set Graph's range to Data" on the graph zoomed to r's samples a..b.
+    void CutGraphTo(const Recording &r, int a, int b)
+    {
+        Form()->m_widgetGraph->xAxis->setRange(double(r.start.addSecs(60 * a).toSecsSinceEpoch()) - 5,
+                                               double(r.start.addSecs(60 * b).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+    }
+    // The Preferences' unit change: every recording decoded again.
+    void ChangeUnit(bool celsius)
+    {
+        App()->m_settings.modeCelsius = celsius;
+        m_window->DecodeAllRecords();
+    }
+
 private slots:
     void init()
     {
@@ -1432,7 +1460,6 @@ private slots:
             OpenWithRange(family);
             QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
         }
-        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         // What unticking shows again: the readings shown before the cut.
         int baseFirst = plugged ? 0 : r.first;
         int baseLast = plugged ? r.samples - 1 : r.last;
@@ -1464,17 +1491,12 @@ private slots:
             const QString step = raw.trimmed();
             const QRegularExpressionMatch cut = cutStep.match(step);
             if (cut.hasMatch()) {
-                const int a = cut.captured(1).toInt();
-                const int b = cut.captured(2).toInt();
-                Form()->m_widgetGraph->xAxis->setRange(double(at(a).toSecsSinceEpoch()) - 5,
-                                                       double(at(b).toSecsSinceEpoch()) + 5);
-                m_window->SetGraphRange2Data(true);
-                lo = a;
-                hi = b;
+                lo = cut.captured(1).toInt();
+                hi = cut.captured(2).toInt();
+                CutGraphTo(r, lo, hi);
             } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
                 celsius = step == QLatin1String("C");
-                App()->m_settings.modeCelsius = celsius;
-                m_window->DecodeAllRecords();
+                ChangeUnit(celsius);
             } else if (step == QLatin1String("untick")) {
                 m_window->SetGraphRange2Data(false);
                 lo = baseFirst;
@@ -1576,13 +1598,7 @@ private slots:
         QTreeWidget *tree = Form()->m_treeWidgetLogger;
         auto showTrip = [&](int trip) {
             QTreeWidgetItem *item = tree->topLevelItem(0);
-            if (!item || item->childCount() != 2)
-                return false;
-            item->setExpanded(true);
-            // Clicked: the item becomes the current one and the one selected.
-            tree->clearSelection();
-            tree->setCurrentItem(trip < 0 ? item : item->child(trip));
-            return App()->m_currentChild == trip;
+            return item && item->childCount() == 2 && ClickTreeItem(trip);
         };
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         bool celsius = true;
@@ -1797,15 +1813,9 @@ private slots:
         }
         r.image = b;
         FakeVolumes volumes;
-        if (plugged) {
-            PlugAndShow(&volumes, LoggerType::q4LcdMu, r);
-            if (QTest::currentTestFailed())
-                return;
-        } else {
-            const QString path = m_dir->filePath(QStringLiteral("trips.vxl"));
-            QVERIFY(WriteFile(path, r.image));
-            Open(path);
-        }
+        PlugOrOpen(&volumes, plugged ? int(LoggerType::q4LcdMu) : -1, r);
+        if (QTest::currentTestFailed())
+            return;
         QTreeWidget *tree = Form()->m_treeWidgetLogger;
         auto showItem = [&](int trip) {
             QTreeWidgetItem *item = tree->topLevelItem(0);
@@ -1813,10 +1823,7 @@ private slots:
                 m_wrong << QStringLiteral("trips in the tree: %1").arg(item ? item->childCount() : -1);
                 return false;
             }
-            item->setExpanded(true);
-            tree->clearSelection();
-            tree->setCurrentItem(trip < 0 ? item : item->child(trip));
-            return App()->m_currentChild == trip;
+            return ClickTreeItem(trip);
         };
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         int shown = -1;
@@ -1848,14 +1855,11 @@ private slots:
             } else if (cutMatch.hasMatch()) {
                 lo = cutMatch.captured(1).toInt();
                 hi = cutMatch.captured(2).toInt();
-                Form()->m_widgetGraph->xAxis->setRange(double(at(lo).toSecsSinceEpoch()) - 5,
-                                                       double(at(hi).toSecsSinceEpoch()) + 5);
-                m_window->SetGraphRange2Data(true);
+                CutGraphTo(r, lo, hi);
                 cut = true;
             } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
                 celsius = step == QLatin1String("C");
-                App()->m_settings.modeCelsius = celsius;
-                m_window->DecodeAllRecords();
+                ChangeUnit(celsius);
             } else if (step == QLatin1String("untick")) {
                 m_window->SetGraphRange2Data(false);
                 cut = false;
