@@ -520,6 +520,34 @@ class TestReassessmentRange : public QObject
                Joined(rows));
     }
 
+    // The logger's tree item clicked, or its trip's (0 the first): it becomes
+    // the current item and the one selected.
+    bool ClickTreeItem(int trip)
+    {
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        if (!item || trip >= item->childCount())
+            return false;
+        item->setExpanded(true);
+        tree->clearSelection();
+        tree->setCurrentItem(trip < 0 ? item : item->child(trip));
+        return App()->m_currentChild == trip;
+    }
+
+    // "Set Graph's range to Data" on the graph zoomed to r's samples a..b.
+    void CutGraphTo(const Recording &r, int a, int b)
+    {
+        Form()->m_widgetGraph->xAxis->setRange(double(r.start.addSecs(60 * a).toSecsSinceEpoch()) - 5,
+                                               double(r.start.addSecs(60 * b).toSecsSinceEpoch()) + 5);
+        m_window->SetGraphRange2Data(true);
+    }
+    // The Preferences' unit change: every recording decoded again.
+    void ChangeUnit(bool celsius)
+    {
+        App()->m_settings.modeCelsius = celsius;
+        m_window->DecodeAllRecords();
+    }
+
 private slots:
     void init()
     {
@@ -1457,7 +1485,6 @@ private slots:
             OpenWithRange(family);
             QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
         }
-        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         // What unticking shows again: the readings shown before the cut.
         int baseFirst = plugged ? 0 : r.first;
         int baseLast = plugged ? r.samples - 1 : r.last;
@@ -1489,17 +1516,12 @@ private slots:
             const QString step = raw.trimmed();
             const QRegularExpressionMatch cut = cutStep.match(step);
             if (cut.hasMatch()) {
-                const int a = cut.captured(1).toInt();
-                const int b = cut.captured(2).toInt();
-                Form()->m_widgetGraph->xAxis->setRange(double(at(a).toSecsSinceEpoch()) - 5,
-                                                       double(at(b).toSecsSinceEpoch()) + 5);
-                m_window->SetGraphRange2Data(true);
-                lo = a;
-                hi = b;
+                lo = cut.captured(1).toInt();
+                hi = cut.captured(2).toInt();
+                CutGraphTo(r, lo, hi);
             } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
                 celsius = step == QLatin1String("C");
-                App()->m_settings.modeCelsius = celsius;
-                m_window->DecodeAllRecords();
+                ChangeUnit(celsius);
             } else if (step == QLatin1String("untick")) {
                 m_window->SetGraphRange2Data(false);
                 lo = baseFirst;
@@ -1601,13 +1623,7 @@ private slots:
         QTreeWidget *tree = Form()->m_treeWidgetLogger;
         auto showTrip = [&](int trip) {
             QTreeWidgetItem *item = tree->topLevelItem(0);
-            if (!item || item->childCount() != 2)
-                return false;
-            item->setExpanded(true);
-            // Clicked: the item becomes the current one and the one selected.
-            tree->clearSelection();
-            tree->setCurrentItem(trip < 0 ? item : item->child(trip));
-            return App()->m_currentChild == trip;
+            return item && item->childCount() == 2 && ClickTreeItem(trip);
         };
         auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
         bool celsius = true;
@@ -1686,6 +1702,333 @@ private slots:
             // The trip saved alone: its readings from its first one on.
             Open(cutPath);
             check(QStringLiteral("trip saved alone, opened:"), 10, 17);
+        }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // q4LcdMu recordings in trips of every shape, plugged or opened: one or
+    // two channels, a wrapped memory, two or three trips, one reaching the
+    // last reading, bookmarks in no trip, one trip or every one, on trips'
+    // first and last readings and between trips, up to the 8 the header
+    // holds. Steps: a tree item shown ("whole", "trip N", "same" for the
+    // item already shown), "cut a..b" (samples of the whole recording),
+    // "F"/"C" (the Preferences' unit change), "untick", "pdf" (the report's
+    // graph and data rows), "save" (File > Save, header bytes read back),
+    // "reopen" (the file just saved opened), "update" ("Save and Update
+    // Data"). After each step the window shows the item, its readings, the
+    // tick of "Set Graph's range to Data", what the graph holds and the
+    // bookmarks on their own readings, in the data table too.
+    void tripsOfEveryShape_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("steps");
+        const char *flows[] = {
+            "trip 1, trip 2, trip 3, whole, trip 2, same",
+            "trip 2, cut 8..10, same, F, same, C, untick, trip 1, trip 2",
+            "trip 3, cut 14..19, F, cut 15..18, C, pdf, untick, pdf",
+            "trip 1, cut 2..3, F, whole, trip 1, cut 4..5, untick, C",
+            "trip 2, save, reopen",
+            "trip 3, cut 15..17, save, same, F, untick, C, reopen",
+            "whole, cut 4..14, F, same, C, save, untick, reopen, trip 2",
+            "trip 2, cut 7..9, update, same, pdf",
+            "whole, cut 5..12, update, same, cut 6..8, F, untick, C",
+            "trip 2, csv, cut 7..9, cut 8..9, csv, save as, reopen, csv",
+            "trip 3, cut 13..17, F, C, csv, save as, untick, csv, whole, csv",
+        };
+        auto add = [](const char *shape, const char *flow) {
+            for (bool plugged : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2: %3")
+                                             .arg(QLatin1String(shape), QLatin1String(plugged ? "plugged" : "file"),
+                                                  QLatin1String(flow))))
+                    << QString::fromLatin1(shape) << plugged << QString::fromLatin1(flow);
+        };
+        for (const char *shape : {"one channel", "two channels", "no bookmarks", "bookmarks in one trip",
+                                  "wrapped"})
+            for (const char *flow : flows)
+                add(shape, flow);
+        for (const char *flow : {"trip 2, cut 8..10, view on, view off, same, pdf",
+                                 "whole, cut 3..12, view on, same, view off, F, C"})
+            add("one channel", flow);
+        // A data file with the stored range 4..16: the trips shown are 4..5,
+        // 7..11 and 13..16.
+        for (const char *flow : {"trip 1, trip 2, trip 3, whole, trip 1, same",
+                                 "trip 3, cut 14..16, F, cut 15..15, C, pdf, untick, pdf",
+                                 "trip 1, cut 5..5, F, same, C, untick, save, reopen",
+                                 "trip 3, save, reopen", "whole, cut 5..14, F, C, save, untick, reopen, trip 2",
+                                 "trip 2, cut 7..9, update, same, pdf"})
+            QTest::newRow(qPrintable(QStringLiteral("stored range, file: %1").arg(QLatin1String(flow))))
+                << QStringLiteral("stored range") << false << QString::fromLatin1(flow);
+        // Two channels, bookmarks on samples 25 and 39 of 20, words 25 and 39
+        // of the 40 the logger recorded: they mark no reading.
+        for (const char *flow : {"whole, trip 3, whole", "whole, cut 3..12, F, untick, C, pdf, save, reopen",
+                                 "trip 3, save, reopen"})
+            add("past the last reading", flow);
+        // Trips on samples 0..3, 9 alone and 12..19.
+        for (const char *flow : {"trip 1, trip 2, trip 3, whole, trip 2, same, F, C",
+                                 "trip 1, cut 0..0, F, same, C, untick, pdf", "trip 2, cut 9..9, F, untick, C",
+                                 "trip 2, save, reopen", "trip 1, cut 1..3, save, reopen"})
+            add("edge trips", flow);
+    }
+    void tripsOfEveryShape()
+    {
+        QFETCH(QString, shape);
+        QFETCH(bool, plugged);
+        QFETCH(QString, steps);
+        m_wrong.clear();
+        App()->m_settings.modeHRLEnable = 1;
+        // Trips on samples 2..5, 7..11 and 13..19 of 20 (the last one to the
+        // end); the wrapped memory holds 20 slots written round once and
+        // four more, oldest first from slot 4.
+        const bool humidity = shape == QLatin1String("two channels") || shape == QLatin1String("past the last reading");
+        const bool wrapped = shape == QLatin1String("wrapped");
+        const bool stored = shape == QLatin1String("stored range");
+        QList<QPair<int, int>> trips{{2, 5}, {7, 11}, {13, 19}};
+        QList<int> bookmarks{0, 2, 5, 6, 7, 11, 13, 19};
+        if (shape == QLatin1String("no bookmarks"))
+            bookmarks.clear();
+        else if (shape == QLatin1String("bookmarks in one trip"))
+            bookmarks = {8, 11};
+        // The readings the whole recording shows: with a stored range, those
+        // of the range, and the trips within it.
+        int wholeLo = 0;
+        int wholeHi = 19;
+        if (stored) {
+            wholeLo = 4;
+            wholeHi = 16;
+        } else if (shape == QLatin1String("past the last reading")) {
+            bookmarks = {5, 13, 25, 39};
+        } else if (shape == QLatin1String("edge trips")) {
+            trips = {{0, 3}, {9, 9}, {12, 19}};
+            bookmarks = {0, 3, 9, 12, 19};
+        }
+        const QList<QPair<int, int>> marked = trips;
+        if (stored)
+            trips = {{4, 5}, {7, 11}, {13, 16}};
+        Recording r;
+        r.samples = 20;
+        r.layout = {248, 282, 284, 291, 198, 88, humidity ? 2 : 1};
+        auto inTrip = [&marked](int i) {
+            for (const auto &t : marked)
+                if (i >= t.first && i <= t.second)
+                    return true;
+            return false;
+        };
+        const int shift = wrapped ? 4 : 0;
+        QList<quint16> words;
+        for (int slot = 0; slot < r.samples; ++slot) {
+            const int i = (slot - shift + r.samples) % r.samples;
+            const quint16 mark = inTrip(i) ? 0x8000 : 0;
+            words << quint16(Word(slot) | mark);
+            if (humidity)
+                words << quint16((5000 + 100 * slot) | mark);
+        }
+        for (int i = 0; i < r.samples; ++i)
+            r.celsius << Word((i + shift) % r.samples) / 100.0;
+        Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
+        b.U32LE(248, 1u << 5 | (stored ? 1u : 0u)).U8(291, quint8(bookmarks.size()));
+        if (stored)
+            b.U16LE(282, quint16(wholeLo)).U16LE(284, quint16(wholeHi));
+        for (int i = 0; i < bookmarks.size(); ++i)
+            b.U16LE(292 + 2 * i, quint16(bookmarks.at(i)));
+        r.start = Q4LcdMuImage::Start();
+        if (wrapped) {
+            b.U16LE(66, quint16(r.samples)).U32LE(248, 1u << 5 | 1u << 2).U16LE(884, 4).U16LE(890, 1);
+            r.start = Q4LcdMuImage::Start().addSecs(60 * (r.samples + shift));
+        }
+        r.image = b;
+        FakeVolumes volumes;
+        PlugOrOpen(&volumes, plugged ? int(LoggerType::q4LcdMu) : -1, r);
+        if (QTest::currentTestFailed())
+            return;
+        QTreeWidget *tree = Form()->m_treeWidgetLogger;
+        auto showItem = [&](int trip) {
+            QTreeWidgetItem *item = tree->topLevelItem(0);
+            if (!item || (!trips.isEmpty() && item->childCount() != trips.size())) {
+                m_wrong << QStringLiteral("trips in the tree: %1").arg(item ? item->childCount() : -1);
+                return false;
+            }
+            return ClickTreeItem(trip);
+        };
+        auto at = [&r](int sample) { return r.start.addSecs(60 * sample); };
+        int shown = -1;
+        bool cut = false;
+        int lo = wholeLo;
+        int hi = wholeHi;
+        bool celsius = true;
+        int saves = 0;
+        QString saved;
+        int savedTrip = -1;
+        auto itemRange = [&](int trip) {
+            lo = trip < 0 ? wholeLo : trips.at(trip).first;
+            hi = trip < 0 ? wholeHi : trips.at(trip).second;
+        };
+        static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
+        static const QRegularExpression tripStep(QStringLiteral("^trip (\\d+)$"));
+        for (const QString &step : steps.split(QStringLiteral(", "))) {
+            const QRegularExpressionMatch cutMatch = cutStep.match(step);
+            const QRegularExpressionMatch tripMatch = tripStep.match(step);
+            if (step == QLatin1String("whole") || tripMatch.hasMatch()) {
+                shown = tripMatch.hasMatch() ? tripMatch.captured(1).toInt() - 1 : -1;
+                if (!showItem(shown))
+                    break;
+                cut = false;
+                itemRange(shown);
+            } else if (step == QLatin1String("same")) {
+                if (!showItem(shown))
+                    break;
+            } else if (cutMatch.hasMatch()) {
+                lo = cutMatch.captured(1).toInt();
+                hi = cutMatch.captured(2).toInt();
+                CutGraphTo(r, lo, hi);
+                cut = true;
+            } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
+                celsius = step == QLatin1String("C");
+                ChangeUnit(celsius);
+            } else if (step == QLatin1String("untick")) {
+                m_window->SetGraphRange2Data(false);
+                cut = false;
+                itemRange(shown);
+            } else if (step == QLatin1String("pdf")) {
+                QList<int> marks;
+                for (int m : bookmarks)
+                    if (m >= lo && m <= hi)
+                        marks << m - lo;
+                CheckReportMarks(QStringLiteral("report%1").arg(saves * 10 + lo * 100 + hi), marks, hi - lo + 1);
+            } else if (step == QLatin1String("csv")) {
+                // Save As a CSV file: the readings exported, bookmarks marked.
+                const QString path = m_dir->filePath(QStringLiteral("export%1.csv").arg(++saves));
+                TestKit::Prompts().AnswerFile(path);
+                m_window->on_m_actionSave_As_triggered();
+                QList<double> arrowed;
+                for (int m : bookmarks)
+                    if (m >= lo && m <= hi)
+                        arrowed << r.celsius.at(m);
+                QStringList got, want;
+                for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
+                    got << QString::number(v);
+                for (double v : arrowed)
+                    want << QString::number(v);
+                Expect(QStringLiteral("csv arrows"), got.join(' '), want.join(' '));
+            } else if (step == QLatin1String("save") || step == QLatin1String("save as")) {
+                const QString home = App()->m_settings.HomePath;
+                App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("saved%1").arg(++saves));
+                QVERIFY(QDir().mkpath(App()->m_settings.HomePath));
+                if (step == QLatin1String("save")) {
+                    m_window->on_m_actionSave_triggered();
+                    saved = SavedPath();
+                } else {
+                    saved = App()->m_settings.HomePath + QStringLiteral("/as.vxl");
+                    TestKit::Prompts().AnswerFile(saved);
+                    m_window->on_m_actionSave_As_triggered();
+                }
+                App()->m_settings.HomePath = home;
+                savedTrip = shown;
+                const QByteArray file = ReadFile(saved);
+                if (file.size() <= 512) {
+                    m_wrong << QStringLiteral("save: no file");
+                    break;
+                }
+                // A trip is saved alone: its readings, its bookmarks counted
+                // from its first reading. The whole recording keeps its
+                // header's bookmarks as they are.
+                const int first = shown < 0 ? 0 : trips.at(shown).first;
+                const int last = shown < 0 ? r.samples - 1 : trips.at(shown).second;
+                QStringList want, got;
+                for (int m : bookmarks)
+                    if (shown < 0 || (m >= first && m <= last))
+                        want << QString::number(m - first);
+                for (int i = 0; i < quint8(file.at(291)); ++i)
+                    got << QString::number(U16At(file, 292 + 2 * i));
+                Expect(QStringLiteral("saved bookmarks"), got.join(' '), want.join(' '));
+                Expect(QStringLiteral("saved count"), int(U16At(file, 64)), (last - first + 1) * r.layout.wordsPerSample);
+                QStringList values;
+                const int base = 1024;
+                for (int s = 0; s <= last - first; ++s)
+                    values << QString::number(
+                        quint16(quint8(file.at(base + 2 * s * r.layout.wordsPerSample)) << 8
+                                | quint8(file.at(base + 2 * s * r.layout.wordsPerSample + 1)))
+                        & 0x7FFF);
+                QStringList wanted;
+                for (int s = first; s <= last; ++s)
+                    wanted << QString::number(qRound(r.celsius.at(s) * 100));
+                if (shown >= 0)
+                    Expect(QStringLiteral("saved readings"), values.join(' '), wanted.join(' '));
+            } else if (step == QLatin1String("reopen")) {
+                Open(saved);
+                App()->m_currentChild = -1;
+                if (savedTrip >= 0) {
+                    // A recording of its own: the trip's readings from its first on.
+                    const int first = trips.at(savedTrip).first;
+                    const int last = trips.at(savedTrip).second;
+                    r.celsius = r.celsius.mid(first, last - first + 1);
+                    r.start = at(first);
+                    r.samples = last - first + 1;
+                    QList<int> moved;
+                    for (int m : bookmarks)
+                        if (m >= first && m <= last)
+                            moved << m - first;
+                    bookmarks = moved;
+                    trips.clear();
+                    wholeLo = 0;
+                    wholeHi = r.samples - 1;
+                }
+                shown = -1;
+                cut = false;
+                itemRange(-1);
+            } else if (step == QLatin1String("view on") || step == QLatin1String("view off")) {
+                // The reassessment view shows the whole recording without its
+                // trips; leaving it shows the stored range again.
+                const bool on = step == QLatin1String("view on");
+                Form()->m_actionReassessment->setChecked(on);
+                m_window->on_m_actionReassessment_triggered();
+                trips.clear();
+                shown = -1;
+                cut = false;
+                lo = on ? 0 : wholeLo;
+                hi = on ? r.samples - 1 : wholeHi;
+            } else if (step == QLatin1String("update")) {
+                m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+                Expect(QStringLiteral("update prompts"), TestKit::Prompts().Texts().join('|'), QString());
+                // The reassessment works on the whole recording: the trips go,
+                // the file keeps every reading and bookmark.
+                const QByteArray file = ReadFile(SavedPath());
+                Expect(QStringLiteral("update saved count"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+                QStringList got, want;
+                for (int i = 0; i < quint8(file.at(291)); ++i)
+                    got << QString::number(U16At(file, 292 + 2 * i));
+                for (int m : bookmarks)
+                    want << QString::number(m);
+                Expect(QStringLiteral("update saved bookmarks"), got.join(' '), want.join(' '));
+                trips.clear();
+                shown = -1;
+                cut = false;
+                itemRange(-1);
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+            m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            m_window->UpdateControls();
+            const QString when = step + QLatin1Char(':');
+            Expect(when + QStringLiteral(" item shown"), App()->m_currentChild, shown);
+            Expect(when + QStringLiteral(" cut ticked"), Shown().rangeToData != 0, cut);
+            CheckSamplesShown(when, Shown(), r, lo, hi, celsius, bookmarks);
+            // The graph holds the readings shown and marks the bookmarks on them.
+            QCPGraph *graph = Form()->m_widgetGraph->graphCount() ? Form()->m_widgetGraph->graph(0) : nullptr;
+            // A recording of one reading is drawn as a short line.
+            const int points = hi == lo && trips.isEmpty() && !cut ? 2 : hi - lo + 1;
+            Expect(when + QStringLiteral(" graph points"), graph ? graph->data()->size() : -1, points);
+            if (graph && !graph->data()->isEmpty())
+                Expect(when + QStringLiteral(" graph from"), graph->data()->constBegin()->key,
+                       double(at(lo).toSecsSinceEpoch()));
+            if (celsius) {
+                QList<double> arrowed;
+                for (int m : bookmarks)
+                    if (m >= lo && m <= hi)
+                        arrowed << r.celsius.at(m);
+                CheckTableArrows(when, arrowed);
+                m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+            }
         }
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
