@@ -99,6 +99,18 @@ int RecordMovedTo(const RangeFrame &frame, const QDateTime &time, int from)
     return record;
 }
 
+// The reading the start (or stop) editor of a logger's range moved to from
+// the record it keeps; a start stays before its stop.
+QDateTime ReadingMovedTo(const loggerStruct &logger, const RangeFrame &frame, const QDateTime &time, bool start)
+{
+    int first = 0;
+    int stop = 0;
+    logger.m_driver->StoredReassessmentRange(&first, &stop);
+    if (start)
+        return frame.Time(qMin(RecordMovedTo(frame, time, first), LastStart(frame, stop)));
+    return frame.Time(RecordMovedTo(frame, time, stop != 0 ? stop : frame.last));
+}
+
 // The editor shows the reading the shown logger's range keeps (chosen, the
 // reading it moved to, where it keeps none), whichever logger the last turn
 // made current.
@@ -486,13 +498,7 @@ void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateT
     const quint64 shownId = current->recordId;
     const RangeFrame shown = FrameOf(*current);
     const bool ranged = ui->m_checkBoxReassessmentStart->isChecked() && Reassessable(*current) && shown.step > 0;
-    QDateTime chosen = dateTime;
-    if (ranged) {
-        int start = 0;
-        int stop = 0;
-        current->m_driver->StoredReassessmentRange(&start, &stop);
-        chosen = shown.Time(qMin(RecordMovedTo(shown, dateTime, start), LastStart(shown, stop)));
-    }
+    const QDateTime chosen = ranged ? ReadingMovedTo(*current, shown, dateTime, true) : dateTime;
     // The stop stays on a reading after the one the start falls on.
     ui->m_dateTimeEditReassessmentStop->setMinimumDateTime(shown.Time(qMin(shown.Record(chosen) + 1, shown.last)));
     if (!ui->m_checkBoxReassessmentStart->isChecked())
@@ -526,13 +532,7 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
     const quint64 shownId = current->recordId;
     const RangeFrame currentFrame = FrameOf(*current);
     const bool ranged = ui->m_checkBoxReassessmentStop->isChecked() && Reassessable(*current) && currentFrame.step > 0;
-    QDateTime chosen = dateTime;
-    if (ranged) {
-        int start = 0;
-        int stop = 0;
-        current->m_driver->StoredReassessmentRange(&start, &stop);
-        chosen = currentFrame.Time(RecordMovedTo(currentFrame, dateTime, stop != 0 ? stop : currentFrame.last));
-    }
+    const QDateTime chosen = ranged ? ReadingMovedTo(*current, currentFrame, dateTime, false) : dateTime;
     if (current->recordCount > 0 && current->channelCount > 0 && ui->m_checkBoxReassessmentStop->isChecked() &&
         chosen >= currentFrame.Time(currentFrame.last)) {
         ui->m_checkBoxReassessmentStop->setChecked(false);
