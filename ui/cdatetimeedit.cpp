@@ -4,6 +4,10 @@
 CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent)
 {
+    // A typed time is taken once typed (Enter or leaving the editor): the
+    // window moves the editor onto a reading, which would cut a number short
+    // while its digits are still being typed.
+    setKeyboardTracking(false);
 }
 
 void CDateTimeEdit::stepBy(int steps)

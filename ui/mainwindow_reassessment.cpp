@@ -87,6 +87,52 @@ bool Reassessable(const loggerStruct &logger)
     return logger.m_driver && logger.m_driver->HasReassessment();
 }
 
+// The record an editor moved to from record from: a time between two readings
+// lands on the reading in the direction it moved, so that the editor shows a
+// reading the range keeps and an arrow step shorter than the interval still
+// reaches the next reading.
+int RecordMovedTo(const RangeFrame &frame, const QDateTime &time, int from)
+{
+    const int record = frame.Record(time);
+    if (time > frame.Time(from) && time > frame.Time(record))
+        return qMin(record + 1, frame.last);
+    return record;
+}
+
+// The reading the start (or stop) editor of a logger's range moved to from
+// the record it keeps; a start stays before its stop.
+QDateTime ReadingMovedTo(const loggerStruct &logger, const RangeFrame &frame, const QDateTime &time, bool start)
+{
+    int first = 0;
+    int stop = 0;
+    logger.m_driver->StoredReassessmentRange(&first, &stop);
+    if (start)
+        return frame.Time(qMin(RecordMovedTo(frame, time, first), LastStart(frame, stop)));
+    return frame.Time(RecordMovedTo(frame, time, stop != 0 ? stop : frame.last));
+}
+
+// The editor shows the reading the shown logger's range keeps (chosen, the
+// reading it moved to, where it keeps none), whichever logger the last turn
+// made current.
+void ShowStoredRecord(const CMainApp &app, quint64 id, QDateTimeEdit *editor, bool start, const QDateTime &chosen,
+                      bool &updatingControls)
+{
+    const int index = app.IndexOfRecord(id);
+    if (index < 0)
+        return;
+    const loggerStruct &logger = app.m_loggers.at(index);
+    if (!Reassessable(logger))
+        return;
+    int first = 0;
+    int stop = 0;
+    logger.m_driver->StoredReassessmentRange(&first, &stop);
+    const int record = start ? first : stop;
+    const bool updating = updatingControls;
+    updatingControls = true;
+    editor->setDateTime(record != 0 ? FrameOf(logger).Time(record) : chosen);
+    updatingControls = updating;
+}
+
 // The family leaves a stop set beyond the recording open.
 bool OpenReassessmentStop(const loggerStruct &logger)
 {
@@ -448,11 +494,15 @@ void MainWindow::on_m_checkBoxReassessmentStop_clicked()
 
 void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime)
 {
-    if (m_updatingControls || !CurrentLogger())
+    loggerStruct *current = CurrentLogger();
+    if (m_updatingControls || !current)
         return;
+    const quint64 shownId = current->recordId;
+    const RangeFrame shown = FrameOf(*current);
+    const bool ranged = ui->m_checkBoxReassessmentStart->isChecked() && Reassessable(*current) && shown.step > 0;
+    const QDateTime chosen = ranged ? ReadingMovedTo(*current, shown, dateTime, true) : dateTime;
     // The stop stays on a reading after the one the start falls on.
-    const RangeFrame shown = FrameOf(*CurrentLogger());
-    ui->m_dateTimeEditReassessmentStop->setMinimumDateTime(shown.Time(qMin(shown.Record(dateTime) + 1, shown.last)));
+    ui->m_dateTimeEditReassessmentStop->setMinimumDateTime(shown.Time(qMin(shown.Record(chosen) + 1, shown.last)));
     if (!ui->m_checkBoxReassessmentStart->isChecked())
         return;
     const QList<quint64> ids = SelectedRecordIds();
@@ -466,10 +516,12 @@ void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateT
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
         const RangeFrame frame = FrameOf(*logger);
-        const int record = qMin(frame.Record(dateTime), LastStart(frame, stop));
+        const int record = qMin(frame.Record(chosen), LastStart(frame, stop));
         driver->SetReassessmentRange(set, record, stop);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
     }
+    if (ranged)
+        ShowStoredRecord(*m_mainApp, shownId, ui->m_dateTimeEditReassessmentStart, true, chosen, m_updatingControls);
 }
 
 void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime)
@@ -479,16 +531,19 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
     loggerStruct *current = CurrentLogger();
     if (!current)
         return;
+    const quint64 shownId = current->recordId;
     const RangeFrame currentFrame = FrameOf(*current);
+    const bool ranged = ui->m_checkBoxReassessmentStop->isChecked() && Reassessable(*current) && currentFrame.step > 0;
+    const QDateTime chosen = ranged ? ReadingMovedTo(*current, currentFrame, dateTime, false) : dateTime;
     if (current->recordCount > 0 && current->channelCount > 0 && ui->m_checkBoxReassessmentStop->isChecked() &&
-        dateTime >= currentFrame.Time(currentFrame.last)) {
+        chosen >= currentFrame.Time(currentFrame.last)) {
         ui->m_checkBoxReassessmentStop->setChecked(false);
         on_m_checkBoxReassessmentStop_clicked();
         return;
     }
     // The start stays on a reading before the one the stop falls on.
     ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(
-        currentFrame.Time(qMax(0, currentFrame.Record(dateTime) - 1)));
+        currentFrame.Time(qMax(0, currentFrame.Record(chosen) - 1)));
     if (!ui->m_checkBoxReassessmentStop->isChecked())
         return;
     const QList<quint64> ids = SelectedRecordIds();
@@ -501,12 +556,14 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
         int stop = 0;
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
-        const int record = FrameOf(*logger).Record(dateTime);
+        const int record = FrameOf(*logger).Record(chosen);
         if (record <= start)
             continue;
         driver->SetReassessmentRange(set, start, record);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
     }
+    if (ranged)
+        ShowStoredRecord(*m_mainApp, shownId, ui->m_dateTimeEditReassessmentStop, false, chosen, m_updatingControls);
 }
 
 void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()

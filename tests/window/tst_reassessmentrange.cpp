@@ -2185,14 +2185,20 @@ private slots:
     // The start and stop editors each stop a reading short of the other: a
     // start typed at the stop (or a stop at the start) shows the reading it
     // keeps, never a second before or after it, and File > Save writes what
-    // the editors show. Moved first, the other editor's limit follows it.
+    // the editors show. Moved first (on the tab or the graph), the other
+    // editor's limit follows it. A time between two readings, typed or
+    // stepped, shows the reading kept: the one in the direction it moved.
     void rangeEditorsStopOnAReading_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("way");
         for (const auto &family : RangedFamilies())
             for (const char *way : {"start typed at the stop", "stop typed at the start",
-                                    "stop moved, start typed at it", "start moved, stop typed at it"})
+                                    "stop moved, start typed at it", "start moved, stop typed at it",
+                                    "graph start, stop typed at it", "graph stop, start typed at it",
+                                    "stop typed between readings", "start typed between readings",
+                                    "stop stepped up a second", "start stepped down a second",
+                                    "stop minutes typed with the keys"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
                     << QString::fromLatin1(family.first) << QString::fromLatin1(way);
     }
@@ -2217,10 +2223,49 @@ private slots:
             start->setDateTime(at(r.first + 4));
             from = r.first + 3;
             until = r.first + 4;
-        } else {
+        } else if (way == QLatin1String("start moved, stop typed at it")) {
             start->setDateTime(at(r.first + 3));
             stop->setDateTime(at(r.first + 3));
             from = r.first + 3;
+            until = r.first + 4;
+        } else if (way.startsWith(QLatin1String("graph"))) {
+            // "Set Report Start" / "Set Report Stop" on the graph at the fifth reading shown.
+            const double t = Shown().dataX.first().value(4);
+            m_window->m_graphMousePoint = QPoint(qRound(Form()->m_widgetGraph->xAxis->coordToPixel(t)), 200);
+            if (way.startsWith(QLatin1String("graph start"))) {
+                m_window->SetReassessmentStart();
+                stop->setDateTime(at(r.first + 4));
+                from = r.first + 4;
+                until = r.first + 5;
+            } else {
+                m_window->SetReassessmentStop();
+                start->setDateTime(at(r.first + 4));
+                from = r.first + 3;
+                until = r.first + 4;
+            }
+        } else if (way == QLatin1String("stop typed between readings")) {
+            // Moved down, a time between two readings keeps the one before it.
+            stop->setDateTime(at(r.first + 4).addSecs(30));
+            until = r.first + 4;
+        } else if (way == QLatin1String("start typed between readings")) {
+            // Moved up, the one after it.
+            start->setDateTime(at(r.first + 2).addSecs(30));
+            from = r.first + 3;
+        } else if (way.contains(QLatin1String("stepped"))) {
+            // The arrow keys on the seconds: one step goes on to the next reading.
+            QDateTimeEdit *editor = way.startsWith(QLatin1String("stop")) ? stop : start;
+            editor->setCurrentSection(QDateTimeEdit::SecondSection);
+            QTest::keyClick(editor, editor == stop ? Qt::Key_Up : Qt::Key_Down);
+            if (editor == stop)
+                until = r.last + 1;
+            else
+                from = r.first - 1;
+        } else {
+            // The minutes of the fifth reading typed over the stop's, then Enter.
+            stop->setFocus();
+            stop->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClicks(stop, at(r.first + 4).toString(QStringLiteral("mm")));
+            QTest::keyClick(stop, Qt::Key_Enter);
             until = r.first + 4;
         }
         auto check = [&](const QString &when) {
