@@ -2017,6 +2017,14 @@ private slots:
         QTest::newRow("start on, graph range, update") << 1 << 4 << "start,range,stop,update" << "" << "3..5";
         QTest::newRow("start on, graph range, unit, stop off") << 1 << 4 << "start,range,unit,stop" << "3..0"
                                                                << "3..5";
+        // Set at the cut's first reading, where the stop lies, the start stays a reading before it.
+        QTest::newRow("graph range, graph set start, stop off") << 1 << 4 << "range,graphstart,stop" << "3..0"
+                                                                << "3..5";
+        // The cut shows the start before its first reading unticked: the click ticks it.
+        QTest::newRow("start on, graph range, start box") << 1 << 4 << "start,range,start" << "3..4" << "3..4";
+        QTest::newRow("graph range, start on and off, stop off") << 1 << 4 << "range,start,start,stop" << "none"
+                                                                 << "none";
+        QTest::newRow("graph range, start on, stop off") << 1 << 4 << "range,start,stop" << "3..0" << "3..5";
         QTest::newRow("stop off, graph range, back") << 1 << 4 << "stop,range,back" << "1..0" << "1..5";
         QTest::newRow("start off, unit") << 1 << 4 << "start,start,unit" << "0..4" << "0..4";
         QTest::newRow("stop off, unit, start on, unit, start on") << 1 << 4 << "stop,unit,start,unit,start" << "3..0"
