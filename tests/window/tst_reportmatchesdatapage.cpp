@@ -2014,6 +2014,8 @@ private slots:
         QTest::newRow("graph range, stop off") << 1 << 4 << "range,stop" << "1..0" << "1..5";
         QTest::newRow("start on, graph range and back, stop off") << 1 << 4 << "start,range,back,stop" << "3..0"
                                                                   << "3..5";
+        QTest::newRow("start on, graph range, stop editor at the last reading") << 1 << 4 << "start,range,stopend"
+                                                                                << "3..0" << "3..5";
         QTest::newRow("start on, graph range, update") << 1 << 4 << "start,range,stop,update" << "" << "3..5";
         QTest::newRow("start on, graph range, unit, stop off") << 1 << 4 << "start,range,unit,stop" << "3..0"
                                                                << "3..5";
@@ -2117,6 +2119,9 @@ private slots:
                 m_window->on_m_actionReassessment_triggered();
             } else if (step.startsWith(QLatin1String("editor"))) {
                 form->m_dateTimeEditReassessmentStart->setDateTime(tripStart.addSecs(60 * step.mid(6).toInt()));
+            } else if (step == QLatin1String("stopend")) {
+                form->m_dateTimeEditReassessmentStop->setDateTime(tripStart.addSecs(120));
+                QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
             } else if (step == QLatin1String("graphstart")) {
                 const double x = App()->m_loggers.at(0).dataX.value(0).first() + 10;
                 m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(x)), 200);
