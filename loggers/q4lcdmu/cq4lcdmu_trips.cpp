@@ -197,14 +197,17 @@ QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
     // A stop removed on the trip is none, whatever bytes the two numberings share.
     if (HeaderFields::U16(shown, reassessmentEnd) == 0 && HeaderFields::U16(m_tripHeader, reassessmentEnd) != 0)
         HeaderFields::SetU16(&whole, reassessmentEnd, 0);
-    // The start unticked on the trip is none; a start kept from the whole
-    // recording, which the trip showed as none at its first reading, keeps the
-    // range on when the trip's last box is unticked: the stop alone went.
+    // The start unticked on the trip is none. A start ticked on the trip, or
+    // kept from the whole recording where the trip showed it as none at its
+    // first reading, keeps the range on when the trip's last box is unticked:
+    // the stop alone went. A graph range cut from the trip after the start was
+    // ticked shows that start as none too, before the cut's first reading.
     const quint32 flags = HeaderFields::U32(whole, status2);
     if (m_tripStart == TripStart::Unticked)
         HeaderFields::SetU16(&whole, reassessmentStart, 0);
-    else if (m_tripStart == TripStart::Kept && (HeaderFields::U32(m_tripHeader, status2) & 1u) &&
-             HeaderFields::U16(shown, reassessmentStart) == 0 && HeaderFields::U16(whole, reassessmentStart) != 0)
+    else if (m_tripStart == TripStart::Ticked ||
+             ((HeaderFields::U32(m_tripHeader, status2) & 1u) && HeaderFields::U16(shown, reassessmentStart) == 0 &&
+              HeaderFields::U16(whole, reassessmentStart) != 0))
         HeaderFields::SetU32(&whole, status2, flags | 1u);
     // A start moved on the trip past a stop lying before the trip, which the
     // trip shows as none, leaves the range without a stop.

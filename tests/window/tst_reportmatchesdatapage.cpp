@@ -1979,6 +1979,174 @@ private slots:
         QCOMPARE(opened.startTime, first.addSecs(60 * fromMinute));
     }
 
+    // The second trip of a plugged logger (13:03 to 13:05) shown while the
+    // range chosen on the whole recording runs from 13:01 to 13:04: the boxes
+    // and the start editor used there in any order, with other trips, a unit
+    // change or the graph's range between the clicks, leave the whole
+    // recording with the range they showed, and File > Save writes it.
+    void tripStartChoiceFollowsTheBoxes_data()
+    {
+        QTest::addColumn<int>("from");   // the range chosen on the whole recording, minutes after 13:00
+        QTest::addColumn<int>("until");  // -1: no stop
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("range");  // the whole recording's, "none" without its flag
+        QTest::addColumn<QString>("saved");  // the file's, "none" without its flag
+        QTest::newRow("start on, stop off") << 1 << 4 << "start,stop" << "3..0" << "3..5";
+        QTest::newRow("start on, unit, stop off") << 1 << 4 << "start,unit,stop" << "3..0" << "3..5";
+        QTest::newRow("start off, unit, stop off") << 1 << 4 << "start,start,unit,stop" << "none" << "none";
+        QTest::newRow("start off, other trip and back, stop off") << 1 << 4 << "start,start,trip0,trip1,stop" << "none"
+                                                                  << "none";
+        QTest::newRow("start off, graph range, stop off") << 1 << 4 << "start,start,range,stop" << "none" << "none";
+        QTest::newRow("start off, graph range and back, stop off") << 1 << 4 << "start,start,range,back,stop" << "none"
+                                                                   << "none";
+        QTest::newRow("stop off, start on") << 1 << 4 << "stop,start" << "3..0" << "3..5";
+        QTest::newRow("stop off, start on and off") << 1 << 4 << "stop,start,start" << "none" << "none";
+        QTest::newRow("start editor moved and back, stop off") << 1 << 4 << "start,editor1,editor0,stop" << "3..0"
+                                                               << "3..5";
+        QTest::newRow("graph set start, stop off") << 1 << 4 << "graphstart,stop" << "3..0" << "3..5";
+        QTest::newRow("start on, other trip and back, stop off") << 1 << 4 << "start,trip0,trip1,stop" << "3..0"
+                                                                 << "3..5";
+        QTest::newRow("start on, other trip") << 1 << 4 << "start,trip0" << "3..4" << "3..4";
+        QTest::newRow("start off") << 1 << 4 << "start,start" << "0..4" << "0..4";
+        QTest::newRow("stop off, other trip and back, start on and off") << 1 << 4 << "stop,trip0,trip1,start,start"
+                                                                         << "none" << "none";
+        QTest::newRow("start on, graph range, stop off") << 1 << 4 << "start,range,stop" << "3..0" << "3..5";
+        QTest::newRow("graph range, stop off") << 1 << 4 << "range,stop" << "1..0" << "1..5";
+        QTest::newRow("start on, graph range and back, stop off") << 1 << 4 << "start,range,back,stop" << "3..0"
+                                                                  << "3..5";
+        QTest::newRow("start on, graph range, stop editor at the last reading") << 1 << 4 << "start,range,stopend"
+                                                                                << "3..0" << "3..5";
+        QTest::newRow("start on, graph range, update") << 1 << 4 << "start,range,stop,update" << "" << "3..5";
+        QTest::newRow("start on, graph range, unit, stop off") << 1 << 4 << "start,range,unit,stop" << "3..0"
+                                                               << "3..5";
+        // Set at the cut's first reading, where the stop lies, the start stays a reading before it.
+        QTest::newRow("graph range, graph set start, stop off") << 1 << 4 << "range,graphstart,stop" << "3..0"
+                                                                << "3..5";
+        // The cut shows the start before its first reading unticked: the click ticks it.
+        QTest::newRow("start on, graph range, start box") << 1 << 4 << "start,range,start" << "3..4" << "3..4";
+        QTest::newRow("graph range, start on and off, stop off") << 1 << 4 << "range,start,start,stop" << "none"
+                                                                 << "none";
+        QTest::newRow("graph range, start on, stop off") << 1 << 4 << "range,start,stop" << "3..0" << "3..5";
+        QTest::newRow("stop off, graph range, back") << 1 << 4 << "stop,range,back" << "1..0" << "1..5";
+        QTest::newRow("start off, unit") << 1 << 4 << "start,start,unit" << "0..4" << "0..4";
+        QTest::newRow("stop off, unit, start on, unit, start on") << 1 << 4 << "stop,unit,start,unit,start" << "3..0"
+                                                                  << "3..5";
+        QTest::newRow("stop off, unit, start on, unit, start on and off") << 1 << 4
+                                                                          << "stop,unit,start,unit,start,start"
+                                                                          << "none" << "none";
+        QTest::newRow("start on, stop off, update") << 1 << 4 << "start,stop,update" << "" << "3..5";
+        QTest::newRow("start off, stop off, apply") << 1 << 4 << "start,start,stop,apply" << "" << "none";
+        QTest::newRow("start on, update") << 1 << 4 << "start,update" << "" << "3..4";
+        QTest::newRow("at first reading, stop off") << 3 << 4 << "stop" << "3..0" << "3..5";
+        QTest::newRow("at first reading, start off") << 3 << 4 << "start,start" << "0..4" << "0..4";
+        QTest::newRow("at first reading, start off, stop off") << 3 << 4 << "start,start,stop" << "none" << "none";
+        QTest::newRow("inside, start off") << 4 << -1 << "start" << "none" << "none";
+        QTest::newRow("inside, start off and on") << 4 << -1 << "start,start" << "3..0" << "3..5";
+        QTest::newRow("inside, start editor to first reading, unit") << 4 << -1 << "editor0,unit" << "3..0" << "3..5";
+        QTest::newRow("before, no stop, stop on and off") << 1 << -1 << "stop,stop" << "1..0" << "1..5";
+        QTest::newRow("before, no stop, start on and off") << 1 << -1 << "start,start" << "none" << "none";
+        QTest::newRow("before, no stop, other trip and back") << 1 << -1 << "trip0,trip1" << "1..0" << "1..5";
+        QTest::newRow("before, no stop, start on, other logger") << 1 << -1 << "start,logger" << "3..0" << "3..5";
+        QTest::newRow("before, no stop, start off, other logger") << 1 << -1 << "start,start,logger" << "none"
+                                                                  << "none";
+        QTest::newRow("reassessment view, start on, stop off")
+            << 1 << 4 << "start,stop,view" << "" << "3..5";
+    }
+    void tripStartChoiceFollowsTheBoxes()
+    {
+        QFETCH(int, from);
+        QFETCH(int, until);
+        QFETCH(QString, steps);
+        QFETCH(QString, range);
+        QFETCH(QString, saved);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        Ui::MainWindow *form = m_window->ui;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(-1));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        ChooseRange(from, until);
+        QVERIFY(ShowTrip(1));
+        const QDateTime tripStart = first.addSecs(60 * 3);
+        QCOMPARE(App()->m_loggers.at(0).startTime, tripStart);
+        for (const QString &step : steps.split(',')) {
+            if (step == QLatin1String("start")) {
+                form->m_checkBoxReassessmentStart->click();
+            } else if (step == QLatin1String("stop")) {
+                form->m_checkBoxReassessmentStop->click();
+            } else if (step.startsWith(QLatin1String("trip"))) {
+                QVERIFY(ShowTrip(step.mid(4).toInt()));
+            } else if (step == QLatin1String("unit")) {
+                const int unit = App()->m_settings.modeCelsius ? 1 : 0;
+                TestKit::Prompts().AnswerDialog([unit](QDialog *dialog) {
+                    dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(unit);
+                    return int(QDialog::Accepted);
+                });
+                m_window->ui->m_actionPreferences->trigger();
+                QCOMPARE(App()->m_settings.modeCelsius, unit == 0);
+            } else if (step == QLatin1String("range") || step == QLatin1String("back")) {
+                const double at = double(tripStart.toSecsSinceEpoch());
+                form->m_widgetGraph->xAxis->setRange(at + 60 - 5, at + 120 + 5);
+                m_window->SetGraphRange2Data(step == QLatin1String("range"));
+                m_window->UpdateControls();
+            } else if (step == QLatin1String("update") || step == QLatin1String("apply")) {
+                const QStringList prompts = PressUpdateData(step == QLatin1String("apply"));
+                QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
+            } else if (step == QLatin1String("logger")) {
+                // Another recording, opened from a file, shown and then this trip again.
+                if (App()->m_loggers.size() < 2) {
+                    QDir().mkpath(folder.path() + "/other");
+                    QVERIFY(ShowTrip(-1));
+                    App()->m_settings.HomePath = folder.path() + "/other";
+                    form->m_actionSave->trigger();
+                    const QStringList other = QDir(folder.path() + "/other").entryList({QStringLiteral("*.vxl")});
+                    QCOMPARE(other.size(), 1);
+                    m_window->LoadFile({folder.path() + "/other/" + other.first()});
+                    Pump();
+                }
+                QTreeWidget *tree = form->m_treeWidgetLogger;
+                tree->clearSelection();
+                tree->topLevelItem(1)->setSelected(true);
+                QCOMPARE(App()->m_currentLogger, 1);
+                tree->clearSelection();
+                tree->topLevelItem(0)->child(1)->setSelected(true);
+                QCOMPARE(App()->m_currentLogger, 0);
+                QCOMPARE(App()->m_currentChild, 1);
+            } else if (step == QLatin1String("view")) {
+                m_window->ui->m_actionReassessment->setChecked(true);
+                m_window->on_m_actionReassessment_triggered();
+                m_window->ui->m_actionReassessment->setChecked(false);
+                m_window->on_m_actionReassessment_triggered();
+            } else if (step.startsWith(QLatin1String("editor"))) {
+                form->m_dateTimeEditReassessmentStart->setDateTime(tripStart.addSecs(60 * step.mid(6).toInt()));
+            } else if (step == QLatin1String("stopend")) {
+                form->m_dateTimeEditReassessmentStop->setDateTime(tripStart.addSecs(120));
+                QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+            } else if (step == QLatin1String("graphstart")) {
+                const double x = App()->m_loggers.at(0).dataX.value(0).first() + 10;
+                m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(x)), 200);
+                m_window->SetReassessmentStart();
+            }
+        }
+        QVERIFY(ShowTrip(-1));
+        int start = -1;
+        int stop = -1;
+        const bool set = App()->m_loggers.at(0).m_driver->ReassessmentRange(&start, &stop);
+        if (!range.isEmpty())
+            QCOMPARE(set ? QStringLiteral("%1..%2").arg(start).arg(stop) : QStringLiteral("none"), range);
+        QTemporaryDir out;
+        App()->m_settings.HomePath = out.path();
+        TestKit::Prompts().Clear();
+        form->m_actionSave->trigger();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QByteArray file = ReportFixture::ReadAll(out.filePath(files.first()));
+        auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
+        QCOMPARE((file.at(248) & 1) ? QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284)) : QStringLiteral("none"),
+                 saved);
+    }
+
     void rangeKeptOnTripOfOpenedFile()
     {
         FakeVolumes volumes;
