@@ -1432,6 +1432,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("plugged");
         QTest::addColumn<QString>("steps");
+        // Empty: bookmarks on the range's third sample and past its end.
+        QTest::addColumn<QString>("bookmarks");
         const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
                                                        {"q4LcdMu", LoggerType::q4LcdMu},
                                                        {"q4LcdMu two channels", LoggerType::q4LcdMu},
@@ -1454,18 +1456,48 @@ private slots:
         for (const auto &[family, type] : families) {
             for (const char *flow : fileFlows)
                 QTest::newRow(qPrintable(QStringLiteral("%1, file: %2").arg(QLatin1String(family), QLatin1String(flow))))
-                    << QString::fromLatin1(family) << type << false << QString::fromLatin1(flow);
+                    << QString::fromLatin1(family) << type << false << QString::fromLatin1(flow) << QString();
             for (const char *flow : pluggedFlows)
                 QTest::newRow(qPrintable(QStringLiteral("%1, plugged: %2").arg(QLatin1String(family), QLatin1String(flow))))
-                    << QString::fromLatin1(family) << type << true << QString::fromLatin1(flow);
+                    << QString::fromLatin1(family) << type << true << QString::fromLatin1(flow) << QString();
         }
         for (const char *flow : {"cut 3..5, cut 4..4, F, untick, C, save", "cut 4..5, F, C, untick, save"})
             QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, file: %1").arg(QLatin1String(flow))))
-                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << false << QString::fromLatin1(flow);
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << false << QString::fromLatin1(flow)
+                << QString();
         for (const char *flow : {"cut 2..8, cut 4..6, untick, save", "cut 2..8, F, cut 7..7, C, pdf, untick, save",
                                  "cut 7..9, F, C, untick, save"})
             QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, plugged: %1").arg(QLatin1String(flow))))
-                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << true << QString::fromLatin1(flow);
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << true << QString::fromLatin1(flow)
+                << QString();
+        // Bookmarks at the recording's end: on its last reading, one past it,
+        // at the count of words of every channel; "eight" fills every slot the
+        // header holds, half of them past the end (the count of words and the
+        // word before it where a sample has more than one).
+        const QList<QPair<const char *, int>> ends{{"q4Lcd", LoggerType::q4Lcd},
+                                                   {"uTote", LoggerType::uTote},
+                                                   {"q4LcdMu", LoggerType::q4LcdMu},
+                                                   {"q4LcdMu two channels", LoggerType::q4LcdMu},
+                                                   {"q4LcdMu wrapped", LoggerType::q4LcdMu},
+                                                   {"q4Mu", LoggerType::q4Mu},
+                                                   {"q4Mu humidity", LoggerType::q4Mu},
+                                                   {"q4Mu HT", LoggerType::q4Mu}};
+        for (const auto &[family, type] : ends) {
+            const bool cuts = type != LoggerType::uTote;
+            const bool wrapped = QLatin1String(family) == QLatin1String("q4LcdMu wrapped");
+            const QString pluggedFlow = !cuts    ? QStringLiteral("F, C, pdf, save")
+                                        : wrapped ? QStringLiteral("cut 6..9, F, C, pdf, untick, pdf, save")
+                                                  : QStringLiteral("cut 15..19, F, C, pdf, untick, pdf, save");
+            const QString fileFlow = !cuts    ? QStringLiteral("view on, F, C, pdf, view off, save")
+                                     : wrapped ? QStringLiteral("view on, cut 7..9, F, untick, C, pdf, view off, save")
+                                               : QStringLiteral("view on, cut 17..19, F, untick, C, pdf, view off, save");
+            for (const char *marks : {"last, past, words", "eight"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, plugged: %3").arg(QLatin1String(family), QLatin1String(marks), pluggedFlow)))
+                    << QString::fromLatin1(family) << type << true << pluggedFlow << QString::fromLatin1(marks);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, file: %3").arg(QLatin1String(family), QLatin1String(marks), fileFlow)))
+                    << QString::fromLatin1(family) << type << false << fileFlow << QString::fromLatin1(marks);
+            }
+        }
     }
     void graphCutsAndBookmarks()
     {
@@ -1473,16 +1505,33 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, plugged);
         QFETCH(QString, steps);
+        QFETCH(QString, bookmarks);
         m_wrong.clear();
-        const Recording r = Family(family);
-        const QList<int> wholeBookmarks{r.first + 2, r.last + 2};
+        Recording r = Family(family);
+        QList<int> wholeBookmarks{r.first + 2, r.last + 2};
+        if (!bookmarks.isEmpty()) {
+            const int n = r.samples;
+            const int words = n * r.layout.wordsPerSample;
+            wholeBookmarks = bookmarks == QLatin1String("eight")
+                                 ? QList<int>{0, 3, n / 2, n - 1, n, n + 1, qMax(words - 1, n + 2), qMax(words, n + 3)}
+                                 : QList<int>{n - 1, n, words};
+            r.image[r.layout.bookmarks] = char(wholeBookmarks.size());
+            for (int i = 0; i < wholeBookmarks.size(); ++i) {
+                r.image[r.layout.bookmarks + 1 + 2 * i] = char(wholeBookmarks.at(i) & 0xFF);
+                r.image[r.layout.bookmarks + 2 + 2 * i] = char(wholeBookmarks.at(i) >> 8);
+            }
+        }
         FakeVolumes volumes;
         if (plugged) {
             PlugAndShow(&volumes, type, r);
             if (QTest::currentTestFailed())
                 return;
         } else {
-            OpenWithRange(family);
+            const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+            if (bookmarks.isEmpty())
+                CheckShown(r, "opened:");
             QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
         }
         // What unticking shows again: the readings shown before the cut.
@@ -1499,6 +1548,18 @@ private slots:
             m_window->RefreshPlot(&App()->m_selectedLoggers, true);
             m_window->UpdateControls();
             CheckSamplesShown(when, Shown(), r, lo, hi, celsius, wholeBookmarks);
+            // The graph's bookmark lines (red, three wide) stand on the
+            // readings shown, never past the last one.
+            QStringList lines, wantedLines;
+            QCustomPlot *plot = Form()->m_widgetGraph;
+            for (int i = 0; i < plot->itemCount(); ++i)
+                if (auto *line = qobject_cast<QCPItemLine *>(plot->item(i)))
+                    if (line->pen().color() == QColor(Qt::red) && line->pen().width() == 3)
+                        lines << QString::number(qint64(line->start->coords().x()));
+            for (int b : wholeBookmarks)
+                if (b >= lo && b <= hi)
+                    wantedLines << QString::number(r.start.addSecs(60 * b).toSecsSinceEpoch());
+            Expect(when + QStringLiteral(" graph bookmark lines"), lines.join(' '), wantedLines.join(' '));
             if (!table || !celsius)
                 return;
             QList<double> arrowed;
@@ -1556,8 +1617,7 @@ private slots:
                 QStringList header;
                 for (int i = 0; i < quint8(file.at(r.layout.bookmarks)); ++i)
                     header << QString::number(U16At(file, r.layout.bookmarks + 1 + 2 * i));
-                Expect(QStringLiteral("saved bookmarks"), header.join(' '),
-                       QStringLiteral("%1 %2").arg(wholeBookmarks.at(0)).arg(wholeBookmarks.at(1)));
+                Expect(QStringLiteral("saved bookmarks"), header.join(' '), Joined(wholeBookmarks));
                 Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
                 Expect(QStringLiteral("saved start clock:"), file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
                 if (!plugged)
