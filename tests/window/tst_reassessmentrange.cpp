@@ -93,9 +93,18 @@ Recording Family(const QString &name)
         r.start = UToteImage::Start();
     } else if (name.startsWith(QLatin1String("q4LcdMu"))) {
         const bool humidity = name.contains(QLatin1String("two"));
+        const bool light = name.contains(QLatin1String("light"));
         words = Samples(r.samples, humidity);
-        r.layout = {248, 282, 284, 291, 198, 88, humidity ? 2 : 1};
-        Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
+        if (light) {
+            // A light word (100, 101 ... lux) after each temperature.
+            words.clear();
+            for (int i = 0; i < r.samples; ++i)
+                words << Word(i) << quint16(100 + i);
+        }
+        r.layout = {248, 282, 284, 291, 198, 88, humidity || light ? 2 : 1};
+        Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words)
+                  : light  ? Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMu"), 0x21000040 | (1u << 27))
+                           : Q4LcdMuImage::Header(words);
         r.start = Q4LcdMuImage::Start();
         if (name.contains(QLatin1String("wrapped"))) {
             // Ten slots written round once and four more: the oldest sample is in
@@ -1479,18 +1488,19 @@ private slots:
                                                    {"q4LcdMu", LoggerType::q4LcdMu},
                                                    {"q4LcdMu two channels", LoggerType::q4LcdMu},
                                                    {"q4LcdMu wrapped", LoggerType::q4LcdMu},
+                                                   {"q4LcdMu light", LoggerType::q4LcdMu},
                                                    {"q4Mu", LoggerType::q4Mu},
                                                    {"q4Mu humidity", LoggerType::q4Mu},
                                                    {"q4Mu HT", LoggerType::q4Mu}};
         for (const auto &[family, type] : ends) {
             const bool cuts = type != LoggerType::uTote;
             const bool wrapped = QLatin1String(family) == QLatin1String("q4LcdMu wrapped");
-            const QString pluggedFlow = !cuts    ? QStringLiteral("F, C, pdf, save")
-                                        : wrapped ? QStringLiteral("cut 6..9, F, C, pdf, untick, pdf, save")
-                                                  : QStringLiteral("cut 15..19, F, C, pdf, untick, pdf, save");
-            const QString fileFlow = !cuts    ? QStringLiteral("view on, F, C, pdf, view off, save")
-                                     : wrapped ? QStringLiteral("view on, cut 7..9, F, untick, C, pdf, view off, save")
-                                               : QStringLiteral("view on, cut 17..19, F, untick, C, pdf, view off, save");
+            const QString pluggedFlow = !cuts    ? QStringLiteral("F, C, csv, pdf, save")
+                                        : wrapped ? QStringLiteral("cut 6..9, F, C, csv, pdf, untick, csv, pdf, save")
+                                                  : QStringLiteral("cut 15..19, F, C, csv, pdf, untick, csv, pdf, save");
+            const QString fileFlow = !cuts    ? QStringLiteral("view on, F, C, csv, pdf, view off, save")
+                                     : wrapped ? QStringLiteral("view on, cut 7..9, F, untick, C, csv, pdf, view off, save")
+                                               : QStringLiteral("view on, cut 17..19, F, C, csv, untick, csv, pdf, view off, save");
             for (const char *marks : {"last, past, words", "eight"}) {
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2, plugged: %3").arg(QLatin1String(family), QLatin1String(marks), pluggedFlow)))
                     << QString::fromLatin1(family) << type << true << pluggedFlow << QString::fromLatin1(marks);
@@ -1606,6 +1616,25 @@ private slots:
                     if (b >= lo && b <= hi)
                         shown << b - lo;
                 CheckReportMarks(QStringLiteral("report%1").arg(++reports), shown, hi - lo + 1);
+            } else if (step == QLatin1String("csv")) {
+                // Save As a CSV file: the readings exported, bookmarks marked.
+                const QString path = m_dir->filePath(QStringLiteral("export%1.csv").arg(++reports));
+                TestKit::Prompts().AnswerFile(path);
+                m_window->on_m_actionSave_As_triggered();
+                QList<double> arrowed;
+                for (int b : wholeBookmarks)
+                    if (b >= lo && b <= hi) {
+                        arrowed << r.celsius.at(b);
+                        if (ambient)
+                            arrowed << (2500 + 10 * b) / 100.0;
+                    }
+                QStringList got, want;
+                for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
+                    got << QString::number(v);
+                for (double v : arrowed)
+                    want << QString::number(v);
+                Expect(step + QStringLiteral(" arrows"), got.join(' '), want.join(' '));
+                Expect(step + QStringLiteral(" prompts"), TestKit::Prompts().Texts().join('|'), QString());
             } else if (step == QLatin1String("save")) {
                 m_window->on_m_actionSave_triggered();
                 const QString saved = SavedPath();
