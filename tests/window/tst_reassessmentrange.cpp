@@ -1498,9 +1498,9 @@ private slots:
             const QString pluggedFlow = !cuts    ? QStringLiteral("F, C, csv, pdf, save")
                                         : wrapped ? QStringLiteral("cut 6..9, F, C, csv, pdf, untick, csv, pdf, save")
                                                   : QStringLiteral("cut 15..19, F, C, csv, pdf, untick, csv, pdf, save");
-            const QString fileFlow = !cuts    ? QStringLiteral("view on, F, C, csv, pdf, view off, save")
-                                     : wrapped ? QStringLiteral("view on, cut 7..9, F, untick, C, csv, pdf, view off, save")
-                                               : QStringLiteral("view on, cut 17..19, F, C, csv, untick, csv, pdf, view off, save");
+            const QString fileFlow = !cuts    ? QStringLiteral("view on, F, C, csv, pdf, view off, csv, pdf, save")
+                                     : wrapped ? QStringLiteral("view on, cut 7..9, F, untick, C, csv, pdf, view off, csv, pdf, save")
+                                               : QStringLiteral("view on, cut 17..19, F, C, csv, untick, csv, pdf, view off, csv, pdf, save");
             for (const char *marks : {"last, past, words", "eight"}) {
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2, plugged: %3").arg(QLatin1String(family), QLatin1String(marks), pluggedFlow)))
                     << QString::fromLatin1(family) << type << true << pluggedFlow << QString::fromLatin1(marks);
