@@ -529,6 +529,20 @@ class TestReassessmentRange : public QObject
                Joined(rows));
     }
 
+    // Save As a CSV file at path: the readings exported, the temperatures
+    // arrowed marked, in order.
+    void ExportCsv(const QString &path, const QList<double> &arrowed)
+    {
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_actionSave_As_triggered();
+        QStringList got, want;
+        for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
+            got << QString::number(v);
+        for (double v : arrowed)
+            want << QString::number(v);
+        Expect(QStringLiteral("csv arrows"), got.join(' '), want.join(' '));
+    }
+
     // The logger's tree item clicked, or its trip's (0 the first): it becomes
     // the current item and the one selected.
     bool ClickTreeItem(int trip)
@@ -1618,9 +1632,6 @@ private slots:
                 CheckReportMarks(QStringLiteral("report%1").arg(++reports), shown, hi - lo + 1);
             } else if (step == QLatin1String("csv")) {
                 // Save As a CSV file: the readings exported, bookmarks marked.
-                const QString path = m_dir->filePath(QStringLiteral("export%1.csv").arg(++reports));
-                TestKit::Prompts().AnswerFile(path);
-                m_window->on_m_actionSave_As_triggered();
                 QList<double> arrowed;
                 for (int b : wholeBookmarks)
                     if (b >= lo && b <= hi) {
@@ -1628,12 +1639,7 @@ private slots:
                         if (ambient)
                             arrowed << (2500 + 10 * b) / 100.0;
                     }
-                QStringList got, want;
-                for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
-                    got << QString::number(v);
-                for (double v : arrowed)
-                    want << QString::number(v);
-                Expect(step + QStringLiteral(" arrows"), got.join(' '), want.join(' '));
+                ExportCsv(m_dir->filePath(QStringLiteral("export%1.csv").arg(++reports)), arrowed);
                 Expect(step + QStringLiteral(" prompts"), TestKit::Prompts().Texts().join('|'), QString());
             } else if (step == QLatin1String("save")) {
                 m_window->on_m_actionSave_triggered();
@@ -1986,19 +1992,11 @@ private slots:
                 CheckReportMarks(QStringLiteral("report%1").arg(saves * 10 + lo * 100 + hi), marks, hi - lo + 1);
             } else if (step == QLatin1String("csv")) {
                 // Save As a CSV file: the readings exported, bookmarks marked.
-                const QString path = m_dir->filePath(QStringLiteral("export%1.csv").arg(++saves));
-                TestKit::Prompts().AnswerFile(path);
-                m_window->on_m_actionSave_As_triggered();
                 QList<double> arrowed;
                 for (int m : bookmarks)
                     if (m >= lo && m <= hi)
                         arrowed << r.celsius.at(m);
-                QStringList got, want;
-                for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
-                    got << QString::number(v);
-                for (double v : arrowed)
-                    want << QString::number(v);
-                Expect(QStringLiteral("csv arrows"), got.join(' '), want.join(' '));
+                ExportCsv(m_dir->filePath(QStringLiteral("export%1.csv").arg(++saves)), arrowed);
             } else if (step == QLatin1String("save") || step == QLatin1String("save as")) {
                 const QString home = App()->m_settings.HomePath;
                 App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("saved%1").arg(++saves));
