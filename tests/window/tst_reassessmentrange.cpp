@@ -1497,15 +1497,9 @@ private slots:
         // at the count of words of every channel; "eight" fills every slot the
         // header holds, half of them past the end (the count of words and the
         // word before it where a sample has more than one).
-        const QList<QPair<const char *, int>> ends{{"q4Lcd", LoggerType::q4Lcd},
-                                                   {"uTote", LoggerType::uTote},
-                                                   {"q4LcdMu", LoggerType::q4LcdMu},
-                                                   {"q4LcdMu two channels", LoggerType::q4LcdMu},
-                                                   {"q4LcdMu wrapped", LoggerType::q4LcdMu},
-                                                   {"q4LcdMu light", LoggerType::q4LcdMu},
-                                                   {"q4Mu", LoggerType::q4Mu},
-                                                   {"q4Mu humidity", LoggerType::q4Mu},
-                                                   {"q4Mu HT", LoggerType::q4Mu}};
+        QList<QPair<const char *, int>> ends = PluggedFamilies();
+        ends << QPair<const char *, int>{"q4LcdMu light", LoggerType::q4LcdMu}
+             << QPair<const char *, int>{"q4Mu humidity", LoggerType::q4Mu};
         for (const auto &[family, type] : ends) {
             const bool cuts = type != LoggerType::uTote;
             const bool wrapped = QLatin1String(family) == QLatin1String("q4LcdMu wrapped");
@@ -1566,6 +1560,18 @@ private slots:
         bool celsius = true;
         int reports = 0;
         const bool ambient = family == QLatin1String("q4Mu HT");
+        // The temperatures a table or export marks: the bookmarked readings
+        // among samples lo..hi, the ambient reading after each on a HT logger.
+        auto arrowed = [&]() {
+            QList<double> values;
+            for (int b : wholeBookmarks)
+                if (b >= lo && b <= hi) {
+                    values << r.celsius.at(b);
+                    if (ambient)
+                        values << (2500 + 10 * b) / 100.0;
+                }
+            return values;
+        };
         // The window shows whole samples lo..hi: times, readings, bookmarks on
         // the record and the data table's arrows.
         auto check = [&](const QString &when, bool table) {
@@ -1586,14 +1592,7 @@ private slots:
             Expect(when + QStringLiteral(" graph bookmark lines"), lines.join(' '), wantedLines.join(' '));
             if (!table || !celsius)
                 return;
-            QList<double> arrowed;
-            for (int b : wholeBookmarks)
-                if (b >= lo && b <= hi) {
-                    arrowed << r.celsius.at(b);
-                    if (ambient)
-                        arrowed << (2500 + 10 * b) / 100.0;
-                }
-            CheckTableArrows(when, arrowed);
+            CheckTableArrows(when, arrowed());
             m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         };
         static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
@@ -1632,14 +1631,7 @@ private slots:
                 CheckReportMarks(QStringLiteral("report%1").arg(++reports), shown, hi - lo + 1);
             } else if (step == QLatin1String("csv")) {
                 // Save As a CSV file: the readings exported, bookmarks marked.
-                QList<double> arrowed;
-                for (int b : wholeBookmarks)
-                    if (b >= lo && b <= hi) {
-                        arrowed << r.celsius.at(b);
-                        if (ambient)
-                            arrowed << (2500 + 10 * b) / 100.0;
-                    }
-                ExportCsv(m_dir->filePath(QStringLiteral("export%1.csv").arg(++reports)), arrowed);
+                ExportCsv(m_dir->filePath(QStringLiteral("export%1.csv").arg(++reports)), arrowed());
                 Expect(step + QStringLiteral(" prompts"), TestKit::Prompts().Texts().join('|'), QString());
             } else if (step == QLatin1String("save")) {
                 m_window->on_m_actionSave_triggered();
