@@ -93,9 +93,18 @@ Recording Family(const QString &name)
         r.start = UToteImage::Start();
     } else if (name.startsWith(QLatin1String("q4LcdMu"))) {
         const bool humidity = name.contains(QLatin1String("two"));
+        const bool light = name.contains(QLatin1String("light"));
         words = Samples(r.samples, humidity);
-        r.layout = {248, 282, 284, 291, 198, 88, humidity ? 2 : 1};
-        Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
+        if (light) {
+            // A light word (100, 101 ... lux) after each temperature.
+            words.clear();
+            for (int i = 0; i < r.samples; ++i)
+                words << Word(i) << quint16(100 + i);
+        }
+        r.layout = {248, 282, 284, 291, 198, 88, humidity || light ? 2 : 1};
+        Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words)
+                  : light  ? Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMu"), 0x21000040 | (1u << 27))
+                           : Q4LcdMuImage::Header(words);
         r.start = Q4LcdMuImage::Start();
         if (name.contains(QLatin1String("wrapped"))) {
             // Ten slots written round once and four more: the oldest sample is in
@@ -518,6 +527,20 @@ class TestReassessmentRange : public QObject
             rows << n + 1;
         Expect(name + QStringLiteral(" rows marked"), Joined(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf)))),
                Joined(rows));
+    }
+
+    // Save As a CSV file at path: the readings exported, the temperatures
+    // arrowed marked, in order.
+    void ExportCsv(const QString &path, const QList<double> &arrowed)
+    {
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_actionSave_As_triggered();
+        QStringList got, want;
+        for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
+            got << QString::number(v);
+        for (double v : arrowed)
+            want << QString::number(v);
+        Expect(QStringLiteral("csv arrows"), got.join(' '), want.join(' '));
     }
 
     // The logger's tree item clicked, or its trip's (0 the first): it becomes
@@ -1432,6 +1455,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("plugged");
         QTest::addColumn<QString>("steps");
+        // Empty: bookmarks on the range's third sample and past its end.
+        QTest::addColumn<QString>("bookmarks");
         const QList<QPair<const char *, int>> families{{"q4Lcd", LoggerType::q4Lcd},
                                                        {"q4LcdMu", LoggerType::q4LcdMu},
                                                        {"q4LcdMu two channels", LoggerType::q4LcdMu},
@@ -1454,18 +1479,43 @@ private slots:
         for (const auto &[family, type] : families) {
             for (const char *flow : fileFlows)
                 QTest::newRow(qPrintable(QStringLiteral("%1, file: %2").arg(QLatin1String(family), QLatin1String(flow))))
-                    << QString::fromLatin1(family) << type << false << QString::fromLatin1(flow);
+                    << QString::fromLatin1(family) << type << false << QString::fromLatin1(flow) << QString();
             for (const char *flow : pluggedFlows)
                 QTest::newRow(qPrintable(QStringLiteral("%1, plugged: %2").arg(QLatin1String(family), QLatin1String(flow))))
-                    << QString::fromLatin1(family) << type << true << QString::fromLatin1(flow);
+                    << QString::fromLatin1(family) << type << true << QString::fromLatin1(flow) << QString();
         }
         for (const char *flow : {"cut 3..5, cut 4..4, F, untick, C, save", "cut 4..5, F, C, untick, save"})
             QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, file: %1").arg(QLatin1String(flow))))
-                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << false << QString::fromLatin1(flow);
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << false << QString::fromLatin1(flow)
+                << QString();
         for (const char *flow : {"cut 2..8, cut 4..6, untick, save", "cut 2..8, F, cut 7..7, C, pdf, untick, save",
                                  "cut 7..9, F, C, untick, save"})
             QTest::newRow(qPrintable(QStringLiteral("q4LcdMu wrapped, plugged: %1").arg(QLatin1String(flow))))
-                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << true << QString::fromLatin1(flow);
+                << QStringLiteral("q4LcdMu wrapped") << int(LoggerType::q4LcdMu) << true << QString::fromLatin1(flow)
+                << QString();
+        // Bookmarks at the recording's end: on its last reading, one past it,
+        // at the count of words of every channel; "eight" fills every slot the
+        // header holds, half of them past the end (the count of words and the
+        // word before it where a sample has more than one).
+        QList<QPair<const char *, int>> ends = PluggedFamilies();
+        ends << QPair<const char *, int>{"q4LcdMu light", LoggerType::q4LcdMu}
+             << QPair<const char *, int>{"q4Mu humidity", LoggerType::q4Mu};
+        for (const auto &[family, type] : ends) {
+            const bool cuts = type != LoggerType::uTote;
+            const bool wrapped = QLatin1String(family) == QLatin1String("q4LcdMu wrapped");
+            const QString pluggedFlow = !cuts    ? QStringLiteral("F, C, csv, pdf, save")
+                                        : wrapped ? QStringLiteral("cut 6..9, F, C, csv, pdf, untick, csv, pdf, save")
+                                                  : QStringLiteral("cut 15..19, F, C, csv, pdf, untick, csv, pdf, save");
+            const QString fileFlow = !cuts    ? QStringLiteral("view on, F, C, csv, pdf, view off, csv, pdf, save")
+                                     : wrapped ? QStringLiteral("view on, cut 7..9, F, untick, C, csv, pdf, view off, csv, pdf, save")
+                                               : QStringLiteral("view on, cut 17..19, F, C, csv, untick, csv, pdf, view off, csv, pdf, save");
+            for (const char *marks : {"last, past, words", "eight"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, plugged: %3").arg(QLatin1String(family), QLatin1String(marks), pluggedFlow)))
+                    << QString::fromLatin1(family) << type << true << pluggedFlow << QString::fromLatin1(marks);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, file: %3").arg(QLatin1String(family), QLatin1String(marks), fileFlow)))
+                    << QString::fromLatin1(family) << type << false << fileFlow << QString::fromLatin1(marks);
+            }
+        }
     }
     void graphCutsAndBookmarks()
     {
@@ -1473,16 +1523,33 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, plugged);
         QFETCH(QString, steps);
+        QFETCH(QString, bookmarks);
         m_wrong.clear();
-        const Recording r = Family(family);
-        const QList<int> wholeBookmarks{r.first + 2, r.last + 2};
+        Recording r = Family(family);
+        QList<int> wholeBookmarks{r.first + 2, r.last + 2};
+        if (!bookmarks.isEmpty()) {
+            const int n = r.samples;
+            const int words = n * r.layout.wordsPerSample;
+            wholeBookmarks = bookmarks == QLatin1String("eight")
+                                 ? QList<int>{0, 3, n / 2, n - 1, n, n + 1, qMax(words - 1, n + 2), qMax(words, n + 3)}
+                                 : QList<int>{n - 1, n, words};
+            r.image[r.layout.bookmarks] = char(wholeBookmarks.size());
+            for (int i = 0; i < wholeBookmarks.size(); ++i) {
+                r.image[r.layout.bookmarks + 1 + 2 * i] = char(wholeBookmarks.at(i) & 0xFF);
+                r.image[r.layout.bookmarks + 2 + 2 * i] = char(wholeBookmarks.at(i) >> 8);
+            }
+        }
         FakeVolumes volumes;
         if (plugged) {
             PlugAndShow(&volumes, type, r);
             if (QTest::currentTestFailed())
                 return;
         } else {
-            OpenWithRange(family);
+            const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+            if (bookmarks.isEmpty())
+                CheckShown(r, "opened:");
             QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join('\n')));
         }
         // What unticking shows again: the readings shown before the cut.
@@ -1493,22 +1560,39 @@ private slots:
         bool celsius = true;
         int reports = 0;
         const bool ambient = family == QLatin1String("q4Mu HT");
+        // The temperatures a table or export marks: the bookmarked readings
+        // among samples lo..hi, the ambient reading after each on a HT logger.
+        auto arrowed = [&]() {
+            QList<double> values;
+            for (int b : wholeBookmarks)
+                if (b >= lo && b <= hi) {
+                    values << r.celsius.at(b);
+                    if (ambient)
+                        values << (2500 + 10 * b) / 100.0;
+                }
+            return values;
+        };
         // The window shows whole samples lo..hi: times, readings, bookmarks on
         // the record and the data table's arrows.
         auto check = [&](const QString &when, bool table) {
             m_window->RefreshPlot(&App()->m_selectedLoggers, true);
             m_window->UpdateControls();
             CheckSamplesShown(when, Shown(), r, lo, hi, celsius, wholeBookmarks);
+            // The graph's bookmark lines (red, three wide) stand on the
+            // readings shown, never past the last one.
+            QStringList lines, wantedLines;
+            QCustomPlot *plot = Form()->m_widgetGraph;
+            for (int i = 0; i < plot->itemCount(); ++i)
+                if (auto *line = qobject_cast<QCPItemLine *>(plot->item(i)))
+                    if (line->pen().color() == QColor(Qt::red) && line->pen().width() == 3)
+                        lines << QString::number(qint64(line->start->coords().x()));
+            for (int b : wholeBookmarks)
+                if (b >= lo && b <= hi)
+                    wantedLines << QString::number(r.start.addSecs(60 * b).toSecsSinceEpoch());
+            Expect(when + QStringLiteral(" graph bookmark lines"), lines.join(' '), wantedLines.join(' '));
             if (!table || !celsius)
                 return;
-            QList<double> arrowed;
-            for (int b : wholeBookmarks)
-                if (b >= lo && b <= hi) {
-                    arrowed << r.celsius.at(b);
-                    if (ambient)
-                        arrowed << (2500 + 10 * b) / 100.0;
-                }
-            CheckTableArrows(when, arrowed);
+            CheckTableArrows(when, arrowed());
             m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         };
         static const QRegularExpression cutStep(QStringLiteral("^cut (\\d+)\\.\\.(\\d+)$"));
@@ -1545,6 +1629,10 @@ private slots:
                     if (b >= lo && b <= hi)
                         shown << b - lo;
                 CheckReportMarks(QStringLiteral("report%1").arg(++reports), shown, hi - lo + 1);
+            } else if (step == QLatin1String("csv")) {
+                // Save As a CSV file: the readings exported, bookmarks marked.
+                ExportCsv(m_dir->filePath(QStringLiteral("export%1.csv").arg(++reports)), arrowed());
+                Expect(step + QStringLiteral(" prompts"), TestKit::Prompts().Texts().join('|'), QString());
             } else if (step == QLatin1String("save")) {
                 m_window->on_m_actionSave_triggered();
                 const QString saved = SavedPath();
@@ -1556,8 +1644,7 @@ private slots:
                 QStringList header;
                 for (int i = 0; i < quint8(file.at(r.layout.bookmarks)); ++i)
                     header << QString::number(U16At(file, r.layout.bookmarks + 1 + 2 * i));
-                Expect(QStringLiteral("saved bookmarks"), header.join(' '),
-                       QStringLiteral("%1 %2").arg(wholeBookmarks.at(0)).arg(wholeBookmarks.at(1)));
+                Expect(QStringLiteral("saved bookmarks"), header.join(' '), Joined(wholeBookmarks));
                 Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
                 Expect(QStringLiteral("saved start clock:"), file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
                 if (!plugged)
@@ -1897,19 +1984,11 @@ private slots:
                 CheckReportMarks(QStringLiteral("report%1").arg(saves * 10 + lo * 100 + hi), marks, hi - lo + 1);
             } else if (step == QLatin1String("csv")) {
                 // Save As a CSV file: the readings exported, bookmarks marked.
-                const QString path = m_dir->filePath(QStringLiteral("export%1.csv").arg(++saves));
-                TestKit::Prompts().AnswerFile(path);
-                m_window->on_m_actionSave_As_triggered();
                 QList<double> arrowed;
                 for (int m : bookmarks)
                     if (m >= lo && m <= hi)
                         arrowed << r.celsius.at(m);
-                QStringList got, want;
-                for (double v : ArrowedTemperatures(QString::fromUtf8(ReadFile(path)).split(QLatin1Char('\n'))))
-                    got << QString::number(v);
-                for (double v : arrowed)
-                    want << QString::number(v);
-                Expect(QStringLiteral("csv arrows"), got.join(' '), want.join(' '));
+                ExportCsv(m_dir->filePath(QStringLiteral("export%1.csv").arg(++saves)), arrowed);
             } else if (step == QLatin1String("save") || step == QLatin1String("save as")) {
                 const QString home = App()->m_settings.HomePath;
                 App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("saved%1").arg(++saves));
