@@ -2067,7 +2067,7 @@ private slots:
         QTest::newRow("start on, stop off, start editor moved") << 1 << 4 << "start,stop,editor1" << "4..0" << "4..5";
         QTest::newRow("start on, stop off, other trip and back, stop on and off")
             << 1 << 4 << "start,stop,trip0,trip1,stop,stop" << "3..0" << "3..5";
-        // The trips are gone from the updated record: the boxes act on the whole recording.
+        // The updated record is shown whole: the boxes act on the whole recording.
         QTest::newRow("start on, stop off, update, start on and off")
             << 1 << 4 << "start,stop,update,start,start" << "0..5" << "0..5";
     }
