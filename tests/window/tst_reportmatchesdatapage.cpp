@@ -2051,6 +2051,25 @@ private slots:
                                                                   << "none";
         QTest::newRow("reassessment view, start on, stop off")
             << 1 << 4 << "start,stop,view" << "" << "3..5";
+        QTest::newRow("start on, stop off, start off") << 1 << 4 << "start,stop,start" << "none" << "none";
+        QTest::newRow("start on, stop off, detection tick") << 1 << 4 << "start,stop,tick" << "3..0" << "3..5";
+        QTest::newRow("start on, stop off, detection tick, start off") << 1 << 4 << "start,stop,tick,start"
+                                                                       << "none" << "none";
+        QTest::newRow("start on, graph range, stop off, start on and off") << 1 << 4
+                                                                           << "start,range,stop,start,start"
+                                                                           << "none" << "none";
+        QTest::newRow("start on, stop off, other trip and back") << 1 << 4 << "start,stop,trip0,trip1" << "3..0"
+                                                                 << "3..5";
+        QTest::newRow("start on, stop off, other trip and back, start on and off")
+            << 1 << 4 << "start,stop,trip0,trip1,start,start" << "none" << "none";
+        QTest::newRow("start on, stop off, other logger, start on and off")
+            << 1 << 4 << "start,stop,logger,start,start" << "none" << "none";
+        QTest::newRow("start on, stop off, start editor moved") << 1 << 4 << "start,stop,editor1" << "4..0" << "4..5";
+        QTest::newRow("start on, stop off, other trip and back, stop on and off")
+            << 1 << 4 << "start,stop,trip0,trip1,stop,stop" << "3..0" << "3..5";
+        // The updated record is shown whole: the boxes act on the whole recording.
+        QTest::newRow("start on, stop off, update, start on and off")
+            << 1 << 4 << "start,stop,update,start,start" << "0..5" << "0..5";
     }
     void tripStartChoiceFollowsTheBoxes()
     {
@@ -2111,6 +2130,10 @@ private slots:
                 tree->clearSelection();
                 tree->topLevelItem(0)->child(1)->setSelected(true);
                 QCOMPARE(App()->m_currentLogger, 0);
+                QCOMPARE(App()->m_currentChild, 1);
+            } else if (step == QLatin1String("tick")) {
+                Tick();
+                Pump();
                 QCOMPARE(App()->m_currentChild, 1);
             } else if (step == QLatin1String("view")) {
                 m_window->ui->m_actionReassessment->setChecked(true);
