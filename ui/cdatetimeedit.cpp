@@ -1,6 +1,8 @@
 // Stepping date-time editor of the reassessment range.
 #include "ui/cdatetimeedit.h"
 
+#include <QEvent>
+
 CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent)
 {
@@ -10,8 +12,21 @@ CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     setKeyboardTracking(false);
 }
 
+bool CDateTimeEdit::event(QEvent *event)
+{
+    const bool handled = QDateTimeEdit::event(event);
+    // A key the editor leaves to the window may be a shortcut (File > Save,
+    // Print): the time typed so far is taken first, so that the action works
+    // on the time the editor shows.
+    if (event->type() == QEvent::ShortcutOverride && !event->isAccepted())
+        interpretText();
+    return handled;
+}
+
 void CDateTimeEdit::stepBy(int steps)
 {
+    // An arrow, Page Up/Down or the wheel steps from the time typed so far.
+    interpretText();
     const Section section = currentSection();
     const QDateTime current = dateTime();
     QDateTime next;

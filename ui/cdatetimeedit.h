@@ -15,5 +15,6 @@ public:
     void stepBy(int steps) override;
 
 protected:
+    bool event(QEvent *event) override;
     StepEnabled stepEnabled() const override;
 };
