@@ -1,6 +1,7 @@
 // Stepping date-time editor of the reassessment range.
 #include "ui/cdatetimeedit.h"
 
+#include <QApplication>
 #include <QEvent>
 
 CDateTimeEdit::CDateTimeEdit(QWidget *parent)
@@ -10,6 +11,17 @@ CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     // window moves the editor onto a reading, which would cut a number short
     // while its digits are still being typed.
     setKeyboardTracking(false);
+    // A click on a tool bar button leaves the focus here: the time typed so
+    // far is taken before the button acts.
+    qApp->installEventFilter(this);
+}
+
+bool CDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && hasFocus() && watched->isWidgetType()
+        && !isAncestorOf(static_cast<QWidget *>(watched)) && watched != this)
+        interpretText();
+    return QDateTimeEdit::eventFilter(watched, event);
 }
 
 bool CDateTimeEdit::event(QEvent *event)

@@ -21,6 +21,7 @@
 
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QWheelEvent>
 
 using namespace WindowFixture;
@@ -2204,6 +2205,7 @@ private slots:
                                     "stop typed between readings", "start typed between readings",
                                     "stop stepped up a second", "start stepped down a second",
                                     "stop minutes typed with the keys", "stop minutes typed, File > Save by its keys",
+                                    "stop minutes typed, Save on the tool bar clicked",
                                     "stop minutes typed, Up pressed",
                                     "stop minutes typed, wheel turned up"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
@@ -2281,7 +2283,16 @@ private slots:
             stop->setFocus();
             stop->setSelectedSection(QDateTimeEdit::MinuteSection);
             QTest::keyClicks(stop, at(r.first + 4).toString(QStringLiteral("mm")));
-            if (way.contains(QLatin1String("Save"))) {
+            if (way.contains(QLatin1String("tool bar"))) {
+                QWidget *button = nullptr;
+                for (QToolBar *bar : m_window->findChildren<QToolBar *>())
+                    if (!button)
+                        button = bar->widgetForAction(Form()->m_actionSave);
+                QVERIFY(button);
+                QTest::mouseClick(button, Qt::LeftButton);
+                saved = true;
+                until = r.first + 4;
+            } else if (way.contains(QLatin1String("Save"))) {
                 QTest::keyClick(stop, Qt::Key_S, Qt::ControlModifier);
                 // The key click leaves Ctrl down for the application; later
                 // clicks would otherwise toggle the logger list's selection.
