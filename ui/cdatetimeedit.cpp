@@ -1,6 +1,9 @@
 // Stepping date-time editor of the reassessment range.
 #include "ui/cdatetimeedit.h"
 
+#include <QApplication>
+#include <QEvent>
+
 CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent)
 {
@@ -8,10 +11,34 @@ CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     // window moves the editor onto a reading, which would cut a number short
     // while its digits are still being typed.
     setKeyboardTracking(false);
+    // A click on a tool bar button leaves the focus here: the time typed so
+    // far is taken before the button acts.
+    qApp->installEventFilter(this);
+}
+
+bool CDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && hasFocus() && watched->isWidgetType()
+        && !isAncestorOf(static_cast<QWidget *>(watched)) && watched != this)
+        interpretText();
+    return QDateTimeEdit::eventFilter(watched, event);
+}
+
+bool CDateTimeEdit::event(QEvent *event)
+{
+    const bool handled = QDateTimeEdit::event(event);
+    // A key the editor leaves to the window may be a shortcut (File > Save,
+    // Print): the time typed so far is taken first, so that the action works
+    // on the time the editor shows.
+    if (event->type() == QEvent::ShortcutOverride && !event->isAccepted())
+        interpretText();
+    return handled;
 }
 
 void CDateTimeEdit::stepBy(int steps)
 {
+    // An arrow, Page Up/Down or the wheel steps from the time typed so far.
+    interpretText();
     const Section section = currentSection();
     const QDateTime current = dateTime();
     QDateTime next;

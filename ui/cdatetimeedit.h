@@ -15,5 +15,7 @@ public:
     void stepBy(int steps) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     StepEnabled stepEnabled() const override;
 };

@@ -21,6 +21,8 @@
 
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QWheelEvent>
 
 using namespace WindowFixture;
 
@@ -826,6 +828,10 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, way);
+        // Window shortcuts reach only the active window; it is made active
+        // before the file is opened, as the user's window is.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         const Recording r = OpenWithRange(family);
         QDateTimeEdit *start = Form()->m_dateTimeEditReassessmentStart;
         QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
@@ -2277,7 +2283,10 @@ private slots:
                                     "graph start, stop typed at it", "graph stop, start typed at it",
                                     "stop typed between readings", "start typed between readings",
                                     "stop stepped up a second", "start stepped down a second",
-                                    "stop minutes typed with the keys"})
+                                    "stop minutes typed with the keys", "stop minutes typed, File > Save by its keys",
+                                    "stop minutes typed, Save on the tool bar clicked",
+                                    "stop minutes typed, Up pressed",
+                                    "stop minutes typed, wheel turned up"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
                     << QString::fromLatin1(family.first) << QString::fromLatin1(way);
     }
@@ -2291,6 +2300,7 @@ private slots:
         auto at = [&r](int record) { return r.start.addSecs(60 * record); };
         int from = r.first;
         int until = r.last;
+        bool saved = false;
         if (way == QLatin1String("start typed at the stop")) {
             start->setDateTime(at(r.last));
             from = r.last - 1;
@@ -2339,13 +2349,46 @@ private slots:
                 until = r.last + 1;
             else
                 from = r.first - 1;
-        } else {
+        } else if (way == QLatin1String("stop minutes typed with the keys")) {
             // The minutes of the fifth reading typed over the stop's, then Enter.
             stop->setFocus();
             stop->setSelectedSection(QDateTimeEdit::MinuteSection);
             QTest::keyClicks(stop, at(r.first + 4).toString(QStringLiteral("mm")));
             QTest::keyClick(stop, Qt::Key_Enter);
             until = r.first + 4;
+        } else {
+            // The minutes typed without Enter, then Ctrl+S or an arrow: the
+            // save or the step starts from the time the editor shows.
+            stop->setFocus();
+            stop->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClicks(stop, at(r.first + 4).toString(QStringLiteral("mm")));
+            if (way.contains(QLatin1String("tool bar"))) {
+                QWidget *button = nullptr;
+                for (QToolBar *bar : m_window->findChildren<QToolBar *>())
+                    if (!button)
+                        button = bar->widgetForAction(Form()->m_actionSave);
+                QVERIFY(button);
+                QTest::mouseClick(button, Qt::LeftButton);
+                saved = true;
+                until = r.first + 4;
+            } else if (way.contains(QLatin1String("Save"))) {
+                QTest::keyClick(stop, Qt::Key_S, Qt::ControlModifier);
+                // The key click leaves Ctrl down for the application; later
+                // clicks would otherwise toggle the logger list's selection.
+                QTest::keyRelease(stop, Qt::Key_Control, Qt::NoModifier);
+                saved = true;
+                until = r.first + 4;
+            } else {
+                if (way.contains(QLatin1String("wheel"))) {
+                    const QPointF inside(stop->rect().center());
+                    QWheelEvent wheel(inside, stop->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(stop, &wheel);
+                } else {
+                    QTest::keyClick(stop, Qt::Key_Up);
+                }
+                until = r.first + 5;
+            }
         }
         auto check = [&](const QString &when) {
             int s = -1;
@@ -2357,7 +2400,8 @@ private slots:
             Expect(when + QStringLiteral(" stop editor:"), stop->dateTime(), at(until));
         };
         check(QStringLiteral("chosen,"));
-        m_window->on_m_actionSave_triggered();
+        if (!saved)
+            m_window->on_m_actionSave_triggered();
         QVERIFY(!SavedPath().isEmpty());
         const QByteArray file = ReadFile(SavedPath());
         Expect(QStringLiteral("saved first:"), int(U16At(file, r.layout.first)), from);
