@@ -78,6 +78,14 @@ void CDateTimeEdit::stepBy(int steps)
     setSelectedSection(section);
 }
 
+void CDateTimeEdit::fixup(QString &input) const
+{
+    // A time left unfinished (an hour erased, a day that does not exist, a
+    // time outside the limits) is not guessed at: the editor goes back to
+    // the time it holds, which is the one the range keeps.
+    input = textFromDateTime(dateTime());
+}
+
 QAbstractSpinBox::StepEnabled CDateTimeEdit::stepEnabled() const
 {
     StepEnabled enabled = StepNone;

@@ -17,5 +17,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void fixup(QString &input) const override;
     StepEnabled stepEnabled() const override;
 };

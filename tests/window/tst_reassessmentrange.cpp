@@ -19,6 +19,8 @@
 #include "views/cplot.h"
 #include "views/ctable.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -2286,7 +2288,10 @@ private slots:
                                     "stop minutes typed with the keys", "stop minutes typed, File > Save by its keys",
                                     "stop minutes typed, Save on the tool bar clicked",
                                     "stop minutes typed, Up pressed",
-                                    "stop minutes typed, wheel turned up"})
+                                    "stop minutes typed, wheel turned up",
+                                    "stop minutes typed, File > Save clicked in the menu",
+                                    "stop minutes typed, Escape, File > Save by its keys",
+                                    "stop hour half typed, File > Save by its keys"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
                     << QString::fromLatin1(family.first) << QString::fromLatin1(way);
     }
@@ -2362,7 +2367,27 @@ private slots:
             stop->setFocus();
             stop->setSelectedSection(QDateTimeEdit::MinuteSection);
             QTest::keyClicks(stop, at(r.first + 4).toString(QStringLiteral("mm")));
-            if (way.contains(QLatin1String("tool bar"))) {
+            if (way.contains(QLatin1String("half typed"))) {
+                // The hour erased and not typed again: the unfinished hour
+                // is not guessed at, the stop keeps the minutes typed before.
+                stop->setSelectedSection(QDateTimeEdit::HourSection);
+                QTest::keyClick(stop, Qt::Key_Backspace);
+            }
+            if (way.contains(QLatin1String("Escape")))
+                QTest::keyClick(stop, Qt::Key_Escape);
+            if (way.contains(QLatin1String("menu"))) {
+                QMenu *file = nullptr;
+                for (QMenu *menu : m_window->findChildren<QMenu *>())
+                    if (!file && menu->actions().contains(Form()->m_actionSave))
+                        file = menu;
+                QVERIFY(file);
+                QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, Qt::NoModifier,
+                                  m_window->menuBar()->actionGeometry(file->menuAction()).center());
+                QTRY_VERIFY(file->isVisible());
+                QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier, file->actionGeometry(Form()->m_actionSave).center());
+                saved = true;
+                until = r.first + 4;
+            } else if (way.contains(QLatin1String("tool bar"))) {
                 QWidget *button = nullptr;
                 for (QToolBar *bar : m_window->findChildren<QToolBar *>())
                     if (!button)
