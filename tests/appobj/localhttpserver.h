@@ -89,7 +89,7 @@ private:
             if (route.stallAfterHeaders)
                 return;
             if (route.streamBytes > 0) {
-                Stream(socket, route.streamBytes);
+                Stream(socket, route.streamBytes, route.trickleMs, route.trickleBytes);
                 return;
             }
             if (route.trickleMs <= 0) {
@@ -116,7 +116,9 @@ private:
         });
     }
 
-    void Stream(QTcpSocket *socket, qint64 total)
+    // Streams total bytes as fast as the socket takes them or, with trickleMs,
+    // trickleBytes at a time that far apart.
+    void Stream(QTcpSocket *socket, qint64 total, int trickleMs = 0, int trickleBytes = 1)
     {
         static const QByteArray piece(64 * 1024, 'x');
         auto left = std::make_shared<qint64>(total);
@@ -140,9 +142,28 @@ private:
                 socket->disconnectFromHost();
             }
         };
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
         QObject::connect(socket, &QTcpSocket::disconnected, socket, end);
         QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, end);
+        if (trickleMs > 0) {
+            auto *pieces = new QTimer(socket);
+            const qint64 size = qMax(1, trickleBytes);
+            QObject::connect(pieces, &QTimer::timeout, socket, [this, socket, pieces, left, end, size]() {
+                if (socket->state() != QAbstractSocket::ConnectedState)
+                    return;
+                const qint64 now = qMin<qint64>(*left, size);
+                socket->write(QByteArray(int(now), 'x'));
+                *left -= now;
+                streamedBytes += now;
+                if (*left == 0) {
+                    pieces->stop();
+                    end();
+                    socket->disconnectFromHost();
+                }
+            });
+            pieces->start(trickleMs);
+            return;
+        }
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
         more();
     }
 
