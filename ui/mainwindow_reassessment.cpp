@@ -18,9 +18,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 // Last reading shown of a logger by its header's record count (values of all

@@ -525,6 +525,8 @@ public:
     void SaveHeader() override;
     void RestoreHeader() override;
     void CopyBookmarks(loggerStruct *logger) override;
+    // Values of every channel of the whole recording, also while a trip is shown.
+    quint32 WholeRecordCount() const;
     bool CutHeaderToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
     void BeforeReassessmentCopy() override;
     QList<graphAnnotation> Annotations() const override;

@@ -141,17 +141,23 @@ void Cq4LcdMu::CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger)
     CopyAlarmQ4Lcd2Log(logger);
 }
 
+// Values of every channel the whole recording holds: a trip shown narrows
+// the header's count to its own records.
+quint32 Cq4LcdMu::WholeRecordCount() const
+{
+    if (m_fileLoaded)
+        return m_fileRecordCount;
+    if (m_shownTrip >= 0 && m_tripsWholeHeader.size() == Size)
+        return HeaderFields::U16(m_tripsWholeHeader, nbRecord);
+    return U16(nbRecord);
+}
+
 void Cq4LcdMu::CopyBookmarks(loggerStruct *logger)
 {
-    // A trip shown narrows the header's count to its own records; the
-    // bookmarks count those of the whole recording. The count holds every
-    // word of a sample, the bookmarks count samples.
-    const bool trip = m_shownTrip >= 0 && m_tripsWholeHeader.size() == Size;
-    const quint32 recorded = m_fileLoaded ? m_fileRecordCount
-                             : trip       ? HeaderFields::U16(m_tripsWholeHeader, nbRecord)
-                                          : U16(nbRecord);
-    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, recorded / quint32(qMax(1, GetNbSensor())),
-                          ShownSamples());
+    // The bookmarks count samples of the whole recording, the count every
+    // word of a sample.
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
+                          WholeRecordCount() / quint32(qMax(1, GetNbSensor())), ShownSamples());
 }
 
 void Cq4LcdMu::CopyAlarmQ4Lcd2Log(loggerStruct *logger)

@@ -2,8 +2,6 @@
 // range ask of the object (paths, graph text, the stored range, reloads).
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "loggers/common/headerfields.h"
-
 QString Cq4LcdMu::SavedFilePath() const
 {
     return m_dataFilePath;
@@ -75,10 +73,7 @@ int Cq4LcdMu::RangeOpenEnd() const
         || m_tripsWholeHeader.size() != q4LcdMuHeader::Size)
         return RangeLastRecord();
     // The whole recording's last record, counted from the trip's first one.
-    const int records = m_fileLoaded ? int(m_fileRecordCount)
-                                     : HeaderFields::U16(m_tripsWholeHeader, q4LcdMuHeader::nbRecord);
-    const int first = m_trips.at(m_shownTrip).firstIndex + m_decodedFirst;
-    return qMax(0, records / channels - 1 - first);
+    return qMax(0, int(WholeRecordCount()) / channels - 1 - ShownSamples().first);
 }
 
 void Cq4LcdMu::ApplyStoredRange()
