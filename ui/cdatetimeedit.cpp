@@ -86,6 +86,16 @@ void CDateTimeEdit::fixup(QString &input) const
     input = textFromDateTime(dateTime());
 }
 
+QDateTime CDateTimeEdit::dateTimeFromText(const QString &text) const
+{
+    const QDateTime typed = QDateTimeEdit::dateTimeFromText(text);
+    // The standard editor takes a time beyond a limit as the limit, which is
+    // not the time typed: the editor keeps the time it holds.
+    if (!typed.isValid() || typed < minimumDateTime() || typed > maximumDateTime())
+        return dateTime();
+    return typed;
+}
+
 QAbstractSpinBox::StepEnabled CDateTimeEdit::stepEnabled() const
 {
     StepEnabled enabled = StepNone;

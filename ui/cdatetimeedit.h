@@ -1,5 +1,6 @@
 // Date-time editor whose arrows and wheel step real time: a step in one section
-// carries into the next, and a step past a limit stops at the limit.
+// carries into the next, and a step past a limit stops at the limit. A typed
+// time beyond a limit leaves it at the time it holds.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -18,5 +19,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void fixup(QString &input) const override;
+    QDateTime dateTimeFromText(const QString &text) const override;
     StepEnabled stepEnabled() const override;
 };

@@ -2294,6 +2294,14 @@ private slots:
                                     "stop hour half typed, File > Save by its keys"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
                     << QString::fromLatin1(family.first) << QString::fromLatin1(way);
+        // A time the editor cannot keep, whichever way the typing ends: the
+        // editor's own rule, the same for every family.
+        for (const char *way : {"start hour typed before the first reading, Save on the tool bar clicked",
+                                "stop year typed after the last reading, File > Save by its keys",
+                                "start day typed after the stop, Tab to the next widget",
+                                "stop 31 typed in the day and 02 in the month, Tab to the next widget"})
+            QTest::newRow(qPrintable(QStringLiteral("q4Lcd, %1").arg(QLatin1String(way))))
+                << QStringLiteral("q4Lcd") << QString::fromLatin1(way);
     }
     void rangeEditorsStopOnAReading()
     {
@@ -2306,6 +2314,20 @@ private slots:
         int from = r.first;
         int until = r.last;
         bool saved = false;
+        auto saveByKeys = [](QWidget *editor) {
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+            // The key click leaves Ctrl down for the application; later
+            // clicks would otherwise toggle the logger list's selection.
+            QTest::keyRelease(editor, Qt::Key_Control, Qt::NoModifier);
+        };
+        auto clickToolBarSave = [this]() {
+            QWidget *button = nullptr;
+            for (QToolBar *bar : m_window->findChildren<QToolBar *>())
+                if (!button)
+                    button = bar->widgetForAction(Form()->m_actionSave);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
         if (way == QLatin1String("start typed at the stop")) {
             start->setDateTime(at(r.last));
             from = r.last - 1;
@@ -2361,6 +2383,39 @@ private slots:
             QTest::keyClicks(stop, at(r.first + 4).toString(QStringLiteral("mm")));
             QTest::keyClick(stop, Qt::Key_Enter);
             until = r.first + 4;
+        } else if (way.contains(QLatin1String("Tab to")) || way.contains(QLatin1String("typed before"))
+                   || way.contains(QLatin1String("typed after"))) {
+            // Outside the editor's limits or a day the month lacks: the editor
+            // goes back to the reading the range keeps.
+            QDateTimeEdit *editor = way.startsWith(QLatin1String("stop")) ? stop : start;
+            editor->setFocus();
+            QVERIFY(editor->hasFocus());
+            auto type = [editor](QDateTimeEdit::Section section, const char *digits) {
+                editor->setSelectedSection(section);
+                QTest::keyClicks(editor, QLatin1String(digits));
+            };
+            if (way.contains(QLatin1String("hour")))
+                type(QDateTimeEdit::HourSection, "09");
+            else if (way.contains(QLatin1String("year")))
+                type(QDateTimeEdit::YearSection, "2099");
+            else if (way.contains(QLatin1String(" 31 "))) {
+                type(QDateTimeEdit::DaySection, "31");
+                type(QDateTimeEdit::MonthSection, "02");
+            } else {
+                type(QDateTimeEdit::DaySection, "06");
+            }
+            QVERIFY(editor->text() != at(editor == stop ? until : from).toString(editor->displayFormat()));
+            if (way.contains(QLatin1String("tool bar"))) {
+                clickToolBarSave();
+                saved = true;
+            } else if (way.contains(QLatin1String("by its keys"))) {
+                saveByKeys(editor);
+                saved = true;
+            } else {
+                for (int i = 0; i < 8 && editor->hasFocus(); ++i)
+                    QTest::keyClick(editor, Qt::Key_Tab);
+                QVERIFY(!editor->hasFocus());
+            }
         } else {
             // The minutes typed without Enter, then Ctrl+S or an arrow: the
             // save or the step starts from the time the editor shows.
@@ -2388,19 +2443,11 @@ private slots:
                 saved = true;
                 until = r.first + 4;
             } else if (way.contains(QLatin1String("tool bar"))) {
-                QWidget *button = nullptr;
-                for (QToolBar *bar : m_window->findChildren<QToolBar *>())
-                    if (!button)
-                        button = bar->widgetForAction(Form()->m_actionSave);
-                QVERIFY(button);
-                QTest::mouseClick(button, Qt::LeftButton);
+                clickToolBarSave();
                 saved = true;
                 until = r.first + 4;
             } else if (way.contains(QLatin1String("Save"))) {
-                QTest::keyClick(stop, Qt::Key_S, Qt::ControlModifier);
-                // The key click leaves Ctrl down for the application; later
-                // clicks would otherwise toggle the logger list's selection.
-                QTest::keyRelease(stop, Qt::Key_Control, Qt::NoModifier);
+                saveByKeys(stop);
                 saved = true;
                 until = r.first + 4;
             } else {
@@ -2423,6 +2470,8 @@ private slots:
                    QStringLiteral("%1..%2").arg(from).arg(until));
             Expect(when + QStringLiteral(" start editor:"), start->dateTime(), at(from));
             Expect(when + QStringLiteral(" stop editor:"), stop->dateTime(), at(until));
+            Expect(when + QStringLiteral(" start shown:"), start->text(), at(from).toString(start->displayFormat()));
+            Expect(when + QStringLiteral(" stop shown:"), stop->text(), at(until).toString(stop->displayFormat()));
         };
         check(QStringLiteral("chosen,"));
         if (!saved)
