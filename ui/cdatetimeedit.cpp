@@ -88,11 +88,21 @@ void CDateTimeEdit::fixup(QString &input) const
 
 QDateTime CDateTimeEdit::dateTimeFromText(const QString &text) const
 {
-    const QDateTime typed = QDateTimeEdit::dateTimeFromText(text);
+    QDateTime typed = QDateTimeEdit::dateTimeFromText(text);
+    const QDateTime held = dateTime();
+    // A wall time the zone shows twice (the hour repeated when the clocks go
+    // back) reads alike in both passes: it is taken in the pass of the time
+    // held, so that a time shown, typed over or stepped from stays where the
+    // editor shows it.
+    if (typed.isValid() && held.isValid() && typed.offsetFromUtc() != held.offsetFromUtc()) {
+        const QDateTime samePass = typed.addSecs(typed.offsetFromUtc() - held.offsetFromUtc());
+        if (samePass.offsetFromUtc() == held.offsetFromUtc() && textFromDateTime(samePass) == textFromDateTime(typed))
+            typed = samePass;
+    }
     // The standard editor takes a time beyond a limit as the limit, which is
     // not the time typed: the editor keeps the time it holds.
     if (!typed.isValid() || typed < minimumDateTime() || typed > maximumDateTime())
-        return dateTime();
+        return held;
     return typed;
 }
 

@@ -1,6 +1,7 @@
 // Date-time editor whose arrows and wheel step real time: a step in one section
 // carries into the next, and a step past a limit stops at the limit. A typed
-// time beyond a limit leaves it at the time it holds.
+// time beyond a limit leaves it at the time it holds; one in the hour the
+// clocks repeat stays in the pass of the time held.
 #pragma once
 
 #include <QAbstractSpinBox>

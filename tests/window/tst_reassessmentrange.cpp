@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -215,6 +216,24 @@ QList<double> ArrowedTemperatures(const QStringList &texts)
                 values << v;
         }
     return values;
+}
+
+// A q4Lcd data file of samples readings every interval seconds from start (a
+// local time), with the stored range first..last.
+QByteArray RecordingFrom(const QDateTime &start, int samples, int interval, int first, int last)
+{
+    QList<quint16> words;
+    for (int i = 0; i < samples; ++i)
+        words << Word(i);
+    const QDateTime stop = start.addSecs(qint64(samples - 1) * interval).toLocalTime();
+    auto clock = [](const QDateTime &t) {
+        return Q4LcdImage::ClockBytes(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                      t.time().minute(), t.time().second(), t.date().dayOfWeek());
+    };
+    Bytes b = Q4LcdImage::Header(words);
+    b.U32LE(q4LcdHeader::interval, quint32(interval)).Raw(q4LcdHeader::startClock, clock(start));
+    b.Raw(q4LcdHeader::stopClock, clock(stop)).U32LE(276, 1).U16LE(280, quint16(first)).U16LE(282, quint16(last));
+    return b;
 }
 
 // The record numbers of the data pages' marked rows: a row printed in the
@@ -2482,6 +2501,102 @@ private slots:
         Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), until);
         Open(SavedPath());
         check(QStringLiteral("opened again,"));
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
+    // Keys typed into a range editor on a recording across an hour: in the
+    // hour the clocks repeat when they go back (Europe/Berlin, 27 October
+    // 2024, a reading every ten minutes), a time shown, typed or stepped stays
+    // in the pass of the reading the editor shows, so the range, the editors
+    // and the saved file keep the same readings.
+    void rangeEditorsKeepTheReadingTyped_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("keys");  // h=, m=: a section selected and digits typed; digits: typed where the cursor is
+        QTest::addColumn<int>("keptFirst");
+        QTest::addColumn<int>("keptLast");
+        // Readings 6 to 11 fall in the first pass (02:00 to 02:50 summer
+        // time), 12 to 17 in the second (02:00 to 02:50 winter time).
+        const QDateTime autumn(QDate(2024, 10, 27), QTime(1, 0), Qt::LocalTime);
+        QTest::newRow("repeated hour, stop on its first pass, minutes typed, Ctrl+S")
+            << autumn << 600 << 2 << 10 << "stop" << "m=20 ctrl+s" << 2 << 8;
+        QTest::newRow("repeated hour, stop on its second pass, minutes typed, Ctrl+S")
+            << autumn << 600 << 2 << 16 << "stop" << "m=20 ctrl+s" << 2 << 14;
+        QTest::newRow("repeated hour, stop on its first pass, Up") << autumn << 600 << 2 << 10 << "stop" << "m= up" << 2
+                                                                   << 11;
+        QTest::newRow("repeated hour, start on its second pass, Save on the tool bar")
+            << autumn << 600 << 14 << 20 << "start" << "m= toolbar" << 14 << 20;
+    }
+    void rangeEditorsKeepTheReadingTyped()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, interval);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, editor);
+        QFETCH(QString, keys);
+        QFETCH(int, keptFirst);
+        QFETCH(int, keptLast);
+        if (start.date().month() == 10 && QTimeZone::systemTimeZoneId() != "Europe/Berlin")
+            QSKIP("The repeated hour is that of Europe/Berlin");
+        m_wrong.clear();
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, RecordingFrom(start, 24, interval, first, last)));
+        Open(path);
+        QDateTimeEdit *startEditor = Form()->m_dateTimeEditReassessmentStart;
+        QDateTimeEdit *stopEditor = Form()->m_dateTimeEditReassessmentStop;
+        QDateTimeEdit *typedInto = editor == QLatin1String("stop") ? stopEditor : startEditor;
+        auto at = [&](int record) { return start.addSecs(qint64(record) * interval); };
+        QCOMPARE(typedInto->dateTime(), at(editor == QLatin1String("stop") ? last : first));
+        typedInto->setFocus();
+        QVERIFY(typedInto->hasFocus());
+        bool saved = false;
+        for (const QString &key : keys.split(QLatin1Char(' '))) {
+            if (key.startsWith(QLatin1String("h=")) || key.startsWith(QLatin1String("m="))) {
+                typedInto->setSelectedSection(key.startsWith(QLatin1Char('h')) ? QDateTimeEdit::HourSection
+                                                                              : QDateTimeEdit::MinuteSection);
+                QTest::keyClicks(typedInto, key.mid(2));
+            } else if (key == QLatin1String("ctrl+s")) {
+                QTest::keyClick(typedInto, Qt::Key_S, Qt::ControlModifier);
+                QTest::keyRelease(typedInto, Qt::Key_Control, Qt::NoModifier);
+                saved = true;
+            } else if (key == QLatin1String("toolbar")) {
+                QWidget *button = nullptr;
+                for (QToolBar *bar : m_window->findChildren<QToolBar *>())
+                    if (!button)
+                        button = bar->widgetForAction(Form()->m_actionSave);
+                QVERIFY(button);
+                QTest::mouseClick(button, Qt::LeftButton);
+                saved = true;
+            } else if (key == QLatin1String("up")) {
+                QTest::keyClick(typedInto, Qt::Key_Up);
+            } else if (key == QLatin1String("tab")) {
+                QTest::keyClick(typedInto, Qt::Key_Tab);
+            } else if (key == QLatin1String("enter")) {
+                QTest::keyClick(typedInto, Qt::Key_Enter);
+            } else {
+                QTest::keyClicks(typedInto, key);
+            }
+        }
+        int s = -1;
+        int t = -1;
+        Shown().m_driver->StoredReassessmentRange(&s, &t);
+        Expect(QStringLiteral("range:"), QStringLiteral("%1..%2").arg(s).arg(t),
+               QStringLiteral("%1..%2").arg(keptFirst).arg(keptLast));
+        // Instants, not texts alone: the two passes read alike.
+        Expect(QStringLiteral("start editor:"), startEditor->dateTime().toUTC(), at(keptFirst).toUTC());
+        Expect(QStringLiteral("stop editor:"), stopEditor->dateTime().toUTC(), at(keptLast).toUTC());
+        Expect(QStringLiteral("stop shown:"), stopEditor->text(),
+               at(keptLast).toLocalTime().toString(stopEditor->displayFormat()));
+        if (!saved)
+            m_window->on_m_actionSave_triggered();
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved first:"), int(U16At(file, 280)), keptFirst);
+        Expect(QStringLiteral("saved last:"), int(U16At(file, 282)), keptLast);
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
