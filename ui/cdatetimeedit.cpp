@@ -11,28 +11,23 @@ CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     // window moves the editor onto a reading, which would cut a number short
     // while its digits are still being typed.
     setKeyboardTracking(false);
-    // A click on a tool bar button leaves the focus here: the time typed so
-    // far is taken before the button acts.
+    // A click on a tool bar button or a window shortcut leaves the focus
+    // here: the time typed so far is taken before the button or the action
+    // acts.
     qApp->installEventFilter(this);
 }
 
 bool CDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && hasFocus() && watched->isWidgetType()
-        && !isAncestorOf(static_cast<QWidget *>(watched)) && watched != this)
+    // A shortcut (File > Save, Open) reaches its action, not this editor.
+    // Only one that fires takes the time typed: a key the editor leaves to
+    // the window may be no shortcut at all, such as Shift for a digit.
+    if (event->type() == QEvent::Shortcut && hasFocus())
+        interpretText();
+    else if (event->type() == QEvent::MouseButtonPress && hasFocus() && watched->isWidgetType()
+             && !isAncestorOf(static_cast<QWidget *>(watched)) && watched != this)
         interpretText();
     return QDateTimeEdit::eventFilter(watched, event);
-}
-
-bool CDateTimeEdit::event(QEvent *event)
-{
-    const bool handled = QDateTimeEdit::event(event);
-    // A key the editor leaves to the window may be a shortcut (File > Save,
-    // Print): the time typed so far is taken first, so that the action works
-    // on the time the editor shows.
-    if (event->type() == QEvent::ShortcutOverride && !event->isAccepted())
-        interpretText();
-    return handled;
 }
 
 void CDateTimeEdit::stepBy(int steps)

@@ -2508,7 +2508,8 @@ private slots:
     // hour the clocks repeat when they go back (Europe/Berlin, 27 October
     // 2024, a reading every ten minutes), a time shown, typed or stepped stays
     // in the pass of the reading the editor shows, so the range, the editors
-    // and the saved file keep the same readings.
+    // and the saved file keep the same readings; a time typed over two
+    // sections is taken once typed, not a digit before.
     void rangeEditorsKeepTheReadingTyped_data()
     {
         QTest::addColumn<QDateTime>("start");
@@ -2530,6 +2531,11 @@ private slots:
                                                                    << 11;
         QTest::newRow("repeated hour, start on its second pass, Save on the tool bar")
             << autumn << 600 << 14 << 20 << "start" << "m= toolbar" << 14 << 20;
+        // Shift pressed for each digit, as some keyboards need, takes nothing
+        // of the time being typed (10:59 alone would lie after the last reading).
+        const QDateTime morning(QDate(2024, 3, 5), QTime(9, 50), Qt::LocalTime);
+        QTest::newRow("stop typed with Shift pressed for each digit, Enter")
+            << morning << 60 << 5 << 9 << "stop" << "h= shift 1 shift 0 shift 0 shift 5 enter" << 5 << 15;
     }
     void rangeEditorsKeepTheReadingTyped()
     {
@@ -2574,8 +2580,9 @@ private slots:
                 saved = true;
             } else if (key == QLatin1String("up")) {
                 QTest::keyClick(typedInto, Qt::Key_Up);
-            } else if (key == QLatin1String("tab")) {
-                QTest::keyClick(typedInto, Qt::Key_Tab);
+            } else if (key == QLatin1String("shift")) {
+                QTest::keyPress(typedInto, Qt::Key_Shift);
+                QTest::keyRelease(typedInto, Qt::Key_Shift);
             } else if (key == QLatin1String("enter")) {
                 QTest::keyClick(typedInto, Qt::Key_Enter);
             } else {
