@@ -2291,7 +2291,8 @@ private slots:
                                     "stop minutes typed, wheel turned up",
                                     "stop minutes typed, File > Save clicked in the menu",
                                     "stop minutes typed, Escape, File > Save by its keys",
-                                    "stop hour half typed, File > Save by its keys"})
+                                    "stop hour half typed, File > Save by its keys",
+                                    "start minutes typed as one digit, File > Save by its keys"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
                     << QString::fromLatin1(family.first) << QString::fromLatin1(way);
     }
@@ -2361,6 +2362,17 @@ private slots:
             QTest::keyClicks(stop, at(r.first + 4).toString(QStringLiteral("mm")));
             QTest::keyClick(stop, Qt::Key_Enter);
             until = r.first + 4;
+        } else if (way.contains(QLatin1String("one digit"))) {
+            // "3" over the start's minutes, then Ctrl+S: the minute is taken
+            // as typed (the third reading), not dropped for its missing digit.
+            QCOMPARE(at(3).toString(QStringLiteral("mm")), QStringLiteral("03"));
+            start->setFocus();
+            start->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClick(start, Qt::Key_3);
+            QTest::keyClick(start, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyRelease(start, Qt::Key_Control, Qt::NoModifier);
+            saved = true;
+            from = 3;
         } else {
             // The minutes typed without Enter, then Ctrl+S or an arrow: the
             // save or the step starts from the time the editor shows.
