@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QRegularExpression>
 
 CDateTimeEdit::CDateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent)
@@ -73,12 +74,36 @@ void CDateTimeEdit::stepBy(int steps)
     setSelectedSection(section);
 }
 
+namespace {
+
+// The numbers of a typed date-time, in the order typed ("14/03/2026 10:5:00"
+// gives 14, 3, 2026, 10, 5, 0); a section left empty gives none.
+QList<int> NumbersOf(const QString &text)
+{
+    QList<int> numbers;
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    for (auto match = digits.globalMatch(text); match.hasNext();)
+        numbers.append(match.next().captured().toInt());
+    return numbers;
+}
+
+}  // namespace
+
 void CDateTimeEdit::fixup(QString &input) const
 {
-    // A time left unfinished (an hour erased, a day that does not exist, a
-    // time outside the limits) is not guessed at: the editor goes back to
-    // the time it holds, which is the one the range keeps.
-    input = textFromDateTime(dateTime());
+    // A number typed with fewer digits than its section shows ("5" in the
+    // minutes) is completed as typed. A time left unfinished (an hour erased,
+    // a year cut short) is not guessed at: the editor goes back to the time
+    // it holds, which is the one the range keeps.
+    QString completed = input;
+    QDateTimeEdit::fixup(completed);
+    int position = 0;
+    const QList<int> typed = NumbersOf(input);
+    if (typed.size() == sectionCount() && NumbersOf(completed) == typed
+        && validate(completed, position) == QValidator::Acceptable)
+        input = completed;
+    else
+        input = textFromDateTime(dateTime());
 }
 
 QDateTime CDateTimeEdit::dateTimeFromText(const QString &text) const

@@ -151,6 +151,53 @@ private slots:
         QCOMPARE(editor.dateTime() < before, down);
     }
 
+    // Text typed over a section and taken with Enter: a number shorter than its
+    // section is completed as typed; a time left unfinished or outside the
+    // limits leaves the time the editor held.
+    void typedTextTakenOnEnter_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<QDateTime>("expected");
+
+        const int min = QDateTimeEdit::MinuteSection, hour = QDateTimeEdit::HourSection,
+                  month = QDateTimeEdit::MonthSection, year = QDateTimeEdit::YearSection;
+        const QDateTime held = At("14/03/2026 10:47:00");
+        const QString erase(QLatin1Char('\b'));
+        QTest::newRow("minutes without the leading zero") << held << min << "5" << false << At("14/03/2026 10:05:00");
+        QTest::newRow("hour zero") << held << hour << "0" << false << At("14/03/2026 00:47:00");
+        QTest::newRow("month one digit") << held << month << "1" << false << At("14/01/2026 10:47:00");
+        QTest::newRow("two digits over the minutes") << held << min << "09" << false << At("14/03/2026 10:09:00");
+        QTest::newRow("hour erased") << held << hour << erase << false << held;
+        QTest::newRow("year cut short") << held << year << "26" << false << held;
+        QTest::newRow("year past the maximum") << At("15/06/2021 10:00:00") << year << "2023" << true << At("15/06/2021 10:00:00");
+        QTest::newRow("year before the minimum") << At("15/06/2021 10:00:00") << year << "2019" << true << At("15/06/2021 10:00:00");
+    }
+    void typedTextTakenOnEnter()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, section);
+        QFETCH(QString, typed);
+        QFETCH(bool, limited);
+        QFETCH(QDateTime, expected);
+
+        Editor editor(start, section, limited);
+        editor.show();
+        editor.setFocus();
+        editor.setSelectedSection(QDateTimeEdit::Section(section));
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(&editor, Qt::Key_Backspace);
+            else
+                QTest::keyClick(&editor, c.toLatin1());
+        }
+        QTest::keyClick(&editor, Qt::Key_Enter);
+        QCOMPARE(editor.dateTime(), expected);
+        QCOMPARE(editor.text(), expected.toString(kFormat));
+    }
+
     void otherSectionsStepAsUsual()
     {
         CDateTimeEdit editor;

@@ -2313,9 +2313,10 @@ private slots:
                                     "stop hour half typed, File > Save by its keys"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family.first), QLatin1String(way))))
                     << QString::fromLatin1(family.first) << QString::fromLatin1(way);
-        // A time the editor cannot keep, whichever way the typing ends: the
-        // editor's own rule, the same for every family.
-        for (const char *way : {"start hour typed before the first reading, Save on the tool bar clicked",
+        // A time the editor cannot keep, whichever way the typing ends, and a
+        // number typed short: the editor's own rule, the same for every family.
+        for (const char *way : {"start minutes typed as one digit, File > Save by its keys",
+                                "start hour typed before the first reading, Save on the tool bar clicked",
                                 "stop year typed after the last reading, File > Save by its keys",
                                 "start day typed after the stop, Tab to the next widget",
                                 "stop 31 typed in the day and 02 in the month, Tab to the next widget"})
@@ -2435,6 +2436,16 @@ private slots:
                     QTest::keyClick(editor, Qt::Key_Tab);
                 QVERIFY(!editor->hasFocus());
             }
+        } else if (way.contains(QLatin1String("one digit"))) {
+            // "3" over the start's minutes, then Ctrl+S: the minute is taken
+            // as typed (the third reading), not dropped for its missing digit.
+            QCOMPARE(at(3).toString(QStringLiteral("mm")), QStringLiteral("03"));
+            start->setFocus();
+            start->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClick(start, Qt::Key_3);
+            saveByKeys(start);
+            saved = true;
+            from = 3;
         } else {
             // The minutes typed without Enter, then Ctrl+S or an arrow: the
             // save or the step starts from the time the editor shows.
