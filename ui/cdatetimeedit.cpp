@@ -111,6 +111,22 @@ void CDateTimeEdit::fixup(QString &input) const
         input = textFromDateTime(dateTime());
 }
 
+QDateTime CDateTimeEdit::dateTimeFromText(const QString &text) const
+{
+    // When the clocks go back, an hour's times are shown twice. Such a time
+    // is read in the one of the two the editor holds (the same offset from
+    // UTC), so that editing the minutes, or a time going back to the one
+    // held, does not jump an hour.
+    const QDateTime read = QDateTimeEdit::dateTimeFromText(text);
+    const QDateTime held = dateTime();
+    if (read.isValid() && held.isValid() && read.offsetFromUtc() != held.offsetFromUtc()) {
+        const QDateTime twin = read.addSecs(read.offsetFromUtc() - held.offsetFromUtc());
+        if (twin.offsetFromUtc() == held.offsetFromUtc() && textFromDateTime(twin) == textFromDateTime(read))
+            return twin;
+    }
+    return read;
+}
+
 QAbstractSpinBox::StepEnabled CDateTimeEdit::stepEnabled() const
 {
     StepEnabled enabled = StepNone;

@@ -18,5 +18,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void fixup(QString &input) const override;
+    QDateTime dateTimeFromText(const QString &text) const override;
     StepEnabled stepEnabled() const override;
 };

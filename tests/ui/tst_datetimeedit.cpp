@@ -175,6 +175,17 @@ private slots:
         QTest::newRow("year cut short") << held << year << "26" << false << held;
         QTest::newRow("year past the maximum") << At("15/06/2021 10:00:00") << year << "2023" << true << At("31/12/2021 12:00:00");
         QTest::newRow("year before the minimum") << At("15/06/2021 10:00:00") << year << "2019" << true << At("01/01/2021 00:00:00");
+        // The hour repeated when the clocks go back in Europe/Berlin (the
+        // tests' zone) shows the same text twice: a number typed, or a time
+        // left unfinished, stays in the one of the two the editor held.
+        if (QTimeZone::systemTimeZoneId() == "Europe/Berlin") {
+            const QDateTime summer = QDateTime(QDate(2026, 10, 25), QTime(0, 30), QTimeZone::utc()).toLocalTime();
+            const QDateTime winter = summer.addSecs(3600);
+            QCOMPARE(summer.toString(kFormat), winter.toString(kFormat));
+            QTest::newRow("minutes in the first repeated hour") << summer << min << "4" << false << summer.addSecs(-26 * 60);
+            QTest::newRow("minutes in the second repeated hour") << winter << min << "4" << false << winter.addSecs(-26 * 60);
+            QTest::newRow("hour erased in the first repeated hour") << summer << hour << erase << false << summer;
+        }
     }
     void typedTextTakenOnEnter()
     {
