@@ -3,6 +3,7 @@
 
 #include "ui/cdatetimeedit.h"
 
+#include <QSignalSpy>
 #include <QTimeZone>
 
 
@@ -61,8 +62,12 @@ private slots:
         QTest::newRow("year from a leap day") << At("29/02/2024 12:00:00") << year << 1 << At("28/02/2025 12:00:00");
         QTest::newRow("year down") << At("15/06/2021 12:00:00") << year << -3 << At("15/06/2018 12:00:00");
         // Real elapsed time: the hour lost at the spring change in Europe/Berlin (the tests' zone) is skipped.
-        if (QTimeZone::systemTimeZoneId() == "Europe/Berlin")
+        if (QTimeZone::systemTimeZoneId() == "Europe/Berlin") {
             QTest::newRow("hour across daylight saving") << At("29/03/2026 01:30:00") << hour << 1 << At("29/03/2026 03:30:00");
+            // When the clocks go back, an hour on shows the same time again.
+            const QDateTime summer = QDateTime(QDate(2026, 10, 25), QTime(0, 30), QTimeZone::utc()).toLocalTime();
+            QTest::newRow("hour into the repeated hour") << summer << hour << 1 << summer.addSecs(3600);
+        }
     }
 
     void stepBy()
@@ -74,8 +79,12 @@ private slots:
         QVERIFY(start.isValid() && expected.isValid());
 
         Editor editor(start, section);
+        QSignalSpy changed(&editor, &QDateTimeEdit::dateTimeChanged);
         editor.stepBy(steps);
         QCOMPARE(editor.dateTime(), expected);
+        // Whoever keeps the time is told of the step once, with the new time.
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toDateTime(), expected);
         // The same section stays current so that the next step works on it again.
         QCOMPARE(int(editor.currentSection()), section);
     }
