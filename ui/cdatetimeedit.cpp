@@ -70,6 +70,11 @@ void CDateTimeEdit::stepBy(int steps)
         next = maximumDateTime();
 
     setDateTime(next);
+    // The base editor tells only a change of the time shown: a step into the
+    // hour repeated when the clocks go back shows the same time an hour on,
+    // and is told here.
+    if (next != current && next.date() == current.date() && next.time() == current.time())
+        emit dateTimeChanged(dateTime());
     // Keep the same section selected so that repeated steps go on working on it.
     setSelectedSection(section);
 }

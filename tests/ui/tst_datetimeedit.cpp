@@ -3,6 +3,7 @@
 
 #include "ui/cdatetimeedit.h"
 
+#include <QSignalSpy>
 #include <QTimeZone>
 
 
@@ -61,8 +62,12 @@ private slots:
         QTest::newRow("year from a leap day") << At("29/02/2024 12:00:00") << year << 1 << At("28/02/2025 12:00:00");
         QTest::newRow("year down") << At("15/06/2021 12:00:00") << year << -3 << At("15/06/2018 12:00:00");
         // Real elapsed time: the hour lost at the spring change in Europe/Berlin (the tests' zone) is skipped.
-        if (QTimeZone::systemTimeZoneId() == "Europe/Berlin")
+        if (QTimeZone::systemTimeZoneId() == "Europe/Berlin") {
             QTest::newRow("hour across daylight saving") << At("29/03/2026 01:30:00") << hour << 1 << At("29/03/2026 03:30:00");
+            // When the clocks go back, an hour on shows the same time again.
+            const QDateTime summer = QDateTime(QDate(2026, 10, 25), QTime(0, 30), QTimeZone::utc()).toLocalTime();
+            QTest::newRow("hour into the repeated hour") << summer << hour << 1 << summer.addSecs(3600);
+        }
     }
 
     void stepBy()
@@ -74,8 +79,12 @@ private slots:
         QVERIFY(start.isValid() && expected.isValid());
 
         Editor editor(start, section);
+        QSignalSpy changed(&editor, &QDateTimeEdit::dateTimeChanged);
         editor.stepBy(steps);
         QCOMPARE(editor.dateTime(), expected);
+        // Whoever keeps the time is told of the step once, with the new time.
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toDateTime(), expected);
         // The same section stays current so that the next step works on it again.
         QCOMPARE(int(editor.currentSection()), section);
     }
@@ -174,6 +183,17 @@ private slots:
         QTest::newRow("year cut short") << held << year << "26" << false << held;
         QTest::newRow("year past the maximum") << At("15/06/2021 10:00:00") << year << "2023" << true << At("15/06/2021 10:00:00");
         QTest::newRow("year before the minimum") << At("15/06/2021 10:00:00") << year << "2019" << true << At("15/06/2021 10:00:00");
+        // The hour repeated when the clocks go back in Europe/Berlin (the
+        // tests' zone) shows the same text twice: a number typed, or a time
+        // left unfinished, stays in the one of the two the editor held.
+        if (QTimeZone::systemTimeZoneId() == "Europe/Berlin") {
+            const QDateTime summer = QDateTime(QDate(2026, 10, 25), QTime(0, 30), QTimeZone::utc()).toLocalTime();
+            const QDateTime winter = summer.addSecs(3600);
+            QCOMPARE(summer.toString(kFormat), winter.toString(kFormat));
+            QTest::newRow("minutes in the first repeated hour") << summer << min << "4" << false << summer.addSecs(-26 * 60);
+            QTest::newRow("minutes in the second repeated hour") << winter << min << "4" << false << winter.addSecs(-26 * 60);
+            QTest::newRow("hour erased in the first repeated hour") << summer << hour << erase << false << summer;
+        }
     }
     void typedTextTakenOnEnter()
     {

@@ -3000,6 +3000,45 @@ private slots:
         // file stores as its last record.
         QCOMPARE(int(U16At(file, r.layout.last)), edit == QLatin1String("last") ? r.samples - 1 : r.last);
     }
+
+    // A q4Lcd recording from 01:50 on the morning the clocks go back in
+    // Europe/Berlin (the tests' zone): its readings up to 02:09 lie in the
+    // first of the two hours shown as 02, the stored stop at 02:04. Minutes
+    // typed over the stop ("7", then Enter) stay in that hour, where the
+    // readings are, instead of being read an hour later beyond the last
+    // reading, which would drop the stop.
+    void stopTypedInTheRepeatedHour()
+    {
+        if (QTimeZone::systemTimeZoneId() != "Europe/Berlin")
+            QSKIP("needs the clocks of Europe/Berlin");
+        m_wrong.clear();
+        Recording r = Family(QStringLiteral("q4Lcd"));
+        r.start = QDateTime(QDate(2026, 10, 25), QTime(1, 50));
+        r.image.replace(48, 8, Q4LcdImage::ClockBytes(2026, 10, 25, 1, 50, 0, 7));
+        r.image.replace(56, 8, Q4LcdImage::ClockBytes(2026, 10, 25, 2, 9, 0, 7));
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+        auto at = [&r](int record) { return r.start.addSecs(60 * record); };
+        QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
+        QCOMPARE(stop->dateTime(), at(r.last));
+        QCOMPARE(stop->text(), QStringLiteral("25/10/2026 02:04:00"));
+        stop->setFocus();
+        stop->setSelectedSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(stop, Qt::Key_7);
+        QTest::keyClick(stop, Qt::Key_Enter);
+        int s = -1;
+        int t = -1;
+        Shown().m_driver->StoredReassessmentRange(&s, &t);
+        Expect(QStringLiteral("range:"), QStringLiteral("%1..%2").arg(s).arg(t), QStringLiteral("%1..17").arg(r.first));
+        Expect(QStringLiteral("stop box:"), Form()->m_checkBoxReassessmentStop->isChecked(), true);
+        Expect(QStringLiteral("stop editor:"), stop->dateTime(), at(17));
+        Expect(QStringLiteral("stop shown:"), stop->text(), QStringLiteral("25/10/2026 02:07:00"));
+        m_window->on_m_actionSave_triggered();
+        const QByteArray file = ReadFile(SavedPath());
+        Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), 17);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
 };
 
 VEXLO_TEST_MAIN(TestReassessmentRange)
