@@ -447,7 +447,10 @@ void MainWindow::on_m_checkBoxReassessmentStart_clicked()
             ui->m_dateTimeEditReassessmentStart->setDateTime(FrameOf(*logger).Time(start));
         } else {
             driver->SetReassessmentRange(flag, 0, stop);
-            ui->m_dateTimeEditReassessmentStart->setDateTime(logger->startTime);
+            // The range now begins at the recording's first reading, also
+            // where the recording is shown cut to the start it had: the editor
+            // shows that reading and the stop may be any reading after it.
+            ui->m_dateTimeEditReassessmentStart->setDateTime(FrameOf(*logger).Time(0));
             RefreshPlot(&m_mainApp->m_selectedLoggers, false);
         }
     }

@@ -2319,7 +2319,8 @@ private slots:
                                 "start hour typed before the first reading, Save on the tool bar clicked",
                                 "stop year typed after the last reading, File > Save by its keys",
                                 "start day typed after the stop, Tab to the next widget",
-                                "stop 31 typed in the day and 02 in the month, Tab to the next widget"})
+                                "stop 31 typed in the day and 02 in the month, Tab to the next widget",
+                                "Start unticked, stop minutes typed at the fourth reading, Enter"})
             QTest::newRow(qPrintable(QStringLiteral("q4Lcd, %1").arg(QLatin1String(way))))
                 << QStringLiteral("q4Lcd") << QString::fromLatin1(way);
     }
@@ -2348,7 +2349,20 @@ private slots:
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
         };
-        if (way == QLatin1String("start typed at the stop")) {
+        if (way.startsWith(QLatin1String("Start unticked"))) {
+            // Without a start the range begins at the first reading: the
+            // start editor shows it and the stop may be typed on any reading
+            // after it, also one before the start held until then.
+            QTest::mouseClick(Form()->m_checkBoxReassessmentStart, Qt::LeftButton);
+            QVERIFY(!Form()->m_checkBoxReassessmentStart->isChecked());
+            QVERIFY(at(3) < at(r.first));
+            stop->setFocus();
+            stop->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClicks(stop, at(3).toString(QStringLiteral("mm")));
+            QTest::keyClick(stop, Qt::Key_Enter);
+            from = 0;
+            until = 3;
+        } else if (way == QLatin1String("start typed at the stop")) {
             start->setDateTime(at(r.last));
             from = r.last - 1;
         } else if (way == QLatin1String("stop typed at the start")) {
