@@ -428,6 +428,23 @@ class TestReassessmentRange : public QObject
         Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), r.last);
     }
     QString SavedPath() { return Shown().m_driver->SavedFilePath(); }
+    // File > Save by its keys, with the focus where the user left it.
+    static void SaveByKeys(QWidget *focused)
+    {
+        QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+        // The key click leaves Ctrl down for the application; later clicks
+        // would otherwise toggle the logger list's selection.
+        QTest::keyRelease(focused, Qt::Key_Control, Qt::NoModifier);
+    }
+    void ClickToolBarSave()
+    {
+        QWidget *button = nullptr;
+        for (QToolBar *bar : m_window->findChildren<QToolBar *>())
+            if (!button)
+                button = bar->widgetForAction(Form()->m_actionSave);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     // The report with its data pages: the header's "Started Time:" and the time
     // of the first data row read the range's first sample.
     void CheckReport(const Recording &r)
@@ -2335,20 +2352,6 @@ private slots:
         int from = r.first;
         int until = r.last;
         bool saved = false;
-        auto saveByKeys = [](QWidget *editor) {
-            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-            // The key click leaves Ctrl down for the application; later
-            // clicks would otherwise toggle the logger list's selection.
-            QTest::keyRelease(editor, Qt::Key_Control, Qt::NoModifier);
-        };
-        auto clickToolBarSave = [this]() {
-            QWidget *button = nullptr;
-            for (QToolBar *bar : m_window->findChildren<QToolBar *>())
-                if (!button)
-                    button = bar->widgetForAction(Form()->m_actionSave);
-            QVERIFY(button);
-            QTest::mouseClick(button, Qt::LeftButton);
-        };
         if (way.startsWith(QLatin1String("Start unticked"))) {
             // Without a start the range begins at the first reading: the
             // start editor shows it and the stop may be typed on any reading
@@ -2440,10 +2443,10 @@ private slots:
             }
             QVERIFY(editor->text() != at(editor == stop ? until : from).toString(editor->displayFormat()));
             if (way.contains(QLatin1String("tool bar"))) {
-                clickToolBarSave();
+                ClickToolBarSave();
                 saved = true;
             } else if (way.contains(QLatin1String("by its keys"))) {
-                saveByKeys(editor);
+                SaveByKeys(editor);
                 saved = true;
             } else {
                 for (int i = 0; i < 8 && editor->hasFocus(); ++i)
@@ -2457,7 +2460,7 @@ private slots:
             start->setFocus();
             start->setSelectedSection(QDateTimeEdit::MinuteSection);
             QTest::keyClick(start, Qt::Key_3);
-            saveByKeys(start);
+            SaveByKeys(start);
             saved = true;
             from = 3;
         } else {
@@ -2487,11 +2490,11 @@ private slots:
                 saved = true;
                 until = r.first + 4;
             } else if (way.contains(QLatin1String("tool bar"))) {
-                clickToolBarSave();
+                ClickToolBarSave();
                 saved = true;
                 until = r.first + 4;
             } else if (way.contains(QLatin1String("Save"))) {
-                saveByKeys(stop);
+                SaveByKeys(stop);
                 saved = true;
                 until = r.first + 4;
             } else {
@@ -2592,16 +2595,10 @@ private slots:
                                                                               : QDateTimeEdit::MinuteSection);
                 QTest::keyClicks(typedInto, key.mid(2));
             } else if (key == QLatin1String("ctrl+s")) {
-                QTest::keyClick(typedInto, Qt::Key_S, Qt::ControlModifier);
-                QTest::keyRelease(typedInto, Qt::Key_Control, Qt::NoModifier);
+                SaveByKeys(typedInto);
                 saved = true;
             } else if (key == QLatin1String("toolbar")) {
-                QWidget *button = nullptr;
-                for (QToolBar *bar : m_window->findChildren<QToolBar *>())
-                    if (!button)
-                        button = bar->widgetForAction(Form()->m_actionSave);
-                QVERIFY(button);
-                QTest::mouseClick(button, Qt::LeftButton);
+                ClickToolBarSave();
                 saved = true;
             } else if (key == QLatin1String("up")) {
                 QTest::keyClick(typedInto, Qt::Key_Up);
