@@ -333,10 +333,12 @@ void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRan
     widgets.stopBox->setChecked(hasStop);
     const QDateTime from = range.base.addSecs(qint64(range.first) * logger.samplingInterval);
     const QDateTime to = range.base.addSecs(qint64(range.last) * logger.samplingInterval);
-    if (range.records != 0 && logger.channelCount != 0) {
+    const bool counted = range.records != 0 && logger.channelCount != 0;
+    QDateTime last;
+    if (counted) {
         // The last record's index, in 16 bits as the header counts.
         const quint16 lastIndex = quint16(quint16(range.records / quint16(logger.channelCount)) - 1);
-        const QDateTime last = range.base.addSecs(qint64(lastIndex) * logger.samplingInterval);
+        last = range.base.addSecs(qint64(lastIndex) * logger.samplingInterval);
         // Every limit is this logger's: the start editor ends before the stop
         // it stores, or before the last reading without a stop, the stop
         // editor begins after its start, and nothing is left from the logger
@@ -358,9 +360,12 @@ void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRan
         if (window)
             window->SetUpdatingControls(false);
     }
-    if (range.stored) {
-        SetQuietly(widgets.start, from, window);
-        SetQuietly(widgets.stop, to, window);
+    // A box left unticked shows where the range then runs from or to: the
+    // recording's first reading, or its last; never what the editor held for
+    // the logger shown before or before the box was unticked.
+    if (range.stored || counted) {
+        SetQuietly(widgets.start, hasStart ? from : range.base, window);
+        SetQuietly(widgets.stop, hasStop || !counted ? to : last, window);
     }
 }
 

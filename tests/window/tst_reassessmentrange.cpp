@@ -2305,6 +2305,63 @@ private slots:
         QCOMPARE(Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * (r.samples - 1)));
     }
 
+    // A box left unticked has its editor on the reading the range then runs
+    // from or to, the first or the last, whatever the editor showed before:
+    // the range of another recording, or the stop the box held. Each step
+    // that fills the panel again (another file opened, the graph's menu) and
+    // the file saved and opened again show the same.
+    void uncheckedEditorsShowTheEndsOfTheRecording_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("until");
+        for (const char *family : {"q4Lcd", "q4LcdMu two channels"}) {
+            auto row = [family](const char *way) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family), QLatin1String(way))))
+                       << QString::fromLatin1(family);
+            };
+            row("a recording without a range opened after one with it") << QStringLiteral("other opened") << 0 << 19;
+            row("Stop unticked, statistics table shown from the graph's menu") << QStringLiteral("stop unticked") << 5
+                                                                                << 19;
+        }
+    }
+    void uncheckedEditorsShowTheEndsOfTheRecording()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, way);
+        QFETCH(int, from);
+        QFETCH(int, until);
+        Recording r = OpenWithRange(family);
+        QCOMPARE(r.samples, 20);
+        QDateTimeEdit *start = Form()->m_dateTimeEditReassessmentStart;
+        QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
+        auto at = [&r](int record) { return r.start.addSecs(60 * record); };
+        if (way == QLatin1String("other opened")) {
+            // The same recording without its range, under another name.
+            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
+            for (int field : {r.layout.first, r.layout.first + 1, r.layout.last, r.layout.last + 1})
+                r.image[field] = 0;
+            const QString path = m_dir->filePath(QStringLiteral("other.vxl"));
+            QVERIFY(WriteFile(path, r.image));
+            Open(path);
+        } else {
+            QTest::mouseClick(Form()->m_checkBoxReassessmentStop, Qt::LeftButton);
+            QVERIFY(!Form()->m_checkBoxReassessmentStop->isChecked());
+            m_window->on_showStatisticsTable();
+        }
+        auto check = [&](const QString &when) {
+            Expect(when + QStringLiteral(" start shown:"), start->text(), at(from).toString(start->displayFormat()));
+            Expect(when + QStringLiteral(" stop shown:"), stop->text(), at(until).toString(stop->displayFormat()));
+        };
+        check(QStringLiteral("shown,"));
+        m_window->on_m_actionSave_triggered();
+        QVERIFY(!SavedPath().isEmpty());
+        Open(SavedPath());
+        check(QStringLiteral("opened again,"));
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+
     // The start and stop editors each stop a reading short of the other: a
     // start typed at the stop (or a stop at the start) shows the reading it
     // keeps, never a second before or after it, and File > Save writes what
