@@ -91,6 +91,27 @@ bool Cq4LcdMu::WriteFamilyDataFile(QIODevice *out)
                                        [&] { return WriteDataFile(out); });
 }
 
+bool Cq4LcdMu::TripRange(int tripFirst, int samples, int *start, int *stop) const
+{
+    *start = 0;
+    *stop = 0;
+    // The range as the whole recording stores it, with every edit made on
+    // the trip or on a graph range cut from it; a start or stop of 0 is none.
+    const QByteArray whole = WholeHeaderWithEdits();
+    if (samples < 2 || !(HeaderFields::U32(whole, status2) & flagReassessmentEnable))
+        return false;
+    const int wholeStart = HeaderFields::U16(whole, reassessmentStart);
+    const int wholeStop = HeaderFields::U16(whole, reassessmentEnd);
+    const int tripLast = tripFirst + samples - 1;
+    const int from = qMax(wholeStart, tripFirst);
+    const int until = wholeStop == 0 ? tripLast : qMin(wholeStop, tripLast);
+    if (until - from < 1)
+        return false;
+    *start = from - tripFirst;
+    *stop = wholeStop == 0 ? 0 : until - tripFirst;
+    return true;
+}
+
 bool Cq4LcdMu::WriteDataFile(QIODevice *device)
 {
     m_errorText.clear();
@@ -122,13 +143,19 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     words.reserve(count);
     auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
     if (trip) {
-        // That trip alone, as a recording of its own: no trip marks, no wrap,
-        // and no stored range, whose indices count in the whole recording.
-        put32(status2, mode & ~(modeHRL | flagLoop | flagReassessmentEnable));
-        HeaderFields::SetU16(&header, reassessmentStart, 0);
-        HeaderFields::SetU16(&header, reassessmentEnd, 0);
+        // That trip alone, as a recording of its own: no trip marks, no wrap.
         const int firstSample = m_trips.at(m_shownTrip).firstIndex;
         const int samples = count / channels;
+        // Its stored range is what lies on its own readings of the whole
+        // recording's range, counted from its first one; none where that
+        // holds fewer than two readings.
+        int rangeStart = 0;
+        int rangeStop = 0;
+        const bool ranged = TripRange(firstSample + m_decodedFirst, samples, &rangeStart, &rangeStop);
+        const quint32 ownMode = mode & ~(modeHRL | flagLoop | flagReassessmentEnable);
+        put32(status2, ranged ? ownMode | flagReassessmentEnable : ownMode);
+        HeaderFields::SetU16(&header, reassessmentStart, quint16(rangeStart));
+        HeaderFields::SetU16(&header, reassessmentEnd, quint16(rangeStop));
         // Its bookmarks on its own readings: those of the whole recording
         // inside the trip, counted from the trip's first sample.
         const int wholeFirst = firstSample + m_decodedFirst;

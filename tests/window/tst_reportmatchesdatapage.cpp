@@ -2195,6 +2195,99 @@ private slots:
         QCOMPARE(until, 4);
     }
 
+    // A trip shown in the tree and saved by File > Save holds that trip alone,
+    // with what lies on it of the range chosen, counted from the
+    // trip's first reading: a range beside the trip, or sharing one reading
+    // with it, is none. The file opened again shows that range. The whole
+    // recording saved keeps its own range.
+    void tripSavedAloneKeepsItsRange_data()
+    {
+        QTest::addColumn<int>("trip");      // shown when saved; -1: the whole recording
+        QTest::addColumn<QString>("way");   // "whole a b": chosen on the whole recording, minutes after 13:00
+                                            // (b -1: no stop); "trip a b": on the trip, after its start;
+                                            // "cut": on the trip cut to 13:04 and 13:05, from 13:04 to 13:05;
+                                            // "opened a b": the whole recording saved with that range and
+                                            // opened again, decoded from it, its one trip shown
+        QTest::addColumn<QString>("saved");  // the file's range, "none" without its flag
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("readings");    // shown by the file opened again
+        QTest::addColumn<int>("fromMinute");  // its first, minutes after 13:00
+        QTest::newRow("inside the trip") << 1 << "trip 1 2" << "1..2" << 3 << 2 << 4;
+        QTest::newRow("over the trip's start") << 1 << "whole 1 4" << "0..1" << 3 << 2 << 3;
+        QTest::newRow("from before the trip, no stop") << 1 << "whole 1 -1" << "0..0" << 3 << 3 << 3;
+        QTest::newRow("before the trip") << 1 << "whole 0 1" << "none" << 3 << 3 << 3;
+        QTest::newRow("after the trip") << 0 << "whole 3 5" << "none" << 2 << 2 << 0;
+        QTest::newRow("one reading on the trip") << 1 << "whole 1 3" << "none" << 3 << 3 << 3;
+        QTest::newRow("on the trip cut to data") << 1 << "cut" << "1..2" << 3 << 2 << 4;
+        QTest::newRow("trip of a file decoded from its range") << 0 << "opened 3 4" << "0..1" << 2 << 2 << 3;
+        QTest::newRow("whole recording") << -1 << "whole 1 4" << "1..4" << 6 << 4 << 1;
+    }
+    void tripSavedAloneKeepsItsRange()
+    {
+        QFETCH(int, trip);
+        QFETCH(QString, way);
+        QFETCH(QString, saved);
+        QFETCH(int, records);
+        QFETCH(int, readings);
+        QFETCH(int, fromMinute);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        const QStringList words = way.split(QLatin1Char(' '));
+        const bool openedFile = words.first() == QLatin1String("opened");
+        if (openedFile)
+            QVERIFY(ShowTripOfOpenedFile(&volumes, folder, words.at(1).toInt(), words.at(2).toInt()));
+        else
+            QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder) && ShowTrip(-1));
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        Ui::MainWindow *form = m_window->ui;
+        if (openedFile) {
+            // Shown already.
+        } else if (way == QLatin1String("cut")) {
+            QDateTime tripStart;
+            QVERIFY(CutSecondTrip(&tripStart));
+            ChooseRange(0, 1);
+        } else if (words.first() == QLatin1String("whole")) {
+            ChooseRange(words.at(1).toInt(), words.at(2).toInt());
+            QVERIFY(ShowTrip(trip));
+        } else {
+            QVERIFY(ShowTrip(trip));
+            ChooseRange(words.at(1).toInt(), words.at(2).toInt());
+        }
+        QTemporaryDir out;
+        App()->m_settings.HomePath = out.path();
+        TestKit::Prompts().Clear();
+        form->m_actionSave->trigger();
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QByteArray file = ReportFixture::ReadAll(out.filePath(files.first()));
+        auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
+        QCOMPARE(u16(64), records);
+        const QString range = QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284));
+        QCOMPARE((file.at(248) & 1) ? range : QStringLiteral("none"), saved);
+        if (saved == QLatin1String("none"))
+            QCOMPARE(range, QStringLiteral("0..0"));
+        const int index = openedFile ? 2 : 1;
+        m_window->LoadFile({out.filePath(files.first())});
+        QCOMPARE(App()->m_loggers.size(), index + 1);
+        Pump();
+        QTreeWidget *tree = form->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(index)->setSelected(true);
+        QCOMPARE(App()->m_currentLogger, index);
+        const loggerStruct &opened = App()->m_loggers.at(index);
+        QCOMPARE(opened.dataY.value(0).size(), readings);
+        QCOMPARE(opened.startTime, first.addSecs(60 * fromMinute));
+        m_window->UpdateControls();
+        // A start or stop of 0 is none: its box unticked, its editor on the end.
+        const QStringList ends = saved.split(QStringLiteral(".."));
+        QCOMPARE(form->m_checkBoxReassessmentStart->isChecked(), ends.value(0, QStringLiteral("0")).toInt() != 0);
+        QCOMPARE(form->m_checkBoxReassessmentStop->isChecked(), ends.value(1, QStringLiteral("0")).toInt() != 0);
+        QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * fromMinute));
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(DataPage(QStringLiteral("Total Records:"), 0), QString::number(readings));
+    }
+
     // The reassessment view, ticked on (and off) while a trip is shown, shows
     // the whole recording with the logger itself selected, and a start chosen
     // on the trip stays at the reading chosen.
