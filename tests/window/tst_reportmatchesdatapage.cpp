@@ -282,6 +282,21 @@ class TestReportMatchesDataPage : public QObject
             *path = saved;
     }
 
+    // File > Save into out as the home folder: the one data file it wrote,
+    // empty where it wrote none or several or asked anything.
+    QString SavedByFileSave(const QTemporaryDir &out)
+    {
+        App()->m_settings.HomePath = out.path();
+        TestKit::Prompts().Clear();
+        m_window->ui->m_actionSave->trigger();
+        if (!TestKit::Prompts().Texts().isEmpty()) {
+            qWarning() << "asked:" << TestKit::Prompts().Texts();
+            return {};
+        }
+        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        return files.size() == 1 ? out.filePath(files.first()) : QString();
+    }
+
     // The shown logger saved by File > Save into folder and opened again as
     // a second document; false unless it wrote one data file.
     bool SaveAndOpen(const QTemporaryDir &folder)
@@ -1871,13 +1886,9 @@ private slots:
         QCOMPARE(from, 4);
         QCOMPARE(stop, 0);
         QTemporaryDir out;
-        App()->m_settings.HomePath = out.path();
-        TestKit::Prompts().Clear();
-        form->m_actionSave->trigger();
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
-        const QStringList saved = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-        QCOMPARE(saved.size(), 1);
-        m_window->LoadFile({out.filePath(saved.first())});
+        const QString saved = SavedByFileSave(out);
+        QVERIFY(!saved.isEmpty());
+        m_window->LoadFile({saved});
         QCOMPARE(App()->m_loggers.size(), index + 2);
         QCOMPARE(App()->m_loggers.last().dataY.value(0), (QList<double>{4.6, 4.8}));
     }
@@ -1960,19 +1971,15 @@ private slots:
         if (!range.isEmpty())
             QCOMPARE(set ? QStringLiteral("%1..%2").arg(from).arg(until) : QStringLiteral("none"), range);
         QTemporaryDir out;
-        App()->m_settings.HomePath = out.path();
         App()->m_settings.subFolder = 0;
-        TestKit::Prompts().Clear();
-        form->m_actionSave->trigger();
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
-        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-        QCOMPARE(files.size(), 1);
-        const QByteArray file = ReportFixture::ReadAll(out.filePath(files.first()));
+        const QString path = SavedByFileSave(out);
+        QVERIFY(!path.isEmpty());
+        const QByteArray file = ReportFixture::ReadAll(path);
         auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
         QCOMPARE(u16(64), 6);
         QCOMPARE((file.at(248) & 1) ? QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284)) : QStringLiteral("none"),
                  saved);
-        m_window->LoadFile({out.filePath(files.first())});
+        m_window->LoadFile({path});
         QCOMPARE(App()->m_loggers.size(), index + 2);
         const loggerStruct &opened = App()->m_loggers.last();
         QCOMPARE(opened.dataY.value(0).size(), readings);
@@ -2158,13 +2165,9 @@ private slots:
         if (!range.isEmpty())
             QCOMPARE(set ? QStringLiteral("%1..%2").arg(start).arg(stop) : QStringLiteral("none"), range);
         QTemporaryDir out;
-        App()->m_settings.HomePath = out.path();
-        TestKit::Prompts().Clear();
-        form->m_actionSave->trigger();
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
-        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-        QCOMPARE(files.size(), 1);
-        const QByteArray file = ReportFixture::ReadAll(out.filePath(files.first()));
+        const QString path = SavedByFileSave(out);
+        QVERIFY(!path.isEmpty());
+        const QByteArray file = ReportFixture::ReadAll(path);
         auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
         QCOMPARE((file.at(248) & 1) ? QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284)) : QStringLiteral("none"),
                  saved);
@@ -2254,13 +2257,9 @@ private slots:
             ChooseRange(words.at(1).toInt(), words.at(2).toInt());
         }
         QTemporaryDir out;
-        App()->m_settings.HomePath = out.path();
-        TestKit::Prompts().Clear();
-        form->m_actionSave->trigger();
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
-        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-        QCOMPARE(files.size(), 1);
-        const QByteArray file = ReportFixture::ReadAll(out.filePath(files.first()));
+        const QString path = SavedByFileSave(out);
+        QVERIFY(!path.isEmpty());
+        const QByteArray file = ReportFixture::ReadAll(path);
         auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
         QCOMPARE(u16(64), records);
         const QString range = QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284));
@@ -2268,7 +2267,7 @@ private slots:
         if (saved == QLatin1String("none"))
             QCOMPARE(range, QStringLiteral("0..0"));
         const int index = openedFile ? 2 : 1;
-        m_window->LoadFile({out.filePath(files.first())});
+        m_window->LoadFile({path});
         QCOMPARE(App()->m_loggers.size(), index + 1);
         Pump();
         QTreeWidget *tree = form->m_treeWidgetLogger;
