@@ -164,6 +164,14 @@ Recording Family(const QString &name)
 
 // Every family with a stored range, one of each kind of recording, with the
 // family a volume plugged in is read as.
+// The recording as stored without a report range: flag off, first and last 0.
+void ClearStoredRange(Recording *r)
+{
+    r->image[r->layout.flags] = char(quint8(r->image.at(r->layout.flags)) & ~1);
+    for (int at : {r->layout.first, r->layout.first + 1, r->layout.last, r->layout.last + 1})
+        r->image[at] = 0;
+}
+
 QList<QPair<const char *, int>> RangedFamilies()
 {
     return {{"q4Lcd", LoggerType::q4Lcd},     {"uTote", LoggerType::uTote},
@@ -2261,11 +2269,8 @@ private slots:
         QFETCH(bool, update);
         Recording r = Family(family);
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
-        if (whole) {
-            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
-            for (int at : {r.layout.first, r.layout.first + 1, r.layout.last, r.layout.last + 1})
-                r.image[at] = 0;
-        }
+        if (whole)
+            ClearStoredRange(&r);
         QVERIFY(WriteFile(path, r.image));
         Open(path);
         const int startAt = whole ? 1 : r.first + 1;
@@ -2339,9 +2344,7 @@ private slots:
         auto at = [&r](int record) { return r.start.addSecs(60 * record); };
         if (way == QLatin1String("other opened")) {
             // The same recording without its range, under another name.
-            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
-            for (int field : {r.layout.first, r.layout.first + 1, r.layout.last, r.layout.last + 1})
-                r.image[field] = 0;
+            ClearStoredRange(&r);
             const QString path = m_dir->filePath(QStringLiteral("other.vxl"));
             QVERIFY(WriteFile(path, r.image));
             Open(path);
@@ -2706,11 +2709,8 @@ private slots:
         m_wrong.clear();
         Recording r = Family(family);
         const bool stored = way.contains(QLatin1String("stored"));
-        if (!stored) {
-            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
-            for (int at : {r.layout.first, r.layout.first + 1, r.layout.last, r.layout.last + 1})
-                r.image[at] = 0;
-        }
+        if (!stored)
+            ClearStoredRange(&r);
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
         QVERIFY(WriteFile(path, r.image));
         Open(path);
