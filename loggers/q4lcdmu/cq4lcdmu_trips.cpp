@@ -133,6 +133,14 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
         const int wholeStop = U16(reassessmentEnd);
         if (wholeStop != 0)
             SetU16(reassessmentEnd, quint16(qBound(0, wholeStop - first, last)));
+        // A range beside the trip, or sharing one reading with it, is none on
+        // the trip, as the trip saved alone keeps it.
+        const int from = qMax(wholeStart, first);
+        const int until = wholeStop == 0 ? first + last : qMin(wholeStop, first + last);
+        if ((U32(status2) & flagReassessmentEnable) && until - from < 1) {
+            SetU16(reassessmentStart, 0);
+            SetU16(reassessmentEnd, 0);
+        }
         SetClock(startClock, DateTimeControl2Rtcc(trip.start));
         SetClock(stopClock, DateTimeControl2Rtcc(trip.stop));
         logger->startTime = trip.start;

@@ -2201,8 +2201,9 @@ private slots:
     // A trip shown in the tree and saved by File > Save holds that trip alone,
     // with what lies on it of the range chosen, counted from the
     // trip's first reading: a range beside the trip, or sharing one reading
-    // with it, is none. The file opened again shows that range. The whole
-    // recording saved keeps its own range.
+    // with it, is none. The trip shows that range before it is saved and the
+    // file opened again shows it too. The whole recording saved keeps its own
+    // range.
     void tripSavedAloneKeepsItsRange_data()
     {
         QTest::addColumn<int>("trip");      // shown when saved; -1: the whole recording
@@ -2210,7 +2211,8 @@ private slots:
                                             // (b -1: no stop); "trip a b": on the trip, after its start;
                                             // "cut": on the trip cut to 13:04 and 13:05, from 13:04 to 13:05;
                                             // "opened a b": the whole recording saved with that range and
-                                            // opened again, decoded from it, its one trip shown
+                                            // opened again, decoded from it, its one trip shown;
+                                            // "on t a b": on trip t, after its start, then the trip shown
         QTest::addColumn<QString>("saved");  // the file's range, "none" without its flag
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("readings");    // shown by the file opened again
@@ -2221,6 +2223,8 @@ private slots:
         QTest::newRow("before the trip") << 1 << "whole 0 1" << "none" << 3 << 3 << 3;
         QTest::newRow("after the trip") << 0 << "whole 3 5" << "none" << 2 << 2 << 0;
         QTest::newRow("one reading on the trip") << 1 << "whole 1 3" << "none" << 3 << 3 << 3;
+        QTest::newRow("one reading, the trip's last") << 0 << "whole 1 4" << "none" << 2 << 2 << 0;
+        QTest::newRow("chosen on the next trip") << 0 << "on 1 1 2" << "none" << 2 << 2 << 0;
         QTest::newRow("on the trip cut to data") << 1 << "cut" << "1..2" << 3 << 2 << 4;
         QTest::newRow("trip of a file decoded from its range") << 0 << "opened 3 4" << "0..1" << 2 << 2 << 3;
         QTest::newRow("whole recording") << -1 << "whole 1 4" << "1..4" << 6 << 4 << 1;
@@ -2252,10 +2256,20 @@ private slots:
         } else if (words.first() == QLatin1String("whole")) {
             ChooseRange(words.at(1).toInt(), words.at(2).toInt());
             QVERIFY(ShowTrip(trip));
+        } else if (words.first() == QLatin1String("on")) {
+            QVERIFY(ShowTrip(words.at(1).toInt()));
+            ChooseRange(words.at(2).toInt(), words.at(3).toInt());
+            QVERIFY(ShowTrip(trip));
         } else {
             QVERIFY(ShowTrip(trip));
             ChooseRange(words.at(1).toInt(), words.at(2).toInt());
         }
+        // What is shown before saving is what the file keeps: a start or
+        // stop of 0 is none, its box unticked.
+        const QStringList ends = saved.split(QStringLiteral(".."));
+        m_window->UpdateControls();
+        QCOMPARE(form->m_checkBoxReassessmentStart->isChecked(), ends.value(0, QStringLiteral("0")).toInt() != 0);
+        QCOMPARE(form->m_checkBoxReassessmentStop->isChecked(), ends.value(1, QStringLiteral("0")).toInt() != 0);
         QTemporaryDir out;
         const QString path = SavedByFileSave(out);
         QVERIFY(!path.isEmpty());
@@ -2279,7 +2293,6 @@ private slots:
         QCOMPARE(opened.startTime, first.addSecs(60 * fromMinute));
         m_window->UpdateControls();
         // A start or stop of 0 is none: its box unticked, its editor on the end.
-        const QStringList ends = saved.split(QStringLiteral(".."));
         QCOMPARE(form->m_checkBoxReassessmentStart->isChecked(), ends.value(0, QStringLiteral("0")).toInt() != 0);
         QCOMPARE(form->m_checkBoxReassessmentStop->isChecked(), ends.value(1, QStringLiteral("0")).toInt() != 0);
         QCOMPARE(form->m_dateTimeEditReassessmentStart->dateTime(), first.addSecs(60 * fromMinute));
