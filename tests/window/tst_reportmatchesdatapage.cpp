@@ -2540,6 +2540,86 @@ private slots:
         QVERIFY(SaveAndOpen(folder));
         QCOMPARE(App()->m_loggers.at(1).dataY.value(0), from1304);
     }
+    // A range chosen on the second trip, 13:04 to 13:05, lies beside the
+    // first, which shows it as none. What the user does on the first trip
+    // reaches the whole recording and File > Save keeps it; a stop ticked
+    // there falls on the trip's last reading, none again; "Save and Update
+    // Data" and "Apply to All" on that trip apply the range as it stands;
+    // the trip's report holds its own readings.
+    void rangeBesideTripEditedOnIt_data()
+    {
+        QTest::addColumn<QString>("way");    // done on the first trip
+        QTest::addColumn<QString>("saved");  // the whole recording's range, "none" without its flag
+        QTest::newRow("nothing") << "" << "4..5";
+        QTest::newRow("start ticked") << "start" << "0..5";
+        QTest::newRow("stop ticked") << "stop" << "4..5";
+        QTest::newRow("start moved") << "start move" << "1..5";
+        QTest::newRow("start from the graph") << "graph" << "1..5";
+        QTest::newRow("start ticked and unticked") << "start start" << "none";
+        QTest::newRow("stop ticked twice") << "stop stop" << "4..5";
+        QTest::newRow("update") << "update" << "4..5";
+        QTest::newRow("apply to all") << "all" << "4..5";
+        QTest::newRow("report of the trip") << "report" << "4..5";
+    }
+    void rangeBesideTripEditedOnIt()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, saved);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        QVERIFY(ShowPluggedTripsSavingInto(&volumes, folder));
+        QVERIFY(ShowTrip(1));
+        ChooseRange(1, 2);
+        QVERIFY(ShowTrip(0));
+        Ui::MainWindow *form = m_window->ui;
+        m_window->UpdateControls();
+        QVERIFY(!form->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(!form->m_checkBoxReassessmentStop->isChecked());
+        const QDateTime first = App()->m_loggers.at(0).startTime;
+        if (way == QLatin1String("update") || way == QLatin1String("all")) {
+            const QStringList prompts = PressUpdateData(way == QLatin1String("all"));
+            QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('\n')));
+            QVERIFY(LoggerItselfSelected());
+            QCOMPARE(App()->m_loggers.at(0).dataY.value(0), (QList<double>{4.6, 4.8}));
+            return;
+        }
+        for (const QString &step : way.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("start"))
+                form->m_checkBoxReassessmentStart->click();
+            else if (step == QLatin1String("stop"))
+                form->m_checkBoxReassessmentStop->click();
+            else if (step == QLatin1String("move"))
+                form->m_dateTimeEditReassessmentStart->setDateTime(first.addSecs(60));
+            else if (step == QLatin1String("report")) {
+                // The trip's own two readings, none left out.
+                QTemporaryDir reports;
+                const QString report = SavePdfInto(reports);
+                QVERIFY(!report.isEmpty());
+                const QList<QByteArray> texts = PdfCheck::ShownTexts(ReportFixture::ReadAll(report));
+                QCOMPARE(ReportValue(texts, "Total Records:", 0), QStringLiteral("2"));
+                QVERIFY(ReportValue(texts, "Average Temperature:", 0).startsWith(QLatin1String("+4.10")));
+                QCOMPARE(App()->m_currentChild, 0);
+            }
+            else if (step == QLatin1String("graph")) {
+                const double t = first.addSecs(60).toSecsSinceEpoch();
+                m_window->m_graphMousePoint = QPoint(qRound(form->m_widgetGraph->xAxis->coordToPixel(t)), 200);
+                m_window->SetReassessmentStart();
+            }
+        }
+        QVERIFY(ShowTrip(1));
+        QVERIFY(ShowTrip(-1));
+        m_window->UpdateControls();
+        const QStringList ends = saved.split(QStringLiteral(".."));
+        QCOMPARE(form->m_checkBoxReassessmentStart->isChecked(), ends.value(0, QStringLiteral("0")).toInt() != 0);
+        QTemporaryDir out;
+        const QString path = SavedByFileSave(out);
+        QVERIFY(!path.isEmpty());
+        const QByteArray file = ReportFixture::ReadAll(path);
+        auto u16 = [&file](int at) { return int(quint8(file.at(at)) | quint8(file.at(at + 1)) << 8); };
+        QCOMPARE(u16(64), 6);
+        const QString range = QStringLiteral("%1..%2").arg(u16(282)).arg(u16(284));
+        QCOMPARE((file.at(248) & 1) ? range : QStringLiteral("none"), saved);
+    }
     // A data file saved with a range and opened again, its trip shown and the
     // start moved on it, not yet applied: the other temperature unit decodes
     // the recording again from the range it was read from, with no reading
