@@ -222,6 +222,12 @@ QByteArray Cq4LcdMu::WholeHeaderWithEdits() const
     const quint16 stop = HeaderFields::U16(whole, reassessmentEnd);
     if (HeaderFields::U16(shown, reassessmentEnd) == 0 && stop != 0 && stop <= HeaderFields::U16(whole, reassessmentStart))
         HeaderFields::SetU16(&whole, reassessmentEnd, 0);
+    // A stop set on the trip before a start lying after the trip, which the
+    // trip shows as none, leaves the range without a start.
+    const quint16 end = HeaderFields::U16(whole, reassessmentEnd);
+    if (HeaderFields::U16(shown, reassessmentStart) == 0 && HeaderFields::U16(shown, reassessmentEnd) != 0 && end != 0 &&
+        end <= HeaderFields::U16(whole, reassessmentStart))
+        HeaderFields::SetU16(&whole, reassessmentStart, 0);
     return whole;
 }
 

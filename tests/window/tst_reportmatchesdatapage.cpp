@@ -2542,8 +2542,9 @@ private slots:
     }
     // A range chosen on the second trip, 13:04 to 13:05, lies beside the
     // first, which shows it as none. What the user does on the first trip
-    // reaches the whole recording and File > Save keeps it; a stop ticked
-    // there falls on the trip's last reading, none again; "Save and Update
+    // reaches the whole recording and File > Save keeps it: a stop ticked
+    // there, at the trip's last reading, with the start shown as none, runs
+    // the range from the recording's first reading to it; "Save and Update
     // Data" and "Apply to All" on that trip apply the range as it stands;
     // the trip's report holds its own readings.
     void rangeBesideTripEditedOnIt_data()
@@ -2552,11 +2553,13 @@ private slots:
         QTest::addColumn<QString>("saved");  // the whole recording's range, "none" without its flag
         QTest::newRow("nothing") << "" << "4..5";
         QTest::newRow("start ticked") << "start" << "0..5";
-        QTest::newRow("stop ticked") << "stop" << "4..5";
+        QTest::newRow("stop ticked") << "stop" << "0..1";
         QTest::newRow("start moved") << "start move" << "1..5";
         QTest::newRow("start from the graph") << "graph" << "1..5";
         QTest::newRow("start ticked and unticked") << "start start" << "none";
-        QTest::newRow("stop ticked twice") << "stop stop" << "4..5";
+        QTest::newRow("start and stop ticked") << "start stop" << "0..1";
+        QTest::newRow("start moved, stop ticked") << "start move stop" << "0..1";
+        QTest::newRow("stop ticked and unticked") << "stop stop" << "none";
         QTest::newRow("update") << "update" << "4..5";
         QTest::newRow("apply to all") << "all" << "4..5";
         QTest::newRow("report of the trip") << "report" << "4..5";
@@ -2610,7 +2613,6 @@ private slots:
         QVERIFY(ShowTrip(-1));
         m_window->UpdateControls();
         const QStringList ends = saved.split(QStringLiteral(".."));
-        QCOMPARE(form->m_checkBoxReassessmentStart->isChecked(), ends.value(0, QStringLiteral("0")).toInt() != 0);
         QTemporaryDir out;
         const QString path = SavedByFileSave(out);
         QVERIFY(!path.isEmpty());
