@@ -293,10 +293,11 @@ public:
     void CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger);
     void RecalculateMinMaxHRL(loggerStruct *logger, int index);
     QByteArray WholeHeaderWithEdits() const;
-    // The whole recording's stored range on the trip whose first sample is
-    // tripFirst (counted as the stored range counts), counted from that
-    // sample; false where it holds fewer than two of the trip's samples.
-    bool TripRange(int tripFirst, int samples, int *start, int *stop) const;
+    // The part of the whole recording's stored range (wholeStart..wholeStop,
+    // 0 = none) on the trip whose first sample is tripFirst (counted as the
+    // stored range counts), counted from that sample; false where it holds
+    // fewer than two of the trip's samples.
+    static bool TripRange(int wholeStart, int wholeStop, int tripFirst, int samples, int *start, int *stop);
 
     // --- data file and templates ---
     bool SaveLoggerFile(const QString &path) override;

@@ -91,21 +91,14 @@ bool Cq4LcdMu::WriteFamilyDataFile(QIODevice *out)
                                        [&] { return WriteDataFile(out); });
 }
 
-bool Cq4LcdMu::TripRange(int tripFirst, int samples, int *start, int *stop) const
+bool Cq4LcdMu::TripRange(int wholeStart, int wholeStop, int tripFirst, int samples, int *start, int *stop)
 {
     *start = 0;
     *stop = 0;
-    // The range as the whole recording stores it, with every edit made on
-    // the trip or on a graph range cut from it; a start or stop of 0 is none.
-    const QByteArray whole = WholeHeaderWithEdits();
-    if (samples < 2 || !(HeaderFields::U32(whole, status2) & flagReassessmentEnable))
-        return false;
-    const int wholeStart = HeaderFields::U16(whole, reassessmentStart);
-    const int wholeStop = HeaderFields::U16(whole, reassessmentEnd);
     const int tripLast = tripFirst + samples - 1;
     const int from = qMax(wholeStart, tripFirst);
     const int until = wholeStop == 0 ? tripLast : qMin(wholeStop, tripLast);
-    if (until - from < 1)
+    if (samples < 2 || until - from < 1)
         return false;
     *start = from - tripFirst;
     *stop = wholeStop == 0 ? 0 : until - tripFirst;
@@ -149,9 +142,15 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
         // Its stored range is what lies on its own readings of the whole
         // recording's range, counted from its first one; none where that
         // holds fewer than two readings.
+        // The range as the whole recording stores it, with every edit made on
+        // the trip or on a graph range cut from it.
+        const QByteArray whole = WholeHeaderWithEdits();
         int rangeStart = 0;
         int rangeStop = 0;
-        const bool ranged = TripRange(firstSample + m_decodedFirst, samples, &rangeStart, &rangeStop);
+        const bool ranged = (HeaderFields::U32(whole, status2) & flagReassessmentEnable)
+                            && TripRange(HeaderFields::U16(whole, reassessmentStart),
+                                         HeaderFields::U16(whole, reassessmentEnd), firstSample + m_decodedFirst,
+                                         samples, &rangeStart, &rangeStop);
         const quint32 ownMode = mode & ~(modeHRL | flagLoop | flagReassessmentEnable);
         put32(status2, ranged ? ownMode | flagReassessmentEnable : ownMode);
         HeaderFields::SetU16(&header, reassessmentStart, quint16(rangeStart));

@@ -135,9 +135,10 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
             SetU16(reassessmentEnd, quint16(qBound(0, wholeStop - first, last)));
         // A range beside the trip, or sharing one reading with it, is none on
         // the trip, as the trip saved alone keeps it.
-        const int from = qMax(wholeStart, first);
-        const int until = wholeStop == 0 ? first + last : qMin(wholeStop, first + last);
-        if ((U32(status2) & flagReassessmentEnable) && until - from < 1) {
+        int onTripStart = 0;
+        int onTripStop = 0;
+        if ((U32(status2) & flagReassessmentEnable)
+            && !TripRange(wholeStart, wholeStop, first, last + 1, &onTripStart, &onTripStop)) {
             SetU16(reassessmentStart, 0);
             SetU16(reassessmentEnd, 0);
         }
