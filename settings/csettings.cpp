@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,11 @@ CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *log
 {
     ui = new Ui::CSettings;
     ui->setupUi(this);
+    // The form has no OK button: no button of it is the default that Return
+    // would press (a focused button takes Space); Return ends the typing in a
+    // field, Escape closes the dialog.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
     setAcceptDrops(true);
     if (App())
         m_loggerId = logger ? logger->recordId : 0;
@@ -162,7 +168,7 @@ void CSettings::LoadConstructionControls()
     ui->m_checkBoxCalAsFound->setChecked(m_settings->flagCalAsFound);
     ui->m_checkBoxCalValidDisable->setChecked(m_settings->flagCalValidDisable);
 
-    ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(m_settings->mktActivationEvergy, 'g', 6));
+    ui->m_lineEditSettingsMktActivationEnergy->setText(EnergyText(m_settings->mktActivationEvergy));
     m_updatingControls = updating;
 }
 

@@ -6,10 +6,14 @@
 
 #include "app/cmainapp.h"
 #include "platform/prompter.h"
+#include "shared/cmkt.h"
 #include "shared/loggerstruct.h"
 #include "shared/mainwindowlink.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
+
+#include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 
@@ -157,13 +161,47 @@ void CSettings::on_m_comboBoxExcelCsvDecimal_currentIndexChanged(int index)
 
 void CSettings::on_m_lineEditSettingsMktActivationEnergy_editingFinished()
 {
-    // The activation energy divides every MKT: 0 or a negative value makes
-    // them meaningless, so only a number above 0 is taken.
+    // The activation energy divides every MKT: a value outside the energies an
+    // MKT is computed with is refused and said, and the kept one shown again.
+    QLineEdit *edit = ui->m_lineEditSettingsMktActivationEnergy;
+    const QString typed = edit->text().trimmed();
     bool ok = false;
-    const double value = ui->m_lineEditSettingsMktActivationEnergy->text().trimmed().toDouble(&ok);
-    if (ok && value > 0 && qIsFinite(value))
+    const double value = ReadDecimal(typed, &ok);
+    if (ok && CMkt::EnergyUsable(value)) {
         m_settings->mktActivationEvergy = value;
-    ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(m_settings->mktActivationEvergy, 'g', 6));
+    } else if (typed != EnergyText(m_settings->mktActivationEvergy)) {
+        edit->setText(EnergyText(m_settings->mktActivationEvergy));
+        Message(tr("The activation energy is a number of kJ/mol from %1 to %2: \"%3\" was not taken.")
+                    .arg(EnergyText(CMkt::LowestEnergy), EnergyText(CMkt::HighestEnergy), typed.left(40)));
+        return;
+    }
+    edit->setText(EnergyText(m_settings->mktActivationEvergy));
+}
+
+// A number as the user types it: the point and the decimal mark of the user's
+// language alike, at most one of them, no group separators.
+double CSettings::ReadDecimal(const QString &text, bool *ok)
+{
+    QString plain = text.trimmed();
+    plain.replace(QLocale().decimalPoint(), QLatin1String("."));
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    *ok = plain.count(QLatin1Char('.')) <= 1;
+    if (!*ok)
+        return 0.0;
+    const double value = c.toDouble(plain, ok);
+    *ok = *ok && std::isfinite(value);
+    return *ok ? value : 0.0;
+}
+
+// The activation energy as the editor shows it: in the user's language, six
+// significant digits.
+QString CSettings::EnergyText(double energy)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(energy, 'g', 6);
 }
 
 void CSettings::on_m_comboBoxStartButtonDelay_currentIndexChanged(int index)

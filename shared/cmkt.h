@@ -9,6 +9,13 @@ public:
     // Single-precision 273.15 widened, as reports made so far were computed with it.
     static constexpr double KelvinOffset = double(273.15f);
 
+    // The activation energies, kJ/mol, an MKT is computed with: beyond them the
+    // terms of ordinary temperatures leave the range of a double (every MKT
+    // blank) or a uTote's header cannot hold the energy.
+    static constexpr double LowestEnergy = 1.0;
+    static constexpr double HighestEnergy = 1000.0;
+    static bool EnergyUsable(double energy) { return energy >= LowestEnergy && energy <= HighestEnergy; }
+
     // Activation energy in kJ/mol (the setting mktActivationEvergy).
     explicit CMkt(double energy);
 

@@ -14,6 +14,7 @@
 #include "settings/csettings.h"
 #include "shared/version.h"
 #include "ui/cwebpage.h"
+#include "ui/decimalkeys.h"
 #include "ui/screenfit.h"
 #include "ui/wheelguard.h"
 #include "views/cplot.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     CWebPage::AllowEngineAsRoot();
     WheelGuard::Install();
+    DecimalKeys::Install();
     ScreenFit::Install();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
@@ -88,6 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->m_widgetGraph, SIGNAL(mouseWheel(QWheelEvent*)), this, SLOT(on_mouseWheel()));
     ui->m_widgetGraph->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->m_widgetGraph, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(on_contextMenuRequest(QPoint)));
+    InstallGraphKeys();
 
     settingStruct &settings = m_mainApp->m_settings;
     if (settings.modeTemplateEnable == 0)

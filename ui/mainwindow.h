@@ -491,6 +491,9 @@ private:
     CLoggerDriver *AnnotationKeeper();
     // Redraws the graph with the full range, the cursor where it was.
     void RedrawGraph(bool refreshSideTable);
+    bool DrawGraphCursor(QPoint point);
+    void InstallGraphKeys();
+    bool GraphKeyPressed(QKeyEvent *event);
     // Record ids of the selection, in selection order.
     QList<quint64> SelectedRecordIds() const;
     // The record of that id, made current when several are selected; null when

@@ -514,7 +514,10 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
             m_tableRefreshCount = logger->recordCount;
             RefreshTable(m_mainApp->m_currentLogger, false);
         }
+        // The page changes, the selection stays: the keys that moved here
+        // (Ctrl+Tab) are still held and must not act on the tree.
         if (m_mainApp->m_selectedLoggers.size() == 1)
-            ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
+            ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem(), 0,
+                                                   QItemSelectionModel::NoUpdate);
     }
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 void MainWindow::DiscardPlot()
 {
@@ -327,23 +328,121 @@ void MainWindow::on_mouseMove(QMouseEvent *event)
         m_annotationEditable = editable;
     }
     if (!m_annotationEditable) {
-        // The current logger (the last selected) may be one without readings
-        // while the others have theirs drawn.
-        const QList<loggerStruct> &loggers = m_mainApp->m_loggers;
-        const QList<int> &selected = m_mainApp->m_selectedLoggers;
-        const bool anyReadings = std::any_of(selected.cbegin(), selected.cend(), [&loggers](int i) {
-            return i >= 0 && i < loggers.size() && loggers.at(i).recordCount != 0;
-        });
-        if (!logger || !m_plot || loggers.isEmpty() || !anyReadings)
-            return;
-        m_plot->UpdateCursor(point, widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
-                             &m_mainApp->m_settings);
-        m_mainApp->m_table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &m_mainApp->m_selectedLoggers);
-        m_graphMousePoint = point;
-        m_cursorUpdateRequest = true;
+        // The cursor goes once the mouse has left the graph page.
+        if (DrawGraphCursor(point))
+            m_cursorUpdateRequest = true;
     } else if ((event->buttons() & Qt::LeftButton) && m_plot && m_plot->MoveAnnotation(point, widget)) {
         m_plot->UpdateCursor(QPoint(0, 0), widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
                              &m_mainApp->m_settings);
+    }
+}
+
+// The cursor at point, the side table with its readings; false when no
+// selected logger has readings to point at.
+bool MainWindow::DrawGraphCursor(QPoint point)
+{
+    // The current logger (the last selected) may be one without readings
+    // while the others have theirs drawn.
+    const QList<loggerStruct> &loggers = m_mainApp->m_loggers;
+    const QList<int> &selected = m_mainApp->m_selectedLoggers;
+    const bool anyReadings = std::any_of(selected.cbegin(), selected.cend(), [&loggers](int i) {
+        return i >= 0 && i < loggers.size() && loggers.at(i).recordCount != 0;
+    });
+    if (!CurrentLogger() || !m_plot || loggers.isEmpty() || !anyReadings)
+        return false;
+    m_plot->UpdateCursor(point, ui->m_widgetGraph, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
+                         &m_mainApp->m_settings);
+    m_mainApp->m_table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &m_mainApp->m_selectedLoggers);
+    m_graphMousePoint = point;
+    return true;
+}
+
+namespace {
+
+// Hands the key presses of one widget to a handler before the widget sees them.
+class KeyHook : public QObject
+{
+public:
+    KeyHook(QObject *parent, std::function<bool(QKeyEvent *)> handler)
+        : QObject(parent), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress && m_handler(static_cast<QKeyEvent *>(event));
+    }
+
+private:
+    std::function<bool(QKeyEvent *)> m_handler;
+};
+
+}  // namespace
+
+// The graph takes the focus by Tab or a click; its menu and its zoom then have
+// keys of their own.
+void MainWindow::InstallGraphKeys()
+{
+    QCustomPlot *widget = ui->m_widgetGraph;
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->installEventFilter(new KeyHook(widget, [this](QKeyEvent *event) { return GraphKeyPressed(event); }));
+}
+
+// The graph's keys: the menu key or Shift+F10 open its menu at the cursor;
+// "+" and "-" zoom in and out about the middle, along the selected axis as
+// the wheel does, "0" shows the whole range again; Left and Right move the
+// cursor one pixel (ten with Shift), the reading "Set Report Start" and "Set
+// Report Stop" then take. While an annotation is edited the keys are its.
+bool MainWindow::GraphKeyPressed(QKeyEvent *event)
+{
+    if (m_annotationEditable && m_plot) {
+        keyPressEvent(event);
+        return true;
+    }
+    QCustomPlot *widget = ui->m_widgetGraph;
+    const QRect axes = widget->axisRect() ? widget->axisRect()->rect() : widget->rect();
+    const QPoint at = axes.contains(m_graphMousePoint) ? m_graphMousePoint : axes.center();
+    const Qt::KeyboardModifiers chord = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Menu && chord == Qt::NoModifier) || (key == Qt::Key_F10 && chord == Qt::ShiftModifier)) {
+        // The menu's report start and stop take the reading under the cursor:
+        // one is shown where the menu opens.
+        if (at != m_graphMousePoint)
+            DrawGraphCursor(at);
+        on_contextMenuRequest(at);
+        return true;
+    }
+    if (!m_plot || (chord & ~Qt::ShiftModifier) != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus: {
+        CPlot::UpdateZoom(widget);
+        QCPAxisRect *rect = widget->axisRect();
+        const double factor = key == Qt::Key_Minus ? 1.25 : 0.8;
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            if (!rect->rangeZoom().testFlag(orientation))
+                continue;
+            for (QCPAxis *axis : rect->rangeZoomAxes(orientation))
+                axis->scaleRange(factor, axis->range().center());
+        }
+        widget->replot();
+        return true;
+    }
+    case Qt::Key_0:
+        on_resetZoom();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int step = (chord & Qt::ShiftModifier) ? 10 : 1;
+        const int x = qBound(axes.left(), at.x() + (key == Qt::Key_Left ? -step : step), axes.right());
+        DrawGraphCursor(QPoint(x, at.y()));
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

@@ -1,0 +1,407 @@
+// The window used from the keyboard under the user's locale. Numbers typed
+// with a point or a comma into the configuration tab, under English, Polish,
+// German and Japanese: what the editor shows is what File > Save and Configure
+// write into the logger's header (alarm limits at bytes 86-93 and the start
+// temperature at 46, hundredths of a degree). Ctrl+Tab through the pages keeps
+// the tree's selection. The graph takes the focus, opens its menu with the
+// menu key or Shift+F10 and zooms with "+", "-" and "0".
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "familyconfigure.h"
+#include "../loggers/q4lcdimage.h"
+#include "../loggers/q4lcdmuimage.h"
+
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "app/cfile.h"
+#include "ui/decimalkeys.h"
+#include "views/cplot.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace WindowFixture;
+using namespace FamilyConfigure;
+
+namespace {
+
+Family Q4Lcd()
+{
+    return {QStringLiteral("q4Lcd"),
+            QStringLiteral("LOG00001.VXL"),
+            QStringLiteral("XQ8A0001"),
+            ConfigureBench::MemoryImage(),
+            512,
+            q4LcdHeader::pdfSize,
+            SaveWith<Cq4Lcd>(Q4LcdImage::Load),
+            [](const QDateTime &) { return QByteArray(); }};
+}
+
+QLocale LocaleNamed(const QString &name)
+{
+    if (name == QLatin1String("Polish"))
+        return QLocale(QLocale::Polish, QLocale::Poland);
+    if (name == QLatin1String("German"))
+        return QLocale(QLocale::German, QLocale::Germany);
+    if (name == QLatin1String("Japanese"))
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void AddLocaleRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("mark");
+    for (const char *locale : {"English", "Polish", "German", "Japanese"})
+        for (const char *mark : {".", ","})
+            QTest::addRow("%s, typed with \"%s\"", locale, mark) << QString::fromLatin1(locale)
+                                                                 << QString::fromLatin1(mark);
+}
+
+// Every keyboard key of text typed into the widget with the focus, each
+// through the application as a user's key.
+void TypeInto(QWidget *widget, const QString &text)
+{
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// The alarm limits and the start temperature typed, in tenths, and where the
+// q4Lcd header keeps each.
+struct Typed {
+    const char *editor;
+    int tenths;
+    int at;
+};
+const Typed kTyped[] = {{"m_spinBoxConfAlarm_IT_HH", 435, 86},
+                        {"m_spinBoxConfAlarm_IT_H", 335, 88},
+                        {"m_spinBoxConfAlarm_IT_L", 135, 90},
+                        {"m_spinBoxConfAlarm_IT_LL", 35, 92},
+                        {"m_spinBoxConfStartTemp", 235, 46}};
+
+QString Tenths(int tenths, const QString &mark)
+{
+    return QString::number(tenths / 10) + mark + QString::number(tenths % 10);
+}
+
+}  // namespace
+
+class TestKeyboardLocale : public QObject, private FamilyWindow
+{
+    Q_OBJECT
+
+public:
+    TestKeyboardLocale() : FamilyWindow(Q4Lcd()) {}
+
+private:
+    QLocale m_locale;
+
+    // The q4Lcd logger plugged, the window shown on the configuration tab with
+    // every alarm level of the temperature and the start on temperature ticked.
+    void PlugAndShow()
+    {
+        Init();
+        PlugToConfigure(m_family.image);
+        if (QTest::currentTestFailed())
+            return;
+        m_window->resize(1366, 768);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_configure);
+        for (QCheckBox *box : {Ui()->m_checkBoxConfAlarm_IT_H, Ui()->m_checkBoxConfAlarm_IT_HH,
+                               Ui()->m_checkBoxConfAlarm_IT_L, Ui()->m_checkBoxConfAlarm_IT_LL,
+                               Ui()->m_checkBoxConfStartTemp})
+            if (!box->isChecked())
+                box->click();
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+    }
+    void Reveal(QWidget *editor)
+    {
+        for (QWidget *up = editor->parentWidget(); up; up = up->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(up))
+                area->ensureWidgetVisible(editor);
+        QCoreApplication::processEvents();
+    }
+    QStringList DataFiles() const
+    {
+        QStringList files;
+        QDirIterator it(App()->GetHomePath(), {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+    QByteArray SaveByMenu()
+    {
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        for (const QString &path : DataFiles())
+            QFile::remove(path);
+        Ui()->m_actionSave->trigger();
+        const QStringList files = DataFiles();
+        QFile file(files.value(0));
+        return file.open(QIODevice::ReadOnly) ? file.read(m_family.headerSize) : QByteArray();
+    }
+
+    // The preferences opened by the window's menu, shown, and work done in
+    // them before they close; the window saves the settings afterwards.
+    void InPreferences(const std::function<void(QTabWidget *)> &work)
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            dialog->show();
+            if (QTest::qWaitForWindowActive(dialog))
+                work(dialog->findChild<QTabWidget *>(QStringLiteral("m_tabWidgetSettings")));
+            return int(QDialog::Rejected);
+        });
+        Ui()->m_actionPreferences->trigger();
+    }
+
+private slots:
+    void initTestCase() { m_locale = QLocale(); }
+    void cleanup()
+    {
+        Cleanup();
+        QLocale::setDefault(m_locale);
+    }
+
+    // The alarm limits and the start temperature typed with either mark: the
+    // editor shows the number typed, File > Save and Configure write it.
+    void typedLimitsShownSavedConfigured_data() { AddLocaleRows(); }
+    void typedLimitsShownSavedConfigured()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, mark);
+        QLocale::setDefault(LocaleNamed(locale));
+        PlugAndShow();
+        if (QTest::currentTestFailed())
+            return;
+        for (const Typed &typed : kTyped) {
+            auto *box = m_window->findChild<QDoubleSpinBox *>(QLatin1String(typed.editor));
+            QVERIFY2(box && box->isEnabled(), typed.editor);
+            Reveal(box);
+            TypeInto(box, Tenths(typed.tenths, mark));
+            QVERIFY2(box->text() == QLocale().toString(typed.tenths / 10.0, 'f', 1),
+                     qPrintable(QStringLiteral("%1 shows %2").arg(QLatin1String(typed.editor), box->text())));
+            QCOMPARE(qRound(box->value() * 10), typed.tenths);
+        }
+        const QByteArray saved = SaveByMenu();
+        QCOMPARE(saved.size(), m_family.headerSize);
+        QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+        const QByteArray configured = m_volume->Read(m_family.memory).left(m_family.headerSize);
+        QStringList table;
+        for (const Typed &typed : kTyped) {
+            const int savedWord = qint16(U16(saved, typed.at));
+            const int written = qint16(U16(configured, typed.at));
+            QVERIFY2(savedWord == typed.tenths * 10 && written == typed.tenths * 10,
+                     qPrintable(QStringLiteral("%1: saved %2, written %3, typed %4")
+                                    .arg(QLatin1String(typed.editor))
+                                    .arg(savedWord)
+                                    .arg(written)
+                                    .arg(Tenths(typed.tenths, mark))));
+            table << QStringLiteral("%1 %2 -> %3").arg(QLatin1String(typed.editor), Tenths(typed.tenths, mark),
+                                                       QString::number(written / 100.0));
+        }
+        qInfo().noquote() << QStringLiteral("TABLE | %1 | %2").arg(locale, table.join(QLatin1String("; ")));
+    }
+
+    // Every number editor of the configuration tab: a decimal one takes either
+    // mark; one of whole numbers refuses the mark and the decimals after it,
+    // and says so at the editor.
+    void everyConfigureEditorTakesEitherMark_data() { AddLocaleRows(); }
+    void everyConfigureEditorTakesEitherMark()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, mark);
+        QLocale::setDefault(LocaleNamed(locale));
+        PlugAndShow();
+        if (QTest::currentTestFailed())
+            return;
+        const QList<QAbstractSpinBox *> editors = Ui()->m_configure->findChildren<QAbstractSpinBox *>();
+        int typed = 0;
+        for (QAbstractSpinBox *editor : editors) {
+            auto *decimal = qobject_cast<QDoubleSpinBox *>(editor);
+            auto *whole = qobject_cast<QSpinBox *>(editor);
+            if (!decimal && !whole)
+                continue;
+            // Every editor open to typing, its range around the number typed.
+            QSignalBlocker quiet(editor);
+            editor->setEnabled(true);
+            editor->setReadOnly(false);
+            if (decimal)
+                decimal->setRange(-100, 100);
+            else
+                whole->setRange(-100, 100);
+            for (QWidget *up = editor; up && up->parentWidget(); up = up->parentWidget())
+                if (auto *pages = qobject_cast<QTabWidget *>(up->parentWidget()->parentWidget());
+                    pages && pages->indexOf(up) >= 0) {
+                    pages->setTabEnabled(pages->indexOf(up), true);
+                    pages->setCurrentWidget(up);
+                }
+            editor->show();
+            Reveal(editor);
+            TypeInto(editor, QStringLiteral("7") + mark + QStringLiteral("5"));
+            const QString name = editor->objectName();
+            if (decimal && decimal->decimals() > 0) {
+                QVERIFY2(qFuzzyCompare(decimal->value(), 7.5), qPrintable(name + QStringLiteral(" shows ") + editor->text()));
+                QCOMPARE(editor->text(), QLocale().toString(7.5, 'f', decimal->decimals()));
+            } else {
+                const int value = decimal ? int(decimal->value()) : whole->value();
+                QVERIFY2(value == 7, qPrintable(name + QStringLiteral(" shows ") + editor->text()));
+                QCOMPARE(QToolTip::text(), DecimalKeys::WholeNumbersText());
+            }
+            ++typed;
+        }
+        // The alarm limits, the offsets and the start temperature.
+        QVERIFY2(typed >= 15, qPrintable(QString::number(typed)));
+    }
+
+    // The preferences through the window's menu: every spin box (whole
+    // numbers) refuses the mark and the decimals after it and says so at the
+    // box; what it shows is what is stored.
+    void preferencesSpinBoxesRefuseDecimals_data() { AddLocaleRows(); }
+    void preferencesSpinBoxesRefuseDecimals()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, mark);
+        QLocale::setDefault(LocaleNamed(locale));
+        Init();
+        QStringList wrong;
+        int boxes = 0;
+        InPreferences([&](QTabWidget *pages) {
+            for (int p = 0; p < pages->count(); ++p) {
+                pages->setCurrentIndex(p);
+                for (QSpinBox *box : pages->widget(p)->findChildren<QSpinBox *>()) {
+                    if (!box->isEnabled() || !box->isVisible() || box->minimum() > 7 || box->maximum() < 8)
+                        continue;
+                    TypeInto(box, QStringLiteral("7") + mark + QStringLiteral("5"));
+                    ++boxes;
+                    if (box->value() != 7 || QToolTip::text() != DecimalKeys::WholeNumbersText())
+                        wrong << box->objectName() + QStringLiteral(" shows ") + box->text();
+                }
+            }
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+        QVERIFY(boxes >= 8);
+        settingStruct stored;
+        App()->m_file->LoadSetting(&stored);
+        QCOMPARE(stored.curveWidth, 7);
+        QCOMPARE(stored.gridWidth, 7);
+        qInfo().noquote() << QStringLiteral("TABLE | preferences | %1 | %2 spin boxes: 7%3 5 -> shown 7, stored 7")
+                                 .arg(locale).arg(boxes).arg(mark);
+    }
+
+    // The MKT activation energy takes either mark; an energy no MKT can be
+    // computed with is refused with a message and the kept one shown again.
+    void activationEnergyTakenOrRefused_data() { AddLocaleRows(); }
+    void activationEnergyTakenOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, mark);
+        QLocale::setDefault(LocaleNamed(locale));
+        Init();
+        QString energyShown, absurdShown;
+        InPreferences([&](QTabWidget *pages) {
+            auto *energy = pages->findChild<QLineEdit *>(QStringLiteral("m_lineEditSettingsMktActivationEnergy"));
+            for (int p = 0; p < pages->count(); ++p)
+                if (pages->widget(p)->isAncestorOf(energy))
+                    pages->setCurrentIndex(p);
+            TypeInto(energy, QStringLiteral("83") + mark + QStringLiteral("5"));
+            energyShown = energy->text();
+            TypeInto(energy, QStringLiteral("1e308"));
+            absurdShown = energy->text();
+        });
+        QCOMPARE(energyShown, QLocale().toString(83.5));
+        QCOMPARE(absurdShown, energyShown);
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.value(0).contains(QLatin1String("1e308")), qPrintable(said.value(0)));
+        settingStruct stored;
+        App()->m_file->LoadSetting(&stored);
+        QCOMPARE(stored.mktActivationEvergy, 83.5);
+        qInfo().noquote() << QStringLiteral("TABLE | energy | %1 | 83%2 5 -> shown %3, stored %4 | 1e308 -> %5")
+                                 .arg(locale, mark, energyShown)
+                                 .arg(stored.mktActivationEvergy)
+                                 .arg(said.value(0));
+    }
+
+    // Return in the preferences presses no button: the Home Path chooser
+    // stays closed, whichever field has the focus.
+    void returnInPreferencesOpensNoChooser()
+    {
+        Init();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStringList defaults;
+        bool stillOpen = false;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            dialog->show();
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            for (const char *name : {"m_lineEditSettingsHomePath", "m_comboBoxLanguage",
+                                     "m_lineEditSettingsMktActivationEnergy", "m_radioButtonSubFolderNone"}) {
+                auto *field = dialog->findChild<QWidget *>(QLatin1String(name));
+                field->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+            }
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->isDefault())
+                    defaults << button->objectName();
+            stillOpen = dialog->isVisible();
+            return int(QDialog::Rejected);
+        });
+        Ui()->m_actionPreferences->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("folder")), QStringList());
+        QCOMPARE(defaults, QStringList());
+        QVERIFY(stillOpen);
+    }
+
+    // Ctrl+Tab from page to page with the keyboard in the tree's neighbourhood:
+    // the one selected logger stays selected on every page, the Data page too.
+    void ctrlTabKeepsTheSelection()
+    {
+        PlugAndShow();
+        if (QTest::currentTestFailed())
+            return;
+        QTreeWidget *tree = Ui()->m_treeWidgetLogger;
+        QCOMPARE(tree->selectedItems().size(), 1);
+        QCOMPARE(App()->m_selectedLoggers, QList<int>{0});
+        tree->setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTabWidget *pages = Ui()->m_tabWidget;
+        QSet<QWidget *> seen;
+        for (int k = 0; k < pages->count() + 1; ++k) {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !pages->isAncestorOf(focus))
+                pages->currentWidget()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            seen << pages->currentWidget();
+            QVERIFY2(tree->selectedItems().size() == 1,
+                     qPrintable(QStringLiteral("on %1").arg(pages->currentWidget()->objectName())));
+            QCOMPARE(App()->m_selectedLoggers, QList<int>{0});
+        }
+        QVERIFY(seen.contains(Ui()->m_table));
+        QVERIFY(Ui()->m_actionSave->isEnabled());
+    }
+};
+
+VEXLO_TEST_MAIN(TestKeyboardLocale)
+#include "tst_keyboardlocale.moc"
