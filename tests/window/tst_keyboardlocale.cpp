@@ -18,6 +18,7 @@
 #include "views/cplot.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -97,6 +98,33 @@ const Typed kTyped[] = {{"m_spinBoxConfAlarm_IT_HH", 435, 86},
 QString Tenths(int tenths, const QString &mark)
 {
     return QString::number(tenths / 10) + mark + QString::number(tenths % 10);
+}
+
+// A q4Lcd document of 40 readings, 20.00 up by 0.10, or a q4LcdMu one with
+// humidity, decoded.
+template <class Driver>
+loggerStruct Document(const std::shared_ptr<Driver> &driver)
+{
+    loggerStruct logger;
+    CLoggerDriver::Attach(&logger, driver);
+    driver->CopyQ4Lcd2Log(&logger);
+    driver->FillData(&logger, false);
+    logger.connected = 0;
+    return logger;
+}
+loggerStruct GraphDocument(CMainApp *app, bool humidity)
+{
+    if (humidity) {
+        auto driver = std::make_shared<Cq4LcdMu>(app);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::HumidityHeader({2000, 5000, 2100, 5100, 2200, 5200}));
+        return Document(driver);
+    }
+    QList<quint16> words;
+    for (int i = 0; i < 40; ++i)
+        words << quint16(2000 + 10 * i);
+    auto driver = std::make_shared<Cq4Lcd>(app);
+    Q4LcdImage::Load(driver.get(), Q4LcdImage::Header(words).Text(q4LcdHeader::strSerial, "K1", 17));
+    return Document(driver);
 }
 
 }  // namespace
@@ -370,6 +398,111 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("folder")), QStringList());
         QCOMPARE(defaults, QStringList());
         QVERIFY(stillOpen);
+    }
+
+    // A document on the graph page, the window shown, the graph given the
+    // focus by Tab from the page tabs.
+    QCustomPlot *GraphWithFocus(bool humidity, bool reassessment)
+    {
+        Init();
+        Append(m_window.get(), GraphDocument(App(), humidity));
+        App()->m_settings.showStatistics = false;
+        m_window->resize(1366, 768);
+        m_window->show();
+        if (!QTest::qWaitForWindowActive(m_window.get()))
+            return nullptr;
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_graph);
+        if (reassessment) {
+            const QSignalBlocker quiet(Ui()->m_actionReassessment);
+            Ui()->m_actionReassessment->setChecked(true);
+        }
+        ShowOnGraph(m_window.get(), {0});
+        QCustomPlot *graph = Ui()->m_widgetGraph;
+        Ui()->m_tabWidget->tabBar()->setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < 60 && QApplication::focusWidget() != graph; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == graph ? graph : nullptr;
+    }
+
+    // Every entry of the graph's menu, reached by keys alone: Tab to the
+    // graph, the menu key or Shift+F10, Down to the entry, Return.
+    void graphMenuByKeys_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<bool>("reassessment");
+        QTest::addColumn<bool>("menuKey");
+        const char *const entries[] = {"Zoom Fit to Screen", "Reset Zoom", "Show Title", "Show Statistics",
+                                       "Show Legends", "Show Statistics Table", "Capture Graph", "Add / Edit Text",
+                                       "Set Graph's range to Data"};
+        bool menuKey = true;
+        for (const char *entry : entries) {
+            QTest::addRow("%s, %s", entry, menuKey ? "menu key" : "Shift+F10")
+                << QString::fromLatin1(entry) << false << false << menuKey;
+            menuKey = !menuKey;
+        }
+        QTest::newRow("Set Graph's range to Temperature PDF, menu key")
+            << QStringLiteral("Set Graph's range to Temperature PDF") << true << false << true;
+        QTest::newRow("Set Graph's range to Humidity PDF, Shift+F10")
+            << QStringLiteral("Set Graph's range to Humidity PDF") << true << false << false;
+        QTest::newRow("Set Report Start, menu key") << QStringLiteral("Set Report Start") << false << true << true;
+        QTest::newRow("Set Report Stop, Shift+F10") << QStringLiteral("Set Report Stop") << false << true << false;
+    }
+    void graphMenuByKeys()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, humidity);
+        QFETCH(bool, reassessment);
+        QFETCH(bool, menuKey);
+        QCustomPlot *graph = GraphWithFocus(humidity, reassessment);
+        QVERIFY2(graph, "Tab never reached the graph");
+        if (menuKey)
+            QTest::keyClick(graph, Qt::Key_Menu);
+        else
+            QTest::keyClick(graph, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = m_window->findChild<QMenu *>(QStringLiteral("graphContextMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        // One menu, not a second one from the toolkit's own menu key.
+        QCoreApplication::processEvents();
+        int open = 0;
+        for (QMenu *shown : m_window->findChildren<QMenu *>(QStringLiteral("graphContextMenu")))
+            open += shown->isVisible() ? 1 : 0;
+        QCOMPARE(open, 1);
+        QAction *target = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == entry)
+                target = action;
+        QVERIFY2(target, qPrintable(entry));
+        QSignalSpy triggered(target, &QAction::triggered);
+        for (int k = 0; k <= menu->actions().size() && menu->activeAction() != target; ++k)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), target);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // "+" and "-" zoom the graph with the focus in and out, "0" shows the
+    // whole range again; Left and Right move the cursor a pixel, ten with Shift.
+    void graphZoomAndCursorKeys()
+    {
+        QCustomPlot *graph = GraphWithFocus(false, false);
+        QVERIFY2(graph, "Tab never reached the graph");
+        const QCPRange full = graph->xAxis->range();
+        QTest::keyClick(graph, Qt::Key_Plus);
+        QVERIFY(graph->xAxis->range().size() < full.size() * 0.9);
+        QTest::keyClick(graph, Qt::Key_Minus);
+        QVERIFY(qAbs(graph->xAxis->range().size() - full.size()) < full.size() * 1e-6);
+        QTest::keyClick(graph, Qt::Key_Plus);
+        QTest::keyClick(graph, Qt::Key_Plus);
+        QTest::keyClick(graph, Qt::Key_0);
+        QCOMPARE(graph->xAxis->range().lower, full.lower);
+        QCOMPARE(graph->xAxis->range().upper, full.upper);
+        const QPoint middle = graph->axisRect()->rect().center();
+        QTest::keyClick(graph, Qt::Key_Right);
+        QCOMPARE(m_window->m_graphMousePoint, middle + QPoint(1, 0));
+        QTest::keyClick(graph, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(m_window->m_graphMousePoint, middle + QPoint(-9, 0));
     }
 
     // Ctrl+Tab from page to page with the keyboard in the tree's neighbourhood:
