@@ -2193,6 +2193,10 @@ is wrong: %2sec.</source>
         <source>Settings imported successfully.</source>
         <translation>設定已成功匯入。</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>活化能应为 %1 至 %2 kJ/mol 之间的数值：未采用“%3”。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Enter old password and two times the new one.</source>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>資料檔最多只能保存 %1 個註解。</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>仅限整数：不采用小数部分。</translation>
     </message>
 </context>
 <context>

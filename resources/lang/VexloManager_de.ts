@@ -2193,6 +2193,10 @@ sind falsch: %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Einstellungen erfolgreich importiert.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>Die Aktivierungsenergie ist eine Zahl in kJ/mol von %1 bis %2: „%3“ wurde nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Eine Datendatei speichert höchstens %1 Anmerkungen.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Nur ganze Zahlen: Die Nachkommastellen werden nicht übernommen.</translation>
     </message>
 </context>
 <context>

@@ -2193,6 +2193,10 @@ er forkert: %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Indstillingerne er importeret.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>Aktiveringsenergien er et tal i kJ/mol fra %1 til %2: &quot;%3&quot; blev ikke brugt.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>En datafil gemmer højst %1 kommentarer.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Kun hele tal: decimalerne bruges ikke.</translation>
     </message>
 </context>
 <context>

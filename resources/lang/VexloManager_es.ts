@@ -2193,6 +2193,10 @@ incorrectas: %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Ajustes importados correctamente.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>La energía de activación es un número en kJ/mol de %1 a %2: no se ha tomado &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Un archivo de datos guarda como máximo %1 anotaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Solo números enteros: no se toman los decimales.</translation>
     </message>
 </context>
 <context>

@@ -2193,6 +2193,10 @@ erronées : %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Paramètres importés.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>L&apos;énergie d&apos;activation est un nombre en kJ/mol de %1 à %2 : « %3 » n&apos;a pas été retenu.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Un fichier de données conserve au plus %1 annotations.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Nombres entiers uniquement : les décimales ne sont pas retenues.</translation>
     </message>
 </context>
 <context>

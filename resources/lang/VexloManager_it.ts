@@ -2193,6 +2193,10 @@ errate: %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Impostazioni importate correttamente.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>L&apos;energia di attivazione è un numero in kJ/mol da %1 a %2: &quot;%3&quot; non è stato accettato.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Un file di dati conserva al massimo %1 annotazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Solo numeri interi: i decimali non vengono accettati.</translation>
     </message>
 </context>
 <context>

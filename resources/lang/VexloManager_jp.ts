@@ -2193,6 +2193,10 @@ is wrong: %2sec.</source>
         <source>Settings imported successfully.</source>
         <translation>設定をインポートしました。</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>活性化エネルギーは %1～%2 kJ/mol の数値です。「%3」は採用されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Enter old password and two times the new one.</source>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>データファイルに保存できる注釈は最大 %1 個です。</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>整数のみ：小数部分は採用されません。</translation>
     </message>
 </context>
 <context>

@@ -2193,6 +2193,10 @@ wijken af: %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Instellingen geïmporteerd.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>De activeringsenergie is een getal in kJ/mol van %1 tot %2: &quot;%3&quot; is niet overgenomen.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Een gegevensbestand bewaart ten hoogste %1 aantekeningen.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Alleen hele getallen: de decimalen worden niet overgenomen.</translation>
     </message>
 </context>
 <context>

@@ -2193,6 +2193,10 @@ są błędne: %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Ustawienia zaimportowano.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>Energia aktywacji to liczba w kJ/mol od %1 do %2: „%3” nie została przyjęta.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Plik danych przechowuje najwyżej %1 adnotacji.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Tylko liczby całkowite: część dziesiętna nie jest przyjmowana.</translation>
     </message>
 </context>
 <context>

@@ -2193,6 +2193,10 @@ incorretas: %2s.</translation>
         <source>Settings imported successfully.</source>
         <translation>Configurações importadas com sucesso.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>A energia de ativação é um número em kJ/mol de %1 a %2: &quot;%3&quot; não foi aceite.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Um arquivo de dados guarda no máximo %1 anotações.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Apenas números inteiros: as casas decimais não são aceites.</translation>
     </message>
 </context>
 <context>

@@ -2193,6 +2193,10 @@ bị sai: %2 giây.</translation>
         <source>Settings imported successfully.</source>
         <translation>Đã nhập cài đặt thành công.</translation>
     </message>
+    <message>
+        <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
+        <translation>Năng lượng hoạt hóa là một số kJ/mol từ %1 đến %2: &quot;%3&quot; không được nhận.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -3191,6 +3195,13 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>A data file keeps at most %1 annotations.</source>
         <translation>Một tệp dữ liệu lưu tối đa %1 chú thích.</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalKeys</name>
+    <message>
+        <source>Whole numbers only: the decimals are not taken.</source>
+        <translation>Chỉ số nguyên: phần thập phân không được nhận.</translation>
     </message>
 </context>
 <context>
