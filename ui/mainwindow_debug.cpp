@@ -103,7 +103,7 @@ void MainWindow::on_m_pushButtonDebugSaveAllFiles_clicked()
         QTreeWidgetItem *item = ui->m_treeWidgetLogger->topLevelItem(i);
         if (!item)
             break;
-        ui->m_treeWidgetLogger->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ui->m_treeWidgetLogger->setCurrentItem(item);
         on_m_actionSave_triggered();
     }
 }

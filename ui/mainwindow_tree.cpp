@@ -156,9 +156,7 @@ void MainWindow::UpdateTree(int index)
         m_tableRefreshLogger = -1;
         m_tableRefreshCount = -1;
     } else if (m_mainApp->m_selectedLoggers.size() <= 1 && index >= 0 && index < tree->topLevelItemCount()) {
-        // The logger alone selected, whatever keys are held meanwhile.
-        tree->setCurrentItem(tree->topLevelItem(index), 0,
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        tree->setCurrentItem(tree->topLevelItem(index));
     }
 }
 

@@ -330,8 +330,8 @@ private slots:
         App()->m_file->LoadSetting(&stored);
         QCOMPARE(stored.curveWidth, 7);
         QCOMPARE(stored.gridWidth, 7);
-        qInfo().noquote() << QStringLiteral("TABLE | preferences | %1 | %2 spin boxes: 7%3 5 -> shown 7, stored 7")
-                                 .arg(locale).arg(boxes).arg(mark);
+        qInfo().noquote() << QStringLiteral("TABLE | preferences | %1 | %2 spin boxes: %3 -> shown 7, stored 7")
+                                 .arg(locale).arg(boxes).arg(QStringLiteral("7") + mark + QStringLiteral("5"));
     }
 
     // The MKT activation energy takes either mark; an energy no MKT can be
@@ -362,8 +362,8 @@ private slots:
         settingStruct stored;
         App()->m_file->LoadSetting(&stored);
         QCOMPARE(stored.mktActivationEvergy, 83.5);
-        qInfo().noquote() << QStringLiteral("TABLE | energy | %1 | 83%2 5 -> shown %3, stored %4 | 1e308 -> %5")
-                                 .arg(locale, mark, energyShown)
+        qInfo().noquote() << QStringLiteral("TABLE | energy | %1 | %2 -> shown %3, stored %4 | 1e308 -> %5")
+                                 .arg(locale, QStringLiteral("83") + mark + QStringLiteral("5"), energyShown)
                                  .arg(stored.mktActivationEvergy)
                                  .arg(said.value(0));
     }
@@ -505,10 +505,20 @@ private slots:
         QCOMPARE(m_window->m_graphMousePoint, middle + QPoint(-9, 0));
     }
 
-    // Ctrl+Tab from page to page with the keyboard in the tree's neighbourhood:
-    // the one selected logger stays selected on every page, the Data page too.
-    void ctrlTabKeepsTheSelection()
+    // The pages stepped through with the keyboard in the tree's neighbourhood
+    // (Tab x3, then Ctrl+Tab or Ctrl+Shift+Tab): the one selected
+    // logger stays selected on every page, the Data page too.
+    void pageKeysKeepTheSelection_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void pageKeysKeepTheSelection()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         PlugAndShow();
         if (QTest::currentTestFailed())
             return;
@@ -524,7 +534,7 @@ private slots:
             QWidget *focus = QApplication::focusWidget();
             if (!focus || !pages->isAncestorOf(focus))
                 pages->currentWidget()->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
             seen << pages->currentWidget();
             QVERIFY2(tree->selectedItems().size() == 1,
