@@ -139,6 +139,15 @@ public:
 private:
     QLocale m_locale;
 
+    // The row's locale, made the default before the window is built (a widget
+    // takes the default locale of its making).
+    QString UseRowLocale()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(LocaleNamed(locale));
+        return locale;
+    }
+
     // The q4Lcd logger plugged, the window shown on the configuration tab with
     // every alarm level of the temperature and the start on temperature ticked.
     void PlugAndShow()
@@ -212,9 +221,8 @@ private slots:
     void typedLimitsShownSavedConfigured_data() { AddLocaleRows(); }
     void typedLimitsShownSavedConfigured()
     {
-        QFETCH(QString, locale);
+        const QString locale = UseRowLocale();
         QFETCH(QString, mark);
-        QLocale::setDefault(LocaleNamed(locale));
         PlugAndShow();
         if (QTest::currentTestFailed())
             return;
@@ -254,9 +262,8 @@ private slots:
     void everyConfigureEditorTakesEitherMark_data() { AddLocaleRows(); }
     void everyConfigureEditorTakesEitherMark()
     {
-        QFETCH(QString, locale);
+        const QString locale = UseRowLocale();
         QFETCH(QString, mark);
-        QLocale::setDefault(LocaleNamed(locale));
         PlugAndShow();
         if (QTest::currentTestFailed())
             return;
@@ -305,9 +312,8 @@ private slots:
     void preferencesSpinBoxesRefuseDecimals_data() { AddLocaleRows(); }
     void preferencesSpinBoxesRefuseDecimals()
     {
-        QFETCH(QString, locale);
+        const QString locale = UseRowLocale();
         QFETCH(QString, mark);
-        QLocale::setDefault(LocaleNamed(locale));
         Init();
         QStringList wrong;
         int boxes = 0;
@@ -339,9 +345,8 @@ private slots:
     void activationEnergyTakenOrRefused_data() { AddLocaleRows(); }
     void activationEnergyTakenOrRefused()
     {
-        QFETCH(QString, locale);
+        const QString locale = UseRowLocale();
         QFETCH(QString, mark);
-        QLocale::setDefault(LocaleNamed(locale));
         Init();
         QString energyShown, absurdShown;
         InPreferences([&](QTabWidget *pages) {
