@@ -6,7 +6,8 @@
 // every restored file against the one backed up; fails when a backup or restore
 // fails or a restored file differs.
 //
-// Goal: Backup and Restore each at most 2 times the bare copy.
+// Goal: Backup and Restore each at most 3 times the bare copy (each file is
+// copied, flushed to the disk and read back for its check sum).
 //
 //   bench/backup_restore [MB ...]      (about three times the trail on disk,
 //                                       under TMPDIR; --short: 1 MB)
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr double kGoal = 2;
+constexpr double kGoal = 3;
 
 long PeakKiB()
 {
