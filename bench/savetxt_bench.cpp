@@ -107,7 +107,9 @@ int main(int argc, char *argv[])
     for (const auto &kind : {QStringLiteral("txt"), QStringLiteral("csv")}) {
         const QString path = dir.filePath(QStringLiteral("rows.") + kind);
         bool exported = true;
-        const double export_ = Best([&]() { exported = file.SaveLoggerTxtFile(path, &selected, &rows, &specs, 1, 1) && exported; });
+        const double export_ = Best([&]() {
+            exported = file.SaveLoggerTxtFile(path, &selected, &rows, &specs, 1, 1) && exported;
+        });
         const QChar separator = kind == QLatin1String("csv") ? QLatin1Char(';') : QLatin1Char('\t');
         const bool comma = kind == QLatin1String("csv");
         const QString barePath = dir.filePath(QStringLiteral("bare.") + kind);
