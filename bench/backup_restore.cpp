@@ -3,10 +3,15 @@
 // generated days of about 1 MB of audit lines: the time of CUserAdmin::Backup
 // and CUserAdmin::Restore against the bare library copying the same files
 // (QFile::copy), the peak memory of the process, and a byte-for-byte check of
-// every restored file against the one backed up.
+// every restored file against the one backed up; fails when a backup or restore
+// fails or a restored file differs.
+//
+// Goal: Backup and Restore each at most 3 times the bare copy (each file is
+// copied, flushed to the disk and read back for its check sum).
 //
 //   bench/backup_restore [MB ...]      (about three times the trail on disk,
-//                                       under TMPDIR)
+//                                       under TMPDIR; --short: 1 MB)
+#include "benchform.h"
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
 #include "app/cmainapp.h"
@@ -24,6 +29,8 @@
 #include <cstdio>
 
 namespace {
+
+constexpr double kGoal = 3;
 
 long PeakKiB()
 {
@@ -85,10 +92,13 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchForm::Take(&argc, argv);
     QApplication application(argc, argv);
     QList<qint64> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << qint64(QString::fromLocal8Bit(argv[i]).toDouble() * 1000000);
+    if (sizes.isEmpty() && BenchForm::ShortForm())
+        sizes = {1000000};
     if (sizes.isEmpty())
         sizes = {1000000, 256LL * 1024 * 1024, 600000000};
     PasswordHash::SetIterations(1000);
@@ -97,9 +107,10 @@ int main(int argc, char **argv)
     app.m_settings.modeRemoteFilePathUA = 1;
     app.m_settings.modeUAEnable = 0;
 
-    std::printf("%-12s %-6s %-8s %10s %10s %7s %10s %s\n", "trail bytes", "days", "step", "ours ms", "copy ms",
-                "ratio", "peak MiB", "result");
+    std::printf("%-12s %-6s %-8s %10s %10s %7s %10s %s  (goal <= %g x the bare copy)\n", "trail bytes", "days", "step",
+                "ours ms", "copy ms", "ratio", "peak MiB", "result", kGoal);
     int run = 0;
+    bool failed = false;
     for (const qint64 size : sizes) {
         const QString root = home.path() + QStringLiteral("/run%1").arg(run++);
         const QString folder = root + QStringLiteral("/ua"), target = root + QStringLiteral("/backup"),
@@ -130,6 +141,7 @@ int main(int argc, char **argv)
         const bool restored = backedUp && ua->Restore(target);
         const double restoreMs = clock.nsecsElapsed() / 1e6;
         const bool same = restored && Digests(folder) == before;
+        failed = failed || !same;
         QDir(bare).removeRecursively();
         QDir().mkpath(bare);
         const double copyBackMs = CopyAll(target, bare);
@@ -140,5 +152,5 @@ int main(int argc, char **argv)
         delete ua;
         QDir(root).removeRecursively();
     }
-    return 0;
+    return failed ? 1 : 0;
 }

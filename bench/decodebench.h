@@ -5,13 +5,17 @@
 // alone; then rounds of the read again, as the program reads a plugged logger
 // again (a reassessment reload; a reload by the tick where the family has one):
 // the driver and the record it already has read the file, copy the header and
-// decode it into the series the record holds, beside the bare loop. The ratio
-// of reading again is held against the goal. Prints the best of the rounds, the
-// average and MKT each way (they must agree) and the ratios.
+// decode it into the series the record holds, beside the bare loop. Prints the
+// best of the rounds, the average and MKT each way (they must agree, else the
+// bench fails) and both ratios against the goal: each read at most 3 times the
+// bare loop. Every way starts with the vector registers' upper halves released,
+// as a decoder's loop does, so that no way pays for what the one before it left.
 #pragma once
 
+#include "benchform.h"
 #include "platform/devicefile.h"
 #include "shared/loggerstruct.h"
+#include "shared/scalarmath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -60,7 +65,7 @@ inline int Run(int argc, char *argv[], const QString &fileName, int records, con
     // The driver's debug lines would time the terminal, not the decoding.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : BenchForm::Pick(15, 3);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
     {
@@ -77,6 +82,7 @@ inline int Run(int argc, char *argv[], const QString &fileName, int records, con
         result last;
     };
     const auto time = [&path](const std::function<result(const QString &)> &way, timed *t) {
+        ScalarMath::ReleaseWideRegisters();
         QElapsedTimer timer;
         timer.start();
         t->last = way(path);
@@ -110,12 +116,21 @@ inline int Run(int argc, char *argv[], const QString &fileName, int records, con
                 ours.last.avg, ours.last.mkt);
     std::printf("bare loop (read, decode, stats):            %8.3f ms  avg %.4f  MKT %.2f\n", floor.best / 1e6,
                 floor.last.avg, floor.last.mkt);
-    std::printf("ratio %.2f (goal <= %g)\n", double(ours.best) / double(floor.best), goal);
+    BenchForm::Ratio("read again", double(ours.best), double(floor.best), goal);
     std::printf("driver, first read into a new record:       %8.3f ms  avg %.4f  MKT %.2f\n", ourFirst.best / 1e6,
                 ourFirst.last.avg, ourFirst.last.mkt);
     std::printf("  of which the uncached read:               %8.3f ms\n", read.best / 1e6);
-    std::printf("bare loop beside it:                        %8.3f ms  ratio %.2f\n", floorFirst.best / 1e6,
-                double(ourFirst.best) / double(floorFirst.best));
+    std::printf("bare loop beside it:                        %8.3f ms\n", floorFirst.best / 1e6);
+    BenchForm::Ratio("first read", double(ourFirst.best), double(floorFirst.best), goal);
+    // Both ways decode the same readings: the same average, and MKT to the
+    // hundredth of a degree a driver keeps it in.
+    const auto agree = [](const result &a, const result &b) {
+        return std::abs(a.avg - b.avg) < 1e-9 && std::abs(a.mkt - b.mkt) < 0.015;
+    };
+    if (!agree(ours.last, floor.last) || !agree(ourFirst.last, floorFirst.last)) {
+        std::fprintf(stderr, "the driver and the bare loop disagree\n");
+        return 1;
+    }
     return 0;
 }
 

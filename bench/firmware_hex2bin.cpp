@@ -1,11 +1,15 @@
 // Times the PIC24 firmware conversion of a full image (the driver's Hex2BinPIC24:
 // read the HEX file, check every record, place the bytes, check sum, write the
 // ".vxf") beside a bare loop that reads the same HEX text, decodes every record's
-// digits into an image and sums it. Prints both times and their ratio (the goal
-// is at most 2) and how long writing the image takes, flushed to the disk before
-// it replaces the earlier one.
+// digits into an image and sums it. Prints both times and their ratio and how
+// long writing the image takes, flushed to the disk before it replaces the
+// earlier one. The HEX file is named as the maker names its images, the family
+// first: the conversion takes no other name.
 //
-// Usage: firmware_hex2bin [rounds]
+// Goal: the conversion at most 2 times the bare loop.
+//
+// Usage: firmware_hex2bin [rounds]     (15 rounds; --short: 2)
+#include "benchform.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/savedfile.h"
 
@@ -22,6 +26,10 @@
 namespace {
 
 constexpr int kImageSize = 0x55000;
+constexpr double kGoal = 2;
+// The maker's name of an image: the family, its version and revision.
+constexpr char kHexName[] = "q4Lcd_5_02A.hex";
+constexpr char kImageName[] = "q4Lcd_5_02A.vxf";
 constexpr int kRecordBytes = 16;
 
 QByteArray Record(int address, int type, const uchar *data, int count)
@@ -39,23 +47,40 @@ QByteArray Record(int address, int type, const uchar *data, int count)
     return line.toUpper() + "\r\n";
 }
 
-// A full PIC24 image as the maker's tools write it: 16-byte records, an
-// extended linear address record per 64 KiB, the end record.
+// A full PIC24 image as the maker's tools write it: code in three bytes of
+// every four, the version block (5.02A), its check sum stored big-endian at
+// 0x54FFC; in 16-byte records, an extended linear address record per 64 KiB,
+// the end record.
 QByteArray FullHex()
 {
-    QByteArray text;
+    QByteArray image(kImageSize, 0);
     quint32 seed = 36;
-    uchar data[kRecordBytes];
+    for (int i = 0; i < kImageSize; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        if ((i & 3) != 3)
+            image[i] = char(seed >> 16);
+    }
+    image[0x54FF0] = char(0x24);
+    image[0x54FF1] = 5;
+    image[0x54FF4] = 2;
+    image[0x54FF5] = 'A';
+    uint sum = 0;
+    for (int i = 0; i < 0x54FFC; ++i) {
+        if ((i & 3) != 3)
+            sum += uchar(image[i]);
+    }
+    const quint16 stored = quint16(0x10000 - (sum & 0xFFFF));
+    image[0x54FFC] = char(stored >> 8);
+    image[0x54FFD] = char(stored & 0xFF);
+
+    QByteArray text;
+    const uchar *data = reinterpret_cast<const uchar *>(image.constData());
     for (int offset = 0; offset < kImageSize; offset += kRecordBytes) {
         if (offset % 0x10000 == 0) {
             const uchar upper[2] = {uchar(offset >> 24), uchar(offset >> 16)};
             text += Record(0, 4, upper, 2);
         }
-        for (uchar &byte : data) {
-            seed = seed * 1103515245u + 12345u;
-            byte = uchar(seed >> 16);
-        }
-        text += Record(offset & 0xFFFF, 0, data, kRecordBytes);
+        text += Record(offset & 0xFFFF, 0, data + offset, kRecordBytes);
     }
     return text + ":00000001FF\r\n";
 }
@@ -98,10 +123,11 @@ quint16 BareLoop(const QString &path, QByteArray *image)
 
 int main(int argc, char *argv[])
 {
+    BenchForm::Take(&argc, argv);
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : BenchForm::Pick(15, 2);
     QTemporaryDir dir;
-    const QString path = dir.filePath("FULL.hex");
+    const QString path = dir.filePath(QLatin1String(kHexName));
     const QByteArray hex = FullHex();
     {
         QFile file(path);
@@ -120,7 +146,7 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         // Every round writes the image: one already beside the HEX file is
         // only compared, never replaced.
-        QFile::remove(dir.filePath("FULL.vxf"));
+        QFile::remove(dir.filePath(QLatin1String(kImageName)));
         QElapsedTimer timer;
         timer.start();
         if (!driver.Hex2BinPIC24(path)) {
@@ -150,6 +176,6 @@ int main(int argc, char *argv[])
     std::printf("Hex2BinPIC24 (checks, sums, writes .vxf): %8.3f ms  check sum %04X\n", ours / 1e6, ourSum);
     std::printf("  of which writing the image to disk: %8.3f ms\n", commit / 1e6);
     std::printf("bare parse-and-sum loop:                  %8.3f ms  check sum %04X\n", bare / 1e6, floorSum);
-    std::printf("ratio %.2f (goal <= 2)\n", double(ours) / double(bare));
+    BenchForm::Ratio("Hex2BinPIC24 against the bare loop", double(ours), double(bare), kGoal);
     return ourSum == floorSum ? 0 : 1;
 }

@@ -2,6 +2,11 @@
 // RefreshPlot with one forced replot against a bare plotting widget of the same
 // size (two graphs, sorted data, immediate replot); then one wheel-like zoom
 // step and one cursor update, each with its replot. Best of five runs.
+//
+// Goal: RefreshPlot + replot at most 2 times the bare widget's.
+//
+// Usage: graph_refresh     (--short: 2 runs of 3,000 records a logger)
+#include "benchform.h"
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "ui/cwebpage.h"
@@ -22,8 +27,10 @@
 
 namespace {
 
-constexpr int kRecords = 65535;
-constexpr int kRuns = 5;
+constexpr double kGoal = 2;
+// The short form takes fewer.
+int g_records = 65535;
+int g_runs = 5;
 
 loggerStruct Logger(CMainApp *app, const QString &serial, double offset)
 {
@@ -44,14 +51,14 @@ loggerStruct Logger(CMainApp *app, const QString &serial, double offset)
     logger.channel[0].alarmLimit[1] = 25;
     logger.showChannel1 = 1;
     logger.channelCount = 1;
-    logger.recordCount = kRecords;
+    logger.recordCount = g_records;
     logger.samplingInterval = 60;
     const double start = 1709629200;
     logger.startTime = QDateTime::fromSecsSinceEpoch(qint64(start));
     QList<double> times, values;
-    times.reserve(kRecords);
-    values.reserve(kRecords);
-    for (int i = 0; i < kRecords; ++i) {
+    times.reserve(g_records);
+    values.reserve(g_records);
+    for (int i = 0; i < g_records; ++i) {
         times.append(start + 60.0 * i);
         values.append(20.0 + offset + 5.0 * std::sin(i / 500.0) + (i % 7) * 0.05);
     }
@@ -64,7 +71,7 @@ loggerStruct Logger(CMainApp *app, const QString &serial, double offset)
 double BestMs(const std::function<void()> &work)
 {
     double best = 1e99;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < g_runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         work();
@@ -87,7 +94,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     CWebPage::AllowEngineAsRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    BenchForm::Take(&argc, argv);
     QApplication app(argc, argv);
+    g_records = BenchForm::Pick(g_records, 3000);
+    g_runs = BenchForm::Pick(g_runs, 2);
     QDir::setCurrent(home.path());
     QFile url(QStringLiteral("url.txt"));
     if (url.open(QIODevice::WriteOnly))
@@ -166,11 +176,11 @@ int main(int argc, char *argv[])
         graph->replot(QCustomPlot::rpImmediateRefresh);
     });
 
-    std::printf("graph_refresh: 2 x %d records, widget %dx%d, best of %d\n", kRecords, graph->width(),
-                graph->height(), kRuns);
+    std::printf("graph_refresh: 2 x %d records, widget %dx%d, best of %d\n", g_records, graph->width(),
+                graph->height(), g_runs);
     std::printf("  RefreshPlot + replot        %8.2f ms\n", refresh);
     std::printf("  bare QCustomPlot + replot   %8.2f ms (setData %.2f ms)\n", plain, setDataMs);
-    std::printf("  ratio                       %8.2f\n", refresh / plain);
+    BenchForm::Ratio("  RefreshPlot + replot against the bare widget", refresh, plain, kGoal);
     std::printf("  RefreshPlot + replot, curves 1 px wide %.2f ms, ratio %.2f\n", thin, thin / plain);
     std::printf("  (RefreshPlot alone %.2f ms, replot alone %.2f ms)\n", drawOnly, replotOnly);
     std::printf("  zoom step + replot          %8.2f ms\n", zoom);

@@ -11,13 +11,16 @@
 // quietly. Each step is followed by its floor: the same event loop over the same
 // time with the program's timers stopped, so that only the toolkit runs.
 //
-// Goal: 200 ms for every step but the saves, exports and reports, which keep the
-// goals of savetxt_bench and the Save PDF benches; their stalls are printed.
+// Goal: every step, saves, exports and reports among them, holds the event loop
+// at most 100 ms (its floor beside it is what the toolkit alone holds it); the
+// full form fails when a step misses it.
 //
 // Run it under a display server:
 //   xvfb-run -a bench/gui_stall [runs]
 // Each run starts a new window on new volumes; the table at the end gives the
 // smallest stall of every step over the runs (default 5) beside its floor.
+// The short form (--short) makes one run with loggers of 3,000 records and a
+// quiet tail of 100 ms, and holds no goal.
 //
 // The window runs as in its tests (tests/kit): in a home folder of its own,
 // every message box answered unseen with its default button (their texts are
@@ -42,6 +45,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include "benchform.h"
 #include "stallmeter.h"
 
 #include <cstdio>
@@ -51,11 +55,12 @@
 
 namespace {
 
-constexpr int kWords = 0xFFFF;        // a full memory: the record counter's largest value
 constexpr int kTickMs = 5;            // the meter's timer
-constexpr int kQuietTailMs = 300;     // time after a step's work is seen done
 constexpr int kStepTimeoutMs = 20000;
-constexpr double kGoalMs = 200;
+constexpr double kGoalMs = 100;
+// The short form takes fewer.
+int g_words = 0xFFFF;                 // a full memory: the record counter's largest value
+int g_quietTailMs = 300;              // time after a step's work is seen done
 
 // Temperatures in hundredths of a degree: slow waves with a little ripple,
 // 13 to 27 degrees.
@@ -90,27 +95,27 @@ const std::vector<familyCase> &Families()
     static const std::vector<familyCase> families = {
         {"q4Lcd", "q4Lcd", "LOG00001.VXL", LoggerType::q4Lcd, q4LcdHeader::strSerial, 10,
          []() {
-             Bytes image = Q4LcdImage::Header(Words(kWords));
-             return QByteArray(image.U16LE(q4LcdHeader::nbRecordMax, kWords));
+             Bytes image = Q4LcdImage::Header(Words(g_words));
+             return QByteArray(image.U16LE(q4LcdHeader::nbRecordMax, g_words));
          }},
         {"uTote", "uTote", "LOG.VXL", LoggerType::uTote, 461, 10,
          []() {
              QList<UToteImage::Record> records;
-             records.reserve(kWords);
-             for (int i = 0; i < kWords; ++i)
+             records.reserve(g_words);
+             for (int i = 0; i < g_words; ++i)
                  records << UToteImage::Record{quint16(Hundredths(i)), quint16(Hundredths(i + 900) - 500)};
              Bytes image = UToteImage::Memory(records);
-             return QByteArray(image.U16LE(66, kWords));
+             return QByteArray(image.U16LE(66, g_words));
          }},
         {"q4LcdMu", "q4LcdMu", "XJ9A1234.VXL", LoggerType::q4LcdMu, 181, 10,
          []() {
-             Bytes image = Q4LcdMuImage::Header(Words(kWords));
-             return QByteArray(image.U16LE(66, kWords));
+             Bytes image = Q4LcdMuImage::Header(Words(g_words));
+             return QByteArray(image.U16LE(66, g_words));
          }},
         {"q4Mu", "q4Mu", "LOG00001.VXL", LoggerType::q4Mu, 261, 10,
          []() {
-             Bytes image = Q4MuImage::Header(Words(kWords));
-             return QByteArray(image.U16LE(66, kWords));
+             Bytes image = Q4MuImage::Header(Words(g_words));
+             return QByteArray(image.U16LE(66, g_words));
          }},
     };
     return families;
@@ -152,11 +157,8 @@ QStringList WriteDocuments(const QString &folder)
     return paths;
 }
 
-enum class Goal { Stall, OwnSave, OwnReport };
-
 struct step {
     QString name;
-    Goal goal = Goal::Stall;
     std::function<void()> prepare;  // before the step, not measured
     std::function<void()> act;      // run by the event loop
     std::function<bool()> done;     // the step's work has ended
@@ -200,7 +202,7 @@ public:
         // Each family's logger joins the list after the ones plugged before it.
         for (int i = 0; i < int(Families().size()); ++i)
             steps << FamilySteps(Families().at(i), i);
-        steps << step{QStringLiteral("open 8 documents"), Goal::Stall, nullptr,
+        steps << step{QStringLiteral("open 8 documents"), nullptr,
                       [this]() {
                           for (const QString &path : std::as_const(m_documents))
                               TestKit::Prompts().AnswerFile(path);
@@ -229,7 +231,7 @@ public:
                 return;
             if (doneAt < 0 && s.done())
                 doneAt = elapsed.elapsed();
-            if (doneAt >= 0 && elapsed.elapsed() - doneAt >= kQuietTailMs)
+            if (doneAt >= 0 && elapsed.elapsed() - doneAt >= g_quietTailMs)
                 loop.quit();
             else if (elapsed.elapsed() > kStepTimeoutMs) {
                 result.timedOut = true;
@@ -262,7 +264,7 @@ private:
         const QString name = QLatin1String(family.name);
         QList<step> steps;
         // The volume's files are made aside; the step mounts the volume whole.
-        steps << step{name + QStringLiteral(" plug"), Goal::Stall,
+        steps << step{name + QStringLiteral(" plug"),
                       [this, &family]() {
                           const QString staged = StagedVolume(family);
                           QDir(staged).removeRecursively();
@@ -281,7 +283,7 @@ private:
                       [this, before]() { return Quiet() && m_window->m_mainApp->m_loggers.size() == before + 1; }};
         // From the configuration page with the logger plugged before it selected,
         // when there is one.
-        steps << step{name + QStringLiteral(" select"), Goal::Stall,
+        steps << step{name + QStringLiteral(" select"),
                       [this, before]() {
                           m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_configure);
                           QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
@@ -290,13 +292,13 @@ private:
                       },
                       [this, before]() { ClickTreeItem(before); },
                       [this, before]() { return Quiet() && m_window->m_mainApp->m_currentLogger == before; }};
-        steps << step{name + QStringLiteral(" graph"), Goal::Stall, nullptr,
+        steps << step{name + QStringLiteral(" graph"), nullptr,
                       [this]() { m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph); },
                       [this]() { return Quiet() && m_window->m_plot; }};
-        steps << step{name + QStringLiteral(" data"), Goal::Stall, nullptr,
+        steps << step{name + QStringLiteral(" data"), nullptr,
                       [this]() { m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_table); },
-                      [this]() { return Quiet() && m_window->ui->m_tableWidgetTable->rowCount() > kWords; }};
-        steps << step{name + QStringLiteral(" zoom"), Goal::Stall,
+                      [this]() { return Quiet() && m_window->ui->m_tableWidgetTable->rowCount() > g_words; }};
+        steps << step{name + QStringLiteral(" zoom"),
                       [this]() { m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph); },
                       [this]() {
                           m_notches = 0;
@@ -308,7 +310,7 @@ private:
                           return m_notches == 3 && Quiet()
                                  && m_window->ui->m_widgetGraph->xAxis->range().size() < m_shownSpan;
                       }};
-        steps << step{name + QStringLiteral(" reload"), Goal::Stall, nullptr,
+        steps << step{name + QStringLiteral(" reload"), nullptr,
                       [this]() { m_window->ui->m_pushButtonRefreshVXL->click(); },
                       [this]() { return Quiet(); }};
         steps << Exports(name);
@@ -320,16 +322,15 @@ private:
         // Each writes one more file into the home folder.
         const struct {
             const char *what;
-            Goal goal;
             QAction *action;
-        } writes[] = {{" save", Goal::OwnSave, m_window->ui->m_actionSave},
-                      {" export text", Goal::OwnSave, m_window->ui->m_actionSaveTextFile},
-                      {" export CSV", Goal::OwnSave, m_window->ui->m_actionSaveExcelFile},
-                      {" report PDF", Goal::OwnReport, m_window->ui->m_actionSavePdfFile}};
+        } writes[] = {{" save", m_window->ui->m_actionSave},
+                      {" export text", m_window->ui->m_actionSaveTextFile},
+                      {" export CSV", m_window->ui->m_actionSaveExcelFile},
+                      {" report PDF", m_window->ui->m_actionSavePdfFile}};
         QList<step> steps;
         for (const auto &w : writes) {
             QAction *action = w.action;
-            steps << step{name + QLatin1String(w.what), w.goal, nullptr,
+            steps << step{name + QLatin1String(w.what), nullptr,
                           [this, action]() {
                               m_filesBefore = FileCount();
                               action->trigger();
@@ -403,7 +404,7 @@ private:
         elapsed.start();
         while (!Quiet() && elapsed.elapsed() < kStepTimeoutMs)
             Idle(kTickMs);
-        Idle(kQuietTailMs);
+        Idle(g_quietTailMs);
     }
 
     // The toolkit's own longest gap over ms, with the program's timers stopped.
@@ -427,25 +428,10 @@ private:
     int m_filesBefore = 0;
 };
 
-const char *GoalText(Goal goal)
-{
-    switch (goal) {
-    case Goal::Stall:
-        return "<= 200 ms";
-    case Goal::OwnSave:
-        return "own (savetxt_bench)";
-    case Goal::OwnReport:
-        return "own (report benches)";
-    }
-    return "";
-}
-
-const char *Verdict(Goal goal, double ms, bool timedOut)
+const char *Verdict(double ms, bool timedOut)
 {
     if (timedOut)
         return "TIMED OUT";
-    if (goal != Goal::Stall)
-        return "-";
     return ms <= kGoalMs ? "pass" : "FAIL";
 }
 
@@ -453,7 +439,10 @@ const char *Verdict(Goal goal, double ms, bool timedOut)
 
 int main(int argc, char *argv[])
 {
-    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
+    BenchForm::Take(&argc, argv);
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : BenchForm::Pick(5, 1);
+    g_words = BenchForm::Pick(g_words, 3000);
+    g_quietTailMs = BenchForm::Pick(g_quietTailMs, 100);
     if (runs < 1) {
         std::fprintf(stderr, "usage: %s [runs]\n", argv[0]);
         return 2;
@@ -483,7 +472,6 @@ int main(int argc, char *argv[])
     StallMeter meter(kTickMs);
     QStringList order;
     std::map<QString, std::vector<measured>> results;
-    std::map<QString, Goal> goals;
     bool complete = true;
     for (int r = 1; r <= runs; ++r) {
         const QString runFolder = folder + QStringLiteral("/run%1").arg(r);
@@ -497,12 +485,11 @@ int main(int argc, char *argv[])
         for (const step &s : steps) {
             const measured m = run.Measure(s);
             std::printf("run %d  %-22s %8.1f ms  floor %6.1f ms  (%6.0f ms long)  %s\n", r, qPrintable(s.name),
-                        m.stallMs, m.floorMs, m.durationMs, Verdict(s.goal, m.stallMs, m.timedOut));
+                        m.stallMs, m.floorMs, m.durationMs, Verdict(m.stallMs, m.timedOut));
             std::fflush(stdout);
             if (!results.count(s.name))
                 order << s.name;
             results[s.name].push_back(m);
-            goals[s.name] = s.goal;
             complete = complete && !m.timedOut;
         }
         run.Finish();
@@ -510,6 +497,7 @@ int main(int argc, char *argv[])
 
     std::printf("\n%-22s %-22s %10s %10s %8s  %s\n", "step", "goal", "min (ms)", "floor (ms)", "ratio", "verdict");
     bool met = complete;
+    const QByteArray goal = "<= " + QByteArray::number(kGoalMs) + " ms";
     for (const QString &name : std::as_const(order)) {
         const std::vector<measured> &all = results[name];
         double best = 1e99, floor = 1e99;
@@ -519,13 +507,15 @@ int main(int argc, char *argv[])
             floor = qMin(floor, m.floorMs);
             timedOut = timedOut || m.timedOut;
         }
-        const Goal goal = goals[name];
-        std::printf("%-22s %-22s %10.1f %10.1f %8.1f  %s\n", qPrintable(name), GoalText(goal), best, floor,
-                    best / floor, Verdict(goal, best, timedOut));
-        met = met && (goal != Goal::Stall || best <= kGoalMs);
+        std::printf("%-22s %-22s %10.1f %10.1f %8.1f  %s\n", qPrintable(name), goal.constData(), best, floor,
+                    best / floor, Verdict(best, timedOut));
+        met = met && best <= kGoalMs;
     }
     const QStringList asked = TestKit::Prompts().Texts();
     for (const QString &text : asked)
         std::printf("message answered unseen: %s\n", qPrintable(text.simplified()));
-    return met ? 0 : 1;
+    // A step that never ended is a broken bench in either form.
+    if (!complete)
+        return 1;
+    return met || BenchForm::ShortForm() ? 0 : 1;
 }

@@ -4,11 +4,12 @@
 // each big-endian word, extremes, average, MKT and the time and value series.
 // The driver reads again into the record it holds, as the tick's reload and a
 // reassessment reload do; the first read into a new record follows. Prints the
-// times, their ratios (the goal, for reading again, is at most 3) and how much
-// of the driver's time is the read past the system file cache that volume
-// files get.
+// times, their ratios and how much of the driver's time is the read past the
+// system file cache that volume files get.
 //
-// Usage: q4lcd_decode [rounds]
+// Goal: each read at most 3 times the bare loop.
+//
+// Usage: q4lcd_decode [rounds]     (15 rounds; --short: 3 rounds of 2,000 records)
 #include "decodebench.h"
 
 #include "loggers/common/recordword.h"
@@ -26,10 +27,10 @@ namespace {
 constexpr int kRecords = 20216;
 constexpr double kActivationEnergy = 83.144;  // kJ/mol
 
-QByteArray FullMemory()
+QByteArray FullMemory(int records)
 {
     using namespace q4LcdHeader;
-    QByteArray image(RecordsStart + 2 * kRecords, 0);
+    QByteArray image(RecordsStart + 2 * records, 0);
     auto put16 = [&image](int at, quint16 v) {
         image[at] = char(v & 0xFF);
         image[at + 1] = char(v >> 8);
@@ -46,8 +47,8 @@ QByteArray FullMemory()
     // 5 March 2024 10:00:00 as the logger's BCD clock record.
     const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
     image.replace(startClock, 8, QByteArray(start, 8));
-    put16(nbRecord, kRecords);
-    put16(nbRecordMax, kRecords);
+    put16(nbRecord, records);
+    put16(nbRecordMax, records);
     put16(sensorKind, 1);
     put16(rangeLow, quint16(-40));
     put16(rangeHigh, 80);
@@ -60,7 +61,7 @@ QByteArray FullMemory()
     put16(alarmFlags, 0x0080);
     image.replace(strModel, 7, "d4UveRo");
     image.replace(strSerial, 8, "AB123456");
-    for (int i = 0; i < kRecords; ++i) {
+    for (int i = 0; i < records; ++i) {
         const quint16 w = DecodeBench::SampleWord(i);
         image[RecordsStart + 2 * i] = char(w >> 8);
         image[RecordsStart + 2 * i + 1] = char(w & 0xFF);
@@ -107,6 +108,8 @@ Bare BareLoop(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    return DecodeBench::RunDriver<Cq4Lcd>(argc, argv, QStringLiteral("AB123456.VXL"), kRecords, FullMemory(), kActivationEnergy,
-                                        BareLoop);
+    BenchForm::Take(&argc, argv);
+    const int records = BenchForm::Pick(kRecords, 2000);
+    return DecodeBench::RunDriver<Cq4Lcd>(argc, argv, QStringLiteral("AB123456.VXL"), records, FullMemory(records),
+                                          kActivationEnergy, BareLoop);
 }

@@ -2,9 +2,16 @@
 // 65,535 one-channel words through the driver, beside a bare loop that reads the
 // same bytes and does the same decoding, extremes, average, MKT and F0. Both run
 // in one process; the ratio is what counts. Also prints how much of the driver's
-// time is the read past the system file cache.
+// time is the read past the system file cache, and fails when the two ways'
+// average and F0 differ.
+//
+// Goal: the driver at most 3 times the bare loop.
+//
+// Usage: q4lcdmu_bench     (15 rounds; --short: 3 rounds of 2,000 words)
+#include "benchform.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "platform/devicefile.h"
+#include "shared/scalarmath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,12 +25,12 @@
 
 namespace {
 
-constexpr int kWords = 65535;
-constexpr int kRounds = 15;
+constexpr double kGoal = 3;
+int g_words = 65535;  // the short form takes fewer
 
 QByteArray MemoryImage()
 {
-    QByteArray b(1024 + 2 * kWords, 0);
+    QByteArray b(1024 + 2 * g_words, 0);
     auto put16 = [&b](int at, quint16 v) {
         b[at] = char(v & 0xFF);
         b[at + 1] = char(v >> 8);
@@ -39,14 +46,14 @@ QByteArray MemoryImage()
     const char clock[8] = {0x25, 0, 0x09, 0x03, 0x13, 7, 0, 0};
     for (int i = 0; i < 8; ++i)
         b[48 + i] = clock[i];
-    put16(64, kWords);
-    put16(66, kWords);
+    put16(64, g_words);
+    put16(66, g_words);
     put16(74, quint16(-40));
     put16(76, 80);
     put16(118, 0x0080);
     const QByteArray model("q4LcdMu");
     b.replace(164, model.size(), model);
-    for (int i = 0; i < kWords; ++i) {
+    for (int i = 0; i < g_words; ++i) {
         const int hundredths = int(2000 + 800 * std::sin(i / 500.0));
         const quint16 w = quint16(hundredths < 0 ? hundredths + 16384 : hundredths);
         b[1024 + 2 * i] = char(w >> 8);
@@ -73,9 +80,9 @@ Result Bare(const QString &path, double energy)
     r.max = -r.min;
     double sum = 0, mktSum = 0, f0 = 0, previous = 0;
     QList<double> times, values;
-    times.reserve(kWords);
-    values.reserve(kWords);
-    for (int i = 0; i < kWords; ++i) {
+    times.reserve(g_words);
+    values.reserve(g_words);
+    for (int i = 0; i < g_words; ++i) {
         const quint16 w = quint16(p[2 * i] << 8 | p[2 * i + 1]);
         const int d = (w >= 7168 || (w & 0x2000)) ? int(w) - 16384 : int(w);
         const double v = (d < -4100 ? int(w) : d) / 100.0;
@@ -90,8 +97,8 @@ Result Bare(const QString &path, double energy)
         values.append(v);
         times.append(1741521600.0 + 60.0 * i);
     }
-    r.avg = sum / kWords;
-    r.mkt = -kelvin - k / std::log(mktSum / kWords);
+    r.avg = sum / g_words;
+    r.mkt = -kelvin - k / std::log(mktSum / g_words);
     r.f0 = f0;
     return r;
 }
@@ -102,7 +109,10 @@ int main(int argc, char *argv[])
 {
     // The driver's debug lines would time the terminal, not the decoding.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    BenchForm::Take(&argc, argv);
     QCoreApplication app(argc, argv);
+    g_words = BenchForm::Pick(g_words, 2000);
+    const int rounds = BenchForm::Pick(15, 3);
     QTemporaryDir dir;
     const QString path = dir.filePath("BENCH.VXL");
     QFile out(path);
@@ -115,7 +125,8 @@ int main(int argc, char *argv[])
     qint64 bestBare = std::numeric_limits<qint64>::max();
     qint64 bestRead = std::numeric_limits<qint64>::max();
     double checkOurs = 0, checkBare = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
+        ScalarMath::ReleaseWideRegisters();
         QElapsedTimer timer;
         timer.start();
         Cq4LcdMu driver(nullptr);
@@ -127,6 +138,7 @@ int main(int argc, char *argv[])
         bestOurs = qMin(bestOurs, timer.nsecsElapsed());
         checkOurs = logger.avgValue1 + driver.m_f0Value;
 
+        ScalarMath::ReleaseWideRegisters();
         timer.restart();
         const Result r = Bare(path, energy);
         bestBare = qMin(bestBare, timer.nsecsElapsed());
@@ -137,10 +149,14 @@ int main(int argc, char *argv[])
         DeviceFile::ReadAll(path, &bytes);
         bestRead = qMin(bestRead, timer.nsecsElapsed());
     }
-    std::printf("q4LcdMu load+copy+FillData of %d words: %.3f ms\n", kWords, bestOurs / 1e6);
+    std::printf("q4LcdMu load+copy+FillData of %d words: %.3f ms\n", g_words, bestOurs / 1e6);
     std::printf("  of which the uncached read:           %.3f ms\n", bestRead / 1e6);
     std::printf("bare loop on the same bytes:            %.3f ms\n", bestBare / 1e6);
-    std::printf("ratio: %.2f (goal <= 3); check %.6f vs %.6f\n", double(bestOurs) / double(bestBare), checkOurs,
-                checkBare);
+    BenchForm::Ratio("driver against the bare loop", double(bestOurs), double(bestBare), kGoal);
+    std::printf("check (average + F0) %.6f vs %.6f\n", checkOurs, checkBare);
+    if (std::abs(checkOurs - checkBare) > 1e-6 * std::max(1.0, std::abs(checkBare))) {
+        std::fprintf(stderr, "the driver and the bare loop disagree\n");
+        return 1;
+    }
     return 0;
 }

@@ -6,6 +6,10 @@
 // bare libharu runs writing as many pages of 67-row boxes of ten cells. Prints
 // both, in one run, and the ratio. Before that, the common time axis of many
 // short loggers spread far apart, with the peak memory it takes.
+//
+// Goal: the Save PDF path at most as long as the bare floor (savepdfharness.h).
+//
+// Usage: q4lcdmu_multisavepdf     (--short: one run of each side on 2,000 records)
 #include "documents/documentnames.h"
 #include "q4lcdmubenchimage.h"
 
@@ -16,16 +20,25 @@
 namespace {
 
 constexpr int kLoggers = 8;
-using Q4LcdMuBench::kRecords;
 // The axis runs from the first start to the last end, a point a minute.
-constexpr int kPoints = kRecords + kLoggers - 1;
+int Points()
+{
+    return Q4LcdMuBench::Records() + kLoggers - 1;
+}
 // Temperature page, legend page, statistics page, then one data box of 67
 // rows a page (eight columns of 35 points do not fit twice).
-constexpr int kPages = 3 + (kPoints + 66) / 67;
+int Pages()
+{
+    return 3 + (Points() + 66) / 67;
+}
 
 // Many short loggers far apart: each starts 4,000 minutes after the one before,
-// so the axis has 1,073,000 points, just under the four a record it may have.
-constexpr int kSpreadLoggers = 269;
+// so the axis has 1,073,000 points, just under the four a record it may have
+// (the short form: 20 loggers, 77,000 points).
+int SpreadLoggers()
+{
+    return BenchForm::Pick(269, 20);
+}
 constexpr int kSpreadRecords = 1000;
 constexpr qint64 kSpreadGapSecs = 4000 * 60;
 
@@ -42,9 +55,9 @@ double PeakMiB()
 void SpreadAxis()
 {
     const QDateTime t0(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc());
-    QList<loggerStruct> loggers(kSpreadLoggers);
+    QList<loggerStruct> loggers(SpreadLoggers());
     QList<const loggerStruct *> pointers;
-    for (int i = 0; i < kSpreadLoggers; ++i) {
+    for (int i = 0; i < SpreadLoggers(); ++i) {
         loggerStruct &logger = loggers[i];
         logger.serialNumber = QStringLiteral("XJ6B%1").arg(i, 4, 10, QLatin1Char('0'));
         logger.startTime = t0.addSecs(i * kSpreadGapSecs);
@@ -60,14 +73,14 @@ void SpreadAxis()
     const qint64 buildMs = timer.elapsed();
     qint64 placed = 0;
     if (built) {
-        for (int i = 0; i < kSpreadLoggers; ++i) {
+        for (int i = 0; i < SpreadLoggers(); ++i) {
             for (qsizetype k = 0; k < timeline.times.size(); ++k)
                 placed += timeline.indexByLogger.at(i).at(k) >= 0 ? 1 : 0;
         }
     }
     std::printf("%d loggers x %d records, %lld s apart: axis of %lld points %s in %lld ms, "
                 "%lld readings placed in %lld ms; peak memory %.0f MiB (%.0f MiB before the axis)\n",
-                kSpreadLoggers, kSpreadRecords, static_cast<long long>(kSpreadGapSecs),
+                SpreadLoggers(), kSpreadRecords, static_cast<long long>(kSpreadGapSecs),
                 static_cast<long long>(timeline.times.size()), built ? "built" : "NOT built",
                 static_cast<long long>(buildMs), static_cast<long long>(placed),
                 static_cast<long long>(timer.elapsed() - buildMs), PeakMiB(), peakBefore);
@@ -90,7 +103,7 @@ int main(int argc, char *argv[])
     app.m_settings.pdfstatus = 0x01 | 0x04 | 0x10;
     qint64 reportMs = 0, twinMs = 0;
     const int result = bench.RunPath(
-        "q4LcdMu records x 8 loggers", kRecords, {kPages, 1, 35, 0, 405, 35, 67, 10, 8},
+        "q4LcdMu records x 8 loggers", Q4LcdMuBench::Records(), {Pages(), 1, 35, 0, 405, 35, 67, 10, 8},
         [&](const QString &path, qint64 *, int *rows) {
             QElapsedTimer timer;
             timer.start();
@@ -102,19 +115,19 @@ int main(int argc, char *argv[])
                                                     DocumentNames::MultiReportTwin(path), app.m_settings.csvSepIndex,
                                                     app.m_settings.csvDecIndex, false);
             twinMs = timer.elapsed() - reportMs;
-            *rows = kPoints;
+            *rows = Points();
             return saved && twin;
         });
     std::printf("  last run: report %lld ms, twin %lld ms\n", static_cast<long long>(reportMs),
                 static_cast<long long>(twinMs));
     // The report and its twin each build the common time axis, a date-time a
-    // point; its share of both, best of three.
+    // point; its share of both, best of three (of one in the short form).
     QList<const loggerStruct *> selected;
     for (int i : app.m_selectedLoggers)
         selected << &app.m_loggers.at(i);
     qint64 axisNs = -1;
     AlignedTimeline timeline;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < BenchForm::Pick(3, 1); ++run) {
         QElapsedTimer timer;
         timer.start();
         CPdf::BuildAlignedTimeline(selected, &timeline);

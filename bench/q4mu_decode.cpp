@@ -2,8 +2,14 @@
 // two-channel memory against a bare loop doing the same work per sample (word
 // decoding, extremes, sums, exp for the MKT and pow for F0) into plain arrays.
 // Prints the best of several runs of each and their ratio.
+//
+// Goal: FillData at most 3 times the bare loop.
+//
+// Usage: q4mu_decode     (7 runs; --short: 2 runs of 2,000 words)
+#include "benchform.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "shared/loggerstruct.h"
+#include "shared/scalarmath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +20,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr double kGoal = 3;
 
 QByteArray Memory(int words, quint32 status, const char *model)
 {
@@ -99,19 +105,22 @@ void Measure(const char *name, int words, quint32 status, const char *model)
     qint64 best = -1;
     qint64 bare = -1;
     volatile double sink = 0;
-    for (int run = 0; run < kRuns; ++run) {
+    const int runs = BenchForm::Pick(7, 2);
+    for (int run = 0; run < runs; ++run) {
+        ScalarMath::ReleaseWideRegisters();
         QElapsedTimer timer;
         timer.start();
         driver.FillData(&logger, false);
         const qint64 ours = timer.nsecsElapsed();
+        ScalarMath::ReleaseWideRegisters();
         timer.restart();
         sink = sink + BareLoop(image, words, status & (1u << 26));
         const qint64 floor = timer.nsecsElapsed();
         best = best < 0 ? ours : std::min(best, ours);
         bare = bare < 0 ? floor : std::min(bare, floor);
     }
-    std::printf("%-28s FillData %8.3f ms   bare loop %8.3f ms   ratio %.2f (goal <= 3)\n", name, best / 1e6,
-                bare / 1e6, double(best) / double(bare));
+    std::printf("%-28s FillData %8.3f ms   bare loop %8.3f ms\n", name, best / 1e6, bare / 1e6);
+    BenchForm::Ratio(name, double(best), double(bare), kGoal);
 }
 
 }  // namespace
@@ -120,8 +129,12 @@ int main(int argc, char **argv)
 {
     // The driver's debug lines would time the terminal, not the decoding.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    BenchForm::Take(&argc, argv);
     QCoreApplication app(argc, argv);
-    Measure("V5, 45568 words, 1 channel", 45568, 1u << 24, "q4Mu");
-    Measure("2 channels, 45568 words", 45568, 1u << 26, "q4MuH");
+    const int words = BenchForm::Pick(45568, 2000);
+    const QByteArray one = QByteArray("V5, ") + QByteArray::number(words) + " words, 1 channel";
+    const QByteArray two = QByteArray("2 channels, ") + QByteArray::number(words) + " words";
+    Measure(one.constData(), words, 1u << 24, "q4Mu");
+    Measure(two.constData(), words, 1u << 26, "q4MuH");
     return 0;
 }

@@ -2,9 +2,12 @@
 // report's rows from the row builder and the family's full report, best of
 // three), and its floor done bare (a QTableWidget filled with the data table's
 // cells, plus three bare libharu runs writing as many pages of boxes and text as
-// the report has), printed in one run with the ratio.
+// the report has), printed in one run with the ratio against the goal: the
+// report at most as long as the bare floor. A bench fails when its report is not
+// saved. In the short form (--short) a run of each side on 2,000 records.
 #pragma once
 
+#include "benchform.h"
 #include "app/cmainapp.h"
 #include "reports/engine/cpdf.h"
 #include "service/appparts.h"
@@ -25,6 +28,14 @@
 #include <memory>
 
 namespace SavePdfHarness {
+
+constexpr double kGoal = 1;
+
+// The records of a bench's logger: its full memory, or the short form's few.
+inline int Records(int full)
+{
+    return BenchForm::Pick(full, 2000);
+}
 
 // The BCD clock records of a recording from 5 March 2024 10:00 to 19 April
 // 2024 12:14 (year, reserved, day, month, hour, weekday, second, minute).
@@ -101,8 +112,8 @@ inline void BareHaru(const QStringList &cells, const Layout &layout)
 class Bench
 {
 public:
-    Bench(int argc, char *argv[])
-        : m_environment(Prepare(m_home)), m_qapp(argc, argv), m_app(&m_window)
+    Bench(int &argc, char *argv[])
+        : m_environment(Prepare(m_home, &argc, argv)), m_qapp(argc, argv), m_app(&m_window)
     {
         m_app.m_timer->stop();
         m_app.m_timer1Sec->stop();
@@ -158,11 +169,12 @@ public:
         const QString path = dir.filePath(QStringLiteral("bench.pdf"));
         QTableWidget table;
         // Best of three runs of each side, so a busy machine does not decide.
+        const int runs = BenchForm::Pick(3, 1);
         QElapsedTimer timer;
         qint64 ours = -1, tablePart = 0, floor = -1, haruFloor = -1;
         bool saved = false;
         int reportRows = 0;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < runs; ++run) {
             timer.restart();
             qint64 rebuilt = 0;
             int rows = 0;
@@ -175,7 +187,9 @@ public:
             reportRows = rows;
         }
         // The data table's cells, filled bare: first build the table and let it
-        // finish the cells it fills in slices, then copy their texts.
+        // finish the cells it fills in slices (only while it is shown), then
+        // copy their texts.
+        table.show();
         m_app.m_table->InitTable(&table, &m_app.m_selectedLoggers);
         m_app.m_table->FillTable(&table, &m_app.m_selectedLoggers);
         QElapsedTimer settle;
@@ -183,6 +197,10 @@ public:
         while (settle.elapsed() < 10000 && table.rowCount() > 0
                && !table.item(table.rowCount() - 1, table.columnCount() - 1))
             QCoreApplication::processEvents();
+        if (table.rowCount() > 0 && !table.item(table.rowCount() - 1, table.columnCount() - 1)) {
+            std::fprintf(stderr, "the data table was not filled\n");
+            return 1;
+        }
         QStringList cells;
         QList<QStringList> texts;
         for (int r = 0; r < table.rowCount(); ++r) {
@@ -193,7 +211,7 @@ public:
             if (r < 2000)
                 cells << row;
         }
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < runs; ++run) {
             timer.restart();
             QTableWidget bare;
             bare.setRowCount(int(texts.size()));
@@ -217,7 +235,7 @@ public:
                     static_cast<long long>(ours - tablePart));
         std::printf("bare table fill + 3 x bare libharu %d pages: %lld ms\n", layout.pages,
                     static_cast<long long>(floor));
-        std::printf("ratio: %.2f\n", floor > 0 ? double(ours) / double(floor) : 0.0);
+        BenchForm::Ratio("Save PDF against the bare floor", double(ours), double(floor), kGoal);
         // The report no longer fills the data table: its path against the bare
         // libharu runs alone.
         std::printf("3 x bare libharu alone: %lld ms, ratio: %.2f\n", static_cast<long long>(haruFloor),
@@ -226,8 +244,9 @@ public:
     }
 
 private:
-    static bool Prepare(const QTemporaryDir &home)
+    static bool Prepare(const QTemporaryDir &home, int *argc, char *argv[])
     {
+        BenchForm::Take(argc, argv);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The application object keeps its files under HOME: a scratch one.
         qputenv("HOME", home.path().toUtf8());

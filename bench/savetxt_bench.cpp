@@ -1,7 +1,13 @@
 // Times CFile::SaveLoggerTxtFile of 65,535 combined rows of one logger, as text
 // and as CSV with the decimal comma, against a bare QTextStream write of the
 // same row texts (with the decimal comma for the CSV file, as the export
-// writes it). Prints the best of several runs of each and their ratio.
+// writes it). Prints the best of several runs of each and their ratio; fails
+// when either side writes no file.
+//
+// Goal: the export at most 2 times the bare write.
+//
+// Usage: savetxt_bench     (5 runs; --short: 2 runs of 2,000 rows)
+#include "benchform.h"
 #include "app/cfile.h"
 #include "shared/tablerows.h"
 
@@ -16,16 +22,18 @@
 
 namespace {
 
-constexpr int kRuns = 5;
-constexpr int kRows = 65535;
+constexpr double kGoal = 2;
+// The short form takes fewer.
+int g_runs = 5;
+int g_rows = 65535;
 
 QList<tableListMultiStruct> Rows()
 {
     QList<tableListMultiStruct> rows;
-    rows.reserve(kRows);
+    rows.reserve(g_rows);
     const QDateTime start(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < g_rows; ++i) {
         tableListMultiStruct row;
         if (i == 0)
             row.columnTitles = {QStringLiteral("#"), QStringLiteral("Elapsed"), QStringLiteral("Time"),
@@ -74,7 +82,7 @@ template <class F>
 double Best(F run)
 {
     double best = 1e99;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < g_runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         run();
@@ -87,7 +95,10 @@ double Best(F run)
 
 int main(int argc, char *argv[])
 {
+    BenchForm::Take(&argc, argv);
     QCoreApplication app(argc, argv);
+    g_runs = BenchForm::Pick(g_runs, 2);
+    g_rows = BenchForm::Pick(g_rows, 2000);
     QTemporaryDir dir;
     CFile file(nullptr);
     QList<tableListMultiStruct> rows = Rows();
@@ -95,13 +106,21 @@ int main(int argc, char *argv[])
     QList<int> selected{0};
     for (const auto &kind : {QStringLiteral("txt"), QStringLiteral("csv")}) {
         const QString path = dir.filePath(QStringLiteral("rows.") + kind);
-        const double export_ = Best([&]() { file.SaveLoggerTxtFile(path, &selected, &rows, &specs, 1, 1); });
+        bool exported = true;
+        const double export_ = Best([&]() {
+            exported = file.SaveLoggerTxtFile(path, &selected, &rows, &specs, 1, 1) && exported;
+        });
         const QChar separator = kind == QLatin1String("csv") ? QLatin1Char(';') : QLatin1Char('\t');
         const bool comma = kind == QLatin1String("csv");
         const QString barePath = dir.filePath(QStringLiteral("bare.") + kind);
-        const double bare = Best([&]() { BareWrite(barePath, rows, separator, comma); });
-        std::printf("%s: SaveLoggerTxtFile %.1f ms, bare QTextStream %.1f ms, ratio %.2f (goal <= 2)\n",
-                    qPrintable(kind), export_, bare, export_ / bare);
+        bool bareWritten = true;
+        const double bare = Best([&]() { bareWritten = BareWrite(barePath, rows, separator, comma) && bareWritten; });
+        std::printf("%s: SaveLoggerTxtFile %.1f ms, bare QTextStream %.1f ms\n", qPrintable(kind), export_, bare);
+        BenchForm::Ratio(qPrintable(kind), export_, bare, kGoal);
+        if (!exported || !bareWritten) {
+            std::fprintf(stderr, "the %s file was not written\n", qPrintable(kind));
+            return 1;
+        }
     }
     return 0;
 }

@@ -4,6 +4,11 @@
 // running numbers past 9999) against a bare QDirIterator walk of the same tree
 // that picks the family's data-file names. Prints the best of several runs of
 // each and their ratio; fails when the search misses the highest serial.
+//
+// Goal: the search at most 1.5 times the bare walk.
+//
+// Usage: serial_search     (5 runs; --short: 2 runs over 5,000 files in 10 folders)
+#include "benchform.h"
 #include "app/cmainapp.h"
 #include "service/production/cproduction.h"
 
@@ -18,21 +23,23 @@
 
 namespace {
 
-constexpr int kRuns = 5;
-constexpr int kFolders = 100;
-constexpr int kFilesPerFolder = 1000;
+constexpr double kGoal = 1.5;
+// The short form takes fewer.
+int g_runs = 5;
+int g_folders = 100;
+int g_filesPerFolder = 1000;
 
 // Four files a logger: its data file and exports; every other logger is of
 // another family.
 bool MakeTree(const QString &year)
 {
     static const char *const kinds[] = {".vxl", ".txt", ".csv", ".pdf"};
-    for (int folder = 0; folder < kFolders; ++folder) {
+    for (int folder = 0; folder < g_folders; ++folder) {
         const QString batch = year + QStringLiteral("/Batch%1").arg(folder, 3, 10, QLatin1Char('0'));
         if (!QDir().mkpath(batch))
             return false;
-        for (int i = 0; i < kFilesPerFolder; ++i) {
-            const int logger = folder * kFilesPerFolder / 4 + i / 4;
+        for (int i = 0; i < g_filesPerFolder; ++i) {
+            const int logger = folder * g_filesPerFolder / 4 + i / 4;
             const QString name = QStringLiteral("%1EB%2_20241105_093000%3")
                                      .arg(logger % 2 ? QStringLiteral("4M") : QStringLiteral("4S"))
                                      .arg(logger + 1, 4, 10, QLatin1Char('0'))
@@ -66,7 +73,11 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    BenchForm::Take(&argc, argv);
     QCoreApplication application(argc, argv);
+    g_runs = BenchForm::Pick(g_runs, 2);
+    g_folders = BenchForm::Pick(g_folders, 10);
+    g_filesPerFolder = BenchForm::Pick(g_filesPerFolder, 500);
     QTemporaryDir root;
     const QString year = root.filePath(QStringLiteral("2025"));
     if (!MakeTree(year)) {
@@ -81,7 +92,7 @@ int main(int argc, char **argv)
     qint64 bestOurs = -1;
     qint64 bestBare = -1;
     QString serial;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < g_runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         serial = production.SearchForLatestSerialInProductionPath(QStringLiteral("4S"));
@@ -93,14 +104,14 @@ int main(int argc, char **argv)
         bestOurs = bestOurs < 0 ? ours : qMin(bestOurs, ours);
         bestBare = bestBare < 0 ? bare : qMin(bestBare, bare);
     }
-    std::printf("serial search over %d files (%d data files of the family): %s\n", kFolders * kFilesPerFolder,
+    std::printf("serial search over %d files (%d data files of the family): %s\n", g_folders * g_filesPerFolder,
                 walked, qPrintable(serial));
     std::printf("SearchForLatestSerialInProductionPath: %.1f ms\n", bestOurs / 1e6);
     std::printf("bare QDirIterator walk:                %.1f ms\n", bestBare / 1e6);
-    std::printf("ratio: %.2f (goal <= 1.5)\n", double(bestOurs) / double(bestBare));
-    // The 4S loggers take the odd running numbers up to 24999; in name order
-    // 4SEB10001 comes long before 4SEB9999.
-    const QString highest = QStringLiteral("4SEB%1").arg(kFolders * kFilesPerFolder / 4 - 1);
+    BenchForm::Ratio("search against the bare walk", double(bestOurs), double(bestBare), kGoal);
+    // The 4S loggers take the odd running numbers, up to 24999 in the full
+    // form; in name order 4SEB10001 comes long before 4SEB9999.
+    const QString highest = QStringLiteral("4SEB%1").arg(g_folders * g_filesPerFolder / 4 - 1);
     if (serial != highest) {
         std::fprintf(stderr, "the search gave %s, not %s\n", qPrintable(serial), qPrintable(highest));
         return 1;

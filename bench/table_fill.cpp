@@ -18,6 +18,11 @@
 // Prints the best of several runs of each, the ratios, and the longest time the
 // event loop was held while our table filled, from empty and over its own full
 // table (the old cells and rows freed inside that timing, as in the window).
+//
+// Goal: InitTable + FillTable at most as long as the formatted bare fill.
+//
+// Usage: table_fill [runs]     (5 runs; --short: 2 runs of 3,000 records)
+#include "benchform.h"
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "service/appparts.h"
@@ -34,8 +39,10 @@
 
 namespace {
 
-int kRuns = 5;  // the first argument sets another count
-constexpr int kRecords = 65535;
+constexpr double kGoal = 1;  // to the formatted bare fill
+// The first argument sets another count of runs; the short form takes fewer.
+int g_runs = 5;
+int g_records = 65535;
 constexpr int kInterval = 60;
 constexpr double kHigh = 25.0, kExtraHigh = 30.0;
 constexpr int kBookmarks[] = {100, 2000};
@@ -52,8 +59,8 @@ loggerStruct Logger(CMainApp *app)
     header[0] = char(0xAA);
     header[1] = 17;
     header[12] = kInterval;               // interval 60 s
-    header[64] = char(kRecords & 0xFF);   // records
-    header[65] = char(kRecords >> 8);
+    header[64] = char(g_records & 0xFF);   // records
+    header[65] = char(g_records >> 8);
     header[66] = char(0xFF);
     header[67] = char(0xFF);
     header[118] = 0x03;                   // Extra High and High enabled
@@ -64,15 +71,15 @@ loggerStruct Logger(CMainApp *app)
     logger.serialNumber = QStringLiteral("BENCH");
     logger.samplingInterval = kInterval;
     logger.startTime = Start();
-    logger.recordCount = kRecords;
+    logger.recordCount = g_records;
     logger.channelCount = 1;
     logger.showChannel1 = 1;
     logger.channel[0].alarmLimit[0] = kExtraHigh;
     logger.channel[0].alarmLimit[1] = kHigh;
     logger.channel[0].alarmFlags = 0x03;
     QList<double> values;
-    values.reserve(kRecords);
-    for (int j = 0; j < kRecords; ++j)
+    values.reserve(g_records);
+    for (int j = 0; j < g_records; ++j)
         values << 20.0 + (j % 1500) / 100.0;
     logger.dataY = {values};
     logger.markerCount = 2;
@@ -132,10 +139,10 @@ double BareFormatted(const bareLook &look, const QList<double> &values, QTableWi
 {
     QElapsedTimer timer;
     timer.start();
-    look.Prepare(table, kRecords, 4);
+    look.Prepare(table, g_records, 4);
     const QDateTime start = Start();
     const QDateTime base(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    for (int r = 0; r < kRecords; ++r) {
+    for (int r = 0; r < g_records; ++r) {
         const double v = values.at(r);
         QString text = QString::asprintf("%5.2f", v);
         const bool bookmark = r == kBookmarks[0] || r == kBookmarks[1];
@@ -160,8 +167,8 @@ double BareReady(const bareLook &look, const QStringList &texts, const QList<cel
 {
     QElapsedTimer timer;
     timer.start();
-    look.Prepare(table, kRecords, 4);
-    for (int r = 0; r < kRecords; ++r) {
+    look.Prepare(table, g_records, 4);
+    for (int r = 0; r < g_records; ++r) {
         const cellLook &cell = looks.at(r);
         for (int c = 0; c < 4; ++c)
             look.Put(table, r + 1, c, texts.at(r * 4 + c), cell.bold, c == 3 ? cell.background : QColor());
@@ -234,9 +241,12 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
+    BenchForm::Take(&argc, argv);
     QApplication application(argc, argv);
+    g_runs = BenchForm::Pick(g_runs, 2);
+    g_records = BenchForm::Pick(g_records, 3000);
     if (argc > 1)
-        kRuns = qMax(1, QByteArray(argv[1]).toInt());
+        g_runs = qMax(1, QByteArray(argv[1]).toInt());
     QObject window;
     AppParts::Install();
     CMainApp app(&window);
@@ -255,7 +265,7 @@ int main(int argc, char *argv[])
     table.show();
 
     double best = 1e9, bestRows = 0, longestStall = 0;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < g_runs; ++run) {
         // The last run's cells and row lists go first, outside the timing.
         table.clear();
         table.setRowCount(0);
@@ -274,10 +284,10 @@ int main(int argc, char *argv[])
     // Selecting the logger again while its full table is shown: the old cells and
     // rows are freed inside the timing, as they are in the window.
     double refillStall = 0;
-    for (int run = 0; run < kRuns; ++run)
+    for (int run = 0; run < g_runs; ++run)
         refillStall = qMax(refillStall, Fill(&app, &table).stall);
     const int rows = table.rowCount() - 1, columns = table.columnCount();
-    if (rows != kRecords || columns != 4) {
+    if (rows != g_records || columns != 4) {
         std::printf("table_fill: unexpected table of %d rows x %d columns\n", rows, columns);
         return 1;
     }
@@ -295,7 +305,7 @@ int main(int argc, char *argv[])
     }
     double formatted = 1e9, ready = 1e9;
     int differences = 0;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < g_runs; ++run) {
         QTableWidget plain;
         plain.resize(900, 600);
         plain.show();
@@ -314,11 +324,11 @@ int main(int argc, char *argv[])
         std::printf("  the bare tables differ from ours in %d cells: no comparison\n", differences);
         return 1;
     }
-    std::printf("  InitTable + FillTable (best of %d):             %8.1f ms\n", kRuns, best);
+    std::printf("  InitTable + FillTable (best of %d):             %8.1f ms\n", g_runs, best);
     std::printf("    of which the call itself (row lists):     %8.1f ms\n", bestRows);
-    std::printf("  bare fill, texts formatted by Qt (best of %d):  %8.1f ms\n", kRuns, formatted);
-    std::printf("  bare fill, texts ready (best of %d):            %8.1f ms\n", kRuns, ready);
-    std::printf("  ratio to the formatted bare fill: %.2f\n", best / formatted);
+    std::printf("  bare fill, texts formatted by Qt (best of %d):  %8.1f ms\n", g_runs, formatted);
+    std::printf("  bare fill, texts ready (best of %d):            %8.1f ms\n", g_runs, ready);
+    BenchForm::Ratio("  InitTable + FillTable against the formatted bare fill", best, formatted, kGoal);
     std::printf("  ratio to the ready-text bare fill: %.2f\n", best / ready);
     std::printf("  longest event-loop stall while filling: %.1f ms\n", longestStall);
     std::printf("  longest stall filling it again over its full table: %.1f ms\n", refillStall);

@@ -10,7 +10,14 @@
 // keeps running meanwhile; "whole upgrade" times a login until every one of
 // them is a hash and saved (up to 500 users unless told otherwise).
 //
+// Fails when an action fails.
+//
+// Goal: every stall at most 3 times one bare hash (a password change checks the
+// old password and hashes the new one).
+//
 //   bench/useradmin_stall [largest user count] [largest count timed to the end of the upgrade]
+//                         (2,000 and 500; --short: 10 and 10, a hash of 1,000 rounds)
+#include "benchform.h"
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
 #include "app/cmainapp.h"
@@ -36,6 +43,7 @@
 
 namespace {
 
+constexpr double kGoal = 3;
 constexpr int kTickMs = 5;
 constexpr int kQuietTailMs = 300;
 
@@ -108,18 +116,24 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchForm::Take(&argc, argv);
     QApplication application(argc, argv);
-    const int largest = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int largest = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : BenchForm::Pick(2000, 10);
     // Up to this many users, the older form is also timed until the worker has
     // hashed every clear text and the window has saved them.
-    const int wholeUpgrade = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
+    const int wholeUpgrade = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : BenchForm::Pick(500, 10);
+    // The short form hashes with a small work factor; its one bare hash too.
+    if (BenchForm::ShortForm())
+        PasswordHash::SetIterations(1000);
     CMainApp app(nullptr);
     app.m_timer1Sec->stop();
     app.m_settings.modeRemoteFilePathUA = 1;
     app.m_settings.modeUAEnable = 1;
     StallMeter meter(kTickMs);
 
-    std::printf("%-7s %-7s %-16s %12s %12s %8s\n", "users", "form", "action", "stall ms", "1 hash ms", "ratio");
+    std::printf("%-7s %-7s %-16s %12s %12s %8s  (goal <= %g x one bare hash)\n", "users", "form", "action",
+                "stall ms", "1 hash ms", "ratio", kGoal);
+    bool failed = false;
     for (const int count : {10, 100, 500, 2000}) {
         if (count > largest)
             break;
@@ -170,6 +184,7 @@ int main(int argc, char **argv)
                         ok = ok && PasswordHash::IsHash(user.password) && PasswordHash::IsHash(user.previousPassword);
                 }
                 const double hash = OneHashMs();
+                failed = failed || !ok;
                 std::printf("%-7d %-7s %-16s %12.1f %12.1f %8.2f%s", count, legacy ? "clear" : "hashed", action, stall,
                             hash, stall / hash, ok ? "" : "  (FAILED)");
                 if (whole)
@@ -180,5 +195,5 @@ int main(int argc, char **argv)
             }
         }
     }
-    return 0;
+    return failed ? 1 : 0;
 }

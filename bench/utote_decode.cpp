@@ -3,10 +3,12 @@
 // reads the same file and does the same decoding of both words, minimum, maximum,
 // average and MKT. The driver reads again into the record it holds, as a
 // reassessment reload does; the first read into a new record follows. Prints
-// the times and their ratios (the goal, for reading again, is at most 3) and how
-// much of the driver's time is the read past the system file cache.
+// the times and their ratios and how much of the driver's time is the read past
+// the system file cache.
 //
-// Usage: utote_decode [rounds]
+// Goal: each read at most 3 times the bare loop.
+//
+// Usage: utote_decode [rounds]     (15 rounds; --short: 3 rounds of 2,000 records)
 #include "decodebench.h"
 
 #include "loggers/common/recordword.h"
@@ -24,7 +26,7 @@ constexpr int kRecords = 0xFFFF;
 constexpr double kActivationEnergy = 83.144;  // kJ/mol
 constexpr double kGasConstant = 8.314462618e-3;  // kJ/(mol K)
 
-QByteArray FullMemory()
+QByteArray FullMemory(int records)
 {
     QByteArray image(1024, char(0xFF));
     image.fill(0, 796);
@@ -38,12 +40,12 @@ QByteArray FullMemory()
     // 5 March 2024 10:00:00 as the logger's BCD clock record.
     const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
     image.replace(48, 8, QByteArray(start, 8));
-    put16(64, kRecords);
-    put16(66, kRecords);
+    put16(64, records);
+    put16(66, records);
     put16(74, quint16(-40));
     put16(76, 80);
-    image.resize(1024 + 4 * kRecords);
-    for (int i = 0; i < kRecords; ++i) {
+    image.resize(1024 + 4 * records);
+    for (int i = 0; i < records; ++i) {
         put16(1024 + 4 * i, DecodeBench::SampleWord(i));
         put16(1024 + 4 * i + 2, quint16(1500 + i % 700));
     }
@@ -86,6 +88,8 @@ Bare BareLoop(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    return DecodeBench::RunDriver<CuTote>(argc, argv, QStringLiteral("LOG.VXL"), kRecords, FullMemory(), kActivationEnergy,
-                                        BareLoop);
+    BenchForm::Take(&argc, argv);
+    const int records = BenchForm::Pick(kRecords, 2000);
+    return DecodeBench::RunDriver<CuTote>(argc, argv, QStringLiteral("LOG.VXL"), records, FullMemory(records),
+                                          kActivationEnergy, BareLoop);
 }

@@ -1,12 +1,16 @@
 // F0 accumulator: lethality terms integrated by the trapezoid rule.
 #include "shared/cf0.h"
 
+#include "shared/scalarmath.h"
+
 #include <QDebug>
 #include <cmath>
 
 CF0::CF0(unsigned int interval, double tref, double z)
     : m_interval(double(interval)), m_tref(tref), m_z(z)
 {
+    // A decoder makes its accumulator right before its loop of pow() calls.
+    ScalarMath::ReleaseWideRegisters();
 }
 
 void CF0::Reserve(qsizetype count)

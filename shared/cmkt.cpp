@@ -1,6 +1,8 @@
 // Mean kinetic temperature accumulator.
 #include "shared/cmkt.h"
 
+#include "shared/scalarmath.h"
+
 #include <cmath>
 
 namespace {
@@ -10,6 +12,8 @@ constexpr double GasConstant = 8.3144;  // J/(mol K)
 CMkt::CMkt(double energy) : m_energy(energy)
 {
     Reset();
+    // A decoder makes its accumulator right before its loop of exp() calls.
+    ScalarMath::ReleaseWideRegisters();
 }
 
 void CMkt::Reset()

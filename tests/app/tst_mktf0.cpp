@@ -4,7 +4,41 @@
 #include "shared/cf0.h"
 #include "shared/cmkt.h"
 
+#include <QTimeZone>
+
 #include <cmath>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+
+namespace {
+
+// Whether this processor says which parts of its register state are in use
+// (XGETBV with ECX = 1) and has the AVX registers.
+bool TellsStateInUse()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX))
+        return false;
+    return __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & (1u << 2));
+}
+
+// The upper halves of the AVX registers are in use.
+bool WideUpperInUse()
+{
+    unsigned low = 0, high = 0;
+    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return low & (1u << 2);
+}
+
+// As library code built for AVX may return: an upper half set.
+__attribute__((target("avx"))) void UseWideUpper()
+{
+    __asm__ volatile("vpcmpeqd %%xmm0, %%xmm0, %%xmm0\n\tvinsertf128 $1, %%xmm0, %%ymm0, %%ymm0" ::: "xmm0");
+}
+
+}  // namespace
+#endif
 
 class TestMktF0 : public QObject
 {
@@ -74,6 +108,45 @@ private slots:
         QCOMPARE(mkt.m_mkt, 0.0);
         QCOMPARE(mkt.m_energy, 83.1447);
         QVERIFY(std::isnan(mkt.CalculateMkt()));
+    }
+
+    // Library code may return with the upper halves of the vector registers in
+    // use (the C library's AVX-512 string functions never clear them, and Qt's
+    // zone lookups leave them so); every exp() and pow() of the maths library
+    // would then pay a state change, many times slower over a full memory. An
+    // accumulator, made right before its decoder's loop, starts it released.
+    void accumulatorsStartReleased_data()
+    {
+        QTest::addColumn<bool>("zoneLookup");
+        QTest::addColumn<bool>("mkt");
+        QTest::newRow("MKT after wide code") << false << true;
+        QTest::newRow("F0 after wide code") << false << false;
+        QTest::newRow("MKT after a zone lookup") << true << true;
+    }
+
+    void accumulatorsStartReleased()
+    {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        QFETCH(bool, zoneLookup);
+        QFETCH(bool, mkt);
+        if (!TellsStateInUse())
+            QSKIP("this processor does not say which registers are in use");
+        if (zoneLookup)
+            QVERIFY(QTimeZone(QByteArrayLiteral("America/New_York")).isValid());
+        else
+            UseWideUpper();
+        if (!WideUpperInUse())
+            QSKIP("the zone lookup of this Qt leaves the wide registers released");
+        if (mkt) {
+            CMkt accumulator(83.1447);
+            QVERIFY(!WideUpperInUse());
+        } else {
+            CF0 accumulator(60, 121, 10);
+            QVERIFY(!WideUpperInUse());
+        }
+#else
+        QSKIP("an x86-64 check");
+#endif
     }
 
     void f0_data()
