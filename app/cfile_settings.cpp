@@ -233,10 +233,12 @@ void CFile::CheckBeforeStore(QSettings &store, settingStruct *settings, const Ke
 
 bool CFile::SaveSetting(settingStruct *settings)
 {
-    if (SaveSettingChecked(settings))
-        return true;
-    emit settingsNotSaved(m_lastError);
-    return false;
+    const bool saved = SaveSettingChecked(settings);
+    // Said once for a run of failed saves, again after one succeeded.
+    if (!saved && !m_saveFailing)
+        emit settingsNotSaved(m_lastError);
+    m_saveFailing = !saved;
+    return saved;
 }
 
 bool CFile::SaveSettingChecked(settingStruct *settings)

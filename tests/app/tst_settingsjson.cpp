@@ -372,11 +372,18 @@ private slots:
             const BlockedFolder blocked(QFileInfo(SettingsStore::Open()->fileName()).absolutePath());
             QVERIFY(blocked.Holds());
             QVERIFY(!file.SaveSetting(&s));
+            QVERIFY(!file.SaveSetting(&s));
         }
+        // Once for a run of failures.
         QCOMPARE(heard.size(), 1);
         QVERIFY(heard.first().first().toString().contains(SettingsStore::Open()->fileName()));
         QVERIFY(file.SaveSetting(&s));
         QCOMPARE(heard.size(), 1);
+        {
+            const BlockedFolder blocked(QFileInfo(SettingsStore::Open()->fileName()).absolutePath());
+            QVERIFY(!file.SaveSetting(&s));
+        }
+        QCOMPARE(heard.size(), 2);
     }
 
     void exportFailures()

@@ -389,22 +389,29 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("storeBlocked");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("truncated") << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/HomePath":)")
-                                   << false;
-        QTest::newRow("not JSON") << QByteArray("HomePath=/x") << false;
-        QTest::newRow("array") << QByteArray("[1,2,3]") << false;
-        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "{}" << false;
+                                   << false << QStringLiteral("not a settings file");
+        QTest::newRow("not JSON") << QByteArray("HomePath=/x") << false << QStringLiteral("not a settings file");
+        QTest::newRow("array") << QByteArray("[1,2,3]") << false << QStringLiteral("not a settings file");
+        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "{}" << false << QStringLiteral("more than the");
+        QTest::newRow("no appVersion") << QByteArray(R"({"settings":{"Settings/HomePath":"/imported"}})") << false
+                                       << QStringLiteral("appVersion");
+        QTest::newRow("1,500 profiles")
+            << QByteArray(R"({"settings":{"Settings/appVersion":"1.26.14","Settings/profilesCount":1500}})") << false
+            << QStringLiteral("1500 profiles");
         // A good file, but the settings store cannot be written: the import would
         // be lost at the next start.
         QTest::newRow("store cannot be written")
             << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/appVersion":"1.26.14",)"
                           R"("Settings/flagForceModeUA4Dalvier":0,"Settings/HomePath":"/imported"}})")
-            << true;
+            << true << QStringLiteral("Cannot write the settings");
     }
     void badSettingsFileChangesNothing()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, storeBlocked);
+        QFETCH(QString, reason);
         const QString path = Path(QStringLiteral("bad-settings.json"));
         WriteFile(path, content);
         settingStruct &s = Settings();
@@ -420,9 +427,102 @@ private slots:
             }
             Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
         }
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("Settings import failed.")});
+        // The message says why.
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("Settings import failed.\n")));
+        QVERIFY(TestKit::Prompts().Texts().first().contains(reason));
         QCOMPARE(s.HomePath, QStringLiteral("/keep/me"));
         QCOMPARE(s.profiles.size(), 2);
+    }
+
+    // A file from elsewhere that carries some settings: those are taken, the
+    // others keep the values of this computer, and the message names them.
+    void settingsImportOfSomeKeysSaysWhatIsKept()
+    {
+        const QString path = Path(QStringLiteral("some.json"));
+        WriteFile(path, R"({"settings":{"Settings/appVersion":"1.26.14","Settings/language":2,"Settings/modeCelsius":false,)"
+                        R"("Settings/curveColor":"blue"}})");
+        settingStruct &s = Settings();
+        s.HomePath = m_dir.path();
+        s.modeCelsius = true;
+        s.curveColor = QColor(1, 2, 3);
+        s.modeUAEnable = 0;
+        CSettings dialog(m_window.get(), &s, nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString text = TestKit::Prompts().Texts().first();
+        QVERIFY2(text.startsWith(QStringLiteral("Settings imported successfully.\nPlease, restart the application.\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("curveColor")) && text.contains(QLatin1String("HomePath")), qPrintable(text));
+        QCOMPARE(s.language, 2);
+        QCOMPARE(s.modeCelsius, false);
+        QCOMPARE(s.HomePath, m_dir.path());
+        QCOMPARE(s.curveColor, QColor(1, 2, 3));
+        QCOMPARE(s.modeUAEnable, 0);
+        QCOMPARE(s.profiles.size(), 2);
+        settingStruct restarted;
+        m_window->m_mainApp->m_file->LoadSetting(&restarted);
+        QCOMPARE(restarted.HomePath, m_dir.path());
+        QCOMPARE(restarted.language, 2);
+        QCOMPARE(restarted.modeUAEnable, 0);
+        QCOMPARE(restarted.profiles.size(), 2);
+    }
+
+    // A profiles file holds the list the settings keep: up to the most a load
+    // reads back, and no more than the settings file can hold. A longer one
+    // is refused at once and the list stays.
+    void profileImportHoldsTheCap_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("1,000 profiles") << 1000 << 8 << true << QString();
+        QTest::newRow("1,001 profiles") << 1001 << 8 << false << QStringLiteral("at most 1000");
+        QTest::newRow("400,000 empty profiles") << 400000 << 0 << false << QStringLiteral("at most 1000");
+        QTest::newRow("50,000 named profiles") << 50000 << 60 << false << QStringLiteral("at most 1000");
+        QTest::newRow("1,000 profiles past the settings file") << 1000 << 4150 << false << QStringLiteral("KB");
+    }
+    void profileImportHoldsTheCap()
+    {
+        QFETCH(int, count);
+        QFETCH(int, nameLength);
+        QFETCH(bool, taken);
+        QFETCH(QString, reason);
+        QByteArray json = "[";
+        const QByteArray name(nameLength, 'n');
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                json += ',';
+            json += nameLength == 0 ? QByteArray("{}") : "{\"name\":\"" + name + QByteArray::number(i) + "\"}";
+        }
+        json += "]";
+        const QString path = Path(QStringLiteral("many.json"));
+        WriteFile(path, json);
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        auto *list = Widget<QListWidget>(&dialog, "m_listWidgetProfiles");
+        if (taken) {
+            QCOMPARE(Settings().profiles.size(), count);
+            QCOMPARE(list->count(), count);
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            // The list is what the settings keep: a save and a restart give it back.
+            QVERIFY(m_window->m_mainApp->m_file->SaveSettingChecked(&Settings()));
+            settingStruct restarted;
+            m_window->m_mainApp->m_file->LoadSetting(&restarted);
+            QCOMPARE(restarted.profiles.size(), count);
+            return;
+        }
+        QCOMPARE(Settings().profiles.size(), 2);
+        QCOMPARE(Settings().profiles.at(0).name, QStringLiteral("Cold room"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY2(TestKit::Prompts().Texts().first().contains(reason), qPrintable(TestKit::Prompts().Texts().first()));
+        QVERIFY(TestKit::Prompts().Texts().first().contains(QLatin1String("profiles are kept")));
     }
 
     // A profile's identifier goes into the 8-byte field of a q4LcdMu header:
