@@ -150,8 +150,7 @@ public:
     QString LastError() const { return m_lastError; }
 
 signals:
-    // A save of the settings a change was followed by did not reach the store
-    // (the first of a run of failed saves).
+    // A save of the settings a change was followed by did not reach the store.
     void settingsNotSaved(const QString &reason);
 
 private:
@@ -160,6 +159,5 @@ private:
     QString m_lastError;
     QString m_loadNote;
     QString m_importNote;
-    bool m_saveFailing = false;
     StoreCheck m_storeCheck;
 };

@@ -233,12 +233,10 @@ void CFile::CheckBeforeStore(QSettings &store, settingStruct *settings, const Ke
 
 bool CFile::SaveSetting(settingStruct *settings)
 {
-    const bool saved = SaveSettingChecked(settings);
-    // Said once for a run of failed saves, again after one succeeded.
-    if (!saved && !m_saveFailing)
-        emit settingsNotSaved(m_lastError);
-    m_saveFailing = !saved;
-    return saved;
+    if (SaveSettingChecked(settings))
+        return true;
+    emit settingsNotSaved(m_lastError);
+    return false;
 }
 
 bool CFile::SaveSettingChecked(settingStruct *settings)
