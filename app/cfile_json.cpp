@@ -75,11 +75,7 @@ QVariant FromJsonAs(Kind kind, const QJsonValue &value)
     bool ok = false;
     switch (kind) {
     case Kind::Text:
-        if (value.isString())
-            return value.toString();
-        if (value.isDouble())
-            return Integral(number, -9.2e18, 9.2e18) ? QString::number(qint64(number)) : QString::number(number);
-        return QVariant();
+        return value.isString() ? QVariant(value.toString()) : QVariant();
     case Kind::Int:
     case Kind::UInt:
     case Kind::Color:

@@ -5,6 +5,7 @@
 #include "kit/readonlypath.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
+#include "app/settingsfixture.h"
 #include "loggers/q4lcdmuimage.h"
 
 #include "admin/cuseradmin.h"
@@ -469,6 +470,110 @@ private slots:
         QCOMPARE(restarted.profiles.size(), 2);
     }
 
+    // Settings files of every kind through the dialog's import: each is taken
+    // or refused within a moment, with a message, and what the record holds
+    // afterwards is what the store gives back at the next start.
+    void settingsImportCases_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("taken");
+        const QByteArray version = "\"Settings/appVersion\":\"1.26.14\"";
+        QTest::newRow("full export of another machine") << QStringLiteral("export") << QByteArray() << true;
+        QTest::newRow("another language and unit")
+            << QString() << version + ",\"Settings/language\":4,\"Settings/modeCelsius\":false" << true;
+        QTest::newRow("missing keys") << QString() << version + ",\"Settings/language\":2" << true;
+        QTest::newRow("extra keys") << QString() << version + ",\"Settings/whatever\":1,\"Else/HomePath\":\"/\"" << true;
+        QTest::newRow("wrong types")
+            << QString() << version + ",\"Settings/HomePath\":5.5e3,\"Settings/GMT\":\"x\",\"Settings/curveColor\":[1]" << true;
+        QByteArray huge = version + ",\"Settings/prodPath\":[";
+        for (int i = 0; i < 300000; ++i)
+            huge += "0,";
+        huge += "0]";
+        QTest::newRow("huge array") << QString() << huge << true;
+        QTest::newRow("deep nesting")
+            << QString() << version + ",\"Settings/prodPath\":" + QByteArray(1000, '[') + QByteArray(1000, ']') << true;
+        QTest::newRow("no appVersion") << QString() << QByteArray("\"Settings/language\":2") << false;
+        QTest::newRow("1,000 profiles") << QStringLiteral("profiles") << version + ",\"Settings/profilesCount\":1000" << true;
+        QTest::newRow("1,500 profiles") << QString() << version + ",\"Settings/profilesCount\":1500" << false;
+        QTest::newRow("400,000 profiles") << QString() << version + ",\"Settings/profilesCount\":400000" << false;
+        for (const char *kind : {"fifo", "character device", "link to /dev/zero"})
+            QTest::addRow("picture: %s", kind) << QString::fromLatin1(kind) << QByteArray() << true;
+        QTest::newRow("picture: missing file") << QStringLiteral("missing") << QByteArray() << true;
+        for (const char *kind : {"fifo", "character device", "link to /dev/zero", "oversized"})
+            QTest::addRow("chosen file: %s", kind) << QStringLiteral("file ") + QLatin1String(kind) << QByteArray() << false;
+    }
+    void settingsImportCases()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, taken);
+        const QString path = Path(QStringLiteral("case.json"));
+        const QString picture = Path(QStringLiteral("picture.png"));
+        QFile::remove(path);
+        QFile::remove(picture);
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("export")) {
+            settingStruct other = SettingsFixture::Filled();
+            other.HomePath = m_dir.path();
+            other.modeUAEnable = 0;
+            other.timeZone = QStringLiteral("Asia/Tokyo");
+            other.GMT = 0x90;
+            QVERIFY(CFile(nullptr).ExportSettingsToJson(&other, path));
+        } else if (kind.startsWith(QLatin1String("file "))) {
+            if (kind == QLatin1String("file oversized"))
+                WriteFile(path, "{}");
+            QVERIFY(TestKit::MakeHostileFile(kind.mid(5), path, &fifo));
+        } else {
+            if (kind == QLatin1String("profiles"))
+                for (int i = 0; i < 1000; ++i)
+                    settings += ",\"Settings/profileName" + QByteArray::number(i) + "\":\"P" + QByteArray::number(i) + "\"";
+            if (settings.isEmpty()) {
+                // A picture named by the file: the window shows the button at once.
+                settings = "\"Settings/appVersion\":\"1.26.14\",\"Settings/modeTemplateEnable\":1,"
+                           "\"Settings/templateButtonEnable0\":1,\"Settings/templateButtonPict0\":\""
+                           + picture.toUtf8() + "\"";
+                if (kind != QLatin1String("missing"))
+                    QVERIFY(TestKit::MakeHostileFile(kind, picture, &fifo));
+            }
+            WriteFile(path, "{\"settings\":{" + settings + "}}");
+        }
+        settingStruct &s = Settings();
+        s.HomePath = m_dir.path();
+        s.language = 3;
+        QVERIFY(m_window->m_mainApp->m_file->SaveSettingChecked(&s));
+        const settingStruct before = s;
+        CSettings dialog(m_window.get(), &s, nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        m_window->UpdateTemplateButton(-1);
+        const qint64 stall = timer.elapsed();
+        QVERIFY2(stall < 2000, qPrintable(QString::number(stall)));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString said = TestKit::Prompts().Texts().first();
+        QVERIFY2(said.startsWith(taken ? QStringLiteral("Settings imported successfully.")
+                                       : QStringLiteral("Settings import failed.\n")),
+                 qPrintable(said));
+        if (!taken)
+            QCOMPARE(SettingsFixture::Differences(before, s), QStringList{});
+        // The home folder is never lost to a file that does not carry one.
+        QCOMPARE(s.HomePath, m_dir.path());
+        settingStruct restarted;
+        m_window->m_mainApp->m_file->LoadSetting(&restarted);
+        QVERIFY2(SettingsFixture::Differences(s, restarted).isEmpty(),
+                 qPrintable(SettingsFixture::Differences(s, restarted).join(QLatin1Char('\n'))));
+        qInfo().noquote() << QStringLiteral("%1 | %2 | language %3, %4 profiles | %5 ms")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()), QString(said).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                                 .arg(restarted.language)
+                                 .arg(restarted.profiles.size())
+                                 .arg(stall);
+        s.templateButtons[0] = templateButtonStruct();
+        s.modeTemplateEnable = 0;
+        QFile::remove(picture);
+    }
+
     // A profiles file holds the list the settings keep: up to the most a load
     // reads back, and no more than the settings file can hold. A longer one
     // is refused at once and the list stays.
@@ -505,8 +610,14 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        const qint64 stall = timer.elapsed();
+        QVERIFY2(stall < 5000, qPrintable(QString::number(stall)));
         auto *list = Widget<QListWidget>(&dialog, "m_listWidgetProfiles");
+        qInfo().noquote() << QStringLiteral("%1 | %2 | %3 profiles | %4 ms")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                      TestKit::Prompts().Texts().join(QLatin1Char(' ')))
+                                 .arg(Settings().profiles.size())
+                                 .arg(stall);
         if (taken) {
             QCOMPARE(Settings().profiles.size(), count);
             QCOMPARE(list->count(), count);
