@@ -159,5 +159,7 @@ private:
     QString m_lastError;
     QString m_loadNote;
     QString m_importNote;
+    // An import loads a file's settings: it stores them itself once checked.
+    bool m_importing = false;
     StoreCheck m_storeCheck;
 };

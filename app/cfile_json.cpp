@@ -247,6 +247,7 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json, co
     }
     QStringList refused;
     QStringList unknown;
+    int taken = 0;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const QString &path = it.key();
         // Secrets stay those of this computer; a file cannot set them.
@@ -268,13 +269,29 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json, co
             continue;
         }
         store->setValue(path, value);
+        ++taken;
     }
     store->sync();
+    // The version alone sets nothing.
+    if (taken <= 1) {
+        store->clear();
+        store->sync();
+        m_lastError = tr("The file holds no setting this program reads.");
+        return false;
+    }
 
     const QString ftpPass = settings->calCertFtpPass;
     const QString templatePass = settings->templateButtonPass;
     const quint64 cryptKey = settings->cryptKey;
+    // The record is stored once, below, when every check has passed: the load
+    // of an old file's settings does not store them itself.
+    m_importing = true;
     LoadSettingToGroup(*store, settings);
+    m_importing = false;
+    // An old file numbered the languages otherwise; a language it does not
+    // carry is this computer's, in today's numbering.
+    if (!object.contains(GroupPrefix + QStringLiteral("language")))
+        settings->language = before.language;
     settings->calCertFtpPass = ftpPass;
     settings->templateButtonPass = templatePass;
     settings->cryptKey = cryptKey;

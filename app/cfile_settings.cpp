@@ -332,7 +332,8 @@ void CFile::LoadSettingToGroup(QSettings &store, settingStruct *settings)
         static const int renumbered[10] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
         if (s.language >= 0 && s.language <= 9)
             s.language = renumbered[s.language];
-        SaveSetting(settings);
+        if (!m_importing)
+            SaveSetting(settings);
     }
 
     if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))

@@ -179,6 +179,9 @@ private slots:
         QTest::newRow("absurd profile count") << QByteArray("{\"settings\": {\"Settings/appVersion\": \"1.26.14\", "
                                                             "\"Settings/profilesCount\": 2000000000}}");
         QTest::newRow("deep nesting") << QByteArray(5000, '[');
+        QTest::newRow("nothing but the version")
+            << QByteArray("{\"settings\": {\"Settings/appVersion\": \"1.26.14\", \"Settings/noSuchKey\": 1, "
+                          "\"Settings/language\": \"seven\", \"Other/x\": 2}}");
     }
 
     void badFilesChangeNothing()
@@ -296,6 +299,31 @@ private slots:
         QCOMPARE(SettingsFixture::Differences(expected, restarted), QStringList{});
         QCOMPARE(restarted.modeUAEnable, 1);
         QVERIFY(!restarted.HomePath.isEmpty());
+    }
+
+    // A file of an old version is converted as the store's reader converts,
+    // and stored only when the import is: a check that stops it leaves the
+    // store as it was. A language the file does not carry stays this one's.
+    void importOfAnOldVersionStoresNothingBeforeItIsTaken()
+    {
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSetting(&s));
+        const QByteArray old = "{\"settings\": {\"Settings/appVersion\": \"1.04.79\", \"Settings/language\": 4}}";
+        QVERIFY(!file.SettingsFromJson(&s, old, [](const settingStruct &, settingStruct *) { return false; }));
+        settingStruct stored;
+        file.LoadSetting(&stored);
+        QCOMPARE(stored.language, 5);
+        QCOMPARE(s.language, 5);
+
+        QVERIFY(file.SettingsFromJson(&s, old));
+        QCOMPARE(s.language, 1);
+        QVERIFY(file.SettingsFromJson(&s, "{\"settings\": {\"Settings/appVersion\": \"1.04.79\", "
+                                          "\"Settings/modeCelsius\": false}}"));
+        QCOMPARE(s.language, 1);
+        file.LoadSetting(&stored);
+        QCOMPARE(stored.language, 1);
+        QCOMPARE(stored.appVersion, QStringLiteral("1.26.14"));
     }
 
     // The profile list of a file is taken whole up to the most a load reads

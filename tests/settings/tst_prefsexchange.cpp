@@ -483,16 +483,18 @@ private slots:
         QTest::newRow("another language and unit")
             << QString() << version + ",\"Settings/language\":4,\"Settings/modeCelsius\":false" << true;
         QTest::newRow("missing keys") << QString() << version + ",\"Settings/language\":2" << true;
-        QTest::newRow("extra keys") << QString() << version + ",\"Settings/whatever\":1,\"Else/HomePath\":\"/\"" << true;
+        const QByteArray usable = version + ",\"Settings/language\":2";
+        QTest::newRow("extra keys") << QString() << usable + ",\"Settings/whatever\":1,\"Else/HomePath\":\"/\"" << true;
         QTest::newRow("wrong types")
-            << QString() << version + ",\"Settings/HomePath\":5.5e3,\"Settings/GMT\":\"x\",\"Settings/curveColor\":[1]" << true;
-        QByteArray huge = version + ",\"Settings/prodPath\":[";
+            << QString() << usable + ",\"Settings/HomePath\":5.5e3,\"Settings/GMT\":\"x\",\"Settings/curveColor\":[1]" << true;
+        QByteArray huge = usable + ",\"Settings/prodPath\":[";
         for (int i = 0; i < 300000; ++i)
             huge += "0,";
         huge += "0]";
         QTest::newRow("huge array") << QString() << huge << true;
         QTest::newRow("deep nesting")
-            << QString() << version + ",\"Settings/prodPath\":" + QByteArray(1000, '[') + QByteArray(1000, ']') << true;
+            << QString() << usable + ",\"Settings/prodPath\":" + QByteArray(1000, '[') + QByteArray(1000, ']') << true;
+        QTest::newRow("nothing usable") << QString() << version + ",\"Settings/whatever\":1,\"Settings/GMT\":[]" << false;
         QTest::newRow("no appVersion") << QString() << QByteArray("\"Settings/language\":2") << false;
         QTest::newRow("1,000 profiles") << QStringLiteral("profiles") << version + ",\"Settings/profilesCount\":1000" << true;
         QTest::newRow("1,500 profiles") << QString() << version + ",\"Settings/profilesCount\":1500" << false;
