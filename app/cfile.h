@@ -39,12 +39,18 @@ public:
     explicit CFile(QObject *parent);
 
     // --- settings store ---
-    void SaveSetting(settingStruct *settings);
+    // False, with LastError(), when the store could not be written; the
+    // window hears of it through settingsNotSaved.
+    bool SaveSetting(settingStruct *settings);
     void SaveSettingToGroup(QSettings &store, settingStruct *settings);
     void LoadSetting(settingStruct *settings);
     void LoadSettingToGroup(QSettings &store, settingStruct *settings);
+    // What the last LoadSetting left out of the record that the store holds
+    // (profiles past the most the program keeps); empty when nothing.
+    QString LoadNote() const { return m_loadNote; }
     // False when the store could not be written (the record itself is saved
-    // whole or not at all as far as the platform allows).
+    // whole or not at all as far as the platform allows). The caller says it:
+    // settingsNotSaved is not emitted.
     bool SaveSettingChecked(settingStruct *settings);
     // Writes one key of the record alone, where the rest of the record must
     // not reach the store yet; false when the store could not be written.
@@ -67,9 +73,18 @@ public:
     // The document the export writes; empty object when there is nothing to write.
     QJsonObject SettingsToJson(settingStruct *settings);
     // Loads a parsed settings document into the record and saves it to the
-    // store; false (record unchanged, LastError says why) when it holds no
-    // non-empty "settings" object or the store cannot be written.
+    // store. Every setting the file does not carry, or carries in a form its
+    // key cannot hold, keeps the record's value (ImportNote() names them).
+    // False (record unchanged, LastError says why) when it holds no non-empty
+    // "settings" object, no "Settings/appVersion", more profiles than the
+    // program keeps, more than the store can hold, or the store cannot be
+    // written.
     bool SettingsFromJson(settingStruct *settings, const QByteArray &json, const ImportCheck &beforeSave = {});
+    // What the last successful import kept of the record or left out of the
+    // file, in the words the window shows; empty when it took every setting.
+    QString ImportNote() const { return m_importNote; }
+    // The bytes the settings file takes with the record stored in it.
+    static qint64 StoredSize(const settingStruct &settings);
 
     // --- text and CSV export of the data table ---
     bool SaveLoggerTxtFile(const QString &path, QList<int> *selectedLoggers,
@@ -134,9 +149,17 @@ public:
     // Text of the last failure of an operation that returned false.
     QString LastError() const { return m_lastError; }
 
+signals:
+    // A save of the settings a change was followed by did not reach the store.
+    void settingsNotSaved(const QString &reason);
+
 private:
     void CheckBeforeStore(QSettings &store, settingStruct *settings, const SettingsKeys::Key *only = nullptr);
 
     QString m_lastError;
+    QString m_loadNote;
+    QString m_importNote;
+    // An import loads a file's settings: it stores them itself once checked.
+    bool m_importing = false;
     StoreCheck m_storeCheck;
 };

@@ -8,8 +8,10 @@
 #include "shared/version.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 using SettingsKeys::Key;
 using SettingsKeys::Load;
@@ -18,7 +20,6 @@ namespace {
 
 const QString Group = QStringLiteral("Settings");
 constexpr double DefaultActivationEnergy = 83.1447;
-constexpr int MaxProfiles = 1000;
 
 QString Indexed(const char *name, int index)
 {
@@ -116,9 +117,9 @@ void LoadProfiles(QSettings &store, settingStruct &s)
     s.profiles.clear();
     if (!store.contains(QStringLiteral("profilesCount")))
         return;
-    // A damaged store or an imported file may claim any count; reading billions
-    // of empty profiles would exhaust memory, so the list is bounded.
-    const int count = qMin(store.value(QStringLiteral("profilesCount")).toInt(), MaxProfiles);
+    // A damaged store may claim any count; reading billions of empty profiles
+    // would exhaust memory, so the list is bounded.
+    const int count = qMin(store.value(QStringLiteral("profilesCount")).toInt(), SettingsStore::MostProfiles);
     for (int i = 0; i < count; ++i) {
         profileStruct profile;
         profile.name = store.value(Indexed("profileName", i)).toString();
@@ -230,12 +231,12 @@ void CFile::CheckBeforeStore(QSettings &store, settingStruct *settings, const Ke
     only->set(*settings, only->get(record));
 }
 
-void CFile::SaveSetting(settingStruct *settings)
+bool CFile::SaveSetting(settingStruct *settings)
 {
-    auto store = SettingsStore::Open();
-    CheckBeforeStore(*store, settings);
-    SaveSettingToGroup(*store, settings);
-    SettingsStore::Sync(store.get());
+    if (SaveSettingChecked(settings))
+        return true;
+    emit settingsNotSaved(m_lastError);
+    return false;
 }
 
 bool CFile::SaveSettingChecked(settingStruct *settings)
@@ -247,6 +248,18 @@ bool CFile::SaveSettingChecked(settingStruct *settings)
         return true;
     m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
     return false;
+}
+
+qint64 CFile::StoredSize(const settingStruct &settings)
+{
+    const QTemporaryDir scratch;
+    settingStruct record = settings;
+    {
+        QSettings store(scratch.filePath(QStringLiteral("size.ini")), QSettings::IniFormat);
+        CFile(nullptr).SaveSettingToGroup(store, &record);
+        store.sync();
+    }
+    return QFileInfo(scratch.filePath(QStringLiteral("size.ini"))).size();
 }
 
 bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
@@ -287,6 +300,15 @@ void CFile::LoadSetting(settingStruct *settings)
 {
     auto store = SettingsStore::Open();
     LoadSettingToGroup(*store, settings);
+    // The store of an earlier version may hold more profiles than are read:
+    // the next save keeps only those, and the user hears of it first.
+    m_loadNote.clear();
+    const qint64 stored = store->value(Group + QStringLiteral("/profilesCount")).toLongLong();
+    if (!settings->appVersion.isEmpty() && stored > settings->profiles.size())
+        m_loadNote = tr("The settings hold %1 profiles; the program keeps the first %2, and the next save of the "
+                        "settings keeps only those.")
+                         .arg(stored)
+                         .arg(settings->profiles.size());
     if (settings->modeUAEnable == 0)
         settings->modeRemoteFilePathUA = 0;
 }
@@ -310,7 +332,8 @@ void CFile::LoadSettingToGroup(QSettings &store, settingStruct *settings)
         static const int renumbered[10] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
         if (s.language >= 0 && s.language <= 9)
             s.language = renumbered[s.language];
-        SaveSetting(settings);
+        if (!m_importing)
+            SaveSetting(settings);
     }
 
     if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))

@@ -7,6 +7,8 @@
 #include "shared/mainwindowlink.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 QString CMainApp::LoggerWriteRefusal(quint64 recordId) const
 {
@@ -40,6 +42,14 @@ QString CMainApp::LoggerBusyRefusal() const
 
 QString CMainApp::WriteRefusal(const QString &path) const
 {
+    // Names made in an empty home folder lie in the file system's root, or
+    // with no folder at all wherever the program was started: no file goes
+    // there.
+    const QFileInfo file(path);
+    if (path.isEmpty() || file.isRelative() || file.absolutePath() == QDir::rootPath())
+        return QCoreApplication::translate("MainWindow", "%1 lies in no folder for files: choose the home folder in "
+                                                         "the preferences.")
+            .arg(QDir::toNativeSeparators(path));
     return WriteGuard::FileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
 }
 

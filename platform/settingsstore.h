@@ -9,6 +9,9 @@ namespace SettingsStore {
 // The most a settings file can hold: every key with thirty template buttons and
 // many profiles takes a few hundred kilobytes.
 constexpr qint64 LargestFile = 4 * 1024 * 1024;
+// The most profiles the settings hold: what loads, imports and the profile
+// list take alike.
+constexpr int MostProfiles = 1000;
 
 // Organisation "Vexlo", application "VexloManager", native format, user scope.
 // The store's files are read as the program reads every file it is given: one

@@ -10,6 +10,7 @@
 #include "platform/devicefile.h"
 #include "platform/prompter.h"
 #include "platform/savedfile.h"
+#include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
 #include "shared/profileid.h"
 #include "shared/settingstruct.h"
@@ -17,12 +18,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -211,12 +213,30 @@ void CSettings::on_m_pushButtonProfileImportAll_clicked()
         Message(tr("%1 holds no list of profiles; the profiles are kept.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QList<profileStruct> profiles;
     const QJsonArray array = document.array();
+    // The list holds what the settings store keeps and a load reads back.
+    const qsizetype count = std::count_if(array.begin(), array.end(), [](const QJsonValue &v) { return v.isObject(); });
+    if (count > SettingsStore::MostProfiles) {
+        Message(tr("%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(count)
+                    .arg(SettingsStore::MostProfiles));
+        return;
+    }
+    settingStruct trial = *m_settings;
+    trial.profiles.clear();
     for (const QJsonValue &value : array)
         if (value.isObject())
-            profiles.append(Json2Profile(value.toObject()));
-    m_settings->profiles = profiles;
+            trial.profiles.append(Json2Profile(value.toObject()));
+    if (const qint64 size = CFile::StoredSize(trial); size > SettingsStore::LargestFile) {
+        Message(tr("The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. "
+                   "The profiles are kept.")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg((size + 1023) / 1024)
+                    .arg(SettingsStore::LargestFile / 1024));
+        return;
+    }
+    m_settings->profiles = trial.profiles;
     UpdateProfiles(-1);
 }
 
@@ -263,13 +283,13 @@ void CSettings::on_m_pushButtonSettingsImport_clicked()
         audited = true;
         return true;
     };
-    const bool done = files && QFileInfo(path).size() <= MaxExchangeFileSize
-                      && files->ImportSettingsFromJson(m_settings, path, audit);
+    const bool done = files && files->ImportSettingsFromJson(m_settings, path, audit);
     if (!done) {
         // The changes were audited, but the store kept the settings as they were.
         if (audited)
             app->AuditLine(QStringLiteral("Settings import failed: ") + path);
-        Message(tr("Settings import failed."));
+        const QString reason = files ? files->LastError() : QString();
+        Message(tr("Settings import failed.") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return;
     }
     // The imported zone, start delay, PDF options, calibration flags and MKT
@@ -277,5 +297,8 @@ void CSettings::on_m_pushButtonSettingsImport_clicked()
     LoadConstructionControls();
     UpdateControls();
     PlotRefresh();
-    Message(tr("Settings imported successfully.") + QStringLiteral("\n") + tr("Please, restart the application."));
+    // What the file did not set is said: it keeps this computer's values.
+    const QString note = files->ImportNote();
+    Message(tr("Settings imported successfully.") + QStringLiteral("\n") + tr("Please, restart the application.")
+            + (note.isEmpty() ? QString() : QStringLiteral("\n") + note));
 }

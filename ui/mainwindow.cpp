@@ -71,6 +71,13 @@ MainWindow::MainWindow(QWidget *parent)
     m_mainApp = new CMainApp(this);
     // The settings as loaded: a file left aside leaves the defaults.
     const QString settingsRefusal = SettingsStore::Refusal();
+    const QString settingsLoadNote = m_mainApp->m_file ? m_mainApp->m_file->LoadNote() : QString();
+    // A save that does not reach the store stays on show: what was changed
+    // since is lost at the next start.
+    if (m_mainApp->m_file)
+        connect(m_mainApp->m_file, &CFile::settingsNotSaved, this, [this](const QString &reason) {
+            ShowFailure(tr("The settings could not be saved: %1").arg(reason));
+        });
     m_passwordRequest.Bind(m_mainApp);
     UpdateWindowTitle();
     ui->m_tabWidget->setTabVisible(ui->m_tabWidget->indexOf(ui->m_tabInventory), false);
@@ -163,6 +170,8 @@ MainWindow::MainWindow(QWidget *parent)
     SetUpHomePage();
     if (!settingsRefusal.isEmpty())
         ShowFailure(tr("The settings were not read; the program uses the default settings: %1").arg(settingsRefusal));
+    else if (!settingsLoadNote.isEmpty())
+        ShowFailure(settingsLoadNote);
     PlaceInScreen();
 }
 
@@ -297,8 +306,7 @@ void MainWindow::RestoreDefaults()
     delete dialog;
 }
 
-void MainWindow::SaveSettings()
+bool MainWindow::SaveSettings()
 {
-    if (m_mainApp && m_mainApp->m_file)
-        m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
+    return m_mainApp && m_mainApp->m_file && m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
 }

@@ -544,7 +544,8 @@ private:
     bool LocalHomeUrl(QUrl *address);
     void SetUpHomeOffline(QWebEnginePage *page, const QUrl &url);
     void RestoreDefaults();
-    void SaveSettings();
+    // False when the store was not written (the window shows why).
+    bool SaveSettings();
     // After the preferences dialog, whose changes are made in place: they
     // stand only for the user who opened it, and the users folder only for
     // an administrator; otherwise the record goes back to before.

@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "documents/cpass.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/devicefile.h"
 #include "platform/prompter.h"
 #include "shared/simplecrypt.h"
 #include "shared/version.h"
@@ -18,6 +19,21 @@
 namespace {
 
 constexpr int TemplateButtonCount = 30;
+// A button's picture is an icon of 80 by 80 pixels; a larger file is no such
+// picture and is not read.
+constexpr qint64 LargestButtonPicture = 16 * 1024 * 1024;
+
+// The picture read as the program reads every file it is given: a FIFO, a
+// device or a link to one never holds the window (the settings name the file,
+// and they may come from another computer).
+QPixmap ButtonPicture(const QString &path)
+{
+    QByteArray bytes;
+    QPixmap picture;
+    if (DeviceFile::ReadCapped(path, LargestButtonPicture, DeviceFile::Links::Follow, &bytes))
+        picture.loadFromData(bytes);
+    return picture;
+}
 
 // Production steps a template button switches off: it only configures.
 constexpr quint32 TemplateClearedSteps =
@@ -67,7 +83,7 @@ void MainWindow::UpdateTemplateButton(int index)
         label->setText(record.text);
         if (!record.picture.isEmpty()) {
             // A missing or unreadable picture gives an empty icon.
-            const QPixmap picture(record.picture);
+            const QPixmap picture = ButtonPicture(record.picture);
             button->setIconSize(QSize(80, 80));
             button->setIcon(record.enable != 0 && !picture.isNull() ? QIcon(picture) : QIcon());
         }

@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QJsonObject>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -118,11 +120,13 @@ private slots:
         expected.calCertFtpPass = QStringLiteral("this machine");
         expected.templateButtonPass = QStringLiteral("this lock");
         expected.filePathUACreated = QStringLiteral("/this/folder");
-        // The legend rectangle has no JSON form and comes back empty.
-        expected.plotLegendPosition = QRectF();
+        // The legend rectangle has no JSON form: the one of this computer stays.
+        expected.plotLegendPosition = settingStruct().plotLegendPosition;
         QCOMPARE(SettingsFixture::Differences(expected, target), QStringList{});
-        QCOMPARE(target.plotLegendPosition, QRectF());
-        QCOMPARE(target.plotLegendPositionCurrent, QRectF());
+        QCOMPARE(target.plotLegendPosition, settingStruct().plotLegendPosition);
+        QCOMPARE(target.plotLegendPositionCurrent, settingStruct().plotLegendPosition);
+        // A full export leaves nothing of this computer's to name.
+        QCOMPARE(file.ImportNote(), QString());
 
         // The import is saved to the program's store.
         settingStruct reloaded;
@@ -162,6 +166,22 @@ private slots:
         QTest::newRow("no settings") << QByteArray("{\"format\": \"VexloSettings\"}");
         QTest::newRow("truncated") << QByteArray("{\"settings\": {\"Settings/appVersion\": \"1.2");
         QTest::newRow("not json") << QByteArray("\x00\x01garbage", 9);
+        // The store's reader takes nothing without a version.
+        QTest::newRow("no appVersion") << QByteArray("{\"settings\": {\"Settings/language\": 1, \"Other/x\": 2}}");
+        QTest::newRow("empty appVersion") << QByteArray("{\"settings\": {\"Settings/appVersion\": \"\", "
+                                                        "\"Settings/language\": 1}}");
+        QTest::newRow("appVersion a number") << QByteArray("{\"settings\": {\"Settings/appVersion\": 12}}");
+        // More profiles than a load reads back would be lost at the next start.
+        QTest::newRow("1500 profiles") << QByteArray("{\"settings\": {\"Settings/appVersion\": \"1.26.14\", "
+                                                     "\"Settings/profilesCount\": 1500}}");
+        QTest::newRow("1500 profiles as text") << QByteArray("{\"settings\": {\"Settings/appVersion\": \"1.26.14\", "
+                                                             "\"Settings/profilesCount\": \"1500\"}}");
+        QTest::newRow("absurd profile count") << QByteArray("{\"settings\": {\"Settings/appVersion\": \"1.26.14\", "
+                                                            "\"Settings/profilesCount\": 2000000000}}");
+        QTest::newRow("deep nesting") << QByteArray(5000, '[');
+        QTest::newRow("nothing but the version")
+            << QByteArray("{\"settings\": {\"Settings/appVersion\": \"1.26.14\", \"Settings/noSuchKey\": 1, "
+                          "\"Settings/language\": \"seven\", \"Other/x\": 2}}");
     }
 
     void badFilesChangeNothing()
@@ -203,15 +223,12 @@ private slots:
     void importRules()
     {
         CFile file(nullptr);
-        // No appVersion: a success that changes nothing but appVersion and the UA folder rule.
+        // No appVersion: refused, and the reason says so.
         settingStruct s = SettingsFixture::Filled();
-        s.modeUAEnable = 0;
-        s.modeRemoteFilePathUA = 1;
-        QVERIFY(file.ImportSettingsFromJson(&s, WriteFile(QStringLiteral("nover.json"),
-                                                          "{\"settings\": {\"Settings/language\": 1, \"Other/x\": 2}}")));
+        QVERIFY(!file.ImportSettingsFromJson(&s, WriteFile(QStringLiteral("nover.json"),
+                                                           "{\"settings\": {\"Settings/language\": 1}}")));
+        QVERIFY(file.LastError().contains(QLatin1String("appVersion")));
         QCOMPARE(s.language, 5);
-        QCOMPARE(s.modeRemoteFilePathUA, 0);
-        QCOMPARE(s.appVersion, QStringLiteral("1.26.14"));
 
         // Fractional and whole numbers, booleans as numbers, a negative colour.
         settingStruct t;
@@ -224,18 +241,171 @@ private slots:
         QCOMPARE(t.calRepStability, 2.0);
         QCOMPARE(t.modeCelsius, true);
         QCOMPARE(t.curveColor, QColor(0, 0, 255));
-        QCOMPARE(t.plotLegendPosition, QRectF());
+        QCOMPARE(t.plotLegendPosition, settingStruct().plotLegendPosition);
     }
 
-    void importOfAnAbsurdProfileCountIsBounded()
+    // What a file does not carry, or carries in a form its key cannot hold,
+    // keeps the value of this computer, in the record, in the store and after
+    // a restart; the import names what it kept.
+    void importKeepsWhatTheFileDoesNotCarry_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("noted");
+        const QByteArray head = "\"Settings/appVersion\": \"1.26.14\", \"Settings/language\": 7, "
+                                "\"Settings/modeCelsius\": false";
+        QTest::newRow("missing keys") << head << QStringList{QStringLiteral("HomePath"), QStringLiteral("timeZone")};
+        QTest::newRow("extra keys")
+            << head + ", \"Settings/noSuchKey\": 1, \"Other/HomePath\": \"/x\", \"Settings/profileName5000\": \"P\", "
+                      "\"Settings/templateButtonText30\": \"B\""
+            << QStringList{QStringLiteral("Settings/noSuchKey"), QStringLiteral("Other/HomePath"),
+                           QStringLiteral("Settings/profileName5000"), QStringLiteral("Settings/templateButtonText30")};
+        QTest::newRow("wrong types")
+            << head + ", \"Settings/HomePath\": [\"/a\"], \"Settings/GMT\": \"east\", \"Settings/curveColor\": {}, "
+                      "\"Settings/showTitle\": \"maybe\", \"Settings/mktActivationEvergy\": null, "
+                      "\"Settings/textSize\": 1e40, \"Settings/modeUAEnable\": 0.5, \"Settings/timeZone\": true"
+            << QStringList{QStringLiteral("HomePath"), QStringLiteral("GMT"), QStringLiteral("curveColor"),
+                           QStringLiteral("showTitle"), QStringLiteral("mktActivationEvergy"),
+                           QStringLiteral("textSize"), QStringLiteral("modeUAEnable"), QStringLiteral("timeZone")};
+        QByteArray huge = head + ", \"Settings/prodPath\": [";
+        for (int i = 0; i < 200000; ++i)
+            huge += "1,";
+        huge += "1], \"Settings/CalHomePath\": ";
+        huge += QByteArray(200, '[') + QByteArray(200, ']');
+        QTest::newRow("huge array and deep nesting") << huge
+                                                     << QStringList{QStringLiteral("prodPath"), QStringLiteral("CalHomePath")};
+        QTest::newRow("profiles without a count")
+            << head + ", \"Settings/profileName0\": \"Intruder\"" << QStringList{QStringLiteral("HomePath")};
+    }
+
+    void importKeepsWhatTheFileDoesNotCarry()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, noted);
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        file.SaveSetting(&s);
+        const QString path = WriteFile(QStringLiteral("part.json"), "{\"settings\": {" + settings + "}}");
+        QVERIFY2(file.ImportSettingsFromJson(&s, path), qPrintable(file.LastError()));
+        settingStruct expected = SettingsFixture::Filled();
+        expected.language = 7;
+        expected.modeCelsius = false;
+        QCOMPARE(SettingsFixture::Differences(expected, s), QStringList{});
+        QCOMPARE(s.plotLegendPosition, expected.plotLegendPosition);
+        for (const QString &name : noted)
+            QVERIFY2(file.ImportNote().contains(name), qPrintable(file.ImportNote()));
+
+        settingStruct restarted;
+        file.LoadSetting(&restarted);
+        QCOMPARE(SettingsFixture::Differences(expected, restarted), QStringList{});
+        QCOMPARE(restarted.modeUAEnable, 1);
+        QVERIFY(!restarted.HomePath.isEmpty());
+    }
+
+    // A file of an old version is converted as the store's reader converts,
+    // and stored only when the import is: a check that stops it leaves the
+    // store as it was. A language the file does not carry stays this one's.
+    void importOfAnOldVersionStoresNothingBeforeItIsTaken()
     {
         CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSetting(&s));
+        const QByteArray old = "{\"settings\": {\"Settings/appVersion\": \"1.04.79\", \"Settings/language\": 4}}";
+        QVERIFY(!file.SettingsFromJson(&s, old, [](const settingStruct &, settingStruct *) { return false; }));
+        settingStruct stored;
+        file.LoadSetting(&stored);
+        QCOMPARE(stored.language, 5);
+        QCOMPARE(s.language, 5);
+
+        QVERIFY(file.SettingsFromJson(&s, old));
+        QCOMPARE(s.language, 1);
+        QVERIFY(file.SettingsFromJson(&s, "{\"settings\": {\"Settings/appVersion\": \"1.04.79\", "
+                                          "\"Settings/modeCelsius\": false}}"));
+        QCOMPARE(s.language, 1);
+        file.LoadSetting(&stored);
+        QCOMPARE(stored.language, 1);
+        QCOMPARE(stored.appVersion, QStringLiteral("1.26.14"));
+    }
+
+    // The profile list of a file is taken whole up to the most a load reads
+    // back; the store holds all of them after a restart.
+    void importOfProfilesUpToTheMost()
+    {
+        CFile file(nullptr);
+        QJsonObject values{{QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.14")},
+                           {QStringLiteral("Settings/profilesCount"), 1000}};
+        for (int i = 0; i < 1000; ++i)
+            values.insert(QStringLiteral("Settings/profileName%1").arg(i), QStringLiteral("P%1").arg(i));
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SettingsFromJson(&s, QJsonDocument(QJsonObject{{QStringLiteral("settings"), values}}).toJson()));
+        QCOMPARE(s.profiles.size(), 1000);
+        settingStruct restarted;
+        file.LoadSetting(&restarted);
+        QCOMPARE(restarted.profiles.size(), 1000);
+        QCOMPARE(restarted.profiles.last().name, QStringLiteral("P999"));
+        QCOMPARE(file.LoadNote(), QString());
+
+        // One more is refused, and the thousand stay.
+        values.insert(QStringLiteral("Settings/profilesCount"), 1001);
+        QVERIFY(!file.SettingsFromJson(&s, QJsonDocument(QJsonObject{{QStringLiteral("settings"), values}}).toJson()));
+        QVERIFY(file.LastError().contains(QLatin1String("1001")));
+        QCOMPARE(s.profiles.size(), 1000);
+    }
+
+    // Settings the store's file could not hold are refused before anything
+    // is stored: every later save would fail.
+    void importPastTheStoreSizeIsRefused()
+    {
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSetting(&s));
+        QJsonObject values{{QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.14")},
+                           {QStringLiteral("Settings/profilesCount"), 1000}};
+        const QString name(5000, QLatin1Char('n'));
+        for (int i = 0; i < 1000; ++i)
+            values.insert(QStringLiteral("Settings/profileName%1").arg(i), name);
+        QVERIFY(!file.SettingsFromJson(&s, QJsonDocument(QJsonObject{{QStringLiteral("settings"), values}}).toJson()));
+        QVERIFY2(file.LastError().contains(QLatin1String("KB")), qPrintable(file.LastError()));
+        QCOMPARE(SettingsFixture::Differences(SettingsFixture::Filled(), s), QStringList{});
+        settingStruct restarted;
+        file.LoadSetting(&restarted);
+        QCOMPARE(restarted.profiles.size(), 2);
+    }
+
+    // A store an earlier version filled past the most profiles a load reads
+    // says what it keeps before a save drops the rest.
+    void loadOfMoreProfilesThanKeptSaysSo()
+    {
+        {
+            auto store = SettingsStore::Open();
+            store->setValue(QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.14"));
+            store->setValue(QStringLiteral("Settings/profilesCount"), 1500);
+            for (int i = 0; i < 1500; ++i)
+                store->setValue(QStringLiteral("Settings/profileName%1").arg(i), QStringLiteral("P%1").arg(i));
+        }
+        CFile file(nullptr);
         settingStruct s;
-        QVERIFY(file.ImportSettingsFromJson(&s, WriteFile(QStringLiteral("count.json"), "{\"settings\": {\n"
-            "            \"Settings/appVersion\": \"1.26.14\", \"Settings/flagForceModeUA4Dalvier\": 0,\n"
-            "            \"Settings/profilesCount\": 2000000000, \"Settings/profileName0\": \"Frozen\"}}")));
-        QVERIFY(s.profiles.size() <= 1000);
-        QCOMPARE(s.profiles.value(0).name, QStringLiteral("Frozen"));
+        file.LoadSetting(&s);
+        QCOMPARE(s.profiles.size(), 1000);
+        QVERIFY2(file.LoadNote().contains(QLatin1String("1500")) && file.LoadNote().contains(QLatin1String("1000")),
+                 qPrintable(file.LoadNote()));
+    }
+
+    // Every save of the record that does not reach the store is heard of.
+    void failedSaveIsHeard()
+    {
+        CFile file(nullptr);
+        QSignalSpy heard(&file, &CFile::settingsNotSaved);
+        settingStruct s = SettingsFixture::Filled();
+        {
+            const BlockedFolder blocked(QFileInfo(SettingsStore::Open()->fileName()).absolutePath());
+            QVERIFY(blocked.Holds());
+            QVERIFY(!file.SaveSetting(&s));
+            QVERIFY(!file.SaveSetting(&s));
+        }
+        QCOMPARE(heard.size(), 2);
+        QVERIFY(heard.first().first().toString().contains(SettingsStore::Open()->fileName()));
+        QVERIFY(file.SaveSetting(&s));
+        QCOMPARE(heard.size(), 2);
     }
 
     void exportFailures()

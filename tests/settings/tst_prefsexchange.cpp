@@ -5,6 +5,7 @@
 #include "kit/readonlypath.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
+#include "app/settingsfixture.h"
 #include "loggers/q4lcdmuimage.h"
 
 #include "admin/cuseradmin.h"
@@ -389,22 +390,29 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("storeBlocked");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("truncated") << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/HomePath":)")
-                                   << false;
-        QTest::newRow("not JSON") << QByteArray("HomePath=/x") << false;
-        QTest::newRow("array") << QByteArray("[1,2,3]") << false;
-        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "{}" << false;
+                                   << false << QStringLiteral("not a settings file");
+        QTest::newRow("not JSON") << QByteArray("HomePath=/x") << false << QStringLiteral("not a settings file");
+        QTest::newRow("array") << QByteArray("[1,2,3]") << false << QStringLiteral("not a settings file");
+        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "{}" << false << QStringLiteral("more than the");
+        QTest::newRow("no appVersion") << QByteArray(R"({"settings":{"Settings/HomePath":"/imported"}})") << false
+                                       << QStringLiteral("appVersion");
+        QTest::newRow("1,500 profiles")
+            << QByteArray(R"({"settings":{"Settings/appVersion":"1.26.14","Settings/profilesCount":1500}})") << false
+            << QStringLiteral("1500 profiles");
         // A good file, but the settings store cannot be written: the import would
         // be lost at the next start.
         QTest::newRow("store cannot be written")
             << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/appVersion":"1.26.14",)"
                           R"("Settings/flagForceModeUA4Dalvier":0,"Settings/HomePath":"/imported"}})")
-            << true;
+            << true << QStringLiteral("Cannot write the settings");
     }
     void badSettingsFileChangesNothing()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, storeBlocked);
+        QFETCH(QString, reason);
         const QString path = Path(QStringLiteral("bad-settings.json"));
         WriteFile(path, content);
         settingStruct &s = Settings();
@@ -420,9 +428,214 @@ private slots:
             }
             Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
         }
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("Settings import failed.")});
+        // The message says why.
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("Settings import failed.\n")));
+        QVERIFY(TestKit::Prompts().Texts().first().contains(reason));
         QCOMPARE(s.HomePath, QStringLiteral("/keep/me"));
         QCOMPARE(s.profiles.size(), 2);
+    }
+
+    // A file from elsewhere that carries some settings: those are taken, the
+    // others keep the values of this computer, and the message names them.
+    void settingsImportOfSomeKeysSaysWhatIsKept()
+    {
+        const QString path = Path(QStringLiteral("some.json"));
+        WriteFile(path, R"({"settings":{"Settings/appVersion":"1.26.14","Settings/language":2,"Settings/modeCelsius":false,)"
+                        R"("Settings/curveColor":"blue"}})");
+        settingStruct &s = Settings();
+        s.HomePath = m_dir.path();
+        s.modeCelsius = true;
+        s.curveColor = QColor(1, 2, 3);
+        s.modeUAEnable = 0;
+        CSettings dialog(m_window.get(), &s, nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString text = TestKit::Prompts().Texts().first();
+        QVERIFY2(text.startsWith(QStringLiteral("Settings imported successfully.\nPlease, restart the application.\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("curveColor")) && text.contains(QLatin1String("HomePath")), qPrintable(text));
+        QCOMPARE(s.language, 2);
+        QCOMPARE(s.modeCelsius, false);
+        QCOMPARE(s.HomePath, m_dir.path());
+        QCOMPARE(s.curveColor, QColor(1, 2, 3));
+        QCOMPARE(s.modeUAEnable, 0);
+        QCOMPARE(s.profiles.size(), 2);
+        settingStruct restarted;
+        m_window->m_mainApp->m_file->LoadSetting(&restarted);
+        QCOMPARE(restarted.HomePath, m_dir.path());
+        QCOMPARE(restarted.language, 2);
+        QCOMPARE(restarted.modeUAEnable, 0);
+        QCOMPARE(restarted.profiles.size(), 2);
+    }
+
+    // Settings files of every kind through the dialog's import: each is taken
+    // or refused within a moment, with a message, and what the record holds
+    // afterwards is what the store gives back at the next start.
+    void settingsImportCases_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("taken");
+        const QByteArray version = "\"Settings/appVersion\":\"1.26.14\"";
+        QTest::newRow("full export of another machine") << QStringLiteral("export") << QByteArray() << true;
+        QTest::newRow("another language and unit")
+            << QString() << version + ",\"Settings/language\":4,\"Settings/modeCelsius\":false" << true;
+        QTest::newRow("missing keys") << QString() << version + ",\"Settings/language\":2" << true;
+        const QByteArray usable = version + ",\"Settings/language\":2";
+        QTest::newRow("extra keys") << QString() << usable + ",\"Settings/whatever\":1,\"Else/HomePath\":\"/\"" << true;
+        QTest::newRow("wrong types")
+            << QString() << usable + ",\"Settings/HomePath\":5.5e3,\"Settings/GMT\":\"x\",\"Settings/curveColor\":[1]" << true;
+        QByteArray huge = usable + ",\"Settings/prodPath\":[";
+        for (int i = 0; i < 300000; ++i)
+            huge += "0,";
+        huge += "0]";
+        QTest::newRow("huge array") << QString() << huge << true;
+        QTest::newRow("deep nesting")
+            << QString() << usable + ",\"Settings/prodPath\":" + QByteArray(1000, '[') + QByteArray(1000, ']') << true;
+        QTest::newRow("nothing usable") << QString() << version + ",\"Settings/whatever\":1,\"Settings/GMT\":[]" << false;
+        QTest::newRow("no appVersion") << QString() << QByteArray("\"Settings/language\":2") << false;
+        QTest::newRow("1,000 profiles") << QStringLiteral("profiles") << version + ",\"Settings/profilesCount\":1000" << true;
+        QTest::newRow("1,500 profiles") << QString() << version + ",\"Settings/profilesCount\":1500" << false;
+        QTest::newRow("400,000 profiles") << QString() << version + ",\"Settings/profilesCount\":400000" << false;
+        for (const char *kind : {"fifo", "character device", "link to /dev/zero"})
+            QTest::addRow("picture: %s", kind) << QString::fromLatin1(kind) << QByteArray() << true;
+        QTest::newRow("picture: missing file") << QStringLiteral("missing") << QByteArray() << true;
+        for (const char *kind : {"fifo", "character device", "link to /dev/zero", "oversized"})
+            QTest::addRow("chosen file: %s", kind) << QStringLiteral("file ") + QLatin1String(kind) << QByteArray() << false;
+    }
+    void settingsImportCases()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, taken);
+        const QString path = Path(QStringLiteral("case.json"));
+        const QString picture = Path(QStringLiteral("picture.png"));
+        QFile::remove(path);
+        QFile::remove(picture);
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("export")) {
+            settingStruct other = SettingsFixture::Filled();
+            other.HomePath = m_dir.path();
+            other.modeUAEnable = 0;
+            other.timeZone = QStringLiteral("Asia/Tokyo");
+            other.GMT = 0x90;
+            QVERIFY(CFile(nullptr).ExportSettingsToJson(&other, path));
+        } else if (kind.startsWith(QLatin1String("file "))) {
+            if (kind == QLatin1String("file oversized"))
+                WriteFile(path, "{}");
+            QVERIFY(TestKit::MakeHostileFile(kind.mid(5), path, &fifo));
+        } else {
+            if (kind == QLatin1String("profiles"))
+                for (int i = 0; i < 1000; ++i)
+                    settings += ",\"Settings/profileName" + QByteArray::number(i) + "\":\"P" + QByteArray::number(i) + "\"";
+            if (settings.isEmpty()) {
+                // A picture named by the file: the window shows the button at once.
+                settings = "\"Settings/appVersion\":\"1.26.14\",\"Settings/modeTemplateEnable\":1,"
+                           "\"Settings/templateButtonEnable0\":1,\"Settings/templateButtonPict0\":\""
+                           + picture.toUtf8() + "\"";
+                if (kind != QLatin1String("missing"))
+                    QVERIFY(TestKit::MakeHostileFile(kind, picture, &fifo));
+            }
+            WriteFile(path, "{\"settings\":{" + settings + "}}");
+        }
+        settingStruct &s = Settings();
+        s.HomePath = m_dir.path();
+        s.language = 3;
+        QVERIFY(m_window->m_mainApp->m_file->SaveSettingChecked(&s));
+        const settingStruct before = s;
+        CSettings dialog(m_window.get(), &s, nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        m_window->UpdateTemplateButton(-1);
+        const qint64 stall = timer.elapsed();
+        QVERIFY2(stall < 2000, qPrintable(QString::number(stall)));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString said = TestKit::Prompts().Texts().first();
+        QVERIFY2(said.startsWith(taken ? QStringLiteral("Settings imported successfully.")
+                                       : QStringLiteral("Settings import failed.\n")),
+                 qPrintable(said));
+        if (!taken)
+            QCOMPARE(SettingsFixture::Differences(before, s), QStringList{});
+        // The home folder is never lost to a file that does not carry one.
+        QCOMPARE(s.HomePath, m_dir.path());
+        settingStruct restarted;
+        m_window->m_mainApp->m_file->LoadSetting(&restarted);
+        QVERIFY2(SettingsFixture::Differences(s, restarted).isEmpty(),
+                 qPrintable(SettingsFixture::Differences(s, restarted).join(QLatin1Char('\n'))));
+        qInfo().noquote() << QStringLiteral("%1 | %2 | language %3, %4 profiles | %5 ms")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()), QString(said).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                                 .arg(restarted.language)
+                                 .arg(restarted.profiles.size())
+                                 .arg(stall);
+        s.templateButtons[0] = templateButtonStruct();
+        s.modeTemplateEnable = 0;
+        QFile::remove(picture);
+    }
+
+    // A profiles file holds the list the settings keep: up to the most a load
+    // reads back, and no more than the settings file can hold. A longer one
+    // is refused at once and the list stays.
+    void profileImportHoldsTheCap_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("1,000 profiles") << 1000 << 8 << true << QString();
+        QTest::newRow("1,001 profiles") << 1001 << 8 << false << QStringLiteral("at most 1000");
+        QTest::newRow("400,000 empty profiles") << 400000 << 0 << false << QStringLiteral("at most 1000");
+        QTest::newRow("50,000 named profiles") << 50000 << 60 << false << QStringLiteral("at most 1000");
+        QTest::newRow("1,000 profiles past the settings file") << 1000 << 4150 << false << QStringLiteral("KB");
+    }
+    void profileImportHoldsTheCap()
+    {
+        QFETCH(int, count);
+        QFETCH(int, nameLength);
+        QFETCH(bool, taken);
+        QFETCH(QString, reason);
+        QByteArray json = "[";
+        const QByteArray name(nameLength, 'n');
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                json += ',';
+            json += nameLength == 0 ? QByteArray("{}") : "{\"name\":\"" + name + QByteArray::number(i) + "\"}";
+        }
+        json += "]";
+        const QString path = Path(QStringLiteral("many.json"));
+        WriteFile(path, json);
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
+        const qint64 stall = timer.elapsed();
+        QVERIFY2(stall < 5000, qPrintable(QString::number(stall)));
+        auto *list = Widget<QListWidget>(&dialog, "m_listWidgetProfiles");
+        qInfo().noquote() << QStringLiteral("%1 | %2 | %3 profiles | %4 ms")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                      TestKit::Prompts().Texts().join(QLatin1Char(' ')))
+                                 .arg(Settings().profiles.size())
+                                 .arg(stall);
+        if (taken) {
+            QCOMPARE(Settings().profiles.size(), count);
+            QCOMPARE(list->count(), count);
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            // The list is what the settings keep: a save and a restart give it back.
+            QVERIFY(m_window->m_mainApp->m_file->SaveSettingChecked(&Settings()));
+            settingStruct restarted;
+            m_window->m_mainApp->m_file->LoadSetting(&restarted);
+            QCOMPARE(restarted.profiles.size(), count);
+            return;
+        }
+        QCOMPARE(Settings().profiles.size(), 2);
+        QCOMPARE(Settings().profiles.at(0).name, QStringLiteral("Cold room"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY2(TestKit::Prompts().Texts().first().contains(reason), qPrintable(TestKit::Prompts().Texts().first()));
+        QVERIFY(TestKit::Prompts().Texts().first().contains(QLatin1String("profiles are kept")));
     }
 
     // A profile's identifier goes into the 8-byte field of a q4LcdMu header:

@@ -114,7 +114,10 @@ private slots:
         // A preference changed and saved, as every edit does: nothing reaches
         // the file the link names, and the link stays a link.
         settings.HomePath = TestKit::Home() + QStringLiteral("/changed");
-        window->m_mainApp->m_file->SaveSetting(&settings);
+        window->on_showTitle();
+        // The save that did not reach the store is said, and stays on show.
+        QVERIFY2(!failure->isHidden() && failure->text().startsWith(QStringLiteral("The settings could not be saved: ")),
+                 qPrintable(failure->text()));
         QVERIFY(!window->m_mainApp->m_file->SaveSettingChecked(&settings));
         if (kind == QLatin1String("link to another file")) {
             QCOMPARE(Contents(other), kOtherFile);
@@ -122,6 +125,26 @@ private slots:
         }
         if (kind == QLatin1String("oversized"))
             QCOMPARE(QFileInfo(path).size(), TestKit::kOversizedFile);
+    }
+
+    // A store an earlier version filled with more profiles than are read: the
+    // window says which it keeps before any save drops the others.
+    void startSaysWhatItKeepsOfALongProfileList()
+    {
+        const QString path = StoreFile();
+        QDir().mkpath(QFileInfo(path).path());
+        QByteArray bytes("[Settings]\nappVersion=1.26.14\nflagForceModeUA4Dalvier=0\nprofilesCount=1500\n");
+        for (int i = 0; i < 1500; ++i)
+            bytes += "profileName" + QByteArray::number(i) + "=P" + QByteArray::number(i) + "\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        auto window = MakeWindow();
+        QCOMPARE(window->m_mainApp->m_settings.profiles.size(), 1000);
+        const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && !failure->isHidden());
+        QVERIFY2(failure->text().contains(QLatin1String("1500 profiles")) && failure->text().contains(QLatin1String("first 1000")),
+                 qPrintable(failure->text()));
     }
 };
 

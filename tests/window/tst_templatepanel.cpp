@@ -1,11 +1,13 @@
 // The Template tab's panel: selection and the production settings it writes,
 // administrator mode behind a hashed lock password, and the button editor.
+#include "kit/hostilefile.h"
 #include "kit/testmain.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
 
 #include "admin/cuseradmin.h"
+#include "app/cfile.h"
 #include "admin/passwordhash.h"
 #include "documents/cpass.h"
 #include "shared/simplecrypt.h"
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -351,6 +354,64 @@ private slots:
         m_window->UpdateTemplateButton(-1);
         QVERIFY(Button(1)->icon().isNull());
         QCOMPARE(Button(1)->iconSize(), QSize(80, 80));
+    }
+
+    // A button's picture is read as every file the program is given: what is
+    // no regular file gives an empty icon at once, a picture or a link to one
+    // is shown.
+    void pictureThatIsNoFileNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        for (const char *kind : {"fifo", "character device", "link to /dev/zero", "oversized"})
+            QTest::newRow(kind) << kind << false;
+        QTest::newRow("picture") << "picture" << true;
+        QTest::newRow("link to a picture") << "link to a picture" << true;
+    }
+    void pictureThatIsNoFileNeverHoldsTheWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        const QString picture = m_dir.filePath(QStringLiteral("real.png"));
+        QVERIFY(QPixmap(4, 4).save(picture, "PNG"));
+        const QString path = m_dir.filePath(QStringLiteral("chosen.png"));
+        QFile::remove(path);
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("picture"))
+            QVERIFY(QFile::copy(picture, path));
+        else if (kind == QLatin1String("link to a picture"))
+            QVERIFY(QFile::link(picture, path));
+        else
+            QVERIFY(TestKit::MakeHostileFile(kind, path, &fifo));
+        Settings().templateButtons[0] = templateButtonStruct{1, QStringLiteral("A"), path, QString()};
+        QElapsedTimer timer;
+        timer.start();
+        m_window->UpdateTemplateButton(-1);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(!Button(1)->icon().isNull(), shown);
+        QFile::remove(path);
+    }
+
+    // Settings brought from elsewhere may name a FIFO as a button's picture:
+    // the window still opens, with an empty icon.
+    void startWithAPictureThatIsAFifo()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("start.png"));
+        QFile::remove(path);
+        const FifoGuard fifo(path, 5000);
+        QVERIFY(fifo.Made());
+        settingStruct s = Settings();
+        s.modeTemplateEnable = 1;
+        s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("A"), path, QString()};
+        QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&s));
+        QElapsedTimer timer;
+        timer.start();
+        const std::unique_ptr<MainWindow> started = MakeWindow();
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        auto *button = started->findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate_1"));
+        QVERIFY(button);
+        QVERIFY(button->icon().isNull());
+        QFile::remove(path);
     }
 };
 

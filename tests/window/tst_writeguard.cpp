@@ -329,6 +329,34 @@ private slots:
             CheckRefused(before, right, target);
     }
 
+    // A home folder left empty (a settings file from elsewhere without one)
+    // makes no name in the file system's root: every place that writes into
+    // the home folder refuses and says so.
+    void emptyHomeFolder_data()
+    {
+        QTest::addColumn<QString>("place");
+        for (const char *place : {"Save", "Save Text", "Save Excel", "Save PDF", "automatic saving",
+                                  "statement of accuracy", "debug template"})
+            QTest::newRow(place) << QString::fromLatin1(place);
+    }
+    void emptyHomeFolder()
+    {
+        QFETCH(QString, place);
+        LogInAndOpen(QStringLiteral("korvo"));
+        App()->m_settings.HomePath.clear();
+        const QStringList before = QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        QVERIFY(WriteIntoHomeFolder(place));
+        const QStringList after = QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        for (const QString &name : after)
+            if (!before.contains(name))
+                QFile::remove(QDir::rootPath() + name);
+        QCOMPARE(after, before);
+        if (place != QLatin1String("automatic saving")) {
+            const QString texts = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+            QVERIFY2(texts.contains(QLatin1String("home folder")), qPrintable(texts));
+        }
+    }
+
     // Preferences > Profiles > Export All and the settings export: the users
     // file itself, a link to today's audit file, an ordinary file.
     void preferencesExports_data()
