@@ -86,7 +86,7 @@ private slots:
         // 0001 moves on as the increment moves a serial of four characters.
         QTest::newRow("year folder last: past the 0001 saved there")
             << QStringList{"2025/0001_20250302_101500.vxl", "2025/0002_20250302_101900.vxl"} << "2025" << "q4"
-            << history << "00010002";
+            << history << "0003";
         QTest::newRow("no year folder: the production folder")
             << QStringList{"Production/4SEB0012.vxl", "Production/Old/4SEB0030.vxl", "4SEB0090.vxl"}
             << "Production" << "q4" << history << "4SEB0031";
@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("production folder that is its year folder")
             << QStringList{"2025/4SEB0004_20250302_101500.vxl"} << "2025" << "4SEB0003" << "4SEB0005";
         QTest::newRow("serial without the layout")
-            << QStringList{"2025/AB120001.vxl"} << "2025/A" << "AB12" << "AB120002";
+            << QStringList{"2025/AB120001.vxl"} << "2025/A" << "AB12" << "AB13";
     }
 
     void incrementStepsPast()

@@ -240,7 +240,8 @@ private slots:
                                              << "" << 0 << "ERROR... Calibration not written" << false
                                              << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("calibration file missing") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0
-                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false << false << "q4Lcd";
+                                                  << -1 << "" << 0 << "ERROR... Calibration file not found" << false << "XQFB0100" << false
+            << false << "q4Lcd";
         // The window offers no turn-off for the single-use display: the option
         // is dropped and nothing claims OFF.
         QTest::newRow("read sensor, turn off") << (configure | ProdStatus::ReadSensor | off) << "d4UveRo" << 0
@@ -290,20 +291,20 @@ private slots:
         // The clock command is refused before the header goes out: the logger
         // keeps its own serial, and the serial stays for the next logger.
         QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
-                                                     << "ERROR..." << false << "XQFB0100" << false << true << "q4Lcd";
+                                                     << "ERROR... Logger not configured" << false << "XQFB0100" << false << true << "q4Lcd";
         // The configuration's read-back: the clock never answered, the header
         // read back differs, the volume gone while the writes go out.
         QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
-                                                         << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
+                                                         << "ERROR... Logger not configured" << true << "XQFB0101" << false << true << "q4Lcd";
         QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
-                                                             << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
+                                                             << "ERROR... Logger not configured" << true << "XQFB0101" << false << true << "q4Lcd";
         // A template the window refuses to write (its sampling rate is 0):
         // nothing goes out, the serial stays for the next logger.
         QTest::newRow("configure, template's sampling rate 0") << configure << "d4UveRo" << 0 << -1 << "rate 0" << 0
-                                                               << "ERROR..." << false << "XQFB0100" << false << true
+                                                               << "ERROR... Logger not configured" << false << "XQFB0100" << false << true
                                                                << "q4Lcd";
         QTest::newRow("configure, volume gone during the write")
-            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0101" << false
+            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR... Logger not configured" << false << "XQFB0101" << false
             << true << "q4Lcd";
         // The double check reads the logger back after the settle wait.
         QTest::newRow("double check, header changed in the settle wait")
