@@ -6,6 +6,7 @@
 #include "appobj/fakewindow.h"
 #include "app/cmainapp.h"
 #include "kit/fakevolume.h"
+#include "kit/productionlog.h"
 #include "kit/serialyearfolder.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/configuredzone.h"
@@ -260,13 +261,7 @@ class TestProductionSequence : public QObject
     // The lines of this year's production log in folder, without its column names.
     static QStringList LogLines(const QTemporaryDir &folder)
     {
-        QFile file(folder.filePath(QStringLiteral("VexloManagerAdmin_2026.csv")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (!lines.isEmpty())
-            lines.removeFirst();
-        return lines;
+        return TestKit::ProductionLogLines(folder.filePath(QStringLiteral("VexloManagerAdmin_2026.csv")));
     }
 
     // A log line whose result column is the failure mark, whatever the separator.

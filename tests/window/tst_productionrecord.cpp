@@ -14,6 +14,7 @@
 #include "app/cdownloader.h"
 #include "appobj/localhttpserver.h"
 #include "kit/readonlypath.h"
+#include "kit/productionlog.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -67,13 +68,7 @@ private:
     // The production log's lines, without its column names.
     QStringList LogLines() const
     {
-        QFile file(ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (!lines.isEmpty())
-            lines.removeFirst();
-        return lines;
+        return TestKit::ProductionLogLines(ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv"));
     }
 
     // Today's trail lines of commands and configurations, of every session.

@@ -14,6 +14,7 @@
 #include "appobj/localhttpserver.h"
 #include "documents/cpassask.h"
 #include "kit/readonlypath.h"
+#include "kit/productionlog.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmuimage.h"
@@ -74,16 +75,7 @@ private:
     QString LogPath() const { return Settings().prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"); }
 
     // The lines of the production log, without its column names.
-    QStringList LogLines() const
-    {
-        QFile file(LogPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (!lines.isEmpty())
-            lines.removeFirst();
-        return lines;
-    }
+    QStringList LogLines() const { return TestKit::ProductionLogLines(LogPath()); }
 
     QStringList WriteLines() const { return WriteBench::WriteLines(App()->m_userAdmin); }
 
