@@ -108,6 +108,11 @@ public:
     // Whether a production log below the year folder of the production folder
     // names serial (letter case ignored): a logger was given it.
     bool SerialLogged(const QString &serial) const;
+    // Stores serial, about to be written to a logger, as the latest of its
+    // family code (the setting a typed serial goes to), so that a serial
+    // whose run was cut before its log line is still never given again.
+    // False when it could not be stored; true for a code that keeps none.
+    bool StoreGivenSerial(const QString &serial);
     // The program closes: a run that wrote its logger ends now with its failed
     // result and log line, and its serial and number stay spent.
     void CloseForExit();

@@ -348,14 +348,19 @@ void CProduction::WriteConfiguration()
         window->m_refreshRequest = true;
         return;
     }
-    // The description number given is stored as spent before it reaches the logger.
+    // The serial and the description number given are stored as spent before
+    // they reach the logger.
+    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    if (givesSerial && !m_run.givenSerial.isEmpty() && !StoreGivenSerial(m_run.givenSerial)) {
+        Fail(tr("The production serial %1 could not be stored").arg(m_run.givenSerial));
+        return;
+    }
     if (!SpendDescriptionNumber()) {
         Fail(tr("The next description number could not be stored"));
         return;
     }
     // From here the logger may hold the new configuration: the run owes it a record.
     m_run.written = true;
-    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
     bool sent = false;
     const bool configured = window->ConfigureProductionLogger(&sent);
     // A serial is spent once a write that carries it began, whatever its end;

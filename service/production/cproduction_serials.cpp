@@ -46,6 +46,15 @@ const SerialFamily *FamilyOfDevice(const QString &deviceName)
     return nullptr;
 }
 
+// The family whose code the serial begins with (as typed: letter case kept).
+const SerialFamily *FamilyOfSerial(const QString &serial)
+{
+    for (const SerialFamily &family : kSerialFamilies)
+        if (family.latest && serial.startsWith(QLatin1String(family.code)))
+            return &family;
+    return nullptr;
+}
+
 // A serial read by its layout: the family code (two characters), the year
 // (one character; two from 2026 on, when the year minus 2010 needs two
 // hexadecimal digits), the month (one character) and the running number (four
@@ -190,6 +199,19 @@ struct FolderSerials {
     QSet<QString> used;
     QList<SerialLayout> readable;
     int highest = -1;  // index in readable
+
+    // A serial stored as given, whose log line a run cut short may lack: it
+    // is taken, but the search does not continue from it.
+    FolderSerials &With(const QString &given)
+    {
+        if (given.isEmpty())
+            return *this;
+        used.insert(given.toUpper());
+        const SerialLayout serial = ReadSerial(given);
+        if (serial.valid)
+            readable.append(serial);
+        return *this;
+    }
 
     // The successor of candidate that no data file holds: past the highest
     // serial of its month when one holds it, then one by one past any other.
@@ -381,7 +403,7 @@ QString CProduction::GenerateSerial(settingStruct *settings)
     // files there.
     if (folder.isEmpty())
         found = ReadFolder(SerialsFolder(path), next.left(2), separator);
-    settings->prodSerial = found.Unused(next);
+    settings->prodSerial = found.With(settings->*family->latest).Unused(next);
     SaveSettings(ProductionApp(), settings);
     return settings->prodSerial;
 }
@@ -406,10 +428,26 @@ void CProduction::IncrementSerial()
     const QString next = NextSerial(serial);
     // The serial of a data file another bench saved in the year meanwhile is
     // taken: the move goes past it.
+    const SerialFamily *family = FamilyOfSerial(next);
     serial = ReadFolder(SerialsFolder(app->m_settings.prodPath), next.left(2),
                         ExportCell::Separator(app->m_settings.csvSepIndex))
+                 .With(family ? app->m_settings.*family->latest : QString())
                  .Unused(next);
     SaveSettings(app, &app->m_settings);
+}
+
+bool CProduction::StoreGivenSerial(const QString &serial)
+{
+    const SerialFamily *family = FamilyOfSerial(serial);
+    if (!family || !m_mainApp->m_file)
+        return true;
+    QString &stored = m_settings->*family->latest;
+    const QString before = stored;
+    stored = serial;
+    if (m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("latestProdSerial") + QLatin1String(family->code)))
+        return true;
+    stored = before;
+    return false;
 }
 
 bool CProduction::SerialLogged(const QString &serial) const

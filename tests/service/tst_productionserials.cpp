@@ -218,6 +218,9 @@ private slots:
         QFETCH(QString, expected);
         m_app->m_settings.prodSerial = serial;
         m_app->m_settings.prodBattMin = QStringLiteral("250");
+        // No serial stored as given: the move alone.
+        m_app->m_settings.latestProdSerial4S.clear();
+        m_app->m_settings.latestProdSerialXJ.clear();
         m_bench->IncrementSerial();
         QCOMPARE(m_app->m_settings.prodSerial, expected);
         settingStruct stored;

@@ -12,6 +12,7 @@
 #include "writebench.h"
 
 #include "app/cdownloader.h"
+#include "app/cfile.h"
 #include "appobj/localhttpserver.h"
 #include "kit/readonlypath.h"
 #include "kit/productionlog.h"
@@ -23,6 +24,7 @@
 
 #include <QLineEdit>
 #include <QNetworkProxy>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -240,9 +242,11 @@ private slots:
         QTest::newRow("closed between loggers, serial of the month")
             << configure << 0 << "XQFB0100" << "XQFB0100" << ";XQFB0100;Bench template;" << "XQFB0101"
             << QStringList{"Configure: XQFB0100", "Configure: XQFB0101"};
+        // The serial typed is kept as the family's latest: it is not offered
+        // again, given or not.
         QTest::newRow("closed in the stop wait: nothing written, no line")
-            << (configure | ProdStatus::StopLogger) << 110 << "XQ0001" << "XQ8A0001" << "" << "XQ0001"
-            << QStringList{"Stop: XQ8A0001", "Stop: XQ8A0002", "Configure: XQ0001"};
+            << (configure | ProdStatus::StopLogger) << 110 << "XQ0001" << "XQ8A0001" << "" << "XQ0002"
+            << QStringList{"Stop: XQ8A0001", "Stop: XQ8A0002", "Configure: XQ0002"};
         QTest::newRow("closed in the settle wait") << configure << 900 << "XQ0001" << "XQ0001" << closed << "XQ0002"
                                                    << QStringList{"Configure: XQ0001", "Configure: XQ0002"};
         QTest::newRow("closed after the write") << configure << 860 << "XQ0001" << "XQ0001" << closed << "XQ0002"
@@ -380,6 +384,52 @@ private slots:
                  qPrintable(lines.at(1)));
         QCOMPARE(Settings().prodSerial, QStringLiteral("XJFB0102"));
         QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0101"));
+    }
+
+    // The serial a run gives is stored before the write begins: with the log
+    // line lost (the program cut short after the write), the program started
+    // again still never gives it to another logger.
+    void givenSerialStoredBeforeTheWrite()
+    {
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        Close();
+
+        Start(false);
+        Arm(ProdStatus::Configure);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0002");
+        // At the configuration's first progress, before anything is written.
+        QString storedAtStart;
+        QByteArray heldAtStart;
+        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [&](int) {
+            if (!storedAtStart.isNull() || !App()->m_configureRunning)
+                return;
+            settingStruct stored;
+            CFile(nullptr).LoadSetting(&stored);
+            storedAtStart = stored.latestProdSerialXQ;
+            heldAtStart = Serial(m_plug->volume.Read(kMemory));
+        });
+        Run();
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        QCOMPARE(storedAtStart, QStringLiteral("XQ0002"));
+        QCOMPARE(heldAtStart, QByteArray("XQ8A0002"));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0002"));
+        Close();
+        // B's line lost, as by a program cut short after the write.
+        QFile log(ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+        QVERIFY(log.open(QIODevice::ReadWrite));
+        QByteArray text = log.readAll();
+        text.chop(text.size() - text.lastIndexOf("\r\n", text.size() - 3) - 2);
+        QVERIFY(log.resize(0) && log.write(text) == text.size());
+        log.close();
+        QCOMPARE(LogLines().size(), 1);
+
+        Start(false);
+        Arm(ProdStatus::Configure);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0003"));
     }
 
     // A serial typed again after a restart that the log names as given: the
