@@ -250,8 +250,11 @@ bool CProduction::SpendDescriptionNumber()
     IncrementDescriptionNumber();
     if (m_settings->prodDescriptionNumber == m_run.givenNumber)
         return true;
-    if (m_mainApp->m_file && m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodDescriptionNumber"))) {
-        m_run.numberAfter = m_settings->prodDescriptionNumber;
+    const QString next = m_settings->prodDescriptionNumber;
+    // A change the trail could not record is taken back before the store.
+    if (m_mainApp->m_file && m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodDescriptionNumber"))
+        && m_settings->prodDescriptionNumber == next) {
+        m_run.numberAfter = next;
         return true;
     }
     m_settings->prodDescriptionNumber = m_run.givenNumber;
@@ -340,8 +343,14 @@ bool CProduction::SerialToGive()
     }
     // A serial the production log names went to a logger already, in this
     // session or an earlier one: no second logger gets it.
-    if (SerialLogged(serial)) {
+    QString unreadable;
+    if (SerialLogged(serial, &unreadable)) {
         Fail(tr("The production serial %1 was given to another logger").arg(serial));
+        return false;
+    }
+    // A log that cannot be read may name it: nothing is given unchecked.
+    if (!unreadable.isEmpty()) {
+        Fail(tr("The production serial %1 was not checked against the production log: %2").arg(serial, unreadable));
         return false;
     }
     return true;

@@ -106,8 +106,9 @@ public:
     bool SaveLog(const loggerStruct &logger, const QString &result);
     QString m_logError;
     // Whether a production log below the year folder of the production folder
-    // names serial (letter case ignored): a logger was given it.
-    bool SerialLogged(const QString &serial) const;
+    // names serial (letter case ignored): a logger was given it. A log that
+    // could not be read leaves its reason in unreadable.
+    bool SerialLogged(const QString &serial, QString *unreadable = nullptr) const;
     // Stores serial, about to be written to a logger, as the latest of its
     // family code (the setting a typed serial goes to), so that a serial
     // whose run was cut before its log line is still never given again.

@@ -7,12 +7,12 @@
 #include "app/exportcell.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "shared/settingstruct.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -277,21 +277,29 @@ QStringList LogCells(const QString &line, QChar separator)
     return cells;
 }
 
+// The most a production log is read to: some hundred thousand lines.
+constexpr qint64 kLogCap = 64 * 1024 * 1024;
+
 // The serials the production logs below folder name (their Serial column):
 // every logger a run wrote has its line there, whether or not its data file
 // was saved. A log's separator is the one its column names are joined by; a
-// log without them is read with fallback.
-QList<QPair<QString, QString>> LoggedSerials(const QString &folder, QChar fallback)
+// log without them is read with fallback. A log that cannot be read (too
+// large, not a regular file) adds its reason to unreadable.
+QList<QPair<QString, QString>> LoggedSerials(const QString &folder, QChar fallback, QStringList *unreadable = nullptr)
 {
     QList<QPair<QString, QString>> serials;
     QDirIterator it(folder, {QStringLiteral("VexloManagerAdmin_*.csv")}, QDir::Files | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        QString error;
+        if (!DeviceFile::ReadCapped(path, kLogCap, DeviceFile::Links::Refuse, &bytes, &error)) {
+            if (unreadable)
+                unreadable->append(error);
             continue;
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        }
+        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
         QChar separator = fallback;
         for (QString line : lines) {
             if (line.endsWith(QLatin1Char('\r')))
@@ -444,19 +452,25 @@ bool CProduction::StoreGivenSerial(const QString &serial)
     QString &stored = m_settings->*family->latest;
     const QString before = stored;
     stored = serial;
-    if (m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("latestProdSerial") + QLatin1String(family->code)))
+    // A change the trail could not record is taken back before the store.
+    if (m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("latestProdSerial") + QLatin1String(family->code))
+        && stored == serial)
         return true;
     stored = before;
     return false;
 }
 
-bool CProduction::SerialLogged(const QString &serial) const
+bool CProduction::SerialLogged(const QString &serial, QString *unreadable) const
 {
     const QString path = m_mainApp ? m_mainApp->m_settings.prodPath : QString();
     if (path.isEmpty() || serial.trimmed().isEmpty())
         return false;
-    for (const auto &logged : LoggedSerials(SerialsFolder(path), ExportCell::Separator(m_settings->csvSepIndex)))
-        if (logged.first.compare(serial, Qt::CaseInsensitive) == 0)
+    QStringList errors;
+    const auto logged = LoggedSerials(SerialsFolder(path), ExportCell::Separator(m_settings->csvSepIndex), &errors);
+    if (unreadable)
+        *unreadable = errors.join(QLatin1Char('\n'));
+    for (const auto &entry : logged)
+        if (entry.first.compare(serial, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

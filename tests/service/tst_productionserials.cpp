@@ -168,6 +168,21 @@ private slots:
         QVERIFY(!m_bench->SerialLogged(QStringLiteral("4SEB0010")));
     }
 
+    // A log too large to read is said: the serial is not taken as unchecked.
+    void unreadableLogIsSaid()
+    {
+        const QString path = m_root->filePath(QStringLiteral("2025/B/VexloManagerAdmin_2025.csv"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(65) * 1024 * 1024));
+        file.close();
+        m_app->m_settings.prodPath = m_root->filePath(QStringLiteral("2025/A"));
+        QString unreadable;
+        QVERIFY(!m_bench->SerialLogged(QStringLiteral("4SEB0009"), &unreadable));
+        QVERIFY2(unreadable.contains(path), qPrintable(unreadable));
+    }
+
     void generationSavesTheSettings()
     {
         MakeFiles({"2025/4SEB0012.vxl"});
