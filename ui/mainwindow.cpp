@@ -11,6 +11,7 @@
 #include "platform/prompterwidgets.h"
 #include "platform/settingsstore.h"
 #include "service/appparts.h"
+#include "service/production/cproduction.h"
 #include "settings/csettings.h"
 #include "shared/version.h"
 #include "ui/cwebpage.h"
@@ -177,6 +178,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A production run that wrote its logger gets its line before the program goes.
+    if (m_mainApp && m_mainApp->m_production)
+        m_mainApp->m_production->CloseForExit();
     // The graph builder has no parent; its items go with the widget.
     delete m_plot;
     m_plot = nullptr;

@@ -1634,6 +1634,46 @@ is wrong: %2sec.</source>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>生产限值“%1”不是数字。</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>運行結束前已關閉程式</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>生產序號 %1 已指定給另一台記錄器</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>生產序號 %1 未能與生產記錄核對：%2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>範本與記錄器類型不符</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>生產範本未提供密碼</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>找不到校準檔案</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>記錄器不是視窗目前的記錄器</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>無法儲存生產序號 %1</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>無法儲存下一個描述編號</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>記錄器未設定</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1634,6 +1634,46 @@ sind falsch: %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>Der Produktionsgrenzwert &quot;%1&quot; ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Programm vor dem Ende des Laufs geschlossen</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>Die Produktionsseriennummer %1 wurde bereits einem anderen Logger gegeben</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>Die Produktionsseriennummer %1 wurde nicht mit dem Produktionsprotokoll abgeglichen: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Vorlage nicht vom Typ des Loggers</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>Die Produktionsvorlage enthält kein Passwort</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Kalibrierdatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>Der Logger ist nicht der aktuelle des Fensters</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Die Produktionsseriennummer %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Die nächste Beschreibungsnummer konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Logger nicht konfiguriert</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

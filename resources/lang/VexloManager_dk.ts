@@ -1634,6 +1634,46 @@ er forkert: %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>Produktionsgrænsen &quot;%1&quot; er ikke et tal.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Programmet lukket før kørslens afslutning</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>Produktionsserienummeret %1 er allerede givet til en anden logger</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>Produktionsserienummeret %1 blev ikke kontrolleret mod produktionsloggen: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Skabelonen er ikke af loggerens type</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>Produktionsskabelonen giver ingen adgangskode</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Kalibreringsfil ikke fundet</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>Loggeren er ikke vinduets aktuelle</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Produktionsserienummeret %1 kunne ikke gemmes</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Det næste beskrivelsesnummer kunne ikke gemmes</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Logger ikke konfigureret</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1634,6 +1634,46 @@ incorrectas: %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>El límite de producción &quot;%1&quot; no es un número.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Programa cerrado antes del final de la ejecución</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>El número de serie de producción %1 ya se dio a otro registrador</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>El número de serie de producción %1 no se comprobó en el registro de producción: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Plantilla de un tipo distinto del registrador</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>La plantilla de producción no da ninguna contraseña</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Archivo de calibración no encontrado</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>El registrador no es el actual de la ventana</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>No se pudo guardar el número de serie de producción %1</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>No se pudo guardar el siguiente número de descripción</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Registrador no configurado</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1634,6 +1634,46 @@ erronées : %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>La limite de production &quot;%1&quot; n&apos;est pas un nombre.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Programme fermé avant la fin du cycle</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>Le numéro de série de production %1 a déjà été donné à un autre enregistreur</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>Le numéro de série de production %1 n&apos;a pas été vérifié dans le journal de production : %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Modèle d&apos;un autre type que l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>Le modèle de production ne donne aucun mot de passe</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Fichier d&apos;étalonnage introuvable</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>L&apos;enregistreur n&apos;est pas celui affiché par la fenêtre</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Le numéro de série de production %1 n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Le numéro de description suivant n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Enregistreur non configuré</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

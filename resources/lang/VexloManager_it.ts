@@ -1634,6 +1634,46 @@ errate: %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>Il limite di produzione &quot;%1&quot; non è un numero.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Programma chiuso prima della fine del ciclo</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>Il numero di serie di produzione %1 è già stato dato a un altro registratore</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>Il numero di serie di produzione %1 non è stato verificato nel registro di produzione: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Modello non del tipo del registratore</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>Il modello di produzione non fornisce alcuna password</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>File di taratura non trovato</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>Il registratore non è quello corrente della finestra</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Impossibile memorizzare il numero di serie di produzione %1</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Impossibile memorizzare il numero di descrizione successivo</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Registratore non configurato</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1634,6 +1634,46 @@ is wrong: %2sec.</source>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>生産限界値「%1」は数値ではありません。</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>実行の終了前にプログラムが閉じられました</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>製造シリアル番号 %1 は既に別のロガーに割り当てられています</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>製造シリアル番号 %1 を生産ログと照合できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>テンプレートがロガーの種類と一致しません</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>生産テンプレートにパスワードがありません</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>校正ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>ロガーがウィンドウの現在のロガーではありません</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>製造シリアル番号 %1 を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>次の説明番号を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>ロガーが設定されていません</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1634,6 +1634,46 @@ wijken af: %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>De productielimiet &quot;%1&quot; is geen getal.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Programma gesloten voor het einde van de run</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>Het productieserienummer %1 is al aan een andere logger gegeven</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>Het productieserienummer %1 is niet gecontroleerd tegen het productielogboek: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Sjabloon niet van het type van de logger</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>Het productiesjabloon geeft geen wachtwoord</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Kalibratiebestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>De logger is niet de huidige van het venster</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Het productieserienummer %1 kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Het volgende beschrijvingsnummer kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Logger niet geconfigureerd</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

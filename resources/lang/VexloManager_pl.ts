@@ -1634,6 +1634,46 @@ są błędne: %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>Limit produkcji &quot;%1&quot; nie jest liczbą.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Program zamknięto przed końcem przebiegu</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>Numer seryjny produkcji %1 nadano już innemu rejestratorowi</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>Numeru seryjnego produkcji %1 nie sprawdzono w dzienniku produkcji: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Szablon nie jest typu rejestratora</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>Szablon produkcyjny nie podaje hasła</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Nie znaleziono pliku kalibracji</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>Rejestrator nie jest bieżącym rejestratorem okna</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Nie można zapisać numeru seryjnego produkcji %1</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Nie można zapisać następnego numeru opisu</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Rejestrator nie został skonfigurowany</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

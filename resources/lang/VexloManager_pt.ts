@@ -1634,6 +1634,46 @@ incorretas: %2s.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>O limite de produção &quot;%1&quot; não é um número.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Programa fechado antes do fim da execução</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>O número de série de produção %1 já foi dado a outro registrador</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>O número de série de produção %1 não foi verificado no registro de produção: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Modelo não é do tipo do registrador</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>O modelo de produção não fornece senha</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Arquivo de calibração não encontrado</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>O registrador não é o atual da janela</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Não foi possível guardar o número de série de produção %1</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Não foi possível guardar o próximo número da descrição</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Registrador não configurado</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

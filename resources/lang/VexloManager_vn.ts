@@ -1634,6 +1634,46 @@ bị sai: %2 giây.</translation>
         <source>The production limit &quot;%1&quot; is not a number.</source>
         <translation>Giới hạn sản xuất &quot;%1&quot; không phải là số.</translation>
     </message>
+    <message>
+        <source>Program closed before the end of the run</source>
+        <translation>Chương trình bị đóng trước khi kết thúc lượt chạy</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was given to another logger</source>
+        <translation>Số sê-ri sản xuất %1 đã được cấp cho một bộ ghi khác</translation>
+    </message>
+    <message>
+        <source>The production serial %1 was not checked against the production log: %2</source>
+        <translation>Số sê-ri sản xuất %1 chưa được đối chiếu với nhật ký sản xuất: %2</translation>
+    </message>
+    <message>
+        <source>Template not of the logger&apos;s type</source>
+        <translation>Mẫu không cùng loại với bộ ghi</translation>
+    </message>
+    <message>
+        <source>The production template gives no password</source>
+        <translation>Mẫu sản xuất không có mật khẩu</translation>
+    </message>
+    <message>
+        <source>Calibration file not found</source>
+        <translation>Không tìm thấy tệp hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Logger not the window&apos;s current one</source>
+        <translation>Bộ ghi không phải là bộ ghi hiện tại của cửa sổ</translation>
+    </message>
+    <message>
+        <source>The production serial %1 could not be stored</source>
+        <translation>Không thể lưu số sê-ri sản xuất %1</translation>
+    </message>
+    <message>
+        <source>The next description number could not be stored</source>
+        <translation>Không thể lưu số mô tả tiếp theo</translation>
+    </message>
+    <message>
+        <source>Logger not configured</source>
+        <translation>Bộ ghi chưa được cấu hình</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -2,6 +2,7 @@
 // start, the limit checks and the result of a run.
 #include "service/production/cproduction.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
@@ -13,6 +14,17 @@
 
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// The options that hold for one run: the operator ticks them again for the
+// next, also while a run is under way.
+constexpr quint32 kPerRunOptions = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
+                                   ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |
+                                   ProdStatus::CheckVersion | ProdStatus::CheckTime | ProdStatus::CheckHistory |
+                                   ProdStatus::MinRecordCount | ProdStatus::MaxResetCount | ProdStatus::MinBattery;
+
+}  // namespace
 
 CProduction::CProduction(CMainApp *parent) : QObject(parent), m_mainApp(parent), m_settings(&parent->m_settings)
 {
@@ -216,6 +228,50 @@ void CProduction::CloseWrittenRun(const QString &reason)
     FinishRun();
 }
 
+void CProduction::CloseForExit()
+{
+    if (m_inStep || !m_run.written)
+        return;
+    CloseWrittenRun(tr("Program closed before the end of the run"));
+    m_step = 0;
+}
+
+void CProduction::AuditCommand(const QString &what, bool sent)
+{
+    const loggerStruct *logger = Logger();
+    const QString serial = logger ? logger->reportSerialNumber : m_lastSeen.reportSerialNumber;
+    m_mainApp->AuditLine(what + (sent ? QStringLiteral(": ") : QStringLiteral(" failed: ")) + serial);
+}
+
+bool CProduction::SpendDescriptionNumber()
+{
+    if (m_run.givenNumber.isEmpty() || m_settings->prodDescriptionNumber != m_run.givenNumber)
+        return true;
+    IncrementDescriptionNumber();
+    if (m_settings->prodDescriptionNumber == m_run.givenNumber)
+        return true;
+    const QString next = m_settings->prodDescriptionNumber;
+    // A change the trail could not record is taken back before the store.
+    if (m_mainApp->m_file && m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodDescriptionNumber"))
+        && m_settings->prodDescriptionNumber == next) {
+        m_run.numberAfter = next;
+        return true;
+    }
+    m_settings->prodDescriptionNumber = m_run.givenNumber;
+    return false;
+}
+
+void CProduction::ReturnDescriptionNumber()
+{
+    // A number typed meanwhile stays.
+    if (m_run.numberAfter.isEmpty() || m_settings->prodDescriptionNumber != m_run.numberAfter)
+        return;
+    m_settings->prodDescriptionNumber = m_run.givenNumber;
+    m_run.numberAfter.clear();
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodDescriptionNumber"));
+}
+
 CMainWindowLink *CProduction::Window() const
 {
     return m_mainApp->Window();
@@ -242,14 +298,18 @@ bool CProduction::RunsOnCurrent() const
 
 bool CProduction::Option(quint32 bit) const
 {
-    return (m_settings->prodStatus & bit) != 0;
+    // Production on or off, and the options of one run, are the tab's; every
+    // other option is the one the run began with.
+    const quint32 status = (bit & (ProdStatus::BatchEnable | kPerRunOptions)) ? m_settings->prodStatus : m_run.status;
+    return (status & bit) != 0;
 }
 
 bool CProduction::Matches(productionUse use)
 {
     m_settings->prodDeviceName = OwnProductionDeviceName(m_settings->prodDeviceName);
+    m_run.deviceName = OwnProductionDeviceName(m_run.deviceName);
     const loggerStruct *logger = Logger();
-    return logger && logger->m_driver && ProductionModelMatches(logger->loggerType, m_settings->prodDeviceName, use);
+    return logger && logger->m_driver && ProductionModelMatches(logger->loggerType, m_run.deviceName, use);
 }
 
 void CProduction::ShowInfo(const QString &text)
@@ -281,6 +341,18 @@ bool CProduction::SerialToGive()
         Fail(tr("The production serial %1 does not fit the logger's serial field").arg(serial));
         return false;
     }
+    // A serial the production log names went to a logger already, in this
+    // session or an earlier one: no second logger gets it.
+    QString unreadable;
+    if (SerialLogged(serial, &unreadable)) {
+        Fail(tr("The production serial %1 was given to another logger").arg(serial));
+        return false;
+    }
+    // A log that cannot be read may name it: nothing is given unchecked.
+    if (!unreadable.isEmpty()) {
+        Fail(tr("The production serial %1 was not checked against the production log: %2").arg(serial, unreadable));
+        return false;
+    }
     return true;
 }
 
@@ -299,6 +371,13 @@ bool CProduction::WriteRefused()
 
 void CProduction::BeginRun()
 {
+    // These options hold for one run: the operator ticks them again for the next.
+    m_settings->prodStatus &= ~kPerRunOptions;
+    // What this run does follows the tab as it is now.
+    m_run.status = m_settings->prodStatus;
+    m_run.templatePath = m_settings->prodTemplate;
+    m_run.deviceName = m_settings->prodDeviceName;
+    m_run.description = m_settings->prodDescription;
     if (Option(ProdStatus::BarcodeReader)) {
         m_settings->prodSerial.clear();
         ShowInfo(tr("Wait for Barcode Serial #"));
@@ -318,18 +397,17 @@ void CProduction::BeginRun()
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
     m_run.failure = fresh.failure;
+    m_run.templateLoaded = fresh.templateLoaded;
+    m_run.headerOptionsSet = fresh.headerOptionsSet;
+    m_run.givenSerial = fresh.givenSerial;
+    m_run.givenNumber = fresh.givenNumber;
+    m_run.numberAfter = fresh.numberAfter;
     // The previous logger's clock is not this one's, in the result line or on
     // the production tab.
     m_run.clockFailed = fresh.clockFailed;
     m_clockText.clear();
     if (CMainWindowLink *window = Window())
         window->SetProdCheckTime(QString());
-    // These options hold for one run: the operator ticks them again for the next.
-    const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
-                           ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |
-                           ProdStatus::CheckVersion | ProdStatus::CheckTime | ProdStatus::CheckHistory |
-                           ProdStatus::MinRecordCount | ProdStatus::MaxResetCount | ProdStatus::MinBattery;
-    m_settings->prodStatus &= ~perRun;
     m_step = 2;
 }
 
@@ -372,7 +450,9 @@ void CProduction::StopLogger()
         return;
     ShowInfo(tr("Stop %1...").arg(QLatin1String(LoggerProduction(Logger()->loggerType)->stopName)));
     // A stop command the logger's volume did not take leaves it recording.
-    if (!Driver()->StopLogger(Logger())) {
+    const bool stopped = Driver()->StopLogger(Logger());
+    AuditCommand(QStringLiteral("Stop"), stopped);
+    if (!stopped) {
         Fail(tr("Logger not stopped"));
         return;
     }
@@ -445,8 +525,20 @@ void CProduction::FinishRun()
         Window()->ManageStatusProgressBar(true, m_recordId);
     if (ProductionFolderExists()) {
         const loggerStruct *logger = Logger();
+        loggerStruct held = logger ? *logger : m_lastSeen;
+        // The line names what the logger holds: read back from its volume
+        // once the run put the template into its driver (written, or not).
+        if (m_run.templateLoaded && logger && logger->connected && logger->m_driver) {
+            std::shared_ptr<CLoggerDriver> readBack = CreateLoggerDriver(logger->m_driver->FamilyCode(), m_mainApp);
+            if (readBack && readBack->LoadFromLogger(logger->m_driver->m_memoryPath)) {
+                readBack->m_memoryPath = logger->m_driver->m_memoryPath;
+                held.m_driver = readBack;
+                readBack->CopyToLog(&held);
+                held.readTime = logger->readTime;
+            }
+        }
         // A line the log did not take is said, as a failed save is.
-        if (!SaveLog(logger ? *logger : m_lastSeen, result))
+        if (!SaveRunLog(held, result, m_run.status, m_run.templatePath, m_run.description, m_run.deviceName))
             Warn(m_logError);
     }
     if (Option(ProdStatus::BarcodeReader))
@@ -466,9 +558,10 @@ QString CProduction::ResultText(bool *composedOut)
     const loggerStruct &logger = Logger() ? *Logger() : m_lastSeen;
     const loggerProductionRow *row = LoggerProduction(logger.loggerType);
     m_settings->prodDeviceName = OwnProductionDeviceName(m_settings->prodDeviceName);
+    m_run.deviceName = OwnProductionDeviceName(m_run.deviceName);
     const bool composed =
         row && (row->resultWhateverModel ||
-                ProductionModelMatches(logger.loggerType, m_settings->prodDeviceName, productionUse::Model));
+                ProductionModelMatches(logger.loggerType, m_run.deviceName, productionUse::Model));
     *composedOut = composed;
     const QString reason = m_run.failure.isEmpty() ? QString() : QLatin1Char(' ') + m_run.failure;
     if (!composed)
@@ -478,17 +571,15 @@ QString CProduction::ResultText(bool *composedOut)
                         m_run.resetCount == 0 && !m_run.firmwareFailed &&
                         (!Option(ProdStatus::DoubleCheck) || m_run.doubleCheckPassed);
     // A serial that went out to a logger is spent, whatever the run's end:
-    // the next logger never carries it too.
-    if (passed || m_run.serialWritten)
+    // the next logger never carries it too. A serial typed over it during the
+    // run was given to none and stays. (The description number moved on when
+    // the write began.)
+    const bool serialInWork =
+        m_run.givenSerial.isEmpty() || m_settings->prodSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) == 0;
+    if ((passed || m_run.serialWritten) && serialInWork)
         IncrementSerial();
-    if (passed) {
-        if (row->calibrationRack) {
-            if (Option(ProdStatus::IncrementDescription))
-                IncrementDescriptionNumber();
-            if (Option(ProdStatus::CalibrationPosition) && Window())
-                Window()->IncreaseProdCalPos();
-        }
-    }
+    if (passed && row->calibrationRack && Option(ProdStatus::CalibrationPosition) && Window())
+        Window()->IncreaseProdCalPos();
     QString text = m_run.runFailed ? tr("ERROR...") : tr("Done...");
     if (m_run.firmwareFailed)
         text += tr("Firmware version: ERROR ");

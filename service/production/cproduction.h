@@ -64,6 +64,18 @@ public:
         bool written = false;        // the logger's configuration or firmware was written
         bool serialWritten = false;  // the production serial went out to the logger
         QString failure;             // why a step failed the run, for the result line
+        // The options and texts the run began with: its steps, result and log
+        // line follow them, whatever the tab shows meanwhile. The options the
+        // operator ticks again for each run stay the tab's.
+        quint32 status = 0;
+        QString templatePath;
+        QString deviceName;
+        QString description;
+        bool headerOptionsSet = false; // statement of accuracy and clean calibration set in the header
+        bool templateLoaded = false; // the template was loaded into the run's driver
+        QString givenSerial;         // the serial the run put into the logger's field
+        QString givenNumber;         // the description number it put into the description
+        QString numberAfter;         // the stored number the run moved it on to
     };
     const runRecord &Run() const { return m_run; }
     // The step the next tick performs; 0 when idle.
@@ -93,6 +105,18 @@ public:
     // was written.
     bool SaveLog(const loggerStruct &logger, const QString &result);
     QString m_logError;
+    // Whether a production log below the year folder of the production folder
+    // names serial (letter case ignored): a logger was given it. A log that
+    // could not be read leaves its reason in unreadable.
+    bool SerialLogged(const QString &serial, QString *unreadable = nullptr) const;
+    // Stores serial, about to be written to a logger, as the latest of its
+    // family code (the setting a typed serial goes to), so that a serial
+    // whose run was cut before its log line is still never given again.
+    // False when it could not be stored; true for a code that keeps none.
+    bool StoreGivenSerial(const QString &serial);
+    // The program closes: a run that wrote its logger ends now with its failed
+    // result and log line, and its serial and number stay spent.
+    void CloseForExit();
     // The production log keeps no history a serial could be checked against:
     // false for every serial, and an empty last line.
     bool CheckHistoryFile(const QString &serial) const;
@@ -140,6 +164,16 @@ private:
     // another was plugged in): it gets its failed result and log line now,
     // before any other run begins.
     void CloseWrittenRun(const QString &reason);
+    // The log line of the run, with the options it began with.
+    bool SaveRunLog(const loggerStruct &logger, const QString &result, quint32 status, const QString &templatePath,
+                    const QString &description, const QString &deviceName);
+    // An audit line for a command the run sent to its logger, like the tab's.
+    void AuditCommand(const QString &what, bool sent);
+    // The description number given to the logger moves on and is stored before
+    // the write; false when it could not be stored (nothing is written then).
+    bool SpendDescriptionNumber();
+    // Takes the move back when the write sent nothing.
+    void ReturnDescriptionNumber();
     // A restart asked while the run's logger is written: true when the logger
     // detected is that logger itself (a restart after its upgrade, a volume
     // that went and came back; the run goes on with its new record) or has

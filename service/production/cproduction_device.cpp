@@ -207,12 +207,12 @@ void CProduction::LoadTemplate()
     const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
     if (givesSerial && !SerialToGive())
         return;
-    const QString path = m_settings->prodTemplate;
+    const QString path = m_run.templatePath;
     const int templateType = m_mainApp->m_file ? m_mainApp->m_file->CheckLoggerType(path) : 0;
     if (templateType != Logger()->loggerType) {
         const loggerProductionRow *row = LoggerProduction(quint16(templateType));
         // Without the template nothing is configured: the run fails.
-        Fail();
+        Fail(tr("Template not of the logger's type"));
         Warn(tr("Logger Type Error. Template=%1").arg(QLatin1String(row ? row->templateName : "")));
         return;
     }
@@ -231,13 +231,16 @@ void CProduction::LoadTemplate()
         Fail(tr("Template not loaded"));
         return;
     }
+    m_run.templateLoaded = true;
     driver->CopyToLog(logger);
-    if (LoggerProduction(logger->loggerType)->calibrationRack && Option(ProdStatus::IncrementDescription))
-        driver->ManageDescriptionName(logger, m_settings->prodDescriptionNumber);
+    if (LoggerProduction(logger->loggerType)->calibrationRack && Option(ProdStatus::IncrementDescription)) {
+        m_run.givenNumber = m_settings->prodDescriptionNumber;
+        driver->ManageDescriptionName(logger, m_run.givenNumber);
+    }
     // The configuration write asks for the template's password; without one the
     // logger would be left unwritten.
     if (logger->password.isEmpty()) {
-        Fail();
+        Fail(tr("The production template gives no password"));
         ShowInfo(tr("ERROR: the production template gives no password"));
         return;
     }
@@ -250,7 +253,8 @@ void CProduction::LoadTemplate()
     logger->loadedFromFile = false;
     if (givesSerial) {
         // The tab shows the serial as the logger's field holds it.
-        const QString serial = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_settings->prodSerial);
+        m_run.givenSerial = m_settings->prodSerial;
+        const QString serial = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_run.givenSerial);
         if (window) {
             window->UpdateSerialNumberControl(serial);
             if (LoggerProduction(logger->loggerType)->resultWhateverModel)
@@ -278,7 +282,7 @@ void CProduction::RequestCalibration()
                          (m_mainApp->m_serverRequests & ServerRequest::CalIniPending);
     if (!window || !RunsOnCurrent() || !fetched) {
         ShowInfo(tr("ERROR: Calibration file not found..."));
-        Fail();
+        Fail(tr("Calibration file not found"));
         return;
     }
     m_step = 812;
@@ -291,7 +295,7 @@ void CProduction::WaitForCalibration()
         return;
     if (requests & ServerRequest::CalIniNotFound) {
         ShowInfo(tr("ERROR: Calibration file not found..."));
-        Fail();
+        Fail(tr("Calibration file not found"));
         return;
     }
     ShowInfo(tr("Get Calibration Dates"));
@@ -327,24 +331,45 @@ void CProduction::WriteConfiguration()
         return;
     }
     if (!window || !RunsOnCurrent()) {
-        Fail();
+        Fail(tr("Logger not the window's current one"));
         return;
     }
     CLoggerDriver *driver = Driver();
-    if (LoggerProduction(Logger()->loggerType)->humidity && Option(ProdStatus::CleanCalibration))
-        driver->EraseCalibrationSettings();
-    if (Option(ProdStatus::StatementOfAccuracy))
-        driver->SetStatementOfAccuracy();
+    const bool clean = LoggerProduction(Logger()->loggerType)->humidity && Option(ProdStatus::CleanCalibration);
+    const bool statement = Option(ProdStatus::StatementOfAccuracy);
+    if (!m_run.headerOptionsSet && (clean || statement)) {
+        if (clean)
+            driver->EraseCalibrationSettings();
+        if (statement)
+            driver->SetStatementOfAccuracy();
+        // The configuration is written from the tab: it shows what the run
+        // set before the write reads it back.
+        m_run.headerOptionsSet = true;
+        window->m_refreshRequest = true;
+        return;
+    }
+    // The serial and the description number given are stored as spent before
+    // they reach the logger.
+    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    if (givesSerial && !m_run.givenSerial.isEmpty() && !StoreGivenSerial(m_run.givenSerial)) {
+        Fail(tr("The production serial %1 could not be stored").arg(m_run.givenSerial));
+        return;
+    }
+    if (!SpendDescriptionNumber()) {
+        Fail(tr("The next description number could not be stored"));
+        return;
+    }
     // From here the logger may hold the new configuration: the run owes it a record.
     m_run.written = true;
-    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
     bool sent = false;
     const bool configured = window->ConfigureProductionLogger(&sent);
     // A serial is spent once a write that carries it began, whatever its end;
     // a write refused before anything went out leaves it for the next logger.
     m_run.serialWritten = givesSerial && sent;
+    if (!sent)
+        ReturnDescriptionNumber();
     if (!configured) {
-        Fail();
+        Fail(tr("Logger not configured"));
         return;
     }
     m_step = 860;
@@ -408,7 +433,9 @@ void CProduction::TurnOff()
     if (WriteRefused())
         return;
     // The result says OFF only for a logger the power-off command reached.
-    if (!Driver()->TurnOffLogger(Logger())) {
+    const bool off = Driver()->TurnOffLogger(Logger());
+    AuditCommand(QStringLiteral("Turn OFF"), off);
+    if (!off) {
         Fail(tr("Logger not turned off"));
         return;
     }

@@ -38,6 +38,14 @@ QString OptionText(quint32 status, quint32 bit)
 
 bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
 {
+    const settingStruct &settings = *m_settings;
+    return SaveRunLog(logger, result, settings.prodStatus, settings.prodTemplate, settings.prodDescription,
+                      settings.prodDeviceName);
+}
+
+bool CProduction::SaveRunLog(const loggerStruct &logger, const QString &result, quint32 status,
+                             const QString &templatePath, const QString &description, const QString &deviceName)
+{
     m_logError.clear();
     CMainApp *app = ProductionApp();
     if (!app) {
@@ -72,7 +80,7 @@ bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
     // The header fields of a logger produced under another model word stay
     // empty: what sits at those offsets then means something else.
     settings.prodDeviceName = OwnProductionDeviceName(settings.prodDeviceName);
-    const bool named = ProductionLogNamesLogger(logger.loggerType, settings.prodDeviceName) && logger.m_driver;
+    const bool named = ProductionLogNamesLogger(logger.loggerType, OwnProductionDeviceName(deviceName)) && logger.m_driver;
     const CTableLogger header(&logger);
     if (named) {
         fields << logger.m_driver->ModelName() << logger.m_driver->SerialNumber()
@@ -80,8 +88,7 @@ bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
     } else {
         fields << QString() << QString() << QString() << QString();
     }
-    const quint32 status = settings.prodStatus;
-    fields << ((status & 0x100) ? settings.prodTemplate : QStringLiteral("Configuration not set"));
+    fields << ((status & 0x100) ? templatePath : QStringLiteral("Configuration not set"));
     fields << OptionText(status, 0x1000) << OptionText(status, 0x8000) << OptionText(status, 0x10000)
            << OptionText(status, 0x20000);
     fields << TimeText(logger.readTime);
@@ -96,7 +103,7 @@ bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
     const bool failed = line.contains(QLatin1String("ERROR")) || ProductionOutcome(result) == productionOutcome::Failed;
     line += failed ? QStringLiteral("ERROR") : QStringLiteral("YES");
     if (status & 0x8000000)
-        line += separator + cell(settings.prodDescription);
+        line += separator + cell(description);
     line += QStringLiteral("\r\n");
 
     // Header and line go out in one append: a log is never rewritten, and a

@@ -4,8 +4,10 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/exportcell.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "shared/settingstruct.h"
 
 #include <QDebug>
@@ -40,6 +42,15 @@ const SerialFamily *FamilyOfDevice(const QString &deviceName)
 {
     for (const SerialFamily &family : kSerialFamilies)
         if (deviceName == QLatin1String(family.deviceName))
+            return &family;
+    return nullptr;
+}
+
+// The family whose code the serial begins with (as typed: letter case kept).
+const SerialFamily *FamilyOfSerial(const QString &serial)
+{
+    for (const SerialFamily &family : kSerialFamilies)
+        if (family.latest && serial.startsWith(QLatin1String(family.code)))
             return &family;
     return nullptr;
 }
@@ -141,18 +152,24 @@ SerialLayout ReadSerial(const QString &text)
                                                                                            : twoCharacters;
 }
 
-// The serial moved on: by its layout when it has one; else its first four
-// characters, then its last four read as a decimal number plus one in at
-// least four digits.
+// The serial moved on: by its layout when it has one; else its trailing
+// digits plus one in as many digits as they had (more on a carry), so that
+// XQ0001 is followed by XQ0002; a serial without trailing digits gets 0001
+// after its first four characters.
 QString NextSerial(const QString &serial)
 {
     const SerialLayout layout = ReadSerial(serial);
     if (layout.valid)
         return layout.Next();
-    const QString head = serial.left(4);
-    bool ok = false;
-    const int number = serial.right(4).toInt(&ok, 10);
-    return head + QString::asprintf("%04d", (ok ? number : 0) + 1);
+    qsizetype digits = 0;
+    while (digits < serial.size() && digits < 18 && serial.at(serial.size() - 1 - digits).isDigit()
+           && serial.at(serial.size() - 1 - digits).unicode() < 128)
+        ++digits;
+    if (digits == 0)
+        return serial.left(4) + QStringLiteral("0001");
+    const qint64 number = serial.right(digits).toLongLong();
+    return serial.left(serial.size() - digits)
+           + QString::number(number + 1).rightJustified(int(digits), QLatin1Char('0'));
 }
 
 bool IsDataFile(const QString &name)
@@ -182,6 +199,19 @@ struct FolderSerials {
     QSet<QString> used;
     QList<SerialLayout> readable;
     int highest = -1;  // index in readable
+
+    // A serial stored as given, whose log line a run cut short may lack: it
+    // is taken, but the search does not continue from it.
+    FolderSerials &With(const QString &given)
+    {
+        if (given.isEmpty())
+            return *this;
+        used.insert(given.toUpper());
+        const SerialLayout serial = ReadSerial(given);
+        if (serial.valid)
+            readable.append(serial);
+        return *this;
+    }
 
     // The successor of candidate that no data file holds: past the highest
     // serial of its month when one holds it, then one by one past any other.
@@ -215,32 +245,94 @@ QString LatestSerial(const FolderSerials &found, const QString &code)
     return code + highest.WithNumber(highest.number).mid(2);
 }
 
+// The cells of one line of a production log, read as the log writes them:
+// separated by separator, a cell in double quotes when it holds one (an inner
+// quote doubled).
+QStringList LogCells(const QString &line, QChar separator)
+{
+    QStringList cells;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
+                cell += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == QLatin1Char('"') && cell.isEmpty()) {
+            quoted = true;
+        } else if (c == separator) {
+            cells << cell;
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    cells << cell;
+    return cells;
+}
+
+// The most a production log is read to: some hundred thousand lines.
+constexpr qint64 kLogCap = 64 * 1024 * 1024;
+
+// The serials the production logs below folder name (their Serial column):
+// every logger a run wrote has its line there, whether or not its data file
+// was saved. A log's separator is the one its column names are joined by; a
+// log without them is read with fallback. A log that cannot be read (too
+// large, not a regular file) adds its reason to unreadable.
+QList<QPair<QString, QString>> LoggedSerials(const QString &folder, QChar fallback, QStringList *unreadable = nullptr)
+{
+    QList<QPair<QString, QString>> serials;
+    QDirIterator it(folder, {QStringLiteral("VexloManagerAdmin_*.csv")}, QDir::Files | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QByteArray bytes;
+        QString error;
+        if (!DeviceFile::ReadCapped(path, kLogCap, DeviceFile::Links::Refuse, &bytes, &error)) {
+            if (unreadable)
+                unreadable->append(error);
+            continue;
+        }
+        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+        QChar separator = fallback;
+        for (QString line : lines) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            if (line.startsWith(QLatin1String("Date")) && line.size() > 4 && line.mid(5, 4) == QLatin1String("Name")) {
+                separator = line.at(4);
+                continue;
+            }
+            const QStringList cells = LogCells(line, separator);
+            // Only a line with the logger's identity columns names a serial.
+            if (cells.size() >= 15 && !cells.at(2).isEmpty())
+                serials.append({cells.at(2), path});
+        }
+    }
+    return serials;
+}
+
 // Every serial counts, whatever its year character or running number: a serial
 // skipped here would be issued a second time. The walk is unsorted; of equal
 // serials the path first in name order (letter case ignored, a folder's files
-// where the folder stands) is the highest.
-FolderSerials ReadFolder(const QString &folder, const QString &prefix)
+// where the folder stands) is the highest. The serials of the production logs
+// below the folder count as data files do.
+FolderSerials ReadFolder(const QString &folder, const QString &prefix, QChar logSeparator)
 {
     FolderSerials found;
     if (folder.isEmpty() || prefix.isEmpty())
         return found;
-    // The prefix comes from a typed serial: no wildcard of its own.
-    QString pattern = prefix;
-    for (QChar &c : pattern)
-        if (!c.isLetterOrNumber())
-            c = QLatin1Char('?');
     QString highestPath;
-    QDirIterator it(folder, {pattern + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = it.fileName();
-        if (!IsDataFile(name) || !name.startsWith(prefix, Qt::CaseInsensitive))
-            continue;
-        const SerialLayout serial = ReadSerial(name);
-        found.used.insert(SerialOfName(name).toString().toUpper());
+    const auto add = [&found, &highestPath](const QString &text, const QString &path) {
+        const SerialLayout serial = ReadSerial(text);
+        found.used.insert(SerialOfName(text).toString().toUpper());
         if (!serial.valid)
-            continue;
+            return;
         const bool higher = found.highest < 0 || found.readable.at(found.highest).Below(serial) ||
                             (!serial.Below(found.readable.at(found.highest)) && NameOrderBefore(path, highestPath));
         found.readable.append(serial);
@@ -248,7 +340,23 @@ FolderSerials ReadFolder(const QString &folder, const QString &prefix)
             found.highest = found.readable.size() - 1;
             highestPath = path;
         }
+    };
+    // The prefix comes from a typed serial: no wildcard of its own.
+    QString pattern = prefix;
+    for (QChar &c : pattern)
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('?');
+    QDirIterator it(folder, {pattern + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = it.fileName();
+        if (IsDataFile(name) && name.startsWith(prefix, Qt::CaseInsensitive))
+            add(name, path);
     }
+    for (const auto &[serial, path] : LoggedSerials(folder, logSeparator))
+        if (serial.startsWith(prefix, Qt::CaseInsensitive) && !serial.contains(QLatin1Char('.')))
+            add(serial, path);
     return found;
 }
 
@@ -296,13 +404,14 @@ QString CProduction::GenerateSerial(settingStruct *settings)
     const QString code = QLatin1String(family->code);
     const QString path = ProductionApp() ? ProductionApp()->m_settings.prodPath : QString();
     const QString folder = SearchFolder(path);
-    FolderSerials found = ReadFolder(folder, code);
+    const QChar separator = ExportCell::Separator(settings->csvSepIndex);
+    FolderSerials found = ReadFolder(folder, code, separator);
     const QString next = NextSerial(folder.isEmpty() ? QString() : LatestSerial(found, code));
     // A production folder that ends in its year folder gets 0001 and keeps its
     // files there.
     if (folder.isEmpty())
-        found = ReadFolder(SerialsFolder(path), next.left(2));
-    settings->prodSerial = found.Unused(next);
+        found = ReadFolder(SerialsFolder(path), next.left(2), separator);
+    settings->prodSerial = found.With(settings->*family->latest).Unused(next);
     SaveSettings(ProductionApp(), settings);
     return settings->prodSerial;
 }
@@ -315,7 +424,7 @@ QString CProduction::SearchForLatestSerialInProductionPath(const QString &code) 
     const QString folder = SearchFolder(app->m_settings.prodPath);
     if (folder.isEmpty())
         return QString();
-    return LatestSerial(ReadFolder(folder, code), code);
+    return LatestSerial(ReadFolder(folder, code, ExportCell::Separator(app->m_settings.csvSepIndex)), code);
 }
 
 void CProduction::IncrementSerial()
@@ -327,8 +436,43 @@ void CProduction::IncrementSerial()
     const QString next = NextSerial(serial);
     // The serial of a data file another bench saved in the year meanwhile is
     // taken: the move goes past it.
-    serial = ReadFolder(SerialsFolder(app->m_settings.prodPath), next.left(2)).Unused(next);
+    const SerialFamily *family = FamilyOfSerial(next);
+    serial = ReadFolder(SerialsFolder(app->m_settings.prodPath), next.left(2),
+                        ExportCell::Separator(app->m_settings.csvSepIndex))
+                 .With(family ? app->m_settings.*family->latest : QString())
+                 .Unused(next);
     SaveSettings(app, &app->m_settings);
+}
+
+bool CProduction::StoreGivenSerial(const QString &serial)
+{
+    const SerialFamily *family = FamilyOfSerial(serial);
+    if (!family || !m_mainApp->m_file)
+        return true;
+    QString &stored = m_settings->*family->latest;
+    const QString before = stored;
+    stored = serial;
+    // A change the trail could not record is taken back before the store.
+    if (m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("latestProdSerial") + QLatin1String(family->code))
+        && stored == serial)
+        return true;
+    stored = before;
+    return false;
+}
+
+bool CProduction::SerialLogged(const QString &serial, QString *unreadable) const
+{
+    const QString path = m_mainApp ? m_mainApp->m_settings.prodPath : QString();
+    if (path.isEmpty() || serial.trimmed().isEmpty())
+        return false;
+    QStringList errors;
+    const auto logged = LoggedSerials(SerialsFolder(path), ExportCell::Separator(m_settings->csvSepIndex), &errors);
+    if (unreadable)
+        *unreadable = errors.join(QLatin1Char('\n'));
+    for (const auto &entry : logged)
+        if (entry.first.compare(serial, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 void CProduction::IncrementDescriptionNumber()

@@ -6,6 +6,7 @@
 #include "appobj/fakewindow.h"
 #include "app/cmainapp.h"
 #include "kit/fakevolume.h"
+#include "kit/productionlog.h"
 #include "kit/serialyearfolder.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/configuredzone.h"
@@ -45,6 +46,8 @@ public:
     int configures = 0;
     bool configureResult = true;
     bool configureSent = true;  // the write began, whatever its end
+    // What the write does to the logger's volume (nothing when unset).
+    std::function<void()> onConfigure;
     // Runs inside the firmware dialog's nested loop.
     std::function<void()> duringUpgrade;
     QString checkTime;
@@ -70,6 +73,8 @@ public:
     {
         ++configures;
         *sent = configureSent;
+        if (configureSent && onConfigure)
+            onConfigure();
         return configureResult;
     }
     QList<int> templateButtons;
@@ -256,13 +261,7 @@ class TestProductionSequence : public QObject
     // The lines of this year's production log in folder, without its column names.
     static QStringList LogLines(const QTemporaryDir &folder)
     {
-        QFile file(folder.filePath(QStringLiteral("VexloManagerAdmin_2026.csv")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (!lines.isEmpty())
-            lines.removeFirst();
-        return lines;
+        return TestKit::ProductionLogLines(folder.filePath(QStringLiteral("VexloManagerAdmin_2026.csv")));
     }
 
     // A log line whose result column is the failure mark, whatever the separator.
@@ -902,13 +901,13 @@ private slots:
                                                       << "Done...";
         QTest::newRow("template of another family")
             << quint16(LoggerType::q4Mu) << "pw" << "d4UveRo" << true << true << 0
-            << QStringList{"Logger Type Error. Template=q4Mu"} << "ERROR...";
+            << QStringList{"Logger Type Error. Template=q4Mu"} << "ERROR... Template not of the logger's type";
         QTest::newRow("template without password") << lcd << "" << "d4UveRo" << true << true << 0 << QStringList()
-                                                   << "ERROR...";
+                                                   << "ERROR... The production template gives no password";
         QTest::newRow("configuration not written") << lcd << "pw" << "d4UveRo" << false << true << 1 << QStringList()
-                                                   << "ERROR...";
+                                                   << "ERROR... Logger not configured";
         QTest::newRow("configuration refused before anything went out")
-            << lcd << "pw" << "d4UveRo" << false << false << 1 << QStringList() << "ERROR...";
+            << lcd << "pw" << "d4UveRo" << false << false << 1 << QStringList() << "ERROR... Logger not configured";
         QTest::newRow("model of another class") << lcd << "pw" << "q4Mu" << true << true << 0 << QStringList()
                                                 << "ERROR... Logger not of the production model";
     }
@@ -1037,10 +1036,10 @@ private slots:
         QTest::newRow("file loaded") << false << true << true << false << fetched << "Done..." << true;
         QTest::newRow("a failure of an earlier request") << false << true << true << true << fetched << "Done..."
                                                          << true;
-        QTest::newRow("file not found") << false << true << false << false << QStringList{"CalGet()"} << "ERROR..."
-                                        << true;
+        QTest::newRow("file not found") << false << true << false << false << QStringList{"CalGet()"}
+                                        << "ERROR... Calibration file not found" << true;
         QTest::newRow("nothing asked") << false << false << false << false << QStringList{"CalGet()"}
-                                       << "ERROR..." << true;
+                                       << "ERROR... Calibration file not found" << true;
         QTest::newRow("statement of accuracy: none fetched") << true << true << true << false << QStringList()
                                                              << "Done..." << true;
         // The file's blocking validity bit: the window refuses the write; no
@@ -1438,8 +1437,8 @@ private slots:
         // The window's refresh of the configuration tab sets the report serial.
         m_app->m_loggers[m_app->IndexOfRecord(tested)].reportSerialNumber = loggerSerial;
         m_plugged.last().Write(QStringLiteral("CMD.TXT"), Readout(type, "45.00", "05/03/26 14:00:00"));
-        Start(ProdStatus::DataFile);
         settings.prodStatus |= ProdStatus::ReadSensor;
+        Start(ProdStatus::DataFile);
         QVERIFY(RunTo(0));
         QVERIFY2(m_window->LastInfo().startsWith("Done..."), qPrintable(m_window->LastInfo()));
 
@@ -1639,6 +1638,11 @@ private slots:
         settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
         settings.prodStatus |= ProdStatus::Configure;
         const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        // The write puts the run's header, with the serial given, on the volume.
+        m_window->onConfigure = [this, tested]() {
+            CLoggerDriver *driver = m_app->m_loggers[m_app->IndexOfRecord(tested)].m_driver.get();
+            QVERIFY(driver->SaveLoggerFile(driver->m_memoryPath));
+        };
         Start();
         QVERIFY(RunConfiguringTo(step));
         QCOMPARE(m_window->configures, 1);

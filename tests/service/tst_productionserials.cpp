@@ -86,7 +86,7 @@ private slots:
         // 0001 moves on as the increment moves a serial of four characters.
         QTest::newRow("year folder last: past the 0001 saved there")
             << QStringList{"2025/0001_20250302_101500.vxl", "2025/0002_20250302_101900.vxl"} << "2025" << "q4"
-            << history << "00010002";
+            << history << "0003";
         QTest::newRow("no year folder: the production folder")
             << QStringList{"Production/4SEB0012.vxl", "Production/Old/4SEB0030.vxl", "4SEB0090.vxl"}
             << "Production" << "q4" << history << "4SEB0031";
@@ -117,6 +117,70 @@ private slots:
         settings.latestProdSerial4M = latest;
         QCOMPARE(m_bench->GenerateSerial(&settings), expected);
         QCOMPARE(settings.prodSerial, expected);
+    }
+
+    // The production logs of the year folder count as its data files do: a
+    // serial a logger was given is never given again, whichever bench's log
+    // names it, whatever separator it was written with, quoted or not. Lines
+    // without the logger's identity columns name no serial.
+    void loggedSerials_data()
+    {
+        QTest::addColumn<QString>("serial");    // the serial in work
+        QTest::addColumn<QString>("generated");
+        QTest::addColumn<QString>("incremented");
+        QTest::newRow("month serials") << "4SEB0008" << "4SEB0010" << "4SEB0010";
+        QTest::newRow("code and number") << "4S0001" << "4SEB0010" << "4S0003";
+    }
+
+    void loggedSerials()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, generated);
+        QFETCH(QString, incremented);
+        const QString header =
+            QStringLiteral("Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
+                           "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n");
+        const auto write = [this](const QString &relative, const QString &text) {
+            const QString full = m_root->filePath(relative);
+            QDir().mkpath(QFileInfo(full).path());
+            QFile file(full);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        };
+        write(QStringLiteral("2025/A/VexloManagerAdmin_2025.csv"),
+              header + QStringLiteral("10:00:00 02/03/2025;q4;4SEB0008;\"Rack;3\";4.03B;t.vxl;-;-;-;-;;Done...;2.90;1.26.14;YES\r\n")
+                  + QStringLiteral("10:05:00 02/03/2025;t.vxl;-;-;-;-;;ERROR...;1.26.14;ERROR\r\n")
+                  + QStringLiteral("10:06:00 02/03/2025;q4;4S0001;x;4.03B;t.vxl;-;-;-;-;;Done...;2.90;1.26.14;YES\r\n")
+                  + QStringLiteral("10:07:00 02/03/2025;q4;4S0002;x;4.03B;t.vxl;-;-;-;-;;Done...;2.90;1.26.14;YES\r\n"));
+        write(QStringLiteral("2025/B/VexloManagerAdmin_2025.csv"),
+              QString(header).replace(QLatin1Char(';'), QLatin1Char('\t'))
+                  + QStringLiteral("10:00:00 02/03/2025\tq4\t4SEB0009\tx\t4.03B\tt.vxl\t-\t-\t-\t-\t\tDone...\t2.90\t1.26.14\tYES\r\n"));
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = m_root->filePath(QStringLiteral("2025/A"));
+        settings.prodDeviceName = QStringLiteral("q4");
+        settings.latestProdSerial4S = QStringLiteral("4SEB0001");
+        settings.csvSepIndex = 2;  // the logs keep the separator they were written with
+        settings.prodSerial = serial;
+        m_bench->IncrementSerial();
+        QCOMPARE(settings.prodSerial, incremented);
+        QCOMPARE(m_bench->GenerateSerial(&settings), generated);
+        QVERIFY(m_bench->SerialLogged(QStringLiteral("4seb0009")));
+        QVERIFY(!m_bench->SerialLogged(QStringLiteral("4SEB0010")));
+    }
+
+    // A log too large to read is said: the serial is not taken as unchecked.
+    void unreadableLogIsSaid()
+    {
+        const QString path = m_root->filePath(QStringLiteral("2025/B/VexloManagerAdmin_2025.csv"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(65) * 1024 * 1024));
+        file.close();
+        m_app->m_settings.prodPath = m_root->filePath(QStringLiteral("2025/A"));
+        QString unreadable;
+        QVERIFY(!m_bench->SerialLogged(QStringLiteral("4SEB0009"), &unreadable));
+        QVERIFY2(unreadable.contains(path), qPrintable(unreadable));
     }
 
     void generationSavesTheSettings()
@@ -158,6 +222,9 @@ private slots:
         QTest::newRow("empty") << "" << "0001";
         QTest::newRow("code alone") << "4S" << "4S0001";
         QTest::newRow("no number at the end") << "4SEB" << "4SEB0001";
+        QTest::newRow("code and number keep their width") << "XQ0001" << "XQ0002";
+        QTest::newRow("code and number, carry") << "XQ0999" << "XQ1000";
+        QTest::newRow("code and number past 9999") << "XQ9999" << "XQ10000";
     }
 
     void increment()
@@ -166,6 +233,9 @@ private slots:
         QFETCH(QString, expected);
         m_app->m_settings.prodSerial = serial;
         m_app->m_settings.prodBattMin = QStringLiteral("250");
+        // No serial stored as given: the move alone.
+        m_app->m_settings.latestProdSerial4S.clear();
+        m_app->m_settings.latestProdSerialXJ.clear();
         m_bench->IncrementSerial();
         QCOMPARE(m_app->m_settings.prodSerial, expected);
         settingStruct stored;
@@ -200,7 +270,7 @@ private slots:
         QTest::newRow("production folder that is its year folder")
             << QStringList{"2025/4SEB0004_20250302_101500.vxl"} << "2025" << "4SEB0003" << "4SEB0005";
         QTest::newRow("serial without the layout")
-            << QStringList{"2025/AB120001.vxl"} << "2025/A" << "AB12" << "AB120002";
+            << QStringList{"2025/AB120001.vxl"} << "2025/A" << "AB12" << "AB13";
     }
 
     void incrementStepsPast()

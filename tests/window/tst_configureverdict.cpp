@@ -206,9 +206,9 @@ private slots:
                                                        << QString::fromLatin1(verdict) << QString::fromLatin1(held);
             };
             row("none", "Done...", "asked");
-            row("read-only volume", "ERROR...", "before");
-            row("volume gone at 50 %", "ERROR...", "gone");
-            row("header changed at 75 %", "ERROR...", "changed");
+            row("read-only volume", "ERROR... Logger not configured", "before");
+            row("volume gone at 50 %", "ERROR... Logger not configured", "gone");
+            row("header changed at 75 %", "ERROR... Logger not configured", "changed");
             row("pulled in the settle wait", "ERROR... Logger removed before the end of the run", "gone");
             row("another logger plugged in the settle wait",
                 "ERROR... Another logger plugged in before the end of the run", "asked");

@@ -14,6 +14,7 @@
 #include "appobj/localhttpserver.h"
 #include "documents/cpassask.h"
 #include "kit/readonlypath.h"
+#include "kit/productionlog.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmuimage.h"
@@ -74,16 +75,7 @@ private:
     QString LogPath() const { return Settings().prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"); }
 
     // The lines of the production log, without its column names.
-    QStringList LogLines() const
-    {
-        QFile file(LogPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (!lines.isEmpty())
-            lines.removeFirst();
-        return lines;
-    }
+    QStringList LogLines() const { return TestKit::ProductionLogLines(LogPath()); }
 
     QStringList WriteLines() const { return WriteBench::WriteLines(App()->m_userAdmin); }
 
@@ -240,7 +232,8 @@ private slots:
                                              << "" << 0 << "ERROR... Calibration not written" << false
                                              << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("calibration file missing") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0
-                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false << false << "q4Lcd";
+                                                  << -1 << "" << 0 << "ERROR... Calibration file not found" << false << "XQFB0100" << false
+            << false << "q4Lcd";
         // The window offers no turn-off for the single-use display: the option
         // is dropped and nothing claims OFF.
         QTest::newRow("read sensor, turn off") << (configure | ProdStatus::ReadSensor | off) << "d4UveRo" << 0
@@ -290,20 +283,20 @@ private slots:
         // The clock command is refused before the header goes out: the logger
         // keeps its own serial, and the serial stays for the next logger.
         QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
-                                                     << "ERROR..." << false << "XQFB0100" << false << true << "q4Lcd";
+                                                     << "ERROR... Logger not configured" << false << "XQFB0100" << false << true << "q4Lcd";
         // The configuration's read-back: the clock never answered, the header
         // read back differs, the volume gone while the writes go out.
         QTest::newRow("configure, clock never answered") << configure << "d4UveRo" << 0 << -1 << "clock" << 0
-                                                         << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
+                                                         << "ERROR... Logger not configured" << true << "XQFB0101" << false << true << "q4Lcd";
         QTest::newRow("configure, header read back differs") << configure << "d4UveRo" << 0 << -1 << "differs" << 0
-                                                             << "ERROR..." << true << "XQFB0101" << false << true << "q4Lcd";
+                                                             << "ERROR... Logger not configured" << true << "XQFB0101" << false << true << "q4Lcd";
         // A template the window refuses to write (its sampling rate is 0):
         // nothing goes out, the serial stays for the next logger.
         QTest::newRow("configure, template's sampling rate 0") << configure << "d4UveRo" << 0 << -1 << "rate 0" << 0
-                                                               << "ERROR..." << false << "XQFB0100" << false << true
+                                                               << "ERROR... Logger not configured" << false << "XQFB0100" << false << true
                                                                << "q4Lcd";
         QTest::newRow("configure, volume gone during the write")
-            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR..." << false << "XQFB0101" << false
+            << configure << "d4UveRo" << 0 << -1 << "pull at 50 %" << 0 << "ERROR... Logger not configured" << false << "XQFB0101" << false
             << true << "q4Lcd";
         // The double check reads the logger back after the settle wait.
         QTest::newRow("double check, header changed in the settle wait")

@@ -1,0 +1,594 @@
+// The production bench's record across restarts of the program: q4Lcd loggers
+// produced one after the other on fake volumes, the window closed between
+// them or in the middle of a run and opened again on the same folders, the
+// options and the template changed during a run, the calibration server
+// silent. What each logger holds (its memory file read back), the production
+// log's lines, the audit trail and the serial the bench gives next agree: no
+// serial goes to two loggers, no written logger is left without its line, and
+// each line says what its run did to that logger.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+#include "uawindowfixture.h"
+#include "writebench.h"
+
+#include "app/cdownloader.h"
+#include "app/cfile.h"
+#include "appobj/localhttpserver.h"
+#include "kit/readonlypath.h"
+#include "kit/productionlog.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "service/production/cproduction.h"
+#include "shared/settingstruct.h"
+
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+using namespace ConfigureBench;
+
+namespace {
+
+const QByteArray kOwnDescription = "Cold room 3";
+const QByteArray kTemplateDescription = "Bench template";
+const QString kMemory = QStringLiteral("LOG00001.VXL");
+
+// The trail's lines of what went to a logger.
+const QStringList kCommandLines = {QStringLiteral("Configure"), QStringLiteral("Stop"), QStringLiteral("Turn OFF"),
+                                   QStringLiteral("Start/Stop")};
+
+// Bit 5 of the q4Lcd's alarm and calibration flags word (offset 118): the
+// statement of accuracy.
+constexpr int kFlagsOffset = 118;
+constexpr quint16 kStatementBit = 0x20;
+
+}  // namespace
+
+class TestProductionRecord : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Plug> m_plug;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<LocalHttpServer> m_http;
+    QString m_template;
+    QString m_otherTemplate;
+    const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    settingStruct &Settings() const { return App()->m_settings; }
+    QString ProdPath() const { return m_data->filePath(QStringLiteral("2026/Batch7")); }
+
+    // The production log's lines, without its column names.
+    QStringList LogLines() const
+    {
+        return TestKit::ProductionLogLines(ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+    }
+
+    // Today's trail lines of commands and configurations, of every session.
+    QStringList CommandLines() const
+    {
+        QStringList lines;
+        for (const QString &line : AuditMessages(App()->m_userAdmin, ::Clock::Now().date()))
+            for (const QString &start : kCommandLines)
+                if (line.startsWith(start + QLatin1Char(':')) || line.startsWith(start + QLatin1String(" failed:")))
+                    lines << line;
+        return lines;
+    }
+
+    // A q4Lcd template with a description and password of its own.
+    QString SaveTemplate(const QString &name, const QByteArray &description)
+    {
+        const QString path = m_data->filePath(name);
+        Cq4Lcd driver(App());
+        Q4LcdImage::Load(&driver, MemoryImage("XQ8A0001", description));
+        if (!driver.SetPasswordField(QStringLiteral("Tp1")) || !driver.SaveLoggerFile(path))
+            qWarning() << "template not saved" << driver.ErrorText();
+        return path;
+    }
+
+    // The program started: the first time with its users and folders made,
+    // after that on the same folders and settings store. carl (View and
+    // Configure) logs in; the production tab shows.
+    void Start(bool first)
+    {
+        ::Clock::SetNow(m_now);
+        if (first) {
+            m_window = WindowWithUsers();
+            QVERIFY(m_window);
+            QVERIFY(WriteBench::AddCarl(App()->m_userAdmin));
+            m_data = std::make_unique<QTemporaryDir>();
+        } else {
+            m_window = WindowFixture::MakeWindow();
+        }
+        QVERIFY(LogIn(m_window.get(), QStringLiteral("carl"), QStringLiteral("Carl1pw")));
+        Settings().HomePath = m_data->path();
+        Settings().subFolder = 0;
+        Settings().flagAutoUpgradeDisable = true;
+        Settings().timeZone = QStringLiteral("Europe/Berlin");
+        QVERIFY(QDir().mkpath(ProdPath()));
+        Settings().prodPath = ProdPath();
+        if (first) {
+            m_template = SaveTemplate(QStringLiteral("bench.vxl"), kTemplateDescription);
+            m_otherTemplate = SaveTemplate(QStringLiteral("other.vxl"), "Other template");
+        }
+        App()->m_serverPage->SetTimeoutMs(300);
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_tabProduction);
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        TestKit::Prompts().Clear();
+    }
+
+    // Production armed through the tab: the options, the model, the serial
+    // typed when one is given (else the field as the program shows it), then
+    // the Enable box, which generates a serial into an empty field.
+    void Arm(quint32 options, const QString &typed = QString())
+    {
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodTemplate = m_template;
+        Settings().prodTempMin = QStringLiteral("15");
+        Settings().prodTempMax = QStringLiteral("30");
+        Settings().prodStatus = options | ProdStatus::SerialNumber;
+        m_window->UpdateControls();
+        if (!typed.isNull()) {
+            m_window->ui->m_lineEditProdSerial->setText(typed);
+            emit m_window->ui->m_lineEditProdSerial->editingFinished();
+        }
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
+    }
+
+    // A q4Lcd with its own serial and description plugged in; the detection
+    // tick finds it and starts the run.
+    void PlugLogger(const QByteArray &serial)
+    {
+        m_plug = std::make_unique<Plug>(m_now);
+        QVERIFY(m_plug->volume.Write(kMemory, MemoryImage(serial, kOwnDescription)));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+    }
+
+    // Steps the run with the window's pump beside it until it is idle, or
+    // until it reaches stopAt (then returns with the run under way); at the
+    // step atStep, act once.
+    void Run(int stopAt = 0, int atStep = 0, const std::function<void()> &act = {})
+    {
+        CProduction *production = App()->m_production;
+        bool acted = false;
+        for (int tick = 0; tick < 600 && production->Step() != 0; ++tick) {
+            if (stopAt != 0 && production->Step() >= stopAt)
+                return;
+            if (act && !acted && production->Step() >= atStep) {
+                acted = true;
+                act();
+            }
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(2);
+        }
+        QCOMPARE(production->Step(), 0);
+    }
+
+    // The logger's memory file as it is now, its volume then pulled.
+    QByteArray Pull()
+    {
+        const QByteArray memory = m_plug->volume.Read(kMemory);
+        m_plug.reset();
+        return memory;
+    }
+
+    static QByteArray Text(const QByteArray &memory, int offset, int length)
+    {
+        const QByteArray field = memory.mid(offset, length);
+        return field.left(field.indexOf('\0'));
+    }
+    static QByteArray Serial(const QByteArray &memory) { return Text(memory, 181, 17); }
+    static QByteArray Description(const QByteArray &memory) { return Text(memory, 198, 33); }
+    static quint16 Flags(const QByteArray &memory)
+    {
+        return quint16(quint8(memory.at(kFlagsOffset)) | (quint8(memory.at(kFlagsOffset + 1)) << 8));
+    }
+
+    void Close()
+    {
+        m_plug.reset();
+        m_window.reset();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PasswordHash::SetIterations(1000);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        m_http = std::make_unique<LocalHttpServer>();
+    }
+
+    void init()
+    {
+        qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
+        m_http->targets.clear();
+        UseTemplate(TemplateBytes());
+    }
+
+    void cleanup() { WriteBench::Close(m_plug, m_window, m_data); }
+
+    // Logger A produced, the program closed (between loggers, or in the
+    // middle of A's run at the step named) and started again; logger B
+    // produced with the serial the Enable box generates. A serial typed once
+    // on the first day is the family's history.
+    void serialsAcrossRestarts_data()
+    {
+        QTest::addColumn<quint32>("options");
+        QTest::addColumn<int>("closeAt");      // 0: A's run ends before the program closes
+        QTest::addColumn<QString>("typed");    // the serial typed for A
+        QTest::addColumn<QString>("aHolds");   // A's serial read back
+        QTest::addColumn<QString>("aLine");    // A's log line holds this ("" : A has none)
+        QTest::addColumn<QString>("bGets");    // the serial generated after the restart, B's
+        QTest::addColumn<QStringList>("trail");
+        const quint32 configure = ProdStatus::Configure;
+        const QString closed = QStringLiteral(";ERROR... Program closed before the end of the run;");
+        QTest::newRow("closed between loggers")
+            << configure << 0 << "XQ0001" << "XQ0001" << ";XQ0001;Bench template;" << "XQ0002"
+            << QStringList{"Configure: XQ0001", "Configure: XQ0002"};
+        QTest::newRow("closed between loggers, serial of the month")
+            << configure << 0 << "XQFB0100" << "XQFB0100" << ";XQFB0100;Bench template;" << "XQFB0101"
+            << QStringList{"Configure: XQFB0100", "Configure: XQFB0101"};
+        // The serial typed is kept as the family's latest: it is not offered
+        // again, given or not.
+        QTest::newRow("closed in the stop wait: nothing written, no line")
+            << (configure | ProdStatus::StopLogger) << 110 << "XQ0001" << "XQ8A0001" << "" << "XQ0002"
+            << QStringList{"Stop: XQ8A0001", "Stop: XQ8A0002", "Configure: XQ0002"};
+        QTest::newRow("closed in the settle wait") << configure << 900 << "XQ0001" << "XQ0001" << closed << "XQ0002"
+                                                   << QStringList{"Configure: XQ0001", "Configure: XQ0002"};
+        QTest::newRow("closed after the write") << configure << 860 << "XQ0001" << "XQ0001" << closed << "XQ0002"
+                                                << QStringList{"Configure: XQ0001", "Configure: XQ0002"};
+        // The run's own timer may have read the logger back by the close.
+        QTest::newRow("closed at the read-back")
+            << (configure | ProdStatus::DoubleCheck) << 901 << "XQ0001" << "XQ0001"
+            << " Program closed before the end of the run;" << "XQ0002"
+            << QStringList{"Configure: XQ0001", "Configure: XQ0002"};
+    }
+
+    void serialsAcrossRestarts()
+    {
+        QFETCH(quint32, options);
+        QFETCH(int, closeAt);
+        QFETCH(QString, typed);
+        QFETCH(QString, aHolds);
+        QFETCH(QString, aLine);
+        QFETCH(QString, bGets);
+        QFETCH(QStringList, trail);
+
+        Start(true);
+        Arm(options, typed);
+        PlugLogger("XQ8A0001");
+        Run(closeAt);
+        // The program closes with the logger still plugged.
+        m_window.reset();
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        m_plug.reset();
+        QCOMPARE(Serial(a), aHolds.toLatin1());
+        QCOMPARE(Description(a), aHolds == typed ? kTemplateDescription : kOwnDescription);
+        const QStringList first = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << Description(a) << "| log:" << first.join(QStringLiteral(" // "));
+        if (aLine.isEmpty()) {
+            QVERIFY(first.isEmpty());
+        } else {
+            QCOMPARE(first.size(), 1);
+            QVERIFY2(first.at(0).contains(aLine), qPrintable(first.at(0)));
+        }
+
+        // The program again, on the same folders: the field is empty, Enable
+        // generates the serial after every one given out.
+        Start(false);
+        QVERIFY(Settings().prodSerial.isEmpty());
+        Arm(options);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), bGets);
+        PlugLogger("XQ8A0002");
+        Run();
+        const QByteArray b = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "B holds:" << Serial(b) << "| log:" << lines.join(QStringLiteral(" // ")) << "| trail:"
+                          << CommandLines().join(QStringLiteral("; ")) << "| next:" << Settings().prodSerial;
+        QCOMPARE(Serial(b), bGets.toLatin1());
+        QCOMPARE(Description(b), kTemplateDescription);
+        QCOMPARE(lines.size(), first.size() + 1);
+        QVERIFY2(lines.last().contains(QLatin1Char(';') + bGets + QStringLiteral(";Bench template;"))
+                     && lines.last().endsWith(QLatin1String(";YES")),
+                 qPrintable(lines.last()));
+        QCOMPARE(CommandLines(), trail);
+        // No serial twice among what the loggers hold, and the next is new.
+        QVERIFY(Serial(a) != Serial(b));
+        QVERIFY(Settings().prodSerial != bGets && Settings().prodSerial != aHolds);
+    }
+
+    // q4LcdMu loggers given "Rack|" and the running number: the number given
+    // is stored before it reaches the logger, so the logger produced after a
+    // restart (between loggers, or in the middle of a run) has the next one.
+    void descriptionNumbersAcrossRestarts_data()
+    {
+        QTest::addColumn<int>("closeAt");
+        QTest::addColumn<QString>("aResult");
+        QTest::newRow("closed between loggers") << 0 << ";Done...;";
+        QTest::newRow("closed in the settle wait") << 900 << ";ERROR... Program closed before the end of the run;";
+    }
+
+    void descriptionNumbersAcrossRestarts()
+    {
+        QFETCH(int, closeAt);
+        QFETCH(QString, aResult);
+        // The q4LcdMu's own report template.
+        SetLoggerTemplateBuilder({});
+        Start(true);
+        const QString rack = m_data->filePath(QStringLiteral("rack.vxl"));
+        {
+            Cq4LcdMu driver(App());
+            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header().Text(198, "Rack", 33));
+            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
+            QVERIFY2(driver.SaveLoggerFile(rack), qPrintable(driver.ErrorText()));
+        }
+        const auto arm = [this, &rack](bool typed) {
+            Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+            Settings().prodTemplate = rack;
+            Settings().prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber | ProdStatus::IncrementDescription;
+            m_window->UpdateControls();
+            if (typed) {
+                m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XJFB0100"));
+                emit m_window->ui->m_lineEditProdSerial->editingFinished();
+                m_window->ui->m_lineEditProdDescriptionNumber->setText(QStringLiteral("Batch0099"));
+                emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
+            }
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+        };
+        const auto plug = [this](const QByteArray &serial) {
+            m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::Header().Text(181, serial, 10)));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 1);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        };
+        arm(true);
+        plug("XJ9A1234");
+        Run(closeAt);
+        m_window.reset();
+        const QByteArray a = m_plug->volume.Read(QStringLiteral("XJ9A1234.VXL"));
+        m_plug.reset();
+        qInfo().noquote() << "A holds:" << Serial(a) << Description(a) << "| log:" << LogLines();
+        QCOMPARE(Serial(a), QByteArray("XJFB0100"));
+        QCOMPARE(Description(a), QByteArray("Rack|Batch0099"));
+
+        Start(false);
+        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0100"));
+        arm(false);
+        plug("XJ9A1235");
+        Run();
+        const QByteArray b = m_plug->volume.Read(QStringLiteral("XJ9A1234.VXL"));
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "B holds:" << Serial(b) << Description(b) << "| log:" << lines.join(QStringLiteral(" // "))
+                          << "| next:" << Settings().prodSerial << Settings().prodDescriptionNumber;
+        QCOMPARE(Serial(b), QByteArray("XJFB0101"));
+        QCOMPARE(Description(b), QByteArray("Rack|Batch0100"));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XJFB0100;Rack|Batch0099;")) && lines.at(0).contains(aResult),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains(QStringLiteral(";XJFB0101;Rack|Batch0100;")) && lines.at(1).endsWith(";YES"),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(Settings().prodSerial, QStringLiteral("XJFB0102"));
+        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0101"));
+    }
+
+    // The serial a run gives is stored before the write begins: with the log
+    // line lost (the program cut short after the write), the program started
+    // again still never gives it to another logger.
+    void givenSerialStoredBeforeTheWrite()
+    {
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        Close();
+
+        Start(false);
+        Arm(ProdStatus::Configure);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0002");
+        // At the configuration's first progress, before anything is written.
+        QString storedAtStart;
+        QByteArray heldAtStart;
+        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [&](int) {
+            if (!storedAtStart.isNull() || !App()->m_configureRunning)
+                return;
+            settingStruct stored;
+            CFile(nullptr).LoadSetting(&stored);
+            storedAtStart = stored.latestProdSerialXQ;
+            heldAtStart = Serial(m_plug->volume.Read(kMemory));
+        });
+        Run();
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        QCOMPARE(storedAtStart, QStringLiteral("XQ0002"));
+        QCOMPARE(heldAtStart, QByteArray("XQ8A0002"));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0002"));
+        Close();
+        // B's line lost, as by a program cut short after the write.
+        QFile log(ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+        QVERIFY(log.open(QIODevice::ReadWrite));
+        QByteArray text = log.readAll();
+        text.chop(text.size() - text.lastIndexOf("\r\n", text.size() - 3) - 2);
+        QVERIFY(log.resize(0) && log.write(text) == text.size());
+        log.close();
+        QCOMPARE(LogLines().size(), 1);
+
+        Start(false);
+        Arm(ProdStatus::Configure);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0003"));
+    }
+
+    // A serial typed again after a restart that the log names as given: the
+    // run fails before anything is written, the logger keeps its own.
+    void loggedSerialTypedAgain()
+    {
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0002");
+        Run();
+        const QByteArray b = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).contains(QStringLiteral(";XQ8A0002;Cold room 3;"))
+                     && lines.at(1).contains(
+                         QStringLiteral("ERROR... The production serial XQ0001 was given to another logger"))
+                     && lines.at(1).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(Serial(b), QByteArray("XQ8A0002"));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+    }
+
+    // The statement of accuracy reaches the logger with the run that had it
+    // on; ticked, or the template changed, during a run, it is neither written
+    // nor claimed by that run's line.
+    void optionsOfTheRun_data()
+    {
+        QTest::addColumn<quint32>("options");
+        QTest::addColumn<QString>("change");  // what the operator changes in the settle wait
+        QTest::addColumn<bool>("statement");  // the logger's flags word holds the bit
+        QTest::addColumn<QString>("columns"); // the line's Turn OFF ... Double Check columns
+        const quint32 configure = ProdStatus::Configure;
+        QTest::newRow("statement of accuracy")
+            << (configure | ProdStatus::StatementOfAccuracy) << "" << true << "-;-;Yes;-";
+        QTest::newRow("no statement") << configure << "" << false << "-;-;-;-";
+        QTest::newRow("statement ticked and template changed in the settle wait")
+            << configure << "tick" << false << "-;-;-;-";
+        QTest::newRow("statement unticked in the settle wait")
+            << (configure | ProdStatus::StatementOfAccuracy) << "untick" << true << "-;-;Yes;-";
+    }
+
+    void optionsOfTheRun()
+    {
+        QFETCH(quint32, options);
+        QFETCH(QString, change);
+        QFETCH(bool, statement);
+        QFETCH(QString, columns);
+        Start(true);
+        Arm(options, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        Run(0, 900, [this, change]() {
+            if (change == QLatin1String("tick")) {
+                m_window->ui->m_checkBoxProdStatementOfAccuracy->click();
+                Settings().prodTemplate = m_otherTemplate;
+            } else if (change == QLatin1String("untick")) {
+                m_window->ui->m_checkBoxProdStatementOfAccuracy->click();
+            }
+        });
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "flags:" << QString::number(Flags(a), 16) << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(bool(Flags(a) & kStatementBit), statement);
+        QCOMPARE(Description(a), kTemplateDescription);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQFB0100;Bench template;")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).contains(QLatin1Char(';') + m_template + QLatin1Char(';') + columns + QLatin1Char(';')),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).endsWith(QLatin1String(";YES")), qPrintable(lines.at(0)));
+    }
+
+    // The stop and power-off commands production sends are audited like the
+    // tab's, taken or not.
+    void commandsAudited_data()
+    {
+        QTest::addColumn<quint32>("options");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("trail");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("stop") << quint32(ProdStatus::StopLogger) << false << QStringList{"Stop: XJ9A1234"}
+                              << QByteArray(".2000\r\n");
+        QTest::newRow("turn off") << quint32(ProdStatus::TurnOff) << false << QStringList{"Turn OFF: XJ9A1234"}
+                                  << QByteArray(".04\r\n");
+        QTest::newRow("stop, volume read-only") << quint32(ProdStatus::StopLogger) << true
+                                                << QStringList{"Stop failed: XJ9A1234"} << QByteArray();
+        QTest::newRow("turn off, volume read-only") << quint32(ProdStatus::TurnOff) << true
+                                                    << QStringList{"Turn OFF failed: XJ9A1234"} << QByteArray();
+    }
+
+    void commandsAudited()
+    {
+        QFETCH(quint32, options);
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, trail);
+        QFETCH(QByteArray, command);
+        SetLoggerTemplateBuilder({});
+        Start(true);
+        Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+        Settings().prodSerial = QStringLiteral("XJFB0100");
+        Settings().prodStatus = options;
+        m_window->UpdateControls();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::Header()));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        std::vector<std::unique_ptr<ReadOnlyPath>> locked;
+        if (readOnly && !WriteBench::MakeReadOnly(m_plug->volume, QStringLiteral("XJ9A1234.VXL"), &locked))
+            QSKIP("this system cannot make a path read-only");
+        Run();
+        locked.clear();
+        qInfo().noquote() << "trail:" << CommandLines() << "| commands:" << m_plug->logger.commands;
+        QCOMPARE(CommandLines(), trail);
+        QCOMPARE(m_plug->logger.commands.contains(command), !command.isEmpty());
+    }
+
+    // A run that fails once the template is in its driver: the line names
+    // what the logger holds and why the run failed.
+    void failedRunNamesTheLogger_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("calibration server silent") << "stall" << "ERROR... Calibration file not found";
+        QTest::newRow("calibration file missing") << "404" << "ERROR... Calibration file not found";
+    }
+
+    void failedRunNamesTheLogger()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, reason);
+        LocalHttpServer::Route route;
+        route.status = 404;
+        route.stall = server == QLatin1String("stall");
+        m_http->Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"), route);
+        Start(true);
+        Arm(ProdStatus::Configure | ProdStatus::GetCalibration, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        Run();
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "holds:" << Serial(a) << Description(a) << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Serial(a), QByteArray("XQ8A0001"));
+        QCOMPARE(Description(a), kOwnDescription);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQ8A0001;Cold room 3;")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).contains(QLatin1Char(';') + reason + QLatin1Char(';')), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).endsWith(QLatin1String(";ERROR")), qPrintable(lines.at(0)));
+        // Nothing went out: the serial stays for the next logger.
+        QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
+        QVERIFY(CommandLines().isEmpty());
+    }
+};
+
+VEXLO_TEST_MAIN(TestProductionRecord)
+#include "tst_productionrecord.moc"
