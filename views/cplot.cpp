@@ -2,6 +2,7 @@
 #include "views/cplot.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "shared/apphelpers.h"
 #include "views/plotrules.h"
 
 #include <algorithm>
@@ -294,7 +295,11 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                                         QLatin1Char(' ') + driver->DescriptionText()
                                   : logger->modelName + QLatin1Char(' ') + logger->serialNumber + QLatin1Char(' ') +
                                         logger->description;
-            const QString graphText = driver ? driver->GraphText() : QString();
+            // The note of a data file may be far longer than any title can
+            // show (the readers take notes of megabytes): the title shows its
+            // start, the file keeps it whole.
+            const QString graphText =
+                driver ? AppHelpers::BoundedText(driver->GraphText(), TitleNoteLines, TitleNoteCharacters) : QString();
             if (!graphText.isEmpty())
                 text += QLatin1Char('\n') + graphText;
             QFont font(QStringLiteral("Helvetica"), TitlePointSize);

@@ -113,6 +113,9 @@ public:
 
     // Point size of the graph's title where the graph is wide enough for it.
     static constexpr int TitlePointSize = 24;
+    // The most of a logger's note the title shows below its name.
+    static constexpr int TitleNoteLines = 4;
+    static constexpr int TitleNoteCharacters = 400;
 
     // Members, in the order of the builder's record.
     QCustomPlot *m_customPlot = nullptr;

@@ -4952,6 +4952,10 @@ Restart the Application...</source>
         <source>it is a device, not a file</source>
         <translation>ファイルではなくデバイスです</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>ファイルではなくリンクです</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>
