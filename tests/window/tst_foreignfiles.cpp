@@ -27,12 +27,6 @@ const QString kStamp = QStringLiteral("_20240601_120000");
 const QByteArray kVictim = "a file of the user's own, elsewhere\n";
 constexpr int kFifoGraceMs = 3000;
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -271,7 +265,7 @@ private slots:
         }
         QVERIFY2(said.contains(QStringLiteral("it is a link, not a file")), qPrintable(said));
         if (kind == QLatin1String("link to a file"))
-            QCOMPARE(ReadAll(victim), kVictim);
+            QCOMPARE(ReadBytes(victim), kVictim);
         else
             QVERIFY(!QFileInfo::exists(missing) && !QFileInfo(missing).isSymLink());
         QCOMPARE(QDir(Elsewhere()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
@@ -307,7 +301,7 @@ private slots:
         Open({WriteDataFile(QStringLiteral("in/mine.vxl"), Q4LcdImage::Header(DocumentFixture::Readings(10)))});
         Trigger(m_window->ui->m_actionSave);
         QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
-        const QByteArray first = ReadAll(saved);
+        const QByteArray first = ReadBytes(saved);
         QVERIFY(!first.isEmpty());
         TestKit::Prompts().Clear();
         const int before = Audit().size();
@@ -327,14 +321,14 @@ private slots:
         const QStringList added = Audit().mid(before);
         const QString said = Said();
         if (replaced) {
-            QVERIFY(ReadAll(saved) != first || second.size() == 10);
+            QVERIFY(ReadBytes(saved) != first || second.size() == 10);
             QVERIFY2(added.contains(QStringLiteral("Save file: ") + saved), qPrintable(added.join('\n')));
             Cq4Lcd again(nullptr);
             QVERIFY(again.LoadLoggerFile(saved, true));
             QCOMPARE(again.RecordCountField(), int(second.size()));
             return;
         }
-        QCOMPARE(ReadAll(saved), first);
+        QCOMPARE(ReadBytes(saved), first);
         QVERIFY2(said.contains(saved + QStringLiteral(" was not written: the file there holds another recording, "
                                                       "which is kept")),
                  qPrintable(said));
@@ -462,8 +456,8 @@ private slots:
         QCOMPARE(Audit().mid(before),
                  (QStringList{QStringLiteral("Save file: ") + Shared() + QStringLiteral("/companion.csv"),
                               QStringLiteral("Save file: ") + written}));
-        QVERIFY2(ReadAll(written).contains("\"20.45\"") || ReadAll(written).contains("20.45"),
-                 ReadAll(written).left(400).constData());
+        QVERIFY2(ReadBytes(written).contains("\"20.45\"") || ReadBytes(written).contains("20.45"),
+                 ReadBytes(written).left(400).constData());
     }
 };
 
