@@ -13,25 +13,28 @@ namespace {
 const QString auditName = QStringLiteral(".VexloManagerAudit");
 
 // Texts from users and loggers go into the trail verbatim except for line
-// breaks and other control characters: those are written as escapes, so that
-// no text can start a line of its own that reads like an entry header. A
-// backslash stays as it is: file paths in the entries must read as typed.
+// breaks, other control characters and formatting characters: those are
+// written as escapes, so that no text can start a line of its own that reads
+// like an entry header, nor be shown reordered or with characters unseen (a
+// bidirectional override, a zero-width space). A backslash stays as it is:
+// file paths in the entries must read as typed.
 QString EscapeAuditText(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (c == QLatin1Char('\n'))
+    for (const char32_t code : text.toUcs4()) {
+        const QChar::Category category = QChar::category(code);
+        if (code == U'\n')
             out += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
+        else if (code == U'\r')
             out += QStringLiteral("\\r");
-        else if (c == QLatin1Char('\t'))
+        else if (code == U'\t')
             out += QStringLiteral("\\t");
-        else if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029)
-            out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else if (category == QChar::Other_Control || category == QChar::Other_Format || code == 0x2028
+                 || code == 0x2029)
+            out += QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += QString::fromUcs4(&code, 1);
     }
     return out;
 }

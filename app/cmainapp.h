@@ -240,6 +240,9 @@ public:
     // asks this (the window adds the right of the action); the texts are the
     // ones shown.
     QString WriteRefusal(const QString &path) const;
+    // The same for a file named after a document or a logger, which is besides
+    // never written through a link standing at its name.
+    QString NamedWriteRefusal(const QString &path) const;
     // The same for a folder setting, asked when the folder is set.
     QString FolderRefusal(const QString &folder) const;
     // A logout ends every server request of the session: certificate queries

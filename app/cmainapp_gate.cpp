@@ -53,6 +53,11 @@ QString CMainApp::WriteRefusal(const QString &path) const
     return WriteGuard::FileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
 }
 
+QString CMainApp::NamedWriteRefusal(const QString &path) const
+{
+    return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
+}
+
 QString CMainApp::FolderRefusal(const QString &folder) const
 {
     return WriteGuard::FolderRefusal(folder, m_userAdmin ? m_userAdmin->m_folder : QString());

@@ -189,6 +189,17 @@ QString FileRefusal(const QString &path, const QString &usersFolder)
     return FirstRefusal(path, [&](const QString &written) { return FileRule(written, path, usersFolder); });
 }
 
+QString NamedFileRefusal(const QString &path, const QString &usersFolder)
+{
+    if (const QString refusal = FileRefusal(path, usersFolder); !refusal.isEmpty())
+        return refusal;
+    struct stat seen {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISLNK(seen.st_mode))
+        return QString();
+    return QCoreApplication::translate("CFile", "Cannot write %1: %2")
+        .arg(Shown(path), QCoreApplication::translate("SavedFile", "it is a link, not a file"));
+}
+
 bool LiesIn(const QString &path, const QString &folder)
 {
     if (path.isEmpty() || folder.isEmpty())

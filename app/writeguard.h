@@ -21,6 +21,13 @@ namespace WriteGuard {
 // which follows the links on the file's own name its own way.
 QString FileRefusal(const QString &path, const QString &usersFolder);
 
+// The same for a file the program names after a document or a logger (a
+// save, an export, a report, a certificate): besides, no link may stand at the
+// name itself, wherever it leads (to a file, to nothing, to a named pipe). Such
+// a name is given, not chosen: a link placed there by whoever made the folder
+// would take the write to a file the user never named.
+QString NamedFileRefusal(const QString &path, const QString &usersFolder);
+
 // The same for a folder that files are later written into, or that is to be
 // made: its links, a logger's volume, and the users folder.
 QString FolderRefusal(const QString &folder, const QString &usersFolder);

@@ -79,9 +79,10 @@ void CMainApp::SaveFileAutomation(int index)
         return written;
     };
     // A file whose path leads into the users folder (a home folder set there, a
-    // linked sub-folder) is not written, and said with the others.
+    // linked sub-folder), or that a link stands in the place of, is not
+    // written, and said with the others.
     const auto refused = [this, &failures](const QString &path) {
-        const QString text = WriteRefusal(path);
+        const QString text = NamedWriteRefusal(path);
         if (!text.isEmpty())
             failures << text;
         return !text.isEmpty();
@@ -104,12 +105,14 @@ void CMainApp::SaveFileAutomation(int index)
         QStringList exports;
         for (const auto &step : steps)
             if (const QString path = pathFor(QLatin1String(step.extension));
-                (bits & step.bit) && (window || step.bit != Automation::SavePicture) && WriteRefusal(path).isEmpty())
+                (bits & step.bit) && (window || step.bit != Automation::SavePicture)
+                && NamedWriteRefusal(path).isEmpty())
                 exports << path;
         // The data file of the name vouches for the run's files even when it
         // is not written; a run that writes nothing keeps nothing.
         const QString data = pathFor(QStringLiteral(".vxl"));
-        const bool writes = !exports.isEmpty() || ((bits & Automation::SaveData) && WriteRefusal(data).isEmpty());
+        const bool writes =
+            !exports.isEmpty() || ((bits & Automation::SaveData) && NamedWriteRefusal(data).isEmpty());
         const SavedRecording::Kept kept = writes ? SavedRecording::RunRefusal(data, exports, *logger->m_driver,
                                                                               builder.SpecRows({logger}),
                                                                               RunWrittenFor(recordId))

@@ -91,7 +91,9 @@ QString BatchOutputPath(const QString &source, BatchKind kind, const QString &fo
     QString output;
     if (kind == BatchKind::Excel) {
         output = name;
-        output.replace(QLatin1String(".vxl"), QLatin1String(".csv"));
+        // A logger's volume names its memory file in capitals: ".VXL" is a
+        // data file's extension as much as ".vxl".
+        output.replace(QLatin1String(".vxl"), QLatin1String(".csv"), Qt::CaseInsensitive);
         if (output == name)
             return QString();
     } else {

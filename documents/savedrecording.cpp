@@ -3,6 +3,7 @@
 #include "app/cfile.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "shared/loggerstruct.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -30,11 +31,37 @@ std::shared_ptr<CLoggerDriver> Recording(const QString &path)
     return recording;
 }
 
-// The same recording: the same logger and trip, starting at the same clock,
-// the one saved holding no more records than the one to be written (read
-// again, later, or edited). A trip saved alone, another trip, or the whole
-// recording under the name one of its trips was saved by is another.
-bool SameRecording(const CLoggerDriver &saved, const CLoggerDriver &written)
+// The readings of a recording, decoded whole: the times and values of each
+// series.
+struct Readings {
+    QList<QList<double>> times;
+    QList<QList<double>> values;
+};
+
+Readings ReadingsOf(const std::shared_ptr<CLoggerDriver> &recording)
+{
+    loggerStruct record;
+    CLoggerDriver::Attach(&record, recording);
+    recording->CopyToLog(&record);
+    recording->FillData(&record, true);
+    return {record.dataX, record.dataY};
+}
+
+// Whether each series of saved is the start of the same series of written.
+bool StartsWith(const QList<QList<double>> &written, const QList<QList<double>> &saved)
+{
+    if (saved.size() != written.size())
+        return false;
+    for (int i = 0; i < saved.size(); ++i)
+        if (saved.at(i).size() > written.at(i).size() || written.at(i).mid(0, saved.at(i).size()) != saved.at(i))
+            return false;
+    return true;
+}
+
+// The header of the same recording: the same logger and trip, starting at the
+// same clock, the one saved holding no more records than the one to be
+// written (read again, later, or edited).
+bool SameHeader(const CLoggerDriver &saved, const CLoggerDriver &written)
 {
     if (saved.FamilyCode() != written.FamilyCode() || saved.SerialNumber() != written.SerialNumber()
         || saved.TripNumber() != written.TripNumber())
@@ -44,6 +71,20 @@ bool SameRecording(const CLoggerDriver &saved, const CLoggerDriver &written)
     if (clock >= 0 && saved.Vexlo.mid(clock, clockBytes) != written.Vexlo.mid(clock, clockBytes))
         return false;
     return saved.RecordCountField() <= written.RecordCountField();
+}
+
+// The same recording: the same header, and every reading the one saved holds
+// the same as the one to be written holds at its place. A trip saved alone,
+// another trip, the whole recording under the name one of its trips was saved
+// by, or a file of the same logger, trip and start with other readings
+// (another copy, altered) is another.
+bool SameRecording(const std::shared_ptr<CLoggerDriver> &saved, const std::shared_ptr<CLoggerDriver> &written)
+{
+    if (!SameHeader(*saved, *written))
+        return false;
+    const Readings before = ReadingsOf(saved);
+    const Readings after = ReadingsOf(written);
+    return StartsWith(after.times, before.times) && StartsWith(after.values, before.values);
 }
 
 enum class DataFile { Absent, Same, Other, Unreadable };
@@ -61,13 +102,17 @@ DataFile DataFileAt(const QString &path, CLoggerDriver &driver)
     if (!saved)
         return DataFile::Unreadable;
     // What the save would write, read back the way the saved file is: both
-    // then hold their clocks and counts as stored. Without a scratch file, the
-    // working header.
+    // then hold their clocks, counts and readings as stored. Where no scratch
+    // file can be written (a full disk, a file-size limit), the save itself
+    // will mostly fail on the same cause and say it: the working header then
+    // stands for the file, and its readings go uncompared.
     QTemporaryFile scratch;
     std::shared_ptr<CLoggerDriver> written;
     if (scratch.open() && driver.WriteDataFileTo(&scratch) && scratch.flush())
         written = Recording(scratch.fileName());
-    return SameRecording(*saved, written ? *written : driver) ? DataFile::Same : DataFile::Other;
+    if (!written)
+        return SameHeader(*saved, driver) ? DataFile::Same : DataFile::Other;
+    return SameRecording(saved, written) ? DataFile::Same : DataFile::Other;
 }
 
 QString AnotherRecording()

@@ -32,7 +32,8 @@ struct Kept {
 // logger's new trip read into the same record), is no longer known.
 // A data file there of this recording (of the same family, serial number and
 // trip, starting at the same clock and holding no more records than the file
-// the driver writes: the same recording read again, later or edited) lets
+// the driver writes, each of its readings the same as that file's at its
+// place: the same recording read again, later or edited) lets
 // every file be replaced; one of another recording, or a file there that
 // cannot be read as a data file, is kept. The driver writes its data file to a
 // scratch file to be compared; nothing of it changes. Without a data file of

@@ -56,15 +56,37 @@ QPixmap Strip(const QList<Led> &leds, bool vertical)
 
 QString SafeFolderName(const QString &text)
 {
+    // Control and formatting characters (line breaks, bidirectional overrides,
+    // zero-width characters) would make the name read otherwise than it is
+    // written: a file manager shows "\u202E" + "LMTH.exe" reversed.
     QString name;
     name.reserve(text.size());
-    for (const QChar c : text)
-        name.append((c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-                        ? QLatin1Char('_') : c);
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (c == U'/' || c == U'\\' || category == QChar::Other_Control || category == QChar::Other_Format)
+            name.append(QLatin1Char('_'));
+        else
+            name.append(QString::fromUcs4(&c, 1));
+    }
     name.replace(QLatin1String(".."), QLatin1String("__"));
     if (name == QLatin1String("."))
         name = QStringLiteral("_");
     return name;
+}
+
+QString BoundedText(const QString &text, int lines, int characters)
+{
+    qsizetype end = 0;
+    int line = 1;
+    for (; end < text.size() && end < characters; ++end)
+        if (text.at(end) == QLatin1Char('\n') && ++line > lines)
+            break;
+    if (end == text.size())
+        return text;
+    // A character is never cut in half.
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + QChar(0x2026);
 }
 
 QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today,

@@ -21,8 +21,14 @@ namespace AppHelpers {
 // folder names.
 QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today,
                  const std::function<bool(const QString &folder)> &mayMake);
-// A logger text as one folder name: no separators, no "..", no control characters.
+// A logger text as one folder or file name: no separators, no "..", no control
+// or formatting characters (each becomes "_").
 QString SafeFolderName(const QString &text);
+
+// The start of a text from a file as a place that shows it (a title, a label)
+// holds it: at most lines lines and characters characters, with "…" where it
+// was cut. Only that start is looked at, however long the text is.
+QString BoundedText(const QString &text, int lines, int characters);
 
 // Logger password field: each UTF-8 byte through the loggers' byte scramble.
 QByteArray EncodePassword(const QString &password);

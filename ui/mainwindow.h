@@ -511,10 +511,11 @@ private:
     // Writes a data file (never onto a logger volume) with its audit line and
     // status message; false, after telling the user, when nothing was written.
     bool WriteDataFile(CLoggerDriver *driver, const QString &path, bool replaceAsked = false);
-    // The one guard of every file this window writes to a path the user chose
-    // or typed or a settings folder gave: false when the logged-in user lacks
-    // the action's right (none for a run whose start asked it), when path lies
-    // on a logger volume or when it reaches the users folder. With warn, a box
+    // The one guard of every file this window names after a document or a
+    // logger, in a folder the user chose or a settings folder gave: false when
+    // the logged-in user lacks the action's right (none for a run whose start
+    // asked it), when path lies on a logger volume, when it reaches the users
+    // folder, or when a link stands at its name. With warn, a box
     // tells the user which rule refused; error, when given, takes the text.
     bool MayWriteTo(const QString &path, std::optional<WindowRules::Right> right, bool warn,
                     QString *error = nullptr);

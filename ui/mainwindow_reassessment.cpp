@@ -694,7 +694,7 @@ bool MainWindow::MayWriteTo(const QString &path, std::optional<WindowRules::Righ
     if (right && !WindowRules::Allows(CurrentRights(), *right))
         text = WindowRules::RefusedText();
     else
-        text = m_mainApp->WriteRefusal(path);
+        text = m_mainApp->NamedWriteRefusal(path);
     if (text.isEmpty())
         return true;
     if (error)
@@ -706,9 +706,11 @@ bool MainWindow::MayWriteTo(const QString &path, std::optional<WindowRules::Righ
 
 QString MainWindow::FileSaveRefusal(const QString &path)
 {
-    QString error;
-    MayWriteTo(path, WindowRules::Right::Save, false, &error);
-    return error;
+    // A file of the user's own, named by the user: the guard of every path
+    // the user chose.
+    if (!WindowRules::Allows(CurrentRights(), WindowRules::Right::Save))
+        return WindowRules::RefusedText();
+    return m_mainApp->WriteRefusal(path);
 }
 
 bool MainWindow::OutputFolderAllowed(const QString &folder)

@@ -2,6 +2,7 @@
 #include "views/cplot.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "shared/apphelpers.h"
 #include "views/plotrules.h"
 
 #include <algorithm>
@@ -78,6 +79,7 @@ void CPlot::RemoveAllGraphs(QCustomPlot *plot)
         plot->removeItem(m_tripRects.takeLast());
     while (!m_annotations.isEmpty())
         plot->removeItem(m_annotations.takeLast());
+    m_annotationWhole.clear();
     m_annotationSavedText.clear();
     m_annotationSavedItem = nullptr;
     m_annotationIndex = -1;
@@ -294,7 +296,11 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                                         QLatin1Char(' ') + driver->DescriptionText()
                                   : logger->modelName + QLatin1Char(' ') + logger->serialNumber + QLatin1Char(' ') +
                                         logger->description;
-            const QString graphText = driver ? driver->GraphText() : QString();
+            // The note of a data file may be far longer than any title can
+            // show (the readers take notes of megabytes): the title shows its
+            // start, the file keeps it whole.
+            const QString graphText =
+                driver ? AppHelpers::BoundedText(driver->GraphText(), ShownTextLines, ShownTextCharacters) : QString();
             if (!graphText.isEmpty())
                 text += QLatin1Char('\n') + graphText;
             QFont font(QStringLiteral("Helvetica"), TitlePointSize);
@@ -412,9 +418,14 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         if (n == 1 && driver) {
             m_annotationRecord = driver;
             m_annotations.clear();
+            m_annotationWhole.clear();
             for (const graphAnnotation &a : driver->Annotations()) {
                 auto *item = new QCPItemText(plot);
-                item->setText(a.text);
+                // A label shows the start of a text of megabytes.
+                const QString shown = AppHelpers::BoundedText(a.text, ShownTextLines, ShownTextCharacters);
+                if (shown != a.text)
+                    m_annotationWhole.insert(item, a.text);
+                item->setText(shown);
                 item->setColor(settings->textColor);
                 item->setBrush(QBrush(settings->backgroundColor));
                 const QFont font(QStringLiteral("Helvetica"), 16);
@@ -426,7 +437,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                 item->position->setCoords(a.x, a.y);
                 plot->setSelectionRectMode(QCP::srmNone);
                 plot->setInteraction(QCP::iSelectItems, true);
-                m_annotationCursor = int(a.text.size());
+                m_annotationCursor = int(shown.size());
                 m_annotations.append(item);
                 m_annotationSavedText.clear();
             }

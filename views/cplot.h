@@ -17,6 +17,7 @@
 #include "shared/settingstruct.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -113,6 +114,10 @@ public:
 
     // Point size of the graph's title where the graph is wide enough for it.
     static constexpr int TitlePointSize = 24;
+    // The most of a text from a file (a logger's note below the title, an
+    // annotation) the graph shows.
+    static constexpr int ShownTextLines = 4;
+    static constexpr int ShownTextCharacters = 400;
 
     // Members, in the order of the builder's record.
     QCustomPlot *m_customPlot = nullptr;
@@ -131,6 +136,9 @@ public:
     QCPItemLine *m_bookmarkLines[8] = {};
     QList<QCPItemRect *> m_tripRects;
     QList<QCPItemText *> m_annotations;
+    // The whole text of each annotation of the document that shows only its
+    // start: it is kept whole unless the user edits it.
+    QHash<const QCPItemText *, QString> m_annotationWhole;
     qint32 m_annotationCursor = 0;
     qint32 m_annotationIndex = -1;
     QString m_annotationSavedText;

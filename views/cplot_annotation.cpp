@@ -3,6 +3,7 @@
 #include "views/cplot.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "shared/apphelpers.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -93,6 +94,13 @@ QList<graphAnnotation> CPlot::ConfirmedAnnotations() const
     for (const QCPItemText *item : m_annotations) {
         QString text = item == m_annotationSavedItem && !m_annotationSavedText.isEmpty() ? m_annotationSavedText
                                                                                           : item->text();
+        // One shown by its start keeps its whole text until it is edited.
+        if (const auto whole = m_annotationWhole.constFind(item);
+            whole != m_annotationWhole.cend()
+            && text == AppHelpers::BoundedText(*whole, ShownTextLines, ShownTextCharacters)) {
+            kept.append(graphAnnotation{*whole, item->position->key(), item->position->value()});
+            continue;
+        }
         text.remove(kCaret);
         kept.append(graphAnnotation{text, item->position->key(), item->position->value()});
     }
@@ -139,6 +147,7 @@ bool CPlot::PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *
         return endEditing();
     }
     if (key == Qt::Key_Delete && (event->modifiers() & Qt::ShiftModifier)) {
+        m_annotationWhole.remove(item);
         plot->removeItem(item);
         m_annotations.removeAt(m_annotationIndex);
         m_annotationIndex = -1;

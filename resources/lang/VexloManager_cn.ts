@@ -5003,6 +5003,10 @@ Restart the Application...</source>
         <source>it is a device, not a file</source>
         <translation>它是裝置，不是檔案</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>它是連結，不是檔案</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

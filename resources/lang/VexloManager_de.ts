@@ -5003,6 +5003,10 @@ Programm neu starten...</translation>
         <source>it is a device, not a file</source>
         <translation>es ist ein Gerät, keine Datei</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es ist eine Verknüpfung, keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -5003,6 +5003,10 @@ Genstart programmet...</translation>
         <source>it is a device, not a file</source>
         <translation>det er en enhed, ikke en fil</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>det er et link, ikke en fil</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

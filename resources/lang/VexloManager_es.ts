@@ -5003,6 +5003,10 @@ Reinicie la aplicación...</translation>
         <source>it is a device, not a file</source>
         <translation>es un dispositivo, no un archivo</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es un enlace, no un archivo</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -5003,6 +5003,10 @@ Redémarrez l&apos;application...</translation>
         <source>it is a device, not a file</source>
         <translation>c&apos;est un périphérique, pas un fichier</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>c&apos;est un lien, pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

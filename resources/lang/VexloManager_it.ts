@@ -5003,6 +5003,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>it is a device, not a file</source>
         <translation>è un dispositivo, non un file</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>è un collegamento, non un file</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -5003,6 +5003,10 @@ Restart the Application...</source>
         <source>it is a device, not a file</source>
         <translation>ファイルではなくデバイスです</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>ファイルではなくリンクです</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

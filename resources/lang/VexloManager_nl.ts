@@ -5003,6 +5003,10 @@ Start het programma opnieuw...</translation>
         <source>it is a device, not a file</source>
         <translation>het is een apparaat, geen bestand</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>het is een koppeling, geen bestand</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -5003,6 +5003,10 @@ Uruchom program ponownie...</translation>
         <source>it is a device, not a file</source>
         <translation>to urządzenie, a nie plik</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>to jest dowiązanie, nie plik</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

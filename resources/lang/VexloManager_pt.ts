@@ -5003,6 +5003,10 @@ Reinicie o aplicativo...</translation>
         <source>it is a device, not a file</source>
         <translation>é um dispositivo, não um arquivo</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>é um link, não um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

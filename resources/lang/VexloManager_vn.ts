@@ -5003,6 +5003,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>it is a device, not a file</source>
         <translation>đây là một thiết bị, không phải tệp</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>đây là một liên kết, không phải tệp</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -48,6 +48,15 @@ private slots:
         QTest::newRow("whole description") << 0x08 << true << "Truck 7|Berlin" << "/Truck 7|Berlin";
         QTest::newRow("escape attempt") << 0x08 << true << "../../etc" << "/______etc";
         QTest::newRow("control characters") << 0x08 << true << QString("a\nb\tc") << "/a_b_c";
+        QTest::newRow("C1 control") << 0x08 << true << QString::fromUtf8("a\u0085b") << "/a_b";
+        QTest::newRow("bidirectional controls") << 0x08 << true << QString::fromUtf8("\u202Egpj.\u2066exe\u2069")
+                                                << "/_gpj._exe_";
+        QTest::newRow("zero-width and soft hyphen") << 0x08 << true << QString::fromUtf8("a\u200Bb\u00ADc\u200Dd")
+                                                    << "/a_b_c_d";
+        QTest::newRow("formatting character past the basic plane")
+            << 0x08 << true << QString::fromUtf8("a\U000E0001b") << "/a_b";
+        QTest::newRow("letters of other scripts kept") << 0x08 << true << QString::fromUtf8("Kühlraum \u51b7\U0001F9CA")
+                                                       << QString::fromUtf8("/Kühlraum \u51b7\U0001F9CA");
         QTest::newRow("dot") << 0x08 << true << "." << "/_";
         QTest::newRow("empty description") << 0x08 << true << "" << "";
     }
@@ -97,6 +106,28 @@ private slots:
         QCOMPARE(path, m_dir.filePath(QStringLiteral("guarded/20260304")));
         QCOMPARE(asked, QStringList{path});
         QVERIFY(!QDir(path).exists());
+    }
+
+    // A text from a file as a title shows it: its start, cut at a line or a
+    // length, with an ellipsis where it was cut.
+    void boundedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("short") << "one\ntwo" << "one\ntwo";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("exactly three lines") << "a\nb\nc" << "a\nb\nc";
+        QTest::newRow("four lines") << "a\nb\nc\nd" << "a\nb\nc" + ellipsis;
+        QTest::newRow("ten characters") << "0123456789" << "0123456789";
+        QTest::newRow("eleven characters") << "0123456789A" << "0123456789" + ellipsis;
+        QTest::newRow("a character past the basic plane not halved")
+            << QString::fromUtf8("012345678\U0001F9CA") << "012345678" + ellipsis;
+    }
+    void boundedText()
+    {
+        QFETCH(QString, text);
+        QTEST(AppHelpers::BoundedText(text, 3, 10), "expected");
     }
 
     void password_data()

@@ -56,6 +56,14 @@ private slots:
                                         << "/h/___x" + s + ".vxl" << "/h/___x_0001.vxl";
         QTest::newRow("hostile label") << quint8(0x18) << quint16(0) << "AB1" << 1 << "a|../b" << "/h/___b.vxl"
                                        << "/h/___b" + s + ".vxl" << "/h/___b.vxl";
+        // Characters that make a name read otherwise than it is written: a
+        // right-to-left override, a zero-width space, a byte order mark.
+        QTest::newRow("right-to-left override in the serial")
+            << quint8(0) << quint16(0) << QString::fromUtf8("\u202ELMTH.exe") << 0 << "" << "/h/_LMTH.exe_0000.vxl"
+            << "/h/_LMTH.exe" + s + ".vxl" << "/h/_LMTH.exe_0000.vxl";
+        QTest::newRow("zero-width characters in the label")
+            << quint8(0x18) << quint16(0) << "AB1" << 1 << QString::fromUtf8("A|B\u200B\uFEFF1") << "/h/B__1.vxl"
+            << "/h/B__1" + s + ".vxl" << "/h/B__1.vxl";
     }
     void names()
     {
@@ -100,9 +108,11 @@ private slots:
         QTest::newRow("no dot") << "/d/run" << "" << "/d/run.txt" << "" << "/d/run.pdf";
         QTest::newRow("dot in folder only") << "/d/run.v2/rec" << "" << "/d/run.v2/rec.txt" << ""
                                             << "/d/run.v2/rec.pdf";
-        QTest::newRow(".VXL") << "/d/RUN.VXL" << "" << "/d/RUN.txt" << "" << "/d/RUN.pdf";
-        QTest::newRow("connected logger") << "/media/q4/LOG00001.VXL" << "/h" << "/h/LOG00001.txt" << ""
-                                          << "/h/LOG00001.pdf";
+        QTest::newRow(".VXL") << "/d/RUN.VXL" << "" << "/d/RUN.txt" << "/d/RUN.csv" << "/d/RUN.pdf";
+        QTest::newRow(".Vxl") << "/d/run.Vxl" << "" << "/d/run.txt" << "/d/run.csv" << "/d/run.pdf";
+        QTest::newRow("connected logger") << "/media/q4/LOG00001.VXL" << "/h" << "/h/LOG00001.txt"
+                                          << "/h/LOG00001.csv" << "/h/LOG00001.pdf";
+        QTest::newRow("partner brand .rvl") << "/d/run.rvl" << "" << "/d/run.txt" << "" << "/d/run.pdf";
         QTest::newRow("connected lower case") << "/media/q4/log.vxl" << "/h" << "/h/log.txt" << "/h/log.csv"
                                               << "/h/log.pdf";
         QTest::newRow("no source") << "" << "" << "" << "" << "";

@@ -6,6 +6,7 @@
 #include "views/cplot.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -168,6 +169,37 @@ private slots:
         QVERIFY(qAbs(item->position->key() - (kStart + 120)) < 2);
         QVERIFY(Widget()->interactions().testFlag(QCP::iRangeDrag));
         QVERIFY(Widget()->interactions().testFlag(QCP::iRangeZoom));
+    }
+
+    // Annotations a document brings, one of them megabytes long: the graph
+    // draws its start at once, and what the graph gives back to be stored is
+    // the whole text, until the user edits the annotation.
+    void aLongAnnotationIsDrawnByItsStart()
+    {
+        const QString whole = QStringLiteral("note line\n").repeated(800000);
+        m_loggers = {Record({20.0, 21.0, 22.5, 21.5}, LoggerType::q4LcdMu)};
+        std::shared_ptr<DriverDouble> driver = Attach(&m_loggers[0]);
+        driver->m_annotations = {{whole, kStart + 60, 21.0}, {QStringLiteral("short"), kStart + 120, 22.0}};
+        QElapsedTimer took;
+        took.start();
+        m_plot = std::make_unique<CPlot>();
+        m_plot->UpdatePlot(&m_loggers, &m_selected, Widget(), &m_settings, true, false);
+        Widget()->replot();
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(m_plot->m_annotations.size(), 2);
+        const QString shown = m_plot->m_annotations.first()->text();
+        QCOMPARE(shown, QStringLiteral("note line\nnote line\nnote line\nnote line") + QChar(0x2026));
+        QCOMPARE(m_plot->m_annotations.last()->text(), QStringLiteral("short"));
+        QList<graphAnnotation> kept = m_plot->ConfirmedAnnotations();
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(kept.first().text == whole);
+        QCOMPARE(kept.last().text, QStringLiteral("short"));
+        // Edited, it is the text the user made of what was shown.
+        m_plot->m_annotations.first()->setSelected(true);
+        QVERIFY(Press(QStringLiteral("X")));
+        QVERIFY(!Press(QStringLiteral("Ret")));  // the edit ends
+        kept = m_plot->ConfirmedAnnotations();
+        QCOMPARE(kept.first().text, shown + QStringLiteral("X"));
     }
 
     void wheelZoomsTheSelectedAxis_data()

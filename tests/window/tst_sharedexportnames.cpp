@@ -652,8 +652,8 @@ private slots:
 
     // What lies at the name of an export may be no export at all: a FIFO, a
     // folder, a link, a huge or binary file. Reading it never blocks and reads
-    // only the head; another logger's export behind a link is kept; the run
-    // says what it did not write.
+    // only the head; nothing is written through a link, whoever's export it
+    // leads to; the run says what it did not write.
     void aFileThereThatIsNoExport_data()
     {
         QTest::addColumn<QString>("kind");
@@ -663,7 +663,7 @@ private slots:
         QTest::newRow("a FIFO") << "fifo" << true << false;
         QTest::newRow("a folder") << "folder" << true << false;
         QTest::newRow("a link to another logger's text export") << "link other" << true << false;
-        QTest::newRow("a link to the same logger's text export") << "link same" << false << true;
+        QTest::newRow("a link to the same logger's text export") << "link same" << true << false;
         QTest::newRow("a link to a FIFO") << "link fifo" << true << false;
         QTest::newRow("a huge file") << "huge" << true << false;
         QTest::newRow("a binary file") << "binary" << true << false;
