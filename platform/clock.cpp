@@ -1,15 +1,79 @@
 #include "platform/clock.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace Clock {
 
 namespace {
 QDateTime g_fixed;      // invalid: the real clock runs
 QTimeZone g_zone;       // invalid: the system zone
+
+// The zone a zone file stands for: its path, or the path it links to, below a
+// "zoneinfo" folder names it.
+QTimeZone ZoneOfFile(const QString &path)
+{
+    const QFileInfo info(path);
+    for (const QString &candidate : {path, info.symLinkTarget(), info.canonicalFilePath()}) {
+        const qsizetype at = candidate.lastIndexOf(QLatin1String("/zoneinfo/"));
+        if (at < 0)
+            continue;
+        QString id = candidate.mid(at + 10);
+        // The leap-second and POSIX copies of the database hold the same zones.
+        for (const QLatin1String copy : {QLatin1String("posix/"), QLatin1String("right/")})
+            if (id.startsWith(copy))
+                id = id.mid(copy.size());
+        const QTimeZone zone(id.toLatin1());
+        if (zone.isValid())
+            return zone;
+    }
+    return QTimeZone();
+}
+
+QTimeZone NamedSystemZone(const QByteArray &tz)
+{
+    QByteArray value = tz;
+    if (value.startsWith(':'))
+        value.remove(0, 1);
+    if (value.startsWith('/'))
+        return ZoneOfFile(QFile::decodeName(value));
+    if (value.isEmpty()) {
+        const QTimeZone zone = ZoneOfFile(QStringLiteral("/etc/localtime"));
+        if (zone.isValid())
+            return zone;
+        QFile named(QStringLiteral("/etc/timezone"));
+        if (named.open(QIODevice::ReadOnly))
+            return QTimeZone(named.readLine(256).trimmed());
+        return QTimeZone();
+    }
+    return QTimeZone(value);
+}
+
+}  // namespace
+
+QTimeZone SystemZone()
+{
+    const QTimeZone system = QTimeZone::systemTimeZone();
+    if (system.isValid())
+        return system;
+    // Looked up once per value of TZ.
+    static QByteArray s_tz;
+    static QTimeZone s_zone;
+    static bool s_known = false;
+    const QByteArray tz = qgetenv("TZ");
+    if (!s_known || tz != s_tz) {
+        s_tz = tz;
+        s_zone = NamedSystemZone(tz);
+        s_known = true;
+    }
+    if (s_zone.isValid())
+        return s_zone;
+    return QTimeZone(QDateTime::currentDateTime().offsetFromUtc());
 }
 
 QTimeZone Zone()
 {
-    return g_zone.isValid() ? g_zone : QTimeZone::systemTimeZone();
+    return g_zone.isValid() ? g_zone : SystemZone();
 }
 
 QDateTime NowUtc()

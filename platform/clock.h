@@ -13,6 +13,10 @@ QDateTime Now();
 QDateTime NowUtc();
 // The local time zone: the system's, or the one a test has set.
 QTimeZone Zone();
+// The computer's zone. Where Qt cannot name it (TZ holding a zone file's path,
+// with or without the C library's leading colon), the zone that file is, else
+// the C library's offset now.
+QTimeZone SystemZone();
 
 // For tests: fix the current time (any time spec), move it on, change the zone,
 // and go back to the real clock and zone.

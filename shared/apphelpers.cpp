@@ -156,12 +156,9 @@ qint64 Delay2Sec(const QDateTime &duration)
     return qint64(duration.date().year() - 2000) * 86400 + time.hour() * 3600 + time.minute() * 60 + time.second();
 }
 
-QDateTime Sec2Delay(qint64 seconds, const QDateTime &like)
+QDateTime Sec2Delay(qint64 seconds)
 {
-    QDateTime out = like;
-    out.setDate(QDate(int(2000 + seconds / 86400), 1, 1));
-    out.setTime(QTime(0, 0).addSecs(int(seconds % 86400)));
-    return out;
+    return QDateTime(QDate(int(2000 + seconds / 86400), 1, 1), QTime(0, 0).addSecs(int(seconds % 86400)), Qt::UTC);
 }
 
 bool DelayRound(QDateTime *duration, qint64 stepSeconds)
@@ -174,7 +171,7 @@ bool DelayRound(QDateTime *duration, qint64 stepSeconds)
         return false;
     const qint64 down = s - r;
     const qint64 up = down + stepSeconds;
-    *duration = Sec2Delay(s < (down + up) / 2 ? down : up, *duration);
+    *duration = Sec2Delay(s < (down + up) / 2 ? down : up);
     return true;
 }
 

@@ -40,9 +40,11 @@ QPixmap AlarmPixmapVertical(int alarmLevels, bool allOff);
 
 // Durations held in a date-time editor: year - 2000 days plus the time of day,
 // every day counted (a duration of 1000 days or more keeps its thousands).
+// The value is UTC: a zone's jump on the date that stands for a day count
+// must not change the count.
 qint64 Delay2Sec(const QDateTime &duration);
 bool DelayRound(QDateTime *duration, qint64 stepSeconds);
-QDateTime Sec2Delay(qint64 seconds, const QDateTime &like);
+QDateTime Sec2Delay(qint64 seconds);
 // A duration as the reports print it: the whole day count (at least two
 // digits) and "d " before hh:mm:ss; below a day only hh:mm:ss.
 QString DurationText(qint64 seconds);

@@ -59,6 +59,15 @@ bool IsModifierKey(int key)
 CDurationEdit::CDurationEdit(QWidget *parent)
     : QDateTimeEdit(parent)
 {
+    // A duration is a count of seconds: held in UTC, no zone's jump at the
+    // dates that stand for its days can change what it shows or gives back.
+    // The default range and value were local times: made again in UTC, not
+    // converted (a zone's old local mean time would put minutes and seconds
+    // into the range's ends).
+    setTimeSpec(Qt::UTC);
+    setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
+                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+    setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
     // A click places the cursor in the field itself: the next digit starts a
     // new number in the section clicked.
     lineEdit()->installEventFilter(this);

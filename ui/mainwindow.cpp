@@ -5,6 +5,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/plaintext.h"
@@ -84,8 +85,10 @@ MainWindow::MainWindow(QWidget *parent)
     ui->m_tabWidget->setTabVisible(ui->m_tabWidget->indexOf(ui->m_tabInventory), false);
     ConnectDownloads();
 
-    ui->m_dateTimeEditConfStartTime->setDateTime(Clock::Now());
-    ui->m_dateTimeEditConfStopTime->setDateTime(Clock::Now());
+    // The start and stop editors show and take the logger's wall-clock time,
+    // in the zone its clock is set in (the form holds them as bare fields).
+    ui->m_dateTimeEditConfStartTime->setDateTime(ConfiguredZone::WallNow(m_mainApp->m_settings.timeZone));
+    ui->m_dateTimeEditConfStopTime->setDateTime(ConfiguredZone::WallNow(m_mainApp->m_settings.timeZone));
     m_graphMousePressed = false;
     m_annotationEditable = false;
     m_annotationCheckRequest = false;

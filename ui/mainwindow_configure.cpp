@@ -8,9 +8,9 @@
 #include "app/cmainapp.h"
 #include "documents/configuresequence.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/common/tabfill.h"
 #include "loggers/loggerforms.h"
-#include "platform/clock.h"
 #include "platform/prompter.h"
 
 #include <QCoreApplication>
@@ -192,7 +192,9 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
     }
     if (LoggerWriteRefused(*logger))
         return;
-    const QDateTime limit = Clock::Now().addSecs(-kPastTolerance);
+    // The editors hold the logger's wall clock: past is judged by the clock the
+    // configuration sets, in the zone the preferences name.
+    const QDateTime limit = ConfiguredZone::WallNow(m_mainApp->m_settings.timeZone).addSecs(-kPastTolerance);
     if (ui->m_checkBoxConfStartTime->isChecked() && ui->m_dateTimeEditConfStartTime->dateTime() <= limit) {
         Prompter::Warning(this, tr("The autostart timer is past."));
         ui->m_dateTimeEditConfStartTime->setFocus();

@@ -7,7 +7,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
-#include "platform/clock.h"
+#include "loggers/common/configuredzone.h"
 
 #include <QSignalBlocker>
 #include <limits>
@@ -191,7 +191,7 @@ void MainWindow::StartModeClicked(QCheckBox *box, int bit)
     const quint64 identity = logger->recordId;
     if (box == ui->m_checkBoxConfStartTime) {
         if (box->isChecked())
-            driver->SetTimerRecord(true, Clock::Now());
+            driver->SetTimerRecord(true, ConfiguredZone::WallNow(m_mainApp->m_settings.timeZone));
         driver->SetStatusBit(bit, box->isChecked());
         UpdateControls();
         if (m_mainApp->IndexOfRecord(identity) >= 0)

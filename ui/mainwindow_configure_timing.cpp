@@ -6,9 +6,9 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/tabfill.h"
-#include "platform/clock.h"
 #include "shared/apphelpers.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr int kMessageSeconds = 10;
 
 QDateTime DurationBase()
 {
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
 // The nearer whole multiple of step (the upper one from the truncated midpoint
@@ -72,7 +72,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
         ui->m_dateTimeEditConfInterval->setDateTime(DurationBase().addSecs(kZeroIntervalSeconds));
         return;
     }
-    const QDateTime oneDay(QDate(2001, 1, 1), QTime(0, 0));
+    const QDateTime oneDay(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
     if (value > oneDay) {
         ui->m_dateTimeEditConfInterval->setDateTime(oneDay);
         return;
@@ -251,7 +251,7 @@ void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime 
     if (m_updatingControls || !logger || !logger->m_driver)
         return;
     const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
-    const QDateTime now = Clock::Now();
+    const QDateTime now = ConfiguredZone::WallNow(m_mainApp->m_settings.timeZone);
     const QDateTime start = value < now ? now.addSecs(kFutureMargin) : value;
     driver->SetTimerRecord(true, start);
     UpdateControls();
@@ -267,7 +267,7 @@ void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &
     if (m_updatingControls || !logger || !logger->m_driver)
         return;
     const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
-    const QDateTime now = Clock::Now();
+    const QDateTime now = ConfiguredZone::WallNow(m_mainApp->m_settings.timeZone);
     driver->SetTimerRecord(false, value < now ? now.addSecs(kFutureMargin) : value);
     UpdateControls();
     const QDateTime start = ui->m_dateTimeEditConfStartTime->dateTime();

@@ -6,6 +6,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/loggerclock.h"
 #include "loggers/loggerfamilies.h"
 #include "loggers/common/tabfill.h"
 #include "loggers/loggerforms.h"
@@ -371,7 +372,7 @@ void MainWindow::CleanAllControls()
     for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
                             ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription})
         edit->clear();
-    const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
+    const QDateTime zero = LoggerClock::Sec2TimeControl(0);
     for (const AlarmGroup &group : AlarmGroups) {
         for (const char *level : AlarmLevels) {
             if (auto *box = findChild<QCheckBox *>(AlarmName("m_checkBoxConfAlarm_{G}_{L}", group, level)))
@@ -392,8 +393,9 @@ void MainWindow::CleanAllControls()
     // The language's zero read with the language's format; no text of a
     // duration too long for the editor stays.
     ui->m_dateTimeEditConfStopDelay->setSpecialValueText(QString());
-    ui->m_dateTimeEditConfStopDelay->setDateTime(
-        QDateTime::fromString(tr("000d 00h00m00s"), tr("zzz'd' hh'h'mm'm'ss's'")));
+    QDateTime stopZero = QDateTime::fromString(tr("000d 00h00m00s"), tr("zzz'd' hh'h'mm'm'ss's'"));
+    stopZero.setTimeSpec(Qt::UTC);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(stopZero);
 
     for (QCheckBox *box : {ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStartDelay,
                            ui->m_checkBoxConfStartTemp, ui->m_checkBoxConfStopDelay})

@@ -4,6 +4,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/modelrules.h"
+#include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "views/celltext.h"
 #include "views/plotrules.h"
@@ -40,7 +41,7 @@ public:
     {
         switch (start.timeSpec()) {
         case Qt::LocalTime:
-            m_zone = QTimeZone::systemTimeZone();
+            m_zone = Clock::SystemZone();
             break;
         case Qt::TimeZone:
             m_zone = start.timeZone();

@@ -16,6 +16,12 @@ QDateTime ConfiguredZone::Now(const QString &zoneName)
     return Clock::Now();
 }
 
+QDateTime ConfiguredZone::WallNow(const QString &zoneName)
+{
+    const QDateTime now = Now(zoneName);
+    return QDateTime(now.date(), now.time(), Qt::UTC);
+}
+
 bool ConfiguredZone::ClockMatches(const QDateTime &loggerClock, const QString &zoneName)
 {
     if (!loggerClock.isValid())
@@ -69,5 +75,5 @@ int ConfiguredZone::CodeNow(const QString &zoneName)
 {
     // The clock is set in the named zone, or in local time when it names none.
     const QTimeZone zone(zoneName.toLatin1());
-    return ZoneCode(zone.isValid() ? zone : QTimeZone::systemTimeZone(), Clock::NowUtc());
+    return ZoneCode(zone.isValid() ? zone : Clock::Zone(), Clock::NowUtc());
 }

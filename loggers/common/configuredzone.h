@@ -12,6 +12,9 @@ namespace ConfiguredZone {
 // Current wall-clock time of the zone the setting names (local time when it names
 // no valid zone).
 QDateTime Now(const QString &zoneName);
+// The same as bare date and time fields (a UTC date-time): the time a logger's
+// clock set now shows, as the start and stop editors hold it.
+QDateTime WallNow(const QString &zoneName);
 
 // The logger's clock (its date and time fields, as it reads) is less than 3
 // seconds from the configured zone's wall-clock time now: in the hour the zone

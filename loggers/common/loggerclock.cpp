@@ -81,7 +81,7 @@ qint64 WallMsecs(const QDate &date, const QTime &time)
 
 QDateTime AtInstant(qint64 msecs, const QTimeZone &zone)
 {
-    if (zone == QTimeZone::systemTimeZone())
+    if (zone == Clock::SystemZone())
         return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
     return QDateTime::fromMSecsSinceEpoch(msecs, zone);
 }
@@ -304,7 +304,7 @@ rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime)
 
 QDateTime Sec2TimeControl(qint64 seconds)
 {
-    return AppHelpers::Sec2Delay(seconds, QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime));
+    return AppHelpers::Sec2Delay(seconds);
 }
 
 qint64 DateTimeControl2Sec(const QDateTime &duration)
@@ -319,7 +319,7 @@ QDateTime StopDelayValue(qint64 seconds)
     const qint64 clamped = qBound(qint64(0), seconds, qint64(999) * 86400 + 86399);
     const int rest = int(clamped % 86400);
     return QDateTime(QDate(1900, 1, 1), QTime(rest / 3600, rest / 60 % 60, rest % 60, int(clamped / 86400)),
-                     Qt::LocalTime);
+                     Qt::UTC);
 }
 
 }  // namespace LoggerClock

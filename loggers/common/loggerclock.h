@@ -45,6 +45,8 @@ QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record);
 // outside 2000-2099 give a year byte that is not BCD, written as computed.
 rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
 // Seconds as a duration-editor value: year 2000 + whole days, time of day = rest.
+// Every duration-editor value is UTC, as the duration editors hold it: no
+// zone's history can move its fields.
 QDateTime Sec2TimeControl(qint64 seconds);
 // Duration-editor value back to seconds: year - 2000 days plus the time of day,
 // every day counted.

@@ -5,6 +5,7 @@
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/recordingclock.h"
 #include "platform/opener.h"
 #include "shared/apphelpers.h"
 #include "shared/mainwindowlink.h"
@@ -79,8 +80,8 @@ QString SourceText(qint64 source, qint64 context)
 const QDate kLastTwoDigitDay(2099, 1, 1);
 const QDate kLastFourDigitDay(9999, 1, 1);
 const qint64 kLongestShown = qint64(7999) * 86400 + 86399;
-const QDateTime kBelowZero(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::LocalTime);
-const QDateTime kZero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
+const QDateTime kBelowZero(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC);
+const QDateTime kZero(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 // The recording duration's three day digits, and the date below its values.
 const qint64 kLongestRecordingShown = qint64(999) * 86400 + 86399;
 const QDate kBeforeRecordingDay(1899, 12, 31);
@@ -165,7 +166,7 @@ void TabFill::ShowRecordingDuration(QDateTimeEdit *editor, qint64 seconds)
     // on the day before, where no shown duration ever lies.
     if (seconds < 0 || seconds > kLongestRecordingShown) {
         editor->setSpecialValueText(AppHelpers::DurationText(seconds));
-        editor->setDateTime(QDateTime(kBeforeRecordingDay, QTime(0, 0), Qt::LocalTime));
+        editor->setDateTime(QDateTime(kBeforeRecordingDay, QTime(0, 0), Qt::UTC));
         return;
     }
     editor->setSpecialValueText(QString());
@@ -238,10 +239,10 @@ void TabFill::WriteCalibrationDate(QByteArray *image, int offset, const QDateEdi
 void TabFill::ShowClock(QDateTimeEdit *edit, const QDateTime &clock)
 {
     const QSignalBlocker quiet(edit);
-    const QDateTime unset = LoggerClock::LocalDateTime(kFirstClockDate.addDays(-1), QTime(0, 0));
+    const QDateTime unset(kFirstClockDate.addDays(-1), QTime(0, 0), Qt::UTC);
     edit->setMinimumDateTime(unset);
     edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDateTime(clock.isValid() ? clock : unset);
+    edit->setDateTime(clock.isValid() ? QDateTime(clock.date(), clock.time(), Qt::UTC) : unset);
 }
 
 bool TabFill::ClockBlank(const QDateTimeEdit *edit)
@@ -253,7 +254,7 @@ bool TabFill::WriteClock(QByteArray *image, int offset, const QDateTimeEdit *edi
 {
     if (offset < 0 || offset + 8 > image->size())
         return false;
-    const QDateTime held = LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(*image, offset));
+    const QDateTime held = LoggerClock::WallTime(rtccTimeDate::FromBytes(*image, offset));
     if (ClockBlank(edit)) {
         if (!held.isValid())
             return false;

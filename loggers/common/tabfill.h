@@ -43,7 +43,10 @@ void WriteCalibrationDate(QByteArray *image, int offset, const QDateEdit *edit);
 // The header's date at offset (day, month, year - 2000); invalid when not set.
 QDate CalibrationDateAt(const QByteArray &image, int offset);
 
-// The start and stop time editors. A clock record that makes no date (zero
+// The start and stop time editors. They hold the logger's wall-clock time (its
+// date and time fields in a UTC date-time, as WallTime() gives them): the
+// time of the zone the logger's clock is set in, whatever the computer's zone.
+// A clock record that makes no date (zero
 // bytes of a logger never programmed, 0xFF of an erased one) shows the editor
 // blank, never the time of the logger shown before. The editor's change signal
 // stays quiet: showing a record is no edit.

@@ -5,7 +5,6 @@
 #include "admin/cuseradmin.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/templaterule.h"
-#include "platform/clock.h"
 #include "shared/apphost.h"
 
 #include <QtEndian>
@@ -161,7 +160,7 @@ void Cq4Lcd::PrepareLogger(loggerStruct *)
     if (settings.modeUAEnable != 0) {
         // Ten bytes of name and the zero at byte 258.
         SetText(confUser, confUserLength, ConfiguredByName());
-        HeaderEncode::SetDateBytes(&Vexlo, confDate, ::Clock::Now().date());
+        HeaderEncode::SetDateBytes(&Vexlo, confDate, ConfiguredZoneNow().date());
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "admin/cuseradmin.h"
 #include "loggers/common/headerencode.h"
-#include "platform/clock.h"
 #include "shared/apphost.h"
 
 #include <utility>
@@ -138,7 +137,7 @@ void Cq4LcdMu::PrepareLogger(loggerStruct *logger)
     if (settings.modeUAEnable != 0) {
         // Ten bytes of name and the zero at byte 262.
         HeaderEncode::SetText(&Vexlo, strName1, strName1Length, ConfiguredByName());
-        HeaderEncode::SetDateBytes(&Vexlo, confDate, ::Clock::Now().date());
+        HeaderEncode::SetDateBytes(&Vexlo, confDate, ConfiguredZoneNow().date());
     }
 
     SetS16(lightRangeLow, 0);

@@ -7,6 +7,7 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/tabfill.h"
 #include "platform/opener.h"
 #include "platform/plaintext.h"
@@ -188,8 +189,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, LoggerInterval(U32(interval)));
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
-    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
-    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, LoggerClock::WallTime(Clock(startTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, LoggerClock::WallTime(Clock(stopTime)));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(TabFill::MinutesValue(S16(startTempDelay)));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartTempDelay, S16(startTempDelay));
     ui->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);

@@ -7,7 +7,6 @@
 #include "loggers/common/documentlinks.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/templaterule.h"
-#include "platform/clock.h"
 #include "shared/apphost.h"
 
 using namespace q4MuHeader;
@@ -135,7 +134,7 @@ void Cq4Mu::PrepareLogger(loggerStruct *)
     if (settings.modeUAEnable != 0) {
         // At most eleven bytes of name and the zero at byte 775.
         HeaderEncode::SetText(&Vexlo, startedBy, startedByLength, ConfiguredByName());
-        HeaderEncode::SetDateBytes(&Vexlo, configDate, ::Clock::Now().date());
+        HeaderEncode::SetDateBytes(&Vexlo, configDate, ConfiguredZoneNow().date());
     }
     SetU8(reserved228, 0);
 }

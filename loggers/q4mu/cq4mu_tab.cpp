@@ -6,6 +6,7 @@
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/tabfill.h"
 #include "platform/plaintext.h"
 #include "shared/apphost.h"
@@ -182,8 +183,10 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // 18-21: interval, start and stop times, start on temperature.
     TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
-    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
-    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime,
+                       LoggerClock::WallTime(LoggerClock::YearByDigits(Clock(startTime))));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime,
+                       LoggerClock::WallTime(LoggerClock::YearByDigits(Clock(stopTime))));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(TabFill::MinutesValue(U16(startTempDelay)));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartTempDelay, U16(startTempDelay));
     ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);

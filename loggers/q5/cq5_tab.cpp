@@ -84,7 +84,9 @@ void SetText(loggerStruct *l, int offset, int length, const QString &text, bool 
 QDateTime ClockAt(const loggerStruct *l, int offset)
 {
     const quint8 *b = l->loggerInternal.bytes + offset;
-    return LoggerClock::LocalDateTime(QDate(2000 + b[0], b[3], b[2]), QTime(b[4], b[7], b[6]));
+    // The logger's wall-clock fields, as the start and stop editors hold them.
+    const QDateTime wall(QDate(2000 + b[0], b[3], b[2]), QTime(b[4], b[7], b[6]), Qt::UTC);
+    return wall.date().isValid() && wall.time().isValid() ? wall : QDateTime();
 }
 
 using TabFill::SetTabEnabled;

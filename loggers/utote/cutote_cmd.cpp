@@ -3,7 +3,6 @@
 // logger gives no answer there.
 #include "loggers/utote/cutote.h"
 
-#include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
 
@@ -52,5 +51,6 @@ QString CuTote::SetClockCommand(const QDateTime &wallClock)
 
 bool CuTote::SyncRTC(loggerStruct *logger)
 {
-    return SendCmd2Logger(logger, SetClockCommand(::Clock::Now()));
+    // The same zone as the zone code the configuration writes beside it.
+    return SendCmd2Logger(logger, SetClockCommand(ConfiguredZoneNow()));
 }

@@ -4,6 +4,7 @@
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/tabfill.h"
 #include "shared/apphost.h"
 #include "ui_mainwindow.h"
@@ -76,8 +77,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     TabFill::ShowInterval(ui->m_dateTimeEditConfInterval, step);
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
-    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, LoggerClock::Rtcc2DateTimeControl(Clock(startTime)));
-    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, LoggerClock::Rtcc2DateTimeControl(Clock(stopTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, LoggerClock::WallTime(Clock(startTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, LoggerClock::WallTime(Clock(stopTime)));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(TabFill::MinutesValue(S16(startTempDelay)));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartTempDelay, S16(startTempDelay));
 

@@ -59,7 +59,7 @@ bool CuTote::LoadFromLogger(const QString &path)
     HeaderText::ClearErased(&Vexlo, {strDescription, strModel, strSerial});
     // A recording logger's last record is now.
     if (U32(status) & StatusRecording)
-        SetClock(stopClock, LoggerClock::DateTimeControl2Rtcc(::Clock::Now()));
+        SetClock(stopClock, LoggerClock::DateTimeControl2Rtcc(ConfiguredZoneNow()));
     // A range stored in the logger is not applied to a live read.
     ClearReassessment();
     RememberWholeRecording();

@@ -25,7 +25,7 @@ namespace ConfigForm {
 // The recording-duration editor's value: whole days in the millisecond field.
 inline QDateTime StopDelayValue(int days, int h, int m, int s)
 {
-    return QDateTime(QDate(1900, 1, 1), QTime(h, m, s, days));
+    return QDateTime(QDate(1900, 1, 1), QTime(h, m, s, days), Qt::UTC);
 }
 
 inline quint32 FloatBits(float value)

@@ -70,11 +70,14 @@ public:
     // Every command line seen, in order.
     QList<QByteArray> commands;
 
-    // The readout the logger writes: temperature, tab, its clock in Berlin time.
+    // Whether the clock answered is the one the last clock line set, in
+    // whatever zone it was given; else Berlin time.
+    bool answerSetClock = false;
+    // The readout the logger writes: temperature, tab, its clock.
     QByteArray Answer() const
     {
-        return "+21.50\\260C\t"
-               + m_now.toTimeZone(QTimeZone("Europe/Berlin")).toString(QStringLiteral("dd/MM/yy hh:mm:ss")).toLatin1();
+        const QDateTime clock = m_setClock.isValid() ? m_setClock : m_now.toTimeZone(QTimeZone("Europe/Berlin"));
+        return "+21.50\\260C\t" + clock.toString(QStringLiteral("dd/MM/yy hh:mm:ss")).toLatin1();
     }
 
     void Poll()
@@ -89,6 +92,12 @@ public:
             return;
         m_seen = cmd;
         commands << line;
+        // ".31" then hour, minute, second, weekday, day, month, year - 2000 in hexadecimal.
+        if (answerSetClock && line.startsWith(".31") && line.size() >= 17) {
+            auto field = [&line](int k) { return line.mid(3 + 2 * k, 2).toInt(nullptr, 16); };
+            m_setClock = QDateTime(QDate(2000 + field(6), field(5), field(4)), QTime(field(0), field(1), field(2)),
+                                   Qt::UTC);
+        }
         if (onCommand)
             onCommand(line);
         if (answer && m_volume->IsPlugged())
@@ -99,6 +108,7 @@ private:
     const FakeVolume *m_volume;
     QDateTime m_now;
     QByteArray m_seen;
+    QDateTime m_setClock;
     QTimer m_timer;
 };
 

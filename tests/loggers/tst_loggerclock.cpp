@@ -18,8 +18,8 @@ private slots:
         QTest::newRow("31 December 2099 23:59:59") << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59))
                                                    << QByteArray::fromHex("9900311223045959");
         QTest::newRow("1 January 2100: year byte not BCD")
-            << QDateTime(QDate(2100, 1, 1), QTime(0, 0)) << QByteArray::fromHex("A000010100050000");
-        QTest::newRow("1 January 2000") << QDateTime(QDate(2000, 1, 1), QTime(0, 0))
+            << QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC) << QByteArray::fromHex("A000010100050000");
+        QTest::newRow("1 January 2000") << QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)
                                         << QByteArray::fromHex("0000010100060000");
     }
     void encode()
@@ -60,17 +60,19 @@ private slots:
     {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QDateTime>("editor");
-        QTest::newRow("0") << qint64(0) << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
-        QTest::newRow("1 day 01:01:01") << qint64(90061) << QDateTime(QDate(2001, 1, 1), QTime(1, 1, 1));
-        QTest::newRow("99 days 23:59:59") << qint64(99 * 86400 + 86399) << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
+        QTest::newRow("0") << qint64(0) << QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("1 day 01:01:01") << qint64(90061) << QDateTime(QDate(2001, 1, 1), QTime(1, 1, 1), Qt::UTC);
+        QTest::newRow("99 days 23:59:59") << qint64(99 * 86400 + 86399)
+                                          << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59), Qt::UTC);
         QTest::newRow("998 days 23:59:59") << qint64(998 * 86400 + 86399)
-                                           << QDateTime(QDate(2998, 1, 1), QTime(23, 59, 59));
+                                           << QDateTime(QDate(2998, 1, 1), QTime(23, 59, 59), Qt::UTC);
         // A thousand days and more are read back whole, past 32-bit seconds too.
-        QTest::newRow("1000 days") << qint64(1000) * 86400 << QDateTime(QDate(3000, 1, 1), QTime(0, 0));
-        QTest::newRow("1250 days 01:00:00") << qint64(1250) * 86400 + 3600 << QDateTime(QDate(3250, 1, 1), QTime(1, 0));
+        QTest::newRow("1000 days") << qint64(1000) * 86400 << QDateTime(QDate(3000, 1, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("1250 days 01:00:00") << qint64(1250) * 86400 + 3600
+                                            << QDateTime(QDate(3250, 1, 1), QTime(1, 0), Qt::UTC);
         QTest::newRow("7999 days 23:59:59") << qint64(7999) * 86400 + 86399
-                                            << QDateTime(QDate(9999, 1, 1), QTime(23, 59, 59));
-        QTest::newRow("24856 days") << qint64(24856) * 86400 << QDateTime(QDate(26856, 1, 1), QTime(0, 0));
+                                            << QDateTime(QDate(9999, 1, 1), QTime(23, 59, 59), Qt::UTC);
+        QTest::newRow("24856 days") << qint64(24856) * 86400 << QDateTime(QDate(26856, 1, 1), QTime(0, 0), Qt::UTC);
     }
     void durations()
     {
@@ -103,7 +105,7 @@ private slots:
     {
         QFETCH(qint64, seconds);
         QFETCH(QTime, editor);
-        QCOMPARE(LoggerClock::StopDelayValue(seconds), QDateTime(QDate(1900, 1, 1), editor));
+        QCOMPARE(LoggerClock::StopDelayValue(seconds), QDateTime(QDate(1900, 1, 1), editor, Qt::UTC));
     }
 };
 

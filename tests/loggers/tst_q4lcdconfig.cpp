@@ -46,7 +46,7 @@ private:
 
     static QDateTime StopDelayValue(int days, int h, int m, int s)
     {
-        return QDateTime(QDate(1900, 1, 1), QTime(h, m, s, days));
+        return QDateTime(QDate(1900, 1, 1), QTime(h, m, s, days), Qt::UTC);
     }
 
 private slots:
@@ -223,11 +223,11 @@ private slots:
         f.ui.m_checkBoxConfStopButtonEnable->setChecked(true);
         f.ui.m_checkBoxConfStartTemp->setChecked(false);
         f.ui.m_comboBoxConfStartTemp->setCurrentIndex(0);
-        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 5, 5), QTime(2, 30)));
+        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 5, 5), QTime(2, 30), Qt::UTC));
         f.ui.m_dateTimeEditConfStartDelay->setDateTime(Cq4Lcd::Sec2TimeControl(86400 + 60));
         f.ui.m_dateEditConfCalDate->setDate(QDate(2024, 7, 15));
         f.ui.m_dateEditConfCalDue->setDate(QDate(2025, 7, 15));
-        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 24), QTime(18, 30, 0)));
+        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 24), QTime(18, 30, 0), Qt::UTC));
         f.Encode();
         const quint32 s = f.u32(8);
         QVERIFY(s & (1u << 1));

@@ -202,11 +202,11 @@ private slots:
         f.ui.m_checkBoxConfLcdAlwaysOn->setChecked(true);
         f.ui.m_checkBoxConfStatementOfAccuracy->setChecked(true);
         f.ui.m_comboBoxConfStartTemp->setCurrentIndex(0);
-        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 5, 5), QTime(2, 30)));
+        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 5, 5), QTime(2, 30), Qt::UTC));
         f.ui.m_dateTimeEditConfStartDelay->setDateTime(LoggerClock::Sec2TimeControl(86400 + 60));
         f.ui.m_dateEditConfCalDate->setDate(QDate(2024, 7, 15));
         f.ui.m_dateEditConfCalDue->setDate(QDate(2025, 7, 15));
-        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 24), QTime(18, 30, 0)));
+        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 24), QTime(18, 30, 0), Qt::UTC));
         const QByteArray password = f.bytes(231, 17);
         f.ui.m_lineEditConfPassword->setText(QStringLiteral("abc"));
         f.Encode();

@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(f.ui.m_labelConfDurationMax->text(), QStringLiteral("(=000d 08h20m00s max.)"));
         // A start delay of 100 days stays, and the editor shows it whole.
         QCOMPARE(f.driver.U32(16), quint32(100 * 86400));
-        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2100, 1, 1), QTime(0, 0)));
+        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC));
         QCOMPARE(f.ui.m_labelProgressBar->text(), QStringLiteral("Memory Used: 0% 2/1000"));
 
         Bytes longInterval = Q4LcdMuImage::Header({});

@@ -159,12 +159,12 @@ private slots:
         QTest::addColumn<quint32>("storedDelay");
         QTest::addColumn<QDateTime>("editor");
         QTest::newRow("99 days 23:59:59") << quint32(99 * 86400 + 86399) << quint32(99 * 86400 + 86399)
-                                          << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
+                                          << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59), Qt::UTC);
         // The day field has the digits a 32-bit delay needs: 100 and 1250 days are shown whole.
         QTest::newRow("100 days") << quint32(100 * 86400) << quint32(100 * 86400)
-                                  << QDateTime(QDate(2100, 1, 1), QTime(0, 0));
+                                  << QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC);
         QTest::newRow("1250 days 01:00") << quint32(1250 * 86400 + 3600) << quint32(1250 * 86400 + 3600)
-                                         << QDateTime(QDate(3250, 1, 1), QTime(1, 0));
+                                         << QDateTime(QDate(3250, 1, 1), QTime(1, 0), Qt::UTC);
     }
     void durationsAndDelays()
     {
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(f.ui.m_dateTimeEditConfStopDelay->time(), QTime(1, 40));
         QCOMPARE(f.ui.m_timeEditConfAlarmDelayIntTempHH->time(), QTime(0, 3));
         QCOMPARE(f.ui.m_timeEditConfAlarmTotalIntTempH->time(), QTime(0, 30));
-        QCOMPARE(f.ui.m_dateTimeEditConfInterval->dateTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 1)));
+        QCOMPARE(f.ui.m_dateTimeEditConfInterval->dateTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 1), Qt::UTC));
         QCOMPARE(f.ui.m_labelConfDurationMax->text(), QStringLiteral("(=014d 00h56m00s max.)"));
     }
 

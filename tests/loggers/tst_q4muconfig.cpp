@@ -262,11 +262,11 @@ private slots:
         f.ui.m_checkBoxConfManualResetAlarms->hide();
         f.ui.m_checkBoxConfStatementOfAccuracy->setChecked(true);
         f.ui.m_comboBoxConfStartTemp->setCurrentIndex(0);
-        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 5, 5), QTime(2, 30, 45)));
+        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 5, 5), QTime(2, 30, 45), Qt::UTC));
         f.ui.m_dateTimeEditConfStartDelay->setDateTime(LoggerClock::Sec2TimeControl(86400 + 60));
         f.ui.m_dateEditConfCalDate->setDate(QDate(2024, 7, 15));
         f.ui.m_dateEditConfCalDue->setDate(QDate(2025, 7, 15));
-        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 24), QTime(18, 30, 0)));
+        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 24), QTime(18, 30, 0), Qt::UTC));
         f.Encode();
         const quint32 on = (1u << 1) | (1u << 3) | (1u << 4) | (1u << 11) | (1u << 13) | (1u << 15) | (1u << 28)
             | (1u << 29);

@@ -241,7 +241,7 @@ private slots:
         f.Fill();
         // A start delay of 1000 days stays, and the editor shows it whole.
         QCOMPARE(f.driver.U32(16), quint32(1000 * 86400));
-        QCOMPARE(f.ui->m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(3000, 1, 1), QTime(0, 0)));
+        QCOMPARE(f.ui->m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(3000, 1, 1), QTime(0, 0), Qt::UTC));
         QCOMPARE(f.ui->m_dateTimeEditConfStartDelay->sectionText(QDateTimeEdit::YearSection), QStringLiteral("1000"));
         QCOMPARE(f.driver.m_tripDurationText, QStringLiteral("012d 08h00m00s"));
         QCOMPARE(f.ui->m_labelConfDurationMax->text(), QStringLiteral("(=008d 21h12m00s max.)"));
@@ -296,7 +296,7 @@ private slots:
         // The recording duration keeps its days in the millisecond field.
         QCOMPARE(ui->m_dateTimeEditConfStopDelay->sectionText(QDateTimeEdit::MSecSection), QStringLiteral("120"));
         QCOMPARE(ui->m_dateTimeEditConfStartTime->dateTime(),
-                 QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+                 QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC));
 
         // Read back: 120 days stay 120; of the channel bits only bit 24 is left.
         ui->m_lineEditConfDeviceName->clear();

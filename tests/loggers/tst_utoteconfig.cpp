@@ -16,7 +16,7 @@ namespace {
 
 QDateTime Duration(int seconds)
 {
-    return QDateTime(QDate(2000 + seconds / 86400, 1, 1), QTime(0, 0).addSecs(seconds % 86400));
+    return QDateTime(QDate(2000 + seconds / 86400, 1, 1), QTime(0, 0).addSecs(seconds % 86400), Qt::UTC);
 }
 
 quint32 FloatBits(float f)
@@ -99,7 +99,9 @@ private slots:
         f.driver.m_detachedSettings.language = language;
         f.ui.m_dateTimeEditConfInterval->setDateTime(Duration(60));
         f.ui.m_dateTimeEditConfStopDelay->setDisplayFormat(format);
-        f.ui.m_dateTimeEditConfStopDelay->setDateTime(QDateTime::fromString(text, format));
+        QDateTime typed = QDateTime::fromString(text, format);
+        typed.setTimeSpec(Qt::UTC);
+        f.ui.m_dateTimeEditConfStopDelay->setDateTime(typed);
         QCOMPARE(f.ui.m_dateTimeEditConfStopDelay->text(), text);
         f.Encode();
         QCOMPARE(int(f.u32(20)), 4565);  // (3 x 86400 + 4 x 3600 + 5 x 60 + 6) / 60
@@ -198,9 +200,9 @@ private slots:
         f.ui.m_checkBoxConfStopButtonEnable->setChecked(true);
         f.ui.m_comboBoxConfStartTemp->setCurrentIndex(0);
         f.ui.m_dateTimeEditConfStartDelay->setDateTime(Duration(2 * 86400 + 30));
-        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 4, 5), QTime(2, 7)));
-        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2025, 6, 30), QTime(23, 59, 45)));
-        f.ui.m_dateTimeEditConfStopTime->setDateTime(QDateTime(QDate(2025, 7, 1), QTime(8, 15, 30)));
+        f.ui.m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2003, 4, 5), QTime(2, 7), Qt::UTC));
+        f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2025, 6, 30), QTime(23, 59, 45), Qt::UTC));
+        f.ui.m_dateTimeEditConfStopTime->setDateTime(QDateTime(QDate(2025, 7, 1), QTime(8, 15, 30), Qt::UTC));
         f.Encode();
         // 1, 3, 4, 10, 11, 29 from the tab; 6 and 24 to 28 as they were.
         QCOMPARE(f.u32(8), quint32(0x1E000040u | 1u << 1 | 1u << 3 | 1u << 4 | 1u << 10 | 1u << 11 | 1u << 29));

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(f.ui.m_dateTimeEditConfInterval->dateTime(), LoggerClock::Sec2TimeControl(300));
         // The 100 days stay, and the editor shows them whole.
         QCOMPARE(f.driver.U32(16), 8640000u);
-        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2100, 1, 1), QTime(0, 0)));
+        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC));
         QCOMPARE(f.ui.m_dateTimeEditConfStartTempDelay->time(), QTime(1, 30));
     }
 

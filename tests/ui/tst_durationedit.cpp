@@ -19,13 +19,13 @@ const QString kLongDuration = QStringLiteral("yyyy'd' hh'h'mm'm'ss's'");
 // A duration value: 1 January 2000 plus days, the rest as time of day.
 QDateTime Duration(int days, int hours, int minutes, int seconds)
 {
-    return QDateTime(QDate(2000, 1, 1).addYears(days), QTime(hours, minutes, seconds));
+    return QDateTime(QDate(2000, 1, 1).addYears(days), QTime(hours, minutes, seconds), Qt::UTC);
 }
 
 // The recording duration's value: days in the millisecond field.
 QDateTime Recording(int days, int hours, int minutes, int seconds)
 {
-    return QDateTime(QDate(1900, 1, 1), QTime(hours, minutes, seconds, days));
+    return QDateTime(QDate(1900, 1, 1), QTime(hours, minutes, seconds, days), Qt::UTC);
 }
 
 QDateTimeEdit::Section SectionOf(QChar code)

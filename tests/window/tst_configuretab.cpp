@@ -161,10 +161,12 @@ private slots:
 
     void startTimeInThePast()
     {
+        // The editors hold the wall clock of the zone the logger's clock is set in.
+        m_window->m_mainApp->m_settings.timeZone = QStringLiteral("Europe/Berlin");
         ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
-        Ui()->m_dateTimeEditConfStopTime->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(11, 0)));
-        Ui()->m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
-        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime(), QDateTime(QDate(2026, 12, 12), QTime(12, 3)));
+        Ui()->m_dateTimeEditConfStopTime->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(11, 0), Qt::UTC));
+        Ui()->m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(10, 0), Qt::UTC));
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime(), QDateTime(QDate(2026, 12, 12), QTime(12, 3), Qt::UTC));
         QVERIFY(Ui()->m_dateTimeEditConfStopTime->dateTime() > Ui()->m_dateTimeEditConfStartTime->dateTime());
     }
 

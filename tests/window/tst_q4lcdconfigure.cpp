@@ -193,7 +193,9 @@ private slots:
         QDateTimeEdit *edit = start ? m_window->ui->m_dateTimeEditConfStartTime : m_window->ui->m_dateTimeEditConfStopTime;
         m_window->m_updatingControls = true;
         box->setChecked(true);
-        edit->setDateTime(::Clock::Now().addSecs(-secondsAgo).toLocalTime());
+        // The editors hold the wall clock of the preferences' zone (Berlin).
+        const QDateTime ago = ::Clock::Now().addSecs(-secondsAgo);
+        edit->setDateTime(QDateTime(ago.date(), ago.time(), Qt::UTC));
         m_window->m_updatingControls = false;
         m_window->ConfigureLogger(true);
         QCOMPARE(TestKit::Prompts().Texts(), warning.isEmpty() ? QStringList() : QStringList{warning});

@@ -333,8 +333,9 @@ private slots:
         ShowDocument(first);
         if (QTest::currentTestFailed())
             return;
-        const QDateTime start(QDate(2026, 12, 20), QTime(8, 15, 30));
-        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime().toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        // The logger's wall clock, as it holds it.
+        const QDateTime start(QDate(2026, 12, 20), QTime(8, 15, 30), Qt::UTC);
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime(), start);
 
         const QString second = m_files.filePath(QStringLiteral("second.vxl"));
         QByteArray image = m_family.image;
@@ -350,7 +351,7 @@ private slots:
 
         App()->m_currentLogger = 0;
         m_window->UpdateControls();
-        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime().toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime(), start);
     }
 
     // A limit past the editor's range that the user does change is written as

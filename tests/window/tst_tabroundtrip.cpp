@@ -678,7 +678,7 @@ private slots:
         QByteArray expected = own.mid(94, 16);
         const quint32 recorded = U32(own, 12);
         if (interval) {
-            Ui()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2)));
+            Ui()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2), Qt::UTC));
             emit Ui()->m_dateTimeEditConfInterval->editingFinished();
             // Samples of 120 s: HH 0 and 300 s (rounded up to 360), H 180 s
             // (up to 240) and 0, L none (a total of one interval), LL 65,535
@@ -688,7 +688,8 @@ private slots:
                 expected = WithWord(expected, 6, 32768);
             }
         } else {
-            Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 1, 30)));
+            Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(
+                QDateTime(QDate(2000, 1, 1), QTime(0, 1, 30), Qt::UTC));
             emit Ui()->m_timeEditConfAlarmDelayIntTempHH->editingFinished();
             QCOMPARE(Ui()->m_timeEditConfAlarmDelayIntTempHH->time(), QTime(0, 2));
             expected = WithWord(expected, 0, 2);
@@ -713,7 +714,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(Ui()->m_dateTimeEditConfInterval->time(), QTime(0, 5));
-        Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+        Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10), Qt::UTC));
         emit Ui()->m_timeEditConfAlarmDelayIntTempHH->editingFinished();
         QString path;
         const QByteArray saved = Saved(&path);

@@ -133,14 +133,16 @@ private slots:
     {
         ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
         Detect();
-        const QDateTime start(QDate(2026, 12, 20), QTime(8, 30));
+        // The editors hold the wall clock of the preferences' zone.
+        m_window->m_mainApp->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        const QDateTime start(QDate(2026, 12, 20), QTime(8, 30), Qt::UTC);
         Ui()->m_dateTimeEditConfStartTime->setDateTime(start);
         QCOMPARE(Block().mid(24, 8), UToteImage::ClockBytes(start));
         QCOMPARE(Block().mid(32, 8), UToteImage::ClockBytes(start.addSecs(60)));
         QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime(), start);
-        Ui()->m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+        Ui()->m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC));
         QCOMPARE(Block().mid(24, 8), UToteImage::ClockBytes(QDateTime(QDate(2026, 12, 12), QTime(12, 3))));
-        const QDateTime stop(QDate(2026, 12, 21), QTime(18, 0));
+        const QDateTime stop(QDate(2026, 12, 21), QTime(18, 0), Qt::UTC);
         Ui()->m_dateTimeEditConfStopTime->setDateTime(stop);
         QCOMPARE(Block().mid(32, 8), UToteImage::ClockBytes(stop));
     }

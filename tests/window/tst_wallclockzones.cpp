@@ -435,25 +435,18 @@ private slots:
     }
 
     // A Q5 document whose configured start clock is this zone's start, opened
-    // and configured without a change: the tab shows the instant the clock
-    // stands for (a lone wall time: the first pass of a repeated hour, just
-    // after a skipped one), and Configure keeps the clock's bytes.
+    // and configured without a change: the tab shows the wall-clock time the
+    // logger holds, as it holds it (in the hour a zone skips or repeats too),
+    // and Configure keeps the clock's bytes.
     void q5StartClockOnTheTab_data()
     {
         QTest::addColumn<QDateTime>("wall");
-        QTest::addColumn<QDateTime>("instant");
-        for (const Start &start : Starts()) {
-            QDateTime instant = start.instant;
-            if (start.name == QLatin1String("repeated hour, second pass"))
-                instant = instant.addSecs(-qint64(QTimeZone::systemTimeZone().offsetFromUtc(instant.addSecs(-7200))
-                                                  - QTimeZone::systemTimeZone().offsetFromUtc(instant)));
-            QTest::addRow("%s", qPrintable(start.name)) << start.wall << instant;
-        }
+        for (const Start &start : Starts())
+            QTest::addRow("%s", qPrintable(start.name)) << start.wall;
     }
     void q5StartClockOnTheTab()
     {
         QFETCH(QDateTime, wall);
-        QFETCH(QDateTime, instant);
         QByteArray image(784, '\0');
         image[1] = char(32);
         image[2] = char(0x20);
@@ -474,7 +467,7 @@ private slots:
         QCOMPARE(App()->m_loggers.first().loggerType, quint16(LoggerType::Q5));
         m_window->UpdateControls();
         const QDateTime shown = m_window->ui->m_dateTimeEditConfStartTime->dateTime();
-        QCOMPARE(shown.toUTC(), instant.toUTC());
+        QCOMPARE(shown, wall);
         m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
         m_window->ConfigureLogger(true);
         const quint8 *stored = App()->m_loggers.first().loggerInternal.bytes;
