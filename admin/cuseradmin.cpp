@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -232,10 +233,18 @@ void CUserAdmin::Refresh() const
     QByteArray bytes;
     QString error;
     if (!DeviceFile::ReadCapped(m_usersFile, kLargestUsersFile, DeviceFile::Links::Follow, &bytes, &error)) {
-        // Deleted, or out of reach: nobody gets a right from it, and no change
-        // writes a file in its place.
+        // No change writes a file in its place, and nobody logs in. A file
+        // deleted from a folder that can be read grants no right either; a
+        // folder out of reach (a share gone for a while) leaves the session
+        // with the rights last read.
+        struct stat info {};
+        const bool deleted = ::stat(QFile::encodeName(m_usersFile).constData(), &info) != 0 && errno == ENOENT
+                             && QFileInfo(m_folder).isDir() && QFileInfo(m_folder).isReadable();
         m_disk.failed = true;
-        m_disk.error = stamp.exists ? error : DamagedText(m_usersFile);
+        m_disk.outOfReach = !stamp.exists && !deleted;
+        m_disk.error = stamp.exists || deleted ? (deleted ? DamagedText(m_usersFile) : error)
+                                               : tr("The user administration folder %1 cannot be reached.")
+                                                     .arg(QDir::toNativeSeparators(m_folder));
         m_disk.stamp = fileStamp();
         return;
     }
@@ -243,6 +252,7 @@ void CUserAdmin::Refresh() const
     if (digest == m_disk.digest) {
         m_disk.stamp = stamp;
         m_disk.failed = false;
+        m_disk.outOfReach = false;
         return;
     }
     const QString errorBefore = m_errorText;
@@ -258,6 +268,7 @@ void CUserAdmin::Refresh() const
     m_disk.stamp = stamp;
     m_disk.digest = digest;
     m_disk.failed = false;
+    m_disk.outOfReach = false;
     m_disk.error.clear();
     m_disk.newer = true;
     m_disk.users = users;

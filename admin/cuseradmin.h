@@ -299,6 +299,7 @@ private:
         QByteArray digest;
         bool newer = false;
         bool failed = false;
+        bool outOfReach = false;  // failed, and the folder cannot be looked into
         QString error;
         QList<userStruct> users;
         QList<userStruct> removed;

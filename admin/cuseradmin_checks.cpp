@@ -121,7 +121,7 @@ const userStruct *CUserAdmin::LoggedRecord() const
     // The record as the users file holds it now: a right taken away, or the
     // account closed, in another window or on another computer counts at once.
     Refresh();
-    if (m_usersFileFailed || m_disk.failed)
+    if (m_usersFileFailed || (m_disk.failed && !m_disk.outOfReach))
         return nullptr;
     if (m_disk.newer) {
         const QString name = user->userName;
