@@ -96,12 +96,16 @@ bool CUserAdmin::UpdateUser(const userStruct &shownRecord, const userStruct &rec
             if (record.*member != shown.*member && stored.*member != shown.*member && stored.*member != record.*member)
                 meanwhile = true;
         };
-        check(&userStruct::userName);
-        check(&userStruct::firstName);
-        check(&userStruct::lastName);
-        check(&userStruct::employeeNumber);
-        check(&userStruct::accountExpiry);
-        check(&userStruct::passwordExpiry);
+        // The fields the tab edits; passwords and state have their own rules.
+        auto eachField = [](const auto &apply) {
+            apply(&userStruct::userName);
+            apply(&userStruct::firstName);
+            apply(&userStruct::lastName);
+            apply(&userStruct::employeeNumber);
+            apply(&userStruct::accountExpiry);
+            apply(&userStruct::passwordExpiry);
+        };
+        eachField(check);
         if (meanwhile)
             return Fail(ChangedMeanwhileText(name));
         userStruct merged = stored;
@@ -109,12 +113,7 @@ bool CUserAdmin::UpdateUser(const userStruct &shownRecord, const userStruct &rec
             if (record.*member != shown.*member)
                 merged.*member = record.*member;
         };
-        take(&userStruct::userName);
-        take(&userStruct::firstName);
-        take(&userStruct::lastName);
-        take(&userStruct::employeeNumber);
-        take(&userStruct::accountExpiry);
-        take(&userStruct::passwordExpiry);
+        eachField(take);
         // Each right, and the state, is a change of its own.
         const quint16 changedBits = (record.flags ^ shown.flags) & kept;
         merged.flags = quint16((stored.flags & ~changedBits) | (record.flags & changedBits));
