@@ -12,11 +12,16 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString markerV2 = QStringLiteral("UA_ENCRYPTED_V2");
@@ -24,6 +29,8 @@ const QString markerV1 = QStringLiteral("UA_ENCRYPTED_V1");
 const QString defaultAdmin = QStringLiteral("korvo");
 // Thousands of users with their password histories stay far below this.
 constexpr qint64 kLargestUsersFile = 16 * 1024 * 1024;
+// How long a change waits for another program's change of the users file.
+constexpr int kLockWaitMs = 10000;
 // Written into every header; readers ignore it.
 const QString headerDate = QStringLiteral("09/11/2026");
 
@@ -70,7 +77,7 @@ CUserAdmin::CUserAdmin(QObject *parent)
             // administrator of a fresh, passwordless "korvo".
             m_usersFileFailed = true;
             Fail(DamagedText(m_usersFile));
-        } else if (AppendUser(defaultAdmin)) {
+        } else if (CreateFirstFile()) {
             // A real first start: the default administrator, who must choose
             // a password at the first login.
             RememberFolder();
@@ -145,22 +152,221 @@ bool CUserAdmin::CreateUA(const QString &name)
 
 bool CUserAdmin::AppendUser(const QString &name)
 {
+    return ChangeUsers([this, name]() {
+        userStruct user;
+        user.userName = name;
+        user.accountExpiry = Clock::Now().toLocalTime().addYears(10);
+        user.flags = userFlagActive | userFlagUnlockByAdmin | userFlagAdmin;
+        if (name == defaultAdmin) {
+            user.employeeNumber = QStringLiteral("0");
+        } else {
+            int number = -1;
+            for (int n = 1; n <= 99 && number < 0; ++n) {
+                if (SearchForEmployeeNumber(n) < 0)
+                    number = n;
+            }
+            user.employeeNumber = QString::number(number);
+        }
+        m_users.append(user);
+        return true;
+    });
+}
+
+bool CUserAdmin::CreateFirstFile()
+{
+    QLockFile lock(LockPath());
+    if (!lock.tryLock(kLockWaitMs))
+        return Fail(tr("The users file %1 cannot be changed: the folder cannot be locked.")
+                        .arg(QDir::toNativeSeparators(m_usersFile)));
+    // Another program started on the same folder at the same time.
+    if (QFileInfo::exists(m_usersFile))
+        return LoadUA(m_usersFile);
     userStruct user;
-    user.userName = name;
+    user.userName = defaultAdmin;
     user.accountExpiry = Clock::Now().toLocalTime().addYears(10);
     user.flags = userFlagActive | userFlagUnlockByAdmin | userFlagAdmin;
-    if (name == defaultAdmin) {
-        user.employeeNumber = QStringLiteral("0");
-    } else {
-        int number = -1;
-        for (int n = 1; n <= 99 && number < 0; ++n) {
-            if (SearchForEmployeeNumber(n) < 0)
-                number = n;
-        }
-        user.employeeNumber = QString::number(number);
-    }
+    user.employeeNumber = QStringLiteral("0");
     m_users.append(user);
-    return SaveUA(m_usersFile);
+    if (WriteUsers(m_usersFile))
+        return true;
+    m_users.clear();
+    return false;
+}
+
+QString CUserAdmin::LockPath() const { return m_usersFile + QStringLiteral(".lock"); }
+
+bool CUserAdmin::fileStamp::operator==(const fileStamp &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+           && modified == other.modified && changed == other.changed;
+}
+
+CUserAdmin::fileStamp CUserAdmin::StampOf(const QString &path)
+{
+    fileStamp stamp;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = qint64(info.st_dev);
+    stamp.inode = qint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
+void CUserAdmin::NoteFile(const QByteArray &bytes) const
+{
+    m_disk = diskStruct();
+    m_disk.stamp = StampOf(m_usersFile);
+    m_disk.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+void CUserAdmin::Refresh() const
+{
+    if (m_usersFileFailed)
+        return;
+    const fileStamp stamp = StampOf(m_usersFile);
+    if (stamp.exists && stamp == m_disk.stamp && !m_disk.failed)
+        return;
+    QByteArray bytes;
+    QString error;
+    if (!DeviceFile::ReadCapped(m_usersFile, kLargestUsersFile, DeviceFile::Links::Follow, &bytes, &error)) {
+        // No change writes a file in its place, and nobody logs in. A file
+        // deleted from a folder that can be read grants no right either; a
+        // folder out of reach (a share gone for a while) leaves the session
+        // with the rights last read.
+        struct stat info {};
+        const bool deleted = ::stat(QFile::encodeName(m_usersFile).constData(), &info) != 0 && errno == ENOENT
+                             && QFileInfo(m_folder).isDir() && QFileInfo(m_folder).isReadable();
+        m_disk.failed = true;
+        m_disk.outOfReach = !stamp.exists && !deleted;
+        m_disk.error = stamp.exists || deleted ? (deleted ? DamagedText(m_usersFile) : error)
+                                               : tr("The user administration folder %1 cannot be reached.")
+                                                     .arg(QDir::toNativeSeparators(m_folder));
+        m_disk.stamp = fileStamp();
+        return;
+    }
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    if (digest == m_disk.digest) {
+        m_disk.stamp = stamp;
+        m_disk.failed = false;
+        m_disk.outOfReach = false;
+        return;
+    }
+    const QString errorBefore = m_errorText;
+    QList<userStruct> users, removed;
+    QHash<QString, QString> ciphers;
+    if (!ParseUsers(bytes, m_usersFile, &users, &removed, &ciphers)) {
+        m_disk.failed = true;
+        m_disk.error = m_errorText;
+        m_disk.stamp = fileStamp();
+        m_errorText = errorBefore;
+        return;
+    }
+    m_disk.stamp = stamp;
+    m_disk.digest = digest;
+    m_disk.failed = false;
+    m_disk.outOfReach = false;
+    m_disk.error.clear();
+    m_disk.newer = true;
+    m_disk.users = users;
+    m_disk.removed = removed;
+    m_disk.ciphers = ciphers;
+}
+
+bool CUserAdmin::IsFileNewer() const
+{
+    Refresh();
+    return m_disk.newer || m_disk.failed;
+}
+
+bool CUserAdmin::Reload()
+{
+    if (m_usersFileFailed)
+        return false;
+    Refresh();
+    if (m_disk.failed)
+        return Fail(m_disk.error);
+    if (!m_disk.newer)
+        return true;
+    const QString logged = LoggedUserName();
+    // Records still being created are kept in memory only; they stay.
+    QList<userStruct> drafts;
+    for (const userStruct &user : std::as_const(m_users)) {
+        if (!IsKeptName(user.userName))
+            drafts.append(user);
+    }
+    m_users = m_disk.users + drafts;
+    m_removedUsers = m_disk.removed;
+    for (auto it = m_disk.ciphers.cbegin(); it != m_disk.ciphers.cend(); ++it)
+        m_ciphers.insert(it.key(), it.value());
+    m_disk.newer = false;
+    m_disk.users.clear();
+    m_disk.removed.clear();
+    m_disk.ciphers.clear();
+    FollowLoggedUser(logged);
+    return true;
+}
+
+void CUserAdmin::FollowLoggedUser(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    m_loggedUser = ActiveIndex(name);
+    // Removed meanwhile by another program: the session ends.
+    if (m_loggedUser < 0 && m_enabled)
+        m_logoutRequest = true;
+}
+
+int CUserAdmin::ActiveIndex(const QString &name) const
+{
+    for (int i = 0; i < m_users.size(); ++i) {
+        if (m_users.at(i).userName == name)
+            return i;
+    }
+    return -1;
+}
+
+QString CUserAdmin::ChangedMeanwhileText(const QString &name) const
+{
+    return tr("The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. "
+              "The list now shows the users file as it is: make the change again if it is still needed.")
+        .arg(name);
+}
+
+bool CUserAdmin::ChangeUsers(const std::function<bool()> &change)
+{
+    if (m_usersFileFailed)
+        return false;  // keeps the error text of the failed load
+    if (m_usersFileRestored)
+        return Fail(tr("The users file was restored; restart the application before changing users."));
+    // Every program changing the file takes this lock: a change reads and
+    // writes the file without another one in between.
+    QLockFile lock(LockPath());
+    if (!lock.tryLock(kLockWaitMs)) {
+        return Fail(lock.error() == QLockFile::LockFailedError
+                        ? tr("The users file %1 is being changed by another program; nothing was saved. Try again.")
+                              .arg(QDir::toNativeSeparators(m_usersFile))
+                        : tr("The users file %1 cannot be changed: the folder cannot be locked.")
+                              .arg(QDir::toNativeSeparators(m_usersFile)));
+    }
+    if (!Reload())
+        return false;
+    const QString loggedName = LoggedUserName();
+    const QList<userStruct> users = m_users, removedUsers = m_removedUsers;
+    const int logged = m_loggedUser;
+    auto undo = [&]() {
+        m_users = users;
+        m_removedUsers = removedUsers;
+        m_loggedUser = logged;
+        return false;
+    };
+    if (!change() || !WriteUsers(m_usersFile))
+        return undo();
+    FollowLoggedUser(loggedName);
+    return true;
 }
 
 QString CUserAdmin::CipherKey(const QString &userName, int field, const QString &text)
@@ -233,6 +439,8 @@ bool CUserAdmin::WriteUsers(const QString &path)
     // Whole or not at all: a full disk or a crash never leaves a short file.
     if (!WriteFile(path, bytes))
         return false;
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(m_usersFile).absoluteFilePath())
+        NoteFile(bytes);
     // Clear texts of an older file stay as they were read (its layout holds
     // both forms side by side) until the worker has hashed them. A save that
     // failed starts nothing: the upgrade's own saves would fail alike.
@@ -246,6 +454,26 @@ bool CUserAdmin::LoadUA(const QString &path)
     QString error;
     if (!DeviceFile::ReadCapped(path, kLargestUsersFile, DeviceFile::Links::Follow, &bytes, &error))
         return Fail(error);
+    QList<userStruct> users, removed;
+    QHash<QString, QString> ciphers;
+    if (!ParseUsers(bytes, path, &users, &removed, &ciphers))
+        return false;
+    const QString logged = LoggedUserName();
+    m_users = users;
+    m_removedUsers = removed;
+    if (!ciphers.isEmpty()) {
+        m_ciphers = ciphers;
+        m_ciphersScrambler = m_mainApp ? m_mainApp->Scrambler() : nullptr;
+    }
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(m_usersFile).absoluteFilePath())
+        NoteFile(bytes);
+    FollowLoggedUser(logged);
+    return true;
+}
+
+bool CUserAdmin::ParseUsers(const QByteArray &bytes, const QString &path, QList<userStruct> *usersOut,
+                            QList<userStruct> *removedOut, QHash<QString, QString> *ciphersOut) const
+{
     const QString damaged = DamagedText(path);
 
     QDataStream in(bytes);
@@ -305,11 +533,8 @@ bool CUserAdmin::LoadUA(const QString &path)
             user.flags |= userFlagAdmin;
         (user.flags & userFlagRemoved ? removed : users).append(user);
     }
-    m_users = users;
-    m_removedUsers = removed;
-    if (version == 2) {
-        m_ciphers = ciphers;
-        m_ciphersScrambler = m_mainApp->Scrambler();
-    }
+    *usersOut = users;
+    *removedOut = removed;
+    *ciphersOut = ciphers;
     return true;
 }

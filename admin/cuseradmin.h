@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class CAppHost;
@@ -85,7 +86,14 @@ public:
 
     // --- users file ---
     bool LoadUA(const QString &path);
+    // Writes the lists in memory whole to path. The program's own changes go
+    // through the operations below, which merge into the file as it is now.
     bool SaveUA(const QString &path);
+    // The lists take what the users file holds now when another window or
+    // computer changed it since this one read or wrote it (the records still
+    // being created stay). False when the file can no longer be read; the
+    // lists stay as they were and ErrorText() says why.
+    bool Reload();
     bool CreateUA(const QString &name);
     // Does the users file keep a user of this name: not an empty one, nor one
     // holding "New User", the mark of a record still being created.
@@ -93,6 +101,9 @@ public:
     // False when the users file could not be read or is damaged; nobody can log
     // in then and the file is never written over. ErrorText() says why.
     bool IsUsersFileUsable() const { return !m_usersFileFailed; }
+    // Has the users file changed on disk since the lists were read or
+    // written (another window or computer saved it).
+    bool IsFileNewer() const;
     QString ErrorText() const { return m_errorText; }
 
     // --- login checks, rights, password rules ---
@@ -141,8 +152,14 @@ public:
     bool ChangeUserPassword(int index, const QString &oldPassword, const QString &newPassword);
     // The tab's operations; each needs a logged-in administrator (or user
     // administration off) and saves the users file.
+    // Every change is merged into the users file as it is on disk now, under
+    // the folder's lock: only the fields it changes are written, and a field
+    // another window or computer changed meanwhile refuses the change with a
+    // message. The lists then hold the file as written.
     bool SetUserPassword(int index, const QString &password);
     bool UpdateUser(int index, const userStruct &record);
+    // The change from shown (the record as the tab showed it) to record.
+    bool UpdateUser(const userStruct &shown, const userStruct &record);
     bool RemoveUser(int row);
     // Sets the minutes in the settings record too; the caller saves the record.
     bool SetTimeOutMinutes(int minutes);
@@ -218,8 +235,31 @@ private:
     bool CheckAdminRight() const;
     bool IsUserIndex(int index) const;
     bool AppendUser(const QString &name);
-    bool SaveOrUndo(int index, const userStruct &before);
     bool WriteUsers(const QString &path);
+    // Runs change on the lists as the users file holds them now, under the
+    // folder's lock, and writes the result; nothing changes when change or
+    // the write fails.
+    bool ChangeUsers(const std::function<bool()> &change);
+    // The first start: the default administrator, unless another program made
+    // the file meanwhile.
+    bool CreateFirstFile();
+    QString LockPath() const;
+    // The records read from bytes of the users file at path.
+    bool ParseUsers(const QByteArray &bytes, const QString &path, QList<userStruct> *users,
+                    QList<userStruct> *removed, QHash<QString, QString> *ciphers) const;
+    // Reads the users file again when it changed on disk; its records wait in
+    // m_disk until Reload() takes them.
+    void Refresh() const;
+    // The state of the file after this program read or wrote bytes there.
+    void NoteFile(const QByteArray &bytes) const;
+    // The user logged in, as the users file holds them now: null when the
+    // file cannot be read, or the user is gone or no longer active.
+    const userStruct *LoggedRecord() const;
+    bool HasRight(quint16 bit) const;
+    int ActiveIndex(const QString &name) const;
+    // The logged-in user by name in lists read again.
+    void FollowLoggedUser(const QString &name);
+    QString ChangedMeanwhileText(const QString &name) const;
     // The scrambled form of field (0 to 5: user name, first and last name,
     // password, previous password, employee number) of the named user.
     QString Encipher(const QString &userName, int field, const QString &text, bool *ok) const;
@@ -245,6 +285,27 @@ private:
     bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const;
 
     bool m_usersFileFailed = false;
+    // What identifies the users file on disk as read or written last.
+    struct fileStamp {
+        bool exists = false;
+        qint64 device = 0, inode = 0, size = 0, modified = 0, changed = 0;
+        bool operator==(const fileStamp &other) const;
+    };
+    static fileStamp StampOf(const QString &path);
+    // The users file as the last look found it: its stamp and digest, its
+    // records when they are newer than the lists, or why it could not be read.
+    struct diskStruct {
+        fileStamp stamp;
+        QByteArray digest;
+        bool newer = false;
+        bool failed = false;
+        bool outOfReach = false;  // failed, and the folder cannot be looked into
+        QString error;
+        QList<userStruct> users;
+        QList<userStruct> removed;
+        QHash<QString, QString> ciphers;
+    };
+    mutable diskStruct m_disk;
     QString m_lastAuditEntry;
     // Set by a successful restore: the restored users file takes effect at the
     // next start and must not be overwritten by the lists still in memory.

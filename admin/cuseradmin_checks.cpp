@@ -25,6 +25,9 @@ int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &passwor
 {
     if (m_usersFileFailed)
         return userAccessRefused;  // ErrorText() tells why
+    // Who may log in is what the users file says now.
+    if (!Reload())
+        return userAccessRefused;
     // Only the default administrator may come without a password, and only to
     // set one: the first start leaves it without.
     if (password.isEmpty() && name != defaultAdmin)
@@ -53,9 +56,15 @@ int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &passwor
             // iterations: stored at today's work factor from now on. The login
             // goes on even when the save fails; the next login tries again.
             const QString before = user.password;
-            user.password = PasswordHash::Make(password);
-            if (!SaveUA(m_usersFile))
-                user.password = before;  // memory and file stay alike
+            const QString upgraded = PasswordHash::Make(password);
+            ChangeUsers([this, &name, &before, &upgraded]() {
+                const int at = ActiveIndex(name);
+                // A password changed meanwhile keeps its new value.
+                if (at >= 0 && m_users.at(at).password == before)
+                    m_users[at].password = upgraded;
+                return true;
+            });
+            return ActiveIndex(name);
         }
         return i;
     }
@@ -104,30 +113,42 @@ QString CUserAdmin::LoggedUserShortName() const
     return user.firstName.left(1) + QLatin1Char('.') + user.lastName;
 }
 
-namespace {
-bool HasRight(bool enabled, const QList<userStruct> &users, int logged, quint16 bit)
+const userStruct *CUserAdmin::LoggedRecord() const
 {
-    if (!enabled)
+    if (!IsUserIndex(m_loggedUser))
+        return nullptr;
+    const userStruct *user = &m_users.at(m_loggedUser);
+    // The record as the users file holds it now: a right taken away, or the
+    // account closed, in another window or on another computer counts at once.
+    Refresh();
+    if (m_usersFileFailed || (m_disk.failed && !m_disk.outOfReach))
+        return nullptr;
+    if (m_disk.newer) {
+        const QString name = user->userName;
+        user = nullptr;
+        for (const userStruct &stored : m_disk.users) {
+            if (stored.userName == name)
+                user = &stored;
+        }
+    }
+    return user && (user->flags & userFlagActive) ? user : nullptr;
+}
+
+bool CUserAdmin::HasRight(quint16 bit) const
+{
+    if (!m_enabled)
         return true;  // user administration off: everything is allowed
-    if (logged < 0 || logged >= users.size())
-        return false;
-    return users.at(logged).flags & (bit | userFlagAdmin);
-}
-}  // namespace
-
-bool CUserAdmin::IsCurrentUserAllowForView() const { return HasRight(m_enabled, m_users, m_loggedUser, userFlagViewer); }
-
-bool CUserAdmin::IsCurrentUserAllowForDownload() const
-{
-    return HasRight(m_enabled, m_users, m_loggedUser, userFlagDownload);
+    const userStruct *user = LoggedRecord();
+    return user && (user->flags & (bit | userFlagAdmin));
 }
 
-bool CUserAdmin::IsCurrentUserAllowForConfigure() const
-{
-    return HasRight(m_enabled, m_users, m_loggedUser, userFlagConfigure);
-}
+bool CUserAdmin::IsCurrentUserAllowForView() const { return HasRight(userFlagViewer); }
 
-bool CUserAdmin::IsCurrentUserAdmin() const { return HasRight(m_enabled, m_users, m_loggedUser, userFlagAdmin); }
+bool CUserAdmin::IsCurrentUserAllowForDownload() const { return HasRight(userFlagDownload); }
+
+bool CUserAdmin::IsCurrentUserAllowForConfigure() const { return HasRight(userFlagConfigure); }
+
+bool CUserAdmin::IsCurrentUserAdmin() const { return HasRight(userFlagAdmin); }
 
 bool CUserAdmin::CheckAdminRight() const
 {
@@ -178,7 +199,15 @@ int CUserAdmin::UpdateTimeOut()
 
 void CUserAdmin::TimeOutTick()
 {
-    if (!m_enabled || m_loggedUser < 0 || m_timeOutCountdown <= 0)
+    if (!m_enabled || m_loggedUser < 0)
+        return;
+    // An account closed in another window or on another computer ends the
+    // session here too.
+    if (!m_logoutRequest && !LoggedRecord()) {
+        m_logoutRequest = true;
+        return;
+    }
+    if (m_timeOutCountdown <= 0)
         return;
     if (--m_timeOutCountdown == 0) {
         m_logoutRequest = true;

@@ -21,33 +21,32 @@ QString CUserAdmin::PasswordRuleText()
     return tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
 }
 
-bool CUserAdmin::SaveOrUndo(int index, const userStruct &before)
-{
-    if (SaveUA(m_usersFile))
-        return true;
-    m_users[index] = before;  // memory and file stay alike
-    return false;
-}
-
 bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const QString &newPassword)
 {
     if (!IsUserIndex(index))
         return Fail(tr("No such user."));
-    userStruct &user = m_users[index];
-    if (!PasswordHash::Matches(user.password, oldPassword))
-        return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
-    if (!CheckPasswordStyle(newPassword))
-        return Fail(PasswordRuleText());
-    if ((!user.password.isEmpty() && PasswordHash::Matches(user.password, newPassword))
-        || (!user.previousPassword.isEmpty() && PasswordHash::Matches(user.previousPassword, newPassword)))
-        return Fail(tr("The new password must differ from the current and the previous password."));
-    const userStruct before = user;
-    user.previousPassword = user.password.isEmpty() ? QString() : PasswordHash::IsHash(user.password)
-                                                                        ? user.password
-                                                                        : PasswordHash::Make(user.password);
-    user.password = PasswordHash::Make(newPassword);
-    user.passwordExpiry = Clock::Now().date().addDays(365);
-    return SaveOrUndo(index, before);
+    const QString name = m_users.at(index).userName;
+    // Checked against the password the users file holds now: one reset
+    // meanwhile by an administrator is no longer the old password.
+    return ChangeUsers([&]() {
+        const int at = ActiveIndex(name);
+        if (at < 0)
+            return Fail(ChangedMeanwhileText(name));
+        userStruct &user = m_users[at];
+        if (!PasswordHash::Matches(user.password, oldPassword))
+            return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
+        if (!CheckPasswordStyle(newPassword))
+            return Fail(PasswordRuleText());
+        if ((!user.password.isEmpty() && PasswordHash::Matches(user.password, newPassword))
+            || (!user.previousPassword.isEmpty() && PasswordHash::Matches(user.previousPassword, newPassword)))
+            return Fail(tr("The new password must differ from the current and the previous password."));
+        user.previousPassword = user.password.isEmpty()              ? QString()
+                                : PasswordHash::IsHash(user.password) ? user.password
+                                                                      : PasswordHash::Make(user.password);
+        user.password = PasswordHash::Make(newPassword);
+        user.passwordExpiry = Clock::Now().date().addDays(365);
+        return true;
+    });
 }
 
 bool CUserAdmin::SetUserPassword(int index, const QString &password)
@@ -58,9 +57,14 @@ bool CUserAdmin::SetUserPassword(int index, const QString &password)
         return Fail(tr("No such user."));
     if (!CheckPasswordStyle(password))
         return Fail(PasswordRuleText());
-    const userStruct before = m_users.at(index);
-    m_users[index].password = PasswordHash::Make(password);
-    return SaveOrUndo(index, before);
+    const userStruct shown = m_users.at(index);
+    return ChangeUsers([&]() {
+        const int at = ActiveIndex(shown.userName);
+        if (at < 0 || m_users.at(at).password != shown.password)
+            return Fail(ChangedMeanwhileText(shown.userName));
+        m_users[at].password = PasswordHash::Make(password);
+        return true;
+    });
 }
 
 bool CUserAdmin::UpdateUser(int index, const userStruct &record)
@@ -69,39 +73,77 @@ bool CUserAdmin::UpdateUser(int index, const userStruct &record)
         return false;
     if (!IsUserIndex(index))
         return Fail(tr("No such user."));
-    const int taken = SearchForUserName(record.userName);
-    if (record.userName.isEmpty() || (taken >= 0 && taken != index))
-        return Fail(tr("This user name is taken: ") + record.userName);
-    // A new name the users file would not keep loses the account, its
-    // password and its rights at the next start.
-    if (record.userName != m_users.at(index).userName && !IsKeptName(record.userName))
-        return Fail(tr("This user name cannot be kept: %1\nA name containing \"New User\" is only for a user "
-                       "being created.")
-                        .arg(record.userName));
+    return UpdateUser(m_users.at(index), record);
+}
 
-    if ((m_users.at(index).flags & userFlagActive) && !(record.flags & userFlagActive)) {
-        // These two stay active: with no other active administrator nobody
-        // could log in again but through a restore.
-        if (m_users.at(index).userName == defaultAdmin)
-            return Fail(tr("The default administrator cannot be made inactive."));
-        if (index == m_loggedUser)
-            return Fail(tr("The logged-in user cannot be made inactive."));
-    }
-    userStruct &user = m_users[index];
-    const userStruct before = user;
-    // Passwords change only through SetUserPassword, never through a record
-    // filled from the form.
-    user.userName = record.userName;
-    user.firstName = record.firstName;
-    user.lastName = record.lastName;
-    user.employeeNumber = record.employeeNumber;
-    user.accountExpiry = record.accountExpiry;
-    user.passwordExpiry = record.passwordExpiry;
-    user.flags = record.flags & (userFlagAdmin | userFlagViewer | userFlagDownload | userFlagConfigure
-                                 | userFlagUnlockByAdmin | userFlagActive);
-    if (user.userName == defaultAdmin)
-        user.flags |= userFlagAdmin;
-    return SaveOrUndo(index, before);
+bool CUserAdmin::UpdateUser(const userStruct &shownRecord, const userStruct &record)
+{
+    if (!CheckAdminRight())
+        return false;
+    const userStruct shown = shownRecord;  // may be a record of the lists the change replaces
+    const QString name = shown.userName;
+    constexpr quint16 kept =
+        userFlagAdmin | userFlagViewer | userFlagDownload | userFlagConfigure | userFlagUnlockByAdmin | userFlagActive;
+    return ChangeUsers([&]() {
+        const int index = ActiveIndex(name);
+        if (index < 0)
+            return Fail(ChangedMeanwhileText(name));
+        const userStruct &stored = m_users.at(index);
+        // Only the fields the change touches are written. A field another
+        // program changed meanwhile to something else refuses the change.
+        bool meanwhile = false;
+        auto check = [&](auto member) {
+            if (record.*member != shown.*member && stored.*member != shown.*member && stored.*member != record.*member)
+                meanwhile = true;
+        };
+        // The fields the tab edits; passwords and state have their own rules.
+        auto eachField = [](const auto &apply) {
+            apply(&userStruct::userName);
+            apply(&userStruct::firstName);
+            apply(&userStruct::lastName);
+            apply(&userStruct::employeeNumber);
+            apply(&userStruct::accountExpiry);
+            apply(&userStruct::passwordExpiry);
+        };
+        eachField(check);
+        if (meanwhile)
+            return Fail(ChangedMeanwhileText(name));
+        userStruct merged = stored;
+        auto take = [&](auto member) {
+            if (record.*member != shown.*member)
+                merged.*member = record.*member;
+        };
+        eachField(take);
+        // Each right, and the state, is a change of its own.
+        const quint16 changedBits = (record.flags ^ shown.flags) & kept;
+        merged.flags = quint16((stored.flags & ~changedBits) | (record.flags & changedBits));
+
+        const int taken = SearchForUserName(merged.userName);
+        if (merged.userName.isEmpty() || (taken >= 0 && taken != index))
+            return Fail(tr("This user name is taken: ") + merged.userName);
+        // A new name the users file would not keep loses the account, its
+        // password and its rights at the next start.
+        if (merged.userName != stored.userName && !IsKeptName(merged.userName))
+            return Fail(tr("This user name cannot be kept: %1\nA name containing \"New User\" is only for a user "
+                           "being created.")
+                            .arg(merged.userName));
+        if ((stored.flags & userFlagActive) && !(merged.flags & userFlagActive)) {
+            // These two stay active: with no other active administrator nobody
+            // could log in again but through a restore.
+            if (stored.userName == defaultAdmin)
+                return Fail(tr("The default administrator cannot be made inactive."));
+            if (index == m_loggedUser)
+                return Fail(tr("The logged-in user cannot be made inactive."));
+        }
+        // Passwords change only through SetUserPassword, never through a
+        // record filled from the form.
+        merged.password = stored.password;
+        merged.previousPassword = stored.previousPassword;
+        if (merged.userName == defaultAdmin)
+            merged.flags |= userFlagAdmin;
+        m_users[index] = merged;
+        return true;
+    });
 }
 
 bool CUserAdmin::RemoveUser(int row)
@@ -111,35 +153,37 @@ bool CUserAdmin::RemoveUser(int row)
     const int active = m_users.size();
     if (row < 0 || row >= active + m_removedUsers.size())
         return Fail(tr("No such user."));
-    // Memory and file stay alike: a failed save takes the removal back.
-    const QList<userStruct> users = m_users, removedUsers = m_removedUsers;
-    const int logged = m_loggedUser;
-    auto saveOrUndo = [&]() {
-        if (SaveUA(m_usersFile))
-            return true;
-        m_users = users;
-        m_removedUsers = removedUsers;
-        m_loggedUser = logged;
-        return false;
-    };
-    if (row >= active) {
-        m_removedUsers.removeAt(row - active);  // a removed user deleted for good
-        return saveOrUndo();
-    }
-    if (m_users.at(row).userName == defaultAdmin)
-        return Fail(tr("The default administrator cannot be removed."));
-    if (row == m_loggedUser)
-        return Fail(tr("The logged-in user cannot be removed."));
-    // A record still being created was never in the file: it is dropped.
-    // Any other goes to the removed users, whose names stay taken.
-    userStruct removed = m_users.takeAt(row);
-    if (IsKeptName(removed.userName)) {
-        removed.flags |= userFlagRemoved;
-        m_removedUsers.append(removed);
-    }
-    if (m_loggedUser > row)
-        --m_loggedUser;  // the logged-in user keeps being the same record
-    return saveOrUndo();
+    const bool removedRow = row >= active;
+    const QString name = removedRow ? m_removedUsers.at(row - active).userName : m_users.at(row).userName;
+    return ChangeUsers([&]() {
+        if (removedRow) {
+            // A removed user deleted for good.
+            for (int i = 0; i < m_removedUsers.size(); ++i) {
+                if (m_removedUsers.at(i).userName == name) {
+                    m_removedUsers.removeAt(i);
+                    return true;
+                }
+            }
+            return Fail(ChangedMeanwhileText(name));
+        }
+        const int at = ActiveIndex(name);
+        if (at < 0)
+            return Fail(ChangedMeanwhileText(name));
+        if (name == defaultAdmin)
+            return Fail(tr("The default administrator cannot be removed."));
+        if (at == m_loggedUser)
+            return Fail(tr("The logged-in user cannot be removed."));
+        // A record still being created was never in the file: it is dropped.
+        // Any other goes to the removed users, whose names stay taken.
+        userStruct removed = m_users.takeAt(at);
+        if (IsKeptName(removed.userName)) {
+            removed.flags |= userFlagRemoved;
+            m_removedUsers.append(removed);
+        }
+        if (m_loggedUser > at)
+            --m_loggedUser;  // the logged-in user keeps being the same record
+        return true;
+    });
 }
 
 bool CUserAdmin::SetTimeOutMinutes(int minutes)

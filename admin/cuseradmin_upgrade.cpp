@@ -96,30 +96,28 @@ void CUserAdmin::ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upg
         if (!entry.hash.isEmpty())
             (entry.previous ? previous : current).insert(entry.userName, &entry);
     }
-    const QList<userStruct> users = m_users, removedUsers = m_removedUsers;
+    // Applied to the users file as it is now: a password changed meanwhile,
+    // here or in another program, keeps its new value. A failed save keeps
+    // the clear texts, and the next save tries again.
     bool changed = false;
-    for (QList<userStruct> *list : {&m_users, &m_removedUsers}) {
-        for (userStruct &user : *list) {
-            for (const bool old : {false, true}) {
-                const upgradedPasswordStruct *entry = (old ? previous : current).value(user.userName);
-                QString &field = old ? user.previousPassword : user.password;
-                // A password changed meanwhile keeps its new value.
-                if (!entry || field != entry->clearText || PasswordHash::IsHash(field))
-                    continue;
-                field = entry->hash;
-                changed = true;
-                if (scrambled && !entry->cipher.isEmpty())
-                    m_ciphers.insert(CipherKey(user.userName, old ? 4 : 3, entry->hash), entry->cipher);
+    const bool saved = ChangeUsers([&]() {
+        for (QList<userStruct> *list : {&m_users, &m_removedUsers}) {
+            for (userStruct &user : *list) {
+                for (const bool old : {false, true}) {
+                    const upgradedPasswordStruct *entry = (old ? previous : current).value(user.userName);
+                    QString &field = old ? user.previousPassword : user.password;
+                    if (!entry || field != entry->clearText || PasswordHash::IsHash(field))
+                        continue;
+                    field = entry->hash;
+                    changed = true;
+                    if (scrambled && !entry->cipher.isEmpty())
+                        m_ciphers.insert(CipherKey(user.userName, old ? 4 : 3, entry->hash), entry->cipher);
+                }
             }
         }
-    }
-    if (!changed)
-        return;
-    // Memory and file stay alike: a failed save keeps the clear texts, and
-    // the next save tries again.
-    if (!SaveUA(m_usersFile)) {
+        // Nothing to write: the change ends here, as a refusal that says nothing.
+        return changed;
+    });
+    if (!saved && changed)
         qDebug() << "========> " << m_errorText;
-        m_users = users;
-        m_removedUsers = removedUsers;
-    }
 }

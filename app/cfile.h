@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 class QSettings;
@@ -55,11 +56,14 @@ public:
     // Writes one key of the record alone, where the rest of the record must
     // not reach the store yet; false when the store could not be written.
     bool SaveSettingKey(settingStruct *settings, const QString &name);
-    // Asked by every write of the record to the settings store, before the
-    // store is touched, with the record the store holds and the one about to
-    // be written; it may take changes back in the latter, which is then what
-    // is written. Not asked when the store holds no settings yet (the first
-    // write makes it). The application object audits the settings here.
+    // Every write of the record is a change of the store as it is now: a
+    // setting another program stored since this one read or wrote the store
+    // stays, unless the record changed that setting too.
+    // Asked by every write of the record to the settings store once the store
+    // holds it, with the record the store held before and the one written; it
+    // may take changes back in the latter, which is then written again. Not
+    // asked when the store held no settings yet (the first write makes it), nor
+    // when the write failed. The application object audits the settings here.
     using StoreCheck = std::function<void(const settingStruct &stored, settingStruct *record)>;
     void SetStoreCheck(StoreCheck check);
 
@@ -154,7 +158,19 @@ signals:
     void settingsNotSaved(const QString &reason);
 
 private:
-    void CheckBeforeStore(QSettings &store, settingStruct *settings, const SettingsKeys::Key *only = nullptr);
+    // The record the store holds (false when it holds no settings yet).
+    bool ReadStored(QSettings &store, const settingStruct &settings, settingStruct *stored) const;
+    // Takes into settings what another program stored since the store was
+    // last read or written here, where settings left it as it was then.
+    void MergeStored(const settingStruct &stored, settingStruct *settings) const;
+    // Writes settings and checks the store holds them; then asks the check
+    // with the record stored before, and writes again what it took back.
+    bool StoreAndCheck(QSettings &store, settingStruct *settings);
+    void NoteStored(QSettings &store, const settingStruct &settings);
+
+    // The record the store held when this program last read or wrote it;
+    // null before.
+    std::shared_ptr<settingStruct> m_lastStored;
 
     QString m_lastError;
     QString m_loadNote;

@@ -30,9 +30,19 @@ std::unique_ptr<QSettings> TemporaryStore(const QString &application)
     return store;
 }
 
+// A key as the store takes it: backslashes are slashes, and empty parts
+// ("//", a leading or trailing "/") are dropped.
+QString StoreKey(const QString &path)
+{
+    QString key = path;
+    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
 bool IsSecretPath(const QString &path)
 {
-    return path.startsWith(GroupPrefix) && SettingsKeys::IsSecret(path.mid(GroupPrefix.size()));
+    const QString key = StoreKey(path);
+    return key.startsWith(GroupPrefix) && SettingsKeys::IsSecret(key.mid(GroupPrefix.size()));
 }
 
 // The native store hands numbers and booleans back as text on some platforms;

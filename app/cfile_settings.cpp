@@ -7,6 +7,7 @@
 #include "shared/settingstruct.h"
 #include "shared/version.h"
 
+#include <algorithm>
 #include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -209,26 +210,72 @@ void CFile::SetStoreCheck(StoreCheck check)
     m_storeCheck = std::move(check);
 }
 
-void CFile::CheckBeforeStore(QSettings &store, settingStruct *settings, const Key *only)
+bool CFile::ReadStored(QSettings &store, const settingStruct &settings, settingStruct *stored) const
 {
-    if (!m_storeCheck)
-        return;
     store.beginGroup(Group);
     // A store that holds no settings yet is being made, not changed.
-    const bool fresh = !store.contains(QStringLiteral("appVersion"));
-    const settingStruct stored = fresh ? settingStruct() : StoredRecord(store, int(settings->templateButtons.size()));
+    const bool made = store.contains(QStringLiteral("appVersion"));
+    if (made)
+        *stored = StoredRecord(store, int(settings.templateButtons.size()));
     store.endGroup();
-    if (fresh)
+    return made;
+}
+
+void CFile::MergeStored(const settingStruct &stored, settingStruct *settings) const
+{
+    if (!m_lastStored)
         return;
-    if (!only) {
-        m_storeCheck(stored, settings);
-        return;
+    const QList<SettingsKeys::Change> own = SettingsKeys::Changes(*m_lastStored, *settings);
+    for (const SettingsKeys::Change &other : SettingsKeys::Changes(*m_lastStored, stored)) {
+        const bool mine = std::any_of(own.cbegin(), own.cend(),
+                                      [&other](const SettingsKeys::Change &change) { return change.name == other.name; });
+        if (!mine)
+            SettingsKeys::TakeBack(other, stored, settings);
     }
-    // One key written alone: the stored record with that key changed.
-    settingStruct record = stored;
-    only->set(record, only->get(*settings));
-    m_storeCheck(stored, &record);
-    only->set(*settings, only->get(record));
+}
+
+void CFile::NoteStored(QSettings &store, const settingStruct &settings)
+{
+    settingStruct stored;
+    if (ReadStored(store, settings, &stored))
+        m_lastStored = std::make_shared<settingStruct>(stored);
+}
+
+bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
+{
+    settingStruct stored;
+    const bool made = ReadStored(store, *settings, &stored);
+    if (made)
+        MergeStored(stored, settings);
+    SaveSettingToGroup(store, settings);
+    if (!SettingsStore::Sync(&store)) {
+        // The values the store did not take are not left pending in it for a
+        // later write, which would store them unrecorded.
+        if (made) {
+            settingStruct kept = *settings;
+            for (const SettingsKeys::Change &change : SettingsKeys::Changes(stored, *settings))
+                SettingsKeys::TakeBack(change, stored, &kept);
+            SaveSettingToGroup(store, &kept);
+        }
+        m_lastError = tr("Cannot write the settings to %1.").arg(store.fileName());
+        return false;
+    }
+    // The trail records what the store holds now; a change it could not
+    // record is taken back and the store written again.
+    if (made && m_storeCheck) {
+        settingStruct checked = *settings;
+        m_storeCheck(stored, &checked);
+        if (!SettingsKeys::Changes(*settings, checked).isEmpty()) {
+            *settings = checked;
+            SaveSettingToGroup(store, settings);
+            if (!SettingsStore::Sync(&store)) {
+                m_lastError = tr("Cannot write the settings to %1.").arg(store.fileName());
+                return false;
+            }
+        }
+    }
+    NoteStored(store, *settings);
+    return true;
 }
 
 bool CFile::SaveSetting(settingStruct *settings)
@@ -242,12 +289,7 @@ bool CFile::SaveSetting(settingStruct *settings)
 bool CFile::SaveSettingChecked(settingStruct *settings)
 {
     auto store = SettingsStore::Open();
-    CheckBeforeStore(*store, settings);
-    SaveSettingToGroup(*store, settings);
-    if (SettingsStore::Sync(store.get()))
-        return true;
-    m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
-    return false;
+    return StoreAndCheck(*store, settings);
 }
 
 qint64 CFile::StoredSize(const settingStruct &settings)
@@ -269,14 +311,39 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
         for (const Key &key : *list) {
             if (name != QLatin1String(key.name))
                 continue;
-            CheckBeforeStore(*store, settings, &key);
+            settingStruct stored;
+            const bool made = ReadStored(*store, *settings, &stored);
             store->beginGroup(Group);
             store->setValue(name, key.get(*settings));
             store->endGroup();
-            if (SettingsStore::Sync(store.get()))
-                return true;
-            m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
-            return false;
+            if (!SettingsStore::Sync(store.get())) {
+                if (made) {
+                    store->beginGroup(Group);
+                    store->setValue(name, key.get(stored));
+                    store->endGroup();
+                }
+                m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
+                return false;
+            }
+            if (made && m_storeCheck) {
+                // One key written alone: the stored record with that key changed.
+                settingStruct record = stored;
+                key.set(record, key.get(*settings));
+                m_storeCheck(stored, &record);
+                if (key.get(record) != key.get(*settings)) {
+                    key.set(*settings, key.get(record));
+                    store->beginGroup(Group);
+                    store->setValue(name, key.get(*settings));
+                    store->endGroup();
+                    if (!SettingsStore::Sync(store.get())) {
+                        m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
+                        return false;
+                    }
+                }
+            }
+            if (m_lastStored)
+                key.set(*m_lastStored, key.get(*settings));
+            return true;
         }
     }
     m_lastError = tr("No setting is named %1.").arg(name);
@@ -309,6 +376,7 @@ void CFile::LoadSetting(settingStruct *settings)
                         "settings keeps only those.")
                          .arg(stored)
                          .arg(settings->profiles.size());
+    NoteStored(*store, *settings);
     if (settings->modeUAEnable == 0)
         settings->modeRemoteFilePathUA = 0;
 }

@@ -33,6 +33,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CMainApp;
@@ -188,6 +189,10 @@ public:
     QString m_calMergeTexts[4];
     int m_calSequenceState = 0;
     bool m_updatingUserAdmin = false;
+    // The user record the User / Admin tab shows: a change there is what the
+    // fields change from it, merged into the users file as it is now.
+    // Null while it shows none.
+    std::shared_ptr<struct userStruct> m_uaShown;
     // The day the audit view holds and that day's file size it shows; -1 when
     // the view holds a refusal instead.
     QDate m_auditViewDate;
@@ -707,6 +712,14 @@ private:
     bool CheckUserAdminRight();
     // The selected row when it is a user (not a removed one), else -1.
     int SelectedUserRow() const;
+    // The tab's list and fields from the users as read now, with the user of
+    // this name selected when there is one.
+    void ShowUsersAgain(const QString &name);
+    // Empties the tab's list and fields (the logout).
+    void ClearUserAdminTab();
+    // The tab follows a users file another window or computer changed, unless
+    // one of its fields is being edited.
+    void FollowUsersFile();
     // Saves the tab's fields into the selected user with change applied on
     // top; a refusal is shown and the tab shows the stored record again.
     bool WriteBackUA(const std::function<void(struct userStruct &)> &change);

@@ -261,6 +261,7 @@ void MainWindow::RunLogout()
     }
     // The line is written when the logout happens, under the name of the user
     // it ends; the logout is done before a box about a lost line may open.
+    ClearUserAdminTab();
     const QString line = admin->m_autoLogout ? QStringLiteral("Auto Logout") : QStringLiteral("Logout");
     const bool audited = admin->m_loggedUser < 0 || WriteAuditLine(line);
     CloseAllLoggers();
@@ -321,6 +322,7 @@ void MainWindow::Timer1s()
     RemindTimeZone();
     if (CurrentLogger())
         HandOverFirmware();
+    FollowUsersFile();
 
     m_timer1sRunning = false;
 }

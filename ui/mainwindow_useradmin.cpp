@@ -15,6 +15,7 @@
 #include "settings/cabout.h"
 #include "shared/version.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -128,7 +129,8 @@ void MainWindow::AcceptLogin(int index, bool passwordChanged)
     admin->UpdateTimeOut();
     AddStrInAuditTrail(QStringLiteral("Login"));
     UpdateControls();
-    on_m_listWidgetUserAdminList_itemSelectionChanged();
+    // The login read the users file again: the tab shows it as it is now.
+    ShowUsersAgain(QString());
     show();
 }
 
@@ -153,15 +155,72 @@ void MainWindow::UpdateUAList()
         return;
     for (const userStruct &user : admin->m_users)
         list->addItem(user.userName);
-    for (const userStruct &user : admin->m_removedUsers)
-        list->addItem(user.userName + QStringLiteral("-Disable"));
+    for (const userStruct &user : admin->m_removedUsers) {
+        auto *item = new QListWidgetItem(user.userName + QStringLiteral("-Disable"), list);
+        item->setData(Qt::UserRole, true);  // a removed user
+    }
 }
 
 int MainWindow::SelectedUserRow() const
 {
     const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
-    const int row = ui->m_listWidgetUserAdminList->currentRow();
-    return admin && row >= 0 && row < admin->m_users.size() ? row : -1;
+    const QListWidgetItem *item = ui->m_listWidgetUserAdminList->currentItem();
+    if (!admin || !item || item->data(Qt::UserRole).toBool())
+        return -1;
+    // By name: the lists may have been read again since the list was filled.
+    const QString name = item->text();
+    for (int i = 0; i < admin->m_users.size(); ++i) {
+        if (admin->m_users.at(i).userName == name)
+            return i;
+    }
+    return -1;
+}
+
+void MainWindow::ShowUsersAgain(const QString &name)
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (!admin)
+        return;
+    UpdateUAList();
+    for (int i = 0; i < admin->m_users.size() && !name.isEmpty(); ++i) {
+        if (admin->m_users.at(i).userName == name) {
+            ui->m_listWidgetUserAdminList->setCurrentRow(i);
+            return;  // the selection fills the fields
+        }
+    }
+    UpdateUAControls();
+}
+
+void MainWindow::FollowUsersFile()
+{
+    CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (!admin || !admin->m_enabled || admin->m_loggedUser < 0 || !admin->IsCurrentUserAdmin())
+        return;
+    if (QWidget *focus = QApplication::focusWidget(); focus && ui->m_tabUserAdmin->isAncestorOf(focus)
+                                                       && focus != ui->m_listWidgetUserAdminList)
+        return;
+    if (!admin->IsFileNewer() || !admin->Reload())
+        return;
+    ShowUsersAgain(m_uaShown ? m_uaShown->userName : QString());
+}
+
+void MainWindow::ClearUserAdminTab()
+{
+    // An edit left unfinished goes with the session, as does every name shown.
+    m_updatingUserAdmin = true;
+    if (QWidget *focus = QApplication::focusWidget(); focus && ui->m_tabUserAdmin->isAncestorOf(focus))
+        focus->clearFocus();
+    ui->m_listWidgetUserAdminList->clear();
+    m_uaShown.reset();
+    for (QLineEdit *edit : {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                            ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                            ui->m_lineEditUserAdminPassword2})
+        edit->clear();
+    ui->m_comboBoxUserAdminEmployeeNb->clear();
+    for (QCheckBox *box : {ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+                           ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure})
+        box->setChecked(false);
+    m_updatingUserAdmin = false;
 }
 
 void MainWindow::UpdateUAControls()
@@ -199,6 +258,7 @@ void MainWindow::UpdateUAControls()
     ui->m_comboBoxUserAdminEmployeeNb->clear();
 
     const int userRow = SelectedUserRow();
+    m_uaShown.reset();
     if (userRow < 0) {
         if (!selected) {
             for (QLineEdit *edit : texts)
@@ -214,7 +274,8 @@ void MainWindow::UpdateUAControls()
         return;
     }
 
-    const userStruct &user = admin->m_users.at(userRow);
+    m_uaShown = std::make_shared<userStruct>(admin->m_users.at(userRow));
+    const userStruct &user = *m_uaShown;
     ui->m_lineEditUserAdminUserName->setEnabled(user.userName == newUserName);
     ui->m_lineEditUserAdminUserName->setText(user.userName);
     ui->m_lineEditUserAdminFirstName->setText(user.firstName);
@@ -247,12 +308,13 @@ void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
     const int row = ui->m_listWidgetUserAdminList->currentRow();
     if (!admin || row == -1)
         return;
-    if (row < admin->m_users.size()) {
+    if (const int userRow = SelectedUserRow(); userRow >= 0) {
         UpdateUAControls();
         // Stored passwords are never shown; a new one is typed into both fields.
         ui->m_lineEditUserAdminPassword->clear();
         ui->m_lineEditUserAdminPassword2->clear();
-        const bool removable = admin->m_users.at(row).userName != defaultAdmin && row != admin->m_loggedUser;
+        const bool removable =
+            admin->m_users.at(userRow).userName != defaultAdmin && userRow != admin->m_loggedUser;
         ui->m_pushButtonUserAdminRemove->setEnabled(removable);
         return;
     }
@@ -308,7 +370,10 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
     // editor, which writes its line. The editors show a refused value, a date
     // out of their range or a day count taken on another day, none of which
     // another field may save.
-    userStruct record = admin->m_users.at(row);
+    if (!m_uaShown)
+        return false;
+    const userStruct shown = *m_uaShown;
+    userStruct record = shown;
     record.userName = ui->m_lineEditUserAdminUserName->text();
     record.firstName = ui->m_lineEditUserAdminFirstName->text();
     record.lastName = ui->m_lineEditUserAdminLastName->text();
@@ -328,12 +393,12 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
     record.flags = flags;
     if (change)
         change(record);
-    const bool saved = admin->UpdateUser(row, record);
+    // Merged into the users file as it is now: the fields the user changed,
+    // nothing else of what the tab showed.
+    const bool saved = admin->UpdateUser(shown, record);
     if (!saved)
         Prompter::Warning(this, admin->ErrorText());
-    if (QListWidgetItem *item = ui->m_listWidgetUserAdminList->item(row))
-        item->setText(admin->m_users.at(row).userName);
-    UpdateUAControls();
+    ShowUsersAgain(saved ? record.userName : shown.userName);
     return saved;
 }
 
@@ -380,8 +445,12 @@ void MainWindow::CommitUserAdminName(QString userStruct::*field, const QString &
     if (m_updatingUserAdmin || row < 0)
         return;
     const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
-    if (typed == before.*field || !CheckUserAdminRight())
+    if (typed == before.*field)
         return;
+    if (!CheckUserAdminRight()) {
+        UpdateUAControls();  // the field shows what the user keeps
+        return;
+    }
     if (PopulateSelectedUA())
         AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change ") + what
                            + QStringLiteral(": ") + before.*field + QStringLiteral("-->") + typed);
@@ -429,11 +498,11 @@ void MainWindow::CommitUserAdminPassword()
     password2->clear();
     if (!admin->SetUserPassword(row, typed)) {
         Prompter::Warning(this, admin->ErrorText());
-        UpdateUAControls();
+        ShowUsersAgain(name);
         return;
     }
     AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
-    UpdateUAControls();
+    ShowUsersAgain(name);
 }
 
 void MainWindow::on_m_lineEditUserAdminPassword_editingFinished() { CommitUserAdminPassword(); }
@@ -453,6 +522,7 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
     if (m_updatingControls || m_updatingUserAdmin || row < 0 || number < 0)
         return;
     const QString stored = m_mainApp->m_userAdmin->m_users.at(row).employeeNumber;
+    const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
     if (number == CUserAdmin::EmployeeNumber(stored))
         return;
     if (!CheckUserAdminRight()) {
@@ -461,7 +531,7 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
     }
     if (WriteBackUA([number](userStruct &record) { record.employeeNumber = QString::number(number); }))
         AddStrInAuditTrail(QStringLiteral("User: %1 Change employee number: %2 --> %3")
-                               .arg(m_mainApp->m_userAdmin->m_users.at(row).userName, stored)
+                               .arg(name, stored)
                                .arg(number));
 }
 
@@ -631,15 +701,27 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
 {
-    const int row = ui->m_listWidgetUserAdminList->currentRow();
-    if (row == -1 || !CheckUserAdminRight())
+    const QListWidgetItem *item = ui->m_listWidgetUserAdminList->currentItem();
+    if (!item || !CheckUserAdminRight())
         return;
     CUserAdmin *admin = m_mainApp->m_userAdmin;
-    const int active = admin->m_users.size();
-    if (row >= active + admin->m_removedUsers.size())
+    // The row of the lists by the name the list shows.
+    const bool removedRow = item->data(Qt::UserRole).toBool();
+    int row = -1;
+    QString name;
+    if (!removedRow) {
+        row = SelectedUserRow();
+        name = row >= 0 ? admin->m_users.at(row).userName : QString();
+    } else {
+        for (int i = 0; i < admin->m_removedUsers.size() && row < 0; ++i) {
+            if (admin->m_removedUsers.at(i).userName + QStringLiteral("-Disable") == item->text()) {
+                row = admin->m_users.size() + i;
+                name = admin->m_removedUsers.at(i).userName;
+            }
+        }
+    }
+    if (row < 0)
         return;
-    const bool removedRow = row >= active;
-    const QString name = removedRow ? admin->m_removedUsers.at(row - active).userName : admin->m_users.at(row).userName;
     if (admin->RemoveUser(row))
         AddStrInAuditTrail((removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
                            + name);

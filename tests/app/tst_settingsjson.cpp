@@ -157,6 +157,38 @@ private slots:
         QCOMPARE(s.filePathUACreated, QStringLiteral("/my/users"));
     }
 
+    // The store takes a key however its slashes are written: a secret is kept
+    // out in every spelling the store reads as its own.
+    void importIgnoresSecretsInAnySpelling_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("leading slash") << "/Settings/filePathUACreated";
+        QTest::newRow("double slash") << "Settings//filePathUACreated";
+        QTest::newRow("trailing slash") << "Settings/filePathUACreated/";
+        QTest::newRow("backslash") << "Settings\\\\filePathUACreated";
+        QTest::newRow("lock password") << "//Settings/templateButtonPass";
+    }
+    void importIgnoresSecretsInAnySpelling()
+    {
+        QFETCH(QString, key);
+        CFile file(nullptr);
+        const QString path = WriteFile(QStringLiteral("spelling.json"),
+                                       "{\"settings\": {\"Settings/appVersion\": \"1.26.14\", "
+                                       "\"Settings/flagForceModeUA4Dalvier\": 0, \"Settings/language\": 7, \""
+                                           + key.toUtf8() + "\": \"/elsewhere\"}}");
+        settingStruct s;
+        s.templateButtonPass = QStringLiteral("mine");
+        s.filePathUACreated = QStringLiteral("/my/users");
+        QVERIFY(file.ImportSettingsFromJson(&s, path));
+        QCOMPARE(s.language, 7);
+        QCOMPARE(s.filePathUACreated, QStringLiteral("/my/users"));
+        QCOMPARE(s.templateButtonPass, QStringLiteral("mine"));
+        settingStruct reloaded;
+        file.LoadSetting(&reloaded);
+        QCOMPARE(reloaded.filePathUACreated, QStringLiteral("/my/users"));
+        QCOMPARE(reloaded.templateButtonPass, QStringLiteral("mine"));
+    }
+
     void badFilesChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("json");

@@ -479,6 +479,45 @@ private slots:
         QCOMPARE(Admin()->m_users.size(), 4);
     }
 
+    // A logout with a name half typed on the tab: the edit goes with the
+    // session, and the login comes up over a tab that shows no user.
+    void logoutLeavesNoUserOnScreen_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("by hand") << false;
+        QTest::newRow("automatic") << true;
+    }
+    void logoutLeavesNoUserOnScreen()
+    {
+        QFETCH(bool, automatic);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        const QByteArray before = ReadBytes(Admin()->m_usersFile);
+        m_window->show();
+        m_window->activateWindow();
+        QLineEdit *field = Form()->m_lineEditUserAdminFirstName;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Half"));
+        QCOMPARE(field->text(), QStringLiteral("Half"));
+        if (automatic) {
+            Admin()->m_logoutRequest = true;
+            Admin()->m_autoLogout = true;
+        } else {
+            Form()->m_actionUserAdminLogout->trigger();
+        }
+        m_window->Timer();  // the login comes up and is closed
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList({"CUserAdminPass"}));
+        QVERIFY(!TestKit::Prompts().Texts().contains(WindowRules::RefusedText()));
+        QCOMPARE(Admin()->m_loggedUser, -1);
+        QCOMPARE(Form()->m_listWidgetUserAdminList->count(), 0);
+        for (QLineEdit *edit : {Form()->m_lineEditUserAdminUserName, Form()->m_lineEditUserAdminFirstName,
+                                Form()->m_lineEditUserAdminLastName})
+            QVERIFY(edit->text().isEmpty());
+        QCOMPARE(ReadBytes(Admin()->m_usersFile), before);
+        QVERIFY(Audit().filter(QStringLiteral("first name")).isEmpty());
+    }
+
     void failedSave()
     {
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));

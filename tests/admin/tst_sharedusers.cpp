@@ -1,0 +1,343 @@
+// Two programs on one users folder (two windows on one computer, or two
+// computers on a shared folder): what one changes, the other honours at its
+// next action and its next login, and no change of one undoes the other's.
+#include "kit/testmain.h"
+
+#include "uatestfixture.h"
+
+#include "platform/clock.h"
+
+#include <QTemporaryDir>
+
+using namespace UaTest;
+
+namespace {
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+
+userStruct User(const QString &name, const QString &password, quint16 flags, int passwordDays = 30)
+{
+    userStruct user;
+    user.userName = name;
+    user.firstName = QStringLiteral("F") + name;
+    user.lastName = QStringLiteral("L") + name;
+    user.password = PasswordHash::Make(password);
+    user.employeeNumber = QString::number(name.size() + name.at(0).unicode() % 50);
+    user.accountExpiry = now.addDays(300);
+    user.passwordExpiry = now.date().addDays(passwordDays);
+    user.flags = flags;
+    return user;
+}
+
+// One program: its application object and user administration on folder.
+class Program
+{
+public:
+    explicit Program(const QString &folder) : m_app(nullptr), m_crypt(cryptKey)
+    {
+        delete m_app.m_crypt;
+        m_app.m_crypt = &m_crypt;
+        m_app.m_file = new CFile(&m_app);
+        m_app.m_settings.modeRemoteFilePathUA = 1;
+        m_app.m_settings.modeUAEnable = 1;
+        m_app.m_settings.filePathUA = folder;
+    }
+    ~Program()
+    {
+        delete m_admin;
+        m_app.m_crypt = nullptr;
+    }
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    CUserAdmin *Start()
+    {
+        delete m_admin;
+        m_admin = new CUserAdmin(&m_app);
+        m_admin->m_enabled = true;
+        return m_admin;
+    }
+    CUserAdmin *Admin() const { return m_admin; }
+    // The login dialog's check and the login it accepts; the index or a refusal.
+    int LogIn(const QString &name, const QString &password)
+    {
+        m_admin->ClearLogin();
+        const int index = m_admin->CheckUserAdminAccess(name, password);
+        if (index >= 0)
+            m_admin->SetLoggedUser(index);
+        return index;
+    }
+
+private:
+    CMainApp m_app;
+    SimpleCrypt m_crypt;
+    CUserAdmin *m_admin = nullptr;
+};
+
+int Row(const CUserAdmin *admin, const QString &name)
+{
+    for (int i = 0; i < admin->m_users.size(); ++i) {
+        if (admin->m_users.at(i).userName == name)
+            return i;
+    }
+    return -1;
+}
+
+// The users file as a program started now reads it.
+struct OnDisk {
+    QList<userStruct> users, removed;
+};
+OnDisk ReadFile(const QString &folder)
+{
+    Program reader(folder);
+    CUserAdmin *admin = reader.Start();
+    return {admin->m_users, admin->m_removedUsers};
+}
+
+const userStruct *Find(const QList<userStruct> &list, const QString &name)
+{
+    for (const userStruct &user : list) {
+        if (user.userName == name)
+            return &user;
+    }
+    return nullptr;
+}
+}  // namespace
+
+class TestSharedUsers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    QString Folder() const { return m_dir->path() + QStringLiteral("/ua"); }
+
+    // korvo, the administrator adam, the viewer bob, carol (viewer and
+    // configure), dave (viewer whose password is due today).
+    void WriteUsers()
+    {
+        Program first(Folder());
+        CUserAdmin *admin = first.Start();
+        admin->m_users[0].password = PasswordHash::Make(QStringLiteral("Korvo1pw"));
+        admin->m_users[0].passwordExpiry = now.date().addDays(30);
+        admin->m_users << User("adam", "Adam1pw", 0x8001) << User("bob", "Bob1pw", 0x8002)
+                       << User("carol", "Carol1pw", 0x800A) << User("dave", "Dave1pw", 0x8002, 0);
+        QVERIFY(admin->SaveUA(admin->m_usersFile));
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init()
+    {
+        Clock::SetNow(now);
+        m_dir = new QTemporaryDir;
+        WriteUsers();
+    }
+    void cleanup()
+    {
+        delete m_dir;
+        Clock::Reset();
+    }
+
+    // A changes the users while B runs with the user concerned logged in. B
+    // honours the change at its next action and its next login, and B's next
+    // change of another user (by its administrator) keeps it in the file.
+    void changeHoldsInTheOther_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("user");      // logged in in B while A changes
+        QTest::addColumn<QString>("password");  // the user's password in B's next login
+        QTest::addColumn<int>("login");         // 1: B's next login lets the user in
+        QTest::addColumn<bool>("view");         // B's next action: may the user view
+        QTest::addColumn<bool>("configure");    // ... configure
+        QTest::addColumn<bool>("logout");       // B ends the session at its next tick
+        QTest::newRow("deactivate") << "deactivate" << "bob" << "Bob1pw" << 0 << false << false << true;
+        QTest::newRow("remove") << "remove" << "bob" << "Bob1pw" << 0 << false << false << true;
+        QTest::newRow("password reset, old password")
+            << "reset" << "carol" << "Carol1pw" << 0 << true << true << false;
+        QTest::newRow("password reset, new password")
+            << "reset" << "carol" << "Reset1pw" << 1 << true << true << false;
+        QTest::newRow("rights") << "rights" << "carol" << "Carol1pw" << 1 << true << false << false;
+        QTest::newRow("add") << "add" << "frank" << "Frank1pw" << 1 << true << true << false;
+        QTest::newRow("edit") << "edit" << "bob" << "Bob1pw" << 1 << true << false << false;
+        QTest::newRow("restore") << "restore" << "bob" << "Bob1pw" << 1 << true << false << false;
+        QTest::newRow("forced change at login") << "forced" << "dave" << "Dave2pw" << 1 << true << false << false;
+    }
+    void changeHoldsInTheOther()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, login);
+        QFETCH(bool, view);
+        QFETCH(bool, configure);
+        QFETCH(bool, logout);
+        const QString backup = m_dir->path() + QStringLiteral("/backup");
+        QVERIFY(QDir().mkpath(backup));
+        Program a(Folder()), b(Folder());
+        CUserAdmin *adminA = a.Start();
+        CUserAdmin *adminB = b.Start();
+        QVERIFY(a.LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")) >= 0);
+        if (change == QLatin1String("restore")) {
+            // The backup holds bob active; A closes his account, B sees that, then A restores.
+            QVERIFY(adminA->Backup(backup));
+            userStruct record = adminA->m_users.at(Row(adminA, "bob"));
+            record.flags &= ~userFlagActive;
+            QVERIFY(adminA->UpdateUser(Row(adminA, "bob"), record));
+            QCOMPARE(b.LogIn(QStringLiteral("bob"), QStringLiteral("Bob1pw")), int(userAccessRefused));
+        }
+        if (user != QLatin1String("frank") && change != QLatin1String("forced") && change != QLatin1String("restore"))
+            QVERIFY(b.LogIn(user, password == QLatin1String("Reset1pw") ? QStringLiteral("Carol1pw") : password) >= 0);
+
+        // A's change, as its tab makes it.
+        if (change == QLatin1String("deactivate") || change == QLatin1String("rights")
+            || change == QLatin1String("edit")) {
+            const int row = Row(adminA, user);
+            userStruct record = adminA->m_users.at(row);
+            if (change == QLatin1String("deactivate"))
+                record.flags &= ~userFlagActive;
+            else if (change == QLatin1String("rights"))
+                record.flags &= ~userFlagConfigure;
+            else
+                record.lastName = QStringLiteral("Renamed");
+            QVERIFY2(adminA->UpdateUser(row, record), qPrintable(adminA->ErrorText()));
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY2(adminA->RemoveUser(Row(adminA, user)), qPrintable(adminA->ErrorText()));
+        } else if (change == QLatin1String("reset")) {
+            QVERIFY2(adminA->SetUserPassword(Row(adminA, user), QStringLiteral("Reset1pw")),
+                     qPrintable(adminA->ErrorText()));
+        } else if (change == QLatin1String("add")) {
+            QVERIFY(adminA->CreateUA(QStringLiteral("New User")));
+            const int row = Row(adminA, QStringLiteral("New User"));
+            userStruct record = adminA->m_users.at(row);
+            record.userName = QStringLiteral("frank");
+            record.firstName = QStringLiteral("Frank");
+            record.lastName = QStringLiteral("Fourth");
+            record.passwordExpiry = now.date().addDays(30);
+            record.flags = userFlagActive | userFlagViewer | userFlagConfigure;
+            QVERIFY2(adminA->UpdateUser(row, record), qPrintable(adminA->ErrorText()));
+            QVERIFY(adminA->SetUserPassword(Row(adminA, "frank"), QStringLiteral("Frank1pw")));
+        } else if (change == QLatin1String("restore")) {
+            QVERIFY2(adminA->Restore(backup), qPrintable(adminA->ErrorText()));
+        } else if (change == QLatin1String("forced")) {
+            // A closes bob's account; then dave, whose password is due, logs
+            // in in B and changes it as the login asks.
+            userStruct record = adminA->m_users.at(Row(adminA, "bob"));
+            record.flags &= ~userFlagActive;
+            QVERIFY(adminA->UpdateUser(Row(adminA, "bob"), record));
+            const int index = adminB->CheckUserAdminAccess(QStringLiteral("dave"), QStringLiteral("Dave1pw"));
+            QVERIFY(index >= 0);
+            QVERIFY(adminB->IsPasswordExpired(index));
+            QVERIFY2(adminB->ChangeUserPassword(index, QStringLiteral("Dave1pw"), QStringLiteral("Dave2pw")),
+                     qPrintable(adminB->ErrorText()));
+            adminB->SetLoggedUser(adminB->CheckUserAdminAccess(QStringLiteral("dave"), QStringLiteral("Dave2pw")));
+        }
+
+        // B's next action, then its tick.
+        if (change != QLatin1String("add") && change != QLatin1String("restore")) {
+            QCOMPARE(adminB->IsCurrentUserAllowForView(), view);
+            QCOMPARE(adminB->IsCurrentUserAllowForConfigure(), configure);
+            adminB->TimeOutTick();
+            QCOMPARE(adminB->m_logoutRequest, logout);
+        }
+        // B's next login.
+        const int index = b.LogIn(user, password);
+        QCOMPARE(index >= 0, login == 1);
+        if (index >= 0) {
+            QCOMPARE(adminB->LoggedUserName(), user);
+            QCOMPARE(adminB->IsCurrentUserAllowForView(), view);
+            QCOMPARE(adminB->IsCurrentUserAllowForConfigure(), configure);
+        }
+
+        // B's administrator changes another user: A's change stays in the file.
+        QVERIFY(b.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")) >= 0);
+        userStruct korvo = adminB->m_users.at(Row(adminB, "korvo"));
+        korvo.firstName = QStringLiteral("Kim");
+        QVERIFY2(adminB->UpdateUser(Row(adminB, "korvo"), korvo), qPrintable(adminB->ErrorText()));
+
+        const OnDisk disk = ReadFile(Folder());
+        QCOMPARE(Find(disk.users, "korvo")->firstName, QStringLiteral("Kim"));
+        const userStruct *stored = Find(disk.users, user);
+        if (change == QLatin1String("remove")) {
+            QVERIFY(!stored);
+            QVERIFY(Find(disk.removed, user));
+            return;
+        }
+        QVERIFY(stored);
+        if (change == QLatin1String("deactivate"))
+            QVERIFY(!(stored->flags & userFlagActive));
+        if (change == QLatin1String("forced"))
+            QVERIFY(!(Find(disk.users, "bob")->flags & userFlagActive));
+        if (change == QLatin1String("restore"))
+            QVERIFY(stored->flags & userFlagActive);
+        if (change == QLatin1String("edit"))
+            QCOMPARE(stored->lastName, QStringLiteral("Renamed"));
+        QCOMPARE(bool(stored->flags & userFlagConfigure), configure);
+        if (change == QLatin1String("reset") || change == QLatin1String("forced"))
+            QCOMPARE(PasswordHash::Matches(stored->password, password), login == 1);
+    }
+
+    // Both programs show bob; A saves first. B's change of the same field is
+    // refused with a message and leaves A's value; B's change of another
+    // field is merged beside it.
+    void sameRecordChangedMeanwhile()
+    {
+        Program a(Folder()), b(Folder());
+        CUserAdmin *adminA = a.Start();
+        CUserAdmin *adminB = b.Start();
+        QVERIFY(a.LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")) >= 0);
+        QVERIFY(b.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")) >= 0);
+        const userStruct shownInB = adminB->m_users.at(Row(adminB, "bob"));
+
+        userStruct record = adminA->m_users.at(Row(adminA, "bob"));
+        record.firstName = QStringLiteral("Robert");
+        record.flags &= ~userFlagActive;
+        QVERIFY(adminA->UpdateUser(Row(adminA, "bob"), record));
+
+        userStruct same = shownInB;
+        same.firstName = QStringLiteral("Bobby");
+        QVERIFY(!adminB->UpdateUser(shownInB, same));
+        QVERIFY2(adminB->ErrorText().contains(QStringLiteral("was changed meanwhile")), qPrintable(adminB->ErrorText()));
+        // B's lists now hold the file as it is.
+        QCOMPARE(adminB->m_users.at(Row(adminB, "bob")).firstName, QStringLiteral("Robert"));
+
+        userStruct other = shownInB;
+        other.lastName = QStringLiteral("Builder");
+        other.flags |= userFlagDownload;
+        QVERIFY2(adminB->UpdateUser(shownInB, other), qPrintable(adminB->ErrorText()));
+        const userStruct *bob = Find(ReadFile(Folder()).users, "bob");
+        QCOMPARE(bob->firstName, QStringLiteral("Robert"));
+        QCOMPARE(bob->lastName, QStringLiteral("Builder"));
+        QCOMPARE(bob->flags, quint16(userFlagViewer | userFlagDownload));  // still inactive
+
+        // A password reset over one made meanwhile is refused too.
+        QVERIFY(adminA->SetUserPassword(Row(adminA, "carol"), QStringLiteral("First1pw")));
+        QVERIFY(!adminB->SetUserPassword(Row(adminB, "carol"), QStringLiteral("Second1pw")));
+        QVERIFY(adminB->ErrorText().contains(QStringLiteral("was changed meanwhile")));
+        QVERIFY(PasswordHash::Matches(Find(ReadFile(Folder()).users, "carol")->password, QStringLiteral("First1pw")));
+    }
+
+    // A program whose users file became unreadable meanwhile grants nobody a
+    // right, lets nobody log in, and writes nothing over it.
+    void fileDamagedMeanwhile()
+    {
+        Program a(Folder());
+        CUserAdmin *admin = a.Start();
+        QVERIFY(a.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")) >= 0);
+        QVERIFY(admin->IsCurrentUserAdmin());
+        QFile file(admin->m_usersFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("damaged");
+        file.close();
+        QVERIFY(!admin->IsCurrentUserAdmin());
+        userStruct record = admin->m_users.at(Row(admin, "bob"));
+        record.firstName = QStringLiteral("X");
+        QVERIFY(!admin->UpdateUser(Row(admin, "bob"), record));
+        QCOMPARE(a.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")), int(userAccessRefused));
+        QVERIFY(admin->ErrorText().contains(QStringLiteral("damaged")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("damaged"));
+    }
+};
+
+VEXLO_TEST_MAIN(TestSharedUsers)
+#include "tst_sharedusers.moc"
