@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace WindowFixture;
@@ -104,8 +105,8 @@ QList<int> Rising(int count, int first, int step)
 constexpr quint16 kLevel[4] = {0x01, 0x02, 0x04, 0x08};
 
 // A recording of the family with the readings, an interval of 60 s, the
-// alarm levels of the word enabled and the logger's own counters (records
-// outside HH, H, L, LL; a q4LcdMu counts again itself).
+// alarm levels of the word enabled, the logger's own statistics and counters
+// (records outside HH, H, L, LL; a q4LcdMu counts again itself).
 QByteArray Image(int type, const QList<int> &readings, quint16 levels = 0, const QList<quint16> &counters = {0, 0, 0, 0})
 {
     Bytes image;
@@ -127,6 +128,16 @@ QByteArray Image(int type, const QList<int> &readings, quint16 levels = 0, const
     }
     const QByteArray bytes = image.Data();
     image.U16LE(flags, quint16(quint8(bytes.at(flags)) | quint8(bytes.at(flags + 1)) << 8) | levels);
+    // The logger's own lowest, average and highest, in hundredths of °C (the
+    // same offsets in every family's first block).
+    if (!readings.isEmpty()) {
+        qint64 sum = 0;
+        for (int h : readings)
+            sum += h;
+        image.I16LE(78, qint16(*std::min_element(readings.cbegin(), readings.cend())));
+        image.I16LE(80, qint16(RoundDiv(sum, readings.size())));
+        image.I16LE(82, qint16(*std::max_element(readings.cbegin(), readings.cend())));
+    }
     for (int k = 0; k < 4; ++k)
         image.U16LE(counterAt + 2 * k, counters.value(k));
     return image.Data();
