@@ -161,6 +161,7 @@ class TestFiguresEverywhere : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<FakeVolumes> m_volumes;  // each test's own
     CMainApp *App() const { return m_window->m_mainApp; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
@@ -332,12 +333,17 @@ private slots:
     void cleanupTestCase() { Clock::Reset(); }
     void init()
     {
+        m_volumes = std::make_unique<FakeVolumes>();
         m_window = MakeWindow();
         App()->m_settings.flagAutoUpgradeDisable = true;
         App()->m_settings.mktActivationEvergy = kEnergy;
         App()->m_settings.dataStatus |= DataStatus::Statistics;
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        m_volumes.reset();
+    }
 
     // Maximum, minimum, average and MKT of recordings of every size and
     // family, in both units.
@@ -451,9 +457,28 @@ private slots:
         QCOMPARE(Report({QStringLiteral("Time within Spec:")}), QStringList{within});
     }
 
-    // The graph's range set to the data of records 10 to 20 of 30: the Data
-    // page, the report and the graph's table describe the eleven kept, from
-    // the first kept reading's time to the last's.
+    // 30 readings rising 0.37 °C a minute from 18.00 °C of the family shown,
+    // the graph's range set to the data of records 10 to 20; false unless
+    // eleven remain. Their times in *times.
+    bool ShowCut(int type, QList<int> *readings, QList<double> *times)
+    {
+        *readings = Rising(30, 1800, 37);
+        if (!ShowPlugged(m_volumes.get(), type, Image(type, *readings)))
+            return false;
+        ShowGraph();
+        *times = App()->m_loggers.at(0).dataX.value(0);
+        if (times->size() != 30)
+            return false;
+        m_window->ui->m_widgetGraph->xAxis->setRange(times->at(10) - 1, times->at(20) + 1);
+        m_window->SetGraphRange2Data(true);
+        if (!App()->m_loggers.at(0).rangeToData || !ShowDataTab(m_window.get(), QSize(1400, 900)))
+            return false;
+        return DataPage(QStringLiteral("Total Records:")) == QLatin1String("11");
+    }
+
+    // The graph's range set to the data of records 10 to 20 of 30: the
+    // Data page and the report run from the first kept reading's time to the
+    // last's, and every place shows the figures of the eleven kept.
     void cutDescribesTheReadingsKept_data()
     {
         QTest::addColumn<int>("type");
@@ -468,23 +493,23 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, celsius);
         App()->m_settings.modeCelsius = celsius;
-        // 30 readings rising 0.37 °C a minute from 18.00 °C.
-        const QList<int> readings = Rising(30, 1800, 37);
-        FakeVolumes volumes;
-        QVERIFY(ShowPlugged(&volumes, type, Image(type, readings)));
-        ShowGraph();
-        const QList<double> times = App()->m_loggers.at(0).dataX.value(0);
-        QCOMPARE(times.size(), 30);
-        m_window->ui->m_widgetGraph->xAxis->setRange(times.at(10) - 1, times.at(20) + 1);
-        m_window->SetGraphRange2Data(true);
-        QVERIFY(App()->m_loggers.at(0).rangeToData);
-        const QList<int> kept = readings.mid(10, 11);
+        QList<int> readings;
+        QList<double> times;
+        QVERIFY(ShowCut(type, &readings, &times));
+        CompareEverywhere(readings.mid(10, 11), celsius, false);
+    }
+    void cutStopsAtTheLastReadingKept_data() { cutDescribesTheReadingsKept_data(); }
+    void cutStopsAtTheLastReadingKept()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, celsius);
+        App()->m_settings.modeCelsius = celsius;
+        QList<int> readings;
+        QList<double> times;
+        QVERIFY(ShowCut(type, &readings, &times));
         const QStringList labels{QStringLiteral("Started Time:"), QStringLiteral("Stopped Time:")};
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
-        QCOMPARE(DataPage(QStringLiteral("Total Records:")), QStringLiteral("11"));
         QCOMPARE(DataPage(labels), Times(times.at(10), times.at(20), false));
         QCOMPARE(Report(labels), Times(times.at(10), times.at(20), type == int(LoggerType::q4LcdMu)));
-        CompareEverywhere(kept, celsius, false);
     }
 
     // A zoom onto readings 5 to 8 of 10: the graph's box and table show the
