@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 // The header's statistics of a channel are shown only where the reports print
@@ -253,7 +254,9 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
         return table;
     const QList<const loggerStruct *> records = Selection(selected);
     CPdf pdf(m_mainApp);
-    const bool fromHeader = records.size() > 1;
+    // Several loggers: each one's whole readings (the graph works out a view
+    // for one logger alone).
+    const bool several = records.size() > 1;
     // The unit of the values shown now, also before the next rebuild of the data table.
     const QString unitDegree = pdf.m_unit;
     table.unitDegree = unitDegree;
@@ -283,14 +286,20 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
             const auto second = l.Present() ? l.Second() : CTableLogger::Channel::None;
             const bool hasSecond = second == CTableLogger::Channel::Ambient || second == CTableLogger::Channel::Humidity;
             const settingStruct &settings = m_mainApp->m_settings;
-            const ReadingFigures::Figures whole =
-                RecordFigures::Of(*record, 0, settings.modeCelsius, settings.mktActivationEvergy);
-            if (fromHeader && l.Present() && l.layout.statsTableFromHeader) {
+            // The table is filled again on every move of the pointer over the
+            // graph: the whole series is read only where it is shown.
+            std::optional<ReadingFigures::Figures> wholeFigures;
+            const auto whole = [&]() -> const ReadingFigures::Figures & {
+                if (!wholeFigures)
+                    wholeFigures = RecordFigures::Of(*record, 0, settings.modeCelsius, settings.mktActivationEvergy);
+                return *wholeFigures;
+            };
+            if (several && l.Present() && l.layout.statsTableFromHeader) {
                 // The figures of the readings each logger holds.
                 if (FirstCounted(l)) {
-                    c.v[0][0] = whole.highest;
-                    c.v[0][1] = whole.lowest;
-                    c.v[0][2] = whole.average;
+                    c.v[0][0] = whole().highest;
+                    c.v[0][1] = whole().lowest;
+                    c.v[0][2] = whole().average;
                 }
                 if (hasSecond && BlockCounted(l, l.layout.stat2, false)) {
                     const ReadingFigures::Figures f2 =
@@ -318,7 +327,7 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
             // out, else the whole series' (the graph shows it whole).
             qint16 kinetic = 0;
             if (l.Present() && MeanKinetic(l, &kinetic))
-                c.v[0][3] = !fromHeader && std::isfinite(record->mktValue1) ? record->mktValue1 : whole.meanKinetic;
+                c.v[0][3] = !several && std::isfinite(record->mktValue1) ? record->mktValue1 : whole().meanKinetic;
             cells.append(c);
         }
     }
@@ -327,7 +336,7 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
     const char *labels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
                              QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
     const auto number = [&](double v) {
-        if (fromHeader && firstLogger.layout.statsTableFromHeader)
+        if (several && firstLogger.layout.statsTableFromHeader)
             return ReadingFigures::SignedText(v);
         return ReadingFigures::Text(v);
     };
