@@ -291,6 +291,14 @@ class TestFiguresEverywhere : public QObject
         return {match.captured(1), match.captured(2), match.captured(3), match.captured(4)};
     }
 
+    // One row in each unit.
+    static void UnitRows()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("°C") << true;
+        QTest::newRow("°F") << false;
+    }
+
     // The times of two readings as the Data page prints them, or as a
     // q4LcdMu's report does.
     static QStringList Times(double first, double last, bool q4LcdMuReport)
@@ -457,11 +465,13 @@ private slots:
         QCOMPARE(Report({QStringLiteral("Time within Spec:")}), QStringList{within});
     }
 
-    // 30 readings rising 0.37 °C a minute from 18.00 °C of the family shown,
-    // the graph's range set to the data of records 10 to 20; false unless
-    // eleven remain. Their times in *times.
-    bool ShowCut(int type, QList<int> *readings, QList<double> *times)
+    // 30 readings rising 0.37 °C a minute from 18.00 °C of the row's family
+    // in the row's unit, the graph's range set to the data of records 10 to
+    // 20; false unless eleven remain. Their times in *times.
+    bool ShowCut(QList<int> *readings, QList<double> *times)
     {
+        const int type = *static_cast<const int *>(QTest::qData("type", qMetaTypeId<int>()));
+        App()->m_settings.modeCelsius = *static_cast<const bool *>(QTest::qData("celsius", qMetaTypeId<bool>()));
         *readings = Rising(30, 1800, 37);
         if (!ShowPlugged(m_volumes.get(), type, Image(type, *readings)))
             return false;
@@ -476,9 +486,9 @@ private slots:
         return DataPage(QStringLiteral("Total Records:")) == QLatin1String("11");
     }
 
-    // The graph's range set to the data of records 10 to 20 of 30: the
-    // Data page and the report run from the first kept reading's time to the
-    // last's, and every place shows the figures of the eleven kept.
+    // The graph's range set to the data of records 10 to 20 of 30: every
+    // place shows the figures of the eleven kept; the Data page and the
+    // report run from the first kept reading's time to the last's.
     void cutDescribesTheReadingsKept_data()
     {
         QTest::addColumn<int>("type");
@@ -490,37 +500,27 @@ private slots:
     }
     void cutDescribesTheReadingsKept()
     {
-        QFETCH(int, type);
-        QFETCH(bool, celsius);
-        App()->m_settings.modeCelsius = celsius;
         QList<int> readings;
         QList<double> times;
-        QVERIFY(ShowCut(type, &readings, &times));
-        CompareEverywhere(readings.mid(10, 11), celsius, false);
+        QVERIFY(ShowCut(&readings, &times));
+        CompareEverywhere(readings.mid(10, 11), App()->m_settings.modeCelsius, false);
     }
     void cutStopsAtTheLastReadingKept_data() { cutDescribesTheReadingsKept_data(); }
     void cutStopsAtTheLastReadingKept()
     {
-        QFETCH(int, type);
-        QFETCH(bool, celsius);
-        App()->m_settings.modeCelsius = celsius;
         QList<int> readings;
         QList<double> times;
-        QVERIFY(ShowCut(type, &readings, &times));
+        QVERIFY(ShowCut(&readings, &times));
+        const bool q4LcdMu = App()->m_loggers.at(0).loggerType == int(LoggerType::q4LcdMu);
         const QStringList labels{QStringLiteral("Started Time:"), QStringLiteral("Stopped Time:")};
         QCOMPARE(DataPage(labels), Times(times.at(10), times.at(20), false));
-        QCOMPARE(Report(labels), Times(times.at(10), times.at(20), type == int(LoggerType::q4LcdMu)));
+        QCOMPARE(Report(labels), Times(times.at(10), times.at(20), q4LcdMu));
     }
 
     // A zoom onto readings 5 to 8 of 10: the graph's box and table show the
     // figures of those four, the MKT too; the Data page and the report keep
     // the whole recording's.
-    void zoomDescribesTheReadingsInView_data()
-    {
-        QTest::addColumn<bool>("celsius");
-        QTest::newRow("°C") << true;
-        QTest::newRow("°F") << false;
-    }
+    void zoomDescribesTheReadingsInView_data() { UnitRows(); }
     void zoomDescribesTheReadingsInView()
     {
         QFETCH(bool, celsius);
@@ -544,12 +544,7 @@ private slots:
     // A reassessment range chosen on the Data page, from 13:05 to 13:14 of
     // 20 readings, and "Save and Update Data" pressed: every place describes
     // the ten readings of the range.
-    void reassessmentRangeDescribesItsReadings_data()
-    {
-        QTest::addColumn<bool>("celsius");
-        QTest::newRow("°C") << true;
-        QTest::newRow("°F") << false;
-    }
+    void reassessmentRangeDescribesItsReadings_data() { UnitRows(); }
     void reassessmentRangeDescribesItsReadings()
     {
         QFETCH(bool, celsius);
