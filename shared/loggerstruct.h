@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <memory>
 
 class CLoggerDriver;
@@ -59,7 +60,9 @@ struct loggerStruct {
     double maxValue1 = 0;         // Celsius for temperature
     double avgValue1 = 0;         // display unit
     double minValue1 = 0;         // Celsius for temperature
-    double mktValue1 = 0;
+    // The graph's mean kinetic temperature of the readings in view (display
+    // unit); NaN where no view worked one out: the whole series' then holds.
+    double mktValue1 = std::numeric_limits<double>::quiet_NaN();
     double maxValue2 = 0;
     double avgValue2 = 0;
     double minValue2 = 0;

@@ -108,12 +108,17 @@ void MainWindow::RecalculateGraphStatistics()
         return;
     m_plot->m_statisticsDirty = false;
     loggerStruct *logger = CurrentLogger();
-    if (!logger || !m_mainApp->m_settings.showStatistics || m_mainApp->m_selectedLoggers.size() != 1)
+    if (!logger || m_mainApp->m_selectedLoggers.size() != 1)
         return;
+    // The box and the table beside the graph describe the same readings.
     m_plot->RecalculateStatistics(logger, ui->m_widgetGraph, &m_mainApp->m_settings, m_plot->m_statisticsChannel);
     std::copy(std::begin(m_plot->m_viewRect), std::end(m_plot->m_viewRect), std::begin(m_statisticsView));
-    m_plot->ShowStatistics(logger, ui->m_widgetGraph, &m_mainApp->m_settings, m_plot->m_statisticsChannel % 2, true);
-    ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
+    if (m_mainApp->m_settings.showStatistics) {
+        m_plot->ShowStatistics(logger, ui->m_widgetGraph, &m_mainApp->m_settings, m_plot->m_statisticsChannel % 2,
+                               true);
+        ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
+    }
+    m_mainApp->m_table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &m_mainApp->m_selectedLoggers);
 }
 
 // The mouse has left the graph page: the cursor goes.

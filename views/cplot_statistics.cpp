@@ -3,6 +3,7 @@
 #include "views/cplot.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "shared/readingfigures.h"
 #include "views/plotrules.h"
 
 #include <QDateTime>
@@ -83,7 +84,7 @@ void CPlot::ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruc
             return;
         const QString text = QString::fromLatin1(title) +
                              QDateTime::fromSecsSinceEpoch(qint64(times.at(index))).toString(QStringLiteral("hh:mm:ss")) +
-                             QLatin1Char(' ') + QString::number(values.at(index), 'f', 2) + unit;
+                             QLatin1Char(' ') + ReadingFigures::Text(values.at(index)) + unit;
         auto *item = label(slot == 0 ? maxX : 0.0, text);
         m_statisticsItems[slot] = item;
         m_statisticsItems[slot + 3] = arrow(item, times.at(index), values.at(index), text);
@@ -111,7 +112,7 @@ void CPlot::ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruc
     }
     QString avgText = QStringLiteral("Avg: ");
     if (hasAverage)
-        avgText += QString::number(average, 'f', 2) + unit;
+        avgText += ReadingFigures::Text(average) + unit;
     auto *avgLabel = label(avgX, avgText);
     m_statisticsItems[2] = avgLabel;
     const int m = (logger->maxSampleIndex1 + logger->minSampleIndex1) / 2;

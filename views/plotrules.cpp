@@ -4,7 +4,7 @@
 #include "loggers/common/modelrules.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/loggerfamilies.h"
-#include "shared/cmkt.h"
+#include "shared/readingfigures.h"
 
 #include <QRegularExpression>
 
@@ -175,78 +175,49 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
         const double t = keys.at(k);
         return left <= t && t <= right;
     };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-
-    // First channel: a temperature. Extremes in Celsius, so that a Fahrenheit
-    // recording is compared in one unit. Every reading in view counts, also one
-    // at or beyond an end of the measuring range; without any, the extremes
-    // fall back to the range ends with no sample index.
-    const double none = std::numeric_limits<double>::infinity();
-    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxValue1 = -none;
-    logger->minValue1 = none;
-    CMkt mkt(in.mktEnergy);
-    double sum = 0;
-    int count = 0;
-    const QList<double> &v0 = SeriesAt(logger->dataY, 0);
-    for (qsizetype k = 0; k < v0.size(); ++k) {
+    // The readings in view: keys run forward, so they lie from the first in
+    // view to the last; the second point a single reading is drawn with is
+    // none.
+    qsizetype first = -1, last = -2;
+    const qsizetype readings = RecordCopy::ReadingCount(*logger);
+    for (qsizetype k = 0; k < readings; ++k) {
         if (!inView(k))
             continue;
-        const double v = v0.at(k);
-        if (!std::isfinite(v) || v <= in.gapMark)
-            continue;
-        const double c = ToCelsius(v, in.celsius);
-        if (c > logger->maxValue1) {
-            logger->maxValue1 = c;
-            logger->maxSampleIndex1 = int(k);
-        }
-        if (c < logger->minValue1) {
-            logger->minValue1 = c;
-            logger->minSampleIndex1 = int(k);
-        }
-        mkt.AddTempIntoMkt(c);
-        sum += v;
-        ++count;
+        if (first < 0)
+            first = k;
+        last = k;
     }
-    if (count == 0) {
-        logger->maxValue1 = logger->rangeLow1;
-        logger->minValue1 = logger->rangeHigh1;
-    }
-    logger->avgValue1 = count ? sum / count : nan;
-    logger->mktValue1 = count ? ToDisplay(mkt.CalculateMkt(), in.celsius) : nan;
 
-    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
-    logger->maxValue2 = -none;
-    logger->minValue2 = none;
-    sum = 0;
-    count = 0;
-    if (logger->dataY.size() >= 2) {
-        const QList<double> &v1 = logger->dataY.at(1);
-        const bool temperature = in.secondIsTemperature;
-        for (qsizetype k = 0; k < v1.size(); ++k) {
-            if (!inView(k))
-                continue;
-            const double v = v1.at(k);
-            if (!std::isfinite(v))
-                continue;
-            const double c = temperature ? ToCelsius(v, in.celsius) : v;
-            if (c > logger->maxValue2) {
-                logger->maxValue2 = c;
-                logger->maxSampleIndex2 = int(k);
-            }
-            if (c < logger->minValue2) {
-                logger->minValue2 = c;
-                logger->minSampleIndex2 = int(k);
-            }
-            sum += v;
-            ++count;
-        }
+    // First channel: a temperature. Every reading in view counts, also one at
+    // or beyond an end of the measuring range; without any, the extremes fall
+    // back to the range ends with no sample index.
+    ReadingFigures::Input input;
+    input.fahrenheit = !in.celsius;
+    input.mktEnergy = in.mktEnergy;
+    input.faultMarkCelsius = ToCelsius(in.gapMark, in.celsius);
+    const ReadingFigures::Figures f1 = ReadingFigures::Of(SeriesAt(logger->dataY, 0), first, last, input);
+    logger->maxSampleIndex1 = int(f1.highIndex);
+    logger->minSampleIndex1 = int(f1.lowIndex);
+    logger->maxValue1 = f1.count ? ToCelsius(f1.highest, in.celsius) : logger->rangeLow1;
+    logger->minValue1 = f1.count ? ToCelsius(f1.lowest, in.celsius) : logger->rangeHigh1;
+    logger->avgValue1 = f1.average;
+    logger->mktValue1 = f1.meanKinetic;
+
+    // Second channel: a temperature or a humidity.
+    ReadingFigures::Input input2;
+    if (in.secondIsTemperature) {
+        input2.fahrenheit = !in.celsius;
+        input2.mktEnergy = in.mktEnergy;
     }
-    if (count == 0) {
-        logger->maxValue2 = logger->rangeLow2;
-        logger->minValue2 = logger->rangeHigh2;
-    }
-    logger->avgValue2 = count ? sum / count : nan;
+    const ReadingFigures::Figures f2 = logger->dataY.size() >= 2
+                                           ? ReadingFigures::Of(logger->dataY.at(1), first, last, input2)
+                                           : ReadingFigures::Figures();
+    logger->maxSampleIndex2 = int(f2.highIndex);
+    logger->minSampleIndex2 = int(f2.lowIndex);
+    const auto second = [&](double v) { return in.secondIsTemperature ? ToCelsius(v, in.celsius) : v; };
+    logger->maxValue2 = f2.count ? second(f2.highest) : logger->rangeLow2;
+    logger->minValue2 = f2.count ? second(f2.lowest) : logger->rangeHigh2;
+    logger->avgValue2 = f2.average;
 }
 
 namespace {

@@ -4,11 +4,14 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/recordfigures.h"
 #include "reports/engine/cpdf.h"
 #include "views/tablelogger.h"
 
 #include <climits>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 // The header's statistics of a channel are shown only where the reports print
@@ -30,10 +33,8 @@ bool BlockCounted(const CTableLogger &l, int block, bool unsignedValues)
     return CPdf::StatisticsCounted(l.SampleCount(), maximum, minimum);
 }
 
-// The mean kinetic temperature as the statistics section prints it, in
-// hundredths of a degree Celsius; false where the section leaves it blank.
-// The graph's table shows the same number for one logger and for several,
-// whatever part of the recording the graph shows.
+// The header's mean kinetic temperature field, in hundredths of a degree
+// Celsius; false where the pages leave the figure blank.
 bool MeanKinetic(const CTableLogger &l, qint16 *hundredths)
 {
     *hundredths = l.S16(l.layout.statMkt);
@@ -48,8 +49,6 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
         return {};
     CPdf pdf(m_mainApp);
     const CTableLogger &first = *loggers.front();
-    const auto temp = [&](qint16 v) { return pdf.FormatTempToString(v) + m_unitDegree; };
-    const auto hum = [&](qint16 v) { return pdf.FormatHumToString(v) + m_unitPercent; };
     const auto light = [&](qint16 v) { return pdf.FormatLightToString(v) + m_unitLux; };
 
     QList<specStruct> rows;
@@ -69,13 +68,23 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
                                       && logger->Second() != CTableLogger::Channel::External);
             anyThird = anyThird || (logger->Present() && logger->Third() == CTableLogger::Channel::Light);
         }
+        // The figures of the readings the document holds, as every page and
+        // report shows them; blank where the header counts no statistics.
+        const settingStruct &settings = m_mainApp->m_settings;
+        const auto figureText = [&](const ReadingFigures::Figures &f, int r, const QString &unit) {
+            const double values[4] = {f.highest, f.lowest, f.average, f.meanKinetic};
+            const QString text = ReadingFigures::SignedText(values[r]);
+            return text.isEmpty() ? text : text + unit;
+        };
+        const auto figuresOf = [&](const CTableLogger &l, int series, bool temperature) {
+            return RecordFigures::Of(*l.record, series, settings.modeCelsius, settings.mktActivationEvergy, temperature);
+        };
         for (int r = 0; r < 4; ++r) {
             const int at = addRow(tr(labels[r]), [&](const CTableLogger &l) {
-                const int offsets[3] = {l.layout.statMax, l.layout.statMin, l.layout.statAvg};
                 qint16 kinetic = 0;
-                if (r == 3)
-                    return MeanKinetic(l, &kinetic) ? temp(kinetic) : QString();
-                return FirstCounted(l) ? temp(l.S16(offsets[r])) : QString();
+                if (!FirstCounted(l) || (r == 3 && !MeanKinetic(l, &kinetic)))
+                    return QString();
+                return figureText(figuresOf(l, 0, true), r, m_unitDegree);
             });
             specStruct *spec = &rows[at];
             if (!anySecond)
@@ -87,13 +96,13 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
                 case CTableLogger::Channel::Ambient:
                     if (BlockCounted(l, l.layout.stat2, false)
                         && (r < 3 || CPdf::MeanKineticCounted(l.S16(l.layout.stat2 + 6))))
-                        text = temp(l.S16(l.layout.stat2 + (r == 3 ? 6 : minMaxAvg[r])));
+                        text = figureText(figuresOf(l, 1, true), r, m_unitDegree);
                     break;
                 case CTableLogger::Channel::Humidity:
                     if (r < 3) {
                         const int block = l.layout.humStat >= 0 ? l.layout.humStat : l.layout.stat2;
                         if (BlockCounted(l, block, false))
-                            text = hum(l.S16(block + minMaxAvg[r]));
+                            text = figureText(figuresOf(l, 1, false), r, m_unitPercent);
                     }
                     break;
                 case CTableLogger::Channel::Light:
@@ -159,18 +168,20 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             return CPdf::DurationText((n - 1) * l.Interval());
         });
         // Time within specification of one channel: its samples less those
-        // counted above the High and below the Low limit (unsigned counters).
-        const auto withinSpec = [&](const CTableLogger &l, int highCounter, int lowCounter) {
+        // counted outside any of its levels (unsigned counters).
+        const auto withinSpec = [&](const CTableLogger &l, const tableAlarmBlock &block) {
             if (l.RecordCountField() == 0)
                 return QString();
-            qint64 n = samples(l) - l.U16(highCounter) - l.U16(lowCounter) - 1;
+            qint64 counters[4] = {};
+            for (int k = 0; k < 4; ++k)
+                counters[k] = l.U16(block.counters + 2 * k);
+            qint64 n = samples(l) - CPdf::OffSpecRecords(counters) - 1;
             if (l.ChannelsPerRecord() == 0 || n < 1)
                 n = 0;
             return CPdf::DurationText(n * l.Interval());
         };
-        const int within = addRow(tr("Time within Specifications:"), [&](const CTableLogger &l) {
-            return withinSpec(l, l.layout.above, l.layout.below);
-        });
+        const int within = addRow(tr("Time within Specifications:"),
+                                  [&](const CTableLogger &l) { return withinSpec(l, l.layout.alarm[0]); });
         // A humidity or ambient channel has its own counters and its own time.
         if (anySecond) {
             for (const auto &logger : loggers) {
@@ -179,7 +190,7 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
                 const tableAlarmBlock &block = l.layout.alarm[1];
                 const bool own = (second == CTableLogger::Channel::Humidity || second == CTableLogger::Channel::Ambient)
                                  && block.Present();
-                rows[within].values2 << (own ? withinSpec(l, block.counters + 2, block.counters + 4) : QString());
+                rows[within].values2 << (own ? withinSpec(l, block) : QString());
             }
         }
         addRow(tr("Started Time:"), [](const CTableLogger &l) {
@@ -243,7 +254,9 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
         return table;
     const QList<const loggerStruct *> records = Selection(selected);
     CPdf pdf(m_mainApp);
-    const bool fromHeader = records.size() > 1;
+    // Several loggers: each one's whole readings (the graph works out a view
+    // for one logger alone).
+    const bool several = records.size() > 1;
     // The unit of the values shown now, also before the next rebuild of the data table.
     const QString unitDegree = pdf.m_unit;
     table.unitDegree = unitDegree;
@@ -272,23 +285,33 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
             };
             const auto second = l.Present() ? l.Second() : CTableLogger::Channel::None;
             const bool hasSecond = second == CTableLogger::Channel::Ambient || second == CTableLogger::Channel::Humidity;
-            if (fromHeader && l.Present() && l.layout.statsTableFromHeader) {
-                // The header's statistics, in the display unit like the series.
-                const auto t = [&](int offset) { return pdf.C2F(l.S16(offset) / 100.0); };
+            const settingStruct &settings = m_mainApp->m_settings;
+            // The table is filled again on every move of the pointer over the
+            // graph: the whole series is read only where it is shown.
+            std::optional<ReadingFigures::Figures> wholeFigures;
+            const auto whole = [&]() -> const ReadingFigures::Figures & {
+                if (!wholeFigures)
+                    wholeFigures = RecordFigures::Of(*record, 0, settings.modeCelsius, settings.mktActivationEvergy);
+                return *wholeFigures;
+            };
+            if (several && l.Present() && l.layout.statsTableFromHeader) {
+                // The figures of the readings each logger holds.
                 if (FirstCounted(l)) {
-                    c.v[0][0] = t(l.layout.statMax);
-                    c.v[0][1] = t(l.layout.statMin);
-                    c.v[0][2] = t(l.layout.statAvg);
+                    c.v[0][0] = whole().highest;
+                    c.v[0][1] = whole().lowest;
+                    c.v[0][2] = whole().average;
                 }
                 if (hasSecond && BlockCounted(l, l.layout.stat2, false)) {
-                    const bool ambient = second == CTableLogger::Channel::Ambient;
-                    const auto v2 = [&](int offset) { return ambient ? t(offset) : l.S16(offset) / 100.0; };
-                    c.v[1][0] = v2(l.layout.stat2 + 4);
-                    c.v[1][1] = v2(l.layout.stat2);
-                    c.v[1][2] = v2(l.layout.stat2 + 2);
+                    const ReadingFigures::Figures f2 =
+                        RecordFigures::Of(*record, 1, settings.modeCelsius, settings.mktActivationEvergy,
+                                          second == CTableLogger::Channel::Ambient);
+                    c.v[1][0] = f2.highest;
+                    c.v[1][1] = f2.lowest;
+                    c.v[1][2] = f2.average;
                 }
             } else if (l.Present()) {
-                // A view without samples has no extremes and no average.
+                // The figures of the readings in view. A view without samples
+                // has no extremes and no average.
                 if (record->maxSampleIndex1 != -1) {
                     c.v[0][0] = at(0, record->maxSampleIndex1);
                     c.v[0][1] = at(0, record->minSampleIndex1);
@@ -300,9 +323,11 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
                     c.v[1][2] = record->avgValue2;
                 }
             }
+            // The view's mean kinetic temperature where the graph worked one
+            // out, else the whole series' (the graph shows it whole).
             qint16 kinetic = 0;
             if (l.Present() && MeanKinetic(l, &kinetic))
-                c.v[0][3] = pdf.C2F(kinetic / 100.0);
+                c.v[0][3] = !several && std::isfinite(record->mktValue1) ? record->mktValue1 : whole().meanKinetic;
             cells.append(c);
         }
     }
@@ -311,9 +336,9 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
     const char *labels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
                              QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
     const auto number = [&](double v) {
-        if (fromHeader && firstLogger.layout.statsTableFromHeader)
-            return QString::asprintf("+%3.2f", v).replace(QLatin1String("+-"), QLatin1String("-"));
-        return QString::number(v, 'f', 2);
+        if (several && firstLogger.layout.statsTableFromHeader)
+            return ReadingFigures::SignedText(v);
+        return ReadingFigures::Text(v);
     };
     QList<bool> ambientRow;
     for (const loggerStruct *record : records)

@@ -13,4 +13,11 @@ namespace RangeCut {
 // whose reading is cut away is dropped.
 void Series(loggerStruct *logger, qint64 skip, qint64 count, bool dropCopiedPoint = false);
 
+// The stop clock of a cut that keeps count readings step seconds apart from
+// first: its last reading (first itself when it keeps none).
+inline QDateTime LastKept(const QDateTime &first, qint64 count, qint64 step)
+{
+    return first.addSecs(qMax<qint64>(0, count - 1) * step);
+}
+
 }  // namespace RangeCut

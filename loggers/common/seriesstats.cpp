@@ -3,6 +3,8 @@
 
 #include "platform/pages.h"
 
+#include <limits>
+
 namespace Series {
 
 void Compute(SeriesStats *stats, const QList<double> &series, qsizetype count, bool fahrenheit,
@@ -55,6 +57,8 @@ void SetChannel(loggerStruct *logger, int channel, const SeriesStats &stats)
         logger->maxValue1 = stats.highest;
         logger->minValue1 = stats.lowest;
         logger->avgValue1 = stats.average;
+        // Figures set from the series describe no view of it.
+        logger->mktValue1 = std::numeric_limits<double>::quiet_NaN();
         logger->maxSampleIndex1 = stats.highIndex;
         logger->minSampleIndex1 = stats.lowIndex;
     }
@@ -83,6 +87,7 @@ void ResetExtremes(loggerStruct *logger)
     logger->minValue2 = logger->rangeHigh2;
     logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
     logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    logger->mktValue1 = std::numeric_limits<double>::quiet_NaN();
 }
 
 void Compute(loggerStruct *logger, int channel, const QList<double> &series, qsizetype count, bool fahrenheit,

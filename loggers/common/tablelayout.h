@@ -82,5 +82,5 @@ struct loggerTableLayout {
     bool hideColumnsByShowFlags = false;        // value columns hidden by showChannel1/2
     bool externalTitleByModel = false;          // "External T." for models ending E, ET, T1, EL, EC
     bool dashesByModel = false;                 // "-----" for readings at the sensor's floor
-    bool statsTableFromHeader = true;           // side table of several loggers reads the header
+    bool statsTableFromHeader = true;           // side table of several loggers: whole readings, signed
 };

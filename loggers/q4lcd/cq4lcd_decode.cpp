@@ -240,7 +240,7 @@ bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, cons
     count = qMin<qint64>(count, 0xFFFF);
 
     SetClock(startClock, DateTimeControl2Rtcc(from));
-    SetClock(stopClock, DateTimeControl2Rtcc(to));
+    SetClock(stopClock, DateTimeControl2Rtcc(RangeCut::LastKept(from, count, step)));
     SetU16(nbRecord, quint16(count));
     logger->startTime = LoggerClock::WrittenInstant(from);
     logger->recordCount = int(count);

@@ -314,7 +314,8 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
                 tripStruct &trip = m_trips.last();
                 trip.lastIndex = x;
                 trip.stopSecs = startSecs + double(step) * x;
-                trip.stop = startTime.addSecs(qint64(step) * x);
+                // The trip's last reading is the one before this.
+                trip.stop = startTime.addSecs(qint64(step) * (x - 1));
                 tripOpen = false;
             }
             tripNumbers.append(0);
@@ -803,7 +804,7 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
     if (m_rangeApplied && m_headerCopy.size() == Size)
         m_headerCopy = HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo);
     SetClock(startClock, DateTimeControl2Rtcc(start));
-    SetClock(stopClock, DateTimeControl2Rtcc(stop));
+    SetClock(stopClock, DateTimeControl2Rtcc(RangeCut::LastKept(start, n, step)));
     SetU16(nbRecord, quint16(GetNbSensor() * n));
     logger->startTime = LoggerClock::WrittenInstant(start);
     logger->recordCount = U16(nbRecord);

@@ -165,6 +165,7 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
     logger->maxValue1 = m_whole.max1;
     logger->minValue1 = m_whole.min1;
     logger->avgValue1 = m_whole.avg1;
+    logger->mktValue1 = std::numeric_limits<double>::quiet_NaN();
     logger->maxValue2 = m_whole.max2;
     logger->minValue2 = m_whole.min2;
     logger->avgValue2 = m_whole.avg2;

@@ -432,7 +432,7 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
     samples = qMin<qint64>(samples, 0xFFFF / perSample);
 
     SetClock(recStartTime, DateTimeControl2Rtcc(from));
-    SetClock(recStopTime, DateTimeControl2Rtcc(to));
+    SetClock(recStopTime, DateTimeControl2Rtcc(RangeCut::LastKept(from, samples, step)));
     SetU16(recNb, quint16(samples * perSample));
     logger->startTime = LoggerClock::WrittenInstant(from);
     logger->recordCount = U16(recNb);

@@ -118,6 +118,11 @@ public:
     // minimum); its mean kinetic value when that field is not -32768.
     static bool StatisticsCounted(qint64 records, int maximum, int minimum);
     static bool MeanKineticCounted(qint16 meanKinetic);
+    // Records outside the specification of a channel with the records
+    // counted outside each level HH, H, L, LL (a level the logger does not
+    // watch counts none): a record beyond HH is beyond H too, so each side
+    // counts its larger level.
+    static qint64 OffSpecRecords(const qint64 counters[4]);
 
     // --- common time axis of several loggers ---
     // Fills *timeline with one axis point per sampling interval of the first
@@ -459,12 +464,13 @@ private:
     // first and last reading; left empty without records.
     void FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
                           const QDateTime &first, const QDateTime &last) const;
-    // The summary's maximum, minimum, average and mean kinetic value
-    // (hundredths of the header, in percent on a humidity page); left empty
-    // without records or when no reading was counted (the maximum then lies
-    // below the minimum). A mean kinetic field of -32768 holds no value.
+    // The summary's maximum, minimum, average and mean kinetic value: the
+    // figures of the readings of the logger's series (in percent on a humidity
+    // page); left empty without records or when the header's maximum and
+    // minimum (hundredths) count no reading (the maximum then lies below the
+    // minimum). A mean kinetic field of -32768 holds no value.
     void FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
-                               qint16 average, qint16 meanKinetic = -32768) const;
+                               const loggerStruct &logger, int series, qint16 meanKinetic = -32768) const;
     // Graph box frame, titles, notes field, both axes with labels and grids, and
     // the alarm lines that lie on the axis.
     void DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g);

@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "platform/clock.h"
 #include "reports/engine/pdfdocument.h"
+#include "loggers/common/recordfigures.h"
 #include "loggers/common/reportgraph.h"
 #include "reports/full/fullreport.h"
 
@@ -245,6 +246,11 @@ bool CPdf::StatisticsCounted(qint64 records, int maximum, int minimum)
     return records > 0 && maximum >= minimum;
 }
 
+qint64 CPdf::OffSpecRecords(const qint64 counters[4])
+{
+    return std::max(counters[0], counters[1]) + std::max(counters[2], counters[3]);
+}
+
 bool CPdf::MeanKineticCounted(qint16 meanKinetic)
 {
     constexpr qint16 kNoMeanKinetic = -32768;
@@ -252,19 +258,21 @@ bool CPdf::MeanKineticCounted(qint16 meanKinetic)
 }
 
 void CPdf::FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
-                                 qint16 average, qint16 meanKinetic) const
+                                 const loggerStruct &logger, int series, qint16 meanKinetic) const
 {
     if (!StatisticsCounted(records, maximum, minimum))
         return;
-    auto value = [this, summary](qint16 hundredths) {
-        return summary->humidity ? FormatHumToString(hundredths) + QLatin1Char('%')
-                                 : FormatTempToString(hundredths) + m_unit;
+    const ReadingFigures::Figures f =
+        RecordFigures::Of(logger, series, Celsius(), m_mainApp->m_settings.mktActivationEvergy, !summary->humidity);
+    auto value = [this, summary](double figure) {
+        const QString text = ReadingFigures::SignedText(figure);
+        return text.isEmpty() ? text : text + (summary->humidity ? QStringLiteral("%") : m_unit);
     };
-    summary->maximum = value(maximum);
-    summary->minimum = value(minimum);
-    summary->average = value(average);
-    if (MeanKineticCounted(meanKinetic))
-        summary->meanKinetic = value(meanKinetic);
+    summary->maximum = value(f.highest);
+    summary->minimum = value(f.lowest);
+    summary->average = value(f.average);
+    if (!summary->humidity && MeanKineticCounted(meanKinetic))
+        summary->meanKinetic = value(f.meanKinetic);
 }
 
 void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g)

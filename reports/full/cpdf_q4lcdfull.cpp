@@ -96,13 +96,12 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
-    // Only the H and L counters take time outside the alarm limits.
-    FullSummaryTimes(&summary, records, interval, alarms.counters[1] + alarms.counters[2],
+    FullSummaryTimes(&summary, records, interval, OffSpecRecords(alarms.counters),
                      LoggerClock::RecordingStart(d->Clock(startClock), d->Clock(stopClock), records, interval),
                      LoggerClock::RecordingStop(d->Clock(startClock), d->Clock(stopClock), records, interval));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(nbRecordMax));
-    FullSummaryStatistics(&summary, records, d->S16(maxValue), d->S16(minValue), d->S16(avgValue), d->S16(mktValue));
+    FullSummaryStatistics(&summary, records, d->S16(maxValue), d->S16(minValue), *logger, 0, d->S16(mktValue));
     summary.bookmarks = d->U8(bookmarkCount);
     lines = FullSummaryRows(summary);
     lines << FullStoppedByRow(status, alarmWord & kStatementOfAccuracy,

@@ -146,9 +146,9 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     summary.humidity = humidity;
     summary.statusWord = statusWord;
     summary.status = StatusText(statusWord);
-    // Only the H and L counters take time outside the limits; a recording with
-    // fewer records than channels has no duration.
-    FullSummaryTimes(&summary, perChannel, interval, alarms.counters[1] + alarms.counters[2], QDateTime(), QDateTime());
+    // A recording with fewer records than channels has no duration.
+    FullSummaryTimes(&summary, perChannel, interval, OffSpecRecords(alarms.counters), QDateTime(),
+                     QDateTime());
     if (records != 0) {
         const rtccTimeDate start = d->Clock(startClock), stop = d->Clock(stopClock);
         summary.firstTime =
@@ -157,8 +157,8 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     }
     summary.startedBy = StartedByText(statusWord);
     summary.memory = MemoryText(records, d->U16(nbRecordMax));
-    FullSummaryStatistics(&summary, perChannel, d->S16(block + maxValue), d->S16(block + minValue),
-                          d->S16(block + avgValue), d->S16(intTemp + mktValue));
+    FullSummaryStatistics(&summary, perChannel, d->S16(block + maxValue), d->S16(block + minValue), *logger, channel,
+                          d->S16(intTemp + mktValue));
     summary.bookmarks = d->U8(bookmarkCount);
     lines = FullSummaryRows(summary);
     if (!humidity) {

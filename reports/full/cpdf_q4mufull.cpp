@@ -218,14 +218,16 @@ QStringList CPdf::Q4MuSummaryRows(loggerStruct *logger, const q4MuReportCase &re
     summary.humidity = humidity;
     summary.statusWord = statusWord;
     summary.status = StatusText(statusWord);
-    FullSummaryStatistics(&summary, perChannel, field(q4MuChannel::maxValue), field(q4MuChannel::minValue),
-                          field(q4MuChannel::avgValue), field(q4MuChannel::mkt));
+    FullSummaryStatistics(&summary, perChannel, field(q4MuChannel::maxValue), field(q4MuChannel::minValue), *logger,
+                          channel, field(q4MuChannel::mkt));
     summary.bookmarks = d->U8(bookmarkCount);
     summary.startedBy = StartedByText(statusWord);
     summary.memory = MemoryText(records, d->U16(recNbMax));
-    // Only the H and L counters count as time outside the limits; counters are unsigned.
-    const qint64 offSpec = qint64(d->U16(Cq4Mu::Ch(channel, q4MuChannel::alarmCounter + 2)))
-                           + d->U16(Cq4Mu::Ch(channel, q4MuChannel::alarmCounter + 4));
+    // Counters are unsigned.
+    qint64 counters[4] = {};
+    for (int level = 0; level < 4; ++level)
+        counters[level] = d->U16(Cq4Mu::Ch(channel, q4MuChannel::alarmCounter + 2 * level));
+    const qint64 offSpec = OffSpecRecords(counters);
     const rtccTimeDate start = LoggerClock::YearByDigits(d->Clock(recStartTime));
     const rtccTimeDate stop = LoggerClock::YearByDigits(d->Clock(recStopTime));
     const qint64 step = d->U32(samplingInterval);

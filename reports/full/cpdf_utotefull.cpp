@@ -95,15 +95,13 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
-    // Only the H and L counters take time outside the alarm limits.
-    FullSummaryTimes(&summary, records, interval, alarms.counters[1] + alarms.counters[2],
+    FullSummaryTimes(&summary, records, interval, OffSpecRecords(alarms.counters),
                      LoggerClock::RecordingStart(d->Clock(startClock), d->Clock(stopClock), records, interval),
                      LoggerClock::RecordingStop(d->Clock(startClock), d->Clock(stopClock), records, interval));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(kCapacity));
     FullSummaryStatistics(&summary, records, d->S16(intTemp + channel::maxValue),
-                          d->S16(intTemp + channel::minValue), d->S16(intTemp + channel::avgValue),
-                          d->S16(intTemp + channel::mktValue));
+                          d->S16(intTemp + channel::minValue), *logger, 0, d->S16(intTemp + channel::mktValue));
     summary.bookmarks = d->U8(bookmarkCount);
     lines = FullSummaryRows(summary);
     lines << Shown(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status)

@@ -2,9 +2,8 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
-#include "loggers/common/recordcopy.h"
+#include "loggers/common/recordfigures.h"
 #include "reports/multi/multilogger.h"
-#include "shared/cmkt.h"
 #include "shared/loggerstruct.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ constexpr int kBoxFamily = 18;
 // A value cell: right-aligned in 7 characters with 2 decimals, behind its mark.
 QString ValueCell(double value, const char *mark = "")
 {
-    return QString::fromLatin1(mark) + QStringLiteral("%1").arg(value, 7, 'f', 2);
+    return QString::fromLatin1(mark) + QStringLiteral("%1").arg(ReadingFigures::Text(value), 7);
 }
 
 bool Marked(const QList<spotStruct> &spots, const QString &serial, double value)
@@ -36,21 +35,6 @@ bool Marked(const QList<spotStruct> &spots, const QString &serial, double value)
         return spot.serial == serial && MultiLogger::SameValue(spot.value, value);
     });
 }
-
-// Lowest, highest and average of the usable readings of one series.
-struct seriesStats {
-    double min = 1e9;
-    double max = -1e9;
-    double sum = 0;
-    int count = 0;
-    void Add(double v)
-    {
-        min = std::min(min, v);
-        max = std::max(max, v);
-        sum += v;
-        ++count;
-    }
-};
 
 }  // namespace
 
@@ -132,46 +116,31 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         widths << 35 << 35 << 35;
     }
 
-    // The accumulator works in °C (k = E x 1000 / R on kelvin): a Fahrenheit
-    // series is converted on the way in and the result back to the display unit.
-    CMkt mkt(settings.mktActivationEvergy);
     QStringList rows;
     for (const loggerStruct *logger : run.participants) {
         if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
             continue;
         multiStatStruct stat;
         stat.serial = logger->serialNumber;
-        if (withMkt)
-            mkt.Reset();
-        seriesStats temp;
-        for (double v : logger->dataY.first().first(RecordCopy::ReadingCount(*logger))) {
-            if (!MultiLogger::Usable(v, 0, celsius, MultiLogger::FaultMark(*logger)))
-                continue;
-            temp.Add(v);
-            if (withMkt)
-                mkt.AddTempIntoMkt(celsius ? v : (v - 32.0) * 5.0 / 9.0);
-        }
-        stat.minTemp = temp.min;
-        stat.maxTemp = temp.max;
-        stat.sampleCount = temp.count;
+        const ReadingFigures::Figures temp = RecordFigures::Of(*logger, 0, celsius, settings.mktActivationEvergy);
+        stat.minTemp = temp.lowest;
+        stat.maxTemp = temp.highest;
+        stat.sampleCount = int(temp.count);
         if (temp.count > 0) {
-            stat.avgTemp = temp.sum / temp.count;
+            stat.avgTemp = temp.average;
             if (withMkt)
-                stat.mktTemp = C2F(mkt.CalculateMkt());
+                stat.mktTemp = temp.meanKinetic;
             stat.isHotTemp = Marked(run.hotTemp, stat.serial, stat.maxTemp);
             stat.isColdTemp = Marked(run.coldTemp, stat.serial, stat.minTemp);
         }
-        seriesStats hum;
-        if (run.humidity && MultiLogger::ShowsHumidity(*logger)) {
-            for (double v : logger->dataY.at(1).first(RecordCopy::ReadingCount(*logger, 1)))
-                if (MultiLogger::Usable(v, 1, celsius, MultiLogger::FaultMark(*logger)))
-                    hum.Add(v);
-        }
+        ReadingFigures::Figures hum;
+        if (run.humidity && MultiLogger::ShowsHumidity(*logger))
+            hum = RecordFigures::Of(*logger, 1, celsius, 0, false);
         if (hum.count > 0) {
-            stat.minHum = hum.min;
-            stat.maxHum = hum.max;
-            stat.avgHum = hum.sum / hum.count;
-            stat.sampleCount = hum.count;
+            stat.minHum = hum.lowest;
+            stat.maxHum = hum.highest;
+            stat.avgHum = hum.average;
+            stat.sampleCount = int(hum.count);
             stat.isHighHum = Marked(run.highHum, stat.serial, stat.maxHum);
             stat.isLowHum = Marked(run.lowHum, stat.serial, stat.minHum);
         }

@@ -379,7 +379,8 @@ private slots:
         const tripStruct &first = f.driver.m_trips.at(0);
         QCOMPARE(first.firstIndex, 0);
         QCOMPARE(first.lastIndex, 2);
-        QCOMPARE(first.stop, Q4LcdMuImage::Start().addSecs(120));
+        // It stops at its own last reading.
+        QCOMPARE(first.stop, Q4LcdMuImage::Start().addSecs(60));
         QCOMPARE(first.temperatures, (QList<double>{20.0, 21.0}));
         // Open at the end: it keeps its last sample.
         const tripStruct &second = f.driver.m_trips.at(1);
@@ -421,7 +422,7 @@ private slots:
         mkt.AddTempIntoMkt(4.63);
         QCOMPARE(f.driver.S16(84), qint16(std::trunc(mkt.CalculateMkt() * 100)));
         QCOMPARE(f.driver.S16(84), qint16(456));
-        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(56)), Q4LcdMuImage::Start().addSecs(120));
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(56)), Q4LcdMuImage::Start().addSecs(60));
         QCOMPARE(f.logger.maxValue1, 4.63);
 
         f.driver.SelectTripHRL(&f.logger, 0, -1);

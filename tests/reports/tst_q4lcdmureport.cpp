@@ -233,8 +233,12 @@ private slots:
                                       << QByteArray("09Mar2025 13:00:00");
         QTest::newRow("start time not set") << 0 << 0 << qint64(0) << QByteArray("Start Time:") << 1
                                             << QByteArray("Parameter not set");
+        // The readings' figures (20.00 to 20.19 °C), whatever the header's fields
+        // hold; their average 20.095 is a half: 20.10.
         QTest::newRow("mean kinetic") << int(intTemp + mktValue) << 2 << qint64(2150)
-                                      << QByteArray("Mean Kinetic Temp:") << 1 << QByteArray("+21.50\xB0" "C");
+                                      << QByteArray("Mean Kinetic Temp:") << 1 << QByteArray("+20.10\xB0" "C");
+        QTest::newRow("average") << int(intTemp + avgValue) << 2 << qint64(2150)
+                                 << QByteArray("Average Temperature:") << 1 << QByteArray("+20.10\xB0" "C");
         // The header's marker of no value shows nothing: the next label follows.
         QTest::newRow("no mean kinetic value") << int(intTemp + mktValue) << 2 << qint64(0x8000)
                                                << QByteArray("Mean Kinetic Temp:") << 1
@@ -255,6 +259,7 @@ private slots:
         QFETCH(QByteArray, label);
         QFETCH(int, cell);
         Report r(Image(20));
+        r.app.m_settings.mktActivationEvergy = 83.144;
         r.Set(stopDelay, 4, 14400);  // ten days of one-minute records
         r.driver->m_f0Value = 630;
         r.Set(intTemp + alarmFlags, 2, 0x0088);  // EL enabled
@@ -282,8 +287,9 @@ private slots:
         QTest::newRow("alarm head") << 0 << 0 << qint64(0) << QByteArray("Type:") << 1 << QByteArray("Hum.");
         QTest::newRow("limit H") << int(intHum + alarmFlags) << 2 << qint64(0x0082) << QByteArray("H:") << 1
                                  << QByteArray("+80.00%");
+        // The readings' (45.00 to 45.19 %RH), whatever the header's field holds.
         QTest::newRow("maximum") << int(intHum + maxValue) << 2 << qint64(5550) << QByteArray("Maximum Humidity:") << 1
-                                 << QByteArray("+55.50%");
+                                 << QByteArray("+45.19%");
         // Rows 4 to 6 without the mean kinetic temperature; an empty cell shows nothing.
         QTest::newRow("bookmarks beside started time") << 0 << 0 << qint64(0) << QByteArray("Active Bookmarks:") << 2
                                                        << QByteArray("Started Time:");

@@ -280,7 +280,9 @@ private slots:
     void celsiusAndFahrenheit()
     {
         Report r(Q4LcdImage::Header(Words(20)));
+        // A change of unit decodes the readings again, as the window does.
         r.app.m_settings.modeCelsius = false;
+        r.driver->FillData(&r.logger, false);
         const QString path = Path(QStringLiteral("f.pdf"));
         QVERIFY(r.Write(path));
         const QByteArray pdf = ReadAll(path);

@@ -501,7 +501,8 @@ private slots:
         QTest::addColumn<int>("loggers");
         QTest::addColumn<QStringList>("firstRow");
         QTest::newRow("one q4Mu: from the record") << 1 << QStringList({"A", "23.45", "-5.00", "9.00", "8.00"});
-        QTest::newRow("two q4Mu: from the header") << 2 << QStringList({"A", "+23.45", "-5.00", "+9.00", "+8.00"});
+        // Several loggers: each one's readings whole, whatever its header says.
+        QTest::newRow("two q4Mu: from the readings") << 2 << QStringList({"A", "+23.45", "-5.00", "+6.15", "+14.75"});
     }
 
     void graphStatistics()
@@ -510,6 +511,7 @@ private slots:
         QFETCH(QStringList, firstRow);
         Table t;
         t.app.m_settings.showStatisticsTable = true;
+        t.app.m_settings.mktActivationEvergy = 83.144;
         QTableWidget side;
         const auto header = [](Bytes &b) { b.I16LE(82, 2345).I16LE(78, -500).I16LE(80, 900).I16LE(84, 800); };
         QList<loggerStruct> list;
@@ -548,6 +550,9 @@ private slots:
             b.I16LE(82, 1000).I16LE(78, 0).I16LE(162, 8000).I16LE(158, 3000).I16LE(160, 5000);
         });
         loggerStruct plain = Q4Mu(&t.app, "P", 1u << 24, 4, "q4Mu", [](Bytes &b) { b.I16LE(82, 2000).I16LE(78, -1000); });
+        // Readings in °F: 50 and 32 with 80 and 30 %RH; 68, 14, 20 and 21.
+        hum.dataY = {{50.0, 32.0}, {80.0, 30.0}};
+        plain.dataY = {{68.0, 14.0, 20.0, 21.0}};
         for (loggerStruct *l : {&hum, &plain}) {
             l->maxSampleIndex1 = 0;
             l->minSampleIndex1 = 0;

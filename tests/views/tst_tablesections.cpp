@@ -398,11 +398,13 @@ private slots:
     void humidityAndLight()
     {
         Table t{0x01 | 0x04};
-        const loggerStruct logger = Q4LcdMu(&t.app, "L", (1u << 26) | (1u << 27), 6, "q4LcdMu", [](Bytes &b) {
+        loggerStruct logger = Q4LcdMu(&t.app, "L", (1u << 26) | (1u << 27), 6, "q4LcdMu", [](Bytes &b) {
             b.I16LE(518, 0).I16LE(520, 100).I16LE(598, 0).I16LE(600, 2000);
             b.I16LE(522, 3000).I16LE(524, 4500).I16LE(526, 6550);
             b.U16LE(602, 20).U16LE(604, 700).U16LE(606, 40000);
         });
+        // The humidity figures are those of the readings, the light ones the header's.
+        logger.dataY[1] = {65.5, 30.0, 39.5};
         t.Build(t.Add({logger}));
         QCOMPARE(t.Titles().mid(3), QStringList({"Internal T.°C", "Internal R.H.%", "Internal Lux"}));
         const QList<specStruct> &spec = t.table->m_specList;
@@ -558,11 +560,12 @@ private slots:
     {
         Table t{0x04};
         t.app.m_settings.modeCelsius = false;
-        const loggerStruct logger = UTote(&t.app, "U", 3, [](Bytes &b) {
+        loggerStruct logger = UTote(&t.app, "U", 3, [](Bytes &b) {
             b.U32LE(128, 1).U32LE(132, 255).U8(121, 5).U8(122, 3).U8(123, 0).U8(124, 5).U8(125, 3).U8(126, 1);
             b.U32LE(592, 1439).I16LE(82, 2500).U8(571, 2).U32LE(8, 1u << 16);
             b.Raw(56, TableFixture::Clock(Start().addSecs(120)));
         });
+        logger.dataY[0] = {70.0, 77.0, 60.0};  // °F
         t.Build(t.Add({logger}));
         const QList<specStruct> &rows = t.table->m_sectionList;
         QCOMPARE(rows.size(), 18);
@@ -582,15 +585,20 @@ private slots:
     {
         Table t{0x04};
         t.app.m_settings.modeCelsius = false;
-        const loggerStruct logger = Q4Mu(&t.app, "A", 1u << 24, 6, "q4MuHT", [](Bytes &b) {
+        loggerStruct logger = Q4Mu(&t.app, "A", 1u << 24, 6, "q4MuHT", [](Bytes &b) {
             b.U8(148, 0x04).I16LE(162, 1000).I16LE(158, -500).I16LE(160, 0).I16LE(164, 100);
         });
+        t.app.m_settings.mktActivationEvergy = 83.144;
+        // The ambient probe's readings in °F: 10.00, -5.00 and 1.00 °C.
+        logger.dataY = {{70.0, 71.0, 72.0, 73.0, 74.0, 75.0}, {50.0, 23.0, 33.8, 50.0, 23.0, 33.8}};
         static_cast<Cq4Mu *>(logger.m_driver.get())->m_f0 = 90;
         t.Build(t.Add({logger}));
         const QList<specStruct> &rows = t.table->m_sectionList;
         QCOMPARE(rows.at(0).values2, QStringList{"+50.00°F"});
         QCOMPARE(rows.at(1).values2, QStringList{"+23.00°F"});
-        QCOMPARE(rows.at(3).values2, QStringList{"+33.80°F"});
+        QCOMPARE(rows.at(2).values2, QStringList{"+35.60°F"});
+        // exp(-dH/(R T)) of 283.15, 268.15 and 274.15 K averaged: 4.30 °C.
+        QCOMPARE(rows.at(3).values2, QStringList{"+39.74°F"});
         QCOMPARE(Value(rows, "F0:"), QString("+1.5000 min"));
     }
 

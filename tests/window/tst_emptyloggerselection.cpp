@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <cmath>
+
 using namespace WindowFixture;
 
 namespace {
@@ -81,6 +83,30 @@ double Number(const QString &text)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("[-+]?\\d+\\.\\d+")).match(text);
     return m.hasMatch() ? m.captured(0).toDouble() : qQNaN();
+}
+
+// The mean kinetic temperature, in the unit of the values, of the readings
+// of logger whose times lie in [from, to] (the first channel's; the second
+// point drawn for a single reading is none): -dH/R over the logarithm of the
+// mean of exp(-dH/(R T)); NaN without one.
+double ViewMkt(const loggerStruct &logger, double from, double to, double energy, bool celsius)
+{
+    const QList<double> times = logger.dataX.value(0), values = logger.dataY.value(0);
+    const qsizetype readings = qMin<qsizetype>(values.size(), qMax(1, logger.recordCount / qMax(1, logger.channelCount)));
+    const double k = energy * 1000.0 / 8.3144;
+    double sum = 0;
+    int n = 0;
+    for (qsizetype i = 0; i < readings && i < times.size(); ++i) {
+        if (times.at(i) < from || times.at(i) > to)
+            continue;
+        const double c = celsius ? values.at(i) : (values.at(i) - 32.0) * 5.0 / 9.0;
+        sum += std::exp(-k / (c + 273.15));
+        ++n;
+    }
+    if (n == 0)
+        return qQNaN();
+    const double mkt = k / -std::log(sum / n) - 273.15;
+    return celsius ? mkt : mkt * 9.0 / 5.0 + 32.0;
 }
 
 }  // namespace
@@ -204,7 +230,7 @@ private slots:
         QVERIFY(ShowDataTab(m_window.get(), QSize(1366, 768)));
 
         // Each logger alone: the Data page's MKT, and the table beside the graph
-        // shows the same.
+        // shows the same while the graph shows the whole recording.
         QList<double> dataPage;
         for (int k = 0; k < families.size(); ++k) {
             Select({k});
@@ -237,7 +263,8 @@ private slots:
                 QVERIFY2(drawn == (k != empty), qPrintable(serial + when));
             }
             // One row per logger; the MKT of each logger with readings is its
-            // Data page's; the one without readings has its serial alone.
+            // Data page's (or, where it alone is zoomed into, of its readings in
+            // view); the one without readings has its serial alone.
             QCOMPARE(StatTable()->rowCount(), families.size());
             for (int k = 0; k < families.size(); ++k) {
                 QCOMPARE(Cell(k, 0), App()->m_loggers.at(k).serialNumber);
@@ -248,9 +275,16 @@ private slots:
                 }
                 // (A zoom may leave a recording out of view: its extremes go.)
                 QVERIFY2(zoomed || (!Cell(k, 1).isEmpty() && !Cell(k, 2).isEmpty()), qPrintable(Cell(k, 0)));
-                QVERIFY2(Number(Cell(k, 4)) == dataPage.at(k),
-                         qPrintable(Cell(k, 0) + when + QStringLiteral(": MKT ") + Cell(k, 4) + QStringLiteral(", Data page ")
-                                    + QString::number(dataPage.at(k), 'f', 2)));
+                // A single logger zoomed into: the MKT of its readings in view.
+                const QCPRange view = Graph()->xAxis->range();
+                const double expected =
+                    zoomed && families.size() == 1
+                        ? ViewMkt(App()->m_loggers.at(k), view.lower, view.upper,
+                                  App()->m_settings.mktActivationEvergy, App()->m_settings.modeCelsius)
+                        : dataPage.at(k);
+                QVERIFY2(qIsNaN(expected) ? Cell(k, 4).isEmpty() : qAbs(Number(Cell(k, 4)) - expected) < 0.0051,
+                         qPrintable(Cell(k, 0) + when + QStringLiteral(": MKT ") + Cell(k, 4) + QStringLiteral(", expected ")
+                                    + QString::number(expected, 'f', 2)));
             }
         }
     }
