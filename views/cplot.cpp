@@ -2,6 +2,7 @@
 #include "views/cplot.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/configuredzone.h"
 #include "shared/apphelpers.h"
 #include "views/plotrules.h"
 
@@ -417,6 +418,8 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         // Annotations stored with the document.
         if (n == 1 && driver) {
             m_annotationRecord = driver;
+            m_annotationAnchor = logger->startTime;
+            m_annotationZone = settings->timeZone;
             m_annotations.clear();
             m_annotationWhole.clear();
             for (const graphAnnotation &a : driver->Annotations()) {
@@ -434,7 +437,8 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                 item->setSelectable(true);
                 item->setSelected(false);
                 item->position->setType(QCPItemPosition::ptPlotCoords);
-                item->position->setCoords(a.x, a.y);
+                item->position->setCoords(
+                    ConfiguredZone::KeyOnGraph(a.x, m_annotationAnchor, m_annotationZone), a.y);
                 plot->setSelectionRectMode(QCP::srmNone);
                 plot->setInteraction(QCP::iSelectItems, true);
                 m_annotationCursor = int(shown.size());

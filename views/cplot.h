@@ -17,6 +17,7 @@
 #include "shared/settingstruct.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -94,7 +95,8 @@ public:
     // Gives the annotation being typed into its text from before the typing.
     void RestoreAnnotationText(QCustomPlot *plot);
     // The annotations as a document keeps them: the one being typed into with
-    // its text from before the typing, and never a caret mark.
+    // its text from before the typing, never a caret mark, and the keys in
+    // the count of the zone the document's clock is set in.
     QList<graphAnnotation> ConfirmedAnnotations() const;
     // The document whose stored annotations this drawing placed, the one logger
     // it shows; null when it shows several or none.
@@ -182,6 +184,11 @@ public:
     bool m_commonTimeBase = false;
     // Set by the drawing that placed one logger's stored annotations.
     QPointer<CLoggerDriver> m_annotationRecord;
+    // That drawing's first reading and the zone its document's keys are
+    // counted in (ConfiguredZone::KeyOnGraph): the annotations go back to the
+    // document in the count they came in.
+    QDateTime m_annotationAnchor;
+    QString m_annotationZone;
 
 protected slots:
     void PlotxAxisChanged(QCPRange range);

@@ -3,6 +3,7 @@
 #include "views/cplot.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/configuredzone.h"
 #include "shared/apphelpers.h"
 
 #include <QDebug>
@@ -92,17 +93,18 @@ QList<graphAnnotation> CPlot::ConfirmedAnnotations() const
 {
     QList<graphAnnotation> kept;
     for (const QCPItemText *item : m_annotations) {
+        const double key = ConfiguredZone::KeyInZone(item->position->key(), m_annotationAnchor, m_annotationZone);
         QString text = item == m_annotationSavedItem && !m_annotationSavedText.isEmpty() ? m_annotationSavedText
                                                                                           : item->text();
         // One shown by its start keeps its whole text until it is edited.
         if (const auto whole = m_annotationWhole.constFind(item);
             whole != m_annotationWhole.cend()
             && text == AppHelpers::BoundedText(*whole, ShownTextLines, ShownTextCharacters)) {
-            kept.append(graphAnnotation{*whole, item->position->key(), item->position->value()});
+            kept.append(graphAnnotation{*whole, key, item->position->value()});
             continue;
         }
         text.remove(kCaret);
-        kept.append(graphAnnotation{text, item->position->key(), item->position->value()});
+        kept.append(graphAnnotation{text, key, item->position->value()});
     }
     return kept;
 }

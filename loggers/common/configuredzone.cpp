@@ -1,12 +1,31 @@
 // Configured time zone of the loggers' clocks.
 #include "loggers/common/configuredzone.h"
 
+#include "loggers/common/recordingclock.h"
 #include "platform/clock.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
 
 #include <cstdlib>
+
+namespace {
+
+// Seconds from anchor to the instant at which zoneName's clocks show the wall
+// time the computer's zone shows at anchor: none where both show the same time
+// there, else the instant LoggerClock::Instant reads that wall time at, which
+// depends on the wall time alone and so is the same from every computer.
+qint64 WallShift(const QDateTime &anchor, const QString &zoneName)
+{
+    const QTimeZone zone(zoneName.toLatin1());
+    const QTimeZone computer = Clock::Zone();
+    if (!anchor.isValid() || !zone.isValid() || zone.offsetFromUtc(anchor) == computer.offsetFromUtc(anchor))
+        return 0;
+    const QDateTime wall = anchor.toTimeZone(computer);
+    return anchor.secsTo(LoggerClock::Instant(wall.date(), wall.time(), zone));
+}
+
+}  // namespace
 
 QDateTime ConfiguredZone::Now(const QString &zoneName)
 {
@@ -76,4 +95,16 @@ int ConfiguredZone::CodeNow(const QString &zoneName)
     // The clock is set in the named zone, or in local time when it names none.
     const QTimeZone zone(zoneName.toLatin1());
     return ZoneCode(zone.isValid() ? zone : Clock::Zone(), Clock::NowUtc());
+}
+
+double ConfiguredZone::KeyInZone(double graphKey, const QDateTime &anchor, const QString &zoneName)
+{
+    const qint64 shift = WallShift(anchor, zoneName);
+    return shift == 0 ? graphKey : graphKey + double(shift);
+}
+
+double ConfiguredZone::KeyOnGraph(double keptKey, const QDateTime &anchor, const QString &zoneName)
+{
+    const qint64 shift = WallShift(anchor, zoneName);
+    return shift == 0 ? keptKey : keptKey - double(shift);
 }

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <ctime>
 
 using namespace WindowFixture;
 
@@ -126,6 +127,37 @@ QString WriteMuFile(const QString &name, const QByteArray &serial, int annotatio
     return writer.SaveLoggerFile(path) ? path : QString();
 }
 
+// The computer's zone as the C library and Qt read it.
+void UseComputerZone(const QByteArray &tz)
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+// A q4LcdMu data file under the test home: five temperatures, the third a
+// spike of 35.00, from a start clock (the logger's wall clock) of start and
+// the given interval, with the given annotations.
+QString WriteSpikeFile(const QString &name, const QDateTime &start, quint32 interval,
+                       const QList<graphAnnotation> &annotations = {})
+{
+    const QList<quint16> words{2000, 2050, 3500, 2100, 2150};
+    Bytes image = Q4LcdMuImage::Header(words);
+    image.U32LE(12, interval)
+        .Raw(48, Q4LcdMuImage::ClockBytes(start))
+        .Raw(56, Q4LcdMuImage::ClockBytes(start.addSecs(qint64(interval) * (words.size() - 1))));
+    Cq4LcdMu writer(nullptr);
+    Q4LcdMuImage::Load(&writer, image);
+    writer.SetAnnotations(annotations);
+    const QString path = TestKit::Home() + QLatin1Char('/') + name;
+    return writer.SaveLoggerFile(path) ? path : QString();
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList Texts(const QList<graphAnnotation> &annotations)
 {
     QStringList texts;
@@ -142,6 +174,7 @@ class TestGraphInteraction : public QObject
 
 private:
     std::unique_ptr<MainWindow> m_window;
+    QByteArray m_tz = qgetenv("TZ");
     QCustomPlot *Graph() { return m_window->ui->m_widgetGraph; }
     CMainApp *App() { return m_window->m_mainApp; }
     QPoint PixelOf(const QDateTime &time, double value) { return GraphPixelOf(m_window.get(), time, value); }
@@ -152,6 +185,31 @@ private:
         Send(Graph(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, mods);
     }
     QCPItemText *Annotation() { return m_window->m_plot->m_annotations.value(0); }
+    // The key of the highest reading the graph draws.
+    double SpikeKey()
+    {
+        const QCPGraph *curve = m_window->m_plot->m_graph1;
+        if (!curve || curve->data()->isEmpty())
+            return 0;
+        auto top = curve->data()->constBegin();
+        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+            if (it->value > top->value)
+                top = it;
+        return top->key;
+    }
+    // A window on the computer's zone tz, with preferences naming zone, that
+    // opened the data file at path and draws it alone.
+    void OpenIn(const QByteArray &tz, const QString &zone, const QString &path)
+    {
+        m_window.reset();
+        UseComputerZone(tz);
+        Start();
+        App()->m_settings.timeZone = zone;
+        m_window->LoadFile({path});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        m_window->Timer();
+        Show({0});
+    }
     void Start()
     {
         m_window = MakeWindow();
@@ -230,7 +288,11 @@ private slots:
         TestKit::Prompts().Clear();
         Start();
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        UseComputerZone(m_tz);
+    }
 
     // Shift+click, typing, Return; then a drag; then an unconfirmed edit ended by
     // a click elsewhere, restored one tick later.
@@ -290,6 +352,9 @@ private slots:
     // them into the driver, and the next drawing places them again.
     void q4LcdMuKeepsItsAnnotations()
     {
+        // The logger's clock set in the computer's zone: the document keeps the
+        // keys the graph shows.
+        App()->m_settings.timeZone = QString::fromLatin1(qgetenv("TZ"));
         Append(m_window.get(), DecodedMu(App(), false));
         Show({0});
         const loggerStruct &logger = App()->m_loggers[0];
@@ -315,6 +380,124 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Return);
         m_window->Timer();
         QVERIFY(App()->m_loggers[1].m_driver->Annotations().isEmpty());
+    }
+
+    // An annotation Shift+clicked on a spike on a computer in one zone, saved,
+    // and the file opened on a computer in another zone with the same
+    // preferences (the zone the logger's clock is set in): it stands where it
+    // stood against the spike reading, also over a recording that crosses a
+    // change of clocks in one of the zones only.
+    void annotationStaysOnItsReadingInEveryZone_data()
+    {
+        QTest::addColumn<QByteArray>("annotatedIn");
+        QTest::addColumn<QByteArray>("openedIn");
+        QTest::addColumn<QString>("preferences");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("interval");
+        const QDateTime afternoon(QDate(2025, 3, 9), QTime(13, 0), Qt::UTC);
+        const QDateTime night(QDate(2025, 3, 9), QTime(0, 0), Qt::UTC);
+        QTest::newRow("New York to Rome, preferences Rome")
+            << QByteArray("America/New_York") << QByteArray("Europe/Rome") << QStringLiteral("Europe/Rome") << afternoon << 60;
+        QTest::newRow("New York to Tokyo, preferences Rome")
+            << QByteArray("America/New_York") << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << afternoon << 60;
+        QTest::newRow("Rome to Lord_Howe, preferences New York")
+            << QByteArray("Europe/Rome") << QByteArray("Australia/Lord_Howe") << QStringLiteral("America/New_York")
+            << afternoon << 60;
+        QTest::newRow("Lord_Howe to New York, preferences Lord_Howe")
+            << QByteArray("Australia/Lord_Howe") << QByteArray("America/New_York") << QStringLiteral("Australia/Lord_Howe")
+            << afternoon << 60;
+        QTest::newRow("Tokyo to Rome, preferences Tokyo")
+            << QByteArray("Asia/Tokyo") << QByteArray("Europe/Rome") << QStringLiteral("Asia/Tokyo") << afternoon << 60;
+        QTest::newRow("New York to Tokyo across New York's spring change, preferences Rome")
+            << QByteArray("America/New_York") << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << night << 3600;
+        // A start clock in the hour Rome repeats and in the hour it skips.
+        QTest::newRow("New York to Tokyo, started in Rome's repeated hour, preferences Rome")
+            << QByteArray("America/New_York") << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome")
+            << QDateTime(QDate(2025, 10, 26), QTime(2, 30), Qt::UTC) << 60;
+        QTest::newRow("Tokyo to New York, started in Rome's skipped hour, preferences Rome")
+            << QByteArray("Asia/Tokyo") << QByteArray("America/New_York") << QStringLiteral("Europe/Rome")
+            << QDateTime(QDate(2025, 3, 30), QTime(2, 30), Qt::UTC) << 60;
+        QTest::newRow("Rome to Rome, preferences Rome")
+            << QByteArray("Europe/Rome") << QByteArray("Europe/Rome") << QStringLiteral("Europe/Rome") << afternoon << 60;
+    }
+    void annotationStaysOnItsReadingInEveryZone()
+    {
+        QFETCH(QByteArray, annotatedIn);
+        QFETCH(QByteArray, openedIn);
+        QFETCH(QString, preferences);
+        QFETCH(QDateTime, start);
+        QFETCH(int, interval);
+        const QString file = WriteSpikeFile(QStringLiteral("spike.vxl"), start, quint32(interval));
+        QVERIFY(!file.isEmpty());
+
+        OpenIn(annotatedIn, preferences, file);
+        const double spike = SpikeKey();
+        QVERIFY(spike > 0);
+        Click(QPoint(qRound(Graph()->xAxis->coordToPixel(spike)), qRound(Graph()->yAxis->coordToPixel(37.0))),
+              Qt::ShiftModifier);
+        QVERIFY(Annotation());
+        QTest::keyClicks(m_window.get(), QStringLiteral("PEAK"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        m_window->Timer();
+        const double placed = Annotation()->position->key() - spike;
+        QVERIFY2(qAbs(placed) < interval / 4.0, qPrintable(QString::number(placed)));
+        const QString home = EmptyHome();
+        QList<graphAnnotation> saved;
+        QVERIFY(SaveAndReadBack(home, &saved));
+        QCOMPARE(Texts(saved), QStringList{QStringLiteral("PEAK")});
+        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+
+        OpenIn(openedIn, preferences, savedFile);
+        QCOMPARE(m_window->m_plot->m_annotations.size(), 1);
+        QCOMPARE(Annotation()->text(), QStringLiteral("PEAK"));
+        const double moved = Annotation()->position->key() - SpikeKey() - placed;
+        QVERIFY2(qAbs(moved) < 0.001, qPrintable(QStringLiteral("%1 s from where it was placed").arg(moved)));
+    }
+
+    // A file's annotations opened and given back to the document (a click on
+    // the graph ends any editing and copies them) are saved as they were read,
+    // byte for byte, whichever zones the computer and the preferences name; a
+    // file whose keys were written with both zones equal shows each one at
+    // the key it keeps.
+    void annotatedFileSavedAsItWasRead_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::newRow("Berlin, preferences Berlin") << QByteArray("Europe/Berlin") << QStringLiteral("Europe/Berlin");
+        QTest::newRow("New York, preferences Rome") << QByteArray("America/New_York") << QStringLiteral("Europe/Rome");
+        QTest::newRow("Lord_Howe, preferences Tokyo") << QByteArray("Australia/Lord_Howe") << QStringLiteral("Asia/Tokyo");
+    }
+    void annotatedFileSavedAsItWasRead()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        const QDateTime start(QDate(2025, 3, 9), QTime(13, 0), Qt::UTC);
+        const double first = double(start.toSecsSinceEpoch());
+        const QString file = WriteSpikeFile(QStringLiteral("annotated.vxl"), start, 60,
+                                            {{QStringLiteral("a"), first + 120.0, 37.0},
+                                             {QStringLiteral("b"), first + 93.371, 25.5}});
+        QVERIFY(!file.isEmpty());
+        OpenIn(computer, preferences, file);
+        QCOMPARE(m_window->m_plot->m_annotations.size(), 2);
+        if (computer == preferences.toLatin1()) {
+            QCOMPARE(m_window->m_plot->m_annotations.at(0)->position->key(), first + 120.0);
+            QCOMPARE(m_window->m_plot->m_annotations.at(1)->position->key(), first + 93.371);
+        }
+        // Saved once as read, then again after the click gave the graph's
+        // annotations back to the document.
+        QByteArray saves[2];
+        for (QByteArray &bytes : saves) {
+            const QString home = EmptyHome();
+            QList<graphAnnotation> saved;
+            QVERIFY(SaveAndReadBack(home, &saved));
+            QCOMPARE(Texts(saved), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+            bytes = Contents(home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first());
+            Click(PixelOf(QDateTime::fromSecsSinceEpoch(qint64(SpikeKey()) + 30), 15.0));
+            Tick(2);
+        }
+        QVERIFY(m_window->m_annotationCopyRequest == false);
+        QCOMPARE(saves[1].size(), saves[0].size());
+        QCOMPARE(saves[1], saves[0]);
     }
 
     // A q4LcdMu data file keeps 31 annotations: the 32nd is not placed, a message
