@@ -18,6 +18,8 @@
 #include "views/cplot.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTabBar>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
@@ -72,6 +74,20 @@ void AddLocaleRows()
                                                                  << QString::fromLatin1(mark);
 }
 
+// Numbers put into an editor by the other ways than keys: the clipboard and an
+// input method's committed text. (The toolkit's number editors take no drops.)
+void AddLocaleWayRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("way");
+    for (const char *locale : {"English", "Polish", "German", "Japanese"})
+        for (const char *mark : {".", ","})
+            for (const char *way : {"pasted", "committed by an input method"})
+                QTest::addRow("%s, %s with \"%s\"", locale, way, mark)
+                    << QString::fromLatin1(locale) << QString::fromLatin1(mark) << QString::fromLatin1(way);
+}
+
 // Every keyboard key of text typed into the widget with the focus, each
 // through the application as a user's key.
 void TypeInto(QWidget *widget, const QString &text)
@@ -80,6 +96,24 @@ void TypeInto(QWidget *widget, const QString &text)
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(widget, text);
     QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// Text put into a number editor the way named: Ctrl+V from the clipboard, or
+// an input method's committed text.
+void PutInto(QAbstractSpinBox *box, const QString &text, const QString &way)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (way == QLatin1String("pasted")) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(box, Qt::Key_Delete);
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(box, &composed);
+    }
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The alarm limits and the start temperature typed, in tenths, and where the
@@ -223,6 +257,25 @@ private slots:
     {
         const QString locale = UseRowLocale();
         QFETCH(QString, mark);
+        LimitsShownSavedConfigured(locale, mark, [](QAbstractSpinBox *box, const QString &text) { TypeInto(box, text); });
+    }
+
+    // The same numbers pasted or committed by an input method: the
+    // editor takes either mark there too, never reading "3.5" as 35.
+    void otherWaysInShownSavedConfigured_data() { AddLocaleWayRows(); }
+    void otherWaysInShownSavedConfigured()
+    {
+        const QString locale = UseRowLocale();
+        QFETCH(QString, mark);
+        QFETCH(QString, way);
+        LimitsShownSavedConfigured(locale, mark,
+                                   [&](QAbstractSpinBox *box, const QString &text) { PutInto(box, text, way); });
+    }
+
+private:
+    void LimitsShownSavedConfigured(const QString &locale, const QString &mark,
+                                    const std::function<void(QAbstractSpinBox *, const QString &)> &enter)
+    {
         PlugAndShow();
         if (QTest::currentTestFailed())
             return;
@@ -230,7 +283,9 @@ private slots:
             auto *box = m_window->findChild<QDoubleSpinBox *>(QLatin1String(typed.editor));
             QVERIFY2(box && box->isEnabled(), typed.editor);
             Reveal(box);
-            TypeInto(box, Tenths(typed.tenths, mark));
+            enter(box, Tenths(typed.tenths, mark));
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY2(box->text() == QLocale().toString(typed.tenths / 10.0, 'f', 1),
                      qPrintable(QStringLiteral("%1 shows %2").arg(QLatin1String(typed.editor), box->text())));
             QCOMPARE(qRound(box->value() * 10), typed.tenths);
@@ -255,6 +310,8 @@ private slots:
         }
         qInfo().noquote() << QStringLiteral("TABLE | %1 | %2").arg(locale, table.join(QLatin1String("; ")));
     }
+
+private slots:
 
     // Every number editor of the configuration tab: a decimal one takes either
     // mark; one of whole numbers refuses the mark and the decimals after it,
@@ -327,6 +384,11 @@ private slots:
                     ++boxes;
                     if (box->value() != 7 || QToolTip::text() != DecimalKeys::WholeNumbersText())
                         wrong << box->objectName() + QStringLiteral(" shows ") + box->text();
+                    // Pasted, the decimals are refused too, never read as 85.
+                    QToolTip::showText(box->mapToGlobal(QPoint()), QStringLiteral("-"), box);
+                    PutInto(box, QStringLiteral("8") + mark + QStringLiteral("5"), QStringLiteral("pasted"));
+                    if (box->value() != 7 || QToolTip::text() != DecimalKeys::WholeNumbersText())
+                        wrong << box->objectName() + QStringLiteral(" pasted shows ") + box->text();
                 }
             }
         });
