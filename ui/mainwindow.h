@@ -884,6 +884,7 @@ private:
     double *CalChannelRefs();
     double *CalChannelLoggs();
     // A number field of the report page: its text read into target, then saved.
+    static double CalReportNumber(const QLineEdit *field);
     void StoreCalReportNumber(QLineEdit *field, double *target);
     void StoreCalReportCount(QLineEdit *field, int *target);
     // A path field of the report page: its text into target, saved, window refreshed.
