@@ -493,6 +493,10 @@ private:
     void RedrawGraph(bool refreshSideTable);
     bool DrawGraphCursor(QPoint point);
     void InstallGraphKeys();
+    // Ctrl+Tab and Ctrl+Shift+Tab anywhere on the pages: the next or the
+    // previous page whose tab is shown and open.
+    void InstallPageKeys();
+    void StepPage(int step);
     bool GraphKeyPressed(QKeyEvent *event);
     // Record ids of the selection, in selection order.
     QList<quint64> SelectedRecordIds() const;

@@ -9,6 +9,7 @@
 #include "windowfixture.h"
 
 #include "familyconfigure.h"
+#include "multiloggerfixture.h"
 #include "../loggers/q4lcdimage.h"
 #include "../loggers/q4lcdmuimage.h"
 
@@ -573,40 +574,65 @@ private slots:
     }
 
     // The pages stepped through with the keyboard in the tree's neighbourhood
-    // (Tab x3, then Ctrl+Tab or Ctrl+Shift+Tab): the one selected
-    // logger stays selected on every page, the Data page too.
+    // (Tab x3, then Ctrl+Tab or Ctrl+Shift+Tab), with one logger selected and
+    // with three: each press shows the next page whose tab is shown and open,
+    // whatever has the focus on the page (the Data page's table too), and the
+    // selected loggers stay selected on every page.
     void pageKeysKeepTheSelection_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::addColumn<int>("loggers");
+        for (int loggers : {1, 3}) {
+            QTest::addRow("Ctrl+Tab, %d selected", loggers) << int(Qt::Key_Tab) << int(Qt::ControlModifier) << loggers;
+            QTest::addRow("Ctrl+Shift+Tab, %d selected", loggers)
+                << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << loggers;
+        }
     }
     void pageKeysKeepTheSelection()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        PlugAndShow();
-        if (QTest::currentTestFailed())
-            return;
+        QFETCH(int, loggers);
+        if (loggers == 1) {
+            PlugAndShow();
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            Init();
+            QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QString()), loggers);
+            m_window->resize(1366, 768);
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        }
         QTreeWidget *tree = Ui()->m_treeWidgetLogger;
-        QCOMPARE(tree->selectedItems().size(), 1);
-        QCOMPARE(App()->m_selectedLoggers, QList<int>{0});
+        const QList<int> selected = App()->m_selectedLoggers;
+        QCOMPARE(tree->selectedItems().size(), loggers);
+        QCOMPARE(selected.size(), loggers);
         tree->setFocus(Qt::TabFocusReason);
         for (int k = 0; k < 3; ++k)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTabWidget *pages = Ui()->m_tabWidget;
+        const int step = key == Qt::Key_Backtab ? -1 : 1;
         QSet<QWidget *> seen;
-        for (int k = 0; k < pages->count() + 1; ++k) {
+        for (int k = 0; k < 2 * pages->count(); ++k) {
             QWidget *focus = QApplication::focusWidget();
             if (!focus || !pages->isAncestorOf(focus))
                 pages->currentWidget()->setFocus(Qt::TabFocusReason);
+            int next = pages->currentIndex();
+            do
+                next = (next + step + pages->count()) % pages->count();
+            while (!pages->isTabVisible(next) || !pages->isTabEnabled(next));
+            const QString from = QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
             seen << pages->currentWidget();
-            QVERIFY2(tree->selectedItems().size() == 1,
+            QVERIFY2(pages->currentIndex() == next,
+                     qPrintable(QStringLiteral("from %1 to %2, not %3")
+                                    .arg(from, pages->currentWidget()->objectName(), pages->widget(next)->objectName())));
+            QVERIFY2(tree->selectedItems().size() == loggers,
                      qPrintable(QStringLiteral("on %1").arg(pages->currentWidget()->objectName())));
-            QCOMPARE(App()->m_selectedLoggers, QList<int>{0});
+            QCOMPARE(App()->m_selectedLoggers, selected);
         }
         QVERIFY(seen.contains(Ui()->m_table));
         QVERIFY(Ui()->m_actionSave->isEnabled());
