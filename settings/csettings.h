@@ -222,7 +222,6 @@ private:
     void ApplyRangeLimits();
     void ShowCurrentTime();
     void Message(const QString &text);
-    static double ReadDecimal(const QString &text, bool *ok);
     static QString EnergyText(double energy);
     // A folder the program writes into must not lead into the users folder
     // or onto a logger's volume: false, after saying so, when it does. The

@@ -6,6 +6,7 @@
 
 #include "app/cmainapp.h"
 #include "platform/prompter.h"
+#include "shared/apphelpers.h"
 #include "shared/cmkt.h"
 #include "shared/loggerstruct.h"
 #include "shared/mainwindowlink.h"
@@ -166,7 +167,7 @@ void CSettings::on_m_lineEditSettingsMktActivationEnergy_editingFinished()
     QLineEdit *edit = ui->m_lineEditSettingsMktActivationEnergy;
     const QString typed = edit->text().trimmed();
     bool ok = false;
-    const double value = ReadDecimal(typed, &ok);
+    const double value = AppHelpers::ReadDecimal(typed, &ok);
     if (ok && CMkt::EnergyUsable(value)) {
         m_settings->mktActivationEvergy = value;
     } else if (typed != EnergyText(m_settings->mktActivationEvergy)) {
@@ -176,23 +177,6 @@ void CSettings::on_m_lineEditSettingsMktActivationEnergy_editingFinished()
         return;
     }
     edit->setText(EnergyText(m_settings->mktActivationEvergy));
-}
-
-// A number as the user types it: the point and the decimal mark of the user's
-// language alike, at most one of them, no group separators.
-double CSettings::ReadDecimal(const QString &text, bool *ok)
-{
-    QString plain = text.trimmed();
-    plain.replace(QLocale().decimalPoint(), QLatin1String("."));
-    plain.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    *ok = plain.count(QLatin1Char('.')) <= 1;
-    if (!*ok)
-        return 0.0;
-    const double value = c.toDouble(plain, ok);
-    *ok = *ok && std::isfinite(value);
-    return *ok ? value : 0.0;
 }
 
 // The activation energy as the editor shows it: in the user's language, six

@@ -6,7 +6,9 @@
 #include "shared/settingstruct.h"
 
 #include <QDir>
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <QPainter>
 #include <QStringDecoder>
 
@@ -206,6 +208,21 @@ QString Convert2AsciiCode(const QString &text)
         hex += QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
     }
     return hex;
+}
+
+double ReadDecimal(const QString &text, bool *ok)
+{
+    QString plain = text.trimmed();
+    plain.replace(QLocale().decimalPoint(), QLatin1String("."));
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    *ok = plain.count(QLatin1Char('.')) <= 1;
+    if (!*ok)
+        return 0.0;
+    const double value = c.toDouble(plain, ok);
+    *ok = *ok && std::isfinite(value);
+    return *ok ? value : 0.0;
 }
 
 bool IsLatin1(const QString &text)

@@ -61,6 +61,11 @@ QString ElapsedText(const QDateTime &elapsed);
 QString Convert2AsciiCode(const QString &text);
 QString ConvertCode2Ascii(const QString &hex);
 
+// A number as the user types it: the point, the comma and the decimal mark of
+// the user's language alike as the decimal mark, at most one of them, no group
+// separators; *ok false (and 0) for anything else, an infinite number too.
+double ReadDecimal(const QString &text, bool *ok);
+
 // True when every character of text has a Latin-1 code (at most 0xFF), so that
 // its Latin-1 bytes lose nothing.
 bool IsLatin1(const QString &text);

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QToolTip>
+#include <QValidator>
 
 namespace {
 
@@ -31,6 +34,70 @@ bool IsNumberEditor(const QAbstractSpinBox *box)
     return qobject_cast<const QDoubleSpinBox *>(box) || qobject_cast<const QSpinBox *>(box);
 }
 
+// Said at the editor when it refuses what was put into it.
+void Refuse(QAbstractSpinBox *box)
+{
+    QApplication::beep();
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), DecimalKeys::WholeNumbersText(), box);
+}
+
+// Stands before the editor's own check of its text, whichever way the text
+// came in (keys, the clipboard, an input method). A decimal editor reads a
+// lone point or comma as its decimal mark; an editor of whole numbers refuses
+// any mark, and says so, rather than reading it as a group separator.
+class MarkCheck : public QValidator
+{
+public:
+    MarkCheck(QAbstractSpinBox *box, QLineEdit *field, const QValidator *own)
+        : QValidator(field), m_box(box), m_own(own)
+    {
+        connect(field, &QLineEdit::inputRejected, this, [this] {
+            if (m_refusedMark && m_box)
+                Refuse(m_box);
+            m_refusedMark = false;
+        });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        m_refusedMark = false;
+        if (!m_box || !m_own)
+            return Invalid;
+        if (input != m_box->specialValueText()) {
+            const QString mark = m_box->locale().decimalPoint();
+            const QString other = mark == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+            if (TakesFraction(m_box)) {
+                if (!input.contains(mark) && input.count(other) == 1)
+                    input.replace(other, mark);
+            } else if (input.contains(mark) || input.contains(other)) {
+                m_refusedMark = true;
+                return Invalid;
+            }
+        }
+        return m_own->validate(input, pos);
+    }
+
+    void fixup(QString &input) const override
+    {
+        if (m_own)
+            m_own->fixup(input);
+    }
+
+private:
+    QPointer<QAbstractSpinBox> m_box;
+    QPointer<const QValidator> m_own;
+    mutable bool m_refusedMark = false;
+};
+
+// The mark check put before the editor's own, once.
+void Guard(QAbstractSpinBox *box)
+{
+    auto *field = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!field || !field->validator() || dynamic_cast<const MarkCheck *>(field->validator()))
+        return;
+    field->setValidator(new MarkCheck(box, field, field->validator()));
+}
+
 }  // namespace
 
 void DecimalKeys::Install()
@@ -53,10 +120,22 @@ bool DecimalKeys::eventFilter(QObject *watched, QEvent *event)
         m_fractionOf = nullptr;
         return false;
     }
-    if (event->type() != QEvent::KeyPress)
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+        break;
+    default:
         return false;
+    }
     auto *box = qobject_cast<QAbstractSpinBox *>(watched);
-    if (!box || !IsNumberEditor(box) || box->isReadOnly())
+    if (!box || !IsNumberEditor(box))
+        return false;
+    Guard(box);
+    if (event->type() != QEvent::KeyPress || box->isReadOnly())
         return false;
     return KeyPressed(box, static_cast<QKeyEvent *>(event));
 }
@@ -84,7 +163,6 @@ bool DecimalKeys::KeyPressed(QAbstractSpinBox *box, QKeyEvent *key)
         m_fractionOf = nullptr;
         return false;
     }
-    QApplication::beep();
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), WholeNumbersText(), box);
+    Refuse(box);
     return true;
 }

@@ -1,8 +1,9 @@
 // The decimal mark typed into the program's number editors. A spin box shows
-// and reads its numbers in the user's locale; a point or a comma typed there
-// is the decimal mark whichever of the two the locale writes, so that "3.5"
-// and "3,5" both give 3.5 and never 35. An editor of whole numbers refuses the
-// mark and the digits typed after it, and says so at the editor.
+// and reads its numbers in the user's locale; a point or a comma typed,
+// pasted or committed by an input method there is the decimal mark whichever
+// of the two the locale writes, so that "3.5" and "3,5" both give 3.5 and
+// never 35. An editor of whole numbers refuses the mark (typed, the digits
+// typed after it too), and says so at the editor.
 #pragma once
 
 #include <QObject>

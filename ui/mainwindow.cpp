@@ -102,6 +102,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->m_widgetGraph->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->m_widgetGraph, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(on_contextMenuRequest(QPoint)));
     InstallGraphKeys();
+    InstallPageKeys();
 
     settingStruct &settings = m_mainApp->m_settings;
     if (settings.modeTemplateEnable == 0)

@@ -498,6 +498,10 @@ private:
     void RedrawGraph(bool refreshSideTable);
     bool DrawGraphCursor(QPoint point);
     void InstallGraphKeys();
+    // Ctrl+Tab and Ctrl+Shift+Tab anywhere on the pages: the next or the
+    // previous page whose tab is shown and open.
+    void InstallPageKeys();
+    void StepPage(int step);
     bool GraphKeyPressed(QKeyEvent *event);
     // Record ids of the selection, in selection order.
     QList<quint64> SelectedRecordIds() const;
@@ -899,6 +903,7 @@ private:
     double *CalChannelRefs();
     double *CalChannelLoggs();
     // A number field of the report page: its text read into target, then saved.
+    static double CalReportNumber(const QLineEdit *field);
     void StoreCalReportNumber(QLineEdit *field, double *target);
     void StoreCalReportCount(QLineEdit *field, int *target);
     // A path field of the report page: its text into target, saved, window refreshed.

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/prompter.h"
 #include "platform/savedfile.h"
+#include "shared/apphelpers.h"
 #include "views/cplot.h"
 
 #include <QAction>
@@ -314,12 +315,20 @@ void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
 
 // --- report page: criteria ---
 
+// A criterion typed with the point or the decimal comma; anything that is no
+// number counts as 0.
+double MainWindow::CalReportNumber(const QLineEdit *field)
+{
+    bool ok = false;
+    return AppHelpers::ReadDecimal(field->text(), &ok);
+}
+
 // The field keeps the text as typed; the next refresh shows the stored value.
 void MainWindow::StoreCalReportNumber(QLineEdit *field, double *target)
 {
     if (m_updatingControls)
         return;
-    *target = field->text().toDouble();
+    *target = CalReportNumber(field);
     SaveSettings();
 }
 
@@ -399,9 +408,9 @@ void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
     if (!CurrentLogger())
         return;
     settingStruct &s = m_mainApp->m_settings;
-    s.calRepStability = ui->m_lineEditCalReportStability->text().toDouble();
+    s.calRepStability = CalReportNumber(ui->m_lineEditCalReportStability);
     s.calRepNbPoints = ui->m_lineEditCalReportNbPoints->text().toInt(nullptr, 10);
-    s.calRepAccuracy = ui->m_lineEditCalReportAccuracy->text().toDouble();
+    s.calRepAccuracy = CalReportNumber(ui->m_lineEditCalReportAccuracy);
     s.calRepPolyDegree = ui->m_spinBoxCalReportPolyDegree->value();
     SaveSettings();
     RefreshCurrentPlot();

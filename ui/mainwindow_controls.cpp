@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QProgressBar>
+#include <QShortcut>
 
 namespace {
 
@@ -492,6 +493,33 @@ void MainWindow::UpdateWindowTitle()
     if (m_mainApp && m_mainApp->m_settings.modeTRWEnable != 0)
         title += tr(" for Tarrow");
     setWindowTitle(title);
+}
+
+void MainWindow::InstallPageKeys()
+{
+    // Shortcuts of the page widget come before the page's own editors, so that
+    // a table that moves between its cells with Tab does not keep the keys.
+    for (const auto &[keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}}) {
+        auto *shortcut = new QShortcut(keys, ui->m_tabWidget);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
+    }
+}
+
+void MainWindow::StepPage(int step)
+{
+    QTabWidget *pages = ui->m_tabWidget;
+    const int count = pages->count();
+    int index = pages->currentIndex();
+    for (int k = 0; k < count; ++k) {
+        index = (index + step + count) % count;
+        if (pages->isTabVisible(index) && pages->isTabEnabled(index)) {
+            pages->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 void MainWindow::on_m_tabWidget_currentChanged(int index)

@@ -266,6 +266,18 @@ private slots:
         QTest::newRow("points with a decimal point") << "m_lineEditCalReportNbPoints" << "12.5" << 0.0;
         QTest::newRow("points beyond 32 bits") << "m_lineEditCalReportNbPoints" << "4294967296" << 0.0;
         QTest::newRow("humidity points") << "m_lineEditCalReportNbPointsHum" << "4" << 4.0;
+        // The decimal comma of the user's language is a decimal mark as the point is.
+        QTest::newRow("stability, decimal comma") << "m_lineEditCalReportStability" << "0,125" << 0.125;
+        QTest::newRow("accuracy, decimal comma") << "m_lineEditCalReportAccuracy" << "0,3" << 0.3;
+        QTest::newRow("humidity stability, decimal comma") << "m_lineEditCalReportStabilityHum" << "1,5" << 1.5;
+        QTest::newRow("humidity accuracy, decimal comma") << "m_lineEditCalReportAccuracyHum" << "2,25" << 2.25;
+        QTest::newRow("Tmin, decimal comma") << "m_lineEditCalReportHumTMin" << "-10,5" << -10.5;
+        QTest::newRow("Tmax, decimal comma") << "m_lineEditCalReportHumTMax" << "40,5" << 40.5;
+        QTest::newRow("valid low, decimal comma") << "m_lineEditCalValidRangeLow" << "-0,5" << -0.5;
+        QTest::newRow("valid high, decimal comma") << "m_lineEditCalValidRangeHigh" << "120,5" << 120.5;
+        // Two marks are no number: never read as a thousand and more.
+        QTest::newRow("stability, grouped") << "m_lineEditCalReportStability" << "1.234,5" << 0.0;
+        QTest::newRow("stability, grouped with commas") << "m_lineEditCalReportStability" << "1,234.5" << 0.0;
     }
     void numberFields()
     {
@@ -401,7 +413,7 @@ private slots:
         QCOMPARE(StoredSettings().calValidRangeLow, -40.0);
         QCOMPARE(StoredSettings().calValidRangeHigh, 85.0);
 
-        Form()->m_lineEditCalReportStability->setText(QStringLiteral("0.5"));
+        Form()->m_lineEditCalReportStability->setText(QStringLiteral("0,5"));
         Form()->m_lineEditCalReportNbPoints->setText(QStringLiteral("9"));
         Form()->m_lineEditCalReportAccuracy->setText(QStringLiteral("x"));
         {

@@ -9,6 +9,7 @@
 #include "windowfixture.h"
 
 #include "familyconfigure.h"
+#include "multiloggerfixture.h"
 #include "../loggers/q4lcdimage.h"
 #include "../loggers/q4lcdmuimage.h"
 
@@ -18,6 +19,8 @@
 #include "views/cplot.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTabBar>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
@@ -72,6 +75,20 @@ void AddLocaleRows()
                                                                  << QString::fromLatin1(mark);
 }
 
+// Numbers put into an editor by the other ways than keys: the clipboard and an
+// input method's committed text. (The toolkit's number editors take no drops.)
+void AddLocaleWayRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("way");
+    for (const char *locale : {"English", "Polish", "German", "Japanese"})
+        for (const char *mark : {".", ","})
+            for (const char *way : {"pasted", "committed by an input method"})
+                QTest::addRow("%s, %s with \"%s\"", locale, way, mark)
+                    << QString::fromLatin1(locale) << QString::fromLatin1(mark) << QString::fromLatin1(way);
+}
+
 // Every keyboard key of text typed into the widget with the focus, each
 // through the application as a user's key.
 void TypeInto(QWidget *widget, const QString &text)
@@ -80,6 +97,24 @@ void TypeInto(QWidget *widget, const QString &text)
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(widget, text);
     QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// Text put into a number editor the way named: Ctrl+V from the clipboard, or
+// an input method's committed text.
+void PutInto(QAbstractSpinBox *box, const QString &text, const QString &way)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (way == QLatin1String("pasted")) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(box, Qt::Key_Delete);
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(box, &composed);
+    }
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The alarm limits and the start temperature typed, in tenths, and where the
@@ -223,6 +258,25 @@ private slots:
     {
         const QString locale = UseRowLocale();
         QFETCH(QString, mark);
+        LimitsShownSavedConfigured(locale, mark, [](QAbstractSpinBox *box, const QString &text) { TypeInto(box, text); });
+    }
+
+    // The same numbers pasted or committed by an input method: the
+    // editor takes either mark there too, never reading "3.5" as 35.
+    void otherWaysInShownSavedConfigured_data() { AddLocaleWayRows(); }
+    void otherWaysInShownSavedConfigured()
+    {
+        const QString locale = UseRowLocale();
+        QFETCH(QString, mark);
+        QFETCH(QString, way);
+        LimitsShownSavedConfigured(locale, mark,
+                                   [&](QAbstractSpinBox *box, const QString &text) { PutInto(box, text, way); });
+    }
+
+private:
+    void LimitsShownSavedConfigured(const QString &locale, const QString &mark,
+                                    const std::function<void(QAbstractSpinBox *, const QString &)> &enter)
+    {
         PlugAndShow();
         if (QTest::currentTestFailed())
             return;
@@ -230,7 +284,9 @@ private slots:
             auto *box = m_window->findChild<QDoubleSpinBox *>(QLatin1String(typed.editor));
             QVERIFY2(box && box->isEnabled(), typed.editor);
             Reveal(box);
-            TypeInto(box, Tenths(typed.tenths, mark));
+            enter(box, Tenths(typed.tenths, mark));
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY2(box->text() == QLocale().toString(typed.tenths / 10.0, 'f', 1),
                      qPrintable(QStringLiteral("%1 shows %2").arg(QLatin1String(typed.editor), box->text())));
             QCOMPARE(qRound(box->value() * 10), typed.tenths);
@@ -255,6 +311,8 @@ private slots:
         }
         qInfo().noquote() << QStringLiteral("TABLE | %1 | %2").arg(locale, table.join(QLatin1String("; ")));
     }
+
+private slots:
 
     // Every number editor of the configuration tab: a decimal one takes either
     // mark; one of whole numbers refuses the mark and the decimals after it,
@@ -327,6 +385,11 @@ private slots:
                     ++boxes;
                     if (box->value() != 7 || QToolTip::text() != DecimalKeys::WholeNumbersText())
                         wrong << box->objectName() + QStringLiteral(" shows ") + box->text();
+                    // Pasted, the decimals are refused too, never read as 85.
+                    QToolTip::showText(box->mapToGlobal(QPoint()), QStringLiteral("-"), box);
+                    PutInto(box, QStringLiteral("8") + mark + QStringLiteral("5"), QStringLiteral("pasted"));
+                    if (box->value() != 7 || QToolTip::text() != DecimalKeys::WholeNumbersText())
+                        wrong << box->objectName() + QStringLiteral(" pasted shows ") + box->text();
                 }
             }
         });
@@ -511,40 +574,65 @@ private slots:
     }
 
     // The pages stepped through with the keyboard in the tree's neighbourhood
-    // (Tab x3, then Ctrl+Tab or Ctrl+Shift+Tab): the one selected
-    // logger stays selected on every page, the Data page too.
+    // (Tab x3, then Ctrl+Tab or Ctrl+Shift+Tab), with one logger selected and
+    // with three: each press shows the next page whose tab is shown and open,
+    // whatever has the focus on the page (the Data page's table too), and the
+    // selected loggers stay selected on every page.
     void pageKeysKeepTheSelection_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::addColumn<int>("loggers");
+        for (int loggers : {1, 3}) {
+            QTest::addRow("Ctrl+Tab, %d selected", loggers) << int(Qt::Key_Tab) << int(Qt::ControlModifier) << loggers;
+            QTest::addRow("Ctrl+Shift+Tab, %d selected", loggers)
+                << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << loggers;
+        }
     }
     void pageKeysKeepTheSelection()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        PlugAndShow();
-        if (QTest::currentTestFailed())
-            return;
+        QFETCH(int, loggers);
+        if (loggers == 1) {
+            PlugAndShow();
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            Init();
+            QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QString()), loggers);
+            m_window->resize(1366, 768);
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        }
         QTreeWidget *tree = Ui()->m_treeWidgetLogger;
-        QCOMPARE(tree->selectedItems().size(), 1);
-        QCOMPARE(App()->m_selectedLoggers, QList<int>{0});
+        const QList<int> selected = App()->m_selectedLoggers;
+        QCOMPARE(tree->selectedItems().size(), loggers);
+        QCOMPARE(selected.size(), loggers);
         tree->setFocus(Qt::TabFocusReason);
         for (int k = 0; k < 3; ++k)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTabWidget *pages = Ui()->m_tabWidget;
+        const int step = key == Qt::Key_Backtab ? -1 : 1;
         QSet<QWidget *> seen;
-        for (int k = 0; k < pages->count() + 1; ++k) {
+        for (int k = 0; k < 2 * pages->count(); ++k) {
             QWidget *focus = QApplication::focusWidget();
             if (!focus || !pages->isAncestorOf(focus))
                 pages->currentWidget()->setFocus(Qt::TabFocusReason);
+            int next = pages->currentIndex();
+            do
+                next = (next + step + pages->count()) % pages->count();
+            while (!pages->isTabVisible(next) || !pages->isTabEnabled(next));
+            const QString from = QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
             seen << pages->currentWidget();
-            QVERIFY2(tree->selectedItems().size() == 1,
+            QVERIFY2(pages->currentIndex() == next,
+                     qPrintable(QStringLiteral("from %1 to %2, not %3")
+                                    .arg(from, pages->currentWidget()->objectName(), pages->widget(next)->objectName())));
+            QVERIFY2(tree->selectedItems().size() == loggers,
                      qPrintable(QStringLiteral("on %1").arg(pages->currentWidget()->objectName())));
-            QCOMPARE(App()->m_selectedLoggers, QList<int>{0});
+            QCOMPARE(App()->m_selectedLoggers, selected);
         }
         QVERIFY(seen.contains(Ui()->m_table));
         QVERIFY(Ui()->m_actionSave->isEnabled());
