@@ -275,6 +275,12 @@ private slots:
                                                      << QStringList{QStringLiteral("prodPath"), QStringLiteral("CalHomePath")};
         QTest::newRow("profiles without a count")
             << head + ", \"Settings/profileName0\": \"Intruder\"" << QStringList{QStringLiteral("HomePath")};
+        // A count that is no count of profiles takes none of the file's: the
+        // list here stays whole.
+        for (const char *count : {"\"many\"", "-3", "2.5", "null", "[2]"})
+            QTest::addRow("profiles with the count %s", count)
+                << head + ", \"Settings/profilesCount\": " + count + ", \"Settings/profileName0\": \"Intruder\""
+                << QStringList{QStringLiteral("profilesCount")};
     }
 
     void importKeepsWhatTheFileDoesNotCarry()
