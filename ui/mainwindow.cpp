@@ -177,6 +177,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The application object's last save comes after the status bar is gone:
+    // it is told in the debug log, not here.
+    if (m_mainApp && m_mainApp->m_file)
+        disconnect(m_mainApp->m_file, &CFile::settingsNotSaved, this, nullptr);
     // The graph builder has no parent; its items go with the widget.
     delete m_plot;
     m_plot = nullptr;
