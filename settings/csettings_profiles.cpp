@@ -56,7 +56,7 @@ QJsonObject CSettings::Profile2Json(const profileStruct &profile)
 profileStruct CSettings::Json2Profile(const QJsonObject &object)
 {
     profileStruct profile;
-    profile.name = object.value(QStringLiteral("name")).toString();
+    profile.name = object.value(QStringLiteral("name")).toString().left(LongestShownName);
     profile.id = FitProfileId(object.value(QStringLiteral("id")).toString());
     profile.templateFile = object.value(QStringLiteral("templateFile")).toString();
     profile.color = QColor::fromString(object.value(QStringLiteral("color")).toString());
