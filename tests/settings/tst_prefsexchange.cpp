@@ -634,6 +634,15 @@ private slots:
             settingStruct restarted;
             m_window->m_mainApp->m_file->LoadSetting(&restarted);
             QCOMPARE(restarted.profiles.size(), count);
+            // The list is full: no profile is added that a restart would lose.
+            if (count == SettingsStore::MostProfiles) {
+                auto *add = Widget<QPushButton>(&dialog, "m_pushButtonProfilesAdd");
+                QVERIFY(!add->isEnabled());
+                add->click();
+                QMetaObject::invokeMethod(&dialog, "on_m_pushButtonProfilesAdd_clicked", Qt::DirectConnection);
+                QCOMPARE(Settings().profiles.size(), count);
+                QCOMPARE(list->count(), count);
+            }
             return;
         }
         QCOMPARE(Settings().profiles.size(), 2);
