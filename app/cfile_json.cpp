@@ -232,8 +232,8 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json, co
     }
     // More profiles than the store's reader takes would be lost at the next
     // start, and the list of this computer with them.
-    const qint64 profiles =
-        FromJsonAs(Kind::Int64, object.value(GroupPrefix + QStringLiteral("profilesCount"))).toLongLong();
+    const QVariant profilesCount = FromJsonAs(Kind::Int64, object.value(GroupPrefix + QStringLiteral("profilesCount")));
+    const qint64 profiles = profilesCount.toLongLong();
     if (profiles > SettingsStore::MostProfiles) {
         m_lastError = tr("The file holds %1 profiles; the program keeps at most %2.")
                           .arg(profiles)
@@ -247,8 +247,9 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json, co
     auto store = TemporaryStore(QStringLiteral("SettingsImport"));
     settingStruct ground = *settings;
     SaveSettingToGroup(*store, &ground);
-    // A list of profiles is taken whole or not at all.
-    const bool takesProfiles = object.contains(GroupPrefix + QStringLiteral("profilesCount"));
+    // A list of profiles is taken whole or not at all: a count that is no
+    // count leaves the list here as it is.
+    const bool takesProfiles = profilesCount.isValid();
     if (takesProfiles) {
         const QStringList keys = store->allKeys();
         for (const QString &key : keys)

@@ -93,7 +93,7 @@ void ReadTemplateButtons(QSettings &store, settingStruct &s)
     for (int i = 0; i < s.templateButtons.size(); ++i) {
         templateButtonStruct &button = s.templateButtons[i];
         button.enable = store.value(Indexed("templateButtonEnable", i)).toInt();
-        button.text = store.value(Indexed("templateButtonText", i)).toString();
+        button.text = store.value(Indexed("templateButtonText", i)).toString().left(LongestShownName);
         button.picture = store.value(Indexed("templateButtonPict", i)).toString();
         button.file = store.value(Indexed("templateButtonFile", i)).toString();
     }
@@ -123,7 +123,7 @@ void LoadProfiles(QSettings &store, settingStruct &s)
     const int count = qMin(store.value(QStringLiteral("profilesCount")).toInt(), SettingsStore::MostProfiles);
     for (int i = 0; i < count; ++i) {
         profileStruct profile;
-        profile.name = store.value(Indexed("profileName", i)).toString();
+        profile.name = store.value(Indexed("profileName", i)).toString().left(LongestShownName);
         // The identifier the loggers given this profile hold.
         profile.id = FitProfileId(store.value(Indexed("profileID", i)).toString());
         profile.color = SettingsKeys::ColorFrom(store.value(Indexed("profileColor", i)));

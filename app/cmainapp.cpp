@@ -114,10 +114,10 @@ CMainApp::~CMainApp()
     if (!qFuzzyCompare(working.x(), stored.x()) || !qFuzzyCompare(working.y(), stored.y())
         || !qFuzzyCompare(working.width(), stored.width()) || !qFuzzyCompare(working.height(), stored.height())) {
         m_settings.plotLegendPosition = working;
-        if (m_file)
-            m_file->SaveSetting(&m_settings);
+        if (m_file && !m_file->SaveSettingChecked(&m_settings))
+            qWarning().noquote() << "The settings could not be saved:" << m_file->LastError();
     }
-    // No window is left to say it: a lost line goes to the debug log.
+    // No window is left to say it: a lost save or line goes to the debug log.
     if (m_userAdmin && m_userAdmin->m_loggedUser != -1 && !m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout")))
         qWarning().noquote() << "Logout not recorded in the audit trail:" << m_userAdmin->ErrorText();
     QCoreApplication::instance()->removeEventFilter(this);

@@ -11,6 +11,7 @@
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
+#include "shared/profileid.h"
 #include "shared/loggerstruct.h"
 #include "shared/mainwindowlink.h"
 #include "shared/settingstruct.h"
@@ -46,6 +47,7 @@ CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *log
 {
     ui = new Ui::CSettings;
     ui->setupUi(this);
+    ui->m_lineEditProfilesName->setMaxLength(LongestShownName);
     // The form has no OK button: no button of it is the default that Return
     // would press (a focused button takes Space); Return ends the typing in a
     // field, Escape closes the dialog.

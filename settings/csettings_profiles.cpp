@@ -33,12 +33,16 @@ const QString NewProfileName = QStringLiteral("New profile");
 // them and is not read into memory.
 constexpr qint64 MaxExchangeFileSize = 4 * 1024 * 1024;
 
-bool HasNewProfile(const QList<profileStruct> &profiles)
+// A profile is added only when the list has none waiting for its name and
+// holds fewer than the settings keep: one more would be gone at the next start.
+bool MayAddProfile(const QList<profileStruct> &profiles)
 {
+    if (profiles.size() >= SettingsStore::MostProfiles)
+        return false;
     for (const profileStruct &profile : profiles)
         if (profile.name.contains(NewProfileName))
-            return true;
-    return false;
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ QJsonObject CSettings::Profile2Json(const profileStruct &profile)
 profileStruct CSettings::Json2Profile(const QJsonObject &object)
 {
     profileStruct profile;
-    profile.name = object.value(QStringLiteral("name")).toString();
+    profile.name = object.value(QStringLiteral("name")).toString().left(LongestShownName);
     profile.id = FitProfileId(object.value(QStringLiteral("id")).toString());
     profile.templateFile = object.value(QStringLiteral("templateFile")).toString();
     profile.color = QColor::fromString(object.value(QStringLiteral("color")).toString());
@@ -77,7 +81,7 @@ void CSettings::UpdateProfiles(int row)
         painter.end();
         list->addItem(new QListWidgetItem(QIcon(pixmap), profile.name));
     }
-    ui->m_pushButtonProfilesAdd->setEnabled(!HasNewProfile(profiles));
+    ui->m_pushButtonProfilesAdd->setEnabled(MayAddProfile(profiles));
     ui->m_pushButtonProfilesRemove->setEnabled(!profiles.isEmpty());
 
     const int count = int(profiles.size());
@@ -104,7 +108,7 @@ void CSettings::on_m_listWidgetProfiles_currentRowChanged(int row)
 
 void CSettings::on_m_pushButtonProfilesAdd_clicked()
 {
-    if (HasNewProfile(m_settings->profiles))
+    if (!MayAddProfile(m_settings->profiles))
         return;
     profileStruct profile;
     profile.name = NewProfileName;

@@ -95,6 +95,12 @@ QString HomePath(const settingStruct &settings, const loggerStruct *current, con
                  const std::function<bool(const QString &folder)> &mayMake)
 {
     QString path = settings.HomePath;
+    // A home folder left empty or relative names no folder: no sub-folder is
+    // added to it and none is made, in the file system's root or wherever the
+    // program was started; the names made from it are refused where files
+    // are written.
+    if (QDir::isRelativePath(path))
+        return QString();
     QString sub;
     if (settings.subFolder & SubFolder::Date) {
         sub = today.toString(QStringLiteral("yyyyMMdd"));

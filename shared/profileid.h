@@ -4,6 +4,11 @@
 
 #include <QString>
 
+// The longest name shown for a profile (in the preferences' list and the main
+// window's combo) or under a template button: a longer one, from a file or a
+// store edited by hand, is cut there; each of its fields takes no more.
+constexpr int LongestShownName = 256;
+
 // The bytes of UTF-8 text a logger's profile identifier field keeps (a zero
 // byte follows them).
 constexpr int ProfileIdBytes = 7;

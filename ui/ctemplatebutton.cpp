@@ -4,6 +4,7 @@
 #include "ui_ctemplatebutton.h"
 
 #include "platform/prompter.h"
+#include "shared/profileid.h"
 #include "shared/version.h"
 
 #include <QLineEdit>
@@ -22,6 +23,7 @@ CTemplateButton::CTemplateButton(QObject *, int index, templateButtonStruct *rec
     : QDialog(nullptr), m_index(index), m_settings(settings), ui(new Ui::CTemplateButton)
 {
     ui->setupUi(this);
+    ui->m_lineEditText->setMaxLength(LongestShownName);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Version::Title());
     if (record) {

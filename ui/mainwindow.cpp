@@ -185,6 +185,10 @@ MainWindow::~MainWindow()
     // A production run that wrote its logger gets its line before the program goes.
     if (m_mainApp && m_mainApp->m_production)
         m_mainApp->m_production->CloseForExit();
+    // The application object's last save comes after the status bar is gone:
+    // it is told in the debug log, not here.
+    if (m_mainApp && m_mainApp->m_file)
+        disconnect(m_mainApp->m_file, &CFile::settingsNotSaved, this, nullptr);
     // The graph builder has no parent; its items go with the widget.
     delete m_plot;
     m_plot = nullptr;

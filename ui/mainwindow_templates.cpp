@@ -14,6 +14,10 @@
 #include "shared/version.h"
 #include "ui/ctemplatebutton.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -22,17 +26,54 @@ constexpr int TemplateButtonCount = 30;
 // A button's picture is an icon of 80 by 80 pixels; a larger file is no such
 // picture and is not read.
 constexpr qint64 LargestButtonPicture = 16 * 1024 * 1024;
+// Nor is a picture larger than this on either side: it would take a long
+// time to unpack for every button on every refresh. The icon is kept at
+// twice its size, sharp on a screen of double density.
+constexpr int LargestButtonPictureSide = 2048;
+constexpr int ButtonIconSide = 80;
+constexpr int KeptIconSide = 2 * ButtonIconSide;
+
+// A picture as last read: it is read again only when the file changes.
+struct ShownPicture {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    QPixmap picture;
+};
 
 // The picture read as the program reads every file it is given: a FIFO, a
 // device or a link to one never holds the window (the settings name the file,
 // and they may come from another computer).
-QPixmap ButtonPicture(const QString &path)
+QPixmap ReadButtonPicture(const QString &path)
 {
     QByteArray bytes;
-    QPixmap picture;
-    if (DeviceFile::ReadCapped(path, LargestButtonPicture, DeviceFile::Links::Follow, &bytes))
-        picture.loadFromData(bytes);
-    return picture;
+    if (!DeviceFile::ReadCapped(path, LargestButtonPicture, DeviceFile::Links::Follow, &bytes))
+        return QPixmap();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > LargestButtonPictureSide || size.height() > LargestButtonPictureSide)
+        return QPixmap();
+    if (size.width() > KeptIconSide || size.height() > KeptIconSide)
+        reader.setScaledSize(size.scaled(KeptIconSide, KeptIconSide, Qt::KeepAspectRatio));
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap ButtonPicture(int index, const QString &path)
+{
+    static QList<ShownPicture> shown;
+    if (index >= shown.size())
+        shown.resize(index + 1);
+    ShownPicture &last = shown[index];
+    // The file's state, known without opening it.
+    const QFileInfo file(path);
+    const qint64 size = file.isFile() ? file.size() : -1;
+    const QDateTime modified = file.lastModified();
+    if (last.path != path || last.size != size || last.modified != modified || size < 0) {
+        last = ShownPicture{path, size, modified, size < 0 ? QPixmap() : ReadButtonPicture(path)};
+    }
+    return last.picture;
 }
 
 // Production steps a template button switches off: it only configures.
@@ -83,8 +124,8 @@ void MainWindow::UpdateTemplateButton(int index)
         label->setText(record.text);
         if (!record.picture.isEmpty()) {
             // A missing or unreadable picture gives an empty icon.
-            const QPixmap picture = ButtonPicture(record.picture);
-            button->setIconSize(QSize(80, 80));
+            const QPixmap picture = ButtonPicture(k, record.picture);
+            button->setIconSize(QSize(ButtonIconSide, ButtonIconSide));
             button->setIcon(record.enable != 0 && !picture.isNull() ? QIcon(picture) : QIcon());
         }
         const bool visible = admin || record.enable != 0;

@@ -8,6 +8,7 @@
 #include "app/cfile.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
+#include "shared/profileid.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -307,6 +308,12 @@ private slots:
                                                      << QStringList{QStringLiteral("prodPath"), QStringLiteral("CalHomePath")};
         QTest::newRow("profiles without a count")
             << head + ", \"Settings/profileName0\": \"Intruder\"" << QStringList{QStringLiteral("HomePath")};
+        // A count that is no count of profiles takes none of the file's: the
+        // list here stays whole.
+        for (const char *count : {"\"many\"", "-3", "2.5", "null", "[2]"})
+            QTest::addRow("profiles with the count %s", count)
+                << head + ", \"Settings/profilesCount\": " + count + ", \"Settings/profileName0\": \"Intruder\""
+                << QStringList{QStringLiteral("profilesCount")};
     }
 
     void importKeepsWhatTheFileDoesNotCarry()
@@ -331,6 +338,31 @@ private slots:
         QCOMPARE(SettingsFixture::Differences(expected, restarted), QStringList{});
         QCOMPARE(restarted.modeUAEnable, 1);
         QVERIFY(!restarted.HomePath.isEmpty());
+    }
+
+    // Names shown on the screen (a profile's, a template button's) come in
+    // from a file, or a store edited by hand, at most as long as they are
+    // shown.
+    void namesShownAreKeptToTheLongestShown()
+    {
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSetting(&s));
+        const QString huge(1000000, QLatin1Char('n'));
+        const QString kept(LongestShownName, QLatin1Char('n'));
+        const QJsonObject values{{QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.14")},
+                                 {QStringLiteral("Settings/modeTemplateEnable"), 1},
+                                 {QStringLiteral("Settings/templateButtonText0"), huge},
+                                 {QStringLiteral("Settings/profilesCount"), 1},
+                                 {QStringLiteral("Settings/profileName0"), huge}};
+        QVERIFY2(file.SettingsFromJson(&s, QJsonDocument(QJsonObject{{QStringLiteral("settings"), values}}).toJson()),
+                 qPrintable(file.LastError()));
+        QCOMPARE(s.profiles.at(0).name, kept);
+        QCOMPARE(s.templateButtons.at(0).text, kept);
+        settingStruct restarted;
+        file.LoadSetting(&restarted);
+        QCOMPARE(restarted.profiles.at(0).name, kept);
+        QCOMPARE(restarted.templateButtons.at(0).text, kept);
     }
 
     // A file of an old version is converted as the store's reader converts,
@@ -392,9 +424,10 @@ private slots:
         QVERIFY(file.SaveSetting(&s));
         QJsonObject values{{QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.14")},
                            {QStringLiteral("Settings/profilesCount"), 1000}};
-        const QString name(5000, QLatin1Char('n'));
+        // Template files of long paths: a name is kept to the length shown.
+        const QString longPath(5000, QLatin1Char('n'));
         for (int i = 0; i < 1000; ++i)
-            values.insert(QStringLiteral("Settings/profileName%1").arg(i), name);
+            values.insert(QStringLiteral("Settings/profileTemplateFile%1").arg(i), longPath);
         QVERIFY(!file.SettingsFromJson(&s, QJsonDocument(QJsonObject{{QStringLiteral("settings"), values}}).toJson()));
         QVERIFY2(file.LastError().contains(QLatin1String("KB")), qPrintable(file.LastError()));
         QCOMPARE(SettingsFixture::Differences(SettingsFixture::Filled(), s), QStringList{});

@@ -13,6 +13,7 @@
 #include "app/cfile.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
+#include "shared/profileid.h"
 #include "shared/settingstruct.h"
 
 #include <QCheckBox>
@@ -602,7 +603,11 @@ private slots:
         for (int i = 0; i < count; ++i) {
             if (i > 0)
                 json += ',';
-            json += nameLength == 0 ? QByteArray("{}") : "{\"name\":\"" + name + QByteArray::number(i) + "\"}";
+            // Text longer than a name is shown goes into the template file's path.
+            if (nameLength > LongestShownName)
+                json += "{\"name\":\"n" + QByteArray::number(i) + "\",\"templateFile\":\"" + name + "\"}";
+            else
+                json += nameLength == 0 ? QByteArray("{}") : "{\"name\":\"" + name + QByteArray::number(i) + "\"}";
         }
         json += "]";
         const QString path = Path(QStringLiteral("many.json"));
@@ -629,6 +634,15 @@ private slots:
             settingStruct restarted;
             m_window->m_mainApp->m_file->LoadSetting(&restarted);
             QCOMPARE(restarted.profiles.size(), count);
+            // The list is full: no profile is added that a restart would lose.
+            if (count == SettingsStore::MostProfiles) {
+                auto *add = Widget<QPushButton>(&dialog, "m_pushButtonProfilesAdd");
+                QVERIFY(!add->isEnabled());
+                add->click();
+                QMetaObject::invokeMethod(&dialog, "on_m_pushButtonProfilesAdd_clicked", Qt::DirectConnection);
+                QCOMPARE(Settings().profiles.size(), count);
+                QCOMPARE(list->count(), count);
+            }
             return;
         }
         QCOMPARE(Settings().profiles.size(), 2);
@@ -713,6 +727,55 @@ private slots:
         QCOMPARE(m_window->findChild<QComboBox *>(QStringLiteral("m_comboBoxConfProfile"))->currentIndex(), 1);
         app->m_loggers.clear();
         app->m_currentLogger = -1;
+    }
+
+    // A profile's name is shown in the list of the preferences and in the
+    // main window's profile combo: a name of a megabyte, typed or brought by a
+    // profiles or settings file, is kept to the longest name shown, and stays
+    // so after a restart.
+    void profileNameIsKeptToTheLongestShown_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"typed", "profiles file", "settings file"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void profileNameIsKeptToTheLongestShown()
+    {
+        QFETCH(QString, way);
+        settingStruct &s = Settings();
+        CMainApp *app = m_window->m_mainApp;
+        const QString huge(1000000, QLatin1Char('n'));
+        const QString kept(LongestShownName, QLatin1Char('n'));
+        CSettings dialog(m_window.get(), &s, nullptr);
+        if (way == QLatin1String("typed")) {
+            Widget<QListWidget>(&dialog, "m_listWidgetProfiles")->setCurrentRow(0);
+            auto *field = Widget<QLineEdit>(&dialog, "m_lineEditProfilesName");
+            field->setText(huge);
+            emit field->editingFinished();
+        } else {
+            settingStruct exported = s;
+            exported.profiles = {Profile(huge, QStringLiteral("C1"), Qt::blue, QString())};
+            const QString path = Path(QStringLiteral("long-name.json"));
+            if (way == QLatin1String("profiles file")) {
+                QJsonArray array;
+                array.append(CSettings::Profile2Json(exported.profiles.first()));
+                WriteFile(path, QJsonDocument(array).toJson());
+            } else {
+                QVERIFY(app->m_file->ExportSettingsToJson(&exported, path));
+            }
+            TestKit::Prompts().AnswerFile(path);
+            Widget<QPushButton>(&dialog, way == QLatin1String("profiles file") ? "m_pushButtonProfileImportAll"
+                                                                               : "m_pushButtonSettingsImport")
+                ->click();
+        }
+        QCOMPARE(s.profiles.at(0).name, kept);
+        QCOMPARE(Widget<QListWidget>(&dialog, "m_listWidgetProfiles")->item(0)->text(), kept);
+        QVERIFY(app->m_file->SaveSettingChecked(&s));
+        settingStruct restarted;
+        app->m_file->LoadSetting(&restarted);
+        QCOMPARE(restarted.profiles.at(0).name, kept);
+        m_window->UpdateProfiles();
+        QCOMPARE(m_window->findChild<QComboBox *>(QStringLiteral("m_comboBoxConfProfile"))->itemText(1), kept);
     }
 
     // A logger whose field holds no identifier carries no profile: a profile

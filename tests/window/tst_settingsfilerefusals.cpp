@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <memory>
@@ -145,6 +146,25 @@ private slots:
         QVERIFY(failure && !failure->isHidden());
         QVERIFY2(failure->text().contains(QLatin1String("1500 profiles")) && failure->text().contains(QLatin1String("first 1000")),
                  qPrintable(failure->text()));
+    }
+
+    // The window closed with the legend moved while the settings cannot be
+    // stored: the program ends whole, and the lost save is in the debug log
+    // (no window is left to show it).
+    void closeWithASaveThatFails()
+    {
+        const QString path = StoreFile();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        std::unique_ptr<FifoGuard> fifo;
+        QVERIFY(TestKit::MakeHostileFile(QStringLiteral("fifo"), path, &fifo));
+        auto window = MakeWindow();
+        settingStruct &settings = window->m_mainApp->m_settings;
+        settings.plotLegendPositionCurrent = QRectF(0.25, 0.25, 0.3, 0.2);
+        QVERIFY(settings.plotLegendPositionCurrent != settings.plotLegendPosition);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The settings could not be saved: ")));
+        window.reset();
+        QVERIFY(QFileInfo(path).isFile() == false);
     }
 };
 

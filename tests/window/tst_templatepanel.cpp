@@ -11,11 +11,13 @@
 #include "admin/passwordhash.h"
 #include "documents/cpass.h"
 #include "shared/simplecrypt.h"
+#include "platform/devicefile.h"
 #include "ui/ctemplatebutton.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -390,6 +392,49 @@ private slots:
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(!Button(1)->icon().isNull(), shown);
         QFile::remove(path);
+    }
+
+    // Every button may name a picture of many megapixels (a photograph, or a
+    // small file that unpacks to a huge image): a refresh of the buttons, as
+    // every click on one makes, never holds the window, and a picture
+    // unchanged since it was shown is not read again.
+    void largePicturesOnEveryButtonNeverHoldTheWindow()
+    {
+        const QString huge = m_dir.filePath(QStringLiteral("huge.png"));
+        {
+            QImage image(4000, 4000, QImage::Format_Grayscale8);
+            image.fill(0);
+            QVERIFY(image.save(huge, "PNG"));
+        }
+        const QString photo = m_dir.filePath(QStringLiteral("photo.png"));
+        {
+            QImage image(1200, 900, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            QVERIFY(image.save(photo, "PNG"));
+        }
+        for (int i = 0; i < Settings().templateButtons.size(); ++i)
+            Settings().templateButtons[i] =
+                templateButtonStruct{1, QStringLiteral("B%1").arg(i), i % 2 ? photo : huge, QString()};
+        QElapsedTimer timer;
+        timer.start();
+        m_window->UpdateTemplateButton(-1);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        // No icon is made of the huge one; the photograph is shown.
+        QVERIFY(Button(1)->icon().isNull());
+        QVERIFY(!Button(2)->icon().isNull());
+
+        int reads = 0;
+        DeviceFile::SetReadObserver([&reads](const QString &, qint64, qint64 *) {
+            ++reads;
+            return 0;
+        });
+        m_window->UpdateTemplateButton(-1);
+        m_window->UpdateTemplateButton(-1);
+        DeviceFile::SetReadObserver({});
+        QCOMPARE(reads, 0);
+        QVERIFY(!Button(2)->icon().isNull());
+        QFile::remove(huge);
+        QFile::remove(photo);
     }
 
     // Settings brought from elsewhere may name a FIFO as a button's picture:

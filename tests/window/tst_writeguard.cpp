@@ -330,27 +330,51 @@ private slots:
     }
 
     // A home folder left empty (a settings file from elsewhere without one)
-    // makes no name in the file system's root: every place that writes into
+    // or relative (typed by hand in the store) makes no name in the file
+    // system's root, nor folders there or wherever the program was started,
+    // with or without a sub-folder of the day: every place that writes into
     // the home folder refuses and says so.
     void emptyHomeFolder_data()
     {
         QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<int>("subFolder");
         for (const char *place : {"Save", "Save Text", "Save Excel", "Save PDF", "automatic saving",
-                                  "statement of accuracy", "debug template"})
-            QTest::newRow(place) << QString::fromLatin1(place);
+                                  "statement of accuracy", "debug template"}) {
+            QTest::addRow("%s", place) << QString::fromLatin1(place) << QString() << 0;
+            QTest::addRow("%s, a sub-folder of the day", place) << QString::fromLatin1(place) << QString()
+                                                                << int(SubFolder::Date);
+            QTest::addRow("%s, a relative home, a sub-folder of the day", place)
+                << QString::fromLatin1(place) << QStringLiteral("relative") << int(SubFolder::Date);
+        }
     }
     void emptyHomeFolder()
     {
         QFETCH(QString, place);
+        QFETCH(QString, home);
+        QFETCH(int, subFolder);
         LogInAndOpen(QStringLiteral("korvo"));
-        App()->m_settings.HomePath.clear();
-        const QStringList before = QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        // The relative folder exists where the program runs.
+        const QDir started = QDir::current();
+        if (!home.isEmpty())
+            QVERIFY(started.mkpath(home));
+        App()->m_settings.HomePath = home;
+        App()->m_settings.subFolder = quint8(subFolder);
+        const auto entries = [](const QDir &dir) {
+            return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries(QDir::root());
+        const QStringList beforeHere = home.isEmpty() ? QStringList() : entries(QDir(started.filePath(home)));
         QVERIFY(WriteIntoHomeFolder(place));
-        const QStringList after = QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QStringList after = entries(QDir::root());
+        const QStringList afterHere = home.isEmpty() ? QStringList() : entries(QDir(started.filePath(home)));
         for (const QString &name : after)
-            if (!before.contains(name))
-                QFile::remove(QDir::rootPath() + name);
+            if (!before.contains(name) && !QFile::remove(QDir::rootPath() + name))
+                QDir(QDir::rootPath() + name).removeRecursively();
+        if (!home.isEmpty())
+            QDir(started.filePath(home)).removeRecursively();
         QCOMPARE(after, before);
+        QCOMPARE(afterHere, beforeHere);
         if (place != QLatin1String("automatic saving")) {
             const QString texts = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
             QVERIFY2(texts.contains(QLatin1String("home folder")), qPrintable(texts));
