@@ -416,6 +416,23 @@ private slots:
         }
     }
 
+    // The configuration date the template prints is the one the header gets
+    // beside it: the date of the zone the logger's clock is set in (Tokyo,
+    // already 2 June while the computer in Berlin still has 1 June).
+    void configuredOnInTheZoneOfTheLoggersClock()
+    {
+        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(20, 0), Qt::UTC));
+        Bytes image = Q4LcdImage::Header();
+        Template t(image);
+        t.app.m_settings.modeUAEnable = 1;
+        t.app.m_settings.timeZone = QStringLiteral("Asia/Tokyo");
+        t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
+        const QString path = Path(QStringLiteral("configured-on.pdf"));
+        QCOMPARE(t.Write(path), QString());
+        const QString text = Text(path);
+        QVERIFY2(ShowsLoosely(text, QStringLiteral("Configured on:      02/06/24")), qPrintable(text));
+    }
+
     void fahrenheit()
     {
         Bytes image = Q4LcdImage::Header();
