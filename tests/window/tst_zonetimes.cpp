@@ -286,6 +286,9 @@ private slots:
         const QDateTime december(QDate(2026, 12, 12), QTime(12, 0), Qt::UTC);
         // Half an hour before Rome puts its clocks forward.
         const QDateTime march(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC);
+        // Lord Howe on summer time (half an hour), Casablanca in Ramadan (an
+        // hour behind its standard time).
+        const QDateTime lordHoweSummer(QDate(2026, 2, 20), QTime(12, 0), Qt::UTC);
         const struct {
             const char *name;
             const char *computer;
@@ -295,7 +298,11 @@ private slots:
                      {"east", "Europe/Rome", "Asia/Tokyo", december},
                      {"west", "Asia/Tokyo", "Europe/Rome", december},
                      {"first start", "America/Los_Angeles", "America/New_York", december},
-                     {"across a change", "Asia/Tokyo", "Europe/Rome", march}};
+                     {"across a change", "Asia/Tokyo", "Europe/Rome", march},
+                     {"half-hour summer time", "Africa/Casablanca", "Australia/Lord_Howe", lordHoweSummer},
+                     {"negative summer time", "Australia/Lord_Howe", "Africa/Casablanca", lordHoweSummer},
+                     {"computer's zone a zone file", "/usr/share/zoneinfo/America/Sao_Paulo", "Pacific/Chatham",
+                      december}};
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
             for (const auto &zone : zones)
                 QTest::addRow("%s, %s (%s on %s)", family, zone.name, zone.preferences, zone.computer)
