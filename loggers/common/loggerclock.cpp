@@ -138,6 +138,17 @@ QDateTime LocalDateTime(const QDate &date, const QTime &time)
     return Instant(date, time, Clock::Zone());
 }
 
+QDateTime HeldLocalTime(const QDate &date, const QTime &time)
+{
+    const QTimeZone zone = Clock::Zone();
+    const QDateTime instant = Instant(date, time, zone);
+    if (!instant.isValid() || !Passes(date, time, zone).isEmpty())
+        return instant;
+    // A time the zone skips: the same instant, with the fields the logger shows.
+    const qint64 offset = instant.secsTo(QDateTime(date, time, Qt::UTC));
+    return QDateTime(date, time, Qt::OffsetFromUTC, int(offset));
+}
+
 namespace {
 
 // The instants a record may stand for: both passes in the repeated hour, the
@@ -264,13 +275,7 @@ QDateTime StampClock(const QString &stamp)
     const QTime time = QTime::fromString(stamp.mid(space + 1), QStringLiteral("hh:mm:ss"));
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    const QTimeZone zone = Clock::Zone();
-    const QDateTime instant = Instant(date, time, zone);
-    if (!Passes(date, time, zone).isEmpty())
-        return instant;
-    // A time the zone skips: the same instant, with the fields the logger shows.
-    const qint64 offset = instant.secsTo(QDateTime(date, time, Qt::UTC));
-    return QDateTime(date, time, Qt::OffsetFromUTC, int(offset));
+    return HeldLocalTime(date, time);
 }
 
 QDateTime WrittenInstant(const QDateTime &instant)
@@ -283,7 +288,7 @@ QDateTime WrittenInstant(const QDateTime &instant)
 QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
 {
     const QDateTime wall = WallTime(record);
-    return wall.isValid() ? LocalDateTime(wall.date(), wall.time()) : QDateTime();
+    return wall.isValid() ? HeldLocalTime(wall.date(), wall.time()) : QDateTime();
 }
 
 rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime)

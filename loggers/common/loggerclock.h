@@ -38,8 +38,9 @@ using uToteRtccTimeDate = rtccTimeDate;
 
 namespace LoggerClock {
 
-// The record read as a wall-clock time of the local zone (Clock::Zone()). A record
-// whose bytes are not all BCD digits (an erased header) gives an invalid date-time.
+// The record read as a wall-clock time of the local zone (Clock::Zone()), its
+// fields as the logger holds them (HeldLocalTime). A record whose bytes are not
+// all BCD digits (an erased header) gives an invalid date-time.
 QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record);
 // Built from the date-time's own calendar fields, with no zone conversion. Years
 // outside 2000-2099 give a year byte that is not BCD, written as computed.
@@ -64,5 +65,9 @@ QString SetClockCommand(const QDateTime &wallClock);
 
 // A wall-clock date and time in the program's local zone.
 QDateTime LocalDateTime(const QDate &date, const QTime &time);
+// The same instant, shown with the fields given: in the hour the local zone
+// skips (which a logger's clock, never put forward, still shows), carried at
+// the offset in force before the skip instead of as the later local time.
+QDateTime HeldLocalTime(const QDate &date, const QTime &time);
 
 }  // namespace LoggerClock

@@ -102,7 +102,7 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
                                           QStringLiteral("ddMMMyyyy hh:mm"));
         if (userAdmin) {
             lines << Row(DrawnText(QT_TR_NOOP("Configured by:")), CellText(user));
-            lines << Row(DrawnText(QT_TR_NOOP("Configured on:")), DayMonthYear(Clock::Now().date()));
+            lines << Row(DrawnText(QT_TR_NOOP("Configured on:")), DayMonthYear(d->ConfiguredZoneNow().date()));
         }
         DrawGroupBox(135, H - 40, 215, 142, DrawnText(QT_TR_NOOP("Specification & Configuration")), lines, 100, 0,
                      0, 0, 18);

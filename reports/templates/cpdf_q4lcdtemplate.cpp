@@ -70,7 +70,7 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
     if (userAdmin) {
         lines << Row(DrawnText(QT_TR_NOOP("Configured by:")), CellText(d->ConfiguredByName()));
         lines << Row(DrawnText(QT_TR_NOOP("Configured on:")),
-                     Clock::Now().date().toString(QStringLiteral("dd/MM/yy")));
+                     d->ConfiguredZoneNow().date().toString(QStringLiteral("dd/MM/yy")));
     }
     DrawGroupBox(135, H - 40, 215, 142, DrawnText(QT_TR_NOOP("Specification & Configuration")), lines, 100, 0, 0,
                  0, 17);

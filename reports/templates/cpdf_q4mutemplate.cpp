@@ -136,7 +136,7 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
         if (userAdmin) {
             lines << Row(DrawnText(QT_TR_NOOP("Configured by:")), CellText(user));
             lines << Row(DrawnText(QT_TR_NOOP("Configured on:")),
-                         QLocale::c().toString(Clock::Now().date(), QStringLiteral("dd/MM/yy")));
+                         QLocale::c().toString(d->ConfiguredZoneNow().date(), QStringLiteral("dd/MM/yy")));
         }
         DrawGroupBox(135, H - 40, 215, 142, DrawnText(QT_TR_NOOP("Specification & Configuration")), lines, 100, 0,
                      0, 0, 16);

@@ -354,6 +354,10 @@ private slots:
                                                 << "Configured by:      J.Smith" << "Temp. Range:";
         QTest::newRow("configured on today") << int(maxTrip) << 2 << qint64(3) << 1 << "Configured on:      01/06/24"
                                              << "Device Type:";
+        // The start the logger holds, in the hour the computer's zone (Berlin)
+        // skips: the logger's clock does not jump, the time stands as held.
+        QTest::newRow("start in the hour the computer skips")
+            << int(status) << 4 << qint64(0x21000008) << 0 << "Start Time:         29/03/26 02:30" << "03:30";
         QTest::newRow("level not set") << int(alarmFlags) << 2 << qint64(0x0080) << 0
                                        << "EH:  not set                                xx       012" << "";
         QTest::newRow("level set") << int(alarmFlags) << 2 << qint64(0x0081) << 0
@@ -383,6 +387,8 @@ private slots:
         if (offset == alarmDelay)
             image.U16LE(alarmFlags, 0x0081);
         image.Raw(stopTime, Q4LcdImage::ClockBytes(2024, 3, 5, 10, 0, 0, 2));
+        if (value == 0x21000008)
+            image.Raw(startTime, Q4LcdImage::ClockBytes(2026, 3, 29, 2, 30, 0, 7));
         Template t(image);
         t.app.m_settings.modeUAEnable = userAdmin;
         t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
@@ -408,6 +414,23 @@ private slots:
             QVERIFY(!text.contains(QStringLiteral("traceable")));
             QVERIFY(!ReadAll(path).contains("calCert"));
         }
+    }
+
+    // The configuration date the template prints is the one the header gets
+    // beside it: the date of the zone the logger's clock is set in (Tokyo,
+    // already 2 June while the computer in Berlin still has 1 June).
+    void configuredOnInTheZoneOfTheLoggersClock()
+    {
+        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(20, 0), Qt::UTC));
+        Bytes image = Q4LcdImage::Header();
+        Template t(image);
+        t.app.m_settings.modeUAEnable = 1;
+        t.app.m_settings.timeZone = QStringLiteral("Asia/Tokyo");
+        t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
+        const QString path = Path(QStringLiteral("configured-on.pdf"));
+        QCOMPARE(t.Write(path), QString());
+        const QString text = Text(path);
+        QVERIFY2(ShowsLoosely(text, QStringLiteral("Configured on:      02/06/24")), qPrintable(text));
     }
 
     void fahrenheit()

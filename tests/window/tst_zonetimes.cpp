@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "qcustomplot.h"
 #include "ui/cdurationedit.h"
+#include "reports/pdfcheck.h"
 
 #include <QElapsedTimer>
 #include <QTimeZone>
@@ -285,6 +286,9 @@ private slots:
         const QDateTime december(QDate(2026, 12, 12), QTime(12, 0), Qt::UTC);
         // Half an hour before Rome puts its clocks forward.
         const QDateTime march(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC);
+        // Lord Howe on summer time (half an hour), Casablanca in Ramadan (an
+        // hour behind its standard time).
+        const QDateTime lordHoweSummer(QDate(2026, 2, 20), QTime(12, 0), Qt::UTC);
         const struct {
             const char *name;
             const char *computer;
@@ -294,7 +298,11 @@ private slots:
                      {"east", "Europe/Rome", "Asia/Tokyo", december},
                      {"west", "Asia/Tokyo", "Europe/Rome", december},
                      {"first start", "America/Los_Angeles", "America/New_York", december},
-                     {"across a change", "Asia/Tokyo", "Europe/Rome", march}};
+                     {"across a change", "Asia/Tokyo", "Europe/Rome", march},
+                     {"half-hour summer time", "Africa/Casablanca", "Australia/Lord_Howe", lordHoweSummer},
+                     {"negative summer time", "Australia/Lord_Howe", "Africa/Casablanca", lordHoweSummer},
+                     {"computer's zone a zone file", "/usr/share/zoneinfo/America/Sao_Paulo", "Pacific/Chatham",
+                      december}};
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
             for (const auto &zone : zones)
                 QTest::addRow("%s, %s (%s on %s)", family, zone.name, zone.preferences, zone.computer)
@@ -350,6 +358,38 @@ private slots:
                                  .arg(preferences, QString::fromLatin1(computer), family,
                                       typed.toString(QStringLiteral("dd/MM/yyyy hh:mm")), ClockText(header.mid(24, 8)),
                                       ClockLineText(line), warnings.join('|'));
+    }
+
+    // A start typed in the preferences' zone at a wall time the computer's
+    // zone skips (Rome's spring change, an ordinary hour in Tokyo; the
+    // logger's clock does not jump either), configured when Tokyo has the
+    // next day and Rome not yet: the PDF the logger carries prints the start
+    // the logger holds and the configuration date the header holds.
+    void pdfOnTheLoggerPrintsItsClocksTimes()
+    {
+        UseComputerZone("Europe/Rome");
+        const QDateTime now(QDate(2026, 3, 28), QTime(20, 0), Qt::UTC);
+        Open(QStringLiteral("q4Lcd"), QStringLiteral("Asia/Tokyo"), now);
+        if (QTest::currentTestFailed())
+            return;
+        App()->m_settings.modeUAEnable = 1;
+        Ui()->m_checkBoxConfStartTime->click();
+        QDateTimeEdit *start = Ui()->m_dateTimeEditConfStartTime;
+        start->setDateTime(QDateTime(QDate(2027, 3, 28), QTime(2, 30), start->timeSpec()));
+        ConfigureTakingClockLine();
+        QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+        const QByteArray header = m_volume->Read(m_family.memory).left(m_family.headerSize);
+        QCOMPARE(ClockText(header.mid(24, 8)), QStringLiteral("28/03/2027 02:30:00"));
+        // Configured on: day, month, year - 2000 at 259.
+        QCOMPARE(header.mid(259, 3), QByteArray("\x1d\x03\x1a", 3));
+        const QString pdf = QString::fromUtf8(PdfCheck::Run(
+                                                  QStringLiteral("pdftotext"),
+                                                  {m_volume->Path() + QLatin1Char('/') + m_family.Pdf(),
+                                                   QStringLiteral("-")}))
+                                .simplified();
+        QVERIFY2(pdf.contains(QLatin1String("28/03/27 02:30")), qPrintable(pdf));
+        QVERIFY2(pdf.contains(QLatin1String("29/03/26")) && !pdf.contains(QLatin1String("28/03/26")),
+                 qPrintable(pdf));
     }
 
     // Every zone of the system's database as the computer's zone, the
