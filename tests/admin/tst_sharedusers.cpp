@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 
+#include <QLockFile>
 #include <QTemporaryDir>
 
 using namespace UaTest;
@@ -314,6 +315,38 @@ private slots:
         QVERIFY(!adminB->SetUserPassword(Row(adminB, "carol"), QStringLiteral("Second1pw")));
         QVERIFY(adminB->ErrorText().contains(QStringLiteral("was changed meanwhile")));
         QVERIFY(PasswordHash::Matches(Find(ReadFile(Folder()).users, "carol")->password, QStringLiteral("First1pw")));
+    }
+
+    // A restore replaces the users file only while no other program is
+    // between reading it and writing its change back (which would undo the
+    // restore): it waits for that change, and refuses when it does not end.
+    void restoreWaitsForAChangeUnderWay()
+    {
+        const QString backup = m_dir->path() + QStringLiteral("/backup");
+        QVERIFY(QDir().mkpath(backup));
+        Program a(Folder());
+        CUserAdmin *admin = a.Start();
+        QVERIFY(a.LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")) >= 0);
+        QVERIFY(admin->Backup(backup));
+        userStruct record = admin->m_users.at(Row(admin, "bob"));
+        record.flags &= ~userFlagActive;
+        QVERIFY(admin->UpdateUser(Row(admin, "bob"), record));
+        QFile file(admin->m_usersFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            // Another program's change under way.
+            QLockFile other(admin->m_usersFile + QStringLiteral(".lock"));
+            QVERIFY(other.tryLock(0));
+            QVERIFY(!admin->Restore(backup));
+            QVERIFY2(admin->ErrorText().contains(QStringLiteral("another program")), qPrintable(admin->ErrorText()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            file.close();
+        }
+        QVERIFY2(admin->Restore(backup), qPrintable(admin->ErrorText()));
+        QVERIFY(Find(ReadFile(Folder()).users, "bob")->flags & userFlagActive);
     }
 
     // A program whose users file became unreadable meanwhile grants nobody a
