@@ -100,6 +100,8 @@ private slots:
         QVERIFY(b->m_file->SaveSettingChecked(&b->m_settings));
         QCOMPARE(Stored(QStringLiteral("UserAdminLogoutTime")).toInt(), logout);
         QCOMPARE(b->m_settings.UserAdminLogoutTime, logout);
+        // B's session ends after the time its record now holds.
+        QCOMPARE(b->m_userAdmin->m_timeOutMinutes, logout);
         QCOMPARE(Stored(QStringLiteral("modeCelsius")).toBool(), inB != QLatin1String("unit"));
         QCOMPARE(SettingLines(*b), lines);
         // A's next save keeps B's change in turn.
