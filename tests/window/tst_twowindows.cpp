@@ -13,12 +13,6 @@ using namespace UaWindow;
 namespace {
 const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
 
-void Finish(QLineEdit *edit, const QString &text)
-{
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
 void Select(MainWindow *window, const QString &name)
 {
     QListWidget *list = window->ui->m_listWidgetUserAdminList;
