@@ -175,9 +175,8 @@ bool CUserAdmin::AppendUser(const QString &name)
 bool CUserAdmin::CreateFirstFile()
 {
     QLockFile lock(LockPath());
-    if (!lock.tryLock(kLockWaitMs))
-        return Fail(tr("The users file %1 cannot be changed: the folder cannot be locked.")
-                        .arg(QDir::toNativeSeparators(m_usersFile)));
+    if (!LockUsersFile(&lock))
+        return false;
     // Another program started on the same folder at the same time.
     if (QFileInfo::exists(m_usersFile))
         return LoadUA(m_usersFile);
@@ -194,6 +193,17 @@ bool CUserAdmin::CreateFirstFile()
 }
 
 QString CUserAdmin::LockPath() const { return m_usersFile + QStringLiteral(".lock"); }
+
+bool CUserAdmin::LockUsersFile(QLockFile *lock)
+{
+    if (lock->tryLock(kLockWaitMs))
+        return true;
+    return Fail(lock->error() == QLockFile::LockFailedError
+                    ? tr("The users file %1 is being changed by another program; nothing was saved. Try again.")
+                          .arg(QDir::toNativeSeparators(m_usersFile))
+                    : tr("The users file %1 cannot be changed: the folder cannot be locked.")
+                          .arg(QDir::toNativeSeparators(m_usersFile)));
+}
 
 bool CUserAdmin::fileStamp::operator==(const fileStamp &other) const
 {
@@ -345,13 +355,8 @@ bool CUserAdmin::ChangeUsers(const std::function<bool()> &change)
     // Every program changing the file takes this lock: a change reads and
     // writes the file without another one in between.
     QLockFile lock(LockPath());
-    if (!lock.tryLock(kLockWaitMs)) {
-        return Fail(lock.error() == QLockFile::LockFailedError
-                        ? tr("The users file %1 is being changed by another program; nothing was saved. Try again.")
-                              .arg(QDir::toNativeSeparators(m_usersFile))
-                        : tr("The users file %1 cannot be changed: the folder cannot be locked.")
-                              .arg(QDir::toNativeSeparators(m_usersFile)));
-    }
+    if (!LockUsersFile(&lock))
+        return false;
     if (!Reload())
         return false;
     const QString loggedName = LoggedUserName();

@@ -24,6 +24,7 @@
 #include <memory>
 
 class CAppHost;
+class QLockFile;
 class QThread;
 class SimpleCrypt;
 class QComboBox;
@@ -244,6 +245,9 @@ private:
     // the file meanwhile.
     bool CreateFirstFile();
     QString LockPath() const;
+    // Takes the lock every program changing the users file holds while it
+    // reads and writes it; false with the message when it cannot.
+    bool LockUsersFile(QLockFile *lock);
     // The records read from bytes of the users file at path.
     bool ParseUsers(const QByteArray &bytes, const QString &path, QList<userStruct> *users,
                     QList<userStruct> *removed, QHash<QString, QString> *ciphers) const;

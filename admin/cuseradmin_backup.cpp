@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
@@ -351,6 +352,11 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
     if (const qint64 available = ShortOfRoom(m_folder, needed); available >= 0)
         return Fail(tr("Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.")
                         .arg(QString::number(needed), QDir::toNativeSeparators(m_folder), QString::number(available)));
+    // The users file is replaced as a change of it: no other program reads
+    // it and writes its change back over the restore meanwhile.
+    QLockFile lock(LockPath());
+    if (users && !LockUsersFile(&lock))
+        return false;
     for (const backupFileStruct *file : writes) {
         const QString target = m_folder + QLatin1Char('/') + file->restoredName;
         qDebug() << QStringLiteral("copy: %1 - %2").arg(file->sourcePath, target);

@@ -203,8 +203,10 @@ void CUserAdmin::TimeOutTick()
         return;
     // An account closed in another window or on another computer ends the
     // session here too.
+    // The user did not log out: the program did.
     if (!m_logoutRequest && !LoggedRecord()) {
         m_logoutRequest = true;
+        m_autoLogout = true;
         return;
     }
     if (m_timeOutCountdown <= 0)

@@ -20,6 +20,7 @@
 class QIODevice;
 class QSettings;
 struct settingStruct;
+struct profileStruct;
 struct specStruct;
 struct tableListMultiStruct;
 namespace SettingsKeys {
@@ -163,6 +164,10 @@ private:
     // Takes into settings what another program stored since the store was
     // last read or written here, where settings left it as it was then.
     void MergeStored(const settingStruct &stored, settingStruct *settings) const;
+    // The profile list of *profiles (changed from base) with what another
+    // program changed in it since (base to stored), profile by profile.
+    static void MergeProfiles(const QList<profileStruct> &base, const QList<profileStruct> &stored,
+                              QList<profileStruct> *profiles);
     // Writes settings and checks the store holds them; then asks the check
     // with the record stored before, and writes again what it took back.
     bool StoreAndCheck(QSettings &store, settingStruct *settings);

@@ -231,7 +231,33 @@ void CFile::MergeStored(const settingStruct &stored, settingStruct *settings) co
                                       [&other](const SettingsKeys::Change &change) { return change.name == other.name; });
         if (!mine)
             SettingsKeys::TakeBack(other, stored, settings);
+        else if (other.name == QLatin1String("profiles"))
+            MergeProfiles(m_lastStored->profiles, stored.profiles, &settings->profiles);
     }
+}
+
+void CFile::MergeProfiles(const QList<profileStruct> &base, const QList<profileStruct> &stored,
+                          QList<profileStruct> *profiles)
+{
+    const auto same = [](const profileStruct &a, const profileStruct &b) {
+        return a.name == b.name && a.id == b.id && a.color == b.color && a.templateFile == b.templateFile;
+    };
+    const auto holds = [&same](const QList<profileStruct> &list, const profileStruct &profile) {
+        return std::any_of(list.cbegin(), list.cend(), [&](const profileStruct &p) { return same(p, profile); });
+    };
+    // Each profile is a record of its own: the list as this program leaves it,
+    // without those the other removed and with those it added (a profile both
+    // changed is kept in both forms).
+    QList<profileStruct> merged;
+    for (const profileStruct &profile : std::as_const(*profiles)) {
+        if (!holds(base, profile) || holds(stored, profile))
+            merged.append(profile);
+    }
+    for (const profileStruct &profile : stored) {
+        if (!holds(base, profile) && !holds(merged, profile) && merged.size() < SettingsStore::MostProfiles)
+            merged.append(profile);
+    }
+    *profiles = merged;
 }
 
 void CFile::NoteStored(QSettings &store, const settingStruct &settings)

@@ -169,7 +169,9 @@ bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *a
     CMainWindowLink *window = Window();
     if (takenBack && window)
         window->m_adjustControlsRequest = true;
-    if (m_userAdmin && m_userAdmin->m_enabled && after->UserAdminLogoutTime != before.UserAdminLogoutTime
+    // The session follows the time the record holds now, also when it is
+    // another program's change the save took over.
+    if (m_userAdmin && m_userAdmin->m_enabled && after->UserAdminLogoutTime != m_userAdmin->m_timeOutMinutes
         && after->UserAdminLogoutTime >= 1) {
         m_userAdmin->m_timeOutMinutes = after->UserAdminLogoutTime;
         m_userAdmin->UpdateTimeOut();

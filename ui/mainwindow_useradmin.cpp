@@ -15,7 +15,6 @@
 #include "settings/cabout.h"
 #include "shared/version.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -196,8 +195,10 @@ void MainWindow::FollowUsersFile()
     CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
     if (!admin || !admin->m_enabled || admin->m_loggedUser < 0 || !admin->IsCurrentUserAdmin())
         return;
-    if (QWidget *focus = QApplication::focusWidget(); focus && ui->m_tabUserAdmin->isAncestorOf(focus)
-                                                       && focus != ui->m_listWidgetUserAdminList)
+    // The window's own focus field, kept while another program is active: an
+    // edit left there is finished when its user comes back.
+    if (QWidget *focus = focusWidget(); focus && ui->m_tabUserAdmin->isAncestorOf(focus)
+                                         && focus != ui->m_listWidgetUserAdminList)
         return;
     if (!admin->IsFileNewer() || !admin->Reload())
         return;
@@ -208,7 +209,7 @@ void MainWindow::ClearUserAdminTab()
 {
     // An edit left unfinished goes with the session, as does every name shown.
     m_updatingUserAdmin = true;
-    if (QWidget *focus = QApplication::focusWidget(); focus && ui->m_tabUserAdmin->isAncestorOf(focus))
+    if (QWidget *focus = focusWidget(); focus && ui->m_tabUserAdmin->isAncestorOf(focus))
         focus->clearFocus();
     ui->m_listWidgetUserAdminList->clear();
     m_uaShown.reset();

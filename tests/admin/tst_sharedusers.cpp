@@ -7,7 +7,14 @@
 
 #include "platform/clock.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace UaTest;
 
@@ -314,6 +321,79 @@ private slots:
         QVERIFY(!adminB->SetUserPassword(Row(adminB, "carol"), QStringLiteral("Second1pw")));
         QVERIFY(adminB->ErrorText().contains(QStringLiteral("was changed meanwhile")));
         QVERIFY(PasswordHash::Matches(Find(ReadFile(Folder()).users, "carol")->password, QStringLiteral("First1pw")));
+    }
+
+    // A restore replaces the users file only while no other program is
+    // between reading it and writing its change back (which would undo the
+    // restore): it waits for that change, and refuses when it does not end.
+    void restoreWaitsForAChangeUnderWay()
+    {
+        const QString backup = m_dir->path() + QStringLiteral("/backup");
+        QVERIFY(QDir().mkpath(backup));
+        Program a(Folder());
+        CUserAdmin *admin = a.Start();
+        QVERIFY(a.LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")) >= 0);
+        QVERIFY(admin->Backup(backup));
+        userStruct record = admin->m_users.at(Row(admin, "bob"));
+        record.flags &= ~userFlagActive;
+        QVERIFY(admin->UpdateUser(Row(admin, "bob"), record));
+        QFile file(admin->m_usersFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            // Another program's change under way.
+            QLockFile other(admin->m_usersFile + QStringLiteral(".lock"));
+            QVERIFY(other.tryLock(0));
+            QVERIFY(!admin->Restore(backup));
+            QVERIFY2(admin->ErrorText().contains(QStringLiteral("another program")), qPrintable(admin->ErrorText()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            file.close();
+        }
+        QVERIFY2(admin->Restore(backup), qPrintable(admin->ErrorText()));
+        QVERIFY(Find(ReadFile(Folder()).users, "bob")->flags & userFlagActive);
+    }
+
+    // A program killed while changing the users file leaves its lock file:
+    // the next change takes it over at once. A program on the same folder
+    // through a link shares the lock and the changes.
+    void killedHolderAndLinkedFolder()
+    {
+        const QString link = m_dir->path() + QStringLiteral("/link");
+        QVERIFY(QFile::link(Folder(), link));
+        Program a(Folder()), b(link);
+        CUserAdmin *adminA = a.Start();
+        CUserAdmin *adminB = b.Start();
+        QVERIFY(a.LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")) >= 0);
+        QVERIFY(b.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")) >= 0);
+        const QString lockPath = adminA->m_usersFile + QStringLiteral(".lock");
+        const pid_t child = fork();
+        if (child == 0) {
+            QLockFile held(lockPath);
+            if (held.tryLock(0))
+                ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QVERIFY(QFileInfo::exists(lockPath));
+        QElapsedTimer timer;
+        timer.start();
+        userStruct record = adminB->m_users.at(Row(adminB, "bob"));
+        record.flags &= ~userFlagActive;
+        QVERIFY2(adminB->UpdateUser(Row(adminB, "bob"), record), qPrintable(adminB->ErrorText()));
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(a.LogIn(QStringLiteral("bob"), QStringLiteral("Bob1pw")), int(userAccessRefused));
+        QVERIFY(a.LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")) >= 0);
+        record = adminA->m_users.at(Row(adminA, "carol"));
+        record.lastName = QStringLiteral("Linked");
+        QVERIFY2(adminA->UpdateUser(Row(adminA, "carol"), record), qPrintable(adminA->ErrorText()));
+        QCOMPARE(adminB->IsFileNewer(), true);
+        QVERIFY(adminB->Reload());
+        QCOMPARE(adminB->m_users.at(Row(adminB, "carol")).lastName, QStringLiteral("Linked"));
+        QVERIFY(!(Find(ReadFile(link).users, "bob")->flags & userFlagActive));
     }
 
     // A program whose users file became unreadable meanwhile grants nobody a

@@ -12,6 +12,7 @@
 #include "platform/settingsstore.h"
 #include "shared/settingstruct.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 
@@ -99,6 +100,8 @@ private slots:
         QVERIFY(b->m_file->SaveSettingChecked(&b->m_settings));
         QCOMPARE(Stored(QStringLiteral("UserAdminLogoutTime")).toInt(), logout);
         QCOMPARE(b->m_settings.UserAdminLogoutTime, logout);
+        // B's session ends after the time its record now holds.
+        QCOMPARE(b->m_userAdmin->m_timeOutMinutes, logout);
         QCOMPARE(Stored(QStringLiteral("modeCelsius")).toBool(), inB != QLatin1String("unit"));
         QCOMPARE(SettingLines(*b), lines);
         // A's next save keeps B's change in turn.
@@ -106,6 +109,62 @@ private slots:
         QCOMPARE(Stored(QStringLiteral("UserAdminLogoutTime")).toInt(), logout);
         QCOMPARE(Stored(QStringLiteral("modeCelsius")).toBool(), inB != QLatin1String("unit"));
         QCOMPARE(SettingLines(*a), lines);
+    }
+
+    // Both programs change the profile list: each profile is kept as the
+    // program that changed it last left it, and none the other added is lost.
+    void profilesOfBothKept_data()
+    {
+        QTest::addColumn<QString>("inA");
+        QTest::addColumn<QString>("inB");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("both add") << "add Fridge" << "add Freezer" << QStringList{"Base", "Other", "Freezer", "Fridge"};
+        QTest::newRow("A removes, B adds") << "remove Base" << "add Freezer" << QStringList{"Other", "Freezer"};
+        QTest::newRow("A adds, B removes") << "add Fridge" << "remove Other" << QStringList{"Base", "Fridge"};
+        QTest::newRow("each renames another") << "rename Base" << "rename Other"
+                                              << QStringList{"Other2", "Base2"};
+    }
+    void profilesOfBothKept()
+    {
+        QFETCH(QString, inA);
+        QFETCH(QString, inB);
+        QFETCH(QStringList, names);
+        {
+            auto first = Program();
+            for (const QString &name : {QStringLiteral("Base"), QStringLiteral("Other")}) {
+                profileStruct profile;
+                profile.name = name;
+                profile.id = name.left(2);
+                profile.color = QColor(255, 255, 255);
+                first->m_settings.profiles.append(profile);
+            }
+            QVERIFY(first->m_file->SaveSettingChecked(&first->m_settings));
+        }
+        auto a = Program();
+        auto b = Program();
+        const auto change = [](CMainApp *app, const QString &what) {
+            QList<profileStruct> &profiles = app->m_settings.profiles;
+            const QString name = what.section(QLatin1Char(' '), 1);
+            const auto at = std::find_if(profiles.begin(), profiles.end(),
+                                         [&name](const profileStruct &p) { return p.name == name; });
+            if (what.startsWith(QLatin1String("add"))) {
+                profileStruct profile;
+                profile.name = name;
+                profile.color = QColor(255, 255, 255);
+                profiles.append(profile);
+            } else if (what.startsWith(QLatin1String("remove"))) {
+                profiles.erase(at);
+            } else {
+                at->name = name + QStringLiteral("2");
+            }
+            return app->m_file->SaveSettingChecked(&app->m_settings);
+        };
+        QVERIFY(change(a.get(), inA));
+        QVERIFY(change(b.get(), inB));
+        QStringList stored;
+        for (const profileStruct &profile : Program()->m_settings.profiles)
+            stored << profile.name;
+        QCOMPARE(stored, names);
     }
 
     // A store that cannot be written takes no change, and the trail records none.

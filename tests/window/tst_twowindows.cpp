@@ -1,0 +1,178 @@
+// Two windows on one users folder: a change made in one while the other runs
+// is what the other acts on at its next tick, edit and login; the file and
+// the trail hold both.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+
+void Select(MainWindow *window, const QString &name)
+{
+    QListWidget *list = window->ui->m_listWidgetUserAdminList;
+    const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    list->setCurrentItem(items.first());
+}
+
+}  // namespace
+
+class TestTwoWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A: korvo on the User / Admin tab. B: a second window on the same HOME
+    // and users folder.
+    std::unique_ptr<MainWindow> m_a, m_b;
+
+    void Open(const QString &nameB, const QString &passwordB)
+    {
+        m_a = WindowWithUsers();
+        QVERIFY(m_a);
+        QVERIFY(LogIn(m_a.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        m_a->ui->m_tabWidget->setCurrentWidget(m_a->ui->m_tabUserAdmin);
+        m_b = MakeWindow();
+        QVERIFY(m_b);
+        TestKit::Prompts().Clear();
+        QVERIFY(LogIn(m_b.get(), nameB, passwordB));
+        m_b->ui->m_tabWidget->setCurrentWidget(m_b->ui->m_tabUserAdmin);
+        TestKit::Prompts().Clear();
+    }
+    CUserAdmin *AdminA() const { return m_a->m_mainApp->m_userAdmin; }
+    CUserAdmin *AdminB() const { return m_b->m_mainApp->m_userAdmin; }
+    // The entries of today's trail as "user: message".
+    QStringList Trail() const
+    {
+        const QStringList users = AuditUsers(AdminA(), Clock::Now().date());
+        const QStringList messages = AuditMessages(AdminA(), Clock::Now().date());
+        QStringList entries;
+        for (int i = 0; i < users.size() && i < messages.size(); ++i)
+            entries << users.at(i) + QStringLiteral(": ") + messages.at(i);
+        return entries;
+    }
+    // One second of B: the application's tick, then the window's.
+    void TickB()
+    {
+        QMetaObject::invokeMethod(m_b->m_mainApp, "Timer1Sec");
+        m_b->Timer1s();
+        m_b->Timer();
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init() { Clock::SetNow(now); }
+    void cleanup()
+    {
+        m_b.reset();
+        m_a.reset();
+    }
+
+    // The session of a user removed or closed in A ends in B at its next
+    // tick, and the trail says so under that user's name, whether the
+    // countdown ran out at the same time or not.
+    void sessionEndedElsewhereIsAudited_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("timedOut");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("removed") << "remove" << false << "Auto Logout";
+        QTest::newRow("removed, countdown ran out") << "remove" << true << "Auto Logout";
+        QTest::newRow("made inactive") << "inactive" << false << "Auto Logout";
+        QTest::newRow("made inactive, countdown ran out") << "inactive" << true << "Auto Logout";
+    }
+    void sessionEndedElsewhereIsAudited()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, timedOut);
+        QFETCH(QString, line);
+        // maria is an administrator in B, so B's tab follows the file.
+        {
+            m_a = WindowWithUsers();
+            QVERIFY(m_a);
+            QVERIFY(LogIn(m_a.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            m_a->ui->m_tabWidget->setCurrentWidget(m_a->ui->m_tabUserAdmin);
+            Select(m_a.get(), QStringLiteral("tom"));
+            m_a->ui->m_checkBoxUserAdminAccessAdmin->click();
+            QVERIFY(AdminA()->m_users.at(2).flags & userFlagAdmin);
+            m_b = MakeWindow();
+            TestKit::Prompts().Clear();
+            QVERIFY(LogIn(m_b.get(), QStringLiteral("tom"), QStringLiteral("Tom1pw")));
+            m_b->ui->m_tabWidget->setCurrentWidget(m_b->ui->m_tabUserAdmin);
+            TestKit::Prompts().Clear();
+        }
+        TickB();
+        QCOMPARE(AdminB()->LoggedUserName(), QStringLiteral("tom"));
+        Select(m_a.get(), QStringLiteral("tom"));
+        if (change == QLatin1String("remove"))
+            m_a->on_m_pushButtonUserAdminRemove_clicked();
+        else
+            m_a->ui->m_radioButtonUserAdminActiveNo->click();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        if (timedOut)
+            AdminB()->m_timeOutCountdown = 1;
+        TestKit::Prompts().AnswerDialog([](QDialog *) { return int(QDialog::Rejected); });
+        TickB();
+        TickB();
+        QCOMPARE(AdminB()->m_loggedUser, -1);
+        const QStringList trail = Trail();
+        QVERIFY2(trail.contains(QStringLiteral("Firsttom Lasttom: ") + line), qPrintable(trail.join(QLatin1Char('|'))));
+    }
+
+    // An edit left unfinished in B's tab while A changes the same user: B's
+    // edit, once finished, is merged beside A's change; the user removed in A
+    // refuses B's edit with a message, and nothing of it is stored or audited.
+    void unfinishedEditInTheOther_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("made inactive") << "inactive";
+        QTest::newRow("removed") << "remove";
+    }
+    void unfinishedEditInTheOther()
+    {
+        QFETCH(QString, change);
+        Open(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(m_b.get(), QStringLiteral("maria"));
+        // B's user is at another program meanwhile: B's window is not active.
+        m_b->show();
+        QLineEdit *field = m_b->ui->m_lineEditUserAdminLastName;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Half"));
+        Select(m_a.get(), QStringLiteral("maria"));
+        if (change == QLatin1String("remove"))
+            m_a->on_m_pushButtonUserAdminRemove_clicked();
+        else
+            m_a->ui->m_radioButtonUserAdminActiveNo->click();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        TickB();
+        QCOMPARE(field->text(), QStringLiteral("Half"));  // B's edit stays while it is made
+        const QStringList trailBefore = Trail();
+        emit field->editingFinished();
+        // What the file holds now, as A reads it.
+        QVERIFY(AdminA()->Reload());
+        const CUserAdmin &reader = *AdminA();
+        if (change == QLatin1String("remove")) {
+            QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+            QCOMPARE(Trail(), trailBefore);
+            QCOMPARE(reader.m_removedUsers.size(), 2);
+            QCOMPARE(reader.m_removedUsers.last().lastName, QStringLiteral("Lastmaria"));
+            // The list B shows is the file's: maria is among the removed.
+            QVERIFY(m_b->ui->m_listWidgetUserAdminList->findItems(QStringLiteral("maria"), Qt::MatchExactly).isEmpty());
+        } else {
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            QCOMPARE(reader.m_users.at(1).lastName, QStringLiteral("Half"));
+            QVERIFY(!(reader.m_users.at(1).flags & userFlagActive));
+            QCOMPARE(Trail().size(), trailBefore.size() + 1);
+        }
+    }
+};
+
+VEXLO_TEST_MAIN(TestTwoWindows)
+#include "tst_twowindows.moc"
