@@ -50,6 +50,8 @@ public:
     // What the last LoadSetting left out of the record that the store holds
     // (profiles past the most the program keeps); empty when nothing.
     QString LoadNote() const { return m_loadNote; }
+    // Puts a note before the load's own, for the window to show.
+    void AddLoadNote(const QString &note) { m_loadNote = m_loadNote.isEmpty() ? note : note + QLatin1Char(' ') + m_loadNote; }
     // False when the store could not be written (the record itself is saved
     // whole or not at all as far as the platform allows). The caller says it:
     // settingsNotSaved is not emitted.

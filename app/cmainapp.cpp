@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -35,6 +36,18 @@ QString ConfiguredServerAddress()
     while (address.endsWith(QLatin1Char('/')))
         address.chop(1);
     return address;
+}
+
+// The users file a store names as its users folder, or the one of the default
+// folder; empty when neither exists.
+QString ExistingUsersFile(const QString &namedFolder)
+{
+    for (const QString &folder : {namedFolder, QDir::homePath() + QStringLiteral("/.VexloManagerUA")}) {
+        const QString file = folder + QStringLiteral("/.ua.bin");
+        if (!folder.isEmpty() && QFileInfo::exists(file))
+            return file;
+    }
+    return QString();
 }
 
 }  // namespace
@@ -63,6 +76,7 @@ CMainApp::CMainApp(QObject *parent)
             Prompter::Warning(m_mainWindow, UserAdministrationKeptText());
     });
     m_file->LoadSetting(&m_settings);
+    const QString damagedStore = KeepUserAdministration();
     if (m_settings.HomePath.isEmpty()) {
         m_settings.HomePath = QDir::homePath();
         m_settings.timeZone = QStringLiteral("America/New_York");
@@ -101,8 +115,67 @@ CMainApp::CMainApp(QObject *parent)
     if (m_settings.UserAdminLogoutTime < 1)
         m_settings.UserAdminLogoutTime = 3;
     m_userAdmin->m_timeOutMinutes = m_settings.UserAdminLogoutTime;
+    if (!damagedStore.isEmpty() && m_userAdmin->IsUsersFileUsable()
+        && !m_userAdmin->AddMessageInAuditTrail(damagedStore, auditUserStruct()))
+        qWarning().noquote() << "Not recorded in the audit trail:" << damagedStore << m_userAdmin->ErrorText();
 
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+QString CMainApp::KeepUserAdministration()
+{
+    const SettingsStore::FileState state = SettingsStore::OwnFileState();
+    if (state == SettingsStore::FileState::Missing)
+        return QString();
+    QString namedFolder;
+    bool cut = false;
+    if (state == SettingsStore::FileState::Readable) {
+        auto store = SettingsStore::Open();
+        store->beginGroup(QStringLiteral("Settings"));
+        // Every save writes the user administration's key with the version
+        // and its once-only switch (a store without the switch has the user
+        // administration switched on at the load): a file with those and
+        // without the key was cut short.
+        cut = store->contains(QStringLiteral("appVersion"))
+              && store->contains(QStringLiteral("flagForceModeUA4Dalvier"))
+              && !store->contains(QStringLiteral("modeUAEnable"));
+        namedFolder = store->value(QStringLiteral("filePathUA")).toString();
+        store->endGroup();
+    }
+    const bool damaged = state == SettingsStore::FileState::Unreadable || cut;
+    const QString usersFile = ExistingUsersFile(namedFolder);
+    // A store emptied before its first write is a first start unless a users
+    // file says otherwise.
+    if (!damaged && !(state == SettingsStore::FileState::Empty && !usersFile.isEmpty()))
+        return QString();
+    const QString store = QDir::toNativeSeparators(SettingsStore::OwnFile());
+    QString note = tr("The settings file %1 could not be read; the program uses the default settings.").arg(store);
+    QString line = QStringLiteral("Settings file damaged: ") + store;
+    {
+        QString error;
+        const QString kept = SettingsStore::KeepAside(&error);
+        if (kept.isEmpty()) {
+            note += QLatin1Char(' ') + tr("It could not be kept aside: %1").arg(error);
+        } else {
+            note += QLatin1Char(' ') + tr("Its bytes were kept as %1.").arg(QDir::toNativeSeparators(kept));
+            line += QStringLiteral(", kept as ") + QDir::toNativeSeparators(kept);
+        }
+    }
+    if (!usersFile.isEmpty()) {
+        // The users file is the record of who may act: a lost setting never
+        // switches its checks off, nor makes a first-start administrator.
+        const QString folder = QFileInfo(usersFile).absolutePath();
+        m_settings.modeUAEnable = 1;
+        if (QFileInfo(folder) != QFileInfo(QDir::homePath() + QStringLiteral("/.VexloManagerUA"))) {
+            m_settings.filePathUA = folder;
+            m_settings.modeRemoteFilePathUA = 1;
+        }
+        note += QLatin1Char(' ') + tr("User administration stays on with the users file %1.")
+                                       .arg(QDir::toNativeSeparators(usersFile));
+        line += QStringLiteral("; user administration kept on with ") + QDir::toNativeSeparators(usersFile);
+    }
+    m_file->AddLoadNote(note);
+    return line;
 }
 
 CMainApp::~CMainApp()

@@ -394,6 +394,12 @@ private slots:
     void DownloadFailed(const QString &error);
 
 private:
+    // Looks at the store's own file after the load: a damaged one is kept
+    // aside before anything writes the store, and with a users file at hand
+    // the user administration stays on. The trail's line, empty when the
+    // store was read.
+    QString KeepUserAdministration();
+
     QHash<QString, std::pair<quint64, QByteArray>> m_runWritten;
     // Counts the automatic logout down; true while nobody is logged in although
     // the user administration is on.

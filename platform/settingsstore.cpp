@@ -3,6 +3,10 @@
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
+#include "platform/clock.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -79,6 +83,75 @@ std::unique_ptr<QSettings> Open()
 QString Refusal()
 {
     return LastRefusal();
+}
+
+QString OwnFile()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder + QStringLiteral("/Vexlo/VexloManager.conf");
+}
+
+FileState OwnFileState()
+{
+    const QString path = OwnFile();
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return FileState::Missing;
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &bytes))
+        return FileState::Unreadable;
+    if (bytes.trimmed().isEmpty())
+        return FileState::Empty;
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("copy.ini"));
+    QFile file(copy);
+    if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return FileState::Unreadable;
+    file.close();
+    QSettings read(copy, QSettings::IniFormat);
+    if (read.status() != QSettings::NoError)
+        return FileState::Unreadable;
+    read.beginGroup(QStringLiteral("Settings"));
+    const bool holdsSettings = !read.childKeys().isEmpty();
+    read.endGroup();
+    return holdsSettings ? FileState::Readable : FileState::Unreadable;
+}
+
+QString KeepAside(QString *error)
+{
+    const QString path = OwnFile();
+    QByteArray bytes;
+    QString reason;
+    if (!DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &bytes, &reason)) {
+        *error = reason;
+        return QString();
+    }
+    const QFileInfo store(path);
+    const QStringList kept = store.dir().entryList({store.fileName() + QStringLiteral(".damaged-*")}, QDir::Files,
+                                                   QDir::Name);
+    for (const QString &name : kept) {
+        QByteArray earlier;
+        const QString copy = store.dir().filePath(name);
+        if (DeviceFile::ReadCapped(copy, LargestFile, DeviceFile::Links::Refuse, &earlier) && earlier == bytes)
+            return copy;
+    }
+    // A name no file or link takes yet: a second damage within the same
+    // second gets a number.
+    const QString stamped = path + QStringLiteral(".damaged-")
+                            + Clock::Now().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = stamped;
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n) {
+        if (n > 100) {
+            *error = QDir::toNativeSeparators(stamped) + QStringLiteral(" exists.");
+            return QString();
+        }
+        copy = stamped + QLatin1Char('-') + QString::number(n);
+    }
+    QSaveFile file(copy);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file, &reason)) {
+        *error = reason.isEmpty() ? SavedFile::Reason(&file) : reason;
+        return QString();
+    }
+    return copy;
 }
 
 bool Holds(const QByteArray &bytes, const QSettings &store)

@@ -23,6 +23,25 @@ std::unique_ptr<QSettings> Open();
 // Why the last Open() left the store's file aside; empty when it was read.
 QString Refusal();
 
+// What the store's own file held when it was last looked at.
+enum class FileState {
+    Missing,     // no file: nothing was ever stored
+    Empty,       // a file without a byte of settings
+    Unreadable,  // bytes the toolkit could not read, or that hold no setting of the program's group
+    Readable,
+};
+
+// The state of the store's own file (the one it writes), read from a copy.
+FileState OwnFileState();
+
+// The store's own file, the one its writes go to.
+QString OwnFile();
+
+// Copies the store's own file beside it as "<name>.damaged-<yyyyMMdd-HHmmss>",
+// unless a copy beside it already holds the same bytes. The copy's path, or
+// empty with error set when no copy could be made.
+QString KeepAside(QString *error);
+
 // Writes the store's changes to its file. QSettings::sync() reports success
 // for a file a full disk cut short and puts it in place of the earlier one:
 // the file is read back, and one that does not hold every value of the store

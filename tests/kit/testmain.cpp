@@ -70,6 +70,12 @@ void ReplaceStoredSettings(const QVariantMap &values)
     store->sync();
 }
 
+void StartAfresh()
+{
+    ReplaceStoredSettings({});
+    QDir(Home() + QStringLiteral("/.VexloManagerUA")).removeRecursively();
+}
+
 TestPrompter &Prompts()
 {
     static TestPrompter prompter;

@@ -25,6 +25,10 @@ QString Home();
 QList<int> &EndStatuses();
 // Empties the settings store and writes values into its group "Settings".
 void ReplaceStoredSettings(const QVariantMap &values);
+// A first start of the program: an empty settings store and no users folder,
+// so that no user administration is left from an earlier test (an empty store
+// beside a users file keeps the user administration on).
+void StartAfresh();
 // The arguments the test runs with: those given, or, given none while the
 // environment names a share of the program ("VEXLO_TEST_SHARD=k/n"), the
 // test functions numbered k, k + n, k + 2n ... in the order they are declared.

@@ -169,7 +169,7 @@ private slots:
         qint64 elapsed = 0;
 
         if (place == QLatin1String("url.txt")) {
-            TestKit::ReplaceStoredSettings({});
+            TestKit::StartAfresh();
             QDir::setCurrent(TestKit::Home());
             path = TestKit::Home() + QStringLiteral("/url.txt");
             otherBytes = kHomeAddress;
@@ -185,7 +185,7 @@ private slots:
             // loads its address, or the blank page when it was refused.
             QVERIFY(qobject_cast<CWebPage *>(Form()->m_widgetWebHome->page()) == nullptr);
         } else if (place == QLatin1String("production log")) {
-            TestKit::ReplaceStoredSettings({});
+            TestKit::StartAfresh();
             m_window = MakeWindow();
             const QString production = scratch.filePath(QStringLiteral("production"));
             QVERIFY(QDir().mkpath(production));

@@ -87,7 +87,7 @@ private slots:
     {
         TestKit::Prompts().Clear();
         m_http->targets.clear();
-        TestKit::ReplaceStoredSettings({});  // nothing left from an earlier test
+        TestKit::StartAfresh();  // nothing left from an earlier test
         m_window = WindowFixture::MakeWindow();
         m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_tabProduction);
     }

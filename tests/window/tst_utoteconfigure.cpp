@@ -75,7 +75,7 @@ private:
     void MakeWindowAndVolume(bool withUsers)
     {
         if (!withUsers)
-            TestKit::ReplaceStoredSettings({});  // no user administration left from an earlier test
+            TestKit::StartAfresh();  // no user administration left from an earlier test
         m_window = withUsers ? UaWindow::WindowWithUsers() : MakeWindow();
         QVERIFY(m_window);
         App()->m_settings.flagAutoUpgradeDisable = true;

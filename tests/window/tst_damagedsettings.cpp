@@ -1,0 +1,123 @@
+// A settings file damaged between two starts (cut short before the user
+// administration's keys, emptied, overwritten with random bytes) while the
+// users file and the audit trail are intact: the window starts with the user
+// administration on and asks for a login, grants nothing without one, keeps
+// the damaged bytes aside before it writes the store, says so and records it
+// in the trail; the next start asks for a login again.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QRandomGenerator>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+
+const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
+
+QString StoreFile() { return TestKit::Home() + QStringLiteral("/.config/Vexlo/VexloManager.conf"); }
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The damaged store's bytes as they are left in the store's folder: the store
+// itself, or a copy kept beside it.
+bool KeptSomewhere(const QByteArray &damaged)
+{
+    if (ReadBytes(StoreFile()) == damaged)
+        return true;
+    const QFileInfo store(StoreFile());
+    const QStringList kept = store.dir().entryList({store.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    for (const QString &name : kept)
+        if (ReadBytes(store.dir().filePath(name)) == damaged)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class TestDamagedSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::SetNow(now); }
+    void cleanup()
+    {
+        Clock::Reset();
+        TestKit::Prompts().Clear();
+        TestKit::EndStatuses().clear();
+    }
+
+    void damagedStoreKeepsUserAdministration_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("cut short before the user administration") << QStringLiteral("cut");
+        QTest::newRow("emptied") << QStringLiteral("empty");
+        QTest::newRow("random bytes") << QStringLiteral("random");
+    }
+
+    void damagedStoreKeepsUserAdministration()
+    {
+        QFETCH(QString, damage);
+        QString usersFile;
+        {
+            auto window = WindowWithUsers();
+            QVERIFY(window);
+            usersFile = window->m_mainApp->m_userAdmin->m_usersFile;
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        }
+        const QByteArray users = ReadBytes(usersFile);
+        const QByteArray stored = ReadBytes(StoreFile());
+        QVERIFY(stored.contains("modeUAEnable=1"));
+
+        QByteArray damaged;
+        if (damage == QLatin1String("cut")) {
+            const qsizetype at = stored.indexOf("\nmodeUAEnable=");
+            QVERIFY(at > 0);
+            damaged = stored.left(at + 1);
+            QVERIFY(damaged.contains("appVersion="));
+        } else if (damage == QLatin1String("random")) {
+            QRandomGenerator random(94);
+            for (int i = 0; i < 4096; ++i)
+                damaged.append(char(random.bounded(256)));
+        }
+        QVERIFY(WriteBytes(StoreFile(), damaged));
+        TestKit::Prompts().Clear();
+        TestKit::EndStatuses().clear();
+
+        for (int start = 0; start < 2; ++start) {
+            auto window = MakeWindow();  // the login asked at the start is cancelled
+            CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+            QVERIFY2(admin->m_enabled, qPrintable(QStringLiteral("start %1").arg(start)));
+            QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
+            QCOMPARE(admin->LoggedUserName(), QString());
+            QVERIFY(!admin->IsCurrentUserAllowForView());
+            QVERIFY(!admin->IsCurrentUserAllowForConfigure());
+            QVERIFY(!window->CheckRight(WindowRules::Right::Configure));
+            QCOMPARE(ReadBytes(usersFile), users);
+            if (start == 0) {
+                const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                QVERIFY2(KeptSomewhere(damaged), qPrintable(failure ? failure->text() : QString()));
+                QVERIFY(failure && !failure->isHidden());
+                QVERIFY2(failure->text().contains(QDir::toNativeSeparators(StoreFile())), qPrintable(failure->text()));
+                const QStringList trail = AuditMessages(admin, now.date());
+                QVERIFY2(trail.filter(QStringLiteral("Settings file damaged")).size() == 1, qPrintable(trail.join('|')));
+            }
+            // A login against the intact users file still works.
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            QVERIFY(admin->IsCurrentUserAllowForConfigure());
+            TestKit::Prompts().Clear();
+            TestKit::EndStatuses().clear();
+        }
+    }
+};
+
+VEXLO_TEST_MAIN(TestDamagedSettings)
+#include "tst_damagedsettings.moc"
