@@ -55,6 +55,9 @@ public:
     // Writes one key of the record alone, where the rest of the record must
     // not reach the store yet; false when the store could not be written.
     bool SaveSettingKey(settingStruct *settings, const QString &name);
+    // The text one key holds in the settings store now, as another program
+    // may have written it; empty when the store holds none.
+    QString StoredSettingText(const QString &name) const;
     // Asked by every write of the record to the settings store, before the
     // store is touched, with the record the store holds and the one about to
     // be written; it may take changes back in the latter, which is then what
