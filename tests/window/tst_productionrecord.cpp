@@ -527,6 +527,32 @@ private slots:
         QVERIFY2(!TestKit::Prompts().Texts().isEmpty(), "the run says why");
     }
 
+    // The data file the run saves, named after the serial, taken by a link to
+    // a colleague's file: the colleague's file stays, the run fails before its
+    // logger is written and says why.
+    void dataFileNameTakenByALink()
+    {
+        Start(true);
+        const QString elsewhere = m_data->filePath(QStringLiteral("colleague.vxl"));
+        const QByteArray colleague = "Colleague's own file";
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(colleague) == colleague.size());
+        file.close();
+        QVERIFY(QFile::link(elsewhere, ProdPath() + QStringLiteral("/XQ0001")
+                                           + ::Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"))
+                                           + QStringLiteral(".vxl")));
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        // Ticked for this run, as the operator does for each.
+        Run(0, 2, [this]() { Settings().prodStatus |= ProdStatus::DataFile; });
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0001"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), colleague);
+        QVERIFY(CommandLines().isEmpty());
+        const QString said = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(said.contains(QLatin1String("it is a link")), qPrintable(said));
+    }
+
     // A serial typed again after a restart that the log names as given: the
     // run fails before anything is written, the logger keeps its own.
     void loggedSerialTypedAgain()
