@@ -59,6 +59,9 @@ public:
     // Writes one key of the record alone, where the rest of the record must
     // not reach the store yet; false when the store could not be written.
     bool SaveSettingKey(settingStruct *settings, const QString &name);
+    // The text one key holds in the settings store now, as another program
+    // may have written it; empty when the store holds none.
+    QString StoredSettingText(const QString &name) const;
     // Every write of the record is a change of the store as it is now: a
     // setting another program stored since this one read or wrote the store
     // stays, unless the record changed that setting too.

@@ -376,6 +376,11 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
     return false;
 }
 
+QString CFile::StoredSettingText(const QString &name) const
+{
+    return SettingsStore::Open()->value(Group + QLatin1Char('/') + name).toString();
+}
+
 void CFile::SaveSettingToGroup(QSettings &store, settingStruct *settings)
 {
     settingStruct &s = *settings;

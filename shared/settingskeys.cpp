@@ -120,7 +120,7 @@ const QList<Key> &Tail()
         VEXLO_KEY(latestProdSerialXJ, Text, Plain), VEXLO_KEY(latestProdSerial5L, Text, Plain),
         VEXLO_KEY(flagCalAsFound, Bool, Plain), VEXLO_KEY(flagCalValidDisable, Bool, Plain),
         VEXLO_KEY(apparenceConfFrame, Int, Plain), VEXLO_KEY(loggerStatus, UInt, Plain),
-        VEXLO_KEY(filePathUACreated, Text, Kept),
+        VEXLO_KEY(filePathUACreated, Text, Kept), VEXLO_KEY(prodGivenSerial, Text, Kept),
     };
     return keys;
 }

@@ -204,6 +204,10 @@ struct settingStruct {
     QString latestProdSerialXJ;
     QString latestProdSerial5L;
     QString latestProdSerialJC;
+    // The serial a production run last stored as given before writing it to
+    // a logger, whatever its family code: a run cut short before its log line
+    // leaves it here, and no later run gives it again.
+    QString prodGivenSerial;
     quint32 loggerStatus = 0;
     QList<profileStruct> profiles;
     // Key of the text scrambler. Not written by the save and never exported;

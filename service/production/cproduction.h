@@ -76,6 +76,7 @@ public:
         QString givenSerial;         // the serial the run put into the logger's field
         QString givenNumber;         // the description number it put into the description
         QString numberAfter;         // the stored number the run moved it on to
+        QString givenBefore;         // the serial stored as given before this run's
     };
     const runRecord &Run() const { return m_run; }
     // The step the next tick performs; 0 when idle.
@@ -109,11 +110,15 @@ public:
     // names serial (letter case ignored): a logger was given it. A log that
     // could not be read leaves its reason in unreadable.
     bool SerialLogged(const QString &serial, QString *unreadable = nullptr) const;
-    // Stores serial, about to be written to a logger, as the latest of its
-    // family code (the setting a typed serial goes to), so that a serial
-    // whose run was cut before its log line is still never given again.
-    // False when it could not be stored; true for a code that keeps none.
+    // Stores serial, about to be written to a logger, as the one last given
+    // and as the latest of its family code (the setting a typed serial goes
+    // to), so that a serial whose run was cut before its log line is still
+    // never given again. False when it could not be stored.
     bool StoreGivenSerial(const QString &serial);
+    // Whether the settings store names serial as given by a run whose log
+    // line may be missing (this program cut short, or another one on the
+    // same store): read from the store, not from this program's record.
+    bool SerialStoredAsGiven(const QString &serial) const;
     // The program closes: a run that wrote its logger ends now with its failed
     // result and log line, and its serial and number stay spent.
     void CloseForExit();
@@ -174,6 +179,18 @@ private:
     bool SpendDescriptionNumber();
     // Takes the move back when the write sent nothing.
     void ReturnDescriptionNumber();
+    // Takes the serial stored as given back when the write sent nothing.
+    void ReturnGivenSerial();
+    // The production log a line written now goes to.
+    QString LogPath() const;
+    // Why the run may not write path, a file it names after the logger or the
+    // year in the production folder: the guard of every write, and no link
+    // at the name itself. Empty when it may.
+    QString NamedFileRefusal(const QString &path) const;
+    // Before a logger is written: whether its line could not go to the
+    // production log (a link, a named pipe, a folder the guard refuses); the
+    // run then fails with the reason, and nothing is written.
+    bool LogRefused();
     // A restart asked while the run's logger is written: true when the logger
     // detected is that logger itself (a restart after its upgrade, a volume
     // that went and came back; the run goes on with its new record) or has
@@ -221,11 +238,11 @@ private:
     void CopyLoggerPdf();
     void SavePdfReport();
     void SavePicture();
+    // A file of the run at path that must not be written (a logger volume, the
+    // users folder, a link at its name): the run fails and says why.
+    bool Refused(const QString &path);
     // Audits the file's outcome; a file not written fails the run with a box
     // naming it and why.
-    // A file of the run at path that must not be written (a logger volume, the
-    // users folder): the run fails and says why.
-    bool Refused(const QString &path);
     void Saved(const QString &path, bool saved, const QString &reason);
 
     // --- device steps (cproduction_device.cpp) ---

@@ -139,7 +139,7 @@ void CProduction::UpgradeFirmware()
     m_step = 760;
     if (!Option(ProdStatus::UpgradeFirmware))
         return;
-    if (WriteRefused())
+    if (WriteRefused() || LogRefused())
         return;
     ShowInfo(tr("Upgrade Firmware"));
     // From here the logger may hold another firmware: the run owes it a record.
@@ -350,10 +350,21 @@ void CProduction::WriteConfiguration()
     }
     // The serial and the description number given are stored as spent before
     // they reach the logger.
-    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
-    if (givesSerial && !m_run.givenSerial.isEmpty() && !StoreGivenSerial(m_run.givenSerial)) {
-        Fail(tr("The production serial %1 could not be stored").arg(m_run.givenSerial));
+    // A logger whose line the log would not take is not written.
+    if (LogRefused())
         return;
+    const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    if (givesSerial && !m_run.givenSerial.isEmpty()) {
+        // Stored as given by a run cut short before its line, or by another
+        // program meanwhile: another logger may hold it.
+        if (SerialStoredAsGiven(m_run.givenSerial)) {
+            Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
+            return;
+        }
+        if (!StoreGivenSerial(m_run.givenSerial)) {
+            Fail(tr("The production serial %1 could not be stored").arg(m_run.givenSerial));
+            return;
+        }
     }
     if (!SpendDescriptionNumber()) {
         Fail(tr("The next description number could not be stored"));
@@ -366,8 +377,10 @@ void CProduction::WriteConfiguration()
     // A serial is spent once a write that carries it began, whatever its end;
     // a write refused before anything went out leaves it for the next logger.
     m_run.serialWritten = givesSerial && sent;
-    if (!sent)
+    if (!sent) {
         ReturnDescriptionNumber();
+        ReturnGivenSerial();
+    }
     if (!configured) {
         Fail(tr("Logger not configured"));
         return;

@@ -36,6 +36,29 @@ QString OptionText(quint32 status, quint32 bit)
 
 }  // namespace
 
+QString CProduction::LogPath() const
+{
+    return m_settings->prodPath + QStringLiteral("/VexloManagerAdmin_") + Clock::Now().toString(QStringLiteral("yyyy"))
+           + QStringLiteral(".csv");
+}
+
+QString CProduction::NamedFileRefusal(const QString &path) const
+{
+    return m_mainApp->NamedWriteRefusal(path);
+}
+
+bool CProduction::LogRefused()
+{
+    if (!ProductionFolderExists())
+        return false;
+    const QString refused = NamedFileRefusal(LogPath());
+    if (refused.isEmpty())
+        return false;
+    Fail(refused);
+    Warn(refused);
+    return true;
+}
+
 bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
 {
     const settingStruct &settings = *m_settings;
@@ -55,9 +78,8 @@ bool CProduction::SaveRunLog(const loggerStruct &logger, const QString &result, 
     settingStruct &settings = app->m_settings;
     const QChar separator = ExportCell::Separator(settings.csvSepIndex);
     const QDateTime now = Clock::Now();
-    const QString path = settings.prodPath + QStringLiteral("/VexloManagerAdmin_") + now.toString(QStringLiteral("yyyy"))
-                         + QStringLiteral(".csv");
-    if (const QString refused = app->WriteRefusal(path); !refused.isEmpty()) {
+    const QString path = LogPath();
+    if (const QString refused = NamedFileRefusal(path); !refused.isEmpty()) {
         m_logError = refused;
         return false;
     }

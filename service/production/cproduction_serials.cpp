@@ -288,7 +288,9 @@ constexpr qint64 kLogCap = 64 * 1024 * 1024;
 QList<QPair<QString, QString>> LoggedSerials(const QString &folder, QChar fallback, QStringList *unreadable = nullptr)
 {
     QList<QPair<QString, QString>> serials;
-    QDirIterator it(folder, {QStringLiteral("VexloManagerAdmin_*.csv")}, QDir::Files | QDir::NoSymLinks,
+    // A link or a named pipe under a log's name is listed too, to be refused
+    // by the read: skipped, a log it stands for would go unread.
+    QDirIterator it(folder, {QStringLiteral("VexloManagerAdmin_*.csv")}, QDir::Files | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -446,18 +448,44 @@ void CProduction::IncrementSerial()
 
 bool CProduction::StoreGivenSerial(const QString &serial)
 {
+    if (!m_mainApp->m_file)
+        return true;
+    // One key stored alone; a change the trail could not record is taken back
+    // before the store.
+    const auto store = [this](QString settingStruct::*field, const QString &key, const QString &value) {
+        QString &stored = m_settings->*field;
+        const QString before = stored;
+        stored = value;
+        if (m_mainApp->m_file->SaveSettingKey(m_settings, key) && stored == value)
+            return true;
+        stored = before;
+        return false;
+    };
+    m_run.givenBefore = m_settings->prodGivenSerial;
+    if (!store(&settingStruct::prodGivenSerial, QStringLiteral("prodGivenSerial"), serial))
+        return false;
     const SerialFamily *family = FamilyOfSerial(serial);
-    if (!family || !m_mainApp->m_file)
-        return true;
-    QString &stored = m_settings->*family->latest;
-    const QString before = stored;
-    stored = serial;
-    // A change the trail could not record is taken back before the store.
-    if (m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("latestProdSerial") + QLatin1String(family->code))
-        && stored == serial)
-        return true;
-    stored = before;
-    return false;
+    return !family
+           || store(family->latest, QStringLiteral("latestProdSerial") + QLatin1String(family->code), serial);
+}
+
+void CProduction::ReturnGivenSerial()
+{
+    // A serial given meanwhile by another program stays.
+    if (!m_mainApp->m_file || m_run.givenSerial.isEmpty()
+        || m_settings->prodGivenSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) != 0)
+        return;
+    m_settings->prodGivenSerial = m_run.givenBefore;
+    m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodGivenSerial"));
+}
+
+bool CProduction::SerialStoredAsGiven(const QString &serial) const
+{
+    if (!m_mainApp->m_file || serial.trimmed().isEmpty())
+        return false;
+    return m_mainApp->m_file->StoredSettingText(QStringLiteral("prodGivenSerial"))
+               .compare(serial, Qt::CaseInsensitive)
+           == 0;
 }
 
 bool CProduction::SerialLogged(const QString &serial, QString *unreadable) const

@@ -38,7 +38,7 @@ const QStringList kTailKeys{
     "flagForceModeUA4Dalvier", "filePathUA", "modeRemoteFilePathUA", "modeHRLEnable", "modeProfilesEnable",
     "plotLegendPosition", "UserAdminLogoutTime", "latestProdSerial4S", "latestProdSerial4M", "latestProdSerialXQ",
     "latestProdSerialXJ", "latestProdSerial5L", "flagCalAsFound", "flagCalValidDisable", "apparenceConfFrame",
-    "loggerStatus", "filePathUACreated"};
+    "loggerStatus", "filePathUACreated", "prodGivenSerial"};
 
 QStringList TemplateButtonKeys()
 {
@@ -83,7 +83,7 @@ private slots:
     void listsHaveNoDuplicates()
     {
         const QStringList all = kHeadKeys + kTailKeys;
-        QCOMPARE(all.size(), 98 + 21);
+        QCOMPARE(all.size(), 98 + 22);
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
     }
 

@@ -19,6 +19,7 @@
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "platform/clock.h"
+#include "app/cfile.h"
 #include "service/production/cproduction.h"
 #include "shared/serverrequests.h"
 #include "shared/settingstruct.h"
@@ -295,6 +296,10 @@ private slots:
         m_app->m_settings.prodDeviceName = QStringLiteral("d4UveRo");
         m_app->m_templateButtonIndex = -1;
         m_plugged.clear();
+        // Each test is a bench of its own: no serial was given on it before.
+        m_app->m_settings.prodGivenSerial.clear();
+        if (m_app->m_file)
+            QVERIFY(m_app->m_file->SaveSettingKey(&m_app->m_settings, QStringLiteral("prodGivenSerial")));
     }
 
     void cleanup()

@@ -133,7 +133,7 @@ private slots:
         rows("production log",
              {{"fifo", {"Cannot write %1: it is a named pipe (FIFO), not a file"}},
               {"link to /dev/zero", {"Cannot write %1: it is a device, not a file"}},
-              {"link to another file", {"The production log line was not written: Cannot open %1: " + link}},
+              {"link to another file", {"Cannot write %1: " + link + ", not a file"}},
               {"oversized", {}},
               {"good file", {}}});
         // A backup folder is the user's choice: a link to a regular file in it is read.

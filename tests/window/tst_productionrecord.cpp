@@ -14,11 +14,13 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "appobj/localhttpserver.h"
+#include "kit/fifoguard.h"
 #include "kit/readonlypath.h"
 #include "kit/productionlog.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "platform/settingsstore.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
 
@@ -431,6 +433,124 @@ private slots:
         Start(false);
         Arm(ProdStatus::Configure);
         QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0003"));
+    }
+
+    // The program killed after the write, before the run's log line: the
+    // settings store and the production log stay as they were at that moment.
+    // Started again, the operator types the serial the log does not name yet:
+    // whatever its family code, no second logger gets it.
+    void killedAfterTheWriteSerialTypedAgain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("family code") << "XQ0001";
+        QTest::newRow("no family code") << "AB0001";
+    }
+
+    void killedAfterTheWriteSerialTypedAgain()
+    {
+        QFETCH(QString, typed);
+        Start(true);
+        Arm(ProdStatus::Configure, typed);
+        PlugLogger("XQ8A0001");
+        Run(900);
+        const QString store = SettingsStore::Open()->fileName();
+        QFile settings(store);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray storedAtKill = settings.readAll();
+        settings.close();
+        QVERIFY(LogLines().isEmpty());
+        // Killed: no close of the window reaches the disk.
+        Close();
+        QVERIFY(QFile::remove(ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv")));
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(settings.write(storedAtKill), storedAtKill.size());
+        settings.close();
+
+        Start(false);
+        Arm(ProdStatus::Configure, typed);
+        PlugLogger("XQ8A0002");
+        Run();
+        const QByteArray b = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        QCOMPARE(Serial(b), QByteArray("XQ8A0002"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQ8A0002;Cold room 3;"))
+                     && lines.at(0).contains(QStringLiteral("ERROR... The production serial %1 was given to another "
+                                                            "logger").arg(typed))
+                     && lines.at(0).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(0)));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: ") + typed});
+    }
+
+    // The production log's name taken by a link (to a colleague's file, or to
+    // nowhere) or a named pipe: no line would reach the log, so no logger is
+    // written, and nothing is written where the link leads.
+    void productionLogNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "file";
+        QTest::newRow("link to nowhere") << "nowhere";
+        QTest::newRow("named pipe") << "pipe";
+    }
+
+    void productionLogNotAFile()
+    {
+        QFETCH(QString, kind);
+        Start(true);
+        const QString log = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const QString elsewhere = m_data->filePath(QStringLiteral("colleague.csv"));
+        const QByteArray colleague = "Colleague's own sheet\r\n";
+        std::unique_ptr<FifoGuard> pipe;
+        if (kind == QLatin1String("pipe")) {
+            pipe = std::make_unique<FifoGuard>(log);
+        } else {
+            if (kind == QLatin1String("file")) {
+                QFile file(elsewhere);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(colleague) == colleague.size());
+            }
+            QVERIFY(QFile::link(elsewhere, log));
+        }
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        QCOMPARE(Serial(a), QByteArray("XQ8A0001"));
+        QCOMPARE(Description(a), kOwnDescription);
+        QVERIFY(CommandLines().isEmpty());
+        QFile file(elsewhere);
+        if (kind == QLatin1String("file")) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), colleague);
+        } else {
+            QVERIFY(!file.exists());
+        }
+        QVERIFY2(!TestKit::Prompts().Texts().isEmpty(), "the run says why");
+    }
+
+    // The data file the run saves, named after the serial, taken by a link to
+    // a colleague's file: the colleague's file stays, the run fails before its
+    // logger is written and says why.
+    void dataFileNameTakenByALink()
+    {
+        Start(true);
+        const QString elsewhere = m_data->filePath(QStringLiteral("colleague.vxl"));
+        const QByteArray colleague = "Colleague's own file";
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(colleague) == colleague.size());
+        file.close();
+        QVERIFY(QFile::link(elsewhere, ProdPath() + QStringLiteral("/XQ0001")
+                                           + ::Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"))
+                                           + QStringLiteral(".vxl")));
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        // Ticked for this run, as the operator does for each.
+        Run(0, 2, [this]() { Settings().prodStatus |= ProdStatus::DataFile; });
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0001"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), colleague);
+        QVERIFY(CommandLines().isEmpty());
+        const QString said = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(said.contains(QLatin1String("it is a link")), qPrintable(said));
     }
 
     // A serial typed again after a restart that the log names as given: the
