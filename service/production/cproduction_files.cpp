@@ -160,7 +160,7 @@ void CProduction::SavePicture()
 
 bool CProduction::Refused(const QString &path)
 {
-    const QString refused = m_mainApp->WriteRefusal(path);
+    const QString refused = m_mainApp->NamedWriteRefusal(path);
     if (refused.isEmpty())
         return false;
     Fail();

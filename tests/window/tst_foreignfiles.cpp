@@ -418,6 +418,34 @@ private slots:
                 QVERIFY2(c.category() != QChar::Other_Format, qPrintable(message));
     }
 
+    // A home folder set as a relative name (a settings file brought from
+    // elsewhere may hold one): the files named after the document are
+    // refused with the rule's words, never written wherever the program was
+    // started.
+    void aHomeFolderWithoutAPlaceGetsNoFile_data()
+    {
+        QTest::addColumn<QString>("output");
+        for (const char *output : {"Save", "Save Text", "Save PDF"})
+            QTest::newRow(output) << QString::fromLatin1(output);
+    }
+    void aHomeFolderWithoutAPlaceGetsNoFile()
+    {
+        QFETCH(QString, output);
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Elsewhere()));
+        App()->m_settings.HomePath = QStringLiteral("relative");
+        QVERIFY(QDir().mkpath(QStringLiteral("relative")));
+        const int before = Audit().size();
+        Write(output);
+        QDir::setCurrent(started);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(Said().contains(QStringLiteral("lies in no folder for files")), qPrintable(Said()));
+        QCOMPARE(QDir(Elsewhere() + QStringLiteral("/relative")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(Audit().mid(before), QStringList());
+    }
+
     // A memory file named in capitals, as a logger's volume names it, and
     // copies of it: Export Batch Excel writes its CSV beside the copy (or in
     // the home folder for the logger on its volume), like Text and PDF.
