@@ -446,6 +446,58 @@ private slots:
         QCOMPARE(Audit().mid(before), QStringList());
     }
 
+    // Save As to a name typed with its extension in capitals (or mixed): the
+    // extension picks the same writer as in lower case, and the file written
+    // is the one the lower-case name gets; a name no writer knows is said as
+    // not written, with nothing on disk and nothing on the trail.
+    void saveAsWhateverTheCaseOfTheExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("lower");  // empty: no writer knows the name
+        QTest::newRow("data file .VXL") << "RUN.VXL" << "run.vxl";
+        QTest::newRow("data file .Vxl") << "Run.Vxl" << "run.vxl";
+        QTest::newRow("report .PDF") << "REPORT.PDF" << "report.pdf";
+        QTest::newRow("text .TXT") << "DATA.TXT" << "data.txt";
+        QTest::newRow("CSV .CSV") << "DATA.CSV" << "data.csv";
+        QTest::newRow("no writer's extension") << "notes.text" << "";
+    }
+    void saveAsWhateverTheCaseOfTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, lower);
+        App()->m_settings.csvSepIndex = 1;
+        Open({DocumentFixture::WriteQ4LcdFile(QStringLiteral("shared/doc.vxl"))});
+        if (QTest::currentTestFailed())
+            return;
+        const auto saveAs = [this](const QString &path) {
+            TestKit::Prompts().Clear();
+            TestKit::Prompts().AnswerFile(path);
+            Trigger(m_window->ui->m_actionSave_As);
+        };
+        const QString path = Out() + QLatin1Char('/') + typed;
+        const int before = Audit().size();
+        saveAs(path);
+        if (lower.isEmpty()) {
+            QVERIFY2(Said().contains(path + QStringLiteral(" was not written.")), qPrintable(Said()));
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(Audit().mid(before), QStringList());
+            return;
+        }
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + path);
+        QCOMPARE(Audit().mid(before), QStringList{QStringLiteral("Save file: ") + path});
+        const QByteArray written = ReadBytes(path);
+        const QString reference = Elsewhere() + QLatin1Char('/') + lower;
+        saveAs(reference);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + reference);
+        if (lower.endsWith(QLatin1String(".pdf"))) {
+            // A report carries its own file's name and a random identity.
+            QVERIFY(written.startsWith("%PDF-"));
+            QVERIFY(written.size() > ReadBytes(reference).size() / 2);
+        } else {
+            QCOMPARE(written, ReadBytes(reference));
+        }
+    }
+
     // A memory file named in capitals, as a logger's volume names it, and
     // copies of it: Export Batch Excel writes its CSV beside the copy (or in
     // the home folder for the logger on its volume), like Text and PDF.
