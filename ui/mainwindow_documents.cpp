@@ -604,6 +604,10 @@ void MainWindow::ExportBatch(int kind)
     // Every file of the batch is audited with its outcome; those not written
     // are said together at the end, one line each.
     QStringList failures;
+    // The file each export of this batch went to, and whose recording it
+    // holds: two documents named alike but for the case of ".vxl" name the
+    // same export, and the first one written is kept.
+    QHash<QString, quint64> written;
     for (int index : selection) {
         if (index < 0 || index >= app->m_loggers.size())
             continue;
@@ -648,8 +652,11 @@ void MainWindow::ExportBatch(int kind)
                 ? SavedRecording::RunRefusal(QString(), {output}, *recording, builder.SpecRows({&exported}),
                                              app->RunWrittenFor(recordId))
                 : SavedRecording::Kept();
+        const QString where = QFileInfo(output).absoluteFilePath();
         if (!kept.path.isEmpty()) {
             reason = kept.reason;
+        } else if (written.value(where, recordId) != recordId) {
+            reason = SavedRecording::AnotherRecordingKept();
         } else if (pdf) {
             tableListStruct rows;
             if (builder.ReportRowsFor(recordId, &rows))
@@ -659,6 +666,8 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
+        if (saved)
+            written.insert(where, recordId);
         if (saved && shared && recording)
             app->NoteRunWritten(output, recordId, *recording);
         ReportSaveOutcome(saved, output, reason, &failure);

@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "documents/documentnames.h"
 #include "kit/fakevolume.h"
 #include "kit/fifoguard.h"
 #include "loggers/q4lcdimage.h"
@@ -495,6 +496,50 @@ private slots:
             QVERIFY(written.size() > ReadBytes(reference).size() / 2);
         } else {
             QCOMPARE(written, ReadBytes(reference));
+        }
+    }
+
+    // Two documents whose names differ only in the case of ".vxl" (run.vxl
+    // and run.VXL, other recordings) exported in one batch: both name the
+    // same export beside them; the first document's export is written and
+    // kept, the second is said as not written, and the trail records it so.
+    void exportBatchKeepsAnExportItWroteForAnotherDocument_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Text") << int(DocumentNames::BatchKind::Text);
+        QTest::newRow("PDF") << int(DocumentNames::BatchKind::Pdf);
+    }
+    void exportBatchKeepsAnExportItWroteForAnotherDocument()
+    {
+        QFETCH(int, kind);
+        const bool text = kind == int(DocumentNames::BatchKind::Text);
+        Open({WriteDataFile(QStringLiteral("shared/run.vxl"), Q4LcdImage::Header(Words(10, 2045, 1))),
+              WriteDataFile(QStringLiteral("shared/run.VXL"), Q4LcdImage::Header(Words(12, 2500, 7)))});
+        if (QTest::currentTestFailed())
+            return;
+        const QString output = Shared() + (text ? QStringLiteral("/run.txt") : QStringLiteral("/run.pdf"));
+        const QString alone = Elsewhere() + (text ? QStringLiteral("/alone.txt") : QStringLiteral("/alone.pdf"));
+        TestKit::Prompts().Clear();
+        const int before = Audit().size();
+        Trigger(text ? m_window->ui->m_actionExportBatchText : m_window->ui->m_actionExportBatchPdf);
+        const QStringList added = Audit().mid(before);
+        QVERIFY2(Said().contains(output + QStringLiteral(" was not written: the file there holds another "
+                                                         "recording, which is kept")),
+                 qPrintable(Said()));
+        QCOMPARE(added, (QStringList{QStringLiteral("Save file: ") + output,
+                                     QStringLiteral("Save file failed: ") + output}));
+        // The export is the first document's alone.
+        const QByteArray written = ReadBytes(output);
+        if (text) {
+            App()->m_currentLogger = 0;
+            App()->m_selectedLoggers = {0};
+            m_window->UpdateControls();
+            TestKit::Prompts().AnswerFile(alone);
+            Trigger(m_window->ui->m_actionSave_As);
+            QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + alone);
+            QCOMPARE(written, ReadBytes(alone));
+        } else {
+            QVERIFY(written.startsWith("%PDF-"));
         }
     }
 
