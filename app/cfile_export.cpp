@@ -34,8 +34,8 @@ struct Layout {
 Layout LayoutFor(const QString &path, int csvSepIndex, int csvDecIndex)
 {
     Layout layout;
-    layout.csv = path.contains(QLatin1String(".csv"));
-    layout.text = path.contains(QLatin1String(".txt"));
+    layout.csv = path.contains(QLatin1String(".csv"), Qt::CaseInsensitive);
+    layout.text = path.contains(QLatin1String(".txt"), Qt::CaseInsensitive);
     if (layout.csv) {
         layout.separator = ExportCell::Separator(csvSepIndex);
         layout.decimalComma = csvDecIndex == 1;

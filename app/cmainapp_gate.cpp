@@ -55,7 +55,7 @@ QString CMainApp::WriteRefusal(const QString &path) const
 
 QString CMainApp::NamedWriteRefusal(const QString &path) const
 {
-    // Every rule of a file the user chose, and no link at the name.
+    // Every rule of a path the user aims, then no link at the name itself.
     if (const QString refused = WriteRefusal(path); !refused.isEmpty())
         return refused;
     return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());

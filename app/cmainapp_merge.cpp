@@ -71,7 +71,7 @@ QString CMainApp::MergeLoggerFile(const QString &tempPath, const QString &humPat
         merged += ByteAt(hum, p + 3);
     }
     // A file linked away is refused with the rule's own words.
-    if (const QString refused = WriteRefusal(output); !refused.isEmpty()) {
+    if (const QString refused = NamedWriteRefusal(output); !refused.isEmpty()) {
         if (unwritten)
             *unwritten = refused;
         return QString();
@@ -119,7 +119,7 @@ bool CMainApp::MergeLoggerRefFile(const QString &tempPath, const QString &humPat
     if (nul >= 0)
         bytes.truncate(nul);
     // A file linked away is refused with the rule's own words.
-    if (const QString refused = WriteRefusal(output); !refused.isEmpty()) {
+    if (const QString refused = NamedWriteRefusal(output); !refused.isEmpty()) {
         if (unwritten)
             *unwritten = refused;
         return false;

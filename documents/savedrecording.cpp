@@ -152,6 +152,11 @@ QByteArray FingerprintHead(qint64 size, const CLoggerDriver &recording)
 
 namespace SavedRecording {
 
+QString AnotherRecordingKept()
+{
+    return AnotherRecording();
+}
+
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
                 const QList<specStruct> &head, const QHash<QString, QByteArray> &known)
 {

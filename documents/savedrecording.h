@@ -54,4 +54,7 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
 // file that can be read.
 QByteArray Fingerprint(const QString &path, const CLoggerDriver &recording);
 
+// Why a file there is not replaced: it holds another recording, which is kept.
+QString AnotherRecordingKept();
+
 }  // namespace SavedRecording

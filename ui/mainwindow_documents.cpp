@@ -413,7 +413,10 @@ void MainWindow::on_m_actionSave_As_triggered()
     std::shared_ptr<CLoggerDriver> driver = logger.m_driver;
     if (!TabIntoSaved(&logger))
         return;
-    if (name.endsWith(QLatin1String(".vxl"))) {
+    // The extension picks the writer whatever its case: a name the dialog
+    // gives back as typed, "RUN.VXL" or "Report.PDF", is written as well.
+    const auto endsWith = [&name](QLatin1String extension) { return name.endsWith(extension, Qt::CaseInsensitive); };
+    if (endsWith(QLatin1String(".vxl"))) {
         // The guarded write of Save: never over a logger's memory file. The
         // save dialog has asked before replacing a file of that name.
         const bool saved = WriteDataFile(driver.get(), name, true);
@@ -428,8 +431,13 @@ void MainWindow::on_m_actionSave_As_triggered()
         return;
     }
     // Each format asks the right of the action that writes it alone.
-    const bool text = name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".csv"));
-    if ((!text && !name.endsWith(QLatin1String(".pdf"))) || !MayWriteTo(name, Right::Export, true))
+    const bool text = endsWith(QLatin1String(".txt")) || endsWith(QLatin1String(".csv"));
+    if (!text && !endsWith(QLatin1String(".pdf"))) {
+        // No writer knows the name: nothing is tried, and the user learns so.
+        Prompter::Warning(this, tr("%1 was not written.").arg(name));
+        return;
+    }
+    if (!MayWriteTo(name, Right::Export, true))
         return;
     QList<int> rows;
     for (quint64 id : selection)
@@ -596,6 +604,10 @@ void MainWindow::ExportBatch(int kind)
     // Every file of the batch is audited with its outcome; those not written
     // are said together at the end, one line each.
     QStringList failures;
+    // The file each export of this batch went to, and whose recording it
+    // holds: two documents named alike but for the case of ".vxl" name the
+    // same export, and the first one written is kept.
+    QHash<QString, quint64> written;
     for (int index : selection) {
         if (index < 0 || index >= app->m_loggers.size())
             continue;
@@ -640,8 +652,11 @@ void MainWindow::ExportBatch(int kind)
                 ? SavedRecording::RunRefusal(QString(), {output}, *recording, builder.SpecRows({&exported}),
                                              app->RunWrittenFor(recordId))
                 : SavedRecording::Kept();
+        const QString where = QFileInfo(output).absoluteFilePath();
         if (!kept.path.isEmpty()) {
             reason = kept.reason;
+        } else if (written.value(where, recordId) != recordId) {
+            reason = SavedRecording::AnotherRecordingKept();
         } else if (pdf) {
             tableListStruct rows;
             if (builder.ReportRowsFor(recordId, &rows))
@@ -651,6 +666,8 @@ void MainWindow::ExportBatch(int kind)
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
+        if (saved)
+            written.insert(where, recordId);
         if (saved && shared && recording)
             app->NoteRunWritten(output, recordId, *recording);
         ReportSaveOutcome(saved, output, reason, &failure);

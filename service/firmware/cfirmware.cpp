@@ -114,7 +114,7 @@ QString CFirmware::ImageRefusal(const QString &file) const
 {
     // Only a HEX file is converted, into its image beside it.
     const QString image = FirmwareImages::ImagePathOf(file);
-    return image.isEmpty() ? QString() : m_mainApp->WriteRefusal(image);
+    return image.isEmpty() ? QString() : m_mainApp->NamedWriteRefusal(image);
 }
 
 void CFirmware::AuditImageWrite(CLoggerDriver *driver)

@@ -239,7 +239,7 @@ void CFirmware::Prepare()
     // The backup carries the new version; the restored header takes the
     // version the logger reports on its return instead.
     m_backupFile = FreeBackupName(driver->SerialNumber());
-    if (const QString refused = m_mainApp->WriteRefusal(m_backupFile); !refused.isEmpty())
+    if (const QString refused = m_mainApp->NamedWriteRefusal(m_backupFile); !refused.isEmpty())
         return Fail(refused);
     const firmwareStruct old = driver->HeaderFirmware();
     firmwareStruct next = old;

@@ -147,9 +147,9 @@ private slots:
         QTest::newRow("comma and decimal comma") << "s.csv" << 2 << 1
                                                  << QByteArray("#,Elapsed,Date,Time,\"Internal T,\xb0" "C\",")
                                                  << QByteArray("1,000 00:00:00,04/03/2026,23:30:00,\"25,50\",");
-        QTest::newRow("upper-case .CSV is text") << "s.CSV" << 2 << 1
-                                                 << QByteArray("#\tElapsed\tDate\tTime\tInternal T.\xb0" "C\t")
-                                                 << QByteArray("1\t000 00:00:00\t04/03/2026\t23:30:00\t25.50\t");
+        QTest::newRow("upper-case .CSV is CSV") << "s.CSV" << 2 << 1
+                                                << QByteArray("#,Elapsed,Date,Time,\"Internal T,\xb0" "C\",")
+                                                << QByteArray("1,000 00:00:00,04/03/2026,23:30:00,\"25,50\",");
     }
 
     void separators()

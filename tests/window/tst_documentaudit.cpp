@@ -105,7 +105,7 @@ private slots:
         QTest::newRow(".txt") << "as.txt" << true;
         QTest::newRow(".csv") << "as.csv" << true;
         QTest::newRow(".pdf") << "as.pdf" << true;
-        QTest::newRow(".PDF") << "as.PDF" << false;
+        QTest::newRow(".PDF") << "as.PDF" << true;
         QTest::newRow("no extension") << "as" << false;
         QTest::newRow("folder missing") << "no/such/as.vxl" << false;
     }

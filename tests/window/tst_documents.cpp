@@ -353,7 +353,8 @@ private slots:
         QTest::newRow(".txt") << "as.txt" << true << false;
         QTest::newRow(".csv") << "as.csv" << true << false;
         QTest::newRow(".pdf") << "as.pdf" << true << false;
-        QTest::newRow(".PDF") << "as.PDF" << false << false;
+        QTest::newRow(".PDF") << "as.PDF" << true << false;
+        QTest::newRow(".VXL") << "as.VXL" << true << true;
         QTest::newRow("no extension") << "as" << false << false;
     }
     void saveAsPerExtension()
@@ -371,7 +372,9 @@ private slots:
         QCOMPARE(QFile::exists(target), written);
         QCOMPARE(App()->m_loggers.first().loggerPath, pathChanges ? target : source);
         QCOMPARE(m_window->statusBar()->currentMessage(), written ? QStringLiteral("Saved:") + target : QString());
-        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        // A name no writer knows is said as not written.
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 name.contains(QLatin1Char('.')) ? QStringList() : QStringList{target + QStringLiteral(" was not written.")});
         if (name == QLatin1String("as.pdf") && PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
             int code = -1;
             PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);

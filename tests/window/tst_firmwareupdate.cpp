@@ -789,6 +789,36 @@ private slots:
         QCOMPARE(FileLines(trailAt), QStringList());
     }
 
+    // A dangling link at the backup's name, leading out of the data folder:
+    // the upgrade fails before a byte reaches the logger, the dialog says the
+    // name is a link, and nothing is made where the link leads.
+    void backupNeverThroughALinkAtItsName()
+    {
+        const familyCase family = Q4LcdCase();
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("linked"), &hex);
+        QVERIFY(plugged);
+        QTemporaryDir elsewhere;
+        const QString missing = elsewhere.filePath(QStringLiteral("missing.vxl"));
+        QVERIFY(QFile::link(missing, BackupPath(family.serial)));
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        m_writes.clear();
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        const int trailAt = int(Trail().size());
+        Run(dialog, *plugged);
+        QVERIFY(!dialog.Upgraded());
+        QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: "))
+                     && Info(dialog).contains(QStringLiteral("it is a link, not a file")),
+                 qPrintable(Info(dialog)));
+        QVERIFY2(m_writes.isEmpty(), qPrintable(m_writes.value(0).name));
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        QVERIFY(!QFileInfo::exists(missing));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
+        QCOMPARE(FileLines(trailAt), QStringList());
+    }
+
     // Choosing a HEX file converts it to its image beside it: written and
     // recorded when none is there, left as it is when the same image is
     // there, and never replaced when another one is there: the dialog says

@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "documents/documentnames.h"
 #include "kit/fakevolume.h"
 #include "kit/fifoguard.h"
 #include "loggers/q4lcdimage.h"
@@ -416,6 +417,130 @@ private slots:
         for (const QString &message : Audit())
             for (const QChar c : message)
                 QVERIFY2(c.category() != QChar::Other_Format, qPrintable(message));
+    }
+
+    // A home folder set as a relative name (a settings file brought from
+    // elsewhere may hold one): the files named after the document are
+    // refused with the rule's words, never written wherever the program was
+    // started.
+    void aHomeFolderWithoutAPlaceGetsNoFile_data()
+    {
+        QTest::addColumn<QString>("output");
+        for (const char *output : {"Save", "Save Text", "Save PDF"})
+            QTest::newRow(output) << QString::fromLatin1(output);
+    }
+    void aHomeFolderWithoutAPlaceGetsNoFile()
+    {
+        QFETCH(QString, output);
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Elsewhere()));
+        App()->m_settings.HomePath = QStringLiteral("relative");
+        QVERIFY(QDir().mkpath(QStringLiteral("relative")));
+        const int before = Audit().size();
+        Write(output);
+        QDir::setCurrent(started);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(Said().contains(QStringLiteral("lies in no folder for files")), qPrintable(Said()));
+        QCOMPARE(QDir(Elsewhere() + QStringLiteral("/relative")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(Audit().mid(before), QStringList());
+    }
+
+    // Save As to a name typed with its extension in capitals (or mixed): the
+    // extension picks the same writer as in lower case, and the file written
+    // is the one the lower-case name gets; a name no writer knows is said as
+    // not written, with nothing on disk and nothing on the trail.
+    void saveAsWhateverTheCaseOfTheExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("lower");  // empty: no writer knows the name
+        QTest::newRow("data file .VXL") << "RUN.VXL" << "run.vxl";
+        QTest::newRow("data file .Vxl") << "Run.Vxl" << "run.vxl";
+        QTest::newRow("report .PDF") << "REPORT.PDF" << "report.pdf";
+        QTest::newRow("text .TXT") << "DATA.TXT" << "data.txt";
+        QTest::newRow("CSV .CSV") << "DATA.CSV" << "data.csv";
+        QTest::newRow("no writer's extension") << "notes.text" << "";
+    }
+    void saveAsWhateverTheCaseOfTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, lower);
+        App()->m_settings.csvSepIndex = 1;
+        Open({DocumentFixture::WriteQ4LcdFile(QStringLiteral("shared/doc.vxl"))});
+        if (QTest::currentTestFailed())
+            return;
+        const auto saveAs = [this](const QString &path) {
+            TestKit::Prompts().Clear();
+            TestKit::Prompts().AnswerFile(path);
+            Trigger(m_window->ui->m_actionSave_As);
+        };
+        const QString path = Out() + QLatin1Char('/') + typed;
+        const int before = Audit().size();
+        saveAs(path);
+        if (lower.isEmpty()) {
+            QVERIFY2(Said().contains(path + QStringLiteral(" was not written.")), qPrintable(Said()));
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(Audit().mid(before), QStringList());
+            return;
+        }
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + path);
+        QCOMPARE(Audit().mid(before), QStringList{QStringLiteral("Save file: ") + path});
+        const QByteArray written = ReadBytes(path);
+        const QString reference = Elsewhere() + QLatin1Char('/') + lower;
+        saveAs(reference);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + reference);
+        if (lower.endsWith(QLatin1String(".pdf"))) {
+            // A report carries its own file's name and a random identity.
+            QVERIFY(written.startsWith("%PDF-"));
+            QVERIFY(written.size() > ReadBytes(reference).size() / 2);
+        } else {
+            QCOMPARE(written, ReadBytes(reference));
+        }
+    }
+
+    // Two documents whose names differ only in the case of ".vxl" (run.vxl
+    // and run.VXL, other recordings) exported in one batch: both name the
+    // same export beside them; the first document's export is written and
+    // kept, the second is said as not written, and the trail records it so.
+    void exportBatchKeepsAnExportItWroteForAnotherDocument_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Text") << int(DocumentNames::BatchKind::Text);
+        QTest::newRow("PDF") << int(DocumentNames::BatchKind::Pdf);
+    }
+    void exportBatchKeepsAnExportItWroteForAnotherDocument()
+    {
+        QFETCH(int, kind);
+        const bool text = kind == int(DocumentNames::BatchKind::Text);
+        Open({WriteDataFile(QStringLiteral("shared/run.vxl"), Q4LcdImage::Header(Words(10, 2045, 1))),
+              WriteDataFile(QStringLiteral("shared/run.VXL"), Q4LcdImage::Header(Words(12, 2500, 7)))});
+        if (QTest::currentTestFailed())
+            return;
+        const QString output = Shared() + (text ? QStringLiteral("/run.txt") : QStringLiteral("/run.pdf"));
+        const QString alone = Elsewhere() + (text ? QStringLiteral("/alone.txt") : QStringLiteral("/alone.pdf"));
+        TestKit::Prompts().Clear();
+        const int before = Audit().size();
+        Trigger(text ? m_window->ui->m_actionExportBatchText : m_window->ui->m_actionExportBatchPdf);
+        const QStringList added = Audit().mid(before);
+        QVERIFY2(Said().contains(output + QStringLiteral(" was not written: the file there holds another "
+                                                         "recording, which is kept")),
+                 qPrintable(Said()));
+        QCOMPARE(added, (QStringList{QStringLiteral("Save file: ") + output,
+                                     QStringLiteral("Save file failed: ") + output}));
+        // The export is the first document's alone.
+        const QByteArray written = ReadBytes(output);
+        if (text) {
+            App()->m_currentLogger = 0;
+            App()->m_selectedLoggers = {0};
+            m_window->UpdateControls();
+            TestKit::Prompts().AnswerFile(alone);
+            Trigger(m_window->ui->m_actionSave_As);
+            QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + alone);
+            QCOMPARE(written, ReadBytes(alone));
+        } else {
+            QVERIFY(written.startsWith("%PDF-"));
+        }
     }
 
     // A memory file named in capitals, as a logger's volume names it, and

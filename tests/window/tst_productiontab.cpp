@@ -187,6 +187,8 @@ private slots:
         QTest::newRow("serial with separators") << QByteArray("XQ/8\\A01") << "" << "Done...";
         QTest::newRow("text export blocked") << QByteArray("XQ8A0001") << ".txt" << "ERROR...";
         QTest::newRow("picture blocked") << QByteArray("XQ8A0001") << ".jpg" << "ERROR...";
+        QTest::newRow("link at the data file's name") << QByteArray("XQ8A0001") << "link .vxl" << "ERROR...";
+        QTest::newRow("link at the text export's name") << QByteArray("XQ8A0001") << "link .txt" << "ERROR...";
     }
 
     void productionRunSavesItsFiles()
@@ -200,8 +202,22 @@ private slots:
         QDir production(folder.path());
         const QString safe = QString::fromLatin1(serial).replace('/', '_').replace('\\', '_');
         const QString stamp = QStringLiteral("_20260305_140709");
-        if (!blocked.isEmpty())
+        // A folder, or a link to a file of the operator's elsewhere, at one
+        // file's name.
+        const bool link = blocked.startsWith(QLatin1String("link "));
+        if (link)
+            blocked = blocked.mid(5);
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim") + blocked);
+        const QByteArray victimBytes("a file of the operator's own\n");
+        if (link) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(victimBytes) == victimBytes.size());
+            file.close();
+            QVERIFY(QFile::link(victim, production.filePath(safe + stamp + blocked)));
+        } else if (!blocked.isEmpty()) {
             QVERIFY(production.mkdir(safe + stamp + blocked));
+        }
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
         QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader(serial)));
@@ -229,11 +245,20 @@ private slots:
         const QStringList prompts = TestKit::Prompts().Texts();
         if (!blocked.isEmpty()) {
             // Nothing after the failed file is saved.
-            expected = expected.mid(0, blocked == ".txt" ? 1 : 6);
+            expected = expected.mid(0, blocked == ".vxl" ? 0 : blocked == ".txt" ? 1 : 6);
             expected << safe + stamp + blocked << "VexloManagerAdmin_2026.csv";
             QCOMPARE(prompts.size(), 1);
-            QVERIFY2(prompts.first().startsWith(production.filePath(safe + stamp + blocked) + " was not written"),
+            const QString name = production.filePath(safe + stamp + blocked);
+            QVERIFY2(link ? prompts.first() == "Cannot write " + name + ": it is a link, not a file"
+                          : prompts.first().startsWith(name + " was not written"),
                      qPrintable(prompts.first()));
+            if (link) {
+                QVERIFY(QFileInfo(name).isSymLink());
+                QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{QFileInfo(victim).fileName()});
+                QFile file(victim);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), victimBytes);
+            }
         } else {
             QCOMPARE(prompts, QStringList());
         }
