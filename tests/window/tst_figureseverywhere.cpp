@@ -454,6 +454,58 @@ private slots:
         QVERIFY2(slowest < 100, qPrintable(QString::number(slowest)));
     }
 
+    // A q4LcdMu's report over several loggers with loggers of other families
+    // selected beside it: only the q4LcdMu takes part, with the hand figures
+    // of its own readings.
+    void severalLoggerReportOfMixedFamilies_data() { UnitRows(); }
+    void severalLoggerReportOfMixedFamilies()
+    {
+        QFETCH(bool, celsius);
+        App()->m_settings.modeCelsius = celsius;
+        const QList<int> families{int(LoggerType::q4Lcd), int(LoggerType::uTote), int(LoggerType::q4Mu),
+                                  int(LoggerType::q4LcdMu)};
+        const QList<QList<int>> readings{{2345, 1810}, Rising(10, 1795, 41), Rising(10, -1003, 377),
+                                         {2001, 2002, 2004}};
+        for (int k = 0; k < families.size(); ++k) {
+            const FamilyImages::Volume &volume = FamilyImages::Of(families.at(k));
+            QVERIFY(m_volumes->Plug(QString::fromLatin1(volume.label))
+                        .Write(QString::fromLatin1(volume.file), Image(families.at(k), readings.at(k))));
+            App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), k + 1);
+        }
+        Pump();
+        // The q4LcdMu current, the others selected before it.
+        App()->m_selectedLoggers = {3, 0, 1, 2};
+        App()->m_currentLogger = 3;
+        QTemporaryDir reports;
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = reports.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = PdfStatus::Mkt;
+        TestKit::Prompts().Clear();
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(reports.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString text = PdfCheck::LayoutText(reports.filePath(pdfs.first()));
+        const QString page = text.mid(text.indexOf(QLatin1String("MaxT")));
+        QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*2\\s+\\S+\\s+-?\\d"), QRegularExpression::MultilineOption)
+                      .match(page)
+                      .hasMatch(),
+                 qPrintable(page));
+        const QList<int> order{3};
+        for (int row = 0; row < order.size(); ++row) {
+            const QRegularExpression line(QStringLiteral("^\\s*%1\\s+\\S+\\s+(-?\\d+\\.\\d\\d)\\s+(-?\\d+\\.\\d\\d)\\s+"
+                                                         "(-?\\d+\\.\\d\\d)\\s+(-?\\d+\\.\\d\\d)\\s*$")
+                                              .arg(row + 1),
+                                          QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = line.match(page);
+            QVERIFY2(match.hasMatch(), qPrintable(page));
+            QCOMPARE((QStringList{match.captured(1), match.captured(2), match.captured(3), match.captured(4)}),
+                     Hand(readings.at(order.at(row)), celsius));
+        }
+    }
+
     // Each level alone enabled, ten readings beyond it: the records outside it
     // count against the time within specifications, HH and LL too; with H and
     // HH both enabled a record beyond both counts once.
@@ -590,6 +642,42 @@ private slots:
         QCOMPARE(DataPage(QStringLiteral("F0:")), hand);
         if (App()->m_loggers.at(0).loggerType == int(LoggerType::q4LcdMu))
             QCOMPARE(Report({QStringLiteral("F0")}), QStringList{hand});
+    }
+
+    // The cut saved by File > Save and opened again: the file keeps the
+    // whole recording, and its header describes exactly that: thirty
+    // readings from the first's time to the last's, and their figures.
+    void cutSavedAndOpenedAgain_data() { cutDescribesTheReadingsKept_data(); }
+    void cutSavedAndOpenedAgain()
+    {
+        QList<int> readings;
+        QList<double> times;
+        QVERIFY(ShowCut(&readings, &times));
+        QTemporaryDir folder;
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        TestKit::Prompts().Clear();
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        m_window->LoadFile({folder.filePath(saved.first())});
+        QCOMPARE(App()->m_loggers.size(), 2);
+        App()->m_selectedLoggers = {1};
+        App()->m_currentLogger = 1;
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(DataPage(QStringLiteral("Total Records:")), QStringLiteral("30"));
+        // The q4LcdMu image's own stop clock is its start (a logger still
+        // recording): only the others' stop is the last reading's.
+        if (App()->m_loggers.at(1).loggerType != int(LoggerType::q4LcdMu)) {
+            const QStringList labels{QStringLiteral("Started Time:"), QStringLiteral("Stopped Time:")};
+            QCOMPARE(DataPage(labels), Times(times.at(0), times.at(29), false));
+        }
+        const QString unit = settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+        QStringList signedHand;
+        for (const QString &figure : Hand(readings, settings.modeCelsius))
+            signedHand << Signed(figure) + unit;
+        QCOMPARE(DataPage(m_figureLabels), signedHand);
     }
 
     // A zoom onto readings 5 to 8 of 10: the graph's box and table show the
