@@ -537,6 +537,19 @@ private slots:
                                          << QList<quint16>{5, 5, 0, 0} << QStringLiteral("00:04:00");
         QTest::newRow("q4LcdMu, H and HH") << q4LcdMu << quint16(kLevel[0] | kLevel[1]) << half
                                            << QList<quint16>{5, 5, 0, 0} << QStringLiteral("00:04:00");
+        // Readings beyond a level not enabled are within specifications:
+        // five at 35.00 °C beyond the one enabled (H), five at 15.00 °C
+        // beyond L and LL (not enabled); likewise the other way round.
+        const QList<int> both = Repeated(5, 3500) + Repeated(5, 1500);
+        for (int type : {q4Lcd, q4Mu, q4LcdMu, uTote}) {
+            QTest::addRow("%s, H alone, readings beyond L and LL", qPrintable(FamilyName(type)))
+                << type << kLevel[1] << both << QList<quint16>{0, 5, 0, 0} << QStringLiteral("00:04:00");
+            QTest::addRow("%s, LL alone, readings beyond H and HH", qPrintable(FamilyName(type)))
+                << type << kLevel[3] << both << QList<quint16>{0, 0, 0, 5} << QStringLiteral("00:04:00");
+            QTest::addRow("%s, all four levels", qPrintable(FamilyName(type)))
+                << type << quint16(kLevel[0] | kLevel[1] | kLevel[2] | kLevel[3]) << both
+                << QList<quint16>{5, 5, 5, 5} << QStringLiteral("00:00:00");
+        }
         // Readings at a limit are within it.
         for (int type : {q4Lcd, q4LcdMu}) {
             QTest::addRow("%s, at HH and LL", qPrintable(FamilyName(type)))
