@@ -218,10 +218,11 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             return time.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
         });
         if (first.layout.hasF0) {
-            addRow(tr("F0:"), [](const CTableLogger &l) {
+            addRow(tr("F0:"), [this](const CTableLogger &l) {
                 if (!l.layout.hasF0)
                     return QString();
-                return QString::asprintf("+%7.4f", l.driver->F0Seconds() / 60.0)
+                const double f0 = RecordFigures::F0Seconds(*l.record, m_mainApp->m_settings.modeCelsius);
+                return QString::asprintf("+%7.4f", f0 / 60.0)
                            .replace(QLatin1String("+-"), QLatin1String("-"))
                            .remove(QLatin1Char(' '))
                     + tr(" min");

@@ -15,4 +15,8 @@ namespace RecordFigures {
 ReadingFigures::Figures Of(const loggerStruct &logger, int series, bool celsius, double mktEnergy,
                            bool temperature = true);
 
+// The F0 in seconds of the first channel's readings the record holds (the
+// same readings as Of's), one interval of the record between each two.
+double F0Seconds(const loggerStruct &logger, bool celsius);
+
 }  // namespace RecordFigures

@@ -7,6 +7,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordfigures.h"
 #include "loggers/common/recordingclock.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -166,7 +167,7 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
                                   QDate(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue)));
         // F0 in minutes, never converted to Fahrenheit.
         lines << QStringLiteral("F0\t|\t")
-                     + QString::asprintf("+%7.4f", d->m_f0Value / 60.0)
+                     + QString::asprintf("+%7.4f", RecordFigures::F0Seconds(*logger, Celsius()) / 60.0)
                            .replace(QLatin1String("+-"), QLatin1String("-"))
                            .remove(QLatin1Char(' '))
                      + QStringLiteral(" min");

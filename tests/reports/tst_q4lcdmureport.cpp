@@ -32,6 +32,16 @@ using ReportFixture::ReadAll;
 
 using ReportFixture::CellAfter;
 
+// Readings of the first channel that hold an F0 of 630 s at one-minute
+// intervals: eleven at 121 °C (ten intervals), then 21 °C (half an interval
+// more); in the unit shown.
+void HoldF0Of630Seconds(loggerStruct *logger, bool celsius)
+{
+    QList<double> &values = logger->dataY[0];
+    for (qsizetype i = 0; i < values.size(); ++i)
+        values[i] = celsius ? (i < 11 ? 121.0 : 21.0) : (i < 11 ? 249.8 : 69.8);
+}
+
 }  // namespace
 
 class TestQ4LcdMuReport : public QObject, private ReportFixture::Folder
@@ -261,7 +271,8 @@ private slots:
         Report r(Image(20));
         r.app.m_settings.mktActivationEvergy = 83.144;
         r.Set(stopDelay, 4, 14400);  // ten days of one-minute records
-        r.driver->m_f0Value = 630;
+        if (label == "F0")
+            HoldF0Of630Seconds(&r.logger, true);
         r.Set(intTemp + alarmFlags, 2, 0x0088);  // EL enabled
         r.Set(nbRecordMax, 2, 1000);
         if (size > 0)
@@ -431,7 +442,7 @@ private slots:
     {
         Report r(Image(20));
         r.app.m_settings.modeCelsius = false;
-        r.driver->m_f0Value = 630;
+        HoldF0Of630Seconds(&r.logger, false);
         const QList<QByteArray> shown = PdfCheck::ShownTexts(r.WriteAndRead(Path(QStringLiteral("f.pdf"))));
         QCOMPARE(CellAfter(shown, "Temp. Unit:", 1), QByteArray("Fahrenheit"));
         QCOMPARE(CellAfter(shown, "Temp. Range:", 1), QByteArray("-40 to +176\xB0" "F"));

@@ -589,9 +589,10 @@ private slots:
             b.U8(148, 0x04).I16LE(162, 1000).I16LE(158, -500).I16LE(160, 0).I16LE(164, 100);
         });
         t.app.m_settings.mktActivationEvergy = 83.144;
-        // The ambient probe's readings in °F: 10.00, -5.00 and 1.00 °C.
-        logger.dataY = {{70.0, 71.0, 72.0, 73.0, 74.0, 75.0}, {50.0, 23.0, 33.8, 50.0, 23.0, 33.8}};
-        static_cast<Cq4Mu *>(logger.m_driver.get())->m_f0 = 90;
+        // The ambient probe's readings in °F: 10.00, -5.00 and 1.00 °C. The
+        // probe at 121 °C (249.8 °F) for five intervals of 18 s: F0 90 s.
+        logger.dataY = {QList<double>(6, 249.8), {50.0, 23.0, 33.8, 50.0, 23.0, 33.8}};
+        logger.samplingInterval = 18;
         t.Build(t.Add({logger}));
         const QList<specStruct> &rows = t.table->m_sectionList;
         QCOMPARE(rows.at(0).values2, QStringList{"+50.00°F"});

@@ -19,6 +19,7 @@
 #include "views/ctable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -410,6 +411,101 @@ private slots:
         CompareEverywhere(readings, true, false);
     }
 
+    // Full memories of every family drawn together: the pointer moving over
+    // the graph refills the side table of all of them within a blink.
+    void pointerMovesStayQuickOverSeveralFullMemories()
+    {
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.showStatisticsTable = true;
+        QList<int> readings;
+        for (int i = 0; i < 65535; ++i)
+            readings << -1000 + (i * 37) % 4500;
+        const QList<int> families{int(LoggerType::q4Lcd), int(LoggerType::q4LcdMu), int(LoggerType::q4Mu),
+                                  int(LoggerType::uTote)};
+        for (int k = 0; k < families.size(); ++k) {
+            const FamilyImages::Volume &volume = FamilyImages::Of(families.at(k));
+            QVERIFY(m_volumes->Plug(QString::fromLatin1(volume.label))
+                        .Write(QString::fromLatin1(volume.file), Image(families.at(k), readings)));
+            App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), k + 1);
+        }
+        Pump();
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        ShowOnGraph(m_window.get(), {0, 1, 2, 3});
+        Pump();
+        QCustomPlot *graph = m_window->ui->m_widgetGraph;
+        const QRect area = graph->axisRect()->rect();
+        qint64 slowest = 0;
+        for (int step = 0; step < 20; ++step) {
+            const QPoint at(area.left() + area.width() * (step + 1) / 22, area.center().y());
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), graph->mapToGlobal(QPointF(at)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QElapsedTimer clock;
+            clock.start();
+            QApplication::sendEvent(graph, &move);
+            Pump();
+            slowest = std::max(slowest, clock.elapsed());
+        }
+        qInfo() << "slowest move" << slowest << "ms; table rows" << m_window->ui->m_tableWidgetMultiStat->rowCount();
+        QVERIFY2(slowest < 100, qPrintable(QString::number(slowest)));
+    }
+
+    // A q4LcdMu's report over several loggers with loggers of other families
+    // selected beside it: only the q4LcdMu takes part, with the hand figures
+    // of its own readings.
+    void severalLoggerReportOfMixedFamilies_data() { UnitRows(); }
+    void severalLoggerReportOfMixedFamilies()
+    {
+        QFETCH(bool, celsius);
+        App()->m_settings.modeCelsius = celsius;
+        const QList<int> families{int(LoggerType::q4Lcd), int(LoggerType::uTote), int(LoggerType::q4Mu),
+                                  int(LoggerType::q4LcdMu)};
+        const QList<QList<int>> readings{{2345, 1810}, Rising(10, 1795, 41), Rising(10, -1003, 377),
+                                         {2001, 2002, 2004}};
+        for (int k = 0; k < families.size(); ++k) {
+            const FamilyImages::Volume &volume = FamilyImages::Of(families.at(k));
+            QVERIFY(m_volumes->Plug(QString::fromLatin1(volume.label))
+                        .Write(QString::fromLatin1(volume.file), Image(families.at(k), readings.at(k))));
+            App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), k + 1);
+        }
+        Pump();
+        // The q4LcdMu current, the others selected before it.
+        App()->m_selectedLoggers = {3, 0, 1, 2};
+        App()->m_currentLogger = 3;
+        QTemporaryDir reports;
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = reports.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = PdfStatus::Mkt;
+        TestKit::Prompts().Clear();
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(reports.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString text = PdfCheck::LayoutText(reports.filePath(pdfs.first()));
+        const QString page = text.mid(text.indexOf(QLatin1String("MaxT")));
+        QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*2\\s+\\S+\\s+-?\\d"), QRegularExpression::MultilineOption)
+                      .match(page)
+                      .hasMatch(),
+                 qPrintable(page));
+        const QList<int> order{3};
+        for (int row = 0; row < order.size(); ++row) {
+            const QRegularExpression line(QStringLiteral("^\\s*%1\\s+\\S+\\s+(-?\\d+\\.\\d\\d)\\s+(-?\\d+\\.\\d\\d)\\s+"
+                                                         "(-?\\d+\\.\\d\\d)\\s+(-?\\d+\\.\\d\\d)\\s*$")
+                                              .arg(row + 1),
+                                          QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = line.match(page);
+            QVERIFY2(match.hasMatch(), qPrintable(page));
+            QCOMPARE((QStringList{match.captured(1), match.captured(2), match.captured(3), match.captured(4)}),
+                     Hand(readings.at(order.at(row)), celsius));
+        }
+    }
+
     // Each level alone enabled, ten readings beyond it: the records outside it
     // count against the time within specifications, HH and LL too; with H and
     // HH both enabled a record beyond both counts once.
@@ -441,6 +537,19 @@ private slots:
                                          << QList<quint16>{5, 5, 0, 0} << QStringLiteral("00:04:00");
         QTest::newRow("q4LcdMu, H and HH") << q4LcdMu << quint16(kLevel[0] | kLevel[1]) << half
                                            << QList<quint16>{5, 5, 0, 0} << QStringLiteral("00:04:00");
+        // Readings beyond a level not enabled are within specifications:
+        // five at 35.00 °C beyond the one enabled (H), five at 15.00 °C
+        // beyond L and LL (not enabled); likewise the other way round.
+        const QList<int> both = Repeated(5, 3500) + Repeated(5, 1500);
+        for (int type : {q4Lcd, q4Mu, q4LcdMu, uTote}) {
+            QTest::addRow("%s, H alone, readings beyond L and LL", qPrintable(FamilyName(type)))
+                << type << kLevel[1] << both << QList<quint16>{0, 5, 0, 0} << QStringLiteral("00:04:00");
+            QTest::addRow("%s, LL alone, readings beyond H and HH", qPrintable(FamilyName(type)))
+                << type << kLevel[3] << both << QList<quint16>{0, 0, 0, 5} << QStringLiteral("00:04:00");
+            QTest::addRow("%s, all four levels", qPrintable(FamilyName(type)))
+                << type << quint16(kLevel[0] | kLevel[1] | kLevel[2] | kLevel[3]) << both
+                << QList<quint16>{5, 5, 5, 5} << QStringLiteral("00:00:00");
+        }
         // Readings at a limit are within it.
         for (int type : {q4Lcd, q4LcdMu}) {
             QTest::addRow("%s, at HH and LL", qPrintable(FamilyName(type)))
@@ -468,11 +577,11 @@ private slots:
     // 30 readings rising 0.37 °C a minute from 18.00 °C of the row's family
     // in the row's unit, the graph's range set to the data of records 10 to
     // 20; false unless eleven remain. Their times in *times.
-    bool ShowCut(QList<int> *readings, QList<double> *times)
+    bool ShowCut(QList<int> *readings, QList<double> *times, const QList<int> &recorded = Rising(30, 1800, 37))
     {
         const int type = *static_cast<const int *>(QTest::qData("type", qMetaTypeId<int>()));
         App()->m_settings.modeCelsius = *static_cast<const bool *>(QTest::qData("celsius", qMetaTypeId<bool>()));
-        *readings = Rising(30, 1800, 37);
+        *readings = recorded;
         if (!ShowPlugged(m_volumes.get(), type, Image(type, *readings)))
             return false;
         ShowGraph();
@@ -515,6 +624,73 @@ private slots:
         const QStringList labels{QStringLiteral("Started Time:"), QStringLiteral("Stopped Time:")};
         QCOMPARE(DataPage(labels), Times(times.at(10), times.at(20), false));
         QCOMPARE(Report(labels), Times(times.at(10), times.at(20), q4LcdMu));
+    }
+
+    // The F0 of the eleven readings kept by the cut, not the whole
+    // recording's: the lethality of each interval (the mean of 10^((T -
+    // 121 °C) / 10 °C) at its two ends) times its length, in minutes.
+    void cutF0DescribesTheReadingsKept_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("celsius");
+        for (int type : {int(LoggerType::q4Mu), int(LoggerType::q4LcdMu)}) {
+            QTest::addRow("%s, °C", qPrintable(FamilyName(type))) << type << true;
+            QTest::addRow("%s, °F", qPrintable(FamilyName(type))) << type << false;
+        }
+    }
+    void cutF0DescribesTheReadingsKept()
+    {
+        QList<int> readings;
+        QList<double> times;
+        // Twenty readings at 71.00 °C, ten at 20.00 °C: the cut keeps half
+        // the hot ones, about half the lethality (seen at a ten-thousandth
+        // of a minute).
+        QVERIFY(ShowCut(&readings, &times, Repeated(20, 7100) + Repeated(10, 2000)));
+        long double seconds = 0;
+        const QList<int> kept = readings.mid(10, 11);
+        for (int i = 1; i < kept.size(); ++i)
+            seconds += (std::pow(10.0L, (kept.at(i - 1) / 100.0L - 121) / 10) +
+                        std::pow(10.0L, (kept.at(i) / 100.0L - 121) / 10)) / 2 * 60;
+        const QString hand = QString::asprintf("+%.4f", double(seconds / 60)) + QStringLiteral(" min");
+        QCOMPARE(DataPage(QStringLiteral("F0:")), hand);
+        if (App()->m_loggers.at(0).loggerType == int(LoggerType::q4LcdMu))
+            QCOMPARE(Report({QStringLiteral("F0")}), QStringList{hand});
+    }
+
+    // The cut saved by File > Save and opened again: the file keeps the
+    // whole recording, and its header describes exactly that: thirty
+    // readings from the first's time to the last's, and their figures.
+    void cutSavedAndOpenedAgain_data() { cutDescribesTheReadingsKept_data(); }
+    void cutSavedAndOpenedAgain()
+    {
+        QList<int> readings;
+        QList<double> times;
+        QVERIFY(ShowCut(&readings, &times));
+        QTemporaryDir folder;
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        TestKit::Prompts().Clear();
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(folder.path()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        m_window->LoadFile({folder.filePath(saved.first())});
+        QCOMPARE(App()->m_loggers.size(), 2);
+        App()->m_selectedLoggers = {1};
+        App()->m_currentLogger = 1;
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(DataPage(QStringLiteral("Total Records:")), QStringLiteral("30"));
+        // The q4LcdMu image's own stop clock is its start (a logger still
+        // recording): only the others' stop is the last reading's.
+        if (App()->m_loggers.at(1).loggerType != int(LoggerType::q4LcdMu)) {
+            const QStringList labels{QStringLiteral("Started Time:"), QStringLiteral("Stopped Time:")};
+            QCOMPARE(DataPage(labels), Times(times.at(0), times.at(29), false));
+        }
+        const QString unit = settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+        QStringList signedHand;
+        for (const QString &figure : Hand(readings, settings.modeCelsius))
+            signedHand << Signed(figure) + unit;
+        QCOMPARE(DataPage(m_figureLabels), signedHand);
     }
 
     // A zoom onto readings 5 to 8 of 10: the graph's box and table show the
