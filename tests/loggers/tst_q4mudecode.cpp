@@ -55,7 +55,7 @@ private slots:
     void durations()
     {
         QCOMPARE(Cq4Mu::Sec2TimeControl(12 * 86400 + 8 * 3600),
-                 QDateTime(QDate(2012, 1, 1), QTime(8, 0), Qt::LocalTime));
+                 QDateTime(QDate(2012, 1, 1), QTime(8, 0), Qt::UTC));
         QCOMPARE(Cq4Mu::DateTimeControl2Sec(Cq4Mu::Sec2TimeControl(999 * 86400 + 5)), 999 * 86400 + 5);
     }
 
