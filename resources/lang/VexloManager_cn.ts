@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>校准文件 %1 被拒绝：%2 不是有限数值</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及其他 %2 項</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>此檔案未載明程式版本（Settings/appVersion）：其中沒有本程式讀取的設定。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>此檔案含有 %1 個設定檔；程式最多保留 %2 個。</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>此檔案沒有本程式讀取的設定。</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>匯入的設定將佔用 %1 KB，超過設定檔案可容納的 %2 KB。</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>未採用，值的類型錯誤；保留其目前的值：%1。</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>不是本程式的設定，已略過：%1。</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>檔案中沒有，保留其目前的值：%1。</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>設定含有 %1 個設定檔；程式保留前 %2 個，下次儲存設定時只會保留這些。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>未寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>無法讀取設定檔 %1；程式使用預設設定。</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>無法將其另存備份：%1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>其內容已另存為 %1。</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>使用者管理維持啟用，使用使用者檔案 %1。</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ is wrong: %2sec.</source>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>活化能应为 %1 至 %2 kJ/mol 之间的数值：未采用“%3”。</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 含有 %2 個設定檔；程式最多保留 %3 個。目前的設定檔維持不變。</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>%1 的設定檔將佔用 %2 KB 的設定，超過設定檔案可容納的 %3 KB。目前的設定檔維持不變。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>未恢复任何内容：恢复需要 %1 字节，而 %2 只有 %3 字节可用空间。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>使用者檔案 %1 正由其他程式變更中；未儲存任何內容。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>無法變更使用者檔案 %1：無法鎖定資料夾。</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>使用者 %1 在此期間已於另一個視窗或另一部電腦上變更，因此未儲存任何內容。清單現在顯示使用者檔案的目前內容：如仍需要，請再次進行變更。</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Restart the Application...</source>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - 讀數保留其記錄時的取樣間隔</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 不在任何存放檔案的資料夾中：請在「偏好設定」中選擇主路徑。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>無法儲存設定：%1</translation>
     </message>
 </context>
 <context>

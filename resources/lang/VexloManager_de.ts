@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>Die Kalibrierdatei %1 wird abgelehnt: %2 ist keine endliche Zahl</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>Die Datei nennt keine Programmversion (Settings/appVersion): Sie enthält keine Einstellungen, die dieses Programm liest.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>Die Datei enthält %1 Profile; das Programm behält höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>Die Datei enthält keine Einstellung, die dieses Programm liest.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>Die importierten Einstellungen würden %1 KB belegen, mehr als die %2 KB, die die Einstellungsdatei fasst.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Nicht übernommen, ein Wert des falschen Typs; ihre Werte hier bleiben erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>Keine Einstellungen dieses Programms, ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Nicht in der Datei, ihre Werte hier bleiben erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>Die Einstellungen enthalten %1 Profile; das Programm behält die ersten %2, und das nächste Speichern der Einstellungen behält nur diese.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden; das Programm verwendet die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Sie konnte nicht beiseitegelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Ihr Inhalt wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>Die Benutzerverwaltung bleibt mit der Benutzerdatei %1 eingeschaltet.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ sind falsch: %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>Die Aktivierungsenergie ist eine Zahl in kJ/mol von %1 bis %2: „%3“ wurde nicht übernommen.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 enthält %2 Profile; das Programm behält höchstens %3. Die Profile bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>Die Profile aus %1 würden %2 KB der Einstellungen belegen, mehr als die %3 KB, die die Einstellungsdatei fasst. Die Profile bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Es wurde nichts wiederhergestellt: Die Wiederherstellung benötigt %1 Bytes, und %2 hat %3 Bytes frei.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Die Benutzerdatei %1 wird gerade von einem anderen Programm geändert; es wurde nichts gespeichert. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Die Benutzerdatei %1 kann nicht geändert werden: Der Ordner kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>Der Benutzer %1 wurde inzwischen in einem anderen Fenster oder auf einem anderen Computer geändert, und es wurde nichts gespeichert. Die Liste zeigt jetzt die Benutzerdatei, wie sie ist: Nehmen Sie die Änderung erneut vor, falls sie noch nötig ist.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Programm neu starten...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - die Messwerte behalten ihr aufgezeichnetes Messintervall</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 liegt in keinem Ordner für Dateien: Wählen Sie das Stammverzeichnis in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

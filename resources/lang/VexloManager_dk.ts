@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>Kalibreringsfilen %1 afvises: %2 er ikke et endeligt tal</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 og %2 mere</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>Filen angiver ingen programversion (Settings/appVersion): den indeholder ingen indstillinger, som dette program læser.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>Filen indeholder %1 profiler; programmet beholder højst %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>Filen indeholder ingen indstilling, som dette program læser.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>De importerede indstillinger ville fylde %1 KB, mere end de %2 KB, som indstillingsfilen kan rumme.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Ikke overtaget, en værdi af forkert type; deres værdier her bevares: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>Ikke indstillinger for dette program, udeladt: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Ikke i filen, deres værdier her bevares: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>Indstillingerne indeholder %1 profiler; programmet beholder de første %2, og næste gang indstillingerne gemmes, bevares kun disse.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 blev ikke skrevet: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Indstillingsfilen %1 kunne ikke læses; programmet bruger standardindstillingerne.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Den kunne ikke lægges til side: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Dens indhold blev gemt som %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>Brugeradministrationen forbliver slået til med brugerfilen %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ er forkert: %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>Aktiveringsenergien er et tal i kJ/mol fra %1 til %2: &quot;%3&quot; blev ikke brugt.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 indeholder %2 profiler; programmet beholder højst %3. Profilerne forbliver uændrede.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>Profilerne fra %1 ville fylde %2 KB af indstillingerne, mere end de %3 KB, som indstillingsfilen kan rumme. Profilerne forbliver uændrede.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Intet blev gendannet: gendannelsen kræver %1 byte, og %2 har %3 byte ledig.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Brugerfilen %1 er ved at blive ændret af et andet program; intet blev gemt. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Brugerfilen %1 kan ikke ændres: mappen kan ikke låses.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>Brugeren %1 blev ændret i mellemtiden i et andet vindue eller på en anden computer, og intet blev gemt. Listen viser nu brugerfilen, som den er: foretag ændringen igen, hvis den stadig er nødvendig.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Genstart programmet...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - målingerne beholder deres registrerede måleinterval</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 ligger ikke i nogen mappe til filer: vælg hjemmemappen under Indstillinger.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Indstillingerne kunne ikke gemmes: %1</translation>
     </message>
 </context>
 <context>

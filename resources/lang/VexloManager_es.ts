@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>El archivo de calibración %1 se rechaza: %2 no es un número finito</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>El archivo no indica ninguna versión del programa (Settings/appVersion): no contiene ajustes que este programa lea.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>El archivo contiene %1 perfiles; el programa conserva como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>El archivo no contiene ningún ajuste que este programa lea.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>Los ajustes importados ocuparían %1 KB, más de los %2 KB que admite el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>No se han tomado, valor de tipo incorrecto; se conservan sus valores actuales: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>No son ajustes de este programa, se han omitido: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>No están en el archivo, se conservan sus valores actuales: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>Los ajustes contienen %1 perfiles; el programa conserva los %2 primeros, y al volver a guardar los ajustes solo se conservarán esos.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>No se ha escrito %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>No se ha podido leer el archivo de ajustes %1; el programa usa la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>No se ha podido apartar: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Su contenido se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>La administración de usuarios sigue activada con el archivo de usuarios %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ incorrectas: %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>La energía de activación es un número en kJ/mol de %1 a %2: no se ha tomado &quot;%3&quot;.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 contiene %2 perfiles; el programa conserva como máximo %3. Se conservan los perfiles actuales.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>Los perfiles de %1 ocuparían %2 KB de ajustes, más de los %3 KB que admite el archivo de ajustes. Se conservan los perfiles actuales.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>No se ha restaurado nada: la restauración necesita %1 bytes y %2 tiene %3 bytes libres.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Otro programa está modificando el archivo de usuarios %1; no se ha guardado nada. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>No se puede modificar el archivo de usuarios %1: no se puede bloquear la carpeta.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>El usuario %1 se ha modificado entretanto en otra ventana o en otro ordenador, y no se ha guardado nada. La lista muestra ahora el archivo de usuarios tal como está: vuelva a hacer el cambio si aún es necesario.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Reinicie la aplicación...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - las lecturas conservan su intervalo de muestreo registrado</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 no está en ninguna carpeta de archivos: elija la carpeta base en las preferencias.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>No se han podido guardar los ajustes: %1</translation>
     </message>
 </context>
 <context>

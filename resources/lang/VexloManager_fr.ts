@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>Le fichier d&apos;étalonnage %1 est refusé : %2 n&apos;est pas un nombre fini</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>Le fichier n&apos;indique aucune version du programme (Settings/appVersion) : il ne contient aucun paramètre lu par ce programme.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>Le fichier contient %1 profils ; le programme en conserve au plus %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>Le fichier ne contient aucun paramètre lu par ce programme.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>Les paramètres importés occuperaient %1 Ko, plus que les %2 Ko que peut contenir le fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Non repris, valeur de type incorrect ; leurs valeurs actuelles sont conservées : %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>Ne sont pas des paramètres de ce programme, ignorés : %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Absents du fichier, leurs valeurs actuelles sont conservées : %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>Les paramètres contiennent %1 profils ; le programme conserve les %2 premiers, et le prochain enregistrement des paramètres ne conservera que ceux-ci.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 n&apos;a pas été écrit : %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Impossible de lire le fichier de paramètres %1 ; le programme utilise les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Impossible de le mettre de côté : %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Son contenu a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>L&apos;administration des utilisateurs reste activée avec le fichier des utilisateurs %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ erronées : %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>L&apos;énergie d&apos;activation est un nombre en kJ/mol de %1 à %2 : « %3 » n&apos;a pas été retenu.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 contient %2 profils ; le programme en conserve au plus %3. Les profils actuels sont conservés.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>Les profils de %1 occuperaient %2 Ko de paramètres, plus que les %3 Ko que peut contenir le fichier de paramètres. Les profils actuels sont conservés.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Rien n&apos;a été restauré : la restauration nécessite %1 octets et %2 dispose de %3 octets libres.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Le fichier des utilisateurs %1 est en cours de modification par un autre programme ; rien n&apos;a été enregistré. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Impossible de modifier le fichier des utilisateurs %1 : le dossier ne peut pas être verrouillé.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>L&apos;utilisateur %1 a été modifié entre-temps dans une autre fenêtre ou sur un autre ordinateur, et rien n&apos;a été enregistré. La liste affiche maintenant le fichier des utilisateurs tel qu&apos;il est : refaites la modification si elle est encore nécessaire.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - les mesures gardent leur intervalle de mesure enregistré</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 ne se trouve dans aucun dossier de fichiers : choisissez le dossier de base dans les préférences.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer les paramètres : %1</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>Il file di calibrazione %1 è rifiutato: %2 non è un numero finito</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>Il file non indica alcuna versione del programma (Settings/appVersion): non contiene impostazioni lette da questo programma.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>Il file contiene %1 profili; il programma ne conserva al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>Il file non contiene alcuna impostazione letta da questo programma.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>Le impostazioni importate occuperebbero %1 KB, più dei %2 KB che il file di impostazioni può contenere.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Non acquisite, valore di tipo errato; i loro valori attuali vengono mantenuti: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>Non sono impostazioni di questo programma, tralasciate: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Assenti nel file, i loro valori attuali vengono mantenuti: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>Le impostazioni contengono %1 profili; il programma conserva i primi %2, e il prossimo salvataggio delle impostazioni conserverà solo quelli.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 non è stato scritto: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Impossibile leggere il file di impostazioni %1; il programma usa le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Impossibile metterlo da parte: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Il suo contenuto è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>L&apos;amministrazione utenti resta attiva con il file utenti %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ errate: %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>L&apos;energia di attivazione è un numero in kJ/mol da %1 a %2: &quot;%3&quot; non è stato accettato.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 contiene %2 profili; il programma ne conserva al massimo %3. I profili attuali vengono mantenuti.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>I profili di %1 occuperebbero %2 KB di impostazioni, più dei %3 KB che il file di impostazioni può contenere. I profili attuali vengono mantenuti.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Non è stato ripristinato nulla: il ripristino richiede %1 byte e %2 ha %3 byte liberi.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Il file utenti %1 è in corso di modifica da parte di un altro programma; non è stato salvato nulla. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Impossibile modificare il file utenti %1: non è possibile bloccare la cartella.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>L&apos;utente %1 è stato modificato nel frattempo in un&apos;altra finestra o su un altro computer, e non è stato salvato nulla. L&apos;elenco mostra ora il file utenti così com&apos;è: ripetere la modifica se è ancora necessaria.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - le letture mantengono il loro intervallo di campionamento registrato</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 non si trova in alcuna cartella per i file: scegliere la cartella base nelle preferenze.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>校正ファイル %1 は拒否されました: %2 は有限の数値ではありません</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>ファイルにプログラムのバージョン (Settings/appVersion) が記載されていません。このプログラムが読み込む設定は含まれていません。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>ファイルには %1 個のプロファイルがありますが、プログラムが保持できるのは最大 %2 個です。</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>ファイルには、このプログラムが読み込む設定が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>インポートした設定は %1 KB になり、設定ファイルに収まる %2 KB を超えます。</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>型が正しくない値のため取り込みませんでした。現在の値を保持します: %1。</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>このプログラムの設定ではないため、除外しました: %1。</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>ファイルにないため、現在の値を保持します: %1。</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>設定には %1 個のプロファイルがあります。プログラムは最初の %2 個を保持し、次回設定を保存するとそれらだけが保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 は書き込まれませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>設定ファイル %1 を読み込めませんでした。既定の設定を使用します。</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>退避できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>内容は %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>ユーザー管理はユーザーファイル %1 で有効のままです。</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ is wrong: %2sec.</source>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>活性化エネルギーは %1～%2 kJ/mol の数値です。「%3」は採用されませんでした。</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 には %2 個のプロファイルがありますが、プログラムが保持できるのは最大 %3 個です。現在のプロファイルはそのまま保持されます。</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>%1 のプロファイルは設定で %2 KB になり、設定ファイルに収まる %3 KB を超えます。現在のプロファイルはそのまま保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>何も復元されませんでした: 復元には %1 バイトが必要ですが、%2 の空き容量は %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>ユーザーファイル %1 は別のプログラムによって変更中です。何も保存されませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>ユーザーファイル %1 を変更できません: フォルダーをロックできません。</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>ユーザー %1 はその間に別のウィンドウまたは別のコンピューターで変更されたため、何も保存されませんでした。一覧には現在のユーザーファイルの内容が表示されています。必要であれば、もう一度変更してください。</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Restart the Application...</source>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - 測定値は記録時のサンプリング間隔を保持します</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 はファイル用のフォルダー内にありません。「環境設定」でホームパスを選択してください。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>設定を保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>Het kalibratiebestand %1 wordt geweigerd: %2 is geen eindig getal</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 en nog %2</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>Het bestand noemt geen programmaversie (Settings/appVersion): het bevat geen instellingen die dit programma leest.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>Het bestand bevat %1 profielen; het programma bewaart er hoogstens %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>Het bestand bevat geen instelling die dit programma leest.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>De geïmporteerde instellingen zouden %1 KB innemen, meer dan de %2 KB die het instellingenbestand kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Niet overgenomen, een waarde van het verkeerde type; hun huidige waarden blijven behouden: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>Geen instellingen van dit programma, weggelaten: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Niet in het bestand, hun huidige waarden blijven behouden: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>De instellingen bevatten %1 profielen; het programma bewaart de eerste %2, en bij de volgende keer opslaan van de instellingen blijven alleen die behouden.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 is niet geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Het instellingenbestand %1 kon niet worden gelezen; het programma gebruikt de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Het kon niet apart worden gezet: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>De inhoud is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>Gebruikersbeheer blijft ingeschakeld met het gebruikersbestand %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ wijken af: %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>De activeringsenergie is een getal in kJ/mol van %1 tot %2: &quot;%3&quot; is niet overgenomen.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 bevat %2 profielen; het programma bewaart er hoogstens %3. De huidige profielen blijven behouden.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>De profielen van %1 zouden %2 KB van de instellingen innemen, meer dan de %3 KB die het instellingenbestand kan bevatten. De huidige profielen blijven behouden.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Er is niets teruggezet: het terugzetten heeft %1 bytes nodig en %2 heeft %3 bytes vrij.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Het gebruikersbestand %1 wordt door een ander programma gewijzigd; er is niets opgeslagen. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Het gebruikersbestand %1 kan niet worden gewijzigd: de map kan niet worden vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>De gebruiker %1 is intussen in een ander venster of op een andere computer gewijzigd, en er is niets opgeslagen. De lijst toont nu het gebruikersbestand zoals het is: breng de wijziging opnieuw aan als die nog nodig is.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Start het programma opnieuw...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - de metingen behouden hun opgenomen meetinterval</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 ligt in geen enkele map voor bestanden: kies de basismap in de voorkeuren.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>De instellingen konden niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>Plik kalibracji %1 został odrzucony: %2 nie jest liczbą skończoną</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 i %2 innych</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>Plik nie podaje wersji programu (Settings/appVersion): nie zawiera ustawień odczytywanych przez ten program.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>Plik zawiera profile w liczbie %1; program zachowuje co najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>Plik nie zawiera żadnego ustawienia odczytywanego przez ten program.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>Importowane ustawienia zajęłyby %1 KB, więcej niż %2 KB, które mieści plik ustawień.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Nie przyjęto, wartość niewłaściwego typu; ich bieżące wartości pozostają bez zmian: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>To nie są ustawienia tego programu, pominięto: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Brak w pliku, ich bieżące wartości pozostają bez zmian: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>Ustawienia zawierają profile w liczbie %1; program zachowuje pierwsze %2, a przy następnym zapisie ustawień zostaną zachowane tylko one.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>Nie zapisano %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Nie można odczytać pliku ustawień %1; program używa ustawień domyślnych.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Nie udało się go odłożyć: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Jego zawartość zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>Administracja użytkownikami pozostaje włączona z plikiem użytkowników %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ są błędne: %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>Energia aktywacji to liczba w kJ/mol od %1 do %2: „%3” nie została przyjęta.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 zawiera profile w liczbie %2; program zachowuje co najwyżej %3. Bieżące profile pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>Profile z %1 zajęłyby %2 KB ustawień, więcej niż %3 KB, które mieści plik ustawień. Bieżące profile pozostają bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Nic nie zostało przywrócone: przywracanie wymaga %1 bajtów, a %2 ma %3 bajtów wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Plik użytkowników %1 jest właśnie zmieniany przez inny program; nic nie zapisano. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Nie można zmienić pliku użytkowników %1: nie można zablokować folderu.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>Użytkownik %1 został w międzyczasie zmieniony w innym oknie lub na innym komputerze i nic nie zapisano. Lista pokazuje teraz plik użytkowników w obecnej postaci: wprowadź zmianę ponownie, jeśli jest nadal potrzebna.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Uruchom program ponownie...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - odczyty zachowują zapisany interwał pomiaru</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 nie leży w żadnym folderze na pliki: wybierz folder główny w preferencjach.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Nie udało się zapisać ustawień: %1</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>O ficheiro de calibração %1 foi recusado: %2 não é um número finito</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>O arquivo não indica nenhuma versão do programa (Settings/appVersion): não contém configurações lidas por este programa.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>O arquivo contém %1 perfis; o programa mantém no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>O arquivo não contém nenhuma configuração lida por este programa.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>As configurações importadas ocupariam %1 KB, mais do que os %2 KB que o arquivo de configurações comporta.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Não aceitas, valor de tipo incorreto; seus valores atuais são mantidos: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>Não são configurações deste programa, omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Ausentes do arquivo, seus valores atuais são mantidos: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>As configurações contêm %1 perfis; o programa mantém os primeiros %2, e o próximo salvamento das configurações manterá apenas esses.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 não foi gravado: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Não foi possível ler o arquivo de configurações %1; o programa usa as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Não foi possível guardá-lo à parte: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Seu conteúdo foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>A administração de usuários continua ativada com o arquivo de usuários %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ incorretas: %2s.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>A energia de ativação é um número em kJ/mol de %1 a %2: &quot;%3&quot; não foi aceite.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 contém %2 perfis; o programa mantém no máximo %3. Os perfis atuais são mantidos.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>Os perfis de %1 ocupariam %2 KB de configurações, mais do que os %3 KB que o arquivo de configurações comporta. Os perfis atuais são mantidos.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Nada foi restaurado: a restauração precisa de %1 bytes e %2 tem %3 bytes livres.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>O arquivo de usuários %1 está sendo alterado por outro programa; nada foi salvo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Não é possível alterar o arquivo de usuários %1: não é possível bloquear a pasta.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>O usuário %1 foi alterado nesse meio-tempo em outra janela ou em outro computador, e nada foi salvo. A lista agora mostra o arquivo de usuários como ele está: faça a alteração novamente se ainda for necessária.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Reinicie o aplicativo...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - as leituras mantêm o seu intervalo de amostragem registrado</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 não está em nenhuma pasta de arquivos: escolha a pasta base nas preferências.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Não foi possível salvar as configurações: %1</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,42 @@
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
         <translation>Tệp hiệu chuẩn %1 bị từ chối: %2 không phải là số hữu hạn</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 và %2 mục khác</translation>
+    </message>
+    <message>
+        <source>The file names no program version (Settings/appVersion): it holds no settings this program reads.</source>
+        <translation>Tệp không ghi phiên bản chương trình (Settings/appVersion): tệp không chứa cài đặt nào mà chương trình này đọc.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 profiles; the program keeps at most %2.</source>
+        <translation>Tệp chứa %1 hồ sơ; chương trình giữ tối đa %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting this program reads.</source>
+        <translation>Tệp không chứa cài đặt nào mà chương trình này đọc.</translation>
+    </message>
+    <message>
+        <source>The imported settings would take %1 KB, more than the %2 KB the settings file holds.</source>
+        <translation>Các cài đặt được nhập sẽ chiếm %1 KB, vượt quá %2 KB mà tệp cài đặt chứa được.</translation>
+    </message>
+    <message>
+        <source>Not taken, a value of the wrong type; their values here are kept: %1.</source>
+        <translation>Không nhận, giá trị sai kiểu; giữ nguyên giá trị hiện tại của chúng: %1.</translation>
+    </message>
+    <message>
+        <source>Not settings of this program, left out: %1.</source>
+        <translation>Không phải cài đặt của chương trình này, đã bỏ qua: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the file, their values here are kept: %1.</source>
+        <translation>Không có trong tệp, giữ nguyên giá trị hiện tại của chúng: %1.</translation>
+    </message>
+    <message>
+        <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
+        <translation>Cài đặt chứa %1 hồ sơ; chương trình giữ %2 hồ sơ đầu tiên, và lần lưu cài đặt tiếp theo chỉ giữ lại các hồ sơ đó.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -710,6 +746,22 @@
     <message>
         <source>%1 was not written: %2</source>
         <translation>Không ghi được %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read; the program uses the default settings.</source>
+        <translation>Không đọc được tệp cài đặt %1; chương trình dùng cài đặt mặc định.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside: %1</source>
+        <translation>Không thể cất riêng tệp này: %1</translation>
+    </message>
+    <message>
+        <source>Its bytes were kept as %1.</source>
+        <translation>Nội dung của tệp đã được giữ lại dưới tên %1.</translation>
+    </message>
+    <message>
+        <source>User administration stays on with the users file %1.</source>
+        <translation>Quản lý người dùng vẫn bật với tệp người dùng %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2289,14 @@ bị sai: %2 giây.</translation>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
         <translation>Năng lượng hoạt hóa là một số kJ/mol từ %1 đến %2: &quot;%3&quot; không được nhận.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
+        <translation>%1 chứa %2 hồ sơ; chương trình giữ tối đa %3. Các hồ sơ hiện tại được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. The profiles are kept.</source>
+        <translation>Các hồ sơ của %1 sẽ chiếm %2 KB cài đặt, vượt quá %3 KB mà tệp cài đặt chứa được. Các hồ sơ hiện tại được giữ nguyên.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2791,6 +2851,18 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
         <translation>Không có gì được khôi phục: quá trình khôi phục cần %1 byte và %2 còn trống %3 byte.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
+        <translation>Tệp người dùng %1 đang được một chương trình khác thay đổi; không có gì được lưu. Hãy thử lại.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
+        <translation>Không thể thay đổi tệp người dùng %1: không khóa được thư mục.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
+        <translation>Người dùng %1 đã bị thay đổi trong lúc đó ở một cửa sổ khác hoặc trên một máy tính khác, nên không có gì được lưu. Danh sách hiện cho thấy tệp người dùng đúng như hiện trạng: hãy thực hiện lại thay đổi nếu vẫn cần.</translation>
     </message>
 </context>
 <context>
@@ -4976,6 +5048,14 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source> - the readings keep their recorded interval</source>
         <translation> - các số đo giữ nguyên chu kỳ lấy mẫu đã ghi</translation>
+    </message>
+    <message>
+        <source>%1 lies in no folder for files: choose the home folder in the preferences.</source>
+        <translation>%1 không nằm trong thư mục tệp nào: hãy chọn đường dẫn gốc trong phần tùy chọn.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Không thể lưu cài đặt: %1</translation>
     </message>
 </context>
 <context>
