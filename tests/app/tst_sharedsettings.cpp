@@ -162,7 +162,8 @@ private slots:
         QVERIFY(change(a.get(), inA));
         QVERIFY(change(b.get(), inB));
         QStringList stored;
-        for (const profileStruct &profile : Program()->m_settings.profiles)
+        const auto restarted = Program();
+        for (const profileStruct &profile : std::as_const(restarted->m_settings.profiles))
             stored << profile.name;
         QCOMPARE(stored, names);
     }
