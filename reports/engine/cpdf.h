@@ -118,7 +118,7 @@ public:
     // minimum); its mean kinetic value when that field is not -32768.
     static bool StatisticsCounted(qint64 records, int maximum, int minimum);
     static bool MeanKineticCounted(qint16 meanKinetic);
-    // Records outside the specification of a channel with the records
+    // Records out of specification on a channel, from the records
     // counted outside each level HH, H, L, LL (a level the logger does not
     // watch counts none): a record beyond HH is beyond H too, so each side
     // counts its larger level.

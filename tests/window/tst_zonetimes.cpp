@@ -99,7 +99,7 @@ struct Durations {
     qint64 startDelay;
     qint64 alarms;
 };
-// Durations whose stand-in dates lie on a zone's change of offset: the
+// Durations whose old editor dates lie on a zone's change of offset: the
 // recording duration's 1 January 1900 (Indian/Cocos), a day field's
 // 1 January 2004 (Asia/Khandyga) and 1 January 2018, 01:30 (Africa/Sao_Tome).
 const Durations kJumpDays{30 * 86400, 4 * 86400, 18 * 86400 + 5400};
