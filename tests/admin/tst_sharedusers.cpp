@@ -311,7 +311,8 @@ private slots:
         other.lastName = QStringLiteral("Builder");
         other.flags |= userFlagDownload;
         QVERIFY2(adminB->UpdateUser(shownInB, other), qPrintable(adminB->ErrorText()));
-        const userStruct *bob = Find(ReadFile(Folder()).users, "bob");
+        const OnDisk disk = ReadFile(Folder());
+        const userStruct *bob = Find(disk.users, "bob");
         QCOMPARE(bob->firstName, QStringLiteral("Robert"));
         QCOMPARE(bob->lastName, QStringLiteral("Builder"));
         QCOMPARE(bob->flags, quint16(userFlagViewer | userFlagDownload));  // still inactive
