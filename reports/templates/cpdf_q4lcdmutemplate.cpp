@@ -13,7 +13,6 @@
 #include "loggers/common/templatelabels.h"
 #include "loggers/loggertemplatewriters.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
-#include "platform/clock.h"
 #include "reports/templates/templaterows.h"
 #include "shared/loggerstruct.h"
 
@@ -122,7 +121,7 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
         if (!statement) {
             const QDate due(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue));
             const QString label = DrawnText(QT_TR_NOOP("Calibration due:"));
-            if (due.isValid() && due > Clock::Now().date())
+            if (due.isValid() && due > d->ConfiguredZoneNow().date())
                 stoppedBy += label + tab + DayMonthYear(due);
             else if (d->U8(calDue + 2) != 0)
                 stoppedBy += QStringLiteral("[R][B]") + label + tab + QStringLiteral("[R][B]") + DayMonthYear(due);

@@ -10,7 +10,6 @@
 #include "loggers/common/templatelabels.h"
 #include "loggers/loggertemplatewriters.h"
 #include "loggers/q4lcd/cq4lcd.h"
-#include "platform/clock.h"
 #include "reports/templates/templaterows.h"
 
 using namespace q4LcdHeader;
@@ -91,7 +90,7 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
     if (!(alarmWord & kStatementOfAccuracy)) {
         const QDate due(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue));
         const QString label = DrawnText(QT_TR_NOOP("Calibration due:"));
-        if (due.isValid() && due > Clock::Now().date())
+        if (due.isValid() && due > d->ConfiguredZoneNow().date())
             row7 += tab + label + tab + DayMonthYear(due);
         else
             row7 += tab + QStringLiteral("[R][B]") + label + tab + QStringLiteral("[R][B]") + DayMonthYear(due);

@@ -14,7 +14,6 @@
 #include "loggers/common/templatelabels.h"
 #include "loggers/loggertemplatewriters.h"
 #include "loggers/q4mu/cq4mu.h"
-#include "platform/clock.h"
 #include "reports/templates/templaterows.h"
 #include "shared/loggerstruct.h"
 
@@ -157,7 +156,7 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
         if (calibrationDue) {
             const QDate date(2000 + d->U8(calDueDate + 2), d->U8(calDueDate + 1), d->U8(calDueDate));
             // Due today, past due or no date at all: red and bold.
-            const QString mark = !date.isValid() || date <= Clock::Now().date() ? QStringLiteral("[R][B]") : QString();
+            const QString mark = !date.isValid() || date <= d->ConfiguredZoneNow().date() ? QStringLiteral("[R][B]") : QString();
             const QString dateText = highTemperature && secondPage
                                          ? (date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy"))
                                                            : QString())

@@ -392,6 +392,60 @@ private slots:
                  qPrintable(pdf));
     }
 
+    // The calibration due date the PDF on the logger prints red (due) or plain
+    // is judged against the date of the zone the logger's clock is set in, the
+    // date the template gives as "Configured on:": configured at 20:00 UTC on
+    // 28 March 2026, when Tokyo has the 29th and Rome the 28th.
+    void calibrationDueOnTheLoggersDate_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<bool>("red");
+        const QDate day28(2026, 3, 28), day29(2026, 3, 29), day30(2026, 3, 30);
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s, Tokyo's clock on Rome's computer, due the 29th", family)
+                << QString::fromLatin1(family) << QByteArray("Europe/Rome") << QStringLiteral("Asia/Tokyo") << day29
+                << true;
+            QTest::addRow("%s, Tokyo's clock on Rome's computer, due the 30th", family)
+                << QString::fromLatin1(family) << QByteArray("Europe/Rome") << QStringLiteral("Asia/Tokyo") << day30
+                << false;
+            QTest::addRow("%s, Rome's clock on Tokyo's computer, due the 29th", family)
+                << QString::fromLatin1(family) << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << day29
+                << false;
+            QTest::addRow("%s, Rome's clock on Tokyo's computer, due the 28th", family)
+                << QString::fromLatin1(family) << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << day28
+                << true;
+        }
+    }
+    void calibrationDueOnTheLoggersDate()
+    {
+        QFETCH(QString, family);
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        QFETCH(QDate, due);
+        QFETCH(bool, red);
+        UseComputerZone(computer);
+        Open(family, preferences, QDateTime(QDate(2026, 3, 28), QTime(20, 0), Qt::UTC));
+        if (QTest::currentTestFailed())
+            return;
+        Ui()->m_checkBoxConfStartTime->click();
+        QDateTimeEdit *start = Ui()->m_dateTimeEditConfStartTime;
+        start->setDateTime(QDateTime(QDate(2027, 3, 28), QTime(12, 0), start->timeSpec()));
+        Ui()->m_dateEditConfCalDue->setDate(due);
+        ConfigureTakingClockLine();
+        QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+        QByteArray page;
+        for (const QByteArray &stream : PdfCheck::ContentStreams(m_volume->Read(m_family.Pdf())))
+            if (page.isEmpty() && stream.contains("(Calibration due:) Tj"))
+                page = stream;
+        const qsizetype at = page.indexOf("(Calibration due:) Tj");
+        QVERIFY(at > 0);
+        // Red (1 0 0 rg) is set right before a due date's label.
+        QCOMPARE(page.left(at).right(60).contains("1 0 0 rg"), red);
+    }
+
     // Every zone of the system's database as the computer's zone, the
     // preferences naming it too: each duration editor of a q4LcdMu's tab
     // shows what the header holds; typed, the header keeps what was typed;
