@@ -403,21 +403,21 @@ private slots:
         QTest::addColumn<QString>("preferences");
         QTest::addColumn<QDate>("due");
         QTest::addColumn<bool>("red");
-        const QDate day28(2026, 3, 28), day29(2026, 3, 29), day30(2026, 3, 30);
-        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"}) {
-            QTest::addRow("%s, Tokyo's clock on Rome's computer, due the 29th", family)
-                << QString::fromLatin1(family) << QByteArray("Europe/Rome") << QStringLiteral("Asia/Tokyo") << day29
-                << true;
-            QTest::addRow("%s, Tokyo's clock on Rome's computer, due the 30th", family)
-                << QString::fromLatin1(family) << QByteArray("Europe/Rome") << QStringLiteral("Asia/Tokyo") << day30
-                << false;
-            QTest::addRow("%s, Rome's clock on Tokyo's computer, due the 29th", family)
-                << QString::fromLatin1(family) << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << day29
-                << false;
-            QTest::addRow("%s, Rome's clock on Tokyo's computer, due the 28th", family)
-                << QString::fromLatin1(family) << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << day28
-                << true;
-        }
+        const struct {
+            const char *name;
+            const char *computer;
+            const char *preferences;
+            QDate due;
+            bool red;
+        } rows[] = {
+            {"Tokyo's clock on Rome's computer, due the 29th", "Europe/Rome", "Asia/Tokyo", QDate(2026, 3, 29), true},
+            {"Tokyo's clock on Rome's computer, due the 30th", "Europe/Rome", "Asia/Tokyo", QDate(2026, 3, 30), false},
+            {"Rome's clock on Tokyo's computer, due the 29th", "Asia/Tokyo", "Europe/Rome", QDate(2026, 3, 29), false},
+            {"Rome's clock on Tokyo's computer, due the 28th", "Asia/Tokyo", "Europe/Rome", QDate(2026, 3, 28), true}};
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"})
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", family, row.name) << QString::fromLatin1(family) << QByteArray(row.computer)
+                                                          << QString::fromLatin1(row.preferences) << row.due << row.red;
     }
     void calibrationDueOnTheLoggersDate()
     {
