@@ -8,6 +8,11 @@
 #include "shared/loggerstruct.h"
 #include "shared/tablerows.h"
 
+#include <QSet>
+
+#include <memory>
+#include <vector>
+
 namespace DocumentReports {
 
 bool IsExportFamily(int loggerType)
@@ -32,6 +37,19 @@ bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, const QList<int> *selected, const QLi
 {
     if (!pdf)
         return false;
+    // The report states the interval each logger's readings were taken at,
+    // whatever the configuration tab holds for its next recording.
+    std::vector<std::unique_ptr<RecordedTimeBase::Scope>> recorded;
+    QSet<const CLoggerDriver *> drivers;
+    for (const int index : selected && loggers ? *selected : QList<int>()) {
+        if (index < 0 || index >= loggers->size())
+            continue;
+        CLoggerDriver *driver = loggers->at(index).m_driver.get();
+        if (driver && !drivers.contains(driver)) {
+            drivers.insert(driver);
+            recorded.push_back(std::make_unique<RecordedTimeBase::Scope>(driver));
+        }
+    }
     const bool saved = pdf->Create_q4LcdMuFullMultiPdf(selected, loggers, path, labelByDescription);
     if (!saved && reason)
         *reason = pdf->m_reportError;

@@ -9,6 +9,7 @@
 
 #include "ui_mainwindow.h"
 #include "window/configurebench.h"
+#include "window/multiloggerfixture.h"
 #include "window/windowfixture.h"
 
 #include "loggers/common/loggerclock.h"
@@ -316,6 +317,29 @@ private slots:
                  kTypedInterval);
     }
 
+
+    // The report over several loggers after a new interval was typed for the
+    // current one: it states the interval their readings were taken at, as
+    // the Data page does, and the tab keeps the typed one.
+    void severalLoggerReportStatesTheRecordedInterval()
+    {
+        QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QStringLiteral("several")), 3);
+        m_window->UpdateControls();
+        Pump();
+        TypeInterval(kTypedInterval);
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QString written = OnlyFile(QStringLiteral("*.pdf"));
+        QVERIFY2(!written.isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('|'))));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(file.readAll());
+        QVERIFY(shown.contains("Cycle start:"));
+        const qsizetype at = shown.indexOf("Sampling Rate:");
+        QVERIFY(at >= 0);
+        QCOMPARE(shown.value(at + 1), QByteArray("00:01:00"));
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
+                 kTypedInterval);
+    }
 
     // A logger recording in trips: the tree shows one trip, then the whole
     // recording again. The tab keeps the interval typed for the next recording,
