@@ -5,6 +5,7 @@
 // table, in the full report and in the report over several loggers, after a
 // cut of the graph's range to the data and a zoom too.
 #include "kit/fakevolume.h"
+#include "kit/slowdown.h"
 #include "kit/testmain.h"
 #include "loggers/familyimages.h"
 #include "loggers/q4lcdmuimage.h"
@@ -451,7 +452,7 @@ private slots:
             slowest = std::max(slowest, clock.elapsed());
         }
         qInfo() << "slowest move" << slowest << "ms; table rows" << m_window->ui->m_tableWidgetMultiStat->rowCount();
-        QVERIFY2(slowest < 100, qPrintable(QString::number(slowest)));
+        QVERIFY2(slowest < 100 * TestKit::kSlowdown, qPrintable(QString::number(slowest)));
     }
 
     // A q4LcdMu's report over several loggers with loggers of other families
