@@ -157,6 +157,8 @@ QString CLoggerDriver::LiveHumidityText() const
 
 void CLoggerDriver::LoadTemplate(const QString &) {}
 
+TemplateRule::identity CLoggerDriver::LoggersOwnFields() const { return {}; }
+
 bool CLoggerDriver::PopulateNewLog(const QString &)
 {
     return false;
@@ -321,6 +323,20 @@ bool CLoggerDriver::SaveCmdBesideMemory(const QString &path, const QString &text
     return true;
 }
 void CLoggerDriver::PrepareLogger(loggerStruct *) {}
+
+bool CLoggerDriver::TakeLoggersOwnFieldsNow()
+{
+    const TemplateRule::identity own = LoggersOwnFields();
+    const QByteArray asRead = ReadHeader();
+    if ((own.fields.isEmpty() && own.words.isEmpty() && own.serial < 0) || asRead.isEmpty())
+        return true;
+    QByteArray now;
+    QString error;
+    if (!DeviceFile::ReadAll(m_memoryPath, &now, &error, asRead.size()))
+        return Fail(error);
+    Vexlo = TemplateRule::KeepLoggersOwn(Vexlo, asRead, now, own);
+    return true;
+}
 void CLoggerDriver::SetZoneCode(quint8) {}
 int CLoggerDriver::SetPdfFileNameAndSize(const QString &) { return 0; }
 bool CLoggerDriver::LocatePdfField(const QString &) { return Fail(tr("This logger family has no logger-side PDF.")); }

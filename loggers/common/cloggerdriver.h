@@ -13,6 +13,7 @@
 
 #include "loggers/common/firmwareimage.h"
 #include "loggers/common/tablelayout.h"
+#include "loggers/common/templaterule.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
 
@@ -112,6 +113,10 @@ public:
 
     // --- configuration tab and templates ---
     virtual void LoadTemplate(const QString &path);
+    // The header fields that are the logger's own, not its configuration
+    // (family and firmware, model, serial, calibration and its dates, ...):
+    // what a template never brings in. Default: none.
+    virtual TemplateRule::identity LoggersOwnFields() const;
     // Fills the header with the defaults of a new document of the model (the
     // model text is ignored by families with one model); false for a family
     // that has no new-document defaults.
@@ -280,6 +285,13 @@ public:
     // Finishes the header for writing: status and alarm bits, counters, copies of
     // the settings.
     virtual void PrepareLogger(loggerStruct *logger);
+    // Right before the header goes out: each of the logger's own fields
+    // (LoggersOwnFields()) that this program has left as it read them
+    // (ReadHeader()) is taken from the memory file as it is now, so that a
+    // calibration, serial or firmware another program gave the logger
+    // meanwhile is not written back over. False (with ErrorText()) when the
+    // memory file cannot be read.
+    bool TakeLoggersOwnFieldsNow();
     // The logged-in user's short name as the header's configured-by field keeps
     // it, cut on a character boundary to the field's bytes: what PrepareLogger
     // writes and the logger-side PDF prints. Empty with nobody logged in or

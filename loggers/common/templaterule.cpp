@@ -42,4 +42,37 @@ QByteArray Apply(const QByteArray &logger, const QByteArray &templ, const identi
     return header;
 }
 
+QByteArray KeepLoggersOwn(const QByteArray &written, const QByteArray &asRead, const QByteArray &now,
+                          const identity &id)
+{
+    QByteArray header = written;
+    const auto inAll = [&](int offset, int length) {
+        return offset >= 0 && length > 0 && offset + length <= header.size() && offset + length <= asRead.size()
+               && offset + length <= now.size();
+    };
+    QList<span> spans = id.fields;
+    if (id.serial >= 0)
+        spans.append({id.serial, id.serialLength});
+    for (const span &field : spans)
+        if (inAll(field.offset, field.length)
+            && header.mid(field.offset, field.length) == asRead.mid(field.offset, field.length))
+            header.replace(field.offset, field.length, now.mid(field.offset, field.length));
+    for (const maskedWord &word : id.words) {
+        if (!inAll(word.offset, word.bytes))
+            continue;
+        const auto read = [&word](const QByteArray &h) {
+            return word.bytes == 4 ? HeaderFields::U32(h, word.offset) : quint32(HeaderFields::U16(h, word.offset));
+        };
+        const quint32 mine = read(header);
+        // The kept bits this program left as they were read.
+        const quint32 untouched = word.kept & ~(mine ^ read(asRead));
+        const quint32 value = (mine & ~untouched) | (read(now) & untouched);
+        if (word.bytes == 4)
+            HeaderFields::SetU32(&header, word.offset, value);
+        else
+            HeaderFields::SetU16(&header, word.offset, quint16(value));
+    }
+    return header;
+}
+
 }  // namespace TemplateRule

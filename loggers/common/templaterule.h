@@ -43,4 +43,13 @@ bool BlankSerial(const QString &serial);
 // template's serial: it has none of its own to keep.
 QByteArray Apply(const QByteArray &logger, const QByteArray &templ, const identity &id);
 
+// The header about to be written (written), with each of the logger's own
+// fields that this program left as it read them (asRead) taken from the logger
+// as it holds it now (now): another program may have calibrated it, given it a
+// serial or put new firmware in since. A field changed here goes out as
+// changed; a masked word is taken bit by bit. Fields beyond any of the three
+// stay as written.
+QByteArray KeepLoggersOwn(const QByteArray &written, const QByteArray &asRead, const QByteArray &now,
+                          const identity &id);
+
 }  // namespace TemplateRule

@@ -232,6 +232,7 @@ public:
     // Models measuring down to -100 degrees C (the others from -40).
     static bool WideRangeModel(const QString &model);
     void LoadTemplate(const QString &path) override;
+    TemplateRule::identity LoggersOwnFields() const override;
     void EraseCalibrationSettings() override;
     // --- calibration coefficients in the header ---
     bool TakesCalibration() const override { return true; }

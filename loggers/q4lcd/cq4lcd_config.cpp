@@ -164,6 +164,18 @@ void Cq4Lcd::PrepareLogger(loggerStruct *)
     }
 }
 
+TemplateRule::identity Cq4Lcd::LoggersOwnFields() const
+{
+    // Family and firmware, trip counters and memory capacity, model (and with
+    // it the signed-sample bit 27), serial, sensor range, battery, calibration
+    // and its dates, and the calibration bits 6, 12, 13 and 15 of the alarm word.
+    return {{{marker, 4}, {currentTrip, 4}, {nbRecordMax, 2}, {fwRevision, 1}, {strModel, strModelLength},
+             {rangeLow, 4}, {vBatt, 2}, {calibCoef, 28}, {calDate, 3}, {calDue, 3}},
+            {{status, 4, 0x1F000000u}, {alarmFlags, 2, 0xB040u}},
+            strSerial,
+            strSerialLength};
+}
+
 void Cq4Lcd::LoadTemplate(const QString &path)
 {
     // The template is read into its own object: a file that cannot be read, or is
@@ -179,17 +191,7 @@ void Cq4Lcd::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    // The logger keeps its identity: family and firmware, trip counters and
-    // memory capacity, model (and with it the signed-sample bit 27), serial,
-    // sensor range, battery, calibration and its dates, and the calibration
-    // bits 6, 12, 13 and 15 of the alarm word.
-    static const TemplateRule::identity identity{
-        {{marker, 4}, {currentTrip, 4}, {nbRecordMax, 2}, {fwRevision, 1}, {strModel, strModelLength},
-         {rangeLow, 4}, {vBatt, 2}, {calibCoef, 28}, {calDate, 3}, {calDue, 3}},
-        {{status, 4, 0x1F000000u}, {alarmFlags, 2, 0xB040u}},
-        strSerial,
-        strSerialLength};
-    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), identity);
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), LoggersOwnFields());
     SetU16(nbRecord, 0);
     for (int i = reassessmentFlags; i < reassessmentFlags + 8; ++i)
         SetU8(i, 0);

@@ -307,6 +307,7 @@ public:
     // Header, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);
     void LoadTemplate(const QString &path) override;
+    TemplateRule::identity LoggersOwnFields() const override;
 
     // --- command file and live readout ---
     bool SaveCmd2Logger(const QString &path, const QString &text) override;

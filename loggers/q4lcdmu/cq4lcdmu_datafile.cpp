@@ -353,18 +353,9 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     return true;
 }
 
-void Cq4LcdMu::LoadTemplate(const QString &path)
+TemplateRule::identity Cq4LcdMu::LoggersOwnFields() const
 {
-    // The template is read into its own object: the logger's records, note and
-    // read time stay as they are; only the configuration comes across.
-    Cq4LcdMu source(nullptr);
-    source.m_detachedSettings = *Settings();
-    if (!source.LoadLoggerFile(path, false)) {
-        m_errorText = source.ErrorText();
-        return;
-    }
-    // The logger keeps its identity: family and firmware, trip counters and
-    // memory capacity, model (with the
+    // Family and firmware, trip counters and memory capacity, model (with the
     // sensors it names: their status bits, kinds and ranges, the probe and its
     // RTD references), serial, battery and reset count, both channels'
     // calibration with its dates and the statement and calibration bits of both
@@ -380,7 +371,20 @@ void Cq4LcdMu::LoadTemplate(const QString &path)
         strSerialLength};
     if (Text(strModel, strModelLength).endsWith(QLatin1String("EL")))
         identity.fields.append({pdf2, 130});
-    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo, identity);
+    return identity;
+}
+
+void Cq4LcdMu::LoadTemplate(const QString &path)
+{
+    // The template is read into its own object: the logger's records, note and
+    // read time stay as they are; only the configuration comes across.
+    Cq4LcdMu source(nullptr);
+    source.m_detachedSettings = *Settings();
+    if (!source.LoadLoggerFile(path, false)) {
+        m_errorText = source.ErrorText();
+        return;
+    }
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo, LoggersOwnFields());
     SetU32(status2, U32(status2) & ~flagReassessmentEnable);
     SetU16(reassessmentStart, 0);
     SetU16(reassessmentEnd, 0);

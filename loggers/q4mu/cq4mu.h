@@ -304,6 +304,7 @@ public:
     // The configuration of a q4Mu data file; the logger's identity, calibration and
     // battery stay, and so do its records. A file that cannot be read changes nothing.
     void LoadTemplate(const QString &path) override;
+    TemplateRule::identity LoggersOwnFields() const override;
     // Mission state and statistics reset, settings copied, default calibration of
     // old firmware; run once before each write.
     void PrepareLogger(loggerStruct *logger) override;

@@ -40,6 +40,24 @@ int HexValue(const QString &text)
 
 }  // namespace
 
+TemplateRule::identity Cq4Mu::LoggersOwnFields() const
+{
+    // Family and firmware, trip counters and memory capacity, model (an HT
+    // model stays one, with its probe and ambient sensor), serial, the sensors
+    // fitted and their ranges with the status bits that name them, battery,
+    // both channels' calibration and its dates, and the calibration bits of
+    // both flag words.
+    return {{{marker, 4}, {currentTrip, 4}, {recNbMax, 2}, {firmwareRevision, 1}, {modelName, modelNameLength},
+             {batteryVoltage, 2}, {batteryUsage, 2}, {batteryPercent, 2}, {Ch(0, sensorBits), 2},
+             {Ch(1, sensorBits), 2}, {Ch(0, rangeLow), 4}, {Ch(1, rangeLow), 4}, {Ch(0, calibCoef), 28},
+             {Ch(1, calibCoef), 28}, {calDate, 3}, {calDueDate, 3}},
+            {{status, 4, StatusIntTemp | StatusExtProbe | StatusHumidity | StatusOneChannel},
+             {Ch(0, alarmFlags), 2, CalibrationAlarmBits},
+             {Ch(1, alarmFlags), 2, CalibrationAlarmBits}},
+            serialNumber,
+            serialNumberLength};
+}
+
 void Cq4Mu::LoadTemplate(const QString &path)
 {
     // The template is read into its own object: the logger's records, note and
@@ -55,22 +73,7 @@ void Cq4Mu::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    // The logger keeps its identity: family and firmware, trip counters and
-    // memory capacity, model (an HT model
-    // stays one, with its probe and ambient sensor), serial, the sensors fitted
-    // and their ranges with the status bits that name them, battery, both
-    // channels' calibration and its dates, and the calibration bits of both
-    // flag words.
-    const TemplateRule::identity identity{
-        {{marker, 4}, {currentTrip, 4}, {recNbMax, 2}, {firmwareRevision, 1}, {modelName, modelNameLength}, {batteryVoltage, 2}, {batteryUsage, 2},
-         {batteryPercent, 2}, {Ch(0, sensorBits), 2}, {Ch(1, sensorBits), 2}, {Ch(0, rangeLow), 4},
-         {Ch(1, rangeLow), 4}, {Ch(0, calibCoef), 28}, {Ch(1, calibCoef), 28}, {calDate, 3}, {calDueDate, 3}},
-        {{status, 4, StatusIntTemp | StatusExtProbe | StatusHumidity | StatusOneChannel},
-         {Ch(0, alarmFlags), 2, CalibrationAlarmBits},
-         {Ch(1, alarmFlags), 2, CalibrationAlarmBits}},
-        serialNumber,
-        serialNumberLength};
-    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(q4MuHeader::Size), identity);
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(q4MuHeader::Size), LoggersOwnFields());
     SetU16(recNb, 0);
     for (int k = reassessmentFlags; k < startedBy; ++k)
         SetU8(k, 0);

@@ -182,6 +182,7 @@ public:
     // logger's identity, firmware and calibration. A file that cannot be read or
     // is no uTote data file changes nothing (ErrorText() says why).
     void LoadTemplate(const QString &path) override;
+    TemplateRule::identity LoggersOwnFields() const override;
     textField IdentityTextField(IdentityField field) const override;
     bool SetPasswordField(const QString &password) override;
     void SetStatusBit(int bit, bool on) override;

@@ -125,23 +125,25 @@ void CuTote::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    // The logger keeps its identity: family, firmware and trip counters, memory
-    // capacity, model, serial, the sensors and their ranges with the status
-    // bits that name them, its whole calibration block (points, dates, sensor
-    // serial, coefficients and the calibration bit) and its external probe's
-    // coefficients and calibration bit.
-    static const TemplateRule::identity identity{
-        {{marker, 8}, {nbRecordMax, 2}, {fwRevision, 1}, {strModel, strModelLength}, {intTemp + ch::sensorKind, 2},
-         {extTemp + ch::sensorKind, 2}, {intTemp + ch::rangeLow, 4}, {extTemp + ch::rangeLow, 4},
-         {intTemp + kCalibrationBlock, extTemp - intTemp - kCalibrationBlock}, {extTemp + ch::calibCoef, 28}},
-        {{status, 4, StatusIntTemp | StatusExtTemp | StatusHumidity},
-         {intTemp + ch::alarmFlags, 2, kCalibrationValid},
-         {extTemp + ch::alarmFlags, 2, kCalibrationValid}},
-        strSerial,
-        strSerialLength};
-    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), identity);
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), LoggersOwnFields());
     SetU16(nbRecord, 0);
     ClearReassessment();
+}
+
+TemplateRule::identity CuTote::LoggersOwnFields() const
+{
+    // Family, firmware and trip counters, memory capacity, model, serial, the
+    // sensors and their ranges with the status bits that name them, its whole
+    // calibration block (points, dates, sensor serial, coefficients and the
+    // calibration bit) and its external probe's coefficients and calibration bit.
+    return {{{marker, 8}, {nbRecordMax, 2}, {fwRevision, 1}, {strModel, strModelLength}, {intTemp + ch::sensorKind, 2},
+             {extTemp + ch::sensorKind, 2}, {intTemp + ch::rangeLow, 4}, {extTemp + ch::rangeLow, 4},
+             {intTemp + kCalibrationBlock, extTemp - intTemp - kCalibrationBlock}, {extTemp + ch::calibCoef, 28}},
+            {{status, 4, StatusIntTemp | StatusExtTemp | StatusHumidity},
+             {intTemp + ch::alarmFlags, 2, kCalibrationValid},
+             {extTemp + ch::alarmFlags, 2, kCalibrationValid}},
+            strSerial,
+            strSerialLength};
 }
 
 CLoggerDriver::textField CuTote::IdentityTextField(IdentityField field) const

@@ -282,7 +282,9 @@ void CFirmware::RequestUpgradeMode()
     const QByteArray held = driver->Vexlo;
     driver->PrepareLogger(logger);
     driver->SetUpgradeModeRequest(true);
-    if (!driver->SyncRTC(logger) || !driver->Save2Logger(driver->m_memoryPath)) {
+    // What another program gave the logger since it was read (a calibration,
+    // a serial) goes out as the logger holds it.
+    if (!driver->TakeLoggersOwnFieldsNow() || !driver->SyncRTC(logger) || !driver->Save2Logger(driver->m_memoryPath)) {
         const QString error = driver->ErrorText();
         driver->Vexlo = held;
         return Fail(WithReason(tr("the upgrade request could not be written to the logger."), error));

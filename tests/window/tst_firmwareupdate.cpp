@@ -679,6 +679,33 @@ private slots:
         QCOMPARE(quint8(logger.Memory().at(11)) & 0x40, 0);
     }
 
+    // Another program calibrates the logger after this window read it: the
+    // request to restart into the upgrade mode leaves the logger that
+    // calibration.
+    void upgradeRequestKeepsACalibrationMadeElsewhere()
+    {
+        const familyCase family = Q4LcdMuCase();
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("calibrated"));
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        logger.ignoresUpgradeRequest = true;
+        m_logger = &logger;
+        Detect();
+        QVERIFY(!QTest::currentTestFailed());
+        // The first channel's seven coefficients, as a calibration station writes them.
+        const QByteArray coefficients = QByteArray::fromHex("0000003e4e52803f0000000000000000000000000000000000000000");
+        QByteArray memory = logger.Volume().Read(family.memory);
+        memory.replace(120, 28, coefficients);
+        QVERIFY(logger.Volume().Write(family.memory, memory));
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        Run(dialog, logger);
+        QVERIFY(App()->m_loggers.at(0).m_driver->UpgradeModeRequested());
+        QVERIFY(quint8(logger.Memory().at(11)) & 0x40);
+        QCOMPARE(logger.Memory().mid(120, 28), coefficients);
+    }
+
     // A new interval typed on the tab of a logger whose memory holds readings,
     // then its firmware updated: the backup, a data file of those readings,
     // keeps the interval they were taken at and the counts made at it (planned
