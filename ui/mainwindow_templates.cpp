@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "admin/passwordhash.h"
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "documents/cpass.h"
 #include "loggers/loggerfamilies.h"
@@ -286,6 +287,11 @@ void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
 {
     settingStruct &settings = m_mainApp->m_settings;
     if (ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
+        // The lock is the one the store holds now: another window or computer
+        // on the same settings may have set it since this record was read.
+        const QString storedLock = m_mainApp->m_file->StoredSettingText(QStringLiteral("templateButtonPass"));
+        if (!storedLock.isEmpty())
+            settings.templateButtonPass = storedLock;
         if (!settings.templateButtonPass.isEmpty()) {
             if (!AskTemplatePassword())
                 ui->m_checkBoxTemplateButtonAdmin->setChecked(false);

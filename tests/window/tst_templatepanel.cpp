@@ -12,6 +12,7 @@
 #include "documents/cpass.h"
 #include "shared/simplecrypt.h"
 #include "platform/devicefile.h"
+#include "platform/settingsstore.h"
 #include "ui/ctemplatebutton.h"
 
 #include <QCheckBox>
@@ -70,6 +71,7 @@ private slots:
         for (templateButtonStruct &record : s.templateButtons)
             record = templateButtonStruct();
         s.templateButtonPass.clear();
+        SettingsStore::Open()->remove(QStringLiteral("Settings/templateButtonPass"));
         s.prodStatus = 0;
         Admin()->setChecked(false);
         m_window->m_mainApp->m_userAdmin->m_enabled = false;
@@ -273,6 +275,54 @@ private slots:
         TestKit::Prompts().AnswerText(QStringLiteral("secret7"), false);
         Admin()->click();
         QVERIFY(!Admin()->isChecked());
+    }
+
+    // A lock set in another window on the same settings (or on another
+    // computer sharing them) holds in this one, whose record was read before:
+    // entering administrator mode asks for that password, and no second lock
+    // replaces it.
+    void lockSetInAnotherWindowHolds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("the other's password") << "secret7" << true;
+        QTest::newRow("a wrong password") << "wrong" << false;
+        QTest::newRow("prompt cancelled") << "" << false;
+    }
+    void lockSetInAnotherWindowHolds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, admin);
+        const std::unique_ptr<MainWindow> other = MakeWindow();
+        QVERIFY(other->m_mainApp->m_settings.templateButtonPass.isEmpty());
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("secret7"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("secret7"));
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return int(QDialog::Accepted);
+        });
+        Admin()->click();
+        QVERIFY(Admin()->isChecked());
+        const QString lock = StoredSettings().templateButtonPass;
+        QVERIFY(PasswordHash::Matches(lock, QStringLiteral("secret7")));
+        TestKit::Prompts().Clear();
+
+        // The other window sets a lock of its own if it is offered to.
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("mine99"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("mine99"));
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return int(QDialog::Accepted);
+        });
+        TestKit::Prompts().AnswerText(typed, !typed.isEmpty());
+        QCheckBox *otherAdmin = other->ui->m_checkBoxTemplateButtonAdmin;
+        otherAdmin->click();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList());
+        QCOMPARE(otherAdmin->isChecked(), admin);
+        QCOMPARE(!other->ui->m_pushButtonTemplateButtonEdit->isHidden(), admin);
+        // Whatever this window does next, the store keeps the one lock.
+        QVERIFY(other->m_mainApp->m_file->SaveSetting(&other->m_mainApp->m_settings));
+        QCOMPARE(StoredSettings().templateButtonPass, lock);
     }
 
     void scrambledLockPasswordBecomesAHash()
