@@ -179,6 +179,15 @@ void MainWindow::TemplateButtonPressed(int k)
         return;
     QPushButton *button = TemplateButtonWidget(k - 1);
     if (button && button->isChecked()) {
+        // The button stands for the template its record holds now: another
+        // window on the same settings may have changed or disabled it since.
+        settingStruct &settings = m_mainApp->m_settings;
+        m_mainApp->m_file->FollowStoredTemplateButtons(&settings);
+        if (k > settings.templateButtons.size()
+            || (settings.templateButtons.at(k - 1).enable == 0 && !ui->m_checkBoxTemplateButtonAdmin->isChecked())) {
+            UpdateTemplateButton(m_mainApp->m_templateButtonIndex);
+            return;
+        }
         // Arming the batch production configures every logger plugged in next.
         if (!CheckRight(WindowRules::Right::Configure)) {
             UpdateTemplateButton(m_mainApp->m_templateButtonIndex);
@@ -287,11 +296,9 @@ void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
 {
     settingStruct &settings = m_mainApp->m_settings;
     if (ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
-        // The lock is the one the store holds now: another window or computer
-        // on the same settings may have set it since this record was read.
-        const QString storedLock = m_mainApp->m_file->StoredSettingText(QStringLiteral("templateButtonPass"));
-        if (!storedLock.isEmpty())
-            settings.templateButtonPass = storedLock;
+        // The lock is the one the store holds now: another window on the same
+        // settings may have set it since this record was read.
+        m_mainApp->m_file->FollowStoredTemplateButtons(&settings);
         if (!settings.templateButtonPass.isEmpty()) {
             if (!AskTemplatePassword())
                 ui->m_checkBoxTemplateButtonAdmin->setChecked(false);

@@ -325,6 +325,52 @@ private slots:
         QCOMPARE(StoredSettings().templateButtonPass, lock);
     }
 
+    // A button another window on the same settings changed or disabled since
+    // this one read them arms the production with what the button holds now.
+    void buttonChangedInAnotherWindow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("armed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("code");
+        QTest::newRow("template replaced") << "replace" << true << "Freezer" << 16;
+        QTest::newRow("disabled") << "disable" << false << "" << 0;
+        QTest::newRow("unchanged") << "" << true << "Fridge" << 17;
+    }
+    void buttonChangedInAnotherWindow()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, armed);
+        QFETCH(QString, caption);
+        QFETCH(int, code);
+        settingStruct &s = Settings();
+        s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("Fridge"), QString(), TemplateFile(17)};
+        QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&s));
+        const std::unique_ptr<MainWindow> other = MakeWindow();
+        QCOMPARE(other->m_mainApp->m_settings.templateButtons.at(0).text, QStringLiteral("Fridge"));
+
+        if (change == QLatin1String("replace"))
+            s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("Freezer"), QString(), TemplateFile(16)};
+        else if (change == QLatin1String("disable"))
+            s.templateButtons[0] = templateButtonStruct();
+        QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&s));
+
+        auto *button = other->findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate_1"));
+        button->click();
+        const settingStruct &there = other->m_mainApp->m_settings;
+        QCOMPARE(bool(there.prodStatus & 0x1), armed);
+        QCOMPARE(button->isChecked(), armed);
+        QCOMPARE(button->isHidden(), !armed);
+        QCOMPARE(other->findChild<QLabel *>(QStringLiteral("m_labelTemplateButton_1"))->text(), caption);
+        if (armed) {
+            QCOMPARE(there.prodTemplate, TemplateFile(code));
+            QCOMPARE(there.prodDeviceName, code == 16 ? QStringLiteral("q4Mu") : QStringLiteral("q4Lcd"));
+        }
+        // The other window's next save keeps the button as it is stored.
+        QVERIFY(other->m_mainApp->m_file->SaveSetting(&other->m_mainApp->m_settings));
+        QCOMPARE(StoredSettings().templateButtons.at(0).text, caption);
+    }
+
     void scrambledLockPasswordBecomesAHash()
     {
         Settings().templateButtonPass = m_window->m_mainApp->m_crypt->encryptToString(QStringLiteral("old1"));
