@@ -99,6 +99,10 @@ QLabel *MainWindow::TemplateLabelWidget(int index) const
 void MainWindow::UpdateTemplateButton(int index)
 {
     settingStruct &settings = m_mainApp->m_settings;
+    // The panel shows, and a selection arms, the buttons as the store holds
+    // them now: another window on the same settings may have changed them.
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->FollowStoredTemplateButtons(&settings);
     QList<templateButtonStruct> &records = settings.templateButtons;
     if (index < -1 || index >= qMin(int(records.size()), TemplateButtonCount))
         index = -1;

@@ -336,6 +336,8 @@ private slots:
         QTest::newRow("template replaced") << "replace" << true << "Freezer" << 16;
         QTest::newRow("disabled") << "disable" << false << "" << 0;
         QTest::newRow("unchanged") << "" << true << "Fridge" << 17;
+        // The production refreshes the panel after each logger it configured.
+        QTest::newRow("replaced while selected") << "replace selected" << true << "Freezer" << 16;
     }
     void buttonChangedInAnotherWindow()
     {
@@ -348,15 +350,20 @@ private slots:
         QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&s));
         const std::unique_ptr<MainWindow> other = MakeWindow();
         QCOMPARE(other->m_mainApp->m_settings.templateButtons.at(0).text, QStringLiteral("Fridge"));
+        auto *button = other->findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate_1"));
+        if (change == QLatin1String("replace selected"))
+            button->click();
 
-        if (change == QLatin1String("replace"))
+        if (change.startsWith(QLatin1String("replace")))
             s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("Freezer"), QString(), TemplateFile(16)};
         else if (change == QLatin1String("disable"))
             s.templateButtons[0] = templateButtonStruct();
         QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&s));
 
-        auto *button = other->findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate_1"));
-        button->click();
+        if (change == QLatin1String("replace selected"))
+            other->UpdateTemplateButton(0);
+        else
+            button->click();
         const settingStruct &there = other->m_mainApp->m_settings;
         QCOMPARE(bool(there.prodStatus & 0x1), armed);
         QCOMPARE(button->isChecked(), armed);
