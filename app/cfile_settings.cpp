@@ -260,7 +260,7 @@ void CFile::MergeProfiles(const QList<profileStruct> &base, const QList<profileS
     *profiles = merged;
 }
 
-void CFile::FollowStoredTemplateButtons(settingStruct *settings)
+void CFile::FollowStored(settingStruct *settings, const QString &part)
 {
     auto store = SettingsStore::Open();
     settingStruct stored;
@@ -268,11 +268,9 @@ void CFile::FollowStoredTemplateButtons(settingStruct *settings)
         return;
     const QList<SettingsKeys::Change> own = SettingsKeys::Changes(*m_lastStored, *settings);
     for (const SettingsKeys::Change &other : SettingsKeys::Changes(*m_lastStored, stored)) {
-        const bool button = other.key ? other.name == QLatin1String("templateButtonPass")
-                                      : other.name.startsWith(QLatin1String("templateButton"));
         const bool mine = std::any_of(own.cbegin(), own.cend(),
                                       [&other](const SettingsKeys::Change &change) { return change.name == other.name; });
-        if (!button || mine)
+        if (!other.name.startsWith(part) || mine)
             continue;
         SettingsKeys::TakeBack(other, stored, settings);
         // Taken as stored: the next save finds it no change of either program.

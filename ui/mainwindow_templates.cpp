@@ -102,7 +102,7 @@ void MainWindow::UpdateTemplateButton(int index)
     // The panel shows, and a selection arms, the buttons as the store holds
     // them now: another window on the same settings may have changed them.
     if (m_mainApp->m_file)
-        m_mainApp->m_file->FollowStoredTemplateButtons(&settings);
+        m_mainApp->m_file->FollowStored(&settings, QStringLiteral("templateButton"));
     QList<templateButtonStruct> &records = settings.templateButtons;
     if (index < -1 || index >= qMin(int(records.size()), TemplateButtonCount))
         index = -1;
@@ -186,7 +186,7 @@ void MainWindow::TemplateButtonPressed(int k)
         // The button stands for the template its record holds now: another
         // window on the same settings may have changed or disabled it since.
         settingStruct &settings = m_mainApp->m_settings;
-        m_mainApp->m_file->FollowStoredTemplateButtons(&settings);
+        m_mainApp->m_file->FollowStored(&settings, QStringLiteral("templateButton"));
         if (k > settings.templateButtons.size()
             || (settings.templateButtons.at(k - 1).enable == 0 && !ui->m_checkBoxTemplateButtonAdmin->isChecked())) {
             UpdateTemplateButton(m_mainApp->m_templateButtonIndex);
@@ -302,7 +302,7 @@ void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
     if (ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
         // The lock is the one the store holds now: another window on the same
         // settings may have set it since this record was read.
-        m_mainApp->m_file->FollowStoredTemplateButtons(&settings);
+        m_mainApp->m_file->FollowStored(&settings, QStringLiteral("templateButton"));
         if (!settings.templateButtonPass.isEmpty()) {
             if (!AskTemplatePassword())
                 ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
