@@ -123,6 +123,7 @@ void MainWindow::DecodeAllRecords()
         if (logger.m_driver)
             DecodeAgain(&logger);
     }
+    m_decodedUnit = m_mainApp->m_settings.modeCelsius ? 1 : 0;
 }
 
 // Every command that takes a range from the graph's view (the graph's menu,

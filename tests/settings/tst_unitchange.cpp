@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QComboBox>
 
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+
 class TestUnitChange : public QObject
 {
     Q_OBJECT
@@ -51,6 +54,54 @@ private slots:
             QVERIFY(window->ui->m_actionSaveTextFile->isEnabled());
             QVERIFY(window->ui->m_actionSaveExcelFile->isEnabled());
             QVERIFY(window->ui->m_actionSavePdfFile->isEnabled());
+        }
+    }
+
+    // The unit changed in another window on the same settings reaches this
+    // window's record with its next save of the settings, whatever made it:
+    // the records open here are decoded again in that unit, so that no page
+    // or report shows degrees Celsius as Fahrenheit.
+    void unitTakenFromAnotherWindowDecodesAgain_data()
+    {
+        QTest::addColumn<bool>("toCelsius");
+        QTest::newRow("Celsius to Fahrenheit") << false;
+        QTest::newRow("Fahrenheit to Celsius") << true;
+    }
+    void unitTakenFromAnotherWindowDecodesAgain()
+    {
+        QFETCH(bool, toCelsius);
+        {
+            CMainApp first(nullptr);
+            first.m_settings.modeCelsius = !toCelsius;
+            QVERIFY(first.m_file->SaveSettingChecked(&first.m_settings));
+        }
+        auto window = PrefsFixture::MakeWindow();
+        CMainApp *app = window->m_mainApp;
+        QCOMPARE(app->m_settings.modeCelsius, !toCelsius);
+        window->Timer();
+        loggerStruct *document = PrefsFixture::AddQ4Lcd(window.get(), 2137, 2405);
+        document->connected = 0;
+        document->loadedFromFile = 1;
+        const QList<double> before = app->m_loggers.at(0).dataY.value(0);
+        QVERIFY(!before.isEmpty());
+        {
+            CMainApp other(nullptr);
+            QCOMPARE(other.m_settings.modeCelsius, !toCelsius);
+            other.m_settings.modeCelsius = toCelsius;
+            QVERIFY(other.m_file->SaveSettingChecked(&other.m_settings));
+        }
+        // Any save of this window's settings (a template button, the
+        // production tab, the graph's legend) takes the other's unit.
+        app->m_settings.showTitle = !app->m_settings.showTitle;
+        QVERIFY(app->m_file->SaveSetting(&app->m_settings));
+        QCOMPARE(app->m_settings.modeCelsius, toCelsius);
+        window->Timer();
+        const QList<double> values = app->m_loggers.at(0).dataY.value(0);
+        QCOMPARE(values.size(), before.size());
+        for (int i = 0; i < values.size(); ++i) {
+            const double expected = toCelsius ? (before.at(i) - 32.0) * 5.0 / 9.0 : before.at(i) * 9.0 / 5.0 + 32.0;
+            QVERIFY2(qAbs(values.at(i) - expected) < 0.01,
+                     qPrintable(QStringLiteral("%1 for %2").arg(values.at(i)).arg(expected)));
         }
     }
 };
