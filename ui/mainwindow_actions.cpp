@@ -56,6 +56,11 @@ bool MainWindow::CheckRight(WindowRules::Right right)
 void MainWindow::on_m_actionPreferences_triggered()
 {
     settingStruct &settings = m_mainApp->m_settings;
+    // The dialog shows the settings as the store holds them now: what another
+    // window on the same settings stored since is taken first, so that no
+    // page shows, and leaves unchanged, a value the store no longer holds.
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->FollowStored(&settings, QString());
     const settingStruct before = settings;
     const CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString openedBy = admin ? admin->LoggedUserName() : QString();

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -103,6 +104,68 @@ private slots:
             QVERIFY2(qAbs(values.at(i) - expected) < 0.01,
                      qPrintable(QStringLiteral("%1 for %2").arg(values.at(i)).arg(expected)));
         }
+    }
+
+    // The preferences opened in a window show what another window on the same
+    // settings stored since this one read them, and closing them unchanged
+    // keeps it.
+    void preferencesShowWhatAnotherWindowStored_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unit") << "unit" << "Fahrenheit";
+        QTest::newRow("home folder") << "home" << "/srv/loggers";
+        QTest::newRow("CSV separator") << "separator" << ",";
+        QTest::newRow("theme") << "theme" << "Dark";
+    }
+    void preferencesShowWhatAnotherWindowStored()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, shown);
+        {
+            CMainApp first(nullptr);
+            first.m_settings.modeCelsius = true;
+            first.m_settings.HomePath = QStringLiteral("/home/operator");
+            first.m_settings.csvSepIndex = 0;
+            first.m_settings.currentGraphTheme = 1;
+            QVERIFY(first.m_file->SaveSettingChecked(&first.m_settings));
+        }
+        auto window = PrefsFixture::MakeWindow();
+        window->Timer();
+        {
+            CMainApp other(nullptr);
+            settingStruct &s = other.m_settings;
+            if (setting == QLatin1String("unit"))
+                s.modeCelsius = false;
+            else if (setting == QLatin1String("home"))
+                s.HomePath = shown;
+            else if (setting == QLatin1String("separator"))
+                s.csvSepIndex = 2;
+            else
+                s.currentGraphTheme = 3;
+            QVERIFY(other.m_file->SaveSettingChecked(&s));
+        }
+        QString seen;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (setting == QLatin1String("unit"))
+                seen = dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->currentText();
+            else if (setting == QLatin1String("home"))
+                seen = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditSettingsHomePath"))->text();
+            else if (setting == QLatin1String("separator"))
+                seen = dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxExcelCsvSeparator"))->currentText();
+            else
+                seen = dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTheme"))->currentText();
+            return int(QDialog::Rejected);
+        });
+        window->on_m_actionPreferences_triggered();
+        QCOMPARE(seen, shown);
+        settingStruct stored;
+        CFile(nullptr).LoadSetting(&stored);
+        const settingStruct &here = window->m_mainApp->m_settings;
+        QCOMPARE(stored.modeCelsius, here.modeCelsius);
+        QCOMPARE(stored.HomePath, here.HomePath);
+        QCOMPARE(stored.csvSepIndex, here.csvSepIndex);
+        QCOMPARE(stored.currentGraphTheme, here.currentGraphTheme);
     }
 };
 
