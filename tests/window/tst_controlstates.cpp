@@ -67,6 +67,22 @@ private:
         admin->m_loggedUser = loggedIn ? 0 : -1;
     }
 
+    // A q4LcdMu document with the given password appended to the window.
+    std::shared_ptr<Cq4LcdMu> AppendQ4LcdMu(const QString &password, bool refused)
+    {
+        auto driver = std::make_shared<Cq4LcdMu>(m_window->m_mainApp);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({2000, 2100}));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        logger.loggerType = LoggerType::q4LcdMu;
+        logger.password = password;
+        logger.passwordRefused = refused;
+        logger.loadedFromFile = 1;
+        Append(m_window.get(), logger);
+        return driver;
+    }
+
 private slots:
     void init()
     {
@@ -384,16 +400,8 @@ private slots:
         app->m_settings.modeProfilesEnable = 1;
         // A profile without template file writes its identifier only.
         app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()}};
-        auto driver = std::make_shared<Cq4LcdMu>(app);
-        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({2000, 2100}));
-        loggerStruct logger;
-        CLoggerDriver::Attach(&logger, driver);
-        driver->CopyQ4Lcd2Log(&logger);
-        logger.loggerType = LoggerType::q4LcdMu;
-        logger.password = loggerPassword;
-        logger.passwordRefused = !loggerPassword.isEmpty() && typed != loggerPassword;
-        logger.loadedFromFile = 1;
-        Append(m_window.get(), logger);
+        const bool refused = !loggerPassword.isEmpty() && typed != loggerPassword;
+        const auto driver = AppendQ4LcdMu(loggerPassword, refused);
         LogIn(enforced, enforced, rights);
         // The password typed once the window's refresh shows the logger on the tab.
         m_window->UpdateControls();
@@ -418,7 +426,7 @@ private slots:
             QCOMPARE(m_window->statusBar()->currentMessage(), refusal);
         QCOMPARE(driver->Vexlo, header);
         QCOMPARE(int(current->loadedFromFile), 1);
-        QCOMPARE(bool(current->passwordRefused), bool(logger.passwordRefused));
+        QCOMPARE(bool(current->passwordRefused), refused);
     }
 
     // Another window on the same settings changed or removed a profile: the
@@ -449,14 +457,7 @@ private slots:
         app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()},
                                     profileStruct{QStringLiteral("Warm"), QStringLiteral("ID77"), Qt::red, QString()}};
         QVERIFY(app->m_file->SaveSettingChecked(&app->m_settings));
-        auto driver = std::make_shared<Cq4LcdMu>(app);
-        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({2000, 2100}));
-        loggerStruct logger;
-        CLoggerDriver::Attach(&logger, driver);
-        driver->CopyQ4Lcd2Log(&logger);
-        logger.loggerType = LoggerType::q4LcdMu;
-        logger.loadedFromFile = 1;
-        Append(m_window.get(), logger);
+        const auto driver = AppendQ4LcdMu(QString(), false);
         LogIn(false, false, QString());
         m_window->m_profilesChanged = true;
         m_window->UpdateControls();

@@ -57,6 +57,18 @@ class TestTemplatePanel : public QObject
         return path;
     }
 
+    // The next set-password dialog of the lock is answered with password, typed
+    // twice, and OK.
+    static void AnswerLockDialog(const QString &password)
+    {
+        TestKit::Prompts().AnswerDialog([password](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(password);
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(password);
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return int(QDialog::Accepted);
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -246,12 +258,7 @@ private slots:
 
     void lockPasswordIsAHash()
     {
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("secret7"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("secret7"));
-            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return int(QDialog::Accepted);
-        });
+        AnswerLockDialog(QStringLiteral("secret7"));
         Admin()->click();
         QVERIFY(Admin()->isChecked());
         const QString stored = Settings().templateButtonPass;
@@ -295,12 +302,7 @@ private slots:
         QFETCH(bool, admin);
         const std::unique_ptr<MainWindow> other = MakeWindow();
         QVERIFY(other->m_mainApp->m_settings.templateButtonPass.isEmpty());
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("secret7"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("secret7"));
-            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return int(QDialog::Accepted);
-        });
+        AnswerLockDialog(QStringLiteral("secret7"));
         Admin()->click();
         QVERIFY(Admin()->isChecked());
         const QString lock = StoredSettings().templateButtonPass;
@@ -308,12 +310,7 @@ private slots:
         TestKit::Prompts().Clear();
 
         // The other window sets a lock of its own if it is offered to.
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("mine99"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("mine99"));
-            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return int(QDialog::Accepted);
-        });
+        AnswerLockDialog(QStringLiteral("mine99"));
         TestKit::Prompts().AnswerText(typed, !typed.isEmpty());
         QCheckBox *otherAdmin = other->ui->m_checkBoxTemplateButtonAdmin;
         otherAdmin->click();
