@@ -62,6 +62,12 @@ public:
     // The text one key holds in the settings store now, as another program
     // may have written it; empty when the store holds none.
     QString StoredSettingText(const QString &name) const;
+    // Takes into settings the settings whose names begin with part (the
+    // template buttons and their lock, "templateButton"; the profile list,
+    // "profiles") as the store holds them now, where another program changed
+    // them since this one last read or wrote the store and settings left them
+    // as they were then.
+    void FollowStored(settingStruct *settings, const QString &part);
     // Every write of the record is a change of the store as it is now: a
     // setting another program stored since this one read or wrote the store
     // stays, unless the record changed that setting too.

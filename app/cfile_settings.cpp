@@ -260,6 +260,24 @@ void CFile::MergeProfiles(const QList<profileStruct> &base, const QList<profileS
     *profiles = merged;
 }
 
+void CFile::FollowStored(settingStruct *settings, const QString &part)
+{
+    auto store = SettingsStore::Open();
+    settingStruct stored;
+    if (!m_lastStored || !ReadStored(*store, *settings, &stored))
+        return;
+    const QList<SettingsKeys::Change> own = SettingsKeys::Changes(*m_lastStored, *settings);
+    for (const SettingsKeys::Change &other : SettingsKeys::Changes(*m_lastStored, stored)) {
+        const bool mine = std::any_of(own.cbegin(), own.cend(),
+                                      [&other](const SettingsKeys::Change &change) { return change.name == other.name; });
+        if (!other.name.startsWith(part) || mine)
+            continue;
+        SettingsKeys::TakeBack(other, stored, settings);
+        // Taken as stored: the next save finds it no change of either program.
+        SettingsKeys::TakeBack(other, stored, m_lastStored.get());
+    }
+}
+
 void CFile::NoteStored(QSettings &store, const settingStruct &settings)
 {
     settingStruct stored;

@@ -663,6 +663,9 @@ private:
     QString m_arg;
     bool m_argPending = false;
     bool m_pumpRunning = false;
+    // The unit the open records hold their values in (1 Celsius, 0 Fahrenheit),
+    // -1 until the request pump's first pass.
+    int m_decodedUnit = -1;
     bool m_timer1sRunning = false;
     int m_startupResizes = 2;
     // The Data tab's refresh memory: logger and record count of the last rebuild.

@@ -56,6 +56,11 @@ bool MainWindow::CheckRight(WindowRules::Right right)
 void MainWindow::on_m_actionPreferences_triggered()
 {
     settingStruct &settings = m_mainApp->m_settings;
+    // The dialog shows the settings as the store holds them now: what another
+    // window on the same settings stored since is taken first, so that no
+    // page shows, and leaves unchanged, a value the store no longer holds.
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->FollowStored(&settings, QString());
     const settingStruct before = settings;
     const CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString openedBy = admin ? admin->LoggedUserName() : QString();
@@ -123,6 +128,7 @@ void MainWindow::DecodeAllRecords()
         if (logger.m_driver)
             DecodeAgain(&logger);
     }
+    m_decodedUnit = m_mainApp->m_settings.modeCelsius ? 1 : 0;
 }
 
 // Every command that takes a range from the graph's view (the graph's menu,
@@ -254,11 +260,38 @@ void MainWindow::WarnTemplateMismatch(int loggerCode, int fileCode)
 
 void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
 {
-    const QList<profileStruct> &profiles = m_mainApp ? m_mainApp->m_settings.profiles : QList<profileStruct>();
     loggerStruct *logger = TabLogger();
-    if (index <= 0 || m_updatingControls || index > profiles.size() || !logger)
+    if (index <= 0 || m_updatingControls || !logger || !m_mainApp)
         return;
-    const profileStruct profile = profiles.at(index - 1);
+    // The profile chosen is the one of that name as the store holds it now:
+    // another window on the same settings may have changed or removed it, and
+    // a save here since may have taken its list without this combo showing it.
+    settingStruct &settings = m_mainApp->m_settings;
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->FollowStored(&settings, QStringLiteral("profiles"));
+    const QList<profileStruct> &profiles = settings.profiles;
+    QComboBox *combo = ui->m_comboBoxConfProfile;
+    // A combo not filled yet stands for the record's list.
+    const QString name = index < combo->count() ? combo->itemText(index) : profiles.value(index - 1).name;
+    int chosen = index - 1 < profiles.size() && profiles.at(index - 1).name == name ? index - 1 : -1;
+    for (int i = 0; i < profiles.size() && chosen < 0; ++i) {
+        if (profiles.at(i).name == name)
+            chosen = i;
+    }
+    // The combo is filled again at the next refresh when it shows another list.
+    bool same = combo->count() == profiles.size() + 1;
+    for (int i = 0; same && i < profiles.size(); ++i)
+        same = combo->itemText(i + 1) == profiles.at(i).name;
+    if (!same)
+        m_profilesChanged = true;
+    if (chosen < 0) {
+        UpdateControls();
+        Prompter::Warning(this, tr("The profile %1 is no longer in the settings: it was removed in another window. "
+                                   "Nothing was changed.")
+                                    .arg(name));
+        return;
+    }
+    const profileStruct profile = profiles.at(chosen);
     const quint8 code = GetDeviceTypeFromLoggerFile(profile.templateFile);
     if (!profile.templateFile.isEmpty() && code != logger->loggerType) {
         WarnTemplateMismatch(logger->loggerType, code);

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "admin/passwordhash.h"
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "documents/cpass.h"
 #include "loggers/loggerfamilies.h"
@@ -98,6 +99,10 @@ QLabel *MainWindow::TemplateLabelWidget(int index) const
 void MainWindow::UpdateTemplateButton(int index)
 {
     settingStruct &settings = m_mainApp->m_settings;
+    // The panel shows, and a selection arms, the buttons as the store holds
+    // them now: another window on the same settings may have changed them.
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->FollowStored(&settings, QStringLiteral("templateButton"));
     QList<templateButtonStruct> &records = settings.templateButtons;
     if (index < -1 || index >= qMin(int(records.size()), TemplateButtonCount))
         index = -1;
@@ -178,6 +183,15 @@ void MainWindow::TemplateButtonPressed(int k)
         return;
     QPushButton *button = TemplateButtonWidget(k - 1);
     if (button && button->isChecked()) {
+        // The button stands for the template its record holds now: another
+        // window on the same settings may have changed or disabled it since.
+        settingStruct &settings = m_mainApp->m_settings;
+        m_mainApp->m_file->FollowStored(&settings, QStringLiteral("templateButton"));
+        if (k > settings.templateButtons.size()
+            || (settings.templateButtons.at(k - 1).enable == 0 && !ui->m_checkBoxTemplateButtonAdmin->isChecked())) {
+            UpdateTemplateButton(m_mainApp->m_templateButtonIndex);
+            return;
+        }
         // Arming the batch production configures every logger plugged in next.
         if (!CheckRight(WindowRules::Right::Configure)) {
             UpdateTemplateButton(m_mainApp->m_templateButtonIndex);
@@ -286,6 +300,9 @@ void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
 {
     settingStruct &settings = m_mainApp->m_settings;
     if (ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
+        // The lock is the one the store holds now: another window on the same
+        // settings may have set it since this record was read.
+        m_mainApp->m_file->FollowStored(&settings, QStringLiteral("templateButton"));
         if (!settings.templateButtonPass.isEmpty()) {
             if (!AskTemplatePassword())
                 ui->m_checkBoxTemplateButtonAdmin->setChecked(false);

@@ -24,6 +24,20 @@ void MainWindow::Timer()
         return;
     m_pumpRunning = true;
 
+    // The unit: a save of the settings takes a unit another program stored
+    // meanwhile, whichever action saved. Records hold their values in the
+    // unit shown, so they are decoded again in it.
+    if (m_decodedUnit == -1)
+        m_decodedUnit = m_mainApp->m_settings.modeCelsius ? 1 : 0;
+    if (m_decodedUnit != (m_mainApp->m_settings.modeCelsius ? 1 : 0)) {
+        DecodeAllRecords();
+        if (CurrentLogger()) {
+            RefreshPlot(&m_mainApp->m_selectedLoggers, true);
+            RefreshTable(m_mainApp->m_currentLogger, false);
+        }
+        m_refreshRequest = true;
+    }
+
     // 1. Logger password. A raised request belongs to the loggers read since
     // the previous pass; when none of them is left, the alignment and the
     // automatic saving raised with it go too.

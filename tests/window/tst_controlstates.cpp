@@ -5,11 +5,13 @@
 #include "windowfixture.h"
 
 #include "admin/cuseradmin.h"
+#include "app/cfile.h"
 #include "kit/testprompter.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "ui/windowrules.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -63,6 +65,22 @@ private:
         admin->m_users = {user};
         admin->m_enabled = enforced;
         admin->m_loggedUser = loggedIn ? 0 : -1;
+    }
+
+    // A q4LcdMu document with the given password appended to the window.
+    std::shared_ptr<Cq4LcdMu> AppendQ4LcdMu(const QString &password, bool refused)
+    {
+        auto driver = std::make_shared<Cq4LcdMu>(m_window->m_mainApp);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({2000, 2100}));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        logger.loggerType = LoggerType::q4LcdMu;
+        logger.password = password;
+        logger.passwordRefused = refused;
+        logger.loadedFromFile = 1;
+        Append(m_window.get(), logger);
+        return driver;
     }
 
 private slots:
@@ -382,16 +400,8 @@ private slots:
         app->m_settings.modeProfilesEnable = 1;
         // A profile without template file writes its identifier only.
         app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()}};
-        auto driver = std::make_shared<Cq4LcdMu>(app);
-        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({2000, 2100}));
-        loggerStruct logger;
-        CLoggerDriver::Attach(&logger, driver);
-        driver->CopyQ4Lcd2Log(&logger);
-        logger.loggerType = LoggerType::q4LcdMu;
-        logger.password = loggerPassword;
-        logger.passwordRefused = !loggerPassword.isEmpty() && typed != loggerPassword;
-        logger.loadedFromFile = 1;
-        Append(m_window.get(), logger);
+        const bool refused = !loggerPassword.isEmpty() && typed != loggerPassword;
+        const auto driver = AppendQ4LcdMu(loggerPassword, refused);
         LogIn(enforced, enforced, rights);
         // The password typed once the window's refresh shows the logger on the tab.
         m_window->UpdateControls();
@@ -416,7 +426,69 @@ private slots:
             QCOMPARE(m_window->statusBar()->currentMessage(), refusal);
         QCOMPARE(driver->Vexlo, header);
         QCOMPARE(int(current->loadedFromFile), 1);
-        QCOMPARE(bool(current->passwordRefused), bool(logger.passwordRefused));
+        QCOMPARE(bool(current->passwordRefused), refused);
+    }
+
+    // Another window on the same settings changed or removed a profile: the
+    // profile chosen by its name in this window's combo is the one the store
+    // holds now, also after a save here took the other's list.
+    void profileChosenAsTheStoreHoldsIt_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("savedHere");
+        QTest::addColumn<QByteArray>("written");  // the identifier field of the header afterwards
+        QTest::addColumn<int>("messages");
+        const QByteArray none(8, '\0');
+        QTest::newRow("removed there") << "remove" << false << none << 1;
+        QTest::newRow("removed there, saved here since") << "remove" << true << none << 1;
+        QTest::newRow("identifier changed there") << "id" << false << QByteArray("ID55\0\0\0\0", 8) << 0;
+        QTest::newRow("identifier changed there, saved here since")
+            << "id" << true << QByteArray("ID55\0\0\0\0", 8) << 0;
+        QTest::newRow("unchanged") << "" << true << QByteArray("ID42\0\0\0\0", 8) << 0;
+    }
+    void profileChosenAsTheStoreHoldsIt()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, savedHere);
+        QFETCH(QByteArray, written);
+        QFETCH(int, messages);
+        CMainApp *app = m_window->m_mainApp;
+        app->m_settings.modeProfilesEnable = 1;
+        app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()},
+                                    profileStruct{QStringLiteral("Warm"), QStringLiteral("ID77"), Qt::red, QString()}};
+        QVERIFY(app->m_file->SaveSettingChecked(&app->m_settings));
+        const auto driver = AppendQ4LcdMu(QString(), false);
+        LogIn(false, false, QString());
+        m_window->m_profilesChanged = true;
+        m_window->UpdateControls();
+        QComboBox *combo = m_window->ui->m_comboBoxConfProfile;
+        QCOMPARE(combo->itemText(1), QStringLiteral("Cold"));
+
+        {
+            const std::unique_ptr<MainWindow> other = MakeWindow();
+            settingStruct &s = other->m_mainApp->m_settings;
+            QCOMPARE(s.profiles.size(), 2);
+            if (there == QLatin1String("remove"))
+                s.profiles.removeFirst();
+            else if (there == QLatin1String("id"))
+                s.profiles[0].id = QStringLiteral("ID55");
+            QVERIFY(other->m_mainApp->m_file->SaveSettingChecked(&s));
+        }
+        if (savedHere)
+            QVERIFY(app->m_file->SaveSettingChecked(&app->m_settings));
+        QCOMPARE(combo->itemText(1), QStringLiteral("Cold"));
+        TestKit::Prompts().Clear();
+        combo->setCurrentIndex(1);
+        QCOMPARE(driver->Vexlo.mid(920, 8), written);
+        QCOMPARE(TestKit::Prompts().Texts().size(), messages);
+        // The combo shows the profiles the store holds.
+        QStringList names;
+        for (const profileStruct &profile : app->m_settings.profiles)
+            names << profile.name;
+        QStringList items;
+        for (int i = 1; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, names);
     }
 
     void preferencesSaveWhateverTheResult()

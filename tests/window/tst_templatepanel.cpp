@@ -12,6 +12,7 @@
 #include "documents/cpass.h"
 #include "shared/simplecrypt.h"
 #include "platform/devicefile.h"
+#include "platform/settingsstore.h"
 #include "ui/ctemplatebutton.h"
 
 #include <QCheckBox>
@@ -56,6 +57,18 @@ class TestTemplatePanel : public QObject
         return path;
     }
 
+    // The next set-password dialog of the lock is answered with password, typed
+    // twice, and OK.
+    static void AnswerLockDialog(const QString &password)
+    {
+        TestKit::Prompts().AnswerDialog([password](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(password);
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(password);
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return int(QDialog::Accepted);
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -70,6 +83,7 @@ private slots:
         for (templateButtonStruct &record : s.templateButtons)
             record = templateButtonStruct();
         s.templateButtonPass.clear();
+        SettingsStore::Open()->remove(QStringLiteral("Settings/templateButtonPass"));
         s.prodStatus = 0;
         Admin()->setChecked(false);
         m_window->m_mainApp->m_userAdmin->m_enabled = false;
@@ -244,12 +258,7 @@ private slots:
 
     void lockPasswordIsAHash()
     {
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("secret7"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("secret7"));
-            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return int(QDialog::Accepted);
-        });
+        AnswerLockDialog(QStringLiteral("secret7"));
         Admin()->click();
         QVERIFY(Admin()->isChecked());
         const QString stored = Settings().templateButtonPass;
@@ -273,6 +282,97 @@ private slots:
         TestKit::Prompts().AnswerText(QStringLiteral("secret7"), false);
         Admin()->click();
         QVERIFY(!Admin()->isChecked());
+    }
+
+    // A lock set in another window on the same settings (or on another
+    // computer sharing them) holds in this one, whose record was read before:
+    // entering administrator mode asks for that password, and no second lock
+    // replaces it.
+    void lockSetInAnotherWindowHolds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("the other's password") << "secret7" << true;
+        QTest::newRow("a wrong password") << "wrong" << false;
+        QTest::newRow("prompt cancelled") << "" << false;
+    }
+    void lockSetInAnotherWindowHolds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, admin);
+        const std::unique_ptr<MainWindow> other = MakeWindow();
+        QVERIFY(other->m_mainApp->m_settings.templateButtonPass.isEmpty());
+        AnswerLockDialog(QStringLiteral("secret7"));
+        Admin()->click();
+        QVERIFY(Admin()->isChecked());
+        const QString lock = StoredSettings().templateButtonPass;
+        QVERIFY(PasswordHash::Matches(lock, QStringLiteral("secret7")));
+        TestKit::Prompts().Clear();
+
+        // The other window sets a lock of its own if it is offered to.
+        AnswerLockDialog(QStringLiteral("mine99"));
+        TestKit::Prompts().AnswerText(typed, !typed.isEmpty());
+        QCheckBox *otherAdmin = other->ui->m_checkBoxTemplateButtonAdmin;
+        otherAdmin->click();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList());
+        QCOMPARE(otherAdmin->isChecked(), admin);
+        QCOMPARE(!other->ui->m_pushButtonTemplateButtonEdit->isHidden(), admin);
+        // Whatever this window does next, the store keeps the one lock.
+        QVERIFY(other->m_mainApp->m_file->SaveSetting(&other->m_mainApp->m_settings));
+        QCOMPARE(StoredSettings().templateButtonPass, lock);
+    }
+
+    // A button another window on the same settings changed or disabled since
+    // this one read them arms the production with what the button holds now.
+    void buttonChangedInAnotherWindow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("armed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("code");
+        QTest::newRow("template replaced") << "replace" << true << "Freezer" << 16;
+        QTest::newRow("disabled") << "disable" << false << "" << 0;
+        QTest::newRow("unchanged") << "" << true << "Fridge" << 17;
+        // The production refreshes the panel after each logger it configured.
+        QTest::newRow("replaced while selected") << "replace selected" << true << "Freezer" << 16;
+    }
+    void buttonChangedInAnotherWindow()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, armed);
+        QFETCH(QString, caption);
+        QFETCH(int, code);
+        settingStruct &s = Settings();
+        s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("Fridge"), QString(), TemplateFile(17)};
+        QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&s));
+        const std::unique_ptr<MainWindow> other = MakeWindow();
+        QCOMPARE(other->m_mainApp->m_settings.templateButtons.at(0).text, QStringLiteral("Fridge"));
+        auto *button = other->findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate_1"));
+        if (change == QLatin1String("replace selected"))
+            button->click();
+
+        if (change.startsWith(QLatin1String("replace")))
+            s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("Freezer"), QString(), TemplateFile(16)};
+        else if (change == QLatin1String("disable"))
+            s.templateButtons[0] = templateButtonStruct();
+        QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&s));
+
+        if (change == QLatin1String("replace selected"))
+            other->UpdateTemplateButton(0);
+        else
+            button->click();
+        const settingStruct &there = other->m_mainApp->m_settings;
+        QCOMPARE(bool(there.prodStatus & 0x1), armed);
+        QCOMPARE(button->isChecked(), armed);
+        QCOMPARE(button->isHidden(), !armed);
+        QCOMPARE(other->findChild<QLabel *>(QStringLiteral("m_labelTemplateButton_1"))->text(), caption);
+        if (armed) {
+            QCOMPARE(there.prodTemplate, TemplateFile(code));
+            QCOMPARE(there.prodDeviceName, code == 16 ? QStringLiteral("q4Mu") : QStringLiteral("q4Lcd"));
+        }
+        // The other window's next save keeps the button as it is stored.
+        QVERIFY(other->m_mainApp->m_file->SaveSetting(&other->m_mainApp->m_settings));
+        QCOMPARE(StoredSettings().templateButtons.at(0).text, caption);
     }
 
     void scrambledLockPasswordBecomesAHash()
