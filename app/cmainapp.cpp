@@ -125,8 +125,7 @@ CMainApp::CMainApp(QObject *parent)
 QString CMainApp::KeepUserAdministration()
 {
     const SettingsStore::FileState state = SettingsStore::OwnFileState();
-    if (state == SettingsStore::FileState::Missing)
-        return QString();
+    const bool missing = state == SettingsStore::FileState::Missing;
     QString namedFolder;
     bool cut = false;
     if (state == SettingsStore::FileState::Readable) {
@@ -144,14 +143,23 @@ QString CMainApp::KeepUserAdministration()
     }
     const bool damaged = state == SettingsStore::FileState::Unreadable || cut;
     const QString usersFile = ExistingUsersFile(namedFolder);
-    // A store emptied before its first write is a first start unless a users
-    // file says otherwise.
-    if (!damaged && !(state == SettingsStore::FileState::Empty && !usersFile.isEmpty()))
+    // A store emptied before its first write, or none at all, is a first
+    // start unless a users file says otherwise: deleting the settings file
+    // does not switch the checks of that file off.
+    const bool lost = missing || state == SettingsStore::FileState::Empty;
+    if (!damaged && !(lost && !usersFile.isEmpty()))
         return QString();
     const QString store = QDir::toNativeSeparators(SettingsStore::OwnFile());
-    QString note = tr("The settings file %1 could not be read; the program uses the default settings.").arg(store);
-    QString line = QStringLiteral("Settings file damaged: ") + store;
-    {
+    QString note;
+    QString line;
+    if (missing) {
+        note = tr("The settings file %1 was not found; the program uses the default settings.").arg(store);
+        line = QStringLiteral("Settings file missing: ") + store;
+    } else {
+        note = tr("The settings file %1 could not be read; the program uses the default settings.").arg(store);
+        line = QStringLiteral("Settings file damaged: ") + store;
+    }
+    if (!missing) {
         QString error;
         const QString kept = SettingsStore::KeepAside(&error);
         if (kept.isEmpty()) {

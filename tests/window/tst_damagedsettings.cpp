@@ -1,9 +1,9 @@
-// A settings file damaged between two starts (cut short before the user
-// administration's keys, emptied, overwritten with random bytes) while the
-// users file and the audit trail are intact: the window starts with the user
-// administration on and asks for a login, grants nothing without one, keeps
-// the damaged bytes aside before it writes the store, says so and records it
-// in the trail; the next start asks for a login again.
+// A settings file damaged or lost between two starts (cut short before the
+// user administration's keys, emptied, overwritten with random bytes, deleted)
+// while the users file and the audit trail are intact: the window starts with
+// the user administration on and asks for a login, grants nothing without
+// one, keeps damaged bytes aside before it writes the store, says so and
+// records it in the trail; the next start asks for a login again.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -61,6 +61,7 @@ private slots:
         QTest::newRow("cut short before the user administration") << QStringLiteral("cut");
         QTest::newRow("emptied") << QStringLiteral("empty");
         QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("deleted") << QStringLiteral("deleted");
     }
 
     void damagedStoreKeepsUserAdministration()
@@ -88,7 +89,10 @@ private slots:
             for (int i = 0; i < 4096; ++i)
                 damaged.append(char(random.bounded(256)));
         }
-        QVERIFY(WriteBytes(StoreFile(), damaged));
+        if (damage == QLatin1String("deleted"))
+            QVERIFY(QFile::remove(StoreFile()));
+        else
+            QVERIFY(WriteBytes(StoreFile(), damaged));
         TestKit::Prompts().Clear();
         TestKit::EndStatuses().clear();
 
@@ -104,11 +108,13 @@ private slots:
             QCOMPARE(ReadBytes(usersFile), users);
             if (start == 0) {
                 const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
-                QVERIFY2(KeptSomewhere(damaged), qPrintable(failure ? failure->text() : QString()));
+                const bool deleted = damage == QLatin1String("deleted");
+                QVERIFY2(deleted || KeptSomewhere(damaged), qPrintable(failure ? failure->text() : QString()));
                 QVERIFY(failure && !failure->isHidden());
                 QVERIFY2(failure->text().contains(QDir::toNativeSeparators(StoreFile())), qPrintable(failure->text()));
                 const QStringList trail = AuditMessages(admin, now.date());
-                QVERIFY2(trail.filter(QStringLiteral("Settings file damaged")).size() == 1, qPrintable(trail.join('|')));
+                const QString line = deleted ? QStringLiteral("Settings file missing") : QStringLiteral("Settings file damaged");
+                QVERIFY2(trail.filter(line).size() == 1, qPrintable(trail.join('|')));
             }
             // A login against the intact users file still works.
             QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
