@@ -10,6 +10,7 @@
 #include "shared/serverrequests.h"
 #include "shared/settingskeys.h"
 #include "shared/simplecrypt.h"
+#include "shared/version.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -134,10 +135,12 @@ QString CMainApp::KeepUserAdministration()
         // Every save writes the user administration's key with the version
         // and its once-only switch (a store without the switch has the user
         // administration switched on at the load): a file with those and
-        // without the key was cut short.
+        // without the key was cut short, and so was a file of this version
+        // without the switch (only a store older than the switch lacks it).
+        const bool switchMade = store->contains(QStringLiteral("flagForceModeUA4Dalvier"));
         cut = store->contains(QStringLiteral("appVersion"))
-              && store->contains(QStringLiteral("flagForceModeUA4Dalvier"))
-              && !store->contains(QStringLiteral("modeUAEnable"));
+              && (switchMade ? !store->contains(QStringLiteral("modeUAEnable"))
+                             : store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion());
         namedFolder = store->value(QStringLiteral("filePathUA")).toString();
         store->endGroup();
     }

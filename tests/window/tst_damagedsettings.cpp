@@ -1,5 +1,6 @@
 // A settings file damaged or lost between two starts (cut short before the
-// user administration's keys, emptied, overwritten with random bytes, deleted)
+// user administration's keys or before its once-only switch, emptied,
+// overwritten with random bytes, deleted)
 // while the users file and the audit trail are intact: the window starts with
 // the user administration on and asks for a login, grants nothing without
 // one, keeps damaged bytes aside before it writes the store, says so and
@@ -62,6 +63,8 @@ private slots:
         QTest::newRow("emptied") << QStringLiteral("empty");
         QTest::newRow("random bytes") << QStringLiteral("random");
         QTest::newRow("deleted") << QStringLiteral("deleted");
+        QTest::newRow("cut short before the once-only switch") << QStringLiteral("cut switch");
+        QTest::newRow("the same, users in a folder of their own") << QStringLiteral("cut switch own");
     }
 
     void damagedStoreKeepsUserAdministration()
@@ -74,13 +77,31 @@ private slots:
             usersFile = window->m_mainApp->m_userAdmin->m_usersFile;
             QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         }
+        if (damage.endsWith(QLatin1String("own"))) {
+            // The users folder the settings name, made there by the program.
+            const QString own = TestKit::Home() + QStringLiteral("/shared-ua");
+            QVERIFY(QDir().rename(UsersFolder(), own));
+            {
+                auto store = SettingsStore::Open();
+                store->setValue(QStringLiteral("Settings/filePathUA"), own);
+                store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
+                store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
+                QVERIFY(SettingsStore::Sync(store.get()));
+            }
+            auto window = MakeWindow();
+            usersFile = window->m_mainApp->m_userAdmin->m_usersFile;
+            QCOMPARE(usersFile, own + QStringLiteral("/.ua.bin"));
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        }
         const QByteArray users = ReadBytes(usersFile);
         const QByteArray stored = ReadBytes(StoreFile());
         QVERIFY(stored.contains("modeUAEnable=1"));
 
         QByteArray damaged;
-        if (damage == QLatin1String("cut")) {
-            const qsizetype at = stored.indexOf("\nmodeUAEnable=");
+        if (damage.startsWith(QLatin1String("cut"))) {
+            const qsizetype at = stored.indexOf(damage.startsWith(QLatin1String("cut switch"))
+                                                    ? "\nflagForceModeUA4Dalvier="
+                                                    : "\nmodeUAEnable=");
             QVERIFY(at > 0);
             damaged = stored.left(at + 1);
             QVERIFY(damaged.contains("appVersion="));
@@ -119,6 +140,7 @@ private slots:
             // A login against the intact users file still works.
             QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
             QVERIFY(admin->IsCurrentUserAllowForConfigure());
+            QCOMPARE(admin->m_usersFile, usersFile);
             TestKit::Prompts().Clear();
             TestKit::EndStatuses().clear();
         }
