@@ -129,6 +129,7 @@ QString CMainApp::KeepUserAdministration()
     const bool missing = state == SettingsStore::FileState::Missing;
     QString namedFolder;
     bool cut = false;
+    bool versioned = false;
     if (state == SettingsStore::FileState::Readable) {
         auto store = SettingsStore::Open();
         store->beginGroup(QStringLiteral("Settings"));
@@ -138,7 +139,8 @@ QString CMainApp::KeepUserAdministration()
         // without the key was cut short, and so was a file of this version
         // without the switch (only a store older than the switch lacks it).
         const bool switchMade = store->contains(QStringLiteral("flagForceModeUA4Dalvier"));
-        cut = store->contains(QStringLiteral("appVersion"))
+        versioned = store->contains(QStringLiteral("appVersion"));
+        cut = versioned
               && (switchMade ? !store->contains(QStringLiteral("modeUAEnable"))
                              : store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion());
         namedFolder = store->value(QStringLiteral("filePathUA")).toString();
@@ -146,10 +148,12 @@ QString CMainApp::KeepUserAdministration()
     }
     const bool damaged = state == SettingsStore::FileState::Unreadable || cut;
     const QString usersFile = ExistingUsersFile(namedFolder);
-    // A store emptied before its first write, or none at all, is a first
-    // start unless a users file says otherwise: deleting the settings file
-    // does not switch the checks of that file off.
-    const bool lost = missing || state == SettingsStore::FileState::Empty;
+    // A store emptied before its first write, or none at all, or one without
+    // the version every save writes first (cut short before it, or set up by
+    // hand), is a first start unless a users file says otherwise: deleting or
+    // cutting the settings file does not switch the checks of that file off.
+    const bool lost = missing || state == SettingsStore::FileState::Empty
+                      || (state == SettingsStore::FileState::Readable && !versioned);
     if (!damaged && !(lost && !usersFile.isEmpty()))
         return QString();
     const QString store = QDir::toNativeSeparators(SettingsStore::OwnFile());

@@ -1,10 +1,10 @@
-// A settings file damaged or lost between two starts (cut short before the
-// user administration's keys or before its once-only switch, emptied,
-// overwritten with random bytes, deleted)
-// while the users file and the audit trail are intact: the window starts with
-// the user administration on and asks for a login, grants nothing without
-// one, keeps damaged bytes aside before it writes the store, says so and
-// records it in the trail; the next start asks for a login again.
+// A settings file damaged or lost between two starts (cut short before its
+// version, the user administration's keys or their once-only switch, emptied,
+// overwritten with random bytes, deleted) while the users file and the audit
+// trail are intact: the window starts with the user administration on and
+// asks for a login, grants nothing without one, keeps damaged bytes aside
+// before it writes the store, says so and records it in the trail; the next
+// start asks for a login again.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -65,6 +65,7 @@ private slots:
         QTest::newRow("deleted") << QStringLiteral("deleted");
         QTest::newRow("cut short before the once-only switch") << QStringLiteral("cut switch");
         QTest::newRow("the same, users in a folder of their own") << QStringLiteral("cut switch own");
+        QTest::newRow("cut short before the version") << QStringLiteral("cut version");
     }
 
     void damagedStoreKeepsUserAdministration()
@@ -99,12 +100,14 @@ private slots:
 
         QByteArray damaged;
         if (damage.startsWith(QLatin1String("cut"))) {
-            const qsizetype at = stored.indexOf(damage.startsWith(QLatin1String("cut switch"))
-                                                    ? "\nflagForceModeUA4Dalvier="
-                                                    : "\nmodeUAEnable=");
+            const char *before = damage == QLatin1String("cut version") ? "\nappVersion="
+                                 : damage.startsWith(QLatin1String("cut switch")) ? "\nflagForceModeUA4Dalvier="
+                                                                                  : "\nmodeUAEnable=";
+            const qsizetype at = stored.indexOf(before);
             QVERIFY(at > 0);
             damaged = stored.left(at + 1);
-            QVERIFY(damaged.contains("appVersion="));
+            QCOMPARE(damaged.contains("appVersion="), damage != QLatin1String("cut version"));
+            QVERIFY(damaged.contains("HomePath="));
         } else if (damage == QLatin1String("random")) {
             QRandomGenerator random(94);
             for (int i = 0; i < 4096; ++i)
