@@ -16,8 +16,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,31 @@ QString ExistingUsersFile(const QString &namedFolder)
             return file;
     }
     return QString();
+}
+
+// Whether the store's group (entered) holds the keys every save of this
+// version writes only up to one of them: its file holds them in the order of
+// their names, so a file cut short there lacks that key and every later one,
+// while a store set up by hand lacks keys here and there.
+bool HoldsLeadingKeysOnly(const QSettings &store)
+{
+    QStringList written{QStringLiteral("appVersion")};
+    for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})
+        for (const SettingsKeys::Key &key : *list)
+            written << QLatin1String(key.name);
+    for (int i = 0; i < 30; ++i)
+        for (const char *name : {"templateButtonEnable", "templateButtonText", "templateButtonPict", "templateButtonFile"})
+            written << QLatin1String(name) + QString::number(i);
+    std::sort(written.begin(), written.end());
+    qsizetype firstMissing = -1;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const bool held = store.contains(written.at(i));
+        if (!held && firstMissing < 0)
+            firstMissing = i;
+        else if (held && firstMissing >= 0)
+            return false;
+    }
+    return firstMissing > 0;
 }
 
 }  // namespace
@@ -137,12 +165,13 @@ QString CMainApp::KeepUserAdministration()
         // and its once-only switch (a store without the switch has the user
         // administration switched on at the load): a file with those and
         // without the key was cut short, and so was a file of this version
-        // without the switch (only a store older than the switch lacks it).
-        const bool switchMade = store->contains(QStringLiteral("flagForceModeUA4Dalvier"));
+        // that ends where its keys run out.
         versioned = store->contains(QStringLiteral("appVersion"));
         cut = versioned
-              && (switchMade ? !store->contains(QStringLiteral("modeUAEnable"))
-                             : store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion());
+              && ((store->contains(QStringLiteral("flagForceModeUA4Dalvier"))
+                   && !store->contains(QStringLiteral("modeUAEnable")))
+                  || (store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion()
+                      && HoldsLeadingKeysOnly(*store)));
         namedFolder = store->value(QStringLiteral("filePathUA")).toString();
         store->endGroup();
     }

@@ -1,10 +1,10 @@
 // A settings file damaged or lost between two starts (cut short before its
-// version, the user administration's keys or their once-only switch, emptied,
-// overwritten with random bytes, deleted) while the users file and the audit
-// trail are intact: the window starts with the user administration on and
-// asks for a login, grants nothing without one, keeps damaged bytes aside
-// before it writes the store, says so and records it in the trail; the next
-// start asks for a login again.
+// version, before the user administration's keys or their once-only switch,
+// or after them, emptied, overwritten with random bytes, deleted) while the
+// users file and the audit trail are intact: the window starts with the user
+// administration on and asks for a login, grants nothing without one, keeps
+// damaged bytes aside before it writes the store, says so and records it in
+// the trail; the next start asks for a login again.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("cut short before the once-only switch") << QStringLiteral("cut switch");
         QTest::newRow("the same, users in a folder of their own") << QStringLiteral("cut switch own");
         QTest::newRow("cut short before the version") << QStringLiteral("cut version");
+        QTest::newRow("cut short after the user administration") << QStringLiteral("cut after");
     }
 
     void damagedStoreKeepsUserAdministration()
@@ -100,7 +101,8 @@ private slots:
 
         QByteArray damaged;
         if (damage.startsWith(QLatin1String("cut"))) {
-            const char *before = damage == QLatin1String("cut version") ? "\nappVersion="
+            const char *before = damage == QLatin1String("cut version")   ? "\nappVersion="
+                                 : damage == QLatin1String("cut after")     ? "\ntimeZone="
                                  : damage.startsWith(QLatin1String("cut switch")) ? "\nflagForceModeUA4Dalvier="
                                                                                   : "\nmodeUAEnable=";
             const qsizetype at = stored.indexOf(before);
