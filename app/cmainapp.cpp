@@ -42,13 +42,14 @@ QString ConfiguredServerAddress()
     return address;
 }
 
-// The users file a store names as its users folder, or the one of the default
-// folder; empty when neither exists.
+// The users file of user administration in use (its audit trail beside it) in
+// the folder a store names, or in the default folder; empty when neither
+// holds one. Every first start makes a users file, used or not.
 QString ExistingUsersFile(const QString &namedFolder)
 {
     for (const QString &folder : {namedFolder, QDir::homePath() + QStringLiteral("/.VexloManagerUA")}) {
         const QString file = folder + QStringLiteral("/.ua.bin");
-        if (!folder.isEmpty() && QFileInfo::exists(file))
+        if (!folder.isEmpty() && QFileInfo::exists(file) && CUserAdmin::HasAuditFilesIn(folder))
             return file;
     }
     return QString();

@@ -56,6 +56,33 @@ private slots:
         TestKit::EndStatuses().clear();
     }
 
+    // The users file every first start makes, user administration never
+    // switched on: a settings file lost or damaged beside it gives a first
+    // start, without a login, as before.
+    void unusedUserAdministrationStaysOff_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("deleted") << QStringLiteral("deleted");
+        QTest::newRow("emptied") << QStringLiteral("empty");
+    }
+    void unusedUserAdministrationStaysOff()
+    {
+        QFETCH(QString, damage);
+        TestKit::StartAfresh();
+        QFile::remove(StoreFile());
+        MakeWindow();
+        QVERIFY(QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
+        if (damage == QLatin1String("deleted"))
+            QVERIFY(QFile::remove(StoreFile()));
+        else
+            QVERIFY(WriteBytes(StoreFile(), QByteArray()));
+        TestKit::Prompts().Clear();
+        auto window = MakeWindow();
+        QVERIFY(!window->m_mainApp->m_userAdmin->m_enabled);
+        QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
+        QVERIFY(window->CheckRight(WindowRules::Right::Configure));
+    }
+
     void damagedStoreKeepsUserAdministration_data()
     {
         QTest::addColumn<QString>("damage");
