@@ -201,11 +201,11 @@ private slots:
         QVERIFY(other.waitForFinished(60000));
         QCOMPARE(other.exitCode(), 0);
 
-        QStringList missing;
         const auto restarted = Program();
         QStringList names;
         for (const profileStruct &profile : std::as_const(restarted->m_settings.profiles))
             names << profile.name;
+        QStringList missing;
         for (const QString &program : {QStringLiteral("A"), QStringLiteral("B")})
             for (int i = 0; i < kProfilesEach; ++i)
                 if (!names.contains(program + QLatin1Char('-') + QString::number(i)))
