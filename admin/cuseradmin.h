@@ -185,6 +185,7 @@ public:
     QString AuditFilePath(const QDate &date) const;
     // Does the folder hold audit-trail files of this program.
     bool HasAuditFiles() const;
+    static bool HasAuditFilesIn(const QString &folder);
 
     // --- backup and restore ---
     // The most a users file or one day of the audit trail holds. A backup set

@@ -48,8 +48,13 @@ QString CUserAdmin::AuditFilePath(const QDate &date) const
 
 bool CUserAdmin::HasAuditFiles() const
 {
+    return HasAuditFilesIn(m_folder);
+}
+
+bool CUserAdmin::HasAuditFilesIn(const QString &folder)
+{
     const QStringList pattern{auditName + QStringLiteral("-*.txt")};
-    return !QDir(m_folder).entryList(pattern, QDir::Files | QDir::Hidden).isEmpty();
+    return !QDir(folder).entryList(pattern, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 bool CUserAdmin::AddMessageInAuditTrail(const QString &message)

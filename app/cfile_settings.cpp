@@ -332,6 +332,8 @@ bool CFile::SaveSetting(settingStruct *settings)
 
 bool CFile::SaveSettingChecked(settingStruct *settings)
 {
+    // Declared first: the store writes what it still holds as it goes.
+    const SettingsStore::ChangeLock lock;
     auto store = SettingsStore::Open();
     return StoreAndCheck(*store, settings);
 }
@@ -350,6 +352,7 @@ qint64 CFile::StoredSize(const settingStruct &settings)
 
 bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
 {
+    const SettingsStore::ChangeLock lock;
     auto store = SettingsStore::Open();
     for (const QList<Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()}) {
         for (const Key &key : *list) {

@@ -10,13 +10,17 @@
 #include "shared/serverrequests.h"
 #include "shared/settingskeys.h"
 #include "shared/simplecrypt.h"
+#include "shared/version.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,16 +42,42 @@ QString ConfiguredServerAddress()
     return address;
 }
 
-// The users file a store names as its users folder, or the one of the default
-// folder; empty when neither exists.
+// The users file of user administration in use (its audit trail beside it) in
+// the folder a store names, or in the default folder; empty when neither
+// holds one. Every first start makes a users file, used or not.
 QString ExistingUsersFile(const QString &namedFolder)
 {
     for (const QString &folder : {namedFolder, QDir::homePath() + QStringLiteral("/.VexloManagerUA")}) {
         const QString file = folder + QStringLiteral("/.ua.bin");
-        if (!folder.isEmpty() && QFileInfo::exists(file))
+        if (!folder.isEmpty() && QFileInfo::exists(file) && CUserAdmin::HasAuditFilesIn(folder))
             return file;
     }
     return QString();
+}
+
+// Whether the store's group (entered) holds the keys every save of this
+// version writes only up to one of them: its file holds them in the order of
+// their names, so a file cut short there lacks that key and every later one,
+// while a store set up by hand lacks keys here and there.
+bool HoldsLeadingKeysOnly(const QSettings &store)
+{
+    QStringList written{QStringLiteral("appVersion")};
+    for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})
+        for (const SettingsKeys::Key &key : *list)
+            written << QLatin1String(key.name);
+    for (int i = 0; i < 30; ++i)
+        for (const char *name : {"templateButtonEnable", "templateButtonText", "templateButtonPict", "templateButtonFile"})
+            written << QLatin1String(name) + QString::number(i);
+    std::sort(written.begin(), written.end());
+    qsizetype firstMissing = -1;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const bool held = store.contains(written.at(i));
+        if (!held && firstMissing < 0)
+            firstMissing = i;
+        else if (held && firstMissing >= 0)
+            return false;
+    }
+    return firstMissing > 0;
 }
 
 }  // namespace
@@ -125,33 +155,48 @@ CMainApp::CMainApp(QObject *parent)
 QString CMainApp::KeepUserAdministration()
 {
     const SettingsStore::FileState state = SettingsStore::OwnFileState();
-    if (state == SettingsStore::FileState::Missing)
-        return QString();
+    const bool missing = state == SettingsStore::FileState::Missing;
     QString namedFolder;
     bool cut = false;
+    bool versioned = false;
     if (state == SettingsStore::FileState::Readable) {
         auto store = SettingsStore::Open();
         store->beginGroup(QStringLiteral("Settings"));
         // Every save writes the user administration's key with the version
         // and its once-only switch (a store without the switch has the user
         // administration switched on at the load): a file with those and
-        // without the key was cut short.
-        cut = store->contains(QStringLiteral("appVersion"))
-              && store->contains(QStringLiteral("flagForceModeUA4Dalvier"))
-              && !store->contains(QStringLiteral("modeUAEnable"));
+        // without the key was cut short, and so was a file of this version
+        // that ends where its keys run out.
+        versioned = store->contains(QStringLiteral("appVersion"));
+        cut = versioned
+              && ((store->contains(QStringLiteral("flagForceModeUA4Dalvier"))
+                   && !store->contains(QStringLiteral("modeUAEnable")))
+                  || (store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion()
+                      && HoldsLeadingKeysOnly(*store)));
         namedFolder = store->value(QStringLiteral("filePathUA")).toString();
         store->endGroup();
     }
     const bool damaged = state == SettingsStore::FileState::Unreadable || cut;
     const QString usersFile = ExistingUsersFile(namedFolder);
-    // A store emptied before its first write is a first start unless a users
-    // file says otherwise.
-    if (!damaged && !(state == SettingsStore::FileState::Empty && !usersFile.isEmpty()))
+    // A store emptied before its first write, or none at all, or one without
+    // the version every save writes first (cut short before it, or set up by
+    // hand), is a first start unless a users file says otherwise: deleting or
+    // cutting the settings file does not switch the checks of that file off.
+    const bool lost = missing || state == SettingsStore::FileState::Empty
+                      || (state == SettingsStore::FileState::Readable && !versioned);
+    if (!damaged && !(lost && !usersFile.isEmpty()))
         return QString();
     const QString store = QDir::toNativeSeparators(SettingsStore::OwnFile());
-    QString note = tr("The settings file %1 could not be read; the program uses the default settings.").arg(store);
-    QString line = QStringLiteral("Settings file damaged: ") + store;
-    {
+    QString note;
+    QString line;
+    if (missing) {
+        note = tr("The settings file %1 was not found; the program uses the default settings.").arg(store);
+        line = QStringLiteral("Settings file missing: ") + store;
+    } else {
+        note = tr("The settings file %1 could not be read; the program uses the default settings.").arg(store);
+        line = QStringLiteral("Settings file damaged: ") + store;
+    }
+    if (!missing) {
         QString error;
         const QString kept = SettingsStore::KeepAside(&error);
         if (kept.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,6 +153,33 @@ QString KeepAside(QString *error)
         return QString();
     }
     return copy;
+}
+
+namespace {
+// Locks of this process now held; only the outer one takes the file.
+int g_changeLocks = 0;
+// Longer than any save takes; a holder that takes longer is hung.
+constexpr int kChangeWaitMs = 10000;
+constexpr int kChangeStaleMs = 30000;
+}  // namespace
+
+ChangeLock::ChangeLock()
+{
+    if (g_changeLocks++ > 0)
+        return;
+    const QString store = OwnFile();
+    QDir().mkpath(QFileInfo(store).absolutePath());
+    m_lock = std::make_unique<QLockFile>(store + QStringLiteral(".change.lock"));
+    m_lock->setStaleLockTime(kChangeStaleMs);
+    // Not taken in time: the save goes on, merging as it always does.
+    if (!m_lock->tryLock(kChangeWaitMs))
+        qWarning().noquote() << "The settings are saved without waiting for another program:"
+                             << QDir::toNativeSeparators(m_lock->fileName());
+}
+
+ChangeLock::~ChangeLock()
+{
+    --g_changeLocks;
 }
 
 bool Holds(const QByteArray &bytes, const QSettings &store)

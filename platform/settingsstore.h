@@ -2,6 +2,7 @@
 // user's config folder on Linux), and the checked write of INI files.
 #pragma once
 
+#include <QLockFile>
 #include <QSettings>
 #include <memory>
 
@@ -48,6 +49,24 @@ QString KeepAside(QString *error);
 // is replaced by the earlier bytes again. False when the file does not hold
 // the values (or could not be written at all).
 bool Sync(QSettings *store);
+
+// Held while a program reads the store, merges its record into what it read
+// and writes it back: a second program of the same user (or another window of
+// this one) saving at the same moment waits for it, so that neither writes
+// back what it read before the other's write. A lock file beside the store;
+// one left by a killed program is taken over. Nested locks of one process
+// share the outer one.
+class ChangeLock
+{
+public:
+    ChangeLock();
+    ~ChangeLock();
+    ChangeLock(const ChangeLock &) = delete;
+    ChangeLock &operator=(const ChangeLock &) = delete;
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
 
 // True when bytes, read as an INI file, hold every key of the store's own file
 // with the value the store gives it (a file cut short lacks the last ones).

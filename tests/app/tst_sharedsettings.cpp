@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
@@ -28,6 +29,23 @@ std::unique_ptr<CMainApp> Program()
     app->m_userAdmin->m_enabled = true;
     app->m_userAdmin->SetLoggedUser(0);
     return app;
+}
+
+// The profiles one program adds, one save each, named after it.
+constexpr int kProfilesEach = 60;
+
+void AddProfiles(const QString &program)
+{
+    auto app = std::make_unique<CMainApp>(nullptr);
+    app->m_userAdmin->m_enabled = false;
+    for (int i = 0; i < kProfilesEach; ++i) {
+        profileStruct profile;
+        profile.name = program + QLatin1Char('-') + QString::number(i);
+        profile.color = QColor(255, 255, 255);
+        app->m_settings.profiles.append(profile);
+        if (!app->m_file->SaveSettingChecked(&app->m_settings))
+            qFatal("%s", qPrintable(app->m_file->LastError()));
+    }
 }
 
 QStringList SettingLines(const CMainApp &app)
@@ -168,6 +186,33 @@ private slots:
         QCOMPARE(stored, names);
     }
 
+    // A second program of the same user saves at the same moments (each adds
+    // its profiles, one save each): every profile of both is stored.
+    void savesAtOnceKeepBothPrograms()
+    {
+        QProcess other;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VEXLO_PROFILE_SAVER"), QStringLiteral("B"));
+        other.setProcessEnvironment(environment);
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(other.waitForStarted());
+        AddProfiles(QStringLiteral("A"));
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+
+        const auto restarted = Program();
+        QStringList names;
+        for (const profileStruct &profile : std::as_const(restarted->m_settings.profiles))
+            names << profile.name;
+        QStringList missing;
+        for (const QString &program : {QStringLiteral("A"), QStringLiteral("B")})
+            for (int i = 0; i < kProfilesEach; ++i)
+                if (!names.contains(program + QLatin1Char('-') + QString::number(i)))
+                    missing << program + QLatin1Char('-') + QString::number(i);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("lost: ") + missing.join(QLatin1Char(' '))));
+    }
+
     // A store that cannot be written takes no change, and the trail records none.
     void unstoredChangeIsNotAudited()
     {
@@ -189,5 +234,22 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestSharedSettings)
+// Started again by savesAtOnceKeepBothPrograms as the second program: the
+// same HOME, its own profiles.
+int main(int argc, char *argv[])
+{
+    const QString saver = qEnvironmentVariable("VEXLO_PROFILE_SAVER");
+    if (saver.isEmpty()) {
+        TestKit::PrepareEnvironment();
+        QGuiApplication app(argc, argv);
+        TestKit::InstallSeams();
+        TestSharedSettings tc;
+        QTEST_SET_MAIN_SOURCE_PATH
+        return QTest::qExec(&tc, TestKit::TestArguments(*tc.metaObject(), argc, argv));
+    }
+    QGuiApplication app(argc, argv);
+    TestKit::InstallSeams();
+    AddProfiles(saver);
+    return 0;
+}
 #include "tst_sharedsettings.moc"

@@ -44,12 +44,13 @@ long Count(const char *kind)
 }
 
 // The files below folder, but for what a stopped save may leave beside the
-// file under a name the program never takes for it: the settings' lock file
-// and the scratch file the commit links into the folder just before its rename.
+// file under a name the program never takes for it: the settings' lock files
+// (the store's own and the one held from reading to writing) and the scratch
+// file the commit links into the folder just before its rename.
 QString FilesBelow(const QString &folder, const QString &target = QString())
 {
     const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target) + QStringLiteral("\\.(lock|[A-Za-z0-9]{6})")));
+        QRegularExpression::escape(target) + QStringLiteral("\\.((change\\.)?lock|[A-Za-z0-9]{6})")));
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -1,9 +1,10 @@
-// A settings file damaged between two starts (cut short before the user
-// administration's keys, emptied, overwritten with random bytes) while the
+// A settings file damaged or lost between two starts (cut short before its
+// version, before the user administration's keys or their once-only switch,
+// or after them, emptied, overwritten with random bytes, deleted) while the
 // users file and the audit trail are intact: the window starts with the user
 // administration on and asks for a login, grants nothing without one, keeps
-// the damaged bytes aside before it writes the store, says so and records it
-// in the trail; the next start asks for a login again.
+// damaged bytes aside before it writes the store, says so and records it in
+// the trail; the next start asks for a login again.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -55,12 +56,44 @@ private slots:
         TestKit::EndStatuses().clear();
     }
 
+    // The users file every first start makes, user administration never
+    // switched on: a settings file lost or damaged beside it gives a first
+    // start, without a login, as before.
+    void unusedUserAdministrationStaysOff_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("deleted") << QStringLiteral("deleted");
+        QTest::newRow("emptied") << QStringLiteral("empty");
+    }
+    void unusedUserAdministrationStaysOff()
+    {
+        QFETCH(QString, damage);
+        TestKit::StartAfresh();
+        QFile::remove(StoreFile());
+        MakeWindow();
+        QVERIFY(QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
+        if (damage == QLatin1String("deleted"))
+            QVERIFY(QFile::remove(StoreFile()));
+        else
+            QVERIFY(WriteBytes(StoreFile(), QByteArray()));
+        TestKit::Prompts().Clear();
+        auto window = MakeWindow();
+        QVERIFY(!window->m_mainApp->m_userAdmin->m_enabled);
+        QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
+        QVERIFY(window->CheckRight(WindowRules::Right::Configure));
+    }
+
     void damagedStoreKeepsUserAdministration_data()
     {
         QTest::addColumn<QString>("damage");
         QTest::newRow("cut short before the user administration") << QStringLiteral("cut");
         QTest::newRow("emptied") << QStringLiteral("empty");
         QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("deleted") << QStringLiteral("deleted");
+        QTest::newRow("cut short before the once-only switch") << QStringLiteral("cut switch");
+        QTest::newRow("the same, users in a folder of their own") << QStringLiteral("cut switch own");
+        QTest::newRow("cut short before the version") << QStringLiteral("cut version");
+        QTest::newRow("cut short after the user administration") << QStringLiteral("cut after");
     }
 
     void damagedStoreKeepsUserAdministration()
@@ -73,22 +106,46 @@ private slots:
             usersFile = window->m_mainApp->m_userAdmin->m_usersFile;
             QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         }
+        if (damage.endsWith(QLatin1String("own"))) {
+            // The users folder the settings name, made there by the program.
+            const QString own = TestKit::Home() + QStringLiteral("/shared-ua");
+            QVERIFY(QDir().rename(UsersFolder(), own));
+            {
+                auto store = SettingsStore::Open();
+                store->setValue(QStringLiteral("Settings/filePathUA"), own);
+                store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
+                store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
+                QVERIFY(SettingsStore::Sync(store.get()));
+            }
+            auto window = MakeWindow();
+            usersFile = window->m_mainApp->m_userAdmin->m_usersFile;
+            QCOMPARE(usersFile, own + QStringLiteral("/.ua.bin"));
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        }
         const QByteArray users = ReadBytes(usersFile);
         const QByteArray stored = ReadBytes(StoreFile());
         QVERIFY(stored.contains("modeUAEnable=1"));
 
         QByteArray damaged;
-        if (damage == QLatin1String("cut")) {
-            const qsizetype at = stored.indexOf("\nmodeUAEnable=");
+        if (damage.startsWith(QLatin1String("cut"))) {
+            const char *before = damage == QLatin1String("cut version")   ? "\nappVersion="
+                                 : damage == QLatin1String("cut after")     ? "\ntimeZone="
+                                 : damage.startsWith(QLatin1String("cut switch")) ? "\nflagForceModeUA4Dalvier="
+                                                                                  : "\nmodeUAEnable=";
+            const qsizetype at = stored.indexOf(before);
             QVERIFY(at > 0);
             damaged = stored.left(at + 1);
-            QVERIFY(damaged.contains("appVersion="));
+            QCOMPARE(damaged.contains("appVersion="), damage != QLatin1String("cut version"));
+            QVERIFY(damaged.contains("HomePath="));
         } else if (damage == QLatin1String("random")) {
             QRandomGenerator random(94);
             for (int i = 0; i < 4096; ++i)
                 damaged.append(char(random.bounded(256)));
         }
-        QVERIFY(WriteBytes(StoreFile(), damaged));
+        if (damage == QLatin1String("deleted"))
+            QVERIFY(QFile::remove(StoreFile()));
+        else
+            QVERIFY(WriteBytes(StoreFile(), damaged));
         TestKit::Prompts().Clear();
         TestKit::EndStatuses().clear();
 
@@ -104,15 +161,18 @@ private slots:
             QCOMPARE(ReadBytes(usersFile), users);
             if (start == 0) {
                 const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
-                QVERIFY2(KeptSomewhere(damaged), qPrintable(failure ? failure->text() : QString()));
+                const bool deleted = damage == QLatin1String("deleted");
+                QVERIFY2(deleted || KeptSomewhere(damaged), qPrintable(failure ? failure->text() : QString()));
                 QVERIFY(failure && !failure->isHidden());
                 QVERIFY2(failure->text().contains(QDir::toNativeSeparators(StoreFile())), qPrintable(failure->text()));
                 const QStringList trail = AuditMessages(admin, now.date());
-                QVERIFY2(trail.filter(QStringLiteral("Settings file damaged")).size() == 1, qPrintable(trail.join('|')));
+                const QString line = deleted ? QStringLiteral("Settings file missing") : QStringLiteral("Settings file damaged");
+                QVERIFY2(trail.filter(line).size() == 1, qPrintable(trail.join('|')));
             }
             // A login against the intact users file still works.
             QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
             QVERIFY(admin->IsCurrentUserAllowForConfigure());
+            QCOMPARE(admin->m_usersFile, usersFile);
             TestKit::Prompts().Clear();
             TestKit::EndStatuses().clear();
         }
