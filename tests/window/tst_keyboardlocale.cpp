@@ -99,9 +99,9 @@ void TypeInto(QWidget *widget, const QString &text)
     QTest::keyClick(widget, Qt::Key_Return);
 }
 
-// Text put into a number editor the way named: Ctrl+V from the clipboard, or
-// an input method's committed text.
-void PutInto(QAbstractSpinBox *box, const QString &text, const QString &way)
+// Text put into a number editor or field the way named: Ctrl+V from the
+// clipboard, or an input method's committed text.
+void PutInto(QWidget *box, const QString &text, const QString &way)
 {
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -485,14 +485,7 @@ private slots:
             for (int p = 0; p < pages->count(); ++p)
                 if (pages->widget(p)->isAncestorOf(energy))
                     pages->setCurrentIndex(p);
-            // Committed by the input method, as a full-width one gives it.
-            energy->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(energy, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(energy, Qt::Key_Delete);
-            QInputMethodEvent composed;
-            composed.setCommitString(typed);
-            QCoreApplication::sendEvent(energy, &composed);
-            QTest::keyClick(energy, Qt::Key_Return);
+            PutInto(energy, typed, QStringLiteral("committed by an input method"));
             shown = energy->text();
         });
         QCOMPARE(shown, QLocale().toString(83.5));
