@@ -316,7 +316,12 @@ CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool
         m_errorText = tr("A logger configuration is running.");
         return outcome::NotRun;
     }
-    const quint32 flags = m_app->m_loggers.at(index).statusFlags;
+    // The command is chosen from the state the logger is in now, not from the
+    // one read earlier: another program may have started or stopped it since.
+    quint32 flags = m_app->m_loggers.at(index).statusFlags;
+    if (const CLoggerDriver *held = m_app->m_loggers.at(index).m_driver.get();
+        held && m_app->m_loggers.at(index).connected)
+        held->StatusNow(&flags);
     QString command;
     if (flags & kRecording)
         command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);

@@ -216,9 +216,22 @@ QString Convert2AsciiCode(const QString &text)
     return hex;
 }
 
+QString NarrowForms(const QString &text)
+{
+    QString narrow = text;
+    for (QChar &c : narrow) {
+        if (c.decompositionTag() == QChar::Wide) {
+            const QString plain = c.decomposition();
+            if (plain.size() == 1)
+                c = plain.at(0);
+        }
+    }
+    return narrow;
+}
+
 double ReadDecimal(const QString &text, bool *ok)
 {
-    QString plain = text.trimmed();
+    QString plain = NarrowForms(text).trimmed();
     plain.replace(QLocale().decimalPoint(), QLatin1String("."));
     plain.replace(QLatin1Char(','), QLatin1Char('.'));
     QLocale c = QLocale::c();

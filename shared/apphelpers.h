@@ -65,6 +65,9 @@ QString ConvertCode2Ascii(const QString &hex);
 // the user's language alike as the decimal mark, at most one of them, no group
 // separators; *ok false (and 0) for anything else, an infinite number too.
 double ReadDecimal(const QString &text, bool *ok);
+// The text with the wide forms a full-width input method gives (digits,
+// signs, the point and the comma) as the plain characters of the same keys.
+QString NarrowForms(const QString &text);
 
 // True when every character of text has a Latin-1 code (at most 0xFF), so that
 // its Latin-1 bytes lose nothing.

@@ -1,5 +1,7 @@
 #include "ui/decimalkeys.h"
 
+#include "shared/apphelpers.h"
+
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
@@ -63,6 +65,9 @@ public:
         m_refusedMark = false;
         if (!m_box || !m_own)
             return Invalid;
+        // An input method in full-width mode gives the digits, signs and marks
+        // in their wide forms: they are the same keys.
+        input = AppHelpers::NarrowForms(input);
         if (input != m_box->specialValueText()) {
             const QString mark = m_box->locale().decimalPoint();
             const QString other = mark == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");

@@ -93,6 +93,10 @@ void MainWindow::LoadFile(const QStringList &paths)
             if (used < 0) {
                 used = app->AddRecord(record);
                 app->m_currentLogger = used;
+            } else {
+                // The file read again is the record: its document shows what
+                // the file holds now, not the image read at its first opening.
+                app->m_loggers[used].loggerInternal = record.loggerInternal;
             }
             loggerStruct &document = app->m_loggers[used];
             document.q5Loaded = 1;

@@ -349,6 +349,17 @@ bool CLoggerDriver::SendCmd2Logger(loggerStruct *logger, const QString &text)
     return SaveCmd2Logger(logger->loggerPath, text);
 }
 bool CLoggerDriver::TakesStartStopCommand() const { return true; }
+
+bool CLoggerDriver::StatusNow(quint32 *flags) const
+{
+    const int at = TableLayout().status;
+    QByteArray head;
+    if (m_memoryPath.isEmpty() || at < 0 || !DeviceFile::ReadAll(m_memoryPath, &head, nullptr, at + 4)
+        || head.size() < at + 4)
+        return false;
+    *flags = HeaderFields::U32(head, at);
+    return true;
+}
 void CLoggerDriver::SetRawDataBits(bool, bool) {}
 CLoggerDriver::configureSteps CLoggerDriver::ConfigureSteps() const { return configureSteps(); }
 bool CLoggerDriver::TurnOffLogger(loggerStruct *) { return false; }

@@ -312,6 +312,11 @@ public:
     virtual bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
     virtual bool Save2Logger(const QString &memoryPath);
     virtual bool SaveCmd2Logger(const QString &memoryPath, const QString &text);
+    // The status word of the plugged logger as its memory file holds it now
+    // (at the table layout's status offset): another program, or the logger's
+    // own button, may have started or stopped it since it was read. False when
+    // the file cannot be read that far.
+    bool StatusNow(quint32 *flags) const;
     // One command line to the record's logger. Default: SaveCmd2Logger beside the
     // record's memory file.
     virtual bool SendCmd2Logger(loggerStruct *logger, const QString &text);

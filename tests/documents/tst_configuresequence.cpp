@@ -471,8 +471,8 @@ private slots:
                                             "erased do you want to proceed?")});
     }
 
-    // Start/stop: the command the status calls for, the audit line, and the
-    // re-read at the next tick.
+    // Start/stop: the command the logger's status calls for, the audit line,
+    // and the re-read at the next tick.
     void startStop_data()
     {
         QTest::addColumn<quint32>("flags");
@@ -494,6 +494,8 @@ private slots:
         const quint64 id = DetectQ4Lcd(plug);
         QVERIFY(id);
         plug.logger.answer = false;
+        // The logger is in the state, as its memory file says, and so is its record.
+        QVERIFY(plug.volume.Patch(QStringLiteral("LOG00001.VXL"), 8, Bytes(4).U32LE(0, flags)));
         m_app->m_loggers[0].statusFlags = flags;
         m_app->m_vxlOnce = 0;
         m_window->calls.clear();

@@ -187,6 +187,39 @@ private slots:
         QCOMPARE(App()->m_currentLogger, 1);
     }
 
+    // A Q5 file already open and changed on disk since (by another program or
+    // computer): opening it again shows what the file holds now, in the one
+    // document of that file, whichever record is current.
+    void aQ5OpenedAgainShowsTheFileAsItIsNow_data()
+    {
+        QTest::addColumn<bool>("otherCurrent");
+        QTest::newRow("the Q5 current") << false;
+        QTest::newRow("another document current") << true;
+    }
+    void aQ5OpenedAgainShowsTheFileAsItIsNow()
+    {
+        QFETCH(bool, otherCurrent);
+        QByteArray image(784, '\0');
+        image[1] = char(32);
+        image[15] = 0x01;
+        const QString q5 = WriteBytes(QStringLiteral("q5.vxl"), QByteArray(image).replace(664, 9, "Freezer 1"));
+        QStringList first{q5};
+        if (otherCurrent)
+            first << WriteQ4LcdFile(QStringLiteral("a.vxl"));
+        m_window->LoadFile(first);
+        Pump();
+        WriteBytes(QStringLiteral("q5.vxl"), QByteArray(image).replace(664, 9, "Freezer 2"));
+        m_window->LoadFile({q5});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), first.size());
+        const loggerStruct &document = App()->m_loggers.first();
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(document.loggerInternal.bytes) + 664, 9),
+                 QByteArray("Freezer 2"));
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Freezer 2"));
+    }
+
     void aDropOpensFilesInDropOrder()
     {
         const QString a = WriteQ4LcdFile(QStringLiteral("a.vxl"));

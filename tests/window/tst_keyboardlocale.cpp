@@ -99,9 +99,9 @@ void TypeInto(QWidget *widget, const QString &text)
     QTest::keyClick(widget, Qt::Key_Return);
 }
 
-// Text put into a number editor the way named: Ctrl+V from the clipboard, or
-// an input method's committed text.
-void PutInto(QAbstractSpinBox *box, const QString &text, const QString &way)
+// Text put into a number editor or field the way named: Ctrl+V from the
+// clipboard, or an input method's committed text.
+void PutInto(QWidget *box, const QString &text, const QString &way)
 {
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -273,6 +273,34 @@ private slots:
                                    [&](QAbstractSpinBox *box, const QString &text) { PutInto(box, text, way); });
     }
 
+    // An input method in full-width mode (Japanese, and any other locale)
+    // commits the digits and the mark in their wide forms, "４３．５": the
+    // editor takes them as the number typed, shown, saved and configured,
+    // never refusing them silently and keeping the value before.
+    void fullWidthDigitsShownSavedConfigured_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("way");
+        for (const char *locale : {"Japanese", "German", "English"})
+            for (const char *mark : {"\uFF0E", "\uFF0C"})
+                for (const char *way : {"committed by an input method", "pasted"})
+                    QTest::addRow("%s, %s with \"%s\"", locale, way, mark)
+                        << QString::fromLatin1(locale) << QString::fromUtf8(mark) << QString::fromLatin1(way);
+    }
+    void fullWidthDigitsShownSavedConfigured()
+    {
+        const QString locale = UseRowLocale();
+        QFETCH(QString, mark);
+        QFETCH(QString, way);
+        LimitsShownSavedConfigured(locale, mark, [&](QAbstractSpinBox *box, const QString &text) {
+            QString wide;
+            for (const QChar c : text)
+                wide += c.isDigit() ? QChar(0xFF10 + c.digitValue()) : c;
+            PutInto(box, wide, way);
+        });
+    }
+
 private:
     void LimitsShownSavedConfigured(const QString &locale, const QString &mark,
                                     const std::function<void(QAbstractSpinBox *, const QString &)> &enter)
@@ -434,6 +462,37 @@ private slots:
                                  .arg(locale, QStringLiteral("83") + mark + QStringLiteral("5"), energyShown)
                                  .arg(stored.mktActivationEvergy)
                                  .arg(said.value(0));
+    }
+
+    // The energy committed in the wide forms of a full-width input method:
+    // "８３．５" is 83.5, stored and shown in the user's locale.
+    void activationEnergyInWideForms_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        for (const char *locale : {"Japanese", "German"})
+            for (const char *typed : {"\uFF18\uFF13\uFF0E\uFF15", "\uFF18\uFF13\uFF0C\uFF15"})
+                QTest::addRow("%s, %s", locale, typed) << QString::fromLatin1(locale) << QString::fromUtf8(typed);
+    }
+    void activationEnergyInWideForms()
+    {
+        UseRowLocale();
+        QFETCH(QString, typed);
+        Init();
+        QString shown;
+        InPreferences([&](QTabWidget *pages) {
+            auto *energy = pages->findChild<QLineEdit *>(QStringLiteral("m_lineEditSettingsMktActivationEnergy"));
+            for (int p = 0; p < pages->count(); ++p)
+                if (pages->widget(p)->isAncestorOf(energy))
+                    pages->setCurrentIndex(p);
+            PutInto(energy, typed, QStringLiteral("committed by an input method"));
+            shown = energy->text();
+        });
+        QCOMPARE(shown, QLocale().toString(83.5));
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('|'))));
+        settingStruct stored;
+        App()->m_file->LoadSetting(&stored);
+        QCOMPARE(stored.mktActivationEvergy, 83.5);
     }
 
     // Return in the preferences presses no button: the Home Path chooser

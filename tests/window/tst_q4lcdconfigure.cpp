@@ -435,6 +435,8 @@ private slots:
         Detect();
         m_plug->logger.answer = false;
         m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(false);
+        // The logger is in the state, as its memory file says, and so is its record.
+        QVERIFY(m_plug->volume.Patch(QStringLiteral("LOG00001.VXL"), 8, Bytes(4).U32LE(0, flags)));
         m_window->m_mainApp->m_loggers[0].statusFlags = flags;
         m_window->m_mainApp->m_vxlOnce = 0;
         if (answer != int(QMessageBox::NoButton))

@@ -288,6 +288,33 @@ private slots:
         QCOMPARE(table.toHex(), header.mid(352, 404).toHex());
     }
 
+
+    // Another program (or the logger's own button) started or stopped the
+    // logger after this program read it: Start/Stop sends the command for the
+    // state the logger is in now, not the one read earlier.
+    void startStopFollowsTheLoggerNow_data()
+    {
+        QTest::addColumn<quint8>("read");  // status byte 8 when read
+        QTest::addColumn<quint8>("now");   // as the logger holds it now
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("read ready, recording now") << quint8(0x20) << quint8(0x01) << QByteArray(".0E00\r\n");
+        QTest::newRow("read recording, in no startable state now") << quint8(0x01) << quint8(0x00) << QByteArray();
+        QTest::newRow("read recording, ready again now") << quint8(0x01) << quint8(0x20) << QByteArray(".0E01\r\n");
+        QTest::newRow("unchanged: ready") << quint8(0x20) << quint8(0x20) << QByteArray(".0E01\r\n");
+    }
+    void startStopFollowsTheLoggerNow()
+    {
+        QFETCH(quint8, read);
+        QFETCH(quint8, now);
+        QFETCH(QByteArray, line);
+        QByteArray image = m_family.image;
+        image[8] = char(read);
+        Plug(image);
+        QVERIFY(m_volume->Patch(m_family.memory, 8, QByteArray(1, char(now))));
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        m_logger->Poll();
+        QCOMPARE(m_logger->commands, line.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{line});
+    }
     void configureADocument() { CheckConfigureADocument(); }
 };
 
