@@ -396,6 +396,7 @@ void CProduction::BeginRun()
     m_run.turnedOff = fresh.turnedOff;
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
+    m_run.claimedPath = fresh.claimedPath;
     m_run.failure = fresh.failure;
     m_run.templateLoaded = fresh.templateLoaded;
     m_run.headerOptionsSet = fresh.headerOptionsSet;

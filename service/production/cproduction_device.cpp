@@ -361,8 +361,20 @@ void CProduction::WriteConfiguration()
             Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
             return;
         }
-        if (!StoreGivenSerial(m_run.givenSerial)) {
-            Fail(tr("The production serial %1 could not be stored").arg(m_run.givenSerial));
+        // Another bench on the production folder may have given it since it
+        // was offered here.
+        QString error;
+        const SerialClaim claim = ClaimSerial(m_run.givenSerial, &error);
+        if (claim == SerialClaim::Taken) {
+            Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
+            return;
+        }
+        if (claim == SerialClaim::Failed || !StoreGivenSerial(m_run.givenSerial)) {
+            UnclaimSerial();
+            QString failure = tr("The production serial %1 could not be stored").arg(m_run.givenSerial);
+            if (!error.isEmpty())
+                failure += QStringLiteral(": ") + error;
+            Fail(failure);
             return;
         }
     }

@@ -24,9 +24,12 @@
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -551,6 +554,103 @@ private slots:
         QVERIFY(CommandLines().isEmpty());
         const QString said = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
         QVERIFY2(said.contains(QLatin1String("it is a link")), qPrintable(said));
+    }
+
+    // Two benches, each a computer with a settings store of its own, produce
+    // into one production folder. Bench A writes its serial and, before its
+    // run's line reaches the log, bench B takes the serial it shows: armed
+    // after A's write, B's Enable box offers the one after A's; armed before
+    // it with the same one, B's run gives it to no logger. Every logger ends
+    // with a serial of its own.
+    void twoBenchesOneFolder_data()
+    {
+        QTest::addColumn<bool>("bArmedFirst");
+        QTest::addColumn<QString>("bShows");
+        QTest::addColumn<QString>("bHolds");
+        QTest::addColumn<QStringList>("bLine");  // B's log line holds these
+        QTest::newRow("B armed after A's write")
+            << false << "XQ0003" << "XQ0003" << QStringList{";XQ0003;Bench template;", ";Done...;"};
+        QTest::newRow("B armed before A's write")
+            << true << "XQ0002" << "XQ8A0003"
+            << QStringList{";XQ8A0003;Cold room 3;",
+                           ";ERROR... The production serial XQ0002 was given to another logger;"};
+    }
+
+    void twoBenchesOneFolder()
+    {
+        QFETCH(bool, bArmedFirst);
+        QFETCH(QString, bShows);
+        QFETCH(QString, bHolds);
+        QFETCH(QStringList, bLine);
+        // Bench A's history: XQ0001 produced.
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        Close();
+        Start(false);
+        // Bench B is set up as A is: its store a copy of A's, on the same
+        // production folder and users folder.
+        const QString storeA = SettingsStore::Open()->fileName();
+        const QString configA = QFileInfo(storeA).dir().absoluteFilePath(QStringLiteral(".."));
+        QTemporaryDir configB;
+        QVERIFY(QDir(configB.path()).mkpath(QStringLiteral("Vexlo")));
+        QVERIFY(QFile::copy(storeA, configB.filePath(QStringLiteral("Vexlo/VexloManager.conf"))));
+        const auto computerA = qScopeGuard(
+            [configA] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA); });
+        const auto toComputerB = [&configB] {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configB.path());
+        };
+
+        std::unique_ptr<MainWindow> windowB;
+        if (bArmedFirst) {
+            std::unique_ptr<MainWindow> held = std::move(m_window);
+            toComputerB();
+            Start(false);
+            Arm(ProdStatus::Configure);
+            QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), bShows);
+            windowB = std::move(m_window);
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA);
+            m_window = std::move(held);
+        }
+        Arm(ProdStatus::Configure);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0002");
+        // A's logger written, its line not yet in the log.
+        Run(900);
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0002"));
+        QCOMPARE(LogLines().size(), 1);
+        std::unique_ptr<MainWindow> windowA = std::move(m_window);
+        std::unique_ptr<Plug> plugA = std::move(m_plug);
+
+        toComputerB();
+        if (windowB) {
+            m_window = std::move(windowB);
+        } else {
+            Start(false);
+            Arm(ProdStatus::Configure);
+        }
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), bShows);
+        PlugLogger("XQ8A0003");
+        Run();
+        const QByteArray b = Pull();
+        m_window.reset();
+
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA);
+        m_window = std::move(windowA);
+        m_plug = std::move(plugA);
+        Run();
+        const QByteArray a = Pull();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << "| B holds:" << Serial(b)
+                          << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Serial(a), QByteArray("XQ0002"));
+        QCOMPARE(Serial(b), bHolds.toLatin1());
+        QCOMPARE(lines.size(), 3);
+        for (const QString &part : bLine)
+            QVERIFY2(lines.at(1).contains(part), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(2).contains(QStringLiteral(";XQ0002;Bench template;")) && lines.at(2).endsWith(";YES"),
+                 qPrintable(lines.at(2)));
     }
 
     // A serial typed again after a restart that the log names as given: the
