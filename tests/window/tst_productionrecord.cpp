@@ -653,6 +653,56 @@ private slots:
                  qPrintable(lines.at(2)));
     }
 
+    // The sensor limits typed on the production tab by keyboard, with the
+    // user's locale's decimal mark or the other one: the run checks the
+    // reading against the number typed.
+    void sensorLimitsTypedInTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("result");
+        for (const char *locale : {"de_DE", "pl_PL", "ja_JP", "en_US"}) {
+            QTest::addRow("%s, comma", locale) << locale << "15,5" << "30,5" << ";Done...T=";
+            QTest::addRow("%s, point", locale) << locale << "15.5" << "30.5" << ";Done...T=";
+            QTest::addRow("%s, reading above", locale) << locale << "5,5" << "10,5" << ";ERROR...T=";
+        }
+    }
+
+    void sensorLimitsTypedInTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, result);
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        Start(true);
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodTemplate = m_template;
+        Settings().prodStatus = ProdStatus::Configure | ProdStatus::ReadSensor;
+        m_window->UpdateControls();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        for (const auto &[edit, text] : {std::pair{m_window->ui->m_lineEditProdTempMin, low},
+                                         std::pair{m_window->ui->m_lineEditProdTempMax, high}}) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QCOMPARE(Settings().prodTempMin, low);
+        QCOMPARE(Settings().prodTempMax, high);
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        PlugLogger("XQ8A0001");
+        Run();
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(result) && !lines.at(0).contains(QLatin1String("not a number")),
+                 qPrintable(lines.at(0)));
+    }
+
     // A serial typed again after a restart that the log names as given: the
     // run fails before anything is written, the logger keeps its own.
     void loggedSerialTypedAgain()
