@@ -653,6 +653,45 @@ private slots:
                  qPrintable(lines.at(2)));
     }
 
+    // The year folder's record of given serials replaced by a link to another
+    // folder or by a file: the serial cannot be recorded where every bench
+    // reads it, so no logger gets it, and nothing is written where the link
+    // leads.
+    void givenSerialsFolderNotAFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a folder") << "link";
+        QTest::newRow("file") << "file";
+    }
+
+    void givenSerialsFolderNotAFolder()
+    {
+        QFETCH(QString, kind);
+        Start(true);
+        const QString given = m_data->filePath(QStringLiteral("2026/.VexloManagerSerials"));
+        const QString elsewhere = m_data->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere, given));
+        } else {
+            QFile file(given);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQ8A0001;Cold room 3;"))
+                     && lines.at(0).contains(QStringLiteral("ERROR... The production serial XQ0001 could not be "
+                                                            "stored: "))
+                     && lines.at(0).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(0)));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0001"));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QVERIFY(CommandLines().isEmpty());
+    }
+
     // The sensor limits typed on the production tab by keyboard, with the
     // user's locale's decimal mark or the other one: the run checks the
     // reading against the number typed.
