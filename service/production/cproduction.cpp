@@ -399,6 +399,7 @@ void CProduction::BeginRun()
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
     m_run.claimedPath = fresh.claimedPath;
+    m_run.numberClaimedPath = fresh.numberClaimedPath;
     m_run.failure = fresh.failure;
     m_run.templateLoaded = fresh.templateLoaded;
     m_run.headerOptionsSet = fresh.headerOptionsSet;

@@ -64,6 +64,7 @@ public:
         bool written = false;        // the logger's configuration or firmware was written
         bool serialWritten = false;  // the production serial went out to the logger
         QString claimedPath;         // the record of its serial this run made in the production folder
+        QString numberClaimedPath;   // the record of its description number, likewise
         QString failure;             // why a step failed the run, for the result line
         // The options and texts the run began with: its steps, result and log
         // line follow them, whatever the tab shows meanwhile. The options the
@@ -127,6 +128,9 @@ public:
     // be recorded. A bench without a production folder records nothing.
     enum class SerialClaim { Claimed, Taken, Failed };
     SerialClaim ClaimSerial(const QString &serial, QString *error);
+    // The same for the description number a run puts into its logger's
+    // description.
+    SerialClaim ClaimDescriptionNumber(const QString &number, QString *error);
     // The program closes: a run that wrote its logger ends now with its failed
     // result and log line, and its serial and number stay spent.
     void CloseForExit();
@@ -189,8 +193,11 @@ private:
     void ReturnDescriptionNumber();
     // Takes the serial stored as given back when the write sent nothing.
     void ReturnGivenSerial();
-    // Removes the record ClaimSerial made in this run.
-    void UnclaimSerial();
+    // Removes the records ClaimSerial and ClaimDescriptionNumber made in this run.
+    void UnclaimGiven();
+    // Records text as given in the folder named folderName of the production
+    // folder's serials folder; *claimed names the record made.
+    SerialClaim ClaimGiven(const QString &folderName, const QString &text, QString *claimed, QString *error);
     // The production log a line written now goes to.
     QString LogPath() const;
     // Why the run may not write path, a file it names after the logger or the

@@ -354,10 +354,24 @@ void CProduction::WriteConfiguration()
     if (LogRefused())
         return;
     const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    // The description number in the logger's description, likewise.
+    if (!m_run.givenNumber.isEmpty()) {
+        QString error;
+        const SerialClaim claim = ClaimDescriptionNumber(m_run.givenNumber, &error);
+        if (claim == SerialClaim::Taken) {
+            Fail(tr("The production description number %1 was given to another logger").arg(m_run.givenNumber));
+            return;
+        }
+        if (claim == SerialClaim::Failed) {
+            Fail(tr("The next description number could not be stored") + QStringLiteral(": ") + error);
+            return;
+        }
+    }
     if (givesSerial && !m_run.givenSerial.isEmpty()) {
         // Stored as given by a run cut short before its line, or by another
         // program meanwhile: another logger may hold it.
         if (SerialStoredAsGiven(m_run.givenSerial)) {
+            UnclaimGiven();
             Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
             return;
         }
@@ -366,11 +380,12 @@ void CProduction::WriteConfiguration()
         QString error;
         const SerialClaim claim = ClaimSerial(m_run.givenSerial, &error);
         if (claim == SerialClaim::Taken) {
+            UnclaimGiven();
             Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
             return;
         }
         if (claim == SerialClaim::Failed || !StoreGivenSerial(m_run.givenSerial)) {
-            UnclaimSerial();
+            UnclaimGiven();
             QString failure = tr("The production serial %1 could not be stored").arg(m_run.givenSerial);
             if (!error.isEmpty())
                 failure += QStringLiteral(": ") + error;
@@ -379,6 +394,7 @@ void CProduction::WriteConfiguration()
         }
     }
     if (!SpendDescriptionNumber()) {
+        ReturnGivenSerial();
         Fail(tr("The next description number could not be stored"));
         return;
     }

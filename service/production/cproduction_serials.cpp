@@ -176,16 +176,19 @@ QString NextSerial(const QString &serial)
 
 // The folder of the serials given out by the benches producing into a
 // production folder: a file for each, named after it.
+const char kGivenSerials[] = ".VexloManagerSerials";
+const char kGivenNumbers[] = ".VexloManagerNumbers";
+
 QString GivenSerialsFolder(const QString &serialsFolder)
 {
-    return serialsFolder + QStringLiteral("/.VexloManagerSerials");
+    return serialsFolder + QLatin1Char('/') + QLatin1String(kGivenSerials);
 }
 
-// A serial as the name of its file: in capitals, every character but letters,
-// digits and "-" written as %XX, so that no serial names another place.
-QString GivenSerialName(const QString &serial)
+// A serial or number as the name of its file: in capitals, every character
+// but letters, digits and "-" written as %XX, so that none names another place.
+QString GivenName(const QString &text)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(serial.toUpper(), QByteArray(), QByteArrayLiteral("._~")));
+    return QString::fromLatin1(QUrl::toPercentEncoding(text.toUpper(), QByteArray(), QByteArrayLiteral("._~")));
 }
 
 bool IsDataFile(const QString &name)
@@ -494,7 +497,7 @@ bool CProduction::StoreGivenSerial(const QString &serial)
 
 void CProduction::ReturnGivenSerial()
 {
-    UnclaimSerial();
+    UnclaimGiven();
     // A serial given meanwhile by another program stays.
     if (!m_mainApp->m_file || m_run.givenSerial.isEmpty()
         || m_settings->prodGivenSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) != 0)
@@ -505,11 +508,22 @@ void CProduction::ReturnGivenSerial()
 
 CProduction::SerialClaim CProduction::ClaimSerial(const QString &serial, QString *error)
 {
-    m_run.claimedPath.clear();
+    return ClaimGiven(QLatin1String(kGivenSerials), serial, &m_run.claimedPath, error);
+}
+
+CProduction::SerialClaim CProduction::ClaimDescriptionNumber(const QString &number, QString *error)
+{
+    return ClaimGiven(QLatin1String(kGivenNumbers), number, &m_run.numberClaimedPath, error);
+}
+
+CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, const QString &text, QString *claimed,
+                                                 QString *error)
+{
+    claimed->clear();
     if (!ProductionFolderExists())
         return SerialClaim::Claimed;
-    const QString folder = GivenSerialsFolder(SerialsFolder(m_mainApp->m_settings.prodPath));
-    const QString path = folder + QLatin1Char('/') + GivenSerialName(serial);
+    const QString folder = SerialsFolder(m_mainApp->m_settings.prodPath) + QLatin1Char('/') + folderName;
+    const QString path = folder + QLatin1Char('/') + GivenName(text);
     if (const QString refused = NamedFileRefusal(path); !refused.isEmpty()) {
         *error = refused;
         return SerialClaim::Failed;
@@ -525,7 +539,7 @@ CProduction::SerialClaim CProduction::ClaimSerial(const QString &serial, QString
     QFile record(path);
     if (record.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         record.close();
-        m_run.claimedPath = path;
+        *claimed = path;
         return SerialClaim::Claimed;
     }
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
@@ -534,11 +548,13 @@ CProduction::SerialClaim CProduction::ClaimSerial(const QString &serial, QString
     return SerialClaim::Failed;
 }
 
-void CProduction::UnclaimSerial()
+void CProduction::UnclaimGiven()
 {
-    if (!m_run.claimedPath.isEmpty())
-        QFile::remove(m_run.claimedPath);
-    m_run.claimedPath.clear();
+    for (QString *claimed : {&m_run.claimedPath, &m_run.numberClaimedPath}) {
+        if (!claimed->isEmpty())
+            QFile::remove(*claimed);
+        claimed->clear();
+    }
 }
 
 bool CProduction::SerialStoredAsGiven(const QString &serial) const

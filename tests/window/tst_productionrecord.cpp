@@ -653,6 +653,90 @@ private slots:
                  qPrintable(lines.at(2)));
     }
 
+    // Two benches, each a computer with a settings store of its own set up
+    // alike, give q4LcdMu loggers "Rack|" and the running number into one
+    // production folder. Bench A writes Batch0100; bench B, whose store also
+    // holds Batch0100, gives it to no second logger.
+    void twoBenchesOneDescriptionNumber()
+    {
+        SetLoggerTemplateBuilder({});
+        Start(true);
+        const QString rack = m_data->filePath(QStringLiteral("rack.vxl"));
+        {
+            Cq4LcdMu driver(App());
+            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header().Text(198, "Rack", 33));
+            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
+            QVERIFY2(driver.SaveLoggerFile(rack), qPrintable(driver.ErrorText()));
+        }
+        const auto arm = [this, &rack](bool typed) {
+            Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+            Settings().prodTemplate = rack;
+            Settings().prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber | ProdStatus::IncrementDescription;
+            m_window->UpdateControls();
+            if (typed) {
+                m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XJFB0100"));
+                emit m_window->ui->m_lineEditProdSerial->editingFinished();
+                m_window->ui->m_lineEditProdDescriptionNumber->setText(QStringLiteral("Batch0099"));
+                emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
+            }
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+        };
+        const QString memory = QStringLiteral("XJ9A1234.VXL");
+        const auto plug = [this, &memory](const QByteArray &serial) {
+            m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
+            QVERIFY(m_plug->volume.Write(memory, Q4LcdMuImage::Header().Text(181, serial, 10).Text(198, "Own", 33)));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 1);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        };
+        arm(true);
+        plug("XJ9A1234");
+        Run();
+        Close();
+
+        const QString storeA = SettingsStore::Open()->fileName();
+        const QString configA = QFileInfo(storeA).dir().absoluteFilePath(QStringLiteral(".."));
+        QTemporaryDir configB;
+        QVERIFY(QDir(configB.path()).mkpath(QStringLiteral("Vexlo")));
+        QVERIFY(QFile::copy(storeA, configB.filePath(QStringLiteral("Vexlo/VexloManager.conf"))));
+        const auto computerA = qScopeGuard(
+            [configA] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA); });
+
+        Start(false);
+        arm(false);
+        plug("XJ9A1235");
+        Run(900);
+        QCOMPARE(Description(m_plug->volume.Read(memory)), QByteArray("Rack|Batch0100"));
+        std::unique_ptr<MainWindow> windowA = std::move(m_window);
+        std::unique_ptr<Plug> plugA = std::move(m_plug);
+
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configB.path());
+        Start(false);
+        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0100"));
+        arm(false);
+        plug("XJ9A1236");
+        Run();
+        const QByteArray b = m_plug->volume.Read(memory);
+        m_plug.reset();
+        m_window.reset();
+
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA);
+        m_window = std::move(windowA);
+        m_plug = std::move(plugA);
+        Run();
+        const QByteArray a = m_plug->volume.Read(memory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << Description(a) << "| B holds:" << Serial(b) << Description(b)
+                          << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Description(a), QByteArray("Rack|Batch0100"));
+        QCOMPARE(Description(b), QByteArray("Own"));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.at(1).contains(QStringLiteral(
+                     ";ERROR... The production description number Batch0100 was given to another logger;")),
+                 qPrintable(lines.at(1)));
+    }
+
     // The year folder's record of given serials replaced by a link to another
     // folder or by a file: the serial cannot be recorded where every bench
     // reads it, so no logger gets it, and nothing is written where the link
