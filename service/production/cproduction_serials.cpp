@@ -532,7 +532,7 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     // not be the one every bench reads.
     const QFileInfo given(folder);
     if (given.isSymLink() || (given.exists() && !given.isDir()) || !QDir().mkpath(folder)) {
-        *error = tr("%1 is no folder the given serials can be kept in").arg(QDir::toNativeSeparators(folder));
+        *error = tr("%1 is no folder the given serials and numbers can be kept in").arg(QDir::toNativeSeparators(folder));
         return SerialClaim::Failed;
     }
     // Made only when absent, in one call: of two benches one makes it.
