@@ -43,6 +43,7 @@ namespace {
 const QByteArray kOwnDescription = "Cold room 3";
 const QByteArray kTemplateDescription = "Bench template";
 const QString kMemory = QStringLiteral("LOG00001.VXL");
+const QString kRackMemory = QStringLiteral("XJ9A1234.VXL");
 
 // The trail's lines of what went to a logger.
 const QStringList kCommandLines = {QStringLiteral("Configure"), QStringLiteral("Stop"), QStringLiteral("Turn OFF"),
@@ -209,6 +210,72 @@ private:
         m_window.reset();
     }
 
+    // The q4LcdMu template that gives "Rack|" and the running number, with
+    // the q4LcdMu's own report template.
+    QString SaveRackTemplate()
+    {
+        SetLoggerTemplateBuilder({});
+        const QString rack = m_data->filePath(QStringLiteral("rack.vxl"));
+        Cq4LcdMu driver(App());
+        Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header().Text(198, "Rack", 33));
+        if (!driver.SetPasswordField(QStringLiteral("Tp1")) || !driver.SaveLoggerFile(rack))
+            qWarning() << "rack template not saved" << driver.ErrorText();
+        return rack;
+    }
+
+    // Production of q4LcdMu loggers with the rack template armed; typed: the
+    // serial XJFB0100 and the number Batch0099 typed first.
+    void ArmRack(const QString &rack, bool typed)
+    {
+        Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+        Settings().prodTemplate = rack;
+        Settings().prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber | ProdStatus::IncrementDescription;
+        m_window->UpdateControls();
+        if (typed) {
+            m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XJFB0100"));
+            emit m_window->ui->m_lineEditProdSerial->editingFinished();
+            m_window->ui->m_lineEditProdDescriptionNumber->setText(QStringLiteral("Batch0099"));
+            emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
+        }
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+    }
+
+    // A q4LcdMu with its serial (and description, when one is given) plugged
+    // in; the detection tick finds it and starts the run.
+    void PlugRack(const QByteArray &serial, const QByteArray &description = QByteArray())
+    {
+        m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
+        Bytes image = Q4LcdMuImage::Header().Text(181, serial, 10);
+        if (!description.isEmpty())
+            image.Text(198, description, 33);
+        QVERIFY(m_plug->volume.Write(kRackMemory, image));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+    }
+
+    // A second computer producing into the same folders: a settings store of
+    // its own, set up as this one's is now. Switch() makes the programs
+    // started or acting from then on use its store; the first computer's
+    // comes back with Back() and when it goes.
+    struct OtherComputer {
+        OtherComputer()
+            : store(SettingsStore::Open()->fileName()),
+              config(QFileInfo(store).dir().absoluteFilePath(QStringLiteral("..")))
+        {
+            copied = QDir(other.path()).mkpath(QStringLiteral("Vexlo"))
+                     && QFile::copy(store, other.filePath(QStringLiteral("Vexlo/VexloManager.conf")));
+        }
+        ~OtherComputer() { Back(); }
+        void Switch() const { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, other.path()); }
+        void Back() const { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config); }
+        const QString store;
+        const QString config;
+        QTemporaryDir other;
+        bool copied = false;
+    };
+
 private slots:
     void initTestCase()
     {
@@ -331,39 +398,10 @@ private slots:
     {
         QFETCH(int, closeAt);
         QFETCH(QString, aResult);
-        // The q4LcdMu's own report template.
-        SetLoggerTemplateBuilder({});
         Start(true);
-        const QString rack = m_data->filePath(QStringLiteral("rack.vxl"));
-        {
-            Cq4LcdMu driver(App());
-            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header().Text(198, "Rack", 33));
-            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
-            QVERIFY2(driver.SaveLoggerFile(rack), qPrintable(driver.ErrorText()));
-        }
-        const auto arm = [this, &rack](bool typed) {
-            Settings().prodDeviceName = QStringLiteral("q4LcdMu");
-            Settings().prodTemplate = rack;
-            Settings().prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber | ProdStatus::IncrementDescription;
-            m_window->UpdateControls();
-            if (typed) {
-                m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XJFB0100"));
-                emit m_window->ui->m_lineEditProdSerial->editingFinished();
-                m_window->ui->m_lineEditProdDescriptionNumber->setText(QStringLiteral("Batch0099"));
-                emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
-            }
-            m_window->ui->m_checkBoxProdStressTestEnable->click();
-        };
-        const auto plug = [this](const QByteArray &serial) {
-            m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
-            QVERIFY(m_plug->volume.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::Header().Text(181, serial, 10)));
-            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
-            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-            QCOMPARE(App()->m_loggers.size(), 1);
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        };
-        arm(true);
-        plug("XJ9A1234");
+        const QString rack = SaveRackTemplate();
+        ArmRack(rack, true);
+        PlugRack("XJ9A1234");
         Run(closeAt);
         m_window.reset();
         const QByteArray a = m_plug->volume.Read(QStringLiteral("XJ9A1234.VXL"));
@@ -374,10 +412,10 @@ private slots:
 
         Start(false);
         QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0100"));
-        arm(false);
-        plug("XJ9A1235");
+        ArmRack(rack, false);
+        PlugRack("XJ9A1235");
         Run();
-        const QByteArray b = m_plug->volume.Read(QStringLiteral("XJ9A1234.VXL"));
+        const QByteArray b = m_plug->volume.Read(kRackMemory);
         const QStringList lines = LogLines();
         qInfo().noquote() << "B holds:" << Serial(b) << Description(b) << "| log:" << lines.join(QStringLiteral(" // "))
                           << "| next:" << Settings().prodSerial << Settings().prodDescriptionNumber;
@@ -591,26 +629,18 @@ private slots:
         Start(false);
         // Bench B is set up as A is: its store a copy of A's, on the same
         // production folder and users folder.
-        const QString storeA = SettingsStore::Open()->fileName();
-        const QString configA = QFileInfo(storeA).dir().absoluteFilePath(QStringLiteral(".."));
-        QTemporaryDir configB;
-        QVERIFY(QDir(configB.path()).mkpath(QStringLiteral("Vexlo")));
-        QVERIFY(QFile::copy(storeA, configB.filePath(QStringLiteral("Vexlo/VexloManager.conf"))));
-        const auto computerA = qScopeGuard(
-            [configA] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA); });
-        const auto toComputerB = [&configB] {
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configB.path());
-        };
+        OtherComputer computerB;
+        QVERIFY(computerB.copied);
 
         std::unique_ptr<MainWindow> windowB;
         if (bArmedFirst) {
             std::unique_ptr<MainWindow> held = std::move(m_window);
-            toComputerB();
+            computerB.Switch();
             Start(false);
             Arm(ProdStatus::Configure);
             QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), bShows);
             windowB = std::move(m_window);
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA);
+            computerB.Back();
             m_window = std::move(held);
         }
         Arm(ProdStatus::Configure);
@@ -623,7 +653,7 @@ private slots:
         std::unique_ptr<MainWindow> windowA = std::move(m_window);
         std::unique_ptr<Plug> plugA = std::move(m_plug);
 
-        toComputerB();
+        computerB.Switch();
         if (windowB) {
             m_window = std::move(windowB);
         } else {
@@ -636,7 +666,7 @@ private slots:
         const QByteArray b = Pull();
         m_window.reset();
 
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA);
+        computerB.Back();
         m_window = std::move(windowA);
         m_plug = std::move(plugA);
         Run();
@@ -659,73 +689,38 @@ private slots:
     // holds Batch0100, gives it to no second logger.
     void twoBenchesOneDescriptionNumber()
     {
-        SetLoggerTemplateBuilder({});
         Start(true);
-        const QString rack = m_data->filePath(QStringLiteral("rack.vxl"));
-        {
-            Cq4LcdMu driver(App());
-            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header().Text(198, "Rack", 33));
-            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
-            QVERIFY2(driver.SaveLoggerFile(rack), qPrintable(driver.ErrorText()));
-        }
-        const auto arm = [this, &rack](bool typed) {
-            Settings().prodDeviceName = QStringLiteral("q4LcdMu");
-            Settings().prodTemplate = rack;
-            Settings().prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber | ProdStatus::IncrementDescription;
-            m_window->UpdateControls();
-            if (typed) {
-                m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XJFB0100"));
-                emit m_window->ui->m_lineEditProdSerial->editingFinished();
-                m_window->ui->m_lineEditProdDescriptionNumber->setText(QStringLiteral("Batch0099"));
-                emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
-            }
-            m_window->ui->m_checkBoxProdStressTestEnable->click();
-        };
-        const QString memory = QStringLiteral("XJ9A1234.VXL");
-        const auto plug = [this, &memory](const QByteArray &serial) {
-            m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
-            QVERIFY(m_plug->volume.Write(memory, Q4LcdMuImage::Header().Text(181, serial, 10).Text(198, "Own", 33)));
-            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
-            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-            QCOMPARE(App()->m_loggers.size(), 1);
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        };
-        arm(true);
-        plug("XJ9A1234");
+        const QString rack = SaveRackTemplate();
+        ArmRack(rack, true);
+        PlugRack("XJ9A1234");
         Run();
         Close();
-
-        const QString storeA = SettingsStore::Open()->fileName();
-        const QString configA = QFileInfo(storeA).dir().absoluteFilePath(QStringLiteral(".."));
-        QTemporaryDir configB;
-        QVERIFY(QDir(configB.path()).mkpath(QStringLiteral("Vexlo")));
-        QVERIFY(QFile::copy(storeA, configB.filePath(QStringLiteral("Vexlo/VexloManager.conf"))));
-        const auto computerA = qScopeGuard(
-            [configA] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA); });
+        OtherComputer computerB;
+        QVERIFY(computerB.copied);
 
         Start(false);
-        arm(false);
-        plug("XJ9A1235");
+        ArmRack(rack, false);
+        PlugRack("XJ9A1235", "Own");
         Run(900);
-        QCOMPARE(Description(m_plug->volume.Read(memory)), QByteArray("Rack|Batch0100"));
+        QCOMPARE(Description(m_plug->volume.Read(kRackMemory)), QByteArray("Rack|Batch0100"));
         std::unique_ptr<MainWindow> windowA = std::move(m_window);
         std::unique_ptr<Plug> plugA = std::move(m_plug);
 
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configB.path());
+        computerB.Switch();
         Start(false);
         QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0100"));
-        arm(false);
-        plug("XJ9A1236");
+        ArmRack(rack, false);
+        PlugRack("XJ9A1236", "Own");
         Run();
-        const QByteArray b = m_plug->volume.Read(memory);
+        const QByteArray b = m_plug->volume.Read(kRackMemory);
         m_plug.reset();
         m_window.reset();
 
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configA);
+        computerB.Back();
         m_window = std::move(windowA);
         m_plug = std::move(plugA);
         Run();
-        const QByteArray a = m_plug->volume.Read(memory);
+        const QByteArray a = m_plug->volume.Read(kRackMemory);
         const QStringList lines = LogLines();
         qInfo().noquote() << "A holds:" << Serial(a) << Description(a) << "| B holds:" << Serial(b) << Description(b)
                           << "| log:" << lines.join(QStringLiteral(" // "));
