@@ -406,6 +406,10 @@ private slots:
         QTest::newRow("records limit empty") << lcdMu << recs << 500 << 0 << 0 << ""
                                              << "ERROR... Not enough data The production limit \"\" is not a number."
                                              << "4SFB0007";
+        QTest::newRow("battery limit with a decimal comma") << lcdMu << batt << 10 << 0 << 20 << "2,9" << "Done..."
+                                                            << "4SFB0008";
+        QTest::newRow("battery limit above, decimal comma") << lcdMu << batt << 10 << 0 << 20 << "20,5"
+                                                            << "ERROR... LowBatt" << "4SFB0007";
         QTest::newRow("battery limit with a unit") << lcdMu << batt << 10 << 0 << 20 << "2.9 V"
                                                    << "ERROR... LowBatt The production limit \"2.9 V\" is not a number."
                                                    << "4SFB0007";
