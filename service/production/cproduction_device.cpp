@@ -382,6 +382,10 @@ void CProduction::WriteConfiguration()
         if (claim == SerialClaim::Taken) {
             UnclaimGiven();
             Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
+            // The next logger gets the serial after every one given out, unless
+            // another was typed meanwhile.
+            if (m_settings->prodSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) == 0)
+                IncrementSerial();
             return;
         }
         if (claim == SerialClaim::Failed || !StoreGivenSerial(m_run.givenSerial)) {

@@ -598,20 +598,22 @@ private slots:
     // into one production folder. Bench A writes its serial and, before its
     // run's line reaches the log, bench B takes the serial it shows: armed
     // after A's write, B's Enable box offers the one after A's; armed before
-    // it with the same one, B's run gives it to no logger. Every logger ends
-    // with a serial of its own.
+    // it with the same one, B's run gives it to no logger and B moves on past
+    // it. Every logger ends with a serial of its own.
     void twoBenchesOneFolder_data()
     {
         QTest::addColumn<bool>("bArmedFirst");
         QTest::addColumn<QString>("bShows");
         QTest::addColumn<QString>("bHolds");
         QTest::addColumn<QStringList>("bLine");  // B's log line holds these
+        QTest::addColumn<QString>("bNext");      // the serial B shows for its next logger
         QTest::newRow("B armed after A's write")
-            << false << "XQ0003" << "XQ0003" << QStringList{";XQ0003;Bench template;", ";Done...;"};
+            << false << "XQ0003" << "XQ0003" << QStringList{";XQ0003;Bench template;", ";Done...;"} << "XQ0004";
         QTest::newRow("B armed before A's write")
             << true << "XQ0002" << "XQ8A0003"
             << QStringList{";XQ8A0003;Cold room 3;",
-                           ";ERROR... The production serial XQ0002 was given to another logger;"};
+                           ";ERROR... The production serial XQ0002 was given to another logger;"}
+            << "XQ0003";
     }
 
     void twoBenchesOneFolder()
@@ -620,6 +622,7 @@ private slots:
         QFETCH(QString, bShows);
         QFETCH(QString, bHolds);
         QFETCH(QStringList, bLine);
+        QFETCH(QString, bNext);
         // Bench A's history: XQ0001 produced.
         Start(true);
         Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
@@ -664,6 +667,7 @@ private slots:
         PlugLogger("XQ8A0003");
         Run();
         const QByteArray b = Pull();
+        QCOMPARE(Settings().prodSerial, bNext);
         m_window.reset();
 
         computerB.Back();
