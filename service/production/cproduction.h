@@ -195,6 +195,9 @@ private:
     void ReturnGivenSerial();
     // Removes the records ClaimSerial and ClaimDescriptionNumber made in this run.
     void UnclaimGiven();
+    // Moves the description number on past every one recorded as given, and
+    // stores it.
+    void MoveNumberPastGiven();
     // Records text as given in the folder named folderName of the production
     // folder's serials folder; *claimed names the record made.
     SerialClaim ClaimGiven(const QString &folderName, const QString &text, QString *claimed, QString *error);

@@ -360,6 +360,10 @@ void CProduction::WriteConfiguration()
         const SerialClaim claim = ClaimDescriptionNumber(m_run.givenNumber, &error);
         if (claim == SerialClaim::Taken) {
             Fail(tr("The production description number %1 was given to another logger").arg(m_run.givenNumber));
+            // The next logger gets the first number none was given, unless
+            // another was typed meanwhile.
+            if (m_settings->prodDescriptionNumber == m_run.givenNumber)
+                MoveNumberPastGiven();
             return;
         }
         if (claim == SerialClaim::Failed) {

@@ -548,6 +548,22 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     return SerialClaim::Failed;
 }
 
+void CProduction::MoveNumberPastGiven()
+{
+    const QString folder =
+        SerialsFolder(m_mainApp->m_settings.prodPath) + QLatin1Char('/') + QLatin1String(kGivenNumbers);
+    const qsizetype given = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden).size();
+    QString &number = m_settings->prodDescriptionNumber;
+    for (qsizetype step = 0; step <= given; ++step) {
+        const QString before = number;
+        IncrementDescriptionNumber();
+        if (number == before || !QFileInfo::exists(folder + QLatin1Char('/') + GivenName(number)))
+            break;
+    }
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodDescriptionNumber"));
+}
+
 void CProduction::UnclaimGiven()
 {
     for (QString *claimed : {&m_run.claimedPath, &m_run.numberClaimedPath}) {

@@ -690,7 +690,7 @@ private slots:
     // Two benches, each a computer with a settings store of its own set up
     // alike, give q4LcdMu loggers "Rack|" and the running number into one
     // production folder. Bench A writes Batch0100; bench B, whose store also
-    // holds Batch0100, gives it to no second logger.
+    // holds Batch0100, gives it to no second logger and moves on past it.
     void twoBenchesOneDescriptionNumber()
     {
         Start(true);
@@ -718,6 +718,9 @@ private slots:
         Run();
         const QByteArray b = m_plug->volume.Read(kRackMemory);
         m_plug.reset();
+        // B moves on past the number A gave, also after a restart.
+        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0101"));
+        QCOMPARE(WindowFixture::StoredSettings().prodDescriptionNumber, QStringLiteral("Batch0101"));
         m_window.reset();
 
         computerB.Back();
