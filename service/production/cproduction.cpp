@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "shared/apphelpers.h"
 #include "shared/mainwindowlink.h"
 #include "shared/settingstruct.h"
 
@@ -188,9 +189,10 @@ void CProduction::Fail(const QString &reason)
 
 bool CProduction::Limit(const QString &text, double *value)
 {
+    // Typed on the tab with either decimal mark.
     bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
-    if (ok && std::isfinite(*value))
+    *value = AppHelpers::ReadDecimal(text, &ok);
+    if (ok)
         return true;
     Fail(tr("The production limit \"%1\" is not a number.").arg(text));
     return false;
@@ -396,6 +398,8 @@ void CProduction::BeginRun()
     m_run.turnedOff = fresh.turnedOff;
     m_run.written = fresh.written;
     m_run.serialWritten = fresh.serialWritten;
+    m_run.claimedPath = fresh.claimedPath;
+    m_run.numberClaimedPath = fresh.numberClaimedPath;
     m_run.failure = fresh.failure;
     m_run.templateLoaded = fresh.templateLoaded;
     m_run.headerOptionsSet = fresh.headerOptionsSet;

@@ -63,6 +63,8 @@ public:
         bool turnedOff = false;      // the power-off command went to the logger
         bool written = false;        // the logger's configuration or firmware was written
         bool serialWritten = false;  // the production serial went out to the logger
+        QString claimedPath;         // the record of its serial this run made in the production folder
+        QString numberClaimedPath;   // the record of its description number, likewise
         QString failure;             // why a step failed the run, for the result line
         // The options and texts the run began with: its steps, result and log
         // line follow them, whatever the tab shows meanwhile. The options the
@@ -119,6 +121,16 @@ public:
     // line may be missing (this program cut short, or another one on the
     // same store): read from the store, not from this program's record.
     bool SerialStoredAsGiven(const QString &serial) const;
+    // Records serial in the production folder as given, before it is written
+    // to a logger: one file named after it, made only when none is there, so
+    // that of benches sharing the folder one gives it. Taken when another
+    // bench or run recorded it first; Failed, with error, when it could not
+    // be recorded. A bench without a production folder records nothing.
+    enum class SerialClaim { Claimed, Taken, Failed };
+    SerialClaim ClaimSerial(const QString &serial, QString *error);
+    // The same for the description number a run puts into its logger's
+    // description.
+    SerialClaim ClaimDescriptionNumber(const QString &number, QString *error);
     // The program closes: a run that wrote its logger ends now with its failed
     // result and log line, and its serial and number stay spent.
     void CloseForExit();
@@ -181,6 +193,14 @@ private:
     void ReturnDescriptionNumber();
     // Takes the serial stored as given back when the write sent nothing.
     void ReturnGivenSerial();
+    // Removes the records ClaimSerial and ClaimDescriptionNumber made in this run.
+    void UnclaimGiven();
+    // Moves the description number on past every one recorded as given, and
+    // stores it.
+    void MoveNumberPastGiven();
+    // Records text as given in the folder named folderName of the production
+    // folder's serials folder; *claimed names the record made.
+    SerialClaim ClaimGiven(const QString &folderName, const QString &text, QString *claimed, QString *error);
     // The production log a line written now goes to.
     QString LogPath() const;
     // Why the run may not write path, a file it names after the logger or the

@@ -354,19 +354,55 @@ void CProduction::WriteConfiguration()
     if (LogRefused())
         return;
     const bool givesSerial = Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber);
+    // The description number in the logger's description, likewise.
+    if (!m_run.givenNumber.isEmpty()) {
+        QString error;
+        const SerialClaim claim = ClaimDescriptionNumber(m_run.givenNumber, &error);
+        if (claim == SerialClaim::Taken) {
+            Fail(tr("The production description number %1 was given to another logger").arg(m_run.givenNumber));
+            // The next logger gets the first number none was given, unless
+            // another was typed meanwhile.
+            if (m_settings->prodDescriptionNumber == m_run.givenNumber)
+                MoveNumberPastGiven();
+            return;
+        }
+        if (claim == SerialClaim::Failed) {
+            Fail(tr("The next description number could not be stored") + QStringLiteral(": ") + error);
+            return;
+        }
+    }
     if (givesSerial && !m_run.givenSerial.isEmpty()) {
         // Stored as given by a run cut short before its line, or by another
         // program meanwhile: another logger may hold it.
         if (SerialStoredAsGiven(m_run.givenSerial)) {
+            UnclaimGiven();
             Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
             return;
         }
-        if (!StoreGivenSerial(m_run.givenSerial)) {
-            Fail(tr("The production serial %1 could not be stored").arg(m_run.givenSerial));
+        // Another bench on the production folder may have given it since it
+        // was offered here.
+        QString error;
+        const SerialClaim claim = ClaimSerial(m_run.givenSerial, &error);
+        if (claim == SerialClaim::Taken) {
+            UnclaimGiven();
+            Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
+            // The next logger gets the serial after every one given out, unless
+            // another was typed meanwhile.
+            if (m_settings->prodSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) == 0)
+                IncrementSerial();
+            return;
+        }
+        if (claim == SerialClaim::Failed || !StoreGivenSerial(m_run.givenSerial)) {
+            UnclaimGiven();
+            QString failure = tr("The production serial %1 could not be stored").arg(m_run.givenSerial);
+            if (!error.isEmpty())
+                failure += QStringLiteral(": ") + error;
+            Fail(failure);
             return;
         }
     }
     if (!SpendDescriptionNumber()) {
+        ReturnGivenSerial();
         Fail(tr("The next description number could not be stored"));
         return;
     }

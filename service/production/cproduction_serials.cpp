@@ -13,8 +13,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <cstdlib>
 #include <tuple>
@@ -170,6 +172,23 @@ QString NextSerial(const QString &serial)
     const qint64 number = serial.right(digits).toLongLong();
     return serial.left(serial.size() - digits)
            + QString::number(number + 1).rightJustified(int(digits), QLatin1Char('0'));
+}
+
+// The folder of the serials given out by the benches producing into a
+// production folder: a file for each, named after it.
+const char kGivenSerials[] = ".VexloManagerSerials";
+const char kGivenNumbers[] = ".VexloManagerNumbers";
+
+QString GivenSerialsFolder(const QString &serialsFolder)
+{
+    return serialsFolder + QLatin1Char('/') + QLatin1String(kGivenSerials);
+}
+
+// A serial or number as the name of its file: in capitals, every character
+// but letters, digits and "-" written as %XX, so that none names another place.
+QString GivenName(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text.toUpper(), QByteArray(), QByteArrayLiteral("._~")));
 }
 
 bool IsDataFile(const QString &name)
@@ -359,6 +378,13 @@ FolderSerials ReadFolder(const QString &folder, const QString &prefix, QChar log
     for (const auto &[serial, path] : LoggedSerials(folder, logSeparator))
         if (serial.startsWith(prefix, Qt::CaseInsensitive) && !serial.contains(QLatin1Char('.')))
             add(serial, path);
+    // The serials another bench gave, whose lines and files may not be there yet.
+    const QString given = GivenSerialsFolder(folder);
+    for (const QString &name : QDir(given).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name)) {
+        const QString serial = QUrl::fromPercentEncoding(name.toLatin1());
+        if (serial.startsWith(prefix, Qt::CaseInsensitive) && !serial.contains(QLatin1Char('.')))
+            add(serial, given + QLatin1Char('/') + name);
+    }
     return found;
 }
 
@@ -471,12 +497,80 @@ bool CProduction::StoreGivenSerial(const QString &serial)
 
 void CProduction::ReturnGivenSerial()
 {
+    UnclaimGiven();
     // A serial given meanwhile by another program stays.
     if (!m_mainApp->m_file || m_run.givenSerial.isEmpty()
         || m_settings->prodGivenSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) != 0)
         return;
     m_settings->prodGivenSerial = m_run.givenBefore;
     m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodGivenSerial"));
+}
+
+CProduction::SerialClaim CProduction::ClaimSerial(const QString &serial, QString *error)
+{
+    return ClaimGiven(QLatin1String(kGivenSerials), serial, &m_run.claimedPath, error);
+}
+
+CProduction::SerialClaim CProduction::ClaimDescriptionNumber(const QString &number, QString *error)
+{
+    return ClaimGiven(QLatin1String(kGivenNumbers), number, &m_run.numberClaimedPath, error);
+}
+
+CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, const QString &text, QString *claimed,
+                                                 QString *error)
+{
+    claimed->clear();
+    if (!ProductionFolderExists())
+        return SerialClaim::Claimed;
+    const QString folder = SerialsFolder(m_mainApp->m_settings.prodPath) + QLatin1Char('/') + folderName;
+    const QString path = folder + QLatin1Char('/') + GivenName(text);
+    if (const QString refused = NamedFileRefusal(path); !refused.isEmpty()) {
+        *error = refused;
+        return SerialClaim::Failed;
+    }
+    // The records stay in the folder named: one a link leads elsewhere would
+    // not be the one every bench reads.
+    const QFileInfo given(folder);
+    if (given.isSymLink() || (given.exists() && !given.isDir()) || !QDir().mkpath(folder)) {
+        *error = tr("%1 is no folder the given serials and numbers can be kept in").arg(QDir::toNativeSeparators(folder));
+        return SerialClaim::Failed;
+    }
+    // Made only when absent, in one call: of two benches one makes it.
+    QFile record(path);
+    if (record.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        record.close();
+        *claimed = path;
+        return SerialClaim::Claimed;
+    }
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return SerialClaim::Taken;
+    *error = record.errorString();
+    return SerialClaim::Failed;
+}
+
+void CProduction::MoveNumberPastGiven()
+{
+    const QString folder =
+        SerialsFolder(m_mainApp->m_settings.prodPath) + QLatin1Char('/') + QLatin1String(kGivenNumbers);
+    const qsizetype given = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden).size();
+    QString &number = m_settings->prodDescriptionNumber;
+    for (qsizetype step = 0; step <= given; ++step) {
+        const QString before = number;
+        IncrementDescriptionNumber();
+        if (number == before || !QFileInfo::exists(folder + QLatin1Char('/') + GivenName(number)))
+            break;
+    }
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->SaveSettingKey(m_settings, QStringLiteral("prodDescriptionNumber"));
+}
+
+void CProduction::UnclaimGiven()
+{
+    for (QString *claimed : {&m_run.claimedPath, &m_run.numberClaimedPath}) {
+        if (!claimed->isEmpty())
+            QFile::remove(*claimed);
+        claimed->clear();
+    }
 }
 
 bool CProduction::SerialStoredAsGiven(const QString &serial) const

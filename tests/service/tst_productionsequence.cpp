@@ -406,9 +406,13 @@ private slots:
         QTest::newRow("records limit empty") << lcdMu << recs << 500 << 0 << 0 << ""
                                              << "ERROR... Not enough data The production limit \"\" is not a number."
                                              << "4SFB0007";
-        QTest::newRow("battery limit with a decimal comma") << lcdMu << batt << 10 << 0 << 20 << "2,9"
-                                                            << "ERROR... LowBatt The production limit \"2,9\" is not a number."
-                                                            << "4SFB0007";
+        QTest::newRow("battery limit with a decimal comma") << lcdMu << batt << 10 << 0 << 20 << "2,9" << "Done..."
+                                                            << "4SFB0008";
+        QTest::newRow("battery limit above, decimal comma") << lcdMu << batt << 10 << 0 << 20 << "20,5"
+                                                            << "ERROR... LowBatt" << "4SFB0007";
+        QTest::newRow("battery limit with a unit") << lcdMu << batt << 10 << 0 << 20 << "2.9 V"
+                                                   << "ERROR... LowBatt The production limit \"2.9 V\" is not a number."
+                                                   << "4SFB0007";
         QTest::newRow("battery limit empty") << mu << batt << 10 << 0 << 299 << ""
                                              << "ERROR... LowBatt The production limit \"\" is not a number."
                                              << "4SFB0007";
@@ -518,14 +522,18 @@ private slots:
     }
 
     // A sensor limit that is no number passes no reading: 21.50 degrees
-    // against limits of 15 and 30 written with a decimal comma or left empty.
+    // against limits of 15 and 30 written with a unit or left empty. Either
+    // decimal mark is a number.
     void sensorLimitNoNumber_data()
     {
         QTest::addColumn<QString>("low");
         QTest::addColumn<QString>("high");
         QTest::addColumn<QString>("result");
-        QTest::newRow("upper limit with a decimal comma") << "15" << "30,0"
-                                                          << "ERROR...T=21.5 The production limit \"30,0\" is not a number.";
+        QTest::newRow("upper limit with a unit") << "15" << "30 C"
+                                                 << "ERROR...T=21.5 The production limit \"30 C\" is not a number.";
+        QTest::newRow("upper limit with a decimal comma") << "15" << "30,0" << "Done...T=21.5";
+        QTest::newRow("upper limit below the reading, decimal comma") << "15" << "21,4"
+                                                                      << "ERROR...T=21.5";
         QTest::newRow("lower limit empty") << "" << "30" << "ERROR...T=21.5 The production limit \"\" is not a number.";
         QTest::newRow("both numbers") << " 15 " << "30.0" << "Done...T=21.5";
     }

@@ -24,9 +24,12 @@
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -40,6 +43,7 @@ namespace {
 const QByteArray kOwnDescription = "Cold room 3";
 const QByteArray kTemplateDescription = "Bench template";
 const QString kMemory = QStringLiteral("LOG00001.VXL");
+const QString kRackMemory = QStringLiteral("XJ9A1234.VXL");
 
 // The trail's lines of what went to a logger.
 const QStringList kCommandLines = {QStringLiteral("Configure"), QStringLiteral("Stop"), QStringLiteral("Turn OFF"),
@@ -206,6 +210,72 @@ private:
         m_window.reset();
     }
 
+    // The q4LcdMu template that gives "Rack|" and the running number, with
+    // the q4LcdMu's own report template.
+    QString SaveRackTemplate()
+    {
+        SetLoggerTemplateBuilder({});
+        const QString rack = m_data->filePath(QStringLiteral("rack.vxl"));
+        Cq4LcdMu driver(App());
+        Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header().Text(198, "Rack", 33));
+        if (!driver.SetPasswordField(QStringLiteral("Tp1")) || !driver.SaveLoggerFile(rack))
+            qWarning() << "rack template not saved" << driver.ErrorText();
+        return rack;
+    }
+
+    // Production of q4LcdMu loggers with the rack template armed; typed: the
+    // serial XJFB0100 and the number Batch0099 typed first.
+    void ArmRack(const QString &rack, bool typed)
+    {
+        Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+        Settings().prodTemplate = rack;
+        Settings().prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber | ProdStatus::IncrementDescription;
+        m_window->UpdateControls();
+        if (typed) {
+            m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XJFB0100"));
+            emit m_window->ui->m_lineEditProdSerial->editingFinished();
+            m_window->ui->m_lineEditProdDescriptionNumber->setText(QStringLiteral("Batch0099"));
+            emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
+        }
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+    }
+
+    // A q4LcdMu with its serial (and description, when one is given) plugged
+    // in; the detection tick finds it and starts the run.
+    void PlugRack(const QByteArray &serial, const QByteArray &description = QByteArray())
+    {
+        m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
+        Bytes image = Q4LcdMuImage::Header().Text(181, serial, 10);
+        if (!description.isEmpty())
+            image.Text(198, description, 33);
+        QVERIFY(m_plug->volume.Write(kRackMemory, image));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+    }
+
+    // A second computer producing into the same folders: a settings store of
+    // its own, set up as this one's is now. Switch() makes the programs
+    // started or acting from then on use its store; the first computer's
+    // comes back with Back() and when it goes.
+    struct OtherComputer {
+        OtherComputer()
+            : store(SettingsStore::Open()->fileName()),
+              config(QFileInfo(store).dir().absoluteFilePath(QStringLiteral("..")))
+        {
+            copied = QDir(other.path()).mkpath(QStringLiteral("Vexlo"))
+                     && QFile::copy(store, other.filePath(QStringLiteral("Vexlo/VexloManager.conf")));
+        }
+        ~OtherComputer() { Back(); }
+        void Switch() const { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, other.path()); }
+        void Back() const { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config); }
+        const QString store;
+        const QString config;
+        QTemporaryDir other;
+        bool copied = false;
+    };
+
 private slots:
     void initTestCase()
     {
@@ -328,39 +398,10 @@ private slots:
     {
         QFETCH(int, closeAt);
         QFETCH(QString, aResult);
-        // The q4LcdMu's own report template.
-        SetLoggerTemplateBuilder({});
         Start(true);
-        const QString rack = m_data->filePath(QStringLiteral("rack.vxl"));
-        {
-            Cq4LcdMu driver(App());
-            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header().Text(198, "Rack", 33));
-            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
-            QVERIFY2(driver.SaveLoggerFile(rack), qPrintable(driver.ErrorText()));
-        }
-        const auto arm = [this, &rack](bool typed) {
-            Settings().prodDeviceName = QStringLiteral("q4LcdMu");
-            Settings().prodTemplate = rack;
-            Settings().prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber | ProdStatus::IncrementDescription;
-            m_window->UpdateControls();
-            if (typed) {
-                m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XJFB0100"));
-                emit m_window->ui->m_lineEditProdSerial->editingFinished();
-                m_window->ui->m_lineEditProdDescriptionNumber->setText(QStringLiteral("Batch0099"));
-                emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
-            }
-            m_window->ui->m_checkBoxProdStressTestEnable->click();
-        };
-        const auto plug = [this](const QByteArray &serial) {
-            m_plug = std::make_unique<Plug>(m_now, QStringLiteral("q4LcdMu"));
-            QVERIFY(m_plug->volume.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::Header().Text(181, serial, 10)));
-            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
-            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-            QCOMPARE(App()->m_loggers.size(), 1);
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        };
-        arm(true);
-        plug("XJ9A1234");
+        const QString rack = SaveRackTemplate();
+        ArmRack(rack, true);
+        PlugRack("XJ9A1234");
         Run(closeAt);
         m_window.reset();
         const QByteArray a = m_plug->volume.Read(QStringLiteral("XJ9A1234.VXL"));
@@ -371,10 +412,10 @@ private slots:
 
         Start(false);
         QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0100"));
-        arm(false);
-        plug("XJ9A1235");
+        ArmRack(rack, false);
+        PlugRack("XJ9A1235");
         Run();
-        const QByteArray b = m_plug->volume.Read(QStringLiteral("XJ9A1234.VXL"));
+        const QByteArray b = m_plug->volume.Read(kRackMemory);
         const QStringList lines = LogLines();
         qInfo().noquote() << "B holds:" << Serial(b) << Description(b) << "| log:" << lines.join(QStringLiteral(" // "))
                           << "| next:" << Settings().prodSerial << Settings().prodDescriptionNumber;
@@ -551,6 +592,240 @@ private slots:
         QVERIFY(CommandLines().isEmpty());
         const QString said = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
         QVERIFY2(said.contains(QLatin1String("it is a link")), qPrintable(said));
+    }
+
+    // Two benches, each a computer with a settings store of its own, produce
+    // into one production folder. Bench A writes its serial and, before its
+    // run's line reaches the log, bench B takes the serial it shows: armed
+    // after A's write, B's Enable box offers the one after A's; armed before
+    // it with the same one, B's run gives it to no logger and B moves on past
+    // it. Every logger ends with a serial of its own.
+    void twoBenchesOneFolder_data()
+    {
+        QTest::addColumn<bool>("bArmedFirst");
+        QTest::addColumn<QString>("bShows");
+        QTest::addColumn<QString>("bHolds");
+        QTest::addColumn<QStringList>("bLine");  // B's log line holds these
+        QTest::addColumn<QString>("bNext");      // the serial B shows for its next logger
+        QTest::newRow("B armed after A's write")
+            << false << "XQ0003" << "XQ0003" << QStringList{";XQ0003;Bench template;", ";Done...;"} << "XQ0004";
+        QTest::newRow("B armed before A's write")
+            << true << "XQ0002" << "XQ8A0003"
+            << QStringList{";XQ8A0003;Cold room 3;",
+                           ";ERROR... The production serial XQ0002 was given to another logger;"}
+            << "XQ0003";
+    }
+
+    void twoBenchesOneFolder()
+    {
+        QFETCH(bool, bArmedFirst);
+        QFETCH(QString, bShows);
+        QFETCH(QString, bHolds);
+        QFETCH(QStringList, bLine);
+        QFETCH(QString, bNext);
+        // Bench A's history: XQ0001 produced.
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        Close();
+        Start(false);
+        // Bench B is set up as A is: its store a copy of A's, on the same
+        // production folder and users folder.
+        OtherComputer computerB;
+        QVERIFY(computerB.copied);
+
+        std::unique_ptr<MainWindow> windowB;
+        if (bArmedFirst) {
+            std::unique_ptr<MainWindow> held = std::move(m_window);
+            computerB.Switch();
+            Start(false);
+            Arm(ProdStatus::Configure);
+            QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), bShows);
+            windowB = std::move(m_window);
+            computerB.Back();
+            m_window = std::move(held);
+        }
+        Arm(ProdStatus::Configure);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0002");
+        // A's logger written, its line not yet in the log.
+        Run(900);
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0002"));
+        QCOMPARE(LogLines().size(), 1);
+        std::unique_ptr<MainWindow> windowA = std::move(m_window);
+        std::unique_ptr<Plug> plugA = std::move(m_plug);
+
+        computerB.Switch();
+        if (windowB) {
+            m_window = std::move(windowB);
+        } else {
+            Start(false);
+            Arm(ProdStatus::Configure);
+        }
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), bShows);
+        PlugLogger("XQ8A0003");
+        Run();
+        const QByteArray b = Pull();
+        QCOMPARE(Settings().prodSerial, bNext);
+        m_window.reset();
+
+        computerB.Back();
+        m_window = std::move(windowA);
+        m_plug = std::move(plugA);
+        Run();
+        const QByteArray a = Pull();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << "| B holds:" << Serial(b)
+                          << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Serial(a), QByteArray("XQ0002"));
+        QCOMPARE(Serial(b), bHolds.toLatin1());
+        QCOMPARE(lines.size(), 3);
+        for (const QString &part : bLine)
+            QVERIFY2(lines.at(1).contains(part), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(2).contains(QStringLiteral(";XQ0002;Bench template;")) && lines.at(2).endsWith(";YES"),
+                 qPrintable(lines.at(2)));
+    }
+
+    // Two benches, each a computer with a settings store of its own set up
+    // alike, give q4LcdMu loggers "Rack|" and the running number into one
+    // production folder. Bench A writes Batch0100; bench B, whose store also
+    // holds Batch0100, gives it to no second logger and moves on past it.
+    void twoBenchesOneDescriptionNumber()
+    {
+        Start(true);
+        const QString rack = SaveRackTemplate();
+        ArmRack(rack, true);
+        PlugRack("XJ9A1234");
+        Run();
+        Close();
+        OtherComputer computerB;
+        QVERIFY(computerB.copied);
+
+        Start(false);
+        ArmRack(rack, false);
+        PlugRack("XJ9A1235", "Own");
+        Run(900);
+        QCOMPARE(Description(m_plug->volume.Read(kRackMemory)), QByteArray("Rack|Batch0100"));
+        std::unique_ptr<MainWindow> windowA = std::move(m_window);
+        std::unique_ptr<Plug> plugA = std::move(m_plug);
+
+        computerB.Switch();
+        Start(false);
+        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0100"));
+        ArmRack(rack, false);
+        PlugRack("XJ9A1236", "Own");
+        Run();
+        const QByteArray b = m_plug->volume.Read(kRackMemory);
+        m_plug.reset();
+        // B moves on past the number A gave, also after a restart.
+        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0101"));
+        QCOMPARE(WindowFixture::StoredSettings().prodDescriptionNumber, QStringLiteral("Batch0101"));
+        m_window.reset();
+
+        computerB.Back();
+        m_window = std::move(windowA);
+        m_plug = std::move(plugA);
+        Run();
+        const QByteArray a = m_plug->volume.Read(kRackMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << Description(a) << "| B holds:" << Serial(b) << Description(b)
+                          << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Description(a), QByteArray("Rack|Batch0100"));
+        QCOMPARE(Description(b), QByteArray("Own"));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.at(1).contains(QStringLiteral(
+                     ";ERROR... The production description number Batch0100 was given to another logger;")),
+                 qPrintable(lines.at(1)));
+    }
+
+    // The year folder's record of given serials replaced by a link to another
+    // folder or by a file: the serial cannot be recorded where every bench
+    // reads it, so no logger gets it, and nothing is written where the link
+    // leads.
+    void givenSerialsFolderNotAFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a folder") << "link";
+        QTest::newRow("file") << "file";
+    }
+
+    void givenSerialsFolderNotAFolder()
+    {
+        QFETCH(QString, kind);
+        Start(true);
+        const QString given = m_data->filePath(QStringLiteral("2026/.VexloManagerSerials"));
+        const QString elsewhere = m_data->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere, given));
+        } else {
+            QFile file(given);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQ8A0001;Cold room 3;"))
+                     && lines.at(0).contains(QStringLiteral("ERROR... The production serial XQ0001 could not be "
+                                                            "stored: "))
+                     && lines.at(0).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(0)));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0001"));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QVERIFY(CommandLines().isEmpty());
+    }
+
+    // The sensor limits typed on the production tab by keyboard, with the
+    // user's locale's decimal mark or the other one: the run checks the
+    // reading against the number typed.
+    void sensorLimitsTypedInTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("result");
+        for (const char *locale : {"de_DE", "pl_PL", "ja_JP", "en_US"}) {
+            QTest::addRow("%s, comma", locale) << locale << "15,5" << "30,5" << ";Done...T=";
+            QTest::addRow("%s, point", locale) << locale << "15.5" << "30.5" << ";Done...T=";
+            QTest::addRow("%s, reading above", locale) << locale << "5,5" << "10,5" << ";ERROR...T=";
+        }
+    }
+
+    void sensorLimitsTypedInTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, result);
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        Start(true);
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodTemplate = m_template;
+        Settings().prodStatus = ProdStatus::Configure | ProdStatus::ReadSensor;
+        m_window->UpdateControls();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        for (const auto &[edit, text] : {std::pair{m_window->ui->m_lineEditProdTempMin, low},
+                                         std::pair{m_window->ui->m_lineEditProdTempMax, high}}) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QCOMPARE(Settings().prodTempMin, low);
+        QCOMPARE(Settings().prodTempMax, high);
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        PlugLogger("XQ8A0001");
+        Run();
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(result) && !lines.at(0).contains(QLatin1String("not a number")),
+                 qPrintable(lines.at(0)));
     }
 
     // A serial typed again after a restart that the log names as given: the
