@@ -55,10 +55,12 @@ QString CMainApp::WriteRefusal(const QString &path) const
 
 QString CMainApp::NamedWriteRefusal(const QString &path) const
 {
-    // Every rule of a path the user aims, then no link at the name itself.
+    // Every rule of a path the user aims, then no link at the name itself nor,
+    // where the home folder gets sub-folders, at the sub-folder on its way.
     if (const QString refused = WriteRefusal(path); !refused.isEmpty())
         return refused;
-    return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
+    return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString(),
+                                        m_settings.subFolder ? m_settings.HomePath : QString());
 }
 
 QString CMainApp::FolderRefusal(const QString &folder) const

@@ -173,6 +173,28 @@ QString FirstRefusal(const QString &path, Rule rule)
     return QString();
 }
 
+// The folder right below chosen on the way to the file at path, as typed,
+// when it is a link; empty when it is not, or when path does not lie below
+// chosen as typed.
+QString LinkedGivenFolder(const QString &path, const QString &chosen)
+{
+    if (chosen.isEmpty() || QDir::isRelativePath(chosen))
+        return QString();
+    const QString folder = QDir::cleanPath(chosen);
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (!file.startsWith(prefix))
+        return QString();
+    const QStringList below = file.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (below.size() < 2)
+        return QString();
+    const QString at = prefix + below.constFirst();
+    struct stat seen {};
+    if (::lstat(QFile::encodeName(at).constData(), &seen) == 0 && S_ISLNK(seen.st_mode))
+        return at;
+    return QString();
+}
+
 }  // namespace
 
 QString UsersFolderRefusal(const QString &path, const QString &usersFolder)
@@ -189,12 +211,18 @@ QString FileRefusal(const QString &path, const QString &usersFolder)
     return FirstRefusal(path, [&](const QString &written) { return FileRule(written, path, usersFolder); });
 }
 
-QString NamedFileRefusal(const QString &path, const QString &usersFolder)
+QString NamedFileRefusal(const QString &path, const QString &usersFolder, const QString &givenBelow)
 {
     if (const QString refusal = FileRefusal(path, usersFolder); !refusal.isEmpty())
         return refusal;
+    if (path.isEmpty())
+        return QString();
+    if (const QString linked = LinkedGivenFolder(path, givenBelow); !linked.isEmpty())
+        return QCoreApplication::translate("MainWindow", "Cannot write %1: the folder %2 on its way is a link, "
+                                                         "not a folder")
+            .arg(Shown(path), Shown(linked));
     struct stat seen {};
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISLNK(seen.st_mode))
+    if (::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISLNK(seen.st_mode))
         return QString();
     return QCoreApplication::translate("CFile", "Cannot write %1: %2")
         .arg(Shown(path), QCoreApplication::translate("SavedFile", "it is a link, not a file"));
