@@ -173,25 +173,21 @@ QString FirstRefusal(const QString &path, Rule rule)
     return QString();
 }
 
-// The folder right below chosen on the way to the file at path, as typed,
-// when it is a link; empty when it is not, or when path does not lie below
-// chosen as typed.
-QString LinkedGivenFolder(const QString &path, const QString &chosen)
+// The one of folders that the file at path lies in, as typed, and that is a
+// link; empty when none is.
+QString LinkedGivenFolder(const QString &path, const QStringList &folders)
 {
-    if (chosen.isEmpty() || QDir::isRelativePath(chosen))
-        return QString();
-    const QString folder = QDir::cleanPath(chosen);
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    if (!file.startsWith(prefix))
-        return QString();
-    const QStringList below = file.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (below.size() < 2)
-        return QString();
-    const QString at = prefix + below.constFirst();
-    struct stat seen {};
-    if (::lstat(QFile::encodeName(at).constData(), &seen) == 0 && S_ISLNK(seen.st_mode))
-        return at;
+    for (const QString &given : folders) {
+        if (given.isEmpty() || QDir::isRelativePath(given))
+            continue;
+        const QString folder = QDir::cleanPath(given);
+        if (folder == QLatin1String("/") || !file.startsWith(folder + QLatin1Char('/')))
+            continue;
+        struct stat seen {};
+        if (::lstat(QFile::encodeName(folder).constData(), &seen) == 0 && S_ISLNK(seen.st_mode))
+            return folder;
+    }
     return QString();
 }
 
@@ -211,13 +207,13 @@ QString FileRefusal(const QString &path, const QString &usersFolder)
     return FirstRefusal(path, [&](const QString &written) { return FileRule(written, path, usersFolder); });
 }
 
-QString NamedFileRefusal(const QString &path, const QString &usersFolder, const QString &givenBelow)
+QString NamedFileRefusal(const QString &path, const QString &usersFolder, const QStringList &givenFolders)
 {
     if (const QString refusal = FileRefusal(path, usersFolder); !refusal.isEmpty())
         return refusal;
     if (path.isEmpty())
         return QString();
-    if (const QString linked = LinkedGivenFolder(path, givenBelow); !linked.isEmpty())
+    if (const QString linked = LinkedGivenFolder(path, givenFolders); !linked.isEmpty())
         return QCoreApplication::translate("MainWindow", "Cannot write %1: the folder %2 on its way is a link, "
                                                          "not a folder")
             .arg(Shown(path), Shown(linked));

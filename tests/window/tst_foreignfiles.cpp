@@ -281,35 +281,40 @@ private slots:
     // named there is written where the link leads, the window says which
     // folder is a link, and the trail never records the file as saved. The
     // home folder itself is the user's choice and may be a link, and so may a
-    // folder the user picks in a dialog when no sub-folders are asked.
+    // folder of the user's own beside the sub-folders, picked in a dialog.
     void noFileThroughALinkedSubFolderOfTheHomeFolder_data()
     {
         QTest::addColumn<QString>("output");
         QTest::addColumn<quint8>("subFolder");
         QTest::addColumn<QString>("linked");  // the link's name below the home folder, or "" for the home folder
+        QTest::addColumn<bool>("written");
         for (const char *output : {"Save", "Save As", "Save Text", "Save Excel", "Save PDF", "automatic saving",
                                    "statement of accuracy", "Export Batch Text"}) {
-            QTest::addRow("%s, serial sub-folder", output) << QString::fromLatin1(output)
-                                                           << quint8(SubFolder::Serial) << QStringLiteral("AB123456");
-            QTest::addRow("%s, day's sub-folder", output) << QString::fromLatin1(output) << quint8(SubFolder::Date)
-                                                          << QStringLiteral("20240601");
+            QTest::addRow("%s, serial sub-folder", output)
+                << QString::fromLatin1(output) << quint8(SubFolder::Serial) << QStringLiteral("AB123456") << false;
+            QTest::addRow("%s, day's sub-folder", output)
+                << QString::fromLatin1(output) << quint8(SubFolder::Date) << QStringLiteral("20240601") << false;
         }
         for (const char *output : {"Save", "automatic saving"})
             QTest::addRow("%s, the home folder itself a link", output)
-                << QString::fromLatin1(output) << quint8(SubFolder::Serial) << QString();
-        // Without sub-folders the program names none: a linked folder the
-        // user chose in the dialog is the user's.
-        QTest::newRow("Save As into a linked folder, no sub-folders asked")
-            << QStringLiteral("Save As") << quint8(0) << QStringLiteral("AB123456");
+                << QString::fromLatin1(output) << quint8(SubFolder::Serial) << QString() << true;
+        QTest::newRow("Save As into a linked folder of the user's, no sub-folders asked")
+            << QStringLiteral("Save As") << quint8(0) << QStringLiteral("mine") << true;
+        QTest::newRow("Save As into a linked folder of the user's beside the serial sub-folders")
+            << QStringLiteral("Save As") << quint8(SubFolder::Serial) << QStringLiteral("mine") << true;
     }
     void noFileThroughALinkedSubFolderOfTheHomeFolder()
     {
         QFETCH(QString, output);
         QFETCH(quint8, subFolder);
         QFETCH(QString, linked);
+        QFETCH(bool, written);
         settingStruct &settings = App()->m_settings;
         settings.subFolder = subFolder;
-        const QString sub = subFolder == SubFolder::Date ? QStringLiteral("20240601") : QStringLiteral("AB123456");
+        // The folder the file is named in below the home folder.
+        const QString sub = !linked.isEmpty() ? linked
+                            : subFolder == SubFolder::Date ? QStringLiteral("20240601")
+                                                           : QStringLiteral("AB123456");
         if (linked.isEmpty()) {
             // Out() stands for where the user pointed the home folder: a link.
             QVERIFY(QDir(Out()).removeRecursively());
@@ -349,7 +354,7 @@ private slots:
             return;
         const QString said = Said();
         const QStringList added = Audit().mid(before);
-        if (linked.isEmpty() || subFolder == 0) {
+        if (written) {
             const QString reached = linked.isEmpty() ? Elsewhere() + QLatin1Char('/') + sub : Elsewhere();
             QVERIFY2(QFileInfo(name).isFile(), qPrintable(said));
             QVERIFY2(QFileInfo(reached + QLatin1Char('/') + QFileInfo(name).fileName()).isFile(), qPrintable(said));
