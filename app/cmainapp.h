@@ -245,6 +245,9 @@ public:
     QString NamedWriteRefusal(const QString &path) const;
     // The same for a folder setting, asked when the folder is set.
     QString FolderRefusal(const QString &folder) const;
+    // The sub-folders of the home folder that the settings name after the day
+    // and after each loaded logger, as their names are made; none is made.
+    QStringList GivenSubFolders() const;
     // A logout ends every server request of the session: certificate queries
     // and updates, calibration files, firmware lists and what was to follow
     // them. A reply that comes later changes nothing and records nothing. A

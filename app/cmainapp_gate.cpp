@@ -4,6 +4,8 @@
 
 #include "admin/cuseradmin.h"
 #include "app/writeguard.h"
+#include "platform/clock.h"
+#include "shared/apphelpers.h"
 #include "shared/mainwindowlink.h"
 
 #include <QCoreApplication>
@@ -55,10 +57,29 @@ QString CMainApp::WriteRefusal(const QString &path) const
 
 QString CMainApp::NamedWriteRefusal(const QString &path) const
 {
-    // Every rule of a path the user aims, then no link at the name itself.
+    // Every rule of a path the user aims, then no link at the name itself nor
+    // at a sub-folder of the home folder named after a logger or the day.
     if (const QString refused = WriteRefusal(path); !refused.isEmpty())
         return refused;
-    return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
+    return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString(), GivenSubFolders());
+}
+
+QStringList CMainApp::GivenSubFolders() const
+{
+    // Looked up, never made: the sub-folder of the day and of every loaded
+    // logger, where the settings ask for one.
+    const QString home = QDir::cleanPath(m_settings.HomePath);
+    const QDate today = Clock::Now().date();
+    QStringList folders;
+    const auto add = [&](const loggerStruct *logger) {
+        const QString folder = AppHelpers::HomePath(m_settings, logger, today, {});
+        if (!folder.isEmpty() && QDir::cleanPath(folder) != home && !folders.contains(folder))
+            folders << folder;
+    };
+    add(nullptr);
+    for (const loggerStruct &logger : m_loggers)
+        add(&logger);
+    return folders;
 }
 
 QString CMainApp::FolderRefusal(const QString &folder) const

@@ -173,6 +173,24 @@ QString FirstRefusal(const QString &path, Rule rule)
     return QString();
 }
 
+// The one of folders that the file at path lies in, as typed, and that is a
+// link; empty when none is.
+QString LinkedGivenFolder(const QString &path, const QStringList &folders)
+{
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString &given : folders) {
+        if (given.isEmpty() || QDir::isRelativePath(given))
+            continue;
+        const QString folder = QDir::cleanPath(given);
+        if (folder == QLatin1String("/") || !file.startsWith(folder + QLatin1Char('/')))
+            continue;
+        struct stat seen {};
+        if (::lstat(QFile::encodeName(folder).constData(), &seen) == 0 && S_ISLNK(seen.st_mode))
+            return folder;
+    }
+    return QString();
+}
+
 }  // namespace
 
 QString UsersFolderRefusal(const QString &path, const QString &usersFolder)
@@ -189,12 +207,18 @@ QString FileRefusal(const QString &path, const QString &usersFolder)
     return FirstRefusal(path, [&](const QString &written) { return FileRule(written, path, usersFolder); });
 }
 
-QString NamedFileRefusal(const QString &path, const QString &usersFolder)
+QString NamedFileRefusal(const QString &path, const QString &usersFolder, const QStringList &givenFolders)
 {
     if (const QString refusal = FileRefusal(path, usersFolder); !refusal.isEmpty())
         return refusal;
+    if (path.isEmpty())
+        return QString();
+    if (const QString linked = LinkedGivenFolder(path, givenFolders); !linked.isEmpty())
+        return QCoreApplication::translate("MainWindow", "Cannot write %1: the folder %2 on its way is a link, "
+                                                         "not a folder")
+            .arg(Shown(path), Shown(linked));
     struct stat seen {};
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISLNK(seen.st_mode))
+    if (::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISLNK(seen.st_mode))
         return QString();
     return QCoreApplication::translate("CFile", "Cannot write %1: %2")
         .arg(Shown(path), QCoreApplication::translate("SavedFile", "it is a link, not a file"));

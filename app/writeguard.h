@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace WriteGuard {
 
@@ -25,8 +26,14 @@ QString FileRefusal(const QString &path, const QString &usersFolder);
 // save, an export, a report, a certificate): besides, no link may stand at the
 // name itself, wherever it leads (to a file, to nothing, to a named pipe). Such
 // a name is given, not chosen: a link placed there by whoever made the folder
-// would take the write to a file the user never named.
-QString NamedFileRefusal(const QString &path, const QString &usersFolder);
+// would take the write to a file the user never named. The same holds for the
+// folders in givenFolders, the sub-folders of the home folder the program
+// names after a logger's serial, model, description or the day: one made by
+// someone else as a link would lead every file named in it to a folder the
+// user never chose. The home folder itself, and the folders the user chose,
+// may be links.
+QString NamedFileRefusal(const QString &path, const QString &usersFolder,
+                         const QStringList &givenFolders = QStringList());
 
 // The same for a folder that files are later written into, or that is to be
 // made: its links, a logger's volume, and the users folder.

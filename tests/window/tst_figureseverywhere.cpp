@@ -253,6 +253,27 @@ class TestFiguresEverywhere : public QObject
         Pump();
     }
 
+    // The reassessment range of records first to last of the logger shown,
+    // chosen in the panel's editors, and "Save and Update Data" pressed; the
+    // Data page shown again. False when the window said anything.
+    bool Reassess(int first, int last)
+    {
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime shown = App()->m_loggers.at(0).startTime;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(shown.addSecs(60 * first));
+        form->m_checkBoxReassessmentStop->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStop_clicked();
+        form->m_dateTimeEditReassessmentStop->setDateTime(shown.addSecs(60 * last));
+        TestKit::Prompts().Clear();
+        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        return TestKit::Prompts().Texts().isEmpty() && ShowDataTab(m_window.get(), QSize(1400, 900));
+    }
+
     // The logger shown saved by File > Save and opened again, both selected,
     // and the report over both as File > Save PDF writes it with the MKT
     // column: the maximum, minimum, average and MKT of its statistics page's
@@ -752,6 +773,75 @@ private slots:
         QCOMPARE(DataPage(labels), Times(first, last, false));
         QCOMPARE(Report(labels), Times(first, last, true));
         CompareEverywhere(readings.mid(5, 10), celsius, true);
+    }
+
+    // A reassessment range chosen on a full memory of 65,535 readings, at its
+    // ends too, and "Save and Update Data" pressed: every place describes the
+    // readings of the range.
+    void reassessmentOfAFullMemory_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        for (int type : {int(LoggerType::q4LcdMu), int(LoggerType::q4Lcd)}) {
+            const QString name = FamilyName(type);
+            QTest::addRow("%s, records 1 to 65,533", qPrintable(name)) << type << 1 << 65533;
+            QTest::addRow("%s, records 65,000 to 65,533", qPrintable(name)) << type << 65000 << 65533;
+            QTest::addRow("%s, records 0 and 1", qPrintable(name)) << type << 0 << 1;
+        }
+    }
+    void reassessmentOfAFullMemory()
+    {
+        QFETCH(int, type);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        App()->m_settings.modeCelsius = true;
+        QList<int> readings;
+        for (int i = 0; i < 65535; ++i)
+            readings << -1000 + (i * 37) % 4500;
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type, Image(type, readings)));
+        QVERIFY(Reassess(first, last));
+        QCOMPARE(DataPage(QStringLiteral("Total Records:")), QString::number(last - first + 1));
+        CompareEverywhere(readings.mid(first, last - first + 1), true, type == int(LoggerType::q4LcdMu));
+    }
+
+    // High enabled at 30.00 °C with a consecutive delay of one reading, and a
+    // reassessment range of readings 2 to 4 of 25.00, 35.00, 25.00, 25.00,
+    // 35.00, 25.00 °C: the range's one reading beyond High makes one minute
+    // out of specification and one within, on the Data page and in the report.
+    void reassessmentCountsTheTimeOutOfSpecificationOfItsReadings_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type : {int(LoggerType::q4Lcd), int(LoggerType::uTote), int(LoggerType::q4LcdMu), int(LoggerType::q4Mu)})
+            QTest::newRow(qPrintable(FamilyName(type))) << type;
+    }
+    void reassessmentCountsTheTimeOutOfSpecificationOfItsReadings()
+    {
+        QFETCH(int, type);
+        App()->m_settings.modeCelsius = true;
+        Bytes image;
+        image.Append(Image(type, {2500, 3500, 2500, 2500, 3500, 2500}, kLevel[1]));
+        // The first block's High delays (the same offsets in every family).
+        image.U16LE(94 + 2, 1).U16LE(102 + 2, 0);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type, image.Data()));
+        QVERIFY(Reassess(2, 4));
+        QCOMPARE(DataPage(QStringLiteral("Total Records:")), QStringLiteral("3"));
+        QCOMPARE(DataPage({QStringLiteral("High Out of Specification:"), QStringLiteral("Time within Specifications:")}),
+                 (QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:01:00")}));
+        QCOMPARE(Report({QStringLiteral("Time within Spec:")}), QStringList{QStringLiteral("00:01:00")});
+        // The report's High row: limit, delays and the time out of specification.
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString text = PdfCheck::LayoutText(folder.filePath(pdfs.first()));
+        const QRegularExpressionMatch high =
+            QRegularExpression(QStringLiteral("\\bH:\\s+\\+30\\.00°C\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)")).match(text);
+        QVERIFY2(high.hasMatch(), qPrintable(text));
+        QCOMPARE(high.captured(3), QStringLiteral("00:01:00"));
     }
 
     // A trip of a logger recording in trips stops at its own last reading.

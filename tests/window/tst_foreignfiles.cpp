@@ -200,6 +200,9 @@ private slots:
     {
         m_window.reset();
         m_volumes.reset();
+        // A row may have made the home folder a link.
+        if (QFileInfo(Out()).isSymLink())
+            QFile::remove(Out());
     }
 
     // Every file named after a document or a logger, with a link at its name
@@ -271,6 +274,99 @@ private slots:
             QVERIFY(!QFileInfo::exists(missing) && !QFileInfo(missing).isSymLink());
         QCOMPARE(QDir(Elsewhere()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
                  kind == QLatin1String("link to a file") ? 1 : 0);
+    }
+
+    // The home folder's sub-folder named after the logger's serial or the day,
+    // made beforehand by someone else as a link to another folder: no file
+    // named there is written where the link leads, the window says which
+    // folder is a link, and the trail never records the file as saved. The
+    // home folder itself is the user's choice and may be a link, and so may a
+    // folder of the user's own beside the sub-folders, picked in a dialog.
+    void noFileThroughALinkedSubFolderOfTheHomeFolder_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<quint8>("subFolder");
+        QTest::addColumn<QString>("linked");  // the link's name below the home folder, or "" for the home folder
+        QTest::addColumn<bool>("written");
+        for (const char *output : {"Save", "Save As", "Save Text", "Save Excel", "Save PDF", "automatic saving",
+                                   "statement of accuracy", "Export Batch Text"}) {
+            QTest::addRow("%s, serial sub-folder", output)
+                << QString::fromLatin1(output) << quint8(SubFolder::Serial) << QStringLiteral("AB123456") << false;
+            QTest::addRow("%s, day's sub-folder", output)
+                << QString::fromLatin1(output) << quint8(SubFolder::Date) << QStringLiteral("20240601") << false;
+        }
+        for (const char *output : {"Save", "automatic saving"})
+            QTest::addRow("%s, the home folder itself a link", output)
+                << QString::fromLatin1(output) << quint8(SubFolder::Serial) << QString() << true;
+        QTest::newRow("Save As into a linked folder of the user's, no sub-folders asked")
+            << QStringLiteral("Save As") << quint8(0) << QStringLiteral("mine") << true;
+        QTest::newRow("Save As into a linked folder of the user's beside the serial sub-folders")
+            << QStringLiteral("Save As") << quint8(SubFolder::Serial) << QStringLiteral("mine") << true;
+    }
+    void noFileThroughALinkedSubFolderOfTheHomeFolder()
+    {
+        QFETCH(QString, output);
+        QFETCH(quint8, subFolder);
+        QFETCH(QString, linked);
+        QFETCH(bool, written);
+        settingStruct &settings = App()->m_settings;
+        settings.subFolder = subFolder;
+        // The folder the file is named in below the home folder.
+        const QString sub = !linked.isEmpty() ? linked
+                            : subFolder == SubFolder::Date ? QStringLiteral("20240601")
+                                                           : QStringLiteral("AB123456");
+        if (linked.isEmpty()) {
+            // Out() stands for where the user pointed the home folder: a link.
+            QVERIFY(QDir(Out()).removeRecursively());
+            QVERIFY(QFile::link(Elsewhere(), Out()));
+        } else {
+            QVERIFY(QFile::link(Elsewhere(), Out() + QLatin1Char('/') + linked));
+        }
+        const QString name = output == QLatin1String("Export Batch Text")
+                                 ? Out() + QLatin1Char('/') + sub + QStringLiteral("/LOGGER.txt")
+                                 : QString(OutputOf(output)).replace(Out(), Out() + QLatin1Char('/') + sub);
+        const int before = Audit().size();
+        Ui::MainWindow *ui = m_window->ui;
+        if (output == QLatin1String("automatic saving")) {
+            settings.automtion = Automation::SaveData | Automation::SaveText | Automation::SavePdf;
+            Plug(Q4LcdImage::Header(DocumentFixture::Readings(30)));
+        } else if (output == QLatin1String("Export Batch Text")) {
+            Plug(Q4LcdImage::Header(DocumentFixture::Readings(10)), QStringLiteral("LOGGER.VXL"));
+            if (QTest::currentTestFailed())
+                return;
+            m_window->LoadFile({WriteDataFile(QStringLiteral("shared/companion.vxl"),
+                                              Q4LcdImage::Header(DocumentFixture::Readings(10)))});
+            App()->m_selectedLoggers = {1, 0};
+            m_window->UpdateControls();
+            TestKit::Prompts().Clear();
+            Trigger(ui->m_actionExportBatchText);
+        } else if (output == QLatin1String("Save As")) {
+            Open({DocumentFixture::WriteQ4LcdFile(QStringLiteral("shared/doc.vxl"))});
+            if (QTest::currentTestFailed())
+                return;
+            TestKit::Prompts().Clear();
+            TestKit::Prompts().AnswerFile(name);
+            Trigger(ui->m_actionSave_As);
+        } else {
+            Write(output);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const QString said = Said();
+        const QStringList added = Audit().mid(before);
+        if (written) {
+            const QString reached = linked.isEmpty() ? Elsewhere() + QLatin1Char('/') + sub : Elsewhere();
+            QVERIFY2(QFileInfo(name).isFile(), qPrintable(said));
+            QVERIFY2(QFileInfo(reached + QLatin1Char('/') + QFileInfo(name).fileName()).isFile(), qPrintable(said));
+            QVERIFY2(added.contains(QStringLiteral("Save file: ") + name), qPrintable(added.join('\n')));
+            return;
+        }
+        QVERIFY2(said.contains(QStringLiteral("the folder %1 on its way is a link").arg(Out() + QLatin1Char('/') + sub)),
+                 qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("Saved:") + name), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("successfully been saved")), qPrintable(said));
+        QVERIFY2(!added.contains(QStringLiteral("Save file: ") + name), qPrintable(added.join('\n')));
+        QCOMPARE(QDir(Elsewhere()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
     }
 
     // A saved recording of ten readings, then a colleague's file of the same

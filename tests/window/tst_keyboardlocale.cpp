@@ -551,6 +551,47 @@ private slots:
         return QApplication::focusWidget() == graph ? graph : nullptr;
     }
 
+    // The reassessment panel by keys alone under each locale: Tab to "Start",
+    // Space, Tab into its editor, the time of the fourth reading typed digit by
+    // digit, Return, Tab on to "Save and Update Data", Space: the recording
+    // then starts at that reading.
+    void reassessmentRangeTypedByKeys_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"English", "Polish", "German", "Japanese"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+    void reassessmentRangeTypedByKeys()
+    {
+        UseRowLocale();
+        QVERIFY(GraphWithFocus(false, false));
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+        Ui()->m_actionReassessment->trigger();
+        QVERIFY(Ui()->m_groupBoxReassessment->isVisible());
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        const qsizetype readings = logger.dataY.value(0).size();
+        const QDateTime fourth = logger.startTime.addSecs(qint64(logger.samplingInterval) * 3);
+        const auto tabTo = [](QWidget *target) {
+            for (int k = 0; k < 80 && QApplication::focusWidget() != target; ++k)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget() == target;
+        };
+        QVERIFY(tabTo(Ui()->m_checkBoxReassessmentStart));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(tabTo(Ui()->m_dateTimeEditReassessmentStart));
+        QTest::keyClicks(QApplication::focusWidget(), fourth.toString(QStringLiteral("ddMMyyyyhhmmss")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Ui()->m_dateTimeEditReassessmentStart->dateTime(), fourth);
+        QVERIFY(tabTo(Ui()->m_pushButtonReassessmentUpdateData));
+        TestKit::Prompts().Clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(App()->m_loggers.at(0).startTime, fourth);
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), readings - 3);
+    }
+
     // Every entry of the graph's menu, reached by keys alone: Tab to the
     // graph, the menu key or Shift+F10, Down to the entry, Return.
     void graphMenuByKeys_data()
