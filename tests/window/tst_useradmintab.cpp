@@ -307,6 +307,93 @@ private slots:
                                               "User: tom Change admin access level: Disable"}));
     }
 
+    // The days and the account's expiry typed by keys alone, as one value:
+    // what the record keeps and the trail says is the value typed, not each
+    // digit or section on the way to it.
+    void typedByKeysIsOneChange_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("keys");  // "<Tab>", "<Shift+Tab>", "<Up>", "<Return>", "<Ctrl+A>" or digits
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QDateTime>("expiry");  // the account's, when typed into its editor
+        const QString before = QStringLiteral("User: maria Change expiration date: 10:00 15/06/2027-->");
+        QTest::newRow("days 30, Return") << "days" << QStringList{"<Ctrl+A>", "30", "<Return>"}
+                                         << QStringList{"User: maria Change password duration: 30 days"}
+                                         << QDateTime();
+        QTest::newRow("days 365, Tab away") << "days" << QStringList{"<Ctrl+A>", "365", "<Tab>"}
+                                            << QStringList{"User: maria Change password duration: 365 days"}
+                                            << QDateTime();
+        QTest::newRow("days: Up five times, Tab away")
+            << "days" << QStringList{"<Up>", "<Up>", "<Up>", "<Up>", "<Up>", "<Tab>"}
+            << QStringList{"User: maria Change password duration: 5 days"} << QDateTime();
+        // The editor starts in the hours; a section typed whole moves on to the next.
+        QTest::newRow("expiry: day and month") << "expiry" << QStringList{"<Tab>", "<Tab>", "05", "01", "<Return>"}
+                                               << QStringList{before + "10:00 05/01/2027"}
+                                               << QDateTime(QDate(2027, 1, 5), QTime(10, 0));
+        QTest::newRow("expiry: year, then month, through a past date")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "<Tab>", "2026", "<Shift+Tab>", "07", "<Return>"}
+            << QStringList{before + "10:00 15/07/2026"} << QDateTime(QDate(2026, 7, 15), QTime(10, 0));
+        QTest::newRow("expiry: month and year, Tab away")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "07", "2026", "<Tab>"}
+            << QStringList{before + "10:00 15/07/2026"} << QDateTime(QDate(2026, 7, 15), QTime(10, 0));
+        QTest::newRow("expiry: Up on the year twice")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "<Tab>", "<Up>", "<Up>", "<Return>"}
+            << QStringList{before + "10:00 15/06/2029"} << QDateTime(QDate(2029, 6, 15), QTime(10, 0));
+        QTest::newRow("expiry: hour and minutes") << "expiry" << QStringList{"17", "45", "<Return>"}
+                                                  << QStringList{before + "17:45 15/06/2027"}
+                                                  << QDateTime(QDate(2027, 6, 15), QTime(17, 45));
+        QTest::newRow("expiry: a past date typed is refused")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "<Tab>", "2026", "<Return>"} << QStringList()
+            << QDateTime(QDate(2027, 6, 15), QTime(10, 0));
+    }
+    void typedByKeysIsOneChange()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, lines);
+        QFETCH(QDateTime, expiry);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        CUserAdmin *admin = Admin();
+        // The account expires a year from now (15/06/2027 10:00).
+        const userStruct before = admin->m_users.at(1);
+        QWidget *editor = field == "days" ? static_cast<QWidget *>(Form()->m_spinBoxUserAdminPassDuration)
+                                          : static_cast<QWidget *>(Form()->m_dateTimeEditUserAdminPassExp);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(editor->isVisible() && editor->isEnabled());
+        const QStringList auditBefore = Audit();
+        editor->setFocus(Qt::TabFocusReason);
+        for (const QString &key : keys) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (key == "<Tab>")
+                QTest::keyClick(focus, Qt::Key_Tab);
+            else if (key == "<Shift+Tab>")
+                QTest::keyClick(focus, Qt::Key_Tab, Qt::ShiftModifier);
+            else if (key == "<Return>")
+                QTest::keyClick(focus, Qt::Key_Return);
+            else if (key == "<Up>")
+                QTest::keyClick(focus, Qt::Key_Up);
+            else if (key == "<Ctrl+A>")
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClicks(focus, key);
+        }
+        QCOMPARE(Audit().mid(auditBefore.size()), lines);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(admin->LoadUA(admin->m_usersFile));
+        const userStruct &after = admin->m_users.at(1);
+        if (field == "days") {
+            QCOMPARE(after.passwordExpiry, now.date().addDays(keys.at(0) == "<Up>" ? 5 : keys.at(1).toInt()));
+            QCOMPARE(after.accountExpiry, before.accountExpiry);
+        } else {
+            QCOMPARE(after.accountExpiry, expiry);
+            QCOMPARE(after.passwordExpiry, before.passwordExpiry);
+            QCOMPARE(Form()->m_dateTimeEditUserAdminPassExp->dateTime(), expiry);
+        }
+    }
+
     void daysFromTheFirstOfMarch()
     {
         Clock::SetNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
