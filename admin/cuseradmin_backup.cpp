@@ -341,6 +341,26 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
                            "file is never overwritten or shortened; compare the two files.")
                             .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(file.sourcePath)));
     }
+    // The restored users file is read at the next start: one this program
+    // cannot read, or without a user who can log in, would lock everybody out.
+    if (users) {
+        QByteArray bytes;
+        if (!ReadCheckedFile(*users, &bytes))
+            return false;
+        QList<userStruct> restoredUsers, restoredRemoved;
+        QHash<QString, QString> ciphers;
+        const QString errorBefore = m_errorText;
+        const bool readable = ParseUsers(bytes, users->sourcePath, &restoredUsers, &restoredRemoved, &ciphers);
+        m_errorText = errorBefore;
+        const QString path = QDir::toNativeSeparators(users->sourcePath);
+        if (!readable)
+            return Fail(tr("Nothing was restored: the users file %1 in the backup cannot be read by this program, "
+                           "and nobody could log in after the restore.")
+                            .arg(path));
+        if (restoredUsers.isEmpty())
+            return Fail(tr("Nothing was restored: the users file %1 in the backup holds no user who can log in.")
+                            .arg(path));
+    }
     // The users file last: a day that cannot be added leaves the users as they are.
     if (users)
         writes.append(users);
