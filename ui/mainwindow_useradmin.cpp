@@ -793,13 +793,20 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
         field->setText(QString::number(admin->m_timeOutMinutes));
         return;
     }
+    const int before = admin->m_timeOutMinutes;
     if (!admin->SetTimeOutMinutes(minutes)) {
         Prompter::Warning(this, admin->ErrorText());
         field->setText(QString::number(admin->m_timeOutMinutes));
         return;
     }
-    if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings))
+    // A time-out the store does not hold is no change: the session keeps the
+    // one stored, and the trail records nothing.
+    if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings)) {
+        admin->SetTimeOutMinutes(before);
+        field->setText(QString::number(before));
         Prompter::Warning(this, tr("The settings could not be saved."));
+        return;
+    }
     AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));
 }
 

@@ -6,6 +6,8 @@
 
 #include "ui/windowrules.h"
 
+#include <QStandardPaths>
+
 using namespace WindowFixture;
 using namespace UaWindow;
 
@@ -536,6 +538,26 @@ private slots:
         QCOMPARE(Form()->m_lineEditUserAdminTimeOut->text(), QString::number(minutes));
         QCOMPARE(Audit().mid(1), lines);
         QVERIFY(TestKit::Prompts().calls.isEmpty());
+    }
+
+    // The settings cannot be stored: the time-out stays what the store holds,
+    // in the session too, and the trail records no change.
+    void timeOutThatCannotBeStored()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                              + QStringLiteral("/Vexlo/VexloManager.conf");
+        QVERIFY(QFile::remove(store));
+        QVERIFY(QDir().mkpath(store));
+        const QStringList auditBefore = Audit();
+        Finish(Form()->m_lineEditUserAdminTimeOut, QStringLiteral("5"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(Audit().mid(auditBefore.size()), QStringList());
+        QCOMPARE(Admin()->m_timeOutMinutes, 3);
+        QCOMPARE(Admin()->m_timeOutCountdown, 180);
+        QCOMPARE(m_window->m_mainApp->m_settings.UserAdminLogoutTime, 3);
+        QCOMPARE(Form()->m_lineEditUserAdminTimeOut->text(), QStringLiteral("3"));
+        QVERIFY(QDir(store).removeRecursively());
     }
 
     void nonAdministratorRefused_data()
