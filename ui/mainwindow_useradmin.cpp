@@ -740,8 +740,12 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     if (created)
         ui->m_listWidgetUserAdminList->setCurrentRow(last);
     UpdateUAControls();
-    if (created)
+    if (created) {
         AddStrInAuditTrail(QStringLiteral("Add new user"));
+        // The new record is named first: its name is typed over at once.
+        ui->m_lineEditUserAdminUserName->setFocus(Qt::OtherFocusReason);
+        ui->m_lineEditUserAdminUserName->selectAll();
+    }
 }
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()

@@ -448,6 +448,65 @@ private slots:
                                               "Remove user: tom", "Remove diabled user: tom"}));
     }
 
+    // A user made with the keyboard alone: every field of the new record and
+    // the audit message are reached with Tab, in the tab's order, and a Tab in
+    // the message moves on rather than being written into it.
+    void keyboardOnlyMakesAUser()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        Form()->m_listWidgetUserAdminList->setFocus(Qt::TabFocusReason);
+        // Tab until the widget has the focus; false when it never comes.
+        auto tabTo = [](QWidget *target) {
+            for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget() == target;
+        };
+        auto typeInto = [&](QWidget *target, const QString &text) {
+            if (!tabTo(target))
+                return false;
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(target, text);
+            return true;
+        };
+        QVERIFY(tabTo(Form()->m_pushButtonUserAdminNew));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Form()->m_listWidgetUserAdminList->currentItem()->text(), QStringLiteral("New User"));
+        // The new record's name is typed first.
+        QCOMPARE(QApplication::focusWidget(), Form()->m_lineEditUserAdminUserName);
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminUserName, QStringLiteral("anna")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminFirstName, QStringLiteral("Anna")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminLastName, QStringLiteral("Berg")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminPassword, QStringLiteral("Secret1x")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminPassword2, QStringLiteral("Secret1x")));
+        QVERIFY(tabTo(Form()->m_checkBoxUserAdminAccessViewer));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(tabTo(Form()->m_radioButtonUserAdminActiveNo));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(typeInto(Form()->m_plainTextEditUserAdminMessage, QStringLiteral("Anna starts")));
+        QVERIFY(tabTo(Form()->m_pushButtonUserAdminAddAuditMessage));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+
+        QCOMPARE(Audit().mid(1), QStringList({"Add new user", "User: New User Change user name: New User-->anna",
+                                              "User: anna Change first name: -->Anna",
+                                              "User: anna Change last name: -->Berg",
+                                              "User: anna Change password: **** --> ****",
+                                              "User: anna Change viewer access level: Enable",
+                                              "User: anna Change admin access level: Disable",
+                                              "User: anna Change active: No", "Message: Anna starts"}));
+        CUserAdmin *admin = Admin();
+        QVERIFY(admin->LoadUA(admin->m_usersFile));
+        const int at = admin->SearchForUserName(QStringLiteral("anna"));
+        QVERIFY(at >= 0 && at < admin->m_users.size());
+        const userStruct &anna = admin->m_users.at(at);
+        QCOMPARE(anna.firstName, QStringLiteral("Anna"));
+        QCOMPARE(anna.lastName, QStringLiteral("Berg"));
+        QVERIFY(admin->CheckUserPassword(at, QStringLiteral("Secret1x")));
+        QCOMPARE(anna.flags & (userFlagAdmin | userFlagViewer | userFlagActive), int(userFlagViewer));
+    }
+
     // Remove on a user still being created takes that record away, as its
     // line says: the list, memory and the users file agree, and New is
     // offered again.
