@@ -186,6 +186,63 @@ private slots:
         }
     }
 
+    // The files of a backup and the days a restore adds are named by the
+    // program: a link standing at such a name, wherever it leads, is refused
+    // before anything is written, and the file it leads to stays as it was.
+    void backupAndRestoreNeverWriteThroughALink_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");   // the link's name in the folder written
+        QTest::addColumn<bool>("dangling");  // the link leads to nothing
+        QTest::newRow("backup, ua.bin, to a file") << "Backup" << "ua.bin" << false;
+        QTest::newRow("backup, ua.bin, to nothing") << "Backup" << "ua.bin" << true;
+        QTest::newRow("backup, a day, to a file") << "Backup" << "VexloManagerAudit-260614.txt" << false;
+        QTest::newRow("restore, a day, to nothing") << "Restore" << ".VexloManagerAudit-260614.txt" << true;
+    }
+    void backupAndRestoreNeverWriteThroughALink()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, name);
+        QFETCH(bool, dangling);
+        // Yesterday's day, in the users folder and so in the backup.
+        Clock::SetNow(now.addDays(-1));
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Clock::SetNow(now);
+        QTemporaryDir target, elsewhere;
+        const QString aimed = elsewhere.path() + QStringLiteral("/kept.txt");
+        if (!dangling) {
+            QFile file(aimed);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("someone else's file");
+        }
+        CUserAdmin *admin = Admin();
+        QString folder = target.path();
+        if (action == "Restore") {
+            TestKit::Prompts().AnswerFile(target.path());
+            Form()->m_actionUserAdminBackup->trigger();
+            QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+            TestKit::Prompts().Clear();
+            // The day is gone from the users folder; a link stands at its name.
+            QVERIFY(QFile::remove(admin->m_folder + QLatin1Char('/') + name));
+            QVERIFY(QFile::link(aimed, admin->m_folder + QLatin1Char('/') + name));
+        } else {
+            QVERIFY(QFile::link(aimed, folder + QLatin1Char('/') + name));
+        }
+        const QByteArray users = ReadBytes(admin->m_usersFile);
+        TestKit::Prompts().AnswerFile(folder);
+        (action == "Backup" ? Form()->m_actionUserAdminBackup : Form()->m_actionUserAdminRestore)->trigger();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString said = TestKit::Prompts().Texts().at(0);
+        QVERIFY2(said.startsWith(action + QStringLiteral(" Failed.\nError\n")), qPrintable(said));
+        QVERIFY2(said.contains(name), qPrintable(said));
+        QCOMPARE(Audit().last(), MacLine(qPrintable(action)) + " " + folder + ": Failed");
+        QCOMPARE(QFileInfo::exists(aimed), !dangling);
+        if (!dangling)
+            QCOMPARE(ReadBytes(aimed), QByteArray("someone else's file"));
+        QCOMPARE(ReadBytes(admin->m_usersFile), users);
+        QVERIFY(m_window->isVisible());
+    }
+
     // The users folder itself, or a folder inside it, is refused with its reason
     // before anything is written; a backup elsewhere still succeeds afterwards.
     void backupIntoTheUsersFolder_data()
