@@ -31,6 +31,11 @@ const QString defaultAdmin = QStringLiteral("korvo");
 constexpr qint64 kLargestUsersFile = 16 * 1024 * 1024;
 // How long a change waits for another program's change of the users file.
 constexpr int kLockWaitMs = 10000;
+// The longest text a record holds: the tab keeps names to 16 characters, and
+// a stored password is a hash of about a hundred.
+constexpr qsizetype kLongestUserText = 256;
+// A cipher text no such text needs; it is not deciphered, packed as it may be.
+constexpr qsizetype kLongestCipherText = 8 * kLongestUserText;
 // Written into every header; readers ignore it.
 const QString headerDate = QStringLiteral("09/11/2026");
 
@@ -515,6 +520,13 @@ bool CUserAdmin::ParseUsers(const QByteArray &bytes, const QString &path, QList<
             enciphered << 3 << 4;
         if (version == 2)
             enciphered << 0 << 1 << 2 << 5;
+        // A text of megabytes (packed into a few bytes of cipher, or plain)
+        // comes from no program: every list, title and trail entry showing it
+        // would stall the window.
+        for (const QString *field : fields) {
+            if (field->size() > kLongestCipherText)
+                return Fail(damaged);
+        }
         QList<QPair<int, QString>> read;
         for (const int index : enciphered) {
             QString *field = fields[index];
@@ -523,6 +535,10 @@ bool CUserAdmin::ParseUsers(const QByteArray &bytes, const QString &path, QList<
             read.append({index, *field});
             *field = m_mainApp->Scrambler()->decryptToString(*field);
             if (field->isEmpty())
+                return Fail(damaged);
+        }
+        for (const QString *field : fields) {
+            if (field->size() > kLongestUserText)
                 return Fail(damaged);
         }
         if (version == 2) {

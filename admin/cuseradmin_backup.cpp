@@ -188,6 +188,15 @@ bool CUserAdmin::Backup(const QString &folder)
         return Fail(tr("Nothing was backed up: the folder %1 holds user administration files that would not be part "
                        "of this backup (%2). Choose an empty folder.")
                         .arg(QDir::toNativeSeparators(folder), strangers.join(QStringLiteral(", "))));
+    // The names are the program's, not the user's: a link standing at one
+    // would take the copy wherever it leads, and a folder or a special file
+    // there would stop the backup half done.
+    for (const QString &name : written + QStringList{checkName}) {
+        const QFileInfo at(QDir(folder).filePath(name));
+        if (at.isSymLink() || (at.exists() && !at.isFile()))
+            return Fail(tr("Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.")
+                            .arg(QDir::toNativeSeparators(at.filePath())));
+    }
     // Every file of the set is looked at before anything is written, the way
     // the trail's own reader takes it (never through a link, never waiting on
     // a FIFO, at most the largest size of a day), and the target must have
@@ -325,6 +334,9 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
             continue;
         }
         const QString target = m_folder + QLatin1Char('/') + file.restoredName;
+        // The trail is never written through a link, not even one to nothing.
+        if (QFileInfo(target).isSymLink())
+            return Fail(tr("Nothing was restored: %1 is a link, not a file.").arg(QDir::toNativeSeparators(target)));
         if (!QFileInfo::exists(target)) {
             writes.append(&file);
             continue;
@@ -340,6 +352,26 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
             return Fail(tr("Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail "
                            "file is never overwritten or shortened; compare the two files.")
                             .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(file.sourcePath)));
+    }
+    // The restored users file is read at the next start: one this program
+    // cannot read, or without a user who can log in, would lock everybody out.
+    if (users) {
+        QByteArray bytes;
+        if (!ReadCheckedFile(*users, &bytes))
+            return false;
+        QList<userStruct> restoredUsers, restoredRemoved;
+        QHash<QString, QString> ciphers;
+        const QString errorBefore = m_errorText;
+        const bool readable = ParseUsers(bytes, users->sourcePath, &restoredUsers, &restoredRemoved, &ciphers);
+        m_errorText = errorBefore;
+        const QString path = QDir::toNativeSeparators(users->sourcePath);
+        if (!readable)
+            return Fail(tr("Nothing was restored: the users file %1 in the backup cannot be read by this program, "
+                           "and nobody could log in after the restore.")
+                            .arg(path));
+        if (restoredUsers.isEmpty())
+            return Fail(tr("Nothing was restored: the users file %1 in the backup holds no user who can log in.")
+                            .arg(path));
     }
     // The users file last: a day that cannot be added leaves the users as they are.
     if (users)

@@ -694,7 +694,9 @@ public slots:
     void on_m_lineEditUserAdminPassword2_editingFinished();
     void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged();
     void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_dateTimeEditUserAdminPassExp_editingFinished();
     void on_m_spinBoxUserAdminPassDuration_valueChanged(int days);
+    void on_m_spinBoxUserAdminPassDuration_editingFinished();
     void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
     void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
     void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
@@ -732,6 +734,8 @@ private:
     bool WriteBackUA(const std::function<void(struct userStruct &)> &change);
     void AccessBoxClicked(class QCheckBox *box, bool checked, const QString &level);
     void ActiveClicked(bool yes);
+    void TakeAccountExpiry(const QDateTime &dateTime);
+    void TakePasswordDays(int days);
     void CommitUserAdminPassword();
     void CommitUserAdminName(QString userStruct::*field, const QString &typed, const QString &what);
 

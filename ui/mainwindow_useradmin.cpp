@@ -40,6 +40,14 @@ void ShowAccountExpiry(QDateTimeEdit *editor, const QDateTime &expiry)
 {
     editor->setDateTime(expiry.isValid() ? expiry : editor->minimumDateTime());
 }
+
+// The days field shows the days from today to the password date, within its
+// range; an unset date shows 0.
+int ShownPasswordDays(const userStruct &user)
+{
+    const qint64 days = user.passwordExpiry.isValid() ? Clock::Now().date().daysTo(user.passwordExpiry) : 0;
+    return int(qBound(qint64(0), days, qint64(365)));
+}
 }  // namespace
 
 // --- login ---
@@ -286,8 +294,7 @@ void MainWindow::UpdateUAControls()
     ui->m_dateTimeEditUserAdminPassExp->setVisible(!isAdmin);
     ui->m_labelUserAdminPassExp->setVisible(!isAdmin);
     ShowAccountExpiry(ui->m_dateTimeEditUserAdminPassExp, user.accountExpiry);
-    const qint64 days = user.passwordExpiry.isValid() ? Clock::Now().date().daysTo(user.passwordExpiry) : 0;
-    ui->m_spinBoxUserAdminPassDuration->setValue(int(qBound(qint64(0), days, qint64(365))));
+    ui->m_spinBoxUserAdminPassDuration->setValue(ShownPasswordDays(user));
     // An administrator has every level: the other boxes are shown unticked.
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(isAdmin);
     ui->m_checkBoxUserAdminAccessViewer->setChecked(!isAdmin && (user.flags & userFlagViewer));
@@ -536,7 +543,28 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
                                .arg(number));
 }
 
+// What is typed, stepped or turned in the account's expiry and the password
+// days while the editor has the focus is taken once, when editing is finished
+// (Return, or the focus leaving the editor): the digits and sections on the
+// way there are no change of their own, and a date passed on the way is not
+// refused. A value set while the editor has no focus is taken at once.
 void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime)
+{
+    if (!ui->m_dateTimeEditUserAdminPassExp->hasFocus())
+        TakeAccountExpiry(dateTime);
+}
+
+void MainWindow::on_m_dateTimeEditUserAdminPassExp_editingFinished()
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    const QDateTime dateTime = ui->m_dateTimeEditUserAdminPassExp->dateTime();
+    if (dateTime != m_mainApp->m_userAdmin->m_users.at(row).accountExpiry)
+        TakeAccountExpiry(dateTime);
+}
+
+void MainWindow::TakeAccountExpiry(const QDateTime &dateTime)
 {
     const int row = SelectedUserRow();
     if (m_updatingUserAdmin || row < 0)
@@ -565,6 +593,22 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
 }
 
 void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
+{
+    if (!ui->m_spinBoxUserAdminPassDuration->hasFocus())
+        TakePasswordDays(days);
+}
+
+void MainWindow::on_m_spinBoxUserAdminPassDuration_editingFinished()
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    const int days = ui->m_spinBoxUserAdminPassDuration->value();
+    if (days != ShownPasswordDays(m_mainApp->m_userAdmin->m_users.at(row)))
+        TakePasswordDays(days);
+}
+
+void MainWindow::TakePasswordDays(int days)
 {
     const int row = SelectedUserRow();
     if (m_updatingUserAdmin || row < 0)
@@ -696,8 +740,12 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     if (created)
         ui->m_listWidgetUserAdminList->setCurrentRow(last);
     UpdateUAControls();
-    if (created)
+    if (created) {
         AddStrInAuditTrail(QStringLiteral("Add new user"));
+        // The new record is named first: its name is typed over at once.
+        ui->m_lineEditUserAdminUserName->setFocus(Qt::OtherFocusReason);
+        ui->m_lineEditUserAdminUserName->selectAll();
+    }
 }
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
@@ -749,13 +797,20 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
         field->setText(QString::number(admin->m_timeOutMinutes));
         return;
     }
+    const int before = admin->m_timeOutMinutes;
     if (!admin->SetTimeOutMinutes(minutes)) {
         Prompter::Warning(this, admin->ErrorText());
         field->setText(QString::number(admin->m_timeOutMinutes));
         return;
     }
-    if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings))
+    // A time-out the store does not hold is no change: the session keeps the
+    // one stored, and the trail records nothing.
+    if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings)) {
+        admin->SetTimeOutMinutes(before);
+        field->setText(QString::number(before));
         Prompter::Warning(this, tr("The settings could not be saved."));
+        return;
+    }
     AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));
 }
 

@@ -565,6 +565,24 @@ private slots:
         AppendRecord(bomb, huge);
         QTest::newRow("a packed field announcing more than it holds") << bomb.Data();
 
+        // Texts no program writes: megabytes packed into a few bytes of
+        // cipher, or plain in a file without marker.
+        const QString megabytes(4000000, QLatin1Char('x'));
+        UaBytes longName = head;
+        longName.I16(2);
+        AppendRecord(longName, korvo);
+        RawRecord anna = korvo;
+        anna.userName = f.Crypt().encryptToString(QStringLiteral("anna"));
+        anna.firstName = f.Crypt().encryptToString(megabytes);
+        AppendRecord(longName, anna);
+        QTest::newRow("a first name of four million characters") << longName.Data();
+
+        UaBytes longPlainName;
+        longPlainName.Str("VexloManager").Str("1.0").Str("01/01/2020").I16(1);
+        AppendRecord(longPlainName, RawRecord{megabytes, {}, {}, {}, {}, QStringLiteral("0"), expiry, QDate(),
+                                              qint16(0xC001)});
+        QTest::newRow("a user name of four million characters, no marker") << longPlainName.Data();
+
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("garbage") << QByteArray::fromHex("7fffffff0041");
     }

@@ -6,6 +6,8 @@
 
 #include "ui/windowrules.h"
 
+#include <QStandardPaths>
+
 using namespace WindowFixture;
 using namespace UaWindow;
 
@@ -307,6 +309,93 @@ private slots:
                                               "User: tom Change admin access level: Disable"}));
     }
 
+    // The days and the account's expiry typed by keys alone, as one value:
+    // what the record keeps and the trail says is the value typed, not each
+    // digit or section on the way to it.
+    void typedByKeysIsOneChange_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("keys");  // "<Tab>", "<Shift+Tab>", "<Up>", "<Return>", "<Ctrl+A>" or digits
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QDateTime>("expiry");  // the account's, when typed into its editor
+        const QString before = QStringLiteral("User: maria Change expiration date: 10:00 15/06/2027-->");
+        QTest::newRow("days 30, Return") << "days" << QStringList{"<Ctrl+A>", "30", "<Return>"}
+                                         << QStringList{"User: maria Change password duration: 30 days"}
+                                         << QDateTime();
+        QTest::newRow("days 365, Tab away") << "days" << QStringList{"<Ctrl+A>", "365", "<Tab>"}
+                                            << QStringList{"User: maria Change password duration: 365 days"}
+                                            << QDateTime();
+        QTest::newRow("days: Up five times, Tab away")
+            << "days" << QStringList{"<Up>", "<Up>", "<Up>", "<Up>", "<Up>", "<Tab>"}
+            << QStringList{"User: maria Change password duration: 5 days"} << QDateTime();
+        // The editor starts in the hours; a section typed whole moves on to the next.
+        QTest::newRow("expiry: day and month") << "expiry" << QStringList{"<Tab>", "<Tab>", "05", "01", "<Return>"}
+                                               << QStringList{before + "10:00 05/01/2027"}
+                                               << QDateTime(QDate(2027, 1, 5), QTime(10, 0));
+        QTest::newRow("expiry: year, then month, through a past date")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "<Tab>", "2026", "<Shift+Tab>", "07", "<Return>"}
+            << QStringList{before + "10:00 15/07/2026"} << QDateTime(QDate(2026, 7, 15), QTime(10, 0));
+        QTest::newRow("expiry: month and year, Tab away")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "07", "2026", "<Tab>"}
+            << QStringList{before + "10:00 15/07/2026"} << QDateTime(QDate(2026, 7, 15), QTime(10, 0));
+        QTest::newRow("expiry: Up on the year twice")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "<Tab>", "<Up>", "<Up>", "<Return>"}
+            << QStringList{before + "10:00 15/06/2029"} << QDateTime(QDate(2029, 6, 15), QTime(10, 0));
+        QTest::newRow("expiry: hour and minutes") << "expiry" << QStringList{"17", "45", "<Return>"}
+                                                  << QStringList{before + "17:45 15/06/2027"}
+                                                  << QDateTime(QDate(2027, 6, 15), QTime(17, 45));
+        QTest::newRow("expiry: a past date typed is refused")
+            << "expiry" << QStringList{"<Tab>", "<Tab>", "<Tab>", "<Tab>", "2026", "<Return>"} << QStringList()
+            << QDateTime(QDate(2027, 6, 15), QTime(10, 0));
+    }
+    void typedByKeysIsOneChange()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, lines);
+        QFETCH(QDateTime, expiry);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        CUserAdmin *admin = Admin();
+        // The account expires a year from now (15/06/2027 10:00).
+        const userStruct before = admin->m_users.at(1);
+        QWidget *editor = field == "days" ? static_cast<QWidget *>(Form()->m_spinBoxUserAdminPassDuration)
+                                          : static_cast<QWidget *>(Form()->m_dateTimeEditUserAdminPassExp);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(editor->isVisible() && editor->isEnabled());
+        const QStringList auditBefore = Audit();
+        editor->setFocus(Qt::TabFocusReason);
+        for (const QString &key : keys) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (key == "<Tab>")
+                QTest::keyClick(focus, Qt::Key_Tab);
+            else if (key == "<Shift+Tab>")
+                QTest::keyClick(focus, Qt::Key_Tab, Qt::ShiftModifier);
+            else if (key == "<Return>")
+                QTest::keyClick(focus, Qt::Key_Return);
+            else if (key == "<Up>")
+                QTest::keyClick(focus, Qt::Key_Up);
+            else if (key == "<Ctrl+A>")
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClicks(focus, key);
+        }
+        QCOMPARE(Audit().mid(auditBefore.size()), lines);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(admin->LoadUA(admin->m_usersFile));
+        const userStruct &after = admin->m_users.at(1);
+        if (field == "days") {
+            QCOMPARE(after.passwordExpiry, now.date().addDays(keys.at(0) == "<Up>" ? 5 : keys.at(1).toInt()));
+            QCOMPARE(after.accountExpiry, before.accountExpiry);
+        } else {
+            QCOMPARE(after.accountExpiry, expiry);
+            QCOMPARE(after.passwordExpiry, before.passwordExpiry);
+            QCOMPARE(Form()->m_dateTimeEditUserAdminPassExp->dateTime(), expiry);
+        }
+    }
+
     void daysFromTheFirstOfMarch()
     {
         Clock::SetNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
@@ -357,6 +446,65 @@ private slots:
         QCOMPARE(Admin()->m_users.at(0).userName, QStringLiteral("korvo"));
         QCOMPARE(Audit().mid(1), QStringList({"Add new user", "User: New User Change user name: New User-->zed",
                                               "Remove user: tom", "Remove diabled user: tom"}));
+    }
+
+    // A user made with the keyboard alone: every field of the new record and
+    // the audit message are reached with Tab, in the tab's order, and a Tab in
+    // the message moves on rather than being written into it.
+    void keyboardOnlyMakesAUser()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        Form()->m_listWidgetUserAdminList->setFocus(Qt::TabFocusReason);
+        // Tab until the widget has the focus; false when it never comes.
+        auto tabTo = [](QWidget *target) {
+            for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget() == target;
+        };
+        auto typeInto = [&](QWidget *target, const QString &text) {
+            if (!tabTo(target))
+                return false;
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(target, text);
+            return true;
+        };
+        QVERIFY(tabTo(Form()->m_pushButtonUserAdminNew));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Form()->m_listWidgetUserAdminList->currentItem()->text(), QStringLiteral("New User"));
+        // The new record's name is typed first.
+        QCOMPARE(QApplication::focusWidget(), Form()->m_lineEditUserAdminUserName);
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminUserName, QStringLiteral("anna")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminFirstName, QStringLiteral("Anna")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminLastName, QStringLiteral("Berg")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminPassword, QStringLiteral("Secret1x")));
+        QVERIFY(typeInto(Form()->m_lineEditUserAdminPassword2, QStringLiteral("Secret1x")));
+        QVERIFY(tabTo(Form()->m_checkBoxUserAdminAccessViewer));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(tabTo(Form()->m_radioButtonUserAdminActiveNo));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(typeInto(Form()->m_plainTextEditUserAdminMessage, QStringLiteral("Anna starts")));
+        QVERIFY(tabTo(Form()->m_pushButtonUserAdminAddAuditMessage));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+
+        QCOMPARE(Audit().mid(1), QStringList({"Add new user", "User: New User Change user name: New User-->anna",
+                                              "User: anna Change first name: -->Anna",
+                                              "User: anna Change last name: -->Berg",
+                                              "User: anna Change password: **** --> ****",
+                                              "User: anna Change viewer access level: Enable",
+                                              "User: anna Change admin access level: Disable",
+                                              "User: anna Change active: No", "Message: Anna starts"}));
+        CUserAdmin *admin = Admin();
+        QVERIFY(admin->LoadUA(admin->m_usersFile));
+        const int at = admin->SearchForUserName(QStringLiteral("anna"));
+        QVERIFY(at >= 0 && at < admin->m_users.size());
+        const userStruct &anna = admin->m_users.at(at);
+        QCOMPARE(anna.firstName, QStringLiteral("Anna"));
+        QCOMPARE(anna.lastName, QStringLiteral("Berg"));
+        QVERIFY(admin->CheckUserPassword(at, QStringLiteral("Secret1x")));
+        QCOMPARE(anna.flags & (userFlagAdmin | userFlagViewer | userFlagActive), int(userFlagViewer));
     }
 
     // Remove on a user still being created takes that record away, as its
@@ -449,6 +597,26 @@ private slots:
         QCOMPARE(Form()->m_lineEditUserAdminTimeOut->text(), QString::number(minutes));
         QCOMPARE(Audit().mid(1), lines);
         QVERIFY(TestKit::Prompts().calls.isEmpty());
+    }
+
+    // The settings cannot be stored: the time-out stays what the store holds,
+    // in the session too, and the trail records no change.
+    void timeOutThatCannotBeStored()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                              + QStringLiteral("/Vexlo/VexloManager.conf");
+        QVERIFY(QFile::remove(store));
+        QVERIFY(QDir().mkpath(store));
+        const QStringList auditBefore = Audit();
+        Finish(Form()->m_lineEditUserAdminTimeOut, QStringLiteral("5"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(Audit().mid(auditBefore.size()), QStringList());
+        QCOMPARE(Admin()->m_timeOutMinutes, 3);
+        QCOMPARE(Admin()->m_timeOutCountdown, 180);
+        QCOMPARE(m_window->m_mainApp->m_settings.UserAdminLogoutTime, 3);
+        QCOMPARE(Form()->m_lineEditUserAdminTimeOut->text(), QStringLiteral("3"));
+        QVERIFY(QDir(store).removeRecursively());
     }
 
     void nonAdministratorRefused_data()

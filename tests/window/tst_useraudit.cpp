@@ -186,6 +186,63 @@ private slots:
         }
     }
 
+    // The files of a backup and the days a restore adds are named by the
+    // program: a link standing at such a name, wherever it leads, is refused
+    // before anything is written, and the file it leads to stays as it was.
+    void backupAndRestoreNeverWriteThroughALink_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");   // the link's name in the folder written
+        QTest::addColumn<bool>("dangling");  // the link leads to nothing
+        QTest::newRow("backup, ua.bin, to a file") << "Backup" << "ua.bin" << false;
+        QTest::newRow("backup, ua.bin, to nothing") << "Backup" << "ua.bin" << true;
+        QTest::newRow("backup, a day, to a file") << "Backup" << "VexloManagerAudit-260614.txt" << false;
+        QTest::newRow("restore, a day, to nothing") << "Restore" << ".VexloManagerAudit-260614.txt" << true;
+    }
+    void backupAndRestoreNeverWriteThroughALink()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, name);
+        QFETCH(bool, dangling);
+        // Yesterday's day, in the users folder and so in the backup.
+        Clock::SetNow(now.addDays(-1));
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Clock::SetNow(now);
+        QTemporaryDir target, elsewhere;
+        const QString aimed = elsewhere.path() + QStringLiteral("/kept.txt");
+        if (!dangling) {
+            QFile file(aimed);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("someone else's file");
+        }
+        CUserAdmin *admin = Admin();
+        QString folder = target.path();
+        if (action == "Restore") {
+            TestKit::Prompts().AnswerFile(target.path());
+            Form()->m_actionUserAdminBackup->trigger();
+            QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+            TestKit::Prompts().Clear();
+            // The day is gone from the users folder; a link stands at its name.
+            QVERIFY(QFile::remove(admin->m_folder + QLatin1Char('/') + name));
+            QVERIFY(QFile::link(aimed, admin->m_folder + QLatin1Char('/') + name));
+        } else {
+            QVERIFY(QFile::link(aimed, folder + QLatin1Char('/') + name));
+        }
+        const QByteArray users = ReadBytes(admin->m_usersFile);
+        TestKit::Prompts().AnswerFile(folder);
+        (action == "Backup" ? Form()->m_actionUserAdminBackup : Form()->m_actionUserAdminRestore)->trigger();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString said = TestKit::Prompts().Texts().at(0);
+        QVERIFY2(said.startsWith(action + QStringLiteral(" Failed.\nError\n")), qPrintable(said));
+        QVERIFY2(said.contains(name), qPrintable(said));
+        QCOMPARE(Audit().last(), MacLine(qPrintable(action)) + " " + folder + ": Failed");
+        QCOMPARE(QFileInfo::exists(aimed), !dangling);
+        if (!dangling)
+            QCOMPARE(ReadBytes(aimed), QByteArray("someone else's file"));
+        QCOMPARE(ReadBytes(admin->m_usersFile), users);
+        QVERIFY(m_window->isVisible());
+    }
+
     // The users folder itself, or a folder inside it, is refused with its reason
     // before anything is written; a backup elsewhere still succeeds afterwards.
     void backupIntoTheUsersFolder_data()
@@ -245,6 +302,76 @@ private slots:
         QCOMPARE(volumes.Snapshot(), before);
         QCOMPARE(volumes.Folders().size(), 1);
         QCOMPARE(Audit(), QStringList({"Login", MacLine("Backup") + " " + root + ": Failed"}));
+    }
+
+    // A backup whose users file this program cannot use (damaged, a newer
+    // layout, texts no program writes, or no user who can log in) passes the
+    // byte sum when its check.txt was made for it. Restored, it would leave
+    // nobody able to log in: nothing is restored, and the reason is said.
+    void restoreOfAnUnusableUsersFile_data()
+    {
+        QTest::addColumn<QString>("usersFile");
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("a name of megabytes") << "long name";
+        QTest::newRow("only removed users") << "only removed";
+        QTest::newRow("no record") << "empty list";
+    }
+    void restoreOfAnUnusableUsersFile()
+    {
+        QFETCH(QString, usersFile);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QTemporaryDir target;
+        TestKit::Prompts().AnswerFile(target.path());
+        Form()->m_actionUserAdminBackup->trigger();
+        TestKit::Prompts().Clear();
+        const QString backupUsers = target.path() + QStringLiteral("/ua.bin");
+        CUserAdmin *admin = Admin();
+        if (usersFile == "damaged") {
+            QFile file(backupUsers);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray::fromHex("7fffffff0041"));
+        } else {
+            const QList<userStruct> users = admin->m_users, removed = admin->m_removedUsers;
+            if (usersFile == "long name")
+                admin->m_users[1].lastName = QString(1000000, QLatin1Char('m'));
+            else
+                admin->m_users.clear();
+            if (usersFile == "empty list")
+                admin->m_removedUsers.clear();
+            QVERIFY(admin->SaveUA(backupUsers));
+            admin->m_users = users;
+            admin->m_removedUsers = removed;
+        }
+        // check.txt made for the files as they are now.
+        quint32 total = 0;
+        for (const QString &name : QDir(target.path()).entryList({"ua.bin", "VexloManagerAudit-*.txt"}, QDir::Files)) {
+            QFile file(target.path() + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const char byte : file.readAll())
+                total += quint32(qint32(qint8(byte)));
+        }
+        QFile check(target.path() + QStringLiteral("/check.txt"));
+        QVERIFY(check.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        check.write(QByteArray::number(~total, 16).toUpper());
+        check.close();
+        QVERIFY(admin->CheckRestoreIntegrity(target.path()));
+
+        const QByteArray live = ReadBytes(admin->m_usersFile);
+        TestKit::Prompts().AnswerFile(target.path());
+        Form()->m_actionUserAdminRestore->trigger();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString said = TestKit::Prompts().Texts().at(0);
+        QVERIFY2(said.startsWith(QStringLiteral("Restore Failed.\nError\nNothing was restored: ")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(backupUsers)), qPrintable(said));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(Audit().last(), MacLine("Restore") + " " + target.path() + ": Failed");
+        // The users file is as it was: korvo still logs in, at the next start too.
+        QCOMPARE(ReadBytes(admin->m_usersFile), live);
+        m_window.reset();
+        TestKit::Prompts().Clear();
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window = MakeWindow();
+        QCOMPARE(Admin()->LoggedUserName(), QStringLiteral("korvo"));
     }
 
     void restore()
