@@ -15,12 +15,11 @@
 #include "views/cplot.h"
 #include "views/ctable.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QTableWidget>
 
 using namespace WindowFixture;
 
@@ -89,6 +88,7 @@ class TestRecordedLimits : public QObject
         Pump();
     }
 
+    // The Data page's value of the row labelled label, filled afresh.
     QString DataPage(const QString &label)
     {
         m_window->ForceRefreshTable();
@@ -96,15 +96,7 @@ class TestRecordedLimits : public QObject
             Pump();
             return !App()->m_table->FillPending();
         });
-        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
-        for (int r = 0; r < table->rowCount(); ++r) {
-            const QTableWidgetItem *item = table->item(r, 0);
-            if (!item || item->text() != label)
-                continue;
-            const QTableWidgetItem *value = table->item(r, 3);
-            return value ? value->text().trimmed() : QString();
-        }
-        return QStringLiteral("<no ") + label + QLatin1Char('>');
+        return DataPageValue(m_window.get(), label);
     }
 
     QString OnlyFile(const QString &pattern) const
