@@ -33,6 +33,12 @@ public:
     // taken at; false without readings.
     bool IntervalDiffers(const QByteArray &header) const;
     void ApplyTo(QByteArray *header) const;
+    // A copy of header with the recorded fields.
+    QByteArray Applied(QByteArray header) const
+    {
+        ApplyTo(&header);
+        return header;
+    }
 
     // While it lives, the driver's working header carries the recorded fields;
     // the tab's come back when it goes.

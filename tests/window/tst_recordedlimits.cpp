@@ -196,6 +196,32 @@ private slots:
         }
     }
 
+    // The humidity channel's Low level ticked and not configured: the graph
+    // draws no Low line over readings recorded without it.
+    void secondChannelLevelTickedDrawsNoLine()
+    {
+        QList<quint16> words;
+        for (int value : kReadings)
+            words << quint16(value) << quint16(5000);
+        FakeVolumes volumes;
+        QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
+                          Q4LcdMuImage::HumidityHeader(words)));
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        Pump();
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        App()->m_loggers[0].showChannel2 = 1;
+        QCheckBox *low = m_window->ui->m_checkBoxConfAlarm_IH_L;
+        QVERIFY(low->isEnabled() && !low->isChecked());
+        low->setFocus();
+        QTest::keyClick(low, Qt::Key_Space);
+        QVERIFY(low->isChecked());
+        m_window->RefreshCurrentPlot();
+        QCOMPARE(DataPage(QStringLiteral("Low Alarm:")), QStringLiteral("not set"));
+        QVERIFY(!m_window->m_plot->m_alarmLines2[2]);
+    }
+
     // "Save and Update Data" evaluates the readings at the typed limit. Three
     // readings lie above 26.50 (the q4Lcd and the uTote count on after an
     // alarm until a fresh excursion, the last reading too), and every place
