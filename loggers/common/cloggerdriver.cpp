@@ -265,7 +265,7 @@ QList<QPair<double, double>> CLoggerDriver::HrlTripSpans() const
 
 void CLoggerDriver::SelectTripHRL(loggerStruct *logger, int trip)
 {
-    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::Evaluate);
     SelectFamilyTrip(logger, trip);
 }
 

@@ -96,7 +96,8 @@ public:
     // reassessed, the graph's range cut) take the readings' time base: while
     // the working header names another sampling interval than they were taken
     // at (the next recording's), they read the recorded interval and the
-    // counts made at it (RecordedTimeBase).
+    // counts made at it, and they count alarms at the limits and levels the
+    // readings were read with, whatever the tab holds (RecordedTimeBase).
     bool FillData(loggerStruct *logger, bool raw);
 
     // --- live readout (command file) ---

@@ -94,7 +94,7 @@ bool CLoggerDriver::CutHeaderToTimeRange(loggerStruct *, const QDateTime &, cons
 
 bool CLoggerDriver::FillData(loggerStruct *logger, bool raw)
 {
-    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::Evaluate);
     const bool decoded = DecodeReadings(logger, raw);
     m_decodedChannels = logger->channelCount;
     return decoded;
@@ -102,19 +102,19 @@ bool CLoggerDriver::FillData(loggerStruct *logger, bool raw)
 
 void CLoggerDriver::ApplyReassessment()
 {
-    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::Evaluate);
     ApplyStoredRange();
 }
 
 void CLoggerDriver::ReassessAlarms(loggerStruct *logger)
 {
-    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::Evaluate);
     ReassessReadings(logger);
 }
 
 bool CLoggerDriver::CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
 {
-    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);
+    const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::Evaluate);
     return CutHeaderToTimeRange(logger, from, to);
 }
 

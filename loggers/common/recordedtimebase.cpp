@@ -1,5 +1,6 @@
-// The sampling interval and the counts made at it, as the header the readings
-// were read with holds them.
+// The sampling interval and the counts made at it, and the alarm levels the
+// readings are evaluated at, as the header the readings were read with holds
+// them.
 #include "loggers/common/recordedtimebase.h"
 
 #include "loggers/common/cloggerdriver.h"
@@ -22,6 +23,31 @@ RecordedTimeBase::RecordedTimeBase(const CLoggerDriver &driver)
             m_fields.append({offset, recorded.mid(offset, size)});
     if (!m_fields.isEmpty() && m_fields.first().offset == layout.interval)
         m_interval = layout.interval;
+    // Four signed limits of 16 bits a channel, and the enabled levels in the
+    // low bits of its alarm word; the reached bits are the evaluation's.
+    for (const tableAlarmBlock &block : layout.alarm) {
+        if (!block.Present())
+            continue;
+        if (block.limits >= 0 && block.limits + 8 <= recorded.size())
+            m_levels.append({block.limits, recorded.mid(block.limits, 8)});
+        if (block.word + 1 <= recorded.size())
+            m_levels.append({block.word, recorded.mid(block.word, 1), 0x0F});
+    }
+}
+
+void RecordedTimeBase::Put(const field &f, QByteArray *header)
+{
+    if (f.offset + f.bytes.size() > header->size())
+        return;
+    for (int i = 0; i < f.bytes.size(); ++i) {
+        const quint8 kept = quint8(header->at(f.offset + i)) & quint8(~f.mask);
+        (*header)[f.offset + i] = char(kept | (quint8(f.bytes.at(i)) & f.mask));
+    }
+}
+
+RecordedTimeBase::field RecordedTimeBase::Taken(const QByteArray &header, const field &f)
+{
+    return {f.offset, header.mid(f.offset, int(f.bytes.size())), f.mask};
 }
 
 bool RecordedTimeBase::IntervalDiffers(const QByteArray &header) const
@@ -34,9 +60,9 @@ bool RecordedTimeBase::IntervalDiffers(const QByteArray &header) const
 
 void RecordedTimeBase::ApplyTo(QByteArray *header) const
 {
-    for (const field &f : m_fields)
-        if (f.offset + f.bytes.size() <= header->size())
-            header->replace(f.offset, f.bytes.size(), f.bytes);
+    for (const QList<field> *fields : {&m_fields, &m_levels})
+        for (const field &f : *fields)
+            Put(f, header);
 }
 
 RecordedTimeBase::Scope::Scope(CLoggerDriver *driver, When when) : m_driver(driver)
@@ -44,17 +70,20 @@ RecordedTimeBase::Scope::Scope(CLoggerDriver *driver, When when) : m_driver(driv
     if (!m_driver)
         return;
     const RecordedTimeBase recorded(*m_driver);
-    if (when == When::IntervalChanged && !recorded.IntervalDiffers(m_driver->Vexlo))
-        return;
-    for (const field &f : recorded.m_fields)
-        m_tab.append({f.offset, m_driver->Vexlo.mid(f.offset, int(f.bytes.size()))});
-    recorded.ApplyTo(&m_driver->Vexlo);
+    QList<field> put;
+    if (when == When::Always || recorded.IntervalDiffers(m_driver->Vexlo))
+        put = recorded.m_fields;
+    if (when != When::IntervalChanged)
+        put += recorded.m_levels;
+    for (const field &f : put) {
+        m_tab.append(Taken(m_driver->Vexlo, f));
+        Put(f, &m_driver->Vexlo);
+    }
 }
 
 RecordedTimeBase::Scope::~Scope()
 {
     // Only the fields put in go back.
     for (const field &f : m_tab)
-        if (f.offset + f.bytes.size() <= m_driver->Vexlo.size())
-            m_driver->Vexlo.replace(f.offset, f.bytes.size(), f.bytes);
+        Put(f, &m_driver->Vexlo);
 }

@@ -1,6 +1,7 @@
 // The header bytes that give a recording's readings their times: the sampling
 // interval, the planned number of samples and every channel's alarm delays and
-// totals, which the header counts in samples.
+// totals, which the header counts in samples; and the alarm levels the
+// readings' alarm counts are made at: every channel's limits and enabled levels.
 #pragma once
 
 #include <QByteArray>
@@ -10,13 +11,18 @@ class CLoggerDriver;
 
 // The working header follows the configuration tab, which describes the
 // logger's next recording: an interval typed there is not the one the readings
-// in memory were taken at. The full report and the data tables of those
-// readings take these fields from the header the readings were read with.
+// in memory were taken at, and limits typed there are not the ones the alarm
+// counts were made at. The full report and the data tables of those readings
+// take these fields from the header the readings were read with; what
+// evaluates the readings again counts at the limits the readings were read
+// with too. A data file written keeps the tab's limits: read again (as "Save
+// and Update Data" does), its readings are evaluated at them.
 class RecordedTimeBase
 {
     struct field {
         int offset = 0;
         QByteArray bytes;
+        quint8 mask = 0xFF;  // the bits of each byte the field holds
     };
 
 public:
@@ -27,6 +33,12 @@ public:
     // taken at; false without readings.
     bool IntervalDiffers(const QByteArray &header) const;
     void ApplyTo(QByteArray *header) const;
+    // A copy of header with the recorded fields.
+    QByteArray Applied(QByteArray header) const
+    {
+        ApplyTo(&header);
+        return header;
+    }
 
     // While it lives, the driver's working header carries the recorded fields;
     // the tab's come back when it goes.
@@ -34,10 +46,13 @@ public:
     {
     public:
         // Always: for what states the readings (reports, tables).
-        // IntervalChanged: for what decodes or saves them; delays and totals
-        // typed at the recorded interval count in the readings' samples
-        // already, so only a new interval brings the recorded ones.
-        enum class When { Always, IntervalChanged };
+        // IntervalChanged: for what saves them; delays and totals typed at
+        // the recorded interval count in the readings' samples already, so
+        // only a new interval brings the recorded ones.
+        // Evaluate: for what decodes or re-evaluates them: the recorded alarm
+        // levels always, the time base as IntervalChanged. The reached bits
+        // the evaluation writes stay when the tab's levels come back.
+        enum class When { Always, IntervalChanged, Evaluate };
         explicit Scope(CLoggerDriver *driver, When when = When::Always);
         ~Scope();
         Scope(const Scope &) = delete;
@@ -49,6 +64,10 @@ public:
     };
 
 private:
-    QList<field> m_fields;
-    int m_interval = -1;  // offset of the interval in m_fields' header
+    static void Put(const field &f, QByteArray *header);
+    static field Taken(const QByteArray &header, const field &f);
+
+    QList<field> m_fields;  // the time base
+    QList<field> m_levels;  // limits and enabled levels of every alarm block
+    int m_interval = -1;    // offset of the interval in m_fields' header
 };

@@ -8,6 +8,7 @@
 
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordedtimebase.h"
 
 #include <QRegularExpression>
 
@@ -98,7 +99,9 @@ bool Cq4LcdMu::LightRange(int *low, int *high) const
 
 quint16 Cq4LcdMu::SecondChannelAlarmWord() const
 {
-    return U16(intHum + alarmFlags);
+    // The levels the readings were recorded with, not those ticked for the
+    // next recording.
+    return HeaderFields::U16(RecordedTimeBase(*this).Applied(Vexlo), intHum + alarmFlags);
 }
 
 quint16 Cq4LcdMu::TreeAlarmWord() const

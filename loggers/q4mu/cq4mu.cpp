@@ -6,6 +6,7 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/modelrules.h"
+#include "loggers/common/recordedtimebase.h"
 #include "loggers/common/recordingclock.h"
 
 using namespace q4MuHeader;
@@ -67,7 +68,9 @@ bool Cq4Mu::SecondChannelRange(int, int *low, int *high) const
 
 quint16 Cq4Mu::SecondChannelAlarmWord() const
 {
-    return U16(Ch(1, q4MuChannel::alarmFlags));
+    // The levels the readings were recorded with, not those ticked for the
+    // next recording.
+    return HeaderFields::U16(RecordedTimeBase(*this).Applied(Vexlo), Ch(1, q4MuChannel::alarmFlags));
 }
 
 quint16 Cq4Mu::TreeAlarmWord() const

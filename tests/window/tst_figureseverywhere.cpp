@@ -169,18 +169,7 @@ class TestFiguresEverywhere : public QObject
 
     // The Data page's value of the row labelled label in the first channel's
     // column; "<no label>" when the page has no such row.
-    QString DataPage(const QString &label) const
-    {
-        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
-        for (int r = 0; r < table->rowCount(); ++r) {
-            const QTableWidgetItem *item = table->item(r, 0);
-            if (!item || item->text() != label)
-                continue;
-            const QTableWidgetItem *value = table->item(r, 3);
-            return value ? value->text().trimmed() : QString();
-        }
-        return QStringLiteral("<no ") + label + QLatin1Char('>');
-    }
+    QString DataPage(const QString &label) const { return DataPageValue(m_window.get(), label); }
 
     QStringList DataPage(const QStringList &labels) const
     {

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <memory>
 
@@ -136,6 +137,22 @@ void ShowOnGraph(Window *window, const QList<int> &selection)
     app->m_currentLogger = selection.isEmpty() ? -1 : selection.last();
     window->RefreshPlot(&app->m_selectedLoggers, true);
     window->ui->m_widgetGraph->replot();
+}
+
+// The Data page's value of the row labelled label in the first channel's
+// column, blanks trimmed; "<no label>" when the page has no such row.
+template <class Window>
+QString DataPageValue(Window *window, const QString &label)
+{
+    const QTableWidget *table = window->ui->m_tableWidgetTable;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QTableWidgetItem *item = table->item(r, 0);
+        if (!item || item->text() != label)
+            continue;
+        const QTableWidgetItem *value = table->item(r, 3);
+        return value ? value->text().trimmed() : QString();
+    }
+    return QStringLiteral("<no ") + label + QLatin1Char('>');
 }
 
 // Shows the window at size with the Data tab on top and waits until its table

@@ -1,0 +1,255 @@
+// An alarm limit typed on the configuration tab of a logger that holds
+// readings is the next recording's: the Data page, the graph, the full report
+// and the exports of those readings state the limit their alarm counts were
+// made at, until "Save and Update Data" evaluates the readings at the typed one.
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+#include "loggers/familyimages.h"
+#include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/clock.h"
+#include "views/cplot.h"
+#include "views/ctable.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QDoubleSpinBox>
+#include <QFile>
+
+using namespace WindowFixture;
+
+namespace {
+
+// Six readings a minute apart, the High level alone enabled at 30.00 °C.
+const QList<int> kReadings{2500, 2600, 2700, 2800, 2900, 2500};
+
+QByteArray Recording(int type)
+{
+    QList<quint16> words;
+    for (int value : kReadings)
+        words << quint16(value);
+    QByteArray image;
+    switch (type) {
+    case LoggerType::q4Lcd:
+        image = Q4LcdImage::Header(words);
+        break;
+    case LoggerType::uTote:
+        image = UToteImage::Memory(UToteImage::Internal(kReadings));
+        break;
+    case LoggerType::q4LcdMu:
+        image = Q4LcdMuImage::Header(words);
+        break;
+    case LoggerType::q4Mu:
+        image = Q4MuImage::Header(Q4MuImage::T14(kReadings));
+        break;
+    }
+    // Every family's first channel keeps its alarm word at 118: High enabled.
+    image[118] = char(quint8(image.at(118)) | 0x02);
+    return image;
+}
+
+}  // namespace
+
+class TestRecordedLimits : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+    bool ShowPlugged(FakeVolumes *volumes, int type)
+    {
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        if (!PlugAlone(m_window.get(), volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
+                       Recording(type)))
+            return false;
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        Pump();
+        return ShowDataTab(m_window.get(), QSize(1400, 900));
+    }
+
+    // The user types a High limit into the tab's editor and leaves it with Enter.
+    void TypeHighLimit(const QString &text)
+    {
+        QDoubleSpinBox *spin = m_window->ui->m_spinBoxConfAlarm_IT_H;
+        QVERIFY(spin->isEnabled());
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, text);
+        QTest::keyClick(spin, Qt::Key_Return);
+        Pump();
+    }
+
+    // The Data page's value of the row labelled label, filled afresh.
+    QString DataPage(const QString &label)
+    {
+        m_window->ForceRefreshTable();
+        QTest::qWaitFor([this] {
+            Pump();
+            return !App()->m_table->FillPending();
+        });
+        return DataPageValue(m_window.get(), label);
+    }
+
+    QString OnlyFile(const QString &pattern) const
+    {
+        QStringList files;
+        for (QDirIterator it(TestKit::Home(), {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << it.next();
+        return files.size() == 1 ? files.first() : QString();
+    }
+
+    void ClearHome()
+    {
+        QDir home(TestKit::Home());
+        for (const QString &name :
+             home.entryList({QStringLiteral("*.vxl"), QStringLiteral("*.pdf"), QStringLiteral("*.txt"),
+                             QStringLiteral("*.csv")},
+                            QDir::Files))
+            home.remove(name);
+    }
+
+    QList<QByteArray> ReportTexts()
+    {
+        ClearHome();
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QString written = OnlyFile(QStringLiteral("*.pdf"));
+        if (written.isEmpty())
+            return {};
+        return PdfCheck::ShownTexts(ReportFixture::ReadAll(written));
+    }
+
+    // The High level's limit, its time out of specification and the time
+    // within specification on the Data page and in the full report, and the
+    // graph's High line.
+    void CheckShown(const char *pass, const QString &limit, const QString &outside, const QString &within)
+    {
+        const QString degrees = limit + QStringLiteral("\u00B0C");
+        QCOMPARE(DataPage(QStringLiteral("High Alarm:")), degrees);
+        QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), outside);
+        QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), within);
+        const QList<QByteArray> shown = ReportTexts();
+        const qsizetype at = shown.indexOf("H:");
+        QVERIFY2(at >= 0, pass);
+        QCOMPARE(QString::fromLatin1(shown.value(at + 1)), degrees);
+        QCOMPARE(QString::fromLatin1(ReportFixture::CellAfter(shown, "Time within Spec:", 1)), within);
+        QCOMPARE(ReportFixture::CellAfter(shown, "L:", 1), QByteArray("not set"));
+        m_window->RefreshCurrentPlot();
+        const QCPItemLine *line = m_window->m_plot->m_alarmLines[1];
+        QVERIFY2(line, pass);
+        QCOMPARE(line->start->coords().y(), limit.toDouble());
+    }
+
+private slots:
+    void initTestCase() { FixReportClock(); }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        m_window = MakeWindow();
+        App()->m_settings.HomePath = TestKit::Home();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.pdfstatus = 0;
+        ClearHome();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void typedLimitLeavesTheReadingsLimit_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            QTest::newRow(family.name) << family.type;
+    }
+    // Typed and not configured (High at 26.50, Low ticked at its 20.00):
+    // every place that shows a level beside its count shows the level the
+    // readings were counted at (High 30.00, none above it; Low not set), also
+    // once the readings are decoded again; the tab keeps what was typed for
+    // the next configuration.
+    void typedLimitLeavesTheReadingsLimit()
+    {
+        QFETCH(int, type);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type));
+        TypeHighLimit(QStringLiteral("26.50"));
+        if (QTest::currentTestFailed())
+            return;
+        QCheckBox *low = m_window->ui->m_checkBoxConfAlarm_IT_L;
+        QVERIFY(!low->isChecked());
+        low->setFocus();
+        QTest::keyClick(low, Qt::Key_Space);
+        QVERIFY(low->isChecked());
+        for (const char *pass : {"typed", "decoded again"}) {
+            if (QByteArray(pass) == "decoded again")
+                m_window->DecodeAllRecords();
+            CheckShown(pass, "+30.00", "", "00:05:00");
+            QCOMPARE(DataPage(QStringLiteral("Low Alarm:")), QStringLiteral("not set"));
+            QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_H->value(), 26.5);
+            QVERIFY(low->isChecked());
+        }
+    }
+
+    // The humidity channel's Low level ticked and not configured: the graph
+    // draws no Low line over readings recorded without it.
+    void secondChannelLevelTickedDrawsNoLine()
+    {
+        QList<quint16> words;
+        for (int value : kReadings)
+            words << quint16(value) << quint16(5000);
+        FakeVolumes volumes;
+        QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
+                          Q4LcdMuImage::HumidityHeader(words)));
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        Pump();
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        App()->m_loggers[0].showChannel2 = 1;
+        QCheckBox *low = m_window->ui->m_checkBoxConfAlarm_IH_L;
+        QVERIFY(low->isEnabled() && !low->isChecked());
+        low->setFocus();
+        QTest::keyClick(low, Qt::Key_Space);
+        QVERIFY(low->isChecked());
+        m_window->RefreshCurrentPlot();
+        QCOMPARE(DataPage(QStringLiteral("Low Alarm:")), QStringLiteral("not set"));
+        QVERIFY(!m_window->m_plot->m_alarmLines2[2]);
+    }
+
+    // "Save and Update Data" evaluates the readings at the typed limit. Three
+    // readings lie above 26.50 (the q4Lcd and the uTote count on after an
+    // alarm until a fresh excursion, the last reading too), and every place
+    // shows that limit with them.
+    void saveAndUpdateDataCountsAtTheTypedLimit_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("within");
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << "00:04:00" << "00:01:00";
+        QTest::newRow("uTote") << int(LoggerType::uTote) << "00:04:00" << "00:01:00";
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << "00:03:00" << "00:02:00";
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << "00:03:00" << "00:02:00";
+    }
+    void saveAndUpdateDataCountsAtTheTypedLimit()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, outside);
+        QFETCH(QString, within);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type));
+        TypeHighLimit(QStringLiteral("26.50"));
+        if (QTest::currentTestFailed())
+            return;
+        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        CheckShown("updated", "+26.50", outside, within);
+    }
+};
+
+VEXLO_TEST_MAIN(TestRecordedLimits)
+#include "tst_recordedlimits.moc"
