@@ -55,13 +55,37 @@ QString CMainApp::WriteRefusal(const QString &path) const
     return WriteGuard::FileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
 }
 
+namespace {
+
+// The day's sub-folder of the home folder that path lies in, whichever day it
+// is named after; empty when path lies in none.
+QString DayFolderOf(const QString &path, const QString &home)
+{
+    if (path.isEmpty() || QDir::isRelativePath(home))
+        return QString();
+    const QString below = QDir(home).relativeFilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString day = below.section(QLatin1Char('/'), 0, 0);
+    if (!below.contains(QLatin1Char('/')) || !QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid())
+        return QString();
+    return QDir::cleanPath(home + QLatin1Char('/') + day);
+}
+
+}  // namespace
+
 QString CMainApp::NamedWriteRefusal(const QString &path) const
 {
     // Every rule of a path the user aims, then no link at the name itself nor
-    // at a sub-folder of the home folder named after a logger or the day.
+    // at a sub-folder of the home folder named after a logger or the day. A
+    // name may have been made on the day before: a save dialog proposed it
+    // before midnight and was answered after.
     if (const QString refused = WriteRefusal(path); !refused.isEmpty())
         return refused;
-    return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString(), GivenSubFolders());
+    QStringList given = GivenSubFolders();
+    if (m_settings.subFolder & SubFolder::Date)
+        if (const QString day = DayFolderOf(path, QDir::cleanPath(m_settings.HomePath));
+            !day.isEmpty() && !given.contains(day))
+            given << day;
+    return WriteGuard::NamedFileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString(), given);
 }
 
 QStringList CMainApp::GivenSubFolders() const

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/recordedtimebase.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "service/production/cproduction.h"
@@ -141,7 +142,12 @@ void MainWindow::WriteEveryLoggerCertificate(
         const QString line = m_mainApp->m_production ? m_mainApp->m_production->GetLastHistoryLine(logger->serialNumber)
                                                      : QString();
         const QString path = CertificateFile(m_mainApp, prefix, logger->serialNumber, logger);
-        WriteCertificate(path, [&](CPdf *pdf) { return (pdf->*report)(logger, line, path); });
+        // Beside the graph of the readings, the interval they were taken at,
+        // whatever the configuration tab holds for the next recording.
+        WriteCertificate(path, [&](CPdf *pdf) {
+            const RecordedTimeBase::Scope recorded(logger->m_driver.get());
+            return (pdf->*report)(logger, line, path);
+        });
     }
 }
 

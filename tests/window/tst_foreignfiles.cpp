@@ -181,6 +181,8 @@ private slots:
     void cleanupTestCase() { Clock::Reset(); }
     void init()
     {
+        // A row may have moved the clock on.
+        DocumentFixture::FixClock();
         m_window = WindowWithUsers();
         QVERIFY(m_window);
         QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
@@ -298,6 +300,10 @@ private slots:
         for (const char *output : {"Save", "automatic saving"})
             QTest::addRow("%s, the home folder itself a link", output)
                 << QString::fromLatin1(output) << quint8(SubFolder::Serial) << QString() << true;
+        // The dialog proposed the day's sub-folder and was answered the next day.
+        QTest::newRow("Save As answered after midnight, the day's sub-folder it proposed")
+            << QStringLiteral("Save As past midnight") << quint8(SubFolder::Date) << QStringLiteral("20240601")
+            << false;
         QTest::newRow("Save As into a linked folder of the user's, no sub-folders asked")
             << QStringLiteral("Save As") << quint8(0) << QStringLiteral("mine") << true;
         QTest::newRow("Save As into a linked folder of the user's beside the serial sub-folders")
@@ -309,6 +315,9 @@ private slots:
         QFETCH(quint8, subFolder);
         QFETCH(QString, linked);
         QFETCH(bool, written);
+        const bool pastMidnight = output == QLatin1String("Save As past midnight");
+        if (pastMidnight)
+            output = QStringLiteral("Save As");
         settingStruct &settings = App()->m_settings;
         settings.subFolder = subFolder;
         // The folder the file is named in below the home folder.
@@ -345,6 +354,8 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             TestKit::Prompts().Clear();
+            if (pastMidnight)
+                TestKit::Prompts().WhileNextOpen([] { Clock::Advance(13 * 3600); });
             TestKit::Prompts().AnswerFile(name);
             Trigger(ui->m_actionSave_As);
         } else {

@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -135,8 +137,9 @@ private slots:
     void cleanup() { m_window.reset(); }
 
     // The report of those readings after a new interval was typed, each way it
-    // is written: it states the rate they were taken at and the durations that
-    // rate gives them, and the tab keeps the typed interval.
+    // is written, and the certificates drawn with their graph: it states the
+    // rate they were taken at and the durations that rate gives them, and the
+    // tab keeps the typed interval.
     void reportStatesTheRecordedInterval_data()
     {
         QTest::addColumn<QString>("way");
@@ -144,6 +147,8 @@ private slots:
         QTest::newRow("Save PDF") << "pdf" << "*.pdf";
         QTest::newRow("Save As, PDF") << "saveAsPdf" << "chosen.pdf";
         QTest::newRow("automatic saving") << "automation" << "*.pdf";
+        QTest::newRow("quality report") << "quality" << "QualityReport_*.pdf";
+        QTest::newRow("heat-treatment report") << "heat" << "VexloVirusHeatTreatProtocolReport_*.pdf";
     }
     void reportStatesTheRecordedInterval()
     {
@@ -164,6 +169,11 @@ private slots:
         } else if (way.startsWith(QLatin1String("saveAs"))) {
             TestKit::Prompts().AnswerFile(home + pattern);
             m_window->ui->m_actionSave_As->trigger();
+        } else if (way == QLatin1String("quality") || way == QLatin1String("heat")) {
+            QPushButton *button = way == QLatin1String("quality") ? m_window->ui->m_pushButtonDebugCreateQualityReport
+                                                                  : m_window->ui->m_pushButtonDebugCreateHeatReport;
+            QVERIFY(button->isEnabled());
+            button->click();
         } else {
             App()->m_settings.automtion = Automation::SavePdf;
             App()->SaveFileAutomation();
@@ -176,6 +186,15 @@ private slots:
         // The tab keeps what was typed for the next recording.
         QCOMPARE(LoggerClock::DateTimeControl2Sec(m_window->ui->m_dateTimeEditConfInterval->dateTime()),
                  kTypedInterval);
+        // A certificate states the rate beside the graph of the readings, in
+        // a fixed font read as the page shows it.
+        if (way == QLatin1String("quality") || way == QLatin1String("heat")) {
+            QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+            const QString page = PdfCheck::LayoutText(written);
+            QVERIFY2(QRegularExpression(QStringLiteral("Sampling Rate: +00:01:00\\s")).match(page).hasMatch(),
+                     qPrintable(page));
+            return;
+        }
         // 20 readings a minute apart: 19 minutes, all inside the limits.
         const QList<QByteArray> shown = PdfCheck::ShownTexts(bytes);
         const QList<QPair<QByteArray, QByteArray>> rows{{"Sampling Rate:", "00:01:00"},
