@@ -55,6 +55,18 @@ private:
         emit Ui()->m_lineEditConfDeviceSerial->editingFinished();
     }
 
+    // A logger of the family plugged, its tab readied and its clock answering.
+    FamilyRows::FamilyRow PlugFamily(const QString &family)
+    {
+        const FamilyRows::FamilyRow row = RowOf(family);
+        m_family = row.family;
+        Init();
+        PlugToConfigure(m_family.image);
+        if (!QTest::currentTestFailed())
+            m_logger->answerSetClock = true;
+        return row;
+    }
+
 private slots:
     void cleanup() { Cleanup(); }
 
@@ -73,15 +85,11 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(bool, readBackOff);
-        const FamilyRows::FamilyRow row = RowOf(family);
-        m_family = row.family;
-        Init();
-        if (readBackOff)
-            App()->m_settings.automtion |= 0x4000;
-        PlugToConfigure(m_family.image);
+        const FamilyRows::FamilyRow row = PlugFamily(family);
         if (QTest::currentTestFailed())
             return;
-        m_logger->answerSetClock = true;
+        if (readBackOff)
+            App()->m_settings.automtion |= 0x4000;
         const FamilyRows::Field serial = row.texts.at(1);
         Ui()->m_checkBoxConfStartTime->click();
         for (const QString &typed : {QStringLiteral("XZ7B0042"), QStringLiteral("XZ7B0043")}) {
@@ -112,13 +120,9 @@ private slots:
         QFETCH(bool, calibratedElsewhere);
         QFETCH(QString, serialElsewhere);
         QFETCH(QString, serialTyped);
-        const FamilyRows::FamilyRow row = RowOf(family);
-        m_family = row.family;
-        Init();
-        PlugToConfigure(m_family.image);
+        const FamilyRows::FamilyRow row = PlugFamily(family);
         if (QTest::currentTestFailed())
             return;
-        m_logger->answerSetClock = true;
         const int serialAt = row.texts.at(1).at;
         const int serialLength = row.texts.at(1).length;
         const int descriptionAt = row.texts.at(2).at;
@@ -168,13 +172,9 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, change);
-        const FamilyRows::FamilyRow row = RowOf(family);
-        m_family = row.family;
-        Init();
-        PlugToConfigure(m_family.image);
+        const FamilyRows::FamilyRow row = PlugFamily(family);
         if (QTest::currentTestFailed())
             return;
-        m_logger->answerSetClock = true;
         const FamilyRows::Field model = row.texts.at(0);
         const FamilyRows::Field serial = row.texts.at(1);
 
