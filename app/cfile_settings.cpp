@@ -267,11 +267,18 @@ void CFile::FollowStored(settingStruct *settings, const QString &part)
     if (!m_lastStored || !ReadStored(*store, *settings, &stored))
         return;
     const QList<SettingsKeys::Change> own = SettingsKeys::Changes(*m_lastStored, *settings);
+    QList<SettingsKeys::Change> taken;
     for (const SettingsKeys::Change &other : SettingsKeys::Changes(*m_lastStored, stored)) {
         const bool mine = std::any_of(own.cbegin(), own.cend(),
                                       [&other](const SettingsKeys::Change &change) { return change.name == other.name; });
-        if (!other.name.startsWith(part) || mine)
-            continue;
+        if (other.name.startsWith(part) && !mine)
+            taken.append(other);
+    }
+    // A file that reads with an error gives defaults where it broke off:
+    // nothing is taken from it, the record keeps what it holds.
+    if (taken.isEmpty() || SettingsStore::OwnFileState() != SettingsStore::FileState::Readable)
+        return;
+    for (const SettingsKeys::Change &other : std::as_const(taken)) {
         SettingsKeys::TakeBack(other, stored, settings);
         // Taken as stored: the next save finds it no change of either program.
         SettingsKeys::TakeBack(other, stored, m_lastStored.get());

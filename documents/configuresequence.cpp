@@ -245,20 +245,12 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     // Nothing is created on a volume whose logger has gone.
     if (memory.isEmpty() || !QFileInfo(memory).isFile())
         return fail(tr("The logger's memory file is no longer there."));
-    // Another program may have calibrated the logger, given it a serial or put
-    // new firmware in since this one read it: what this run left of the
-    // logger's own fields goes out as the logger holds it now. A model or
-    // serial taken so was not asked for here, and is not checked against the
-    // tab's.
-    QStringList prepared;
-    for (const options::askedText &text : run.askedTexts)
-        prepared << driver->IdentityText(text.field);
+    // Another program may have calibrated the logger or put new firmware in
+    // since this one read it: what this run left of the logger's own fields
+    // goes out as the logger holds it now. Another logger on the volume is
+    // not written.
     if (!written(driver->TakeLoggersOwnFieldsNow()))
         return outcome::Failed;
-    QList<options::askedText> asked;
-    for (qsizetype i = 0; i < run.askedTexts.size(); ++i)
-        if (driver->IdentityText(run.askedTexts.at(i).field) == prepared.at(i))
-            asked.append(run.askedTexts.at(i));
     if (!written(driver->SyncRTC(logger)))
         return outcome::Failed;
     m_sent = true;
@@ -286,7 +278,7 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     emit Progress(75);
 
     if (steps.readBack && !(m_app->m_settings.automtion & kVerifyOff)) {
-        const QString differs = Verify(driver.get(), recordId, memory, pdfPath, asked);
+        const QString differs = Verify(driver.get(), recordId, memory, pdfPath, run.askedTexts);
         if (steps.reloadAfterReadBack > 0)
             m_app->m_vxlCountdown = steps.reloadAfterReadBack;
         if (!differs.isEmpty())

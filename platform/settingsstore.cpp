@@ -109,11 +109,13 @@ FileState OwnFileState()
         return FileState::Unreadable;
     file.close();
     QSettings read(copy, QSettings::IniFormat);
-    if (read.status() != QSettings::NoError)
-        return FileState::Unreadable;
     read.beginGroup(QStringLiteral("Settings"));
     const bool holdsSettings = !read.childKeys().isEmpty();
     read.endGroup();
+    // The toolkit reads a group's lines when its keys are first asked for: a
+    // line it could not read is known only then.
+    if (read.status() != QSettings::NoError)
+        return FileState::Unreadable;
     return holdsSettings ? FileState::Readable : FileState::Unreadable;
 }
 

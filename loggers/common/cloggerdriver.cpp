@@ -324,6 +324,33 @@ bool CLoggerDriver::SaveCmdBesideMemory(const QString &path, const QString &text
 }
 void CLoggerDriver::PrepareLogger(loggerStruct *) {}
 
+namespace {
+
+// Whether the memory file now holds the logger that was read (asRead), given
+// what this program writes now and wrote last (sent).
+bool SameLoggerNow(const CLoggerDriver &driver, const QByteArray &asRead, const QByteArray &sent,
+                   const QByteArray &now)
+{
+    // Marker and family code, then the model and serial texts: one that is
+    // none of what was read, what goes out and what went out names another
+    // logger (or one renamed elsewhere), whose own report, record and trail
+    // line would otherwise name the one read.
+    if (now.size() < asRead.size() || now.left(2) != asRead.left(2))
+        return false;
+    for (const auto field : {CLoggerDriver::IdentityField::Model, CLoggerDriver::IdentityField::Serial}) {
+        const CLoggerDriver::textField where = driver.IdentityTextField(field);
+        if (where.offset < 0 || where.length <= 0 || where.offset + where.length > asRead.size())
+            continue;
+        const QByteArray there = now.mid(where.offset, where.length);
+        if (there != asRead.mid(where.offset, where.length) && there != driver.Vexlo.mid(where.offset, where.length)
+            && there != sent.mid(where.offset, where.length))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CLoggerDriver::TakeLoggersOwnFieldsNow()
 {
     const TemplateRule::identity own = LoggersOwnFields();
@@ -334,7 +361,11 @@ bool CLoggerDriver::TakeLoggersOwnFieldsNow()
     QString error;
     if (!DeviceFile::ReadAll(m_memoryPath, &now, &error, asRead.size()))
         return Fail(error);
+    if (!SameLoggerNow(*this, asRead, m_headerGoingOut, now))
+        return Fail(tr("The logger on this volume is not the one that was read: its family, model or serial "
+                       "changed since. Nothing was written to it: plug it in again to read it."));
     Vexlo = TemplateRule::KeepLoggersOwn(Vexlo, asRead, now, own);
+    m_headerGoingOut = Vexlo;
     return true;
 }
 void CLoggerDriver::SetZoneCode(quint8) {}

@@ -289,9 +289,11 @@ public:
     // Right before the header goes out: each of the logger's own fields
     // (LoggersOwnFields()) that this program has left as it read them
     // (ReadHeader()) is taken from the memory file as it is now, so that a
-    // calibration, serial or firmware another program gave the logger
-    // meanwhile is not written back over. False (with ErrorText()) when the
-    // memory file cannot be read.
+    // calibration or firmware another program gave the logger meanwhile is
+    // not written back over. False (with ErrorText()) when the memory file
+    // cannot be read, or holds another logger than the one read: another
+    // family, or a model or serial that neither was read nor goes out from
+    // here (nor went out from here before: a logger not read back since).
     bool TakeLoggersOwnFieldsNow();
     // The logged-in user's short name as the header's configured-by field keeps
     // it, cut on a character boundary to the field's bytes: what PrepareLogger
@@ -590,6 +592,7 @@ protected:
 
 private:
     QPointer<QObject> m_app;
+    QByteArray m_headerGoingOut;  // the header TakeLoggersOwnFieldsNow last let out
     int m_decodedChannels = 0;  // values a sample of the last decoding (loggerStruct.channelCount)
     QString m_imageWritePath;  // empty: nothing written or tried since the last take
     bool m_imageWritten = false;

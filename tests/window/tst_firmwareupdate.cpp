@@ -681,9 +681,17 @@ private slots:
 
     // Another program calibrates the logger after this window read it: the
     // request to restart into the upgrade mode leaves the logger that
-    // calibration.
+    // calibration. Another logger on the volume by then (another serial) gets
+    // no request at all.
+    void upgradeRequestKeepsACalibrationMadeElsewhere_data()
+    {
+        QTest::addColumn<QString>("serialThere");  // empty: the logger read
+        QTest::newRow("calibrated elsewhere") << QString();
+        QTest::newRow("another logger there") << QStringLiteral("XJ9A9999");
+    }
     void upgradeRequestKeepsACalibrationMadeElsewhere()
     {
+        QFETCH(QString, serialThere);
         const familyCase family = Q4LcdMuCase();
         const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("calibrated"));
         QVERIFY(!hex.image.isEmpty());
@@ -697,10 +705,17 @@ private slots:
         const QByteArray coefficients = QByteArray::fromHex("0000003e4e52803f0000000000000000000000000000000000000000");
         QByteArray memory = logger.Volume().Read(family.memory);
         memory.replace(120, 28, coefficients);
+        // The q4LcdMu's serial field: 10 bytes at 181.
+        if (!serialThere.isEmpty())
+            memory.replace(181, 10, serialThere.toLatin1().leftJustified(10, '\0'));
         QVERIFY(logger.Volume().Write(family.memory, memory));
 
         CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
         Run(dialog, logger);
+        if (!serialThere.isEmpty()) {
+            QCOMPARE(logger.Volume().Read(family.memory), memory);
+            return;
+        }
         QVERIFY(App()->m_loggers.at(0).m_driver->UpgradeModeRequested());
         QVERIFY(quint8(logger.Memory().at(11)) & 0x40);
         QCOMPARE(logger.Memory().mid(120, 28), coefficients);

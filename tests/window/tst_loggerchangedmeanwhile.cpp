@@ -1,8 +1,8 @@
 // A plugged logger read by this window, then changed on its volume by another
-// program (a calibration station writing new coefficients, production giving
-// it a serial) before this window configures it: the logger keeps what the
-// other program gave it, and goes out with this window's configuration and
-// with whatever of its own fields this window changed itself. Offsets: the
+// program (a calibration station writing new coefficients) before this window
+// configures it: the logger keeps what the other program gave it, and goes out
+// with this window's configuration and with whatever of its own fields this
+// window changed itself. Offsets: the
 // first channel's calibration coefficients (7 floats) q4Lcd 120, uTote 136,
 // q4LcdMu 120, q4Mu 120; serials and descriptions as the family rows say.
 #include "ui_mainwindow.h"
@@ -47,8 +47,58 @@ class TestLoggerChangedMeanwhile : public QObject, private FamilyWindow
 public:
     TestLoggerChangedMeanwhile() : FamilyWindow(RowOf(QStringLiteral("q4Lcd")).family) {}
 
+private:
+    void TypeSerial(const QString &serial)
+    {
+        Ui()->m_lineEditConfDeviceSerial->setReadOnly(false);
+        Ui()->m_lineEditConfDeviceSerial->setText(serial);
+        emit Ui()->m_lineEditConfDeviceSerial->editingFinished();
+    }
+
+    // A logger of the family plugged, its tab readied and its clock answering.
+    FamilyRows::FamilyRow PlugFamily(const QString &family)
+    {
+        const FamilyRows::FamilyRow row = RowOf(family);
+        m_family = row.family;
+        Init();
+        PlugToConfigure(m_family.image);
+        if (!QTest::currentTestFailed())
+            m_logger->answerSetClock = true;
+        return row;
+    }
+
 private slots:
     void cleanup() { Cleanup(); }
+
+    // A logger this window configured and did not read back (a uTote, or the
+    // read-back turned off) holds what this window wrote: a serial typed again
+    // and configured goes out.
+    void serialTypedAgainAfterAConfigure_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("readBackOff");
+        QTest::newRow("uTote") << QStringLiteral("uTote") << false;
+        QTest::newRow("q4Lcd, read-back off") << QStringLiteral("q4Lcd") << true;
+        QTest::newRow("q4Mu, read-back off") << QStringLiteral("q4Mu") << true;
+    }
+    void serialTypedAgainAfterAConfigure()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, readBackOff);
+        const FamilyRows::FamilyRow row = PlugFamily(family);
+        if (QTest::currentTestFailed())
+            return;
+        if (readBackOff)
+            App()->m_settings.automtion |= 0x4000;
+        const FamilyRows::Field serial = row.texts.at(1);
+        Ui()->m_checkBoxConfStartTime->click();
+        for (const QString &typed : {QStringLiteral("XZ7B0042"), QStringLiteral("XZ7B0043")}) {
+            TypeSerial(typed);
+            QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+            QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+            QCOMPARE(m_volume->Read(m_family.memory).mid(serial.at, serial.length), SerialField(typed, serial.length));
+        }
+    }
 
     void configureKeepsWhatAnotherProgramGaveTheLogger_data()
     {
@@ -58,12 +108,10 @@ private slots:
         QTest::addColumn<QString>("serialTyped");      // empty: left
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"}) {
             QTest::addRow("%s, calibrated elsewhere", family) << family << true << QString() << QString();
-            QTest::addRow("%s, given a serial elsewhere", family)
-                << family << false << QStringLiteral("XZ9C0099") << QString();
             QTest::addRow("%s, serial typed here, calibrated elsewhere", family)
                 << family << true << QString() << QStringLiteral("XZ7B0042");
-            QTest::addRow("%s, serial typed here and given elsewhere", family)
-                << family << false << QStringLiteral("XZ9C0099") << QStringLiteral("XZ7B0042");
+            QTest::addRow("%s, the serial typed here given elsewhere too", family)
+                << family << false << QStringLiteral("XZ7B0042") << QStringLiteral("XZ7B0042");
         }
     }
     void configureKeepsWhatAnotherProgramGaveTheLogger()
@@ -72,13 +120,9 @@ private slots:
         QFETCH(bool, calibratedElsewhere);
         QFETCH(QString, serialElsewhere);
         QFETCH(QString, serialTyped);
-        const FamilyRows::FamilyRow row = RowOf(family);
-        m_family = row.family;
-        Init();
-        PlugToConfigure(m_family.image);
+        const FamilyRows::FamilyRow row = PlugFamily(family);
         if (QTest::currentTestFailed())
             return;
-        m_logger->answerSetClock = true;
         const int serialAt = row.texts.at(1).at;
         const int serialLength = row.texts.at(1).length;
         const int descriptionAt = row.texts.at(2).at;
@@ -88,11 +132,8 @@ private slots:
         Ui()->m_checkBoxConfStartTime->click();
         Ui()->m_lineEditConfDeviceDescription->selectAll();
         QTest::keyClicks(Ui()->m_lineEditConfDeviceDescription, QStringLiteral("Freezer 9"));
-        if (!serialTyped.isEmpty()) {
-            Ui()->m_lineEditConfDeviceSerial->setReadOnly(false);
-            Ui()->m_lineEditConfDeviceSerial->setText(serialTyped);
-            emit Ui()->m_lineEditConfDeviceSerial->editingFinished();
-        }
+        if (!serialTyped.isEmpty())
+            TypeSerial(serialTyped);
 
         // The other program writes the logger meanwhile.
         QByteArray memory = m_volume->Read(m_family.memory);
@@ -106,16 +147,61 @@ private slots:
         QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
         QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
         const QByteArray header = m_volume->Read(m_family.memory).left(m_family.headerSize);
-        // The run is named by the serial the tab showed; the logger keeps the
-        // one given elsewhere unless another was typed here.
-        const QString shown = serialTyped.isEmpty() ? m_family.serial : serialTyped;
-        const QString serial = serialTyped.isEmpty() && !serialElsewhere.isEmpty() ? serialElsewhere : shown;
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + shown);
+        const QString serial = serialTyped.isEmpty() ? m_family.serial : serialTyped;
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
         QCOMPARE(header.mid(coefficientsAt, 28),
                  calibratedElsewhere ? Coefficients() : asRead.mid(coefficientsAt, 28));
         QCOMPARE(header.mid(serialAt, serialLength), SerialField(serial, serialLength));
         QCOMPARE(header.mid(descriptionAt, 10), QByteArray("Freezer 9\0", 10));
         QCOMPARE(Record().serialNumber, serial);
+    }
+
+    // Another logger on the volume since it was read (another family, or
+    // another model or serial: a swap between two ticks, or one renamed by
+    // another program): none of this window's configuration is written onto
+    // it, and the run says so.
+    void anotherLoggerOnTheVolumeIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("change");  // serial, serial typed, model, family
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            for (const char *change : {"serial", "serial typed", "model", "family"})
+                QTest::addRow("%s, another %s", family, change) << family << change;
+    }
+    void anotherLoggerOnTheVolumeIsNotWritten()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, change);
+        const FamilyRows::FamilyRow row = PlugFamily(family);
+        if (QTest::currentTestFailed())
+            return;
+        const FamilyRows::Field model = row.texts.at(0);
+        const FamilyRows::Field serial = row.texts.at(1);
+
+        Ui()->m_checkBoxConfStartTime->click();
+        Ui()->m_lineEditConfDeviceDescription->selectAll();
+        QTest::keyClicks(Ui()->m_lineEditConfDeviceDescription, QStringLiteral("Freezer 9"));
+        if (change == QLatin1String("serial typed"))
+            TypeSerial(QStringLiteral("XZ7B0042"));
+
+        QByteArray other = m_volume->Read(m_family.memory);
+        other.replace(CoefficientsAt(family), 28, Coefficients());
+        if (change == QLatin1String("model"))
+            other.replace(model.at, model.length, SerialField(QStringLiteral("XM-OTHER"), model.length));
+        else if (change == QLatin1String("family"))
+            other = RowOf(family == QLatin1String("q4Lcd") ? QStringLiteral("q4Mu") : QStringLiteral("q4Lcd")).family.image;
+        else
+            other.replace(serial.at, serial.length, SerialField(QStringLiteral("XZ9C0099"), serial.length));
+        QVERIFY(m_volume->Write(m_family.memory, other));
+
+        QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QVERIFY2(FailureText().contains(QStringLiteral("is not the one that was read")), qPrintable(FailureText()));
+        QCOMPARE(m_volume->Read(m_family.memory), other);
+        QVERIFY(!m_window->m_progressBar->format().startsWith(QStringLiteral("Ready")));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")),
+                 QStringList{QStringLiteral("Audit(Configure failed: %1)")
+                                 .arg(change == QLatin1String("serial typed") ? QStringLiteral("XZ7B0042")
+                                                                              : m_family.serial)});
     }
 };
 

@@ -322,6 +322,35 @@ private slots:
         QCOMPARE(StoredSettings().templateButtonPass, lock);
     }
 
+    // The settings file damaged on disk since this window read it (cut in a
+    // line, so that it reads with an error): the lock is the one this window
+    // holds, not the empty one a broken file gives; no new lock is offered.
+    void lockHeldWhenTheStoreReadsDamaged()
+    {
+        AnswerLockDialog(QStringLiteral("secret7"));
+        Admin()->click();
+        QVERIFY(Admin()->isChecked());
+        Admin()->click();
+        QVERIFY(!Admin()->isChecked());
+        TestKit::Prompts().Clear();
+
+        QByteArray bytes;
+        QVERIFY(DeviceFile::ReadAll(SettingsStore::OwnFile(), &bytes));
+        const qsizetype cut = bytes.indexOf("\n", bytes.indexOf("appVersion="));
+        QVERIFY(cut > 0);
+        QFile file(SettingsStore::OwnFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(cut + 1) + "modeCel");
+        file.close();
+
+        AnswerLockDialog(QStringLiteral("mine99"));
+        TestKit::Prompts().AnswerText(QStringLiteral("wrong"), true);
+        Admin()->click();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList());
+        QVERIFY(!Admin()->isChecked());
+        QVERIFY(PasswordHash::Matches(Settings().templateButtonPass, QStringLiteral("secret7")));
+    }
+
     // A button another window on the same settings changed or disabled since
     // this one read them arms the production with what the button holds now.
     void buttonChangedInAnotherWindow_data()
