@@ -250,14 +250,25 @@ private slots:
 
     // The humidity channel's Low level ticked and not configured: the graph
     // draws no Low line over readings recorded without it.
-    void secondChannelLevelTickedDrawsNoLine()
+    void secondChannelLevelTickedDrawsNoLine_data()
     {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
         QList<quint16> words;
         for (int value : kReadings)
             words << quint16(value) << quint16(5000);
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << QByteArray(Q4LcdMuImage::HumidityHeader(words));
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu)
+                              << QByteArray(Q4MuImage::Header(words, Q4MuImage::TwoChannels, "q4MuH"));
+    }
+    void secondChannelLevelTickedDrawsNoLine()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
         FakeVolumes volumes;
-        QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
-                          Q4LcdMuImage::HumidityHeader(words)));
+        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
+                          image));
         App()->m_selectedLoggers = {0};
         App()->m_currentLogger = 0;
         m_window->UpdateControls();
