@@ -20,6 +20,7 @@
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QTreeWidget>
 
 using namespace WindowFixture;
 
@@ -129,10 +130,11 @@ class TestRecordedLimits : public QObject
 
     // The High level's limit, its time out of specification and the time
     // within specification on the Data page and in the full report, and the
-    // graph's High line.
-    void CheckShown(const char *pass, const QString &limit, const QString &outside, const QString &within)
+    // graph's High line, in the unit shown.
+    void CheckShown(const char *pass, const QString &limit, const QString &outside, const QString &within,
+                    const QString &unit = QStringLiteral("\u00B0C"))
     {
-        const QString degrees = limit + QStringLiteral("\u00B0C");
+        const QString degrees = limit + unit;
         QCOMPARE(DataPage(QStringLiteral("High Alarm:")), degrees);
         QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), outside);
         QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), within);
@@ -171,8 +173,8 @@ private slots:
     // Typed and not configured (High at 26.50, Low ticked at its 20.00):
     // every place that shows a level beside its count shows the level the
     // readings were counted at (High 30.00, none above it; Low not set), also
-    // once the readings are decoded again; the tab keeps what was typed for
-    // the next configuration.
+    // once the readings are decoded again, in either unit; the tab keeps what
+    // was typed for the next configuration.
     void typedLimitLeavesTheReadingsLimit()
     {
         QFETCH(int, type);
@@ -194,18 +196,79 @@ private slots:
             QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_H->value(), 26.5);
             QVERIFY(low->isChecked());
         }
+        // A change of unit decodes them again, in the other unit and back: the
+        // tab shows the typed limit converted.
+        App()->m_settings.modeCelsius = false;
+        Pump();
+        CheckShown("fahrenheit", "+86.00", "", "00:05:00", QStringLiteral("\u00B0F"));
+        QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_H->value(), 79.7);
+        App()->m_settings.modeCelsius = true;
+        Pump();
+        CheckShown("celsius again", "+30.00", "", "00:05:00");
+        QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_H->value(), 26.5);
+    }
+
+    // A logger recording in two trips, readings from 4.00 to 5.00 °C, High
+    // enabled at 30.00: with 4.50 typed, each trip and the whole recording,
+    // chosen in the tree, are counted at 30.00 and show it.
+    void tripShownCountsAtTheRecordedLimit()
+    {
+        QByteArray image = Q4LcdMuImage::Firmware603(true);
+        image[88] = char(3000 & 0xFF);
+        image[89] = char(3000 >> 8);
+        image[118] = char(quint8(image.at(118)) | 0x02);
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"), image));
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        Pump();
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        TypeHighLimit(QStringLiteral("4.50"));
+        if (QTest::currentTestFailed())
+            return;
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QVERIFY(item && item->childCount() == 2);
+        const struct {
+            const char *pass;
+            int child;
+            const char *within;
+        } shown[] = {{"first trip", 0, "00:01:00"}, {"second trip", 1, "00:02:00"}, {"whole", -1, "00:05:00"}};
+        for (const auto &[pass, child, within] : shown) {
+            item->setExpanded(true);
+            tree->clearSelection();
+            (child < 0 ? item : item->child(child))->setSelected(true);
+            Pump();
+            CheckShown(pass, "+30.00", "", QString::fromLatin1(within));
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_H->value(), 4.5);
+        }
     }
 
     // The humidity channel's Low level ticked and not configured: the graph
     // draws no Low line over readings recorded without it.
-    void secondChannelLevelTickedDrawsNoLine()
+    void secondChannelLevelTickedDrawsNoLine_data()
     {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
         QList<quint16> words;
         for (int value : kReadings)
             words << quint16(value) << quint16(5000);
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << QByteArray(Q4LcdMuImage::HumidityHeader(words));
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu)
+                              << QByteArray(Q4MuImage::Header(words, Q4MuImage::TwoChannels, "q4MuH"));
+    }
+    void secondChannelLevelTickedDrawsNoLine()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
         FakeVolumes volumes;
-        QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
-                          Q4LcdMuImage::HumidityHeader(words)));
+        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
+                          image));
         App()->m_selectedLoggers = {0};
         App()->m_currentLogger = 0;
         m_window->UpdateControls();
