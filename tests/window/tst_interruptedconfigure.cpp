@@ -32,7 +32,7 @@ struct Bench {
     std::unique_ptr<Plug> plug;
 };
 
-std::shared_ptr<Bench> OpenBench()
+std::shared_ptr<Bench> OpenBench(const QByteArray &image)
 {
     auto bench = std::make_shared<Bench>();
     bench->window = WindowWithUsers();
@@ -45,42 +45,49 @@ std::shared_ptr<Bench> OpenBench()
     bench->window->m_mainApp->m_settings.timeZone = QStringLiteral("Europe/Berlin");
     bench->plug = std::make_unique<Plug>(Now());
     UseTemplate(TemplateBytes());
-    if (!Detect(bench->window.get(), bench->plug->volume))
+    if (!Detect(bench->window.get(), bench->plug->volume, image))
         return nullptr;
     return bench;
+}
+
+// The logger's memory file as the run finds it: recording for the start/stop
+// button (which then sends the stop command), ready for a configuration.
+QByteArray PluggedImage(const QString &run)
+{
+    if (run != QLatin1String("start/stop"))
+        return MemoryImage();
+    Bytes image;
+    return image.Raw(0, MemoryImage()).U32LE(8, 0x0001);
+}
+
+// The run: the window's action on the bench opened for it.
+SaveChild::Prepare Clicks(const QString &run, void (MainWindow::*action)())
+{
+    return [run, action](const QString &, int) {
+        std::shared_ptr<Bench> bench = OpenBench(PluggedImage(run));
+        // A stop is not answered; the record holds the state its file says.
+        if (bench && run == QLatin1String("start/stop")) {
+            bench->plug->logger.answer = false;
+            bench->window->m_mainApp->m_loggers[0].statusFlags = 0x0001;
+        }
+        return SaveChild::Save([bench, action](QString *error) {
+            if (!bench) {
+                *error = QStringLiteral("no bench");
+                return false;
+            }
+            (bench->window.get()->*action)();
+            return true;
+        });
+    };
 }
 
 QHash<QString, SaveChild::Prepare> Runs()
 {
     QHash<QString, SaveChild::Prepare> runs;
-    runs.insert(QStringLiteral("configure"), [](const QString &, int) {
-        std::shared_ptr<Bench> bench = OpenBench();
-        return SaveChild::Save([bench](QString *error) {
-            if (!bench) {
-                *error = QStringLiteral("no bench");
-                return false;
-            }
-            bench->window->on_m_actionProgramLogger_triggered();
-            return true;
-        });
-    });
-    // The start/stop button of a recording logger: the stop command.
-    runs.insert(QStringLiteral("start/stop"), [](const QString &, int) {
-        std::shared_ptr<Bench> bench = OpenBench();
-        if (bench) {
-            bench->plug->logger.answer = false;
-            bench->plug->volume.Patch(QStringLiteral("LOG00001.VXL"), 8, Bytes(4).U32LE(0, 0x0001));
-            bench->window->m_mainApp->m_loggers[0].statusFlags = 0x0001;
-        }
-        return SaveChild::Save([bench](QString *error) {
-            if (!bench) {
-                *error = QStringLiteral("no bench");
-                return false;
-            }
-            bench->window->on_m_pushButtonStartStopLogger_clicked();
-            return true;
-        });
-    });
+    runs.insert(QStringLiteral("configure"),
+                Clicks(QStringLiteral("configure"), &MainWindow::on_m_actionProgramLogger_triggered));
+    runs.insert(QStringLiteral("start/stop"),
+                Clicks(QStringLiteral("start/stop"), &MainWindow::on_m_pushButtonStartStopLogger_clicked));
     // The program started again: its window made, nobody logged in.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
         return SaveChild::Save([](QString *) {
@@ -116,9 +123,9 @@ QStringList RunLines(const QList<QPair<QString, QString>> &trail)
     return lines;
 }
 
-// Did the run reach the logger: its command file or its memory file changed,
-// or its PDF is there.
-bool LoggerWritten(const QString &volumes)
+// Did the run reach the logger: its command file or its memory file (plugged
+// as image) changed, or its PDF is there.
+bool LoggerWritten(const QString &volumes, const QByteArray &image)
 {
     QDirIterator it(volumes, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -126,7 +133,7 @@ bool LoggerWritten(const QString &volumes)
         const QString name = QFileInfo(path).fileName();
         const QByteArray bytes = ReadBytes(path);
         if ((name == QLatin1String("CMD.TXT") && !bytes.isEmpty()) || name == QLatin1String("LOG00001.PDF")
-            || (name == QLatin1String("LOG00001.VXL") && bytes != MemoryImage()))
+            || (name == QLatin1String("LOG00001.VXL") && bytes != image))
             return true;
     }
     return false;
@@ -191,7 +198,7 @@ private slots:
             const SaveChild::Outcome outcome = RunChild(run, dir.path(), {call, at});
             if (!outcome.killed)
                 continue;  // a call the run makes only sometimes
-            const bool reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")));
+            const bool reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run));
             written += reached ? 1 : 0;
             QVERIFY2(RunLines(Trail(dir.path())).isEmpty(), qPrintable(QString::number(at)));
             QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
