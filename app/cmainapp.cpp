@@ -4,6 +4,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/unfinishedwrite.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
@@ -148,6 +149,9 @@ CMainApp::CMainApp(QObject *parent)
     if (!damagedStore.isEmpty() && m_userAdmin->IsUsersFileUsable()
         && !m_userAdmin->AddMessageInAuditTrail(damagedStore, auditUserStruct()))
         qWarning().noquote() << "Not recorded in the audit trail:" << damagedStore << m_userAdmin->ErrorText();
+    // A run that wrote a logger and ended with this program before its line
+    // (killed, crashed, the power lost) is recorded as failed.
+    UnfinishedWrite::AuditLeftovers(m_userAdmin);
 
     QCoreApplication::instance()->installEventFilter(this);
 }

@@ -1,5 +1,6 @@
 #include "documents/configuresequence.h"
 
+#include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "documents/loggertemplate.h"
 #include "loggers/common/cloggerdriver.h"
@@ -54,9 +55,23 @@ bool CConfigureSequence::Refused(quint64 recordId)
     return !m_errorText.isEmpty();
 }
 
-bool CConfigureSequence::Audit(const QString &line) const
+bool CConfigureSequence::Audit(const QString &line)
 {
-    return m_app->AuditLine(line);
+    const bool audited = m_app->AuditLine(line);
+    m_unfinished.End();
+    return audited;
+}
+
+bool CConfigureSequence::KeepUnfinished(const QString &failedLine)
+{
+    const auditUserStruct user = m_app->m_userAdmin ? m_app->m_userAdmin->LoggedAuditUser() : auditUserStruct();
+    if (user.userName.isEmpty())
+        return true;
+    QString error;
+    if (m_unfinished.Begin(failedLine, user, &error))
+        return true;
+    m_errorText = tr("The run could not be recorded before writing the logger: %1").arg(error);
+    return false;
 }
 
 CConfigureSequence::outcome CConfigureSequence::Finish(const QString &failure)
@@ -251,6 +266,11 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     // not written.
     if (!written(driver->TakeLoggersOwnFieldsNow()))
         return outcome::Failed;
+    // From the first write on, the logger holds what this run gave it: the run
+    // is recorded before, so that a program ending before the run's own line
+    // leaves its failure line for the next start.
+    if (!KeepUnfinished(QStringLiteral("Configure failed: ") + m_serial))
+        return fail(m_errorText);
     if (!written(driver->SyncRTC(logger)))
         return outcome::Failed;
     m_sent = true;
@@ -343,6 +363,9 @@ CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool
     if (sends && driver) {
         if (!logger->connected) {
             m_errorText = NotPluggedText();
+            result = outcome::Failed;
+            emit Notice(m_errorText);
+        } else if (!KeepUnfinished(QStringLiteral("Start/Stop failed: ") + m_serial)) {
             result = outcome::Failed;
             emit Notice(m_errorText);
         } else if (driver->SaveCmd2Logger(driver->m_memoryPath, command)) {

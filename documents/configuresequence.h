@@ -6,6 +6,7 @@
 // only through the prompter. Whoever starts it shows the outcome.
 #pragma once
 
+#include "app/unfinishedwrite.h"
 #include "loggers/common/cloggerdriver.h"
 
 #include <QList>
@@ -112,7 +113,11 @@ private:
     // ErrorText()) when it refuses.
     bool Refused(quint64 recordId);
     // Audits a line while a user is logged in; false when it could not be written.
-    bool Audit(const QString &line) const;
+    bool Audit(const QString &line);
+    // Keeps failedLine on disk before the logger is written, while a user is
+    // logged in (a line is due); false, with ErrorText() saying why, when it
+    // could not be kept: then nothing may be written.
+    bool KeepUnfinished(const QString &failedLine);
     // Ends a run: its audit line, then 99 or 100.
     outcome Finish(const QString &failure);
     // Reads the logger back after the writes and compares header, PDF and
@@ -129,4 +134,7 @@ private:
     bool m_audited = true;
     bool m_holdReady = false;
     bool m_sent = false;
+    // The failure line of the run writing the logger, on disk until the run's
+    // own line is written.
+    UnfinishedWrite m_unfinished;
 };

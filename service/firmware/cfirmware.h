@@ -7,6 +7,7 @@
 // check and download).
 #pragma once
 
+#include "app/unfinishedwrite.h"
 #include "loggers/common/firmwareimage.h"
 
 #include <QDateTime>
@@ -118,6 +119,8 @@ private:
     // The audit line of the sequence begun, for the logger and its old and new
     // versions: "Firmware upgrade: " when done, "Firmware upgrade failed: " not.
     void AuditUpgrade(bool done);
+    // The audit line of the sequence, done or failed.
+    QString AuditedLine(bool done) const;
     void SetStatus(const QString &text, int progress = -1);
     void StartWait();
     bool WaitedLongerThan(int seconds) const;
@@ -162,6 +165,9 @@ private:
     QString m_auditSerial;
     QString m_auditFrom;
     QString m_auditTo;
+    // The failure line, on disk from the first write to the logger until the
+    // sequence's own line is written.
+    UnfinishedWrite m_unfinished;
     QDateTime m_waitStart;
     // The dialog's own server check: waiting for its list or its image until
     // m_serverDeadline.

@@ -3,6 +3,7 @@
 
 #include "ui_cfirmware.h"
 
+#include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
@@ -68,10 +69,16 @@ void CFirmware::AuditUpgrade(bool done)
     if (m_auditSerial.isEmpty())
         return;
     // Audit lines are records, kept in one language whatever the interface shows.
-    const QString line = (done ? QStringLiteral("Firmware upgrade: ") : QStringLiteral("Firmware upgrade failed: "))
-                         + m_auditSerial + QLatin1Char(' ') + m_auditFrom + QStringLiteral(" --> ") + m_auditTo;
+    const QString line = AuditedLine(done);
     m_auditSerial.clear();
     m_mainApp->AuditLine(line);
+    m_unfinished.End();
+}
+
+QString CFirmware::AuditedLine(bool done) const
+{
+    return (done ? QStringLiteral("Firmware upgrade: ") : QStringLiteral("Firmware upgrade failed: ")) + m_auditSerial
+           + QLatin1Char(' ') + m_auditFrom + QStringLiteral(" --> ") + m_auditTo;
 }
 
 void CFirmware::Fail(const QString &why)
@@ -231,6 +238,17 @@ void CFirmware::Prepare()
     m_auditSerial = logger->reportSerialNumber.isEmpty() ? logger->serialNumber : logger->reportSerialNumber;
     m_auditFrom = VersionText(driver->HeaderFirmware());
     m_auditTo = VersionText(m_newFirmware);
+    // The logger is written from here on: a program that ends before the
+    // sequence's line leaves the failure line for its next start.
+    if (const auditUserStruct user = m_mainApp->m_userAdmin ? m_mainApp->m_userAdmin->LoggedAuditUser()
+                                                              : auditUserStruct();
+        !user.userName.isEmpty()) {
+        QString error;
+        if (!m_unfinished.Begin(AuditedLine(false), user, &error))
+            return Fail(QCoreApplication::translate("CConfigureSequence",
+                                                    "The run could not be recorded before writing the logger: %1")
+                            .arg(error));
+    }
     if (!LoggerPresent())
         return Fail(tr("the logger is not connected."));
     if (m_newFirmware.major == 0)

@@ -16,6 +16,7 @@
 #include "appobj/localhttpserver.h"
 
 #include "admin/cuseradmin.h"
+#include "app/unfinishedwrite.h"
 #include "documents/cpassask.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
@@ -726,6 +727,57 @@ private slots:
     // keeps the interval they were taken at and the counts made at it (planned
     // samples, alarm delays and totals) as the logger held them, and the
     // restore gives the logger back that interval.
+    // The program ends while the logger is away with its new firmware, its
+    // settings not yet written back: the disk then holds the update's record,
+    // and the next start writes the update's failure line from it, once,
+    // under the user who ran the update.
+    void endedWhileTheLoggerIsAway()
+    {
+        FirmwareFixture::generatedImage hex;
+        std::unique_ptr<RestartingLogger> logger = DetectedQ4Lcd(QStringLiteral("away"), &hex);
+        QVERIFY(logger);
+        const familyCase family = Q4LcdCase();
+        const QString from = HeaderVersion(logger->Memory().left(family.image.size()), family.revisionAt);
+        const QDir records(UnfinishedWrite::Folder());
+        const QStringList pattern{QStringLiteral("*.json")};
+        QHash<QString, QByteArray> left;  // the records on disk at that moment
+        logger->whileAway = [&]() {
+            for (const QString &name : records.entryList(pattern, QDir::Files))
+                left.insert(name, FirmwareFixture::ReadFile(records.filePath(name)));
+        };
+        {
+            CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+            Run(dialog, *logger);
+            QVERIFY(dialog.Upgraded());
+        }
+        QCOMPARE(left.size(), 1);
+        QVERIFY(records.entryList(pattern, QDir::Files).isEmpty());
+        // The user of the trail's last entry.
+        const auto lastUser = [this]() {
+            const QStringList entries =
+                App()->m_userAdmin->ReadAudit(Clock::Now().date()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+            return entries.isEmpty() ? QString()
+                                     : entries.last().section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" - User: "), 1);
+        };
+        const QString user = lastUser();
+        QVERIFY(!user.isEmpty());
+        // The disk as the program ended there left it, and the program started again.
+        for (auto it = left.cbegin(); it != left.cend(); ++it) {
+            QFile file(records.filePath(it.key()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(it.value());
+        }
+        const int trailAt = int(Trail().size());
+        for (int start = 0; start < 2; ++start) {
+            FamilyConfigure::NotingWindow restarted;
+            HoldTimers(&restarted);
+        }
+        QCOMPARE(Trail(trailAt), QStringList{QStringLiteral("Firmware upgrade failed: %1 %2 --> 6.02D")
+                                                  .arg(family.serial, from)});
+        QCOMPARE(lastUser(), user);
+        QVERIFY(records.entryList(pattern, QDir::Files).isEmpty());
+    }
+
     void typedIntervalBeforeTheUpdate()
     {
         const familyCase family = Q4LcdCase();

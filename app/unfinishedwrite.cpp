@@ -1,0 +1,130 @@
+#include "app/unfinishedwrite.h"
+
+#include "admin/cuseradmin.h"
+#include "platform/clock.h"
+#include "platform/savedfile.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr qint64 kLargestRecord = 64 * 1024;
+
+// The lock a run holds on its record for as long as it goes. A lock whose
+// program is no longer running on this computer is free to take; one made on
+// another computer (a home folder shared over the network) never is here,
+// however old.
+std::unique_ptr<QLockFile> LockOf(const QString &record)
+{
+    auto lock = std::make_unique<QLockFile>(record + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+}  // namespace
+
+UnfinishedWrite::UnfinishedWrite() = default;
+
+UnfinishedWrite::~UnfinishedWrite() = default;
+
+QString UnfinishedWrite::Folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Vexlo/VexloManager/Unfinished");
+}
+
+bool UnfinishedWrite::Begin(const QString &line, const auditUserStruct &user, QString *error)
+{
+    End();
+    const QString folder = Folder();
+    if (!QDir().mkpath(folder)) {
+        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
+                     .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    static int s_count = 0;
+    const QDateTime now = Clock::NowUtc();
+    const QString path = QStringLiteral("%1/%2-%3-%4.json")
+                             .arg(folder)
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(now.toMSecsSinceEpoch())
+                             .arg(++s_count);
+    std::unique_ptr<QLockFile> lock = LockOf(path);
+    if (!lock->tryLock(0)) {
+        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const QJsonObject record{{QStringLiteral("line"), line},
+                             {QStringLiteral("user"), user.userName},
+                             {QStringLiteral("fullName"), user.fullName},
+                             {QStringLiteral("started"), now.toString(Qt::ISODateWithMs)}};
+    const QByteArray bytes = QJsonDocument(record).toJson();
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file, &reason)) {
+        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot write %1: %2")
+                     .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? SavedFile::Reason(&file) : reason);
+        return false;
+    }
+    m_path = path;
+    m_lock = std::move(lock);
+    return true;
+}
+
+void UnfinishedWrite::End()
+{
+    if (m_path.isEmpty())
+        return;
+    QFile::remove(m_path);
+    m_path.clear();
+    m_lock.reset();
+}
+
+void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
+{
+    const QDir folder(Folder());
+    if (!admin || !folder.exists())
+        return;
+    const QStringList records = folder.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : records) {
+        const QString path = folder.filePath(name);
+        const std::unique_ptr<QLockFile> lock = LockOf(path);
+        if (!lock->tryLock(0))
+            continue;
+        QFile file(path);
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject record = QJsonDocument::fromJson(file.read(kLargestRecord)).object();
+        file.close();
+        const QString line = record.value(QStringLiteral("line")).toString();
+        const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
+                                   record.value(QStringLiteral("fullName")).toString()};
+        if (line.isEmpty() || user.userName.isEmpty()) {
+            qWarning().noquote() << "An unreadable record of an unfinished logger write is kept:" << path;
+            continue;
+        }
+        if (!admin->AddMessageInAuditTrail(line, user)) {
+            qWarning().noquote() << "Not recorded in the audit trail:" << line << admin->ErrorText();
+            continue;
+        }
+        QFile::remove(path);
+    }
+    // A lock left without its record: the program ended before the record
+    // was stored.
+    for (const QString &name : folder.entryList({QStringLiteral("*.json.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString record = folder.filePath(name).chopped(5);
+        if (!QFileInfo::exists(record))
+            if (const std::unique_ptr<QLockFile> lock = LockOf(record); lock->tryLock(0))
+                lock->unlock();
+    }
+}

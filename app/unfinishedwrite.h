@@ -1,0 +1,45 @@
+// The audit line of a run that writes a logger, kept on this computer from
+// before the run's first write to the logger until the run writes its own
+// line. A program that ends in between (killed, crashed, the power lost)
+// leaves the record behind, and the next start puts its line into the trail.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class CUserAdmin;
+class QLockFile;
+struct auditUserStruct;
+
+class UnfinishedWrite
+{
+public:
+    UnfinishedWrite();
+    // A record never ended stays on disk for the next start: its run wrote no
+    // line of its own.
+    ~UnfinishedWrite();
+    UnfinishedWrite(const UnfinishedWrite &) = delete;
+    UnfinishedWrite &operator=(const UnfinishedWrite &) = delete;
+
+    // Stores line, the one the run writes when it fails, under user (with
+    // the time) before the run writes the logger; false, with the reason in
+    // *error, when it could not be stored. A record still held is ended first.
+    bool Begin(const QString &line, const auditUserStruct &user, QString *error);
+    // The run wrote its own line (or it could not, and the user was told so):
+    // the record goes.
+    void End();
+
+    // Every record a program left when it ended in the middle of its run goes
+    // into the trail, under the user who ran it, at the time it is written,
+    // and is then removed. Records of runs still going, in this program or in
+    // another one on this computer, stay; so does one whose line could not be
+    // written.
+    static void AuditLeftovers(CUserAdmin *admin);
+    // Where the records are kept: the program's data folder on this computer.
+    static QString Folder();
+
+private:
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};

@@ -1,0 +1,239 @@
+// A program ended in the middle of a run that writes a logger (killed, crashed,
+// the power lost), then started again: the logger holds what the run wrote,
+// and the audit trail holds the run's line. Each run goes in a child of this
+// test (see kit/savechild.h) with user administration on and korvo logged in,
+// killed at each write and sync that reaches the logger's volume; a second
+// child is the program started again on the same home folder.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+#include "uawindowfixture.h"
+
+#include "kit/envguard.h"
+#include "kit/savechild.h"
+
+#include <QDirIterator>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+using namespace ConfigureBench;
+
+namespace {
+
+const QDateTime &Now()
+{
+    static const QDateTime now(QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC);
+    return now;
+}
+
+// The window, logged in as korvo, with the logger plugged and detected: the
+// objects the run needs stay alive with the returned save.
+struct Bench {
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Plug> plug;
+};
+
+std::shared_ptr<Bench> OpenBench(const QByteArray &image)
+{
+    auto bench = std::make_shared<Bench>();
+    bench->window = WindowWithUsers();
+    if (!bench->window)
+        return nullptr;
+    AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+    bench->window->UserAdminLogin();
+    TestKit::Prompts().Clear();
+    bench->window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+    bench->window->m_mainApp->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+    bench->plug = std::make_unique<Plug>(Now());
+    UseTemplate(TemplateBytes());
+    if (!Detect(bench->window.get(), bench->plug->volume, image))
+        return nullptr;
+    return bench;
+}
+
+// The logger's memory file as the run finds it: recording for the start/stop
+// button (which then sends the stop command), ready for a configuration.
+QByteArray PluggedImage(const QString &run)
+{
+    if (run != QLatin1String("start/stop"))
+        return MemoryImage();
+    Bytes image;
+    return image.Raw(0, MemoryImage()).U32LE(8, 0x0001);
+}
+
+// The run: the window's action on the bench opened for it.
+SaveChild::Prepare Clicks(const QString &run, void (MainWindow::*action)())
+{
+    return [run, action](const QString &, int) {
+        std::shared_ptr<Bench> bench = OpenBench(PluggedImage(run));
+        // A stop is not answered; the record holds the state its file says.
+        if (bench && run == QLatin1String("start/stop")) {
+            bench->plug->logger.answer = false;
+            bench->window->m_mainApp->m_loggers[0].statusFlags = 0x0001;
+        }
+        return SaveChild::Save([bench, action](QString *error) {
+            if (!bench) {
+                *error = QStringLiteral("no bench");
+                return false;
+            }
+            (bench->window.get()->*action)();
+            return true;
+        });
+    };
+}
+
+QHash<QString, SaveChild::Prepare> Runs()
+{
+    QHash<QString, SaveChild::Prepare> runs;
+    runs.insert(QStringLiteral("configure"),
+                Clicks(QStringLiteral("configure"), &MainWindow::on_m_actionProgramLogger_triggered));
+    runs.insert(QStringLiteral("start/stop"),
+                Clicks(QStringLiteral("start/stop"), &MainWindow::on_m_pushButtonStartStopLogger_clicked));
+    // The program started again: its window made, nobody logged in.
+    runs.insert(QStringLiteral("restart"), [](const QString &, int) {
+        return SaveChild::Save([](QString *) {
+            MakeWindow();
+            return true;
+        });
+    });
+    return runs;
+}
+
+// The entries of every day of the trail in folder's users folder: message and user.
+QList<QPair<QString, QString>> Trail(const QString &folder)
+{
+    QList<QPair<QString, QString>> entries;
+    QDirIterator days(folder + QStringLiteral("/.VexloManagerUA"), {QStringLiteral(".VexloManagerAudit-*.txt")},
+                      QDir::Files | QDir::Hidden);
+    while (days.hasNext()) {
+        const QByteArray bytes = ReadBytes(days.next());
+        for (const QString &entry : QString::fromUtf8(bytes).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+            entries.append({entry.section(QLatin1Char('\n'), 1),
+                            entry.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" - User: "), 1)});
+    }
+    return entries;
+}
+
+// The run's lines: those naming the logger, but for its detection's.
+QStringList RunLines(const QList<QPair<QString, QString>> &trail)
+{
+    QStringList lines;
+    for (const auto &entry : trail)
+        if (entry.first.contains(QLatin1String("XQ8A0001")) && !entry.first.startsWith(QLatin1String("Download: ")))
+            lines << entry.first + QStringLiteral(" (") + entry.second + QLatin1Char(')');
+    return lines;
+}
+
+// Did the run reach the logger: its command file or its memory file (plugged
+// as image) changed, or its PDF is there.
+bool LoggerWritten(const QString &volumes, const QByteArray &image)
+{
+    QDirIterator it(volumes, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QFileInfo(path).fileName();
+        const QByteArray bytes = ReadBytes(path);
+        if ((name == QLatin1String("CMD.TXT") && !bytes.isEmpty()) || name == QLatin1String("LOG00001.PDF")
+            || (name == QLatin1String("LOG00001.VXL") && bytes != image))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestInterruptedConfigure : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Runs the child run, killed as asked, with the fake volumes below
+    // folder/volumes (counted there).
+    static SaveChild::Outcome RunChild(const QString &run, const QString &folder, const SaveChild::KillAt &kill = {})
+    {
+        const QString volumes = folder + QStringLiteral("/volumes");
+        QDir().mkpath(volumes);
+        auto restore = TestKit::RestoreEnvironmentLater("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(volumes));
+        return SaveChild::Run(run, folder, 0, kill, 0, volumes);
+    }
+
+private slots:
+    // Each row: the run, and the kind of call it is killed at; the run is
+    // killed at each such call in turn. Whenever the logger was written, the
+    // program started again puts the run's failure line into the trail, once,
+    // under the user who ran it; a run never killed keeps its own line only,
+    // and one killed before it wrote the logger gets no other.
+    void restartRecordsTheRun_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("configure, write") << "configure" << "write" << "Configure failed: XQ8A0001";
+        QTest::newRow("configure, sync") << "configure" << "sync" << "Configure failed: XQ8A0001";
+        QTest::newRow("start/stop, write") << "start/stop" << "write" << "Start/Stop failed: XQ8A0001";
+        QTest::newRow("start/stop, sync") << "start/stop" << "sync" << "Start/Stop failed: XQ8A0001";
+    }
+    void restartRecordsTheRun()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, call);
+        QFETCH(QString, line);
+        const QString user = QStringLiteral(" (Firstkorvo Lastkorvo)");
+        long calls = 0;
+        {
+            QTemporaryDir whole;
+            const SaveChild::Outcome outcome = RunChild(run, whole.path());
+            QVERIFY2(outcome.saved, qPrintable(outcome.error));
+            calls = outcome.calls.value(call);
+            QVERIFY(calls > 0);
+            const QStringList lines = RunLines(Trail(whole.path()));
+            QVERIFY2(lines.size() == 1, qPrintable(lines.join(QStringLiteral(" | "))));
+            QVERIFY(!lines.at(0).startsWith(line));
+            RunChild(QStringLiteral("restart"), whole.path());
+            QCOMPARE(RunLines(Trail(whole.path())), lines);
+        }
+        int written = 0;
+        for (long at = 1; at <= calls; ++at) {
+            QTemporaryDir dir;
+            const SaveChild::Outcome outcome = RunChild(run, dir.path(), {call, at});
+            if (!outcome.killed)
+                continue;  // a call the run makes only sometimes
+            const bool reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run));
+            written += reached ? 1 : 0;
+            QVERIFY2(RunLines(Trail(dir.path())).isEmpty(), qPrintable(QString::number(at)));
+            QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+            // A run killed at its first write, before a byte reached the
+            // logger, may be recorded as failed too.
+            const QStringList expected = reached || !RunLines(Trail(dir.path())).isEmpty() ? QStringList{line + user}
+                                                                                         : QStringList();
+            QVERIFY2(RunLines(Trail(dir.path())) == expected,
+                     qPrintable(QStringLiteral("killed at %1 %2: %3").arg(call).arg(at)
+                                    .arg(RunLines(Trail(dir.path())).join(QStringLiteral(" | ")))));
+            // Recorded once: a further start adds nothing.
+            QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+            QCOMPARE(RunLines(Trail(dir.path())), expected);
+        }
+        QVERIFY(written > 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
+    if (!child)
+        TestKit::PrepareEnvironment();
+    VEXLO_TEST_APPLICATION app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestKit::InstallSeams();
+    VEXLO_TEST_WINDOW_SEAMS();
+    PasswordHash::SetIterations(1000);
+    qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+    Clock::SetNow(Now());
+    if (child)
+        return SaveChild::Main(argc, argv, Runs());
+    TestInterruptedConfigure test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_interruptedconfigure.moc"
