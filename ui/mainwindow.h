@@ -193,6 +193,9 @@ public:
     // fields change from it, merged into the users file as it is now.
     // Null while it shows none.
     std::shared_ptr<struct userStruct> m_uaShown;
+    // The days the days field was given with that record, counted on the day
+    // it was shown: the field left open past midnight still shows them.
+    int m_uaShownDays = 0;
     // The day the audit view holds and that day's file size it shows; -1 when
     // the view holds a refusal instead.
     QDate m_auditViewDate;

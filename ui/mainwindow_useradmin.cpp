@@ -273,7 +273,8 @@ void MainWindow::UpdateUAControls()
             for (QLineEdit *edit : texts)
                 edit->clear();
             ui->m_dateTimeEditUserAdminPassExp->setDateTime(Clock::Now());
-            ui->m_spinBoxUserAdminPassDuration->setValue(0);
+            m_uaShownDays = 0;
+            ui->m_spinBoxUserAdminPassDuration->setValue(m_uaShownDays);
             for (QCheckBox *box : boxes)
                 box->setChecked(false);
             for (QRadioButton *radio : radios)
@@ -294,7 +295,8 @@ void MainWindow::UpdateUAControls()
     ui->m_dateTimeEditUserAdminPassExp->setVisible(!isAdmin);
     ui->m_labelUserAdminPassExp->setVisible(!isAdmin);
     ShowAccountExpiry(ui->m_dateTimeEditUserAdminPassExp, user.accountExpiry);
-    ui->m_spinBoxUserAdminPassDuration->setValue(ShownPasswordDays(user));
+    m_uaShownDays = ShownPasswordDays(user);
+    ui->m_spinBoxUserAdminPassDuration->setValue(m_uaShownDays);
     // An administrator has every level: the other boxes are shown unticked.
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(isAdmin);
     ui->m_checkBoxUserAdminAccessViewer->setChecked(!isAdmin && (user.flags & userFlagViewer));
@@ -603,8 +605,10 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_editingFinished()
     const int row = SelectedUserRow();
     if (m_updatingUserAdmin || row < 0)
         return;
+    // Against the days the field was given, not those counted now: a field
+    // shown the day before and passed through after midnight changes nothing.
     const int days = ui->m_spinBoxUserAdminPassDuration->value();
-    if (days != ShownPasswordDays(m_mainApp->m_userAdmin->m_users.at(row)))
+    if (days != m_uaShownDays)
         TakePasswordDays(days);
 }
 
