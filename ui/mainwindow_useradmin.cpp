@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -569,8 +570,9 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_editingFinished()
 void MainWindow::TakeAccountExpiry(const QDateTime &dateTime)
 {
     const int row = SelectedUserRow();
-    if (m_updatingUserAdmin || row < 0)
+    if (m_updatingUserAdmin || m_uaTaking || row < 0)
         return;
+    const QScopedValueRollback<bool> taking(m_uaTaking, true);
     const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
     if (!CheckUserAdminRight()) {
         UpdateUAControls();
@@ -615,8 +617,9 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_editingFinished()
 void MainWindow::TakePasswordDays(int days)
 {
     const int row = SelectedUserRow();
-    if (m_updatingUserAdmin || row < 0)
+    if (m_updatingUserAdmin || m_uaTaking || row < 0)
         return;
+    const QScopedValueRollback<bool> taking(m_uaTaking, true);
     if (!CheckUserAdminRight()) {
         UpdateUAControls();
         return;

@@ -737,6 +737,65 @@ private slots:
         QVERIFY(Audit().filter(QStringLiteral("first name")).isEmpty());
     }
 
+
+
+    // A change the file refuses opens one box. The box takes the focus from
+    // the editor the change was finished in, which is no second try of it.
+    void refusedChangeOneBox_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("cause");  // "no file": a folder stands at the users file
+        QTest::newRow("days, changed meanwhile") << "days" << "meanwhile";
+        QTest::newRow("days, no users file") << "days" << "no file";
+        QTest::newRow("account expiry, changed meanwhile") << "expiry" << "meanwhile";
+        QTest::newRow("account expiry, no users file") << "expiry" << "no file";
+        QTest::newRow("first name, changed meanwhile") << "first" << "meanwhile";
+    }
+    void refusedChangeOneBox()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, cause);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        CUserAdmin *admin = Admin();
+        // Another program's change of the same field, not yet shown here.
+        userStruct other = admin->m_users.at(1);
+        other.passwordExpiry = now.date().addDays(10);
+        other.accountExpiry = QDateTime(QDate(2028, 1, 1), QTime(8, 0));
+        other.firstName = QStringLiteral("Marta");
+        if (cause == "meanwhile")
+            QVERIFY(admin->UpdateUser(1, other));
+        else
+            QVERIFY(QFile::remove(admin->m_usersFile) && QDir().mkdir(admin->m_usersFile));
+        const QStringList auditBefore = Audit();
+        QWidget box;
+        for (int i = 0; i < 2; ++i) {
+            TestKit::Prompts().WhileNextOpen([&box]() {
+                box.show();
+                box.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&box));
+            });
+        }
+        QWidget *editor = field == "days"    ? static_cast<QWidget *>(Form()->m_spinBoxUserAdminPassDuration)
+                          : field == "first" ? static_cast<QWidget *>(Form()->m_lineEditUserAdminFirstName)
+                                             : static_cast<QWidget *>(Form()->m_dateTimeEditUserAdminPassExp);
+        editor->setFocus(Qt::TabFocusReason);
+        QVERIFY(Press(field == "days"    ? QStringList{"<Ctrl+A>", "30", "<Return>"}
+                      : field == "first" ? QStringList{"<Ctrl+A>", "Anna", "<Return>"}
+                                         : QStringList{"17", "45", "<Return>"}));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(Audit(), auditBefore);
+        if (cause == "meanwhile") {
+            QVERIFY(admin->LoadUA(admin->m_usersFile));
+            const userStruct &stored = admin->m_users.at(1);
+            QCOMPARE(stored.passwordExpiry, other.passwordExpiry);
+            QCOMPARE(stored.accountExpiry, other.accountExpiry);
+            QCOMPARE(stored.firstName, other.firstName);
+        }
+    }
+
     void failedSave()
     {
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
