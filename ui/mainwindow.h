@@ -193,6 +193,12 @@ public:
     // fields change from it, merged into the users file as it is now.
     // Null while it shows none.
     std::shared_ptr<struct userStruct> m_uaShown;
+    // The days the days field was given with that record, counted on the day
+    // it was shown: the field left open past midnight still shows them.
+    int m_uaShownDays = 0;
+    // Set while the days or the account's expiry is being taken: a box that
+    // opens meanwhile takes the editor's focus, which is no second change.
+    bool m_uaTaking = false;
     // The day the audit view holds and that day's file size it shows; -1 when
     // the view holds a refusal instead.
     QDate m_auditViewDate;

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -273,7 +274,8 @@ void MainWindow::UpdateUAControls()
             for (QLineEdit *edit : texts)
                 edit->clear();
             ui->m_dateTimeEditUserAdminPassExp->setDateTime(Clock::Now());
-            ui->m_spinBoxUserAdminPassDuration->setValue(0);
+            m_uaShownDays = 0;
+            ui->m_spinBoxUserAdminPassDuration->setValue(m_uaShownDays);
             for (QCheckBox *box : boxes)
                 box->setChecked(false);
             for (QRadioButton *radio : radios)
@@ -294,7 +296,8 @@ void MainWindow::UpdateUAControls()
     ui->m_dateTimeEditUserAdminPassExp->setVisible(!isAdmin);
     ui->m_labelUserAdminPassExp->setVisible(!isAdmin);
     ShowAccountExpiry(ui->m_dateTimeEditUserAdminPassExp, user.accountExpiry);
-    ui->m_spinBoxUserAdminPassDuration->setValue(ShownPasswordDays(user));
+    m_uaShownDays = ShownPasswordDays(user);
+    ui->m_spinBoxUserAdminPassDuration->setValue(m_uaShownDays);
     // An administrator has every level: the other boxes are shown unticked.
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(isAdmin);
     ui->m_checkBoxUserAdminAccessViewer->setChecked(!isAdmin && (user.flags & userFlagViewer));
@@ -567,8 +570,9 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_editingFinished()
 void MainWindow::TakeAccountExpiry(const QDateTime &dateTime)
 {
     const int row = SelectedUserRow();
-    if (m_updatingUserAdmin || row < 0)
+    if (m_updatingUserAdmin || m_uaTaking || row < 0)
         return;
+    const QScopedValueRollback<bool> taking(m_uaTaking, true);
     const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
     if (!CheckUserAdminRight()) {
         UpdateUAControls();
@@ -603,16 +607,19 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_editingFinished()
     const int row = SelectedUserRow();
     if (m_updatingUserAdmin || row < 0)
         return;
+    // Against the days the field was given, not those counted now: a field
+    // shown the day before and passed through after midnight changes nothing.
     const int days = ui->m_spinBoxUserAdminPassDuration->value();
-    if (days != ShownPasswordDays(m_mainApp->m_userAdmin->m_users.at(row)))
+    if (days != m_uaShownDays)
         TakePasswordDays(days);
 }
 
 void MainWindow::TakePasswordDays(int days)
 {
     const int row = SelectedUserRow();
-    if (m_updatingUserAdmin || row < 0)
+    if (m_updatingUserAdmin || m_uaTaking || row < 0)
         return;
+    const QScopedValueRollback<bool> taking(m_uaTaking, true);
     if (!CheckUserAdminRight()) {
         UpdateUAControls();
         return;

@@ -22,6 +22,32 @@ void Finish(QLineEdit *edit, const QString &text)
     edit->setText(text);
     emit edit->editingFinished();
 }
+
+// Keys pressed where the focus is: "<Tab>", "<Shift+Tab>", "<Up>", "<Down>",
+// "<Return>", "<Ctrl+A>", or text typed. False when nothing has the focus.
+bool Press(const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (key == "<Tab>")
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else if (key == "<Shift+Tab>")
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ShiftModifier);
+        else if (key == "<Return>")
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (key == "<Up>")
+            QTest::keyClick(focus, Qt::Key_Up);
+        else if (key == "<Down>")
+            QTest::keyClick(focus, Qt::Key_Down);
+        else if (key == "<Ctrl+A>")
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::keyClicks(focus, key);
+    }
+    return true;
+}
 }  // namespace
 
 class TestUserAdminTab : public QObject
@@ -315,7 +341,7 @@ private slots:
     void typedByKeysIsOneChange_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QStringList>("keys");  // "<Tab>", "<Shift+Tab>", "<Up>", "<Return>", "<Ctrl+A>" or digits
+        QTest::addColumn<QStringList>("keys");  // as Press takes them
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QDateTime>("expiry");  // the account's, when typed into its editor
         const QString before = QStringLiteral("User: maria Change expiration date: 10:00 15/06/2027-->");
@@ -366,22 +392,7 @@ private slots:
         QVERIFY(editor->isVisible() && editor->isEnabled());
         const QStringList auditBefore = Audit();
         editor->setFocus(Qt::TabFocusReason);
-        for (const QString &key : keys) {
-            QWidget *focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            if (key == "<Tab>")
-                QTest::keyClick(focus, Qt::Key_Tab);
-            else if (key == "<Shift+Tab>")
-                QTest::keyClick(focus, Qt::Key_Tab, Qt::ShiftModifier);
-            else if (key == "<Return>")
-                QTest::keyClick(focus, Qt::Key_Return);
-            else if (key == "<Up>")
-                QTest::keyClick(focus, Qt::Key_Up);
-            else if (key == "<Ctrl+A>")
-                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-            else
-                QTest::keyClicks(focus, key);
-        }
+        QVERIFY(Press(keys));
         QCOMPARE(Audit().mid(auditBefore.size()), lines);
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
         QVERIFY(admin->LoadUA(admin->m_usersFile));
@@ -394,6 +405,45 @@ private slots:
             QCOMPARE(after.passwordExpiry, before.passwordExpiry);
             QCOMPARE(Form()->m_dateTimeEditUserAdminPassExp->dateTime(), expiry);
         }
+    }
+
+
+    // The days field left open past midnight shows the days counted the day
+    // before: passing through it, or Return on it, is no change of its own.
+    // A number typed there is counted from the new day.
+    void daysShownTheDayBefore_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("storedDays");  // from the new day; -1: the date kept
+        QTest::newRow("Tab through") << QStringList{"<Tab>"} << QStringList() << -1;
+        QTest::newRow("Return") << QStringList{"<Return>"} << QStringList() << -1;
+        QTest::newRow("Up, then Down, Tab away") << QStringList{"<Up>", "<Down>", "<Tab>"} << QStringList() << -1;
+        QTest::newRow("5 typed") << QStringList{"<Ctrl+A>", "5", "<Return>"}
+                                 << QStringList{"User: tom Change password duration: 5 days"} << 5;
+    }
+    void daysShownTheDayBefore()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, lines);
+        QFETCH(int, storedDays);
+        Clock::SetNow(QDateTime(QDate(2026, 6, 15), QTime(23, 58)));
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(2);  // tom: password due tomorrow
+        QSpinBox *days = Form()->m_spinBoxUserAdminPassDuration;
+        QCOMPARE(days->value(), 1);
+        const QDate stored = Admin()->m_users.at(2).passwordExpiry;
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        Clock::SetNow(QDateTime(QDate(2026, 6, 16), QTime(0, 1)));
+        const QStringList auditBefore = Audit();
+        days->setFocus(Qt::TabFocusReason);
+        QVERIFY(Press(keys));
+        QCOMPARE(Audit().mid(auditBefore.size()), lines);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        QCOMPARE(Admin()->m_users.at(2).passwordExpiry,
+                 storedDays < 0 ? stored : Clock::Now().date().addDays(storedDays));
     }
 
     void daysFromTheFirstOfMarch()
@@ -451,6 +501,7 @@ private slots:
     // A user made with the keyboard alone: every field of the new record and
     // the audit message are reached with Tab, in the tab's order, and a Tab in
     // the message moves on rather than being written into it.
+
     void keyboardOnlyMakesAUser()
     {
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
@@ -684,6 +735,65 @@ private slots:
             QVERIFY(edit->text().isEmpty());
         QCOMPARE(ReadBytes(Admin()->m_usersFile), before);
         QVERIFY(Audit().filter(QStringLiteral("first name")).isEmpty());
+    }
+
+
+
+    // A change the file refuses opens one box. The box takes the focus from
+    // the editor the change was finished in, which is no second try of it.
+    void refusedChangeOneBox_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("cause");  // "no file": a folder stands at the users file
+        QTest::newRow("days, changed meanwhile") << "days" << "meanwhile";
+        QTest::newRow("days, no users file") << "days" << "no file";
+        QTest::newRow("account expiry, changed meanwhile") << "expiry" << "meanwhile";
+        QTest::newRow("account expiry, no users file") << "expiry" << "no file";
+        QTest::newRow("first name, changed meanwhile") << "first" << "meanwhile";
+    }
+    void refusedChangeOneBox()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, cause);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        CUserAdmin *admin = Admin();
+        // Another program's change of the same field, not yet shown here.
+        userStruct other = admin->m_users.at(1);
+        other.passwordExpiry = now.date().addDays(10);
+        other.accountExpiry = QDateTime(QDate(2028, 1, 1), QTime(8, 0));
+        other.firstName = QStringLiteral("Marta");
+        if (cause == "meanwhile")
+            QVERIFY(admin->UpdateUser(1, other));
+        else
+            QVERIFY(QFile::remove(admin->m_usersFile) && QDir().mkdir(admin->m_usersFile));
+        const QStringList auditBefore = Audit();
+        QWidget box;
+        for (int i = 0; i < 2; ++i) {
+            TestKit::Prompts().WhileNextOpen([&box]() {
+                box.show();
+                box.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&box));
+            });
+        }
+        QWidget *editor = field == "days"    ? static_cast<QWidget *>(Form()->m_spinBoxUserAdminPassDuration)
+                          : field == "first" ? static_cast<QWidget *>(Form()->m_lineEditUserAdminFirstName)
+                                             : static_cast<QWidget *>(Form()->m_dateTimeEditUserAdminPassExp);
+        editor->setFocus(Qt::TabFocusReason);
+        QVERIFY(Press(field == "days"    ? QStringList{"<Ctrl+A>", "30", "<Return>"}
+                      : field == "first" ? QStringList{"<Ctrl+A>", "Anna", "<Return>"}
+                                         : QStringList{"17", "45", "<Return>"}));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(Audit(), auditBefore);
+        if (cause == "meanwhile") {
+            QVERIFY(admin->LoadUA(admin->m_usersFile));
+            const userStruct &stored = admin->m_users.at(1);
+            QCOMPARE(stored.passwordExpiry, other.passwordExpiry);
+            QCOMPARE(stored.accountExpiry, other.accountExpiry);
+            QCOMPARE(stored.firstName, other.firstName);
+        }
     }
 
     void failedSave()
