@@ -4,6 +4,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "platform/devicefile.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
@@ -78,6 +79,19 @@ bool HoldsLeadingKeysOnly(const QSettings &store)
             return false;
     }
     return firstMissing > 0;
+}
+
+// The key whose value a file cut short ends in: its last line has no line
+// end, and the value read from it is only its first characters. Empty when
+// the file ends with a whole line.
+QString KeyCutInItsValue()
+{
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(SettingsStore::OwnFile(), SettingsStore::LargestFile, DeviceFile::Links::Refuse, &bytes)
+        || bytes.endsWith('\n'))
+        return QString();
+    const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1);
+    return last.contains('=') ? QString::fromUtf8(last.left(last.indexOf('='))).trimmed() : QString();
 }
 
 }  // namespace
@@ -175,6 +189,17 @@ QString CMainApp::KeepUserAdministration()
                       && HoldsLeadingKeysOnly(*store)));
         namedFolder = store->value(QStringLiteral("filePathUA")).toString();
         store->endGroup();
+    }
+    // A value the cut falls in is not taken: the setting is as if missing.
+    if (cut) {
+        const QString partial = KeyCutInItsValue();
+        const settingStruct defaults;
+        for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})
+            for (const SettingsKeys::Key &key : *list)
+                if (partial == QLatin1String(key.name))
+                    key.set(m_settings, key.get(defaults));
+        if (partial == QLatin1String("filePathUA"))
+            namedFolder.clear();
     }
     const bool damaged = state == SettingsStore::FileState::Unreadable || cut;
     const QString usersFile = ExistingUsersFile(namedFolder);

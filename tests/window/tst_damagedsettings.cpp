@@ -1,10 +1,11 @@
 // A settings file damaged or lost between two starts (cut short before its
 // version, before the user administration's keys or their once-only switch,
-// or after them, emptied, overwritten with random bytes, deleted) while the
-// users file and the audit trail are intact: the window starts with the user
-// administration on and asks for a login, grants nothing without one, keeps
-// damaged bytes aside before it writes the store, says so and records it in
-// the trail; the next start asks for a login again.
+// after them or inside a value, emptied, overwritten with random bytes,
+// deleted) while the users file and the audit trail are intact: the window
+// starts with the user administration on and asks for a login, grants nothing
+// without one, takes no value the cut falls in, keeps damaged bytes aside
+// before it writes the store, says so and records it in the trail; the next
+// start asks for a login again.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -94,6 +95,7 @@ private slots:
         QTest::newRow("the same, users in a folder of their own") << QStringLiteral("cut switch own");
         QTest::newRow("cut short before the version") << QStringLiteral("cut version");
         QTest::newRow("cut short after the user administration") << QStringLiteral("cut after");
+        QTest::newRow("cut short in the name of the zone") << QStringLiteral("cut zone");
     }
 
     void damagedStoreKeepsUserAdministration()
@@ -129,12 +131,13 @@ private slots:
         QByteArray damaged;
         if (damage.startsWith(QLatin1String("cut"))) {
             const char *before = damage == QLatin1String("cut version")   ? "\nappVersion="
-                                 : damage == QLatin1String("cut after")     ? "\ntimeZone="
+                                 : damage == QLatin1String("cut after") || damage == QLatin1String("cut zone") ? "\ntimeZone="
                                  : damage.startsWith(QLatin1String("cut switch")) ? "\nflagForceModeUA4Dalvier="
                                                                                   : "\nmodeUAEnable=";
             const qsizetype at = stored.indexOf(before);
             QVERIFY(at > 0);
-            damaged = stored.left(at + 1);
+            // A cut inside a value leaves its first characters ("timeZone=Amer").
+            damaged = stored.left(at + 1 + (damage == QLatin1String("cut zone") ? qstrlen(before) + 3 : 0));
             QCOMPARE(damaged.contains("appVersion="), damage != QLatin1String("cut version"));
             QVERIFY(damaged.contains("HomePath="));
         } else if (damage == QLatin1String("random")) {
@@ -159,6 +162,9 @@ private slots:
             QVERIFY(!admin->IsCurrentUserAllowForConfigure());
             QVERIFY(!window->CheckRight(WindowRules::Right::Configure));
             QCOMPARE(ReadBytes(usersFile), users);
+            // The zone is not taken from the first characters of its name.
+            if (damage == QLatin1String("cut zone"))
+                QCOMPARE(window->m_mainApp->m_settings.timeZone, settingStruct().timeZone);
             if (start == 0) {
                 const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
                 const bool deleted = damage == QLatin1String("deleted");
