@@ -84,6 +84,67 @@ private slots:
         QVERIFY(window->CheckRight(WindowRules::Right::Configure));
     }
 
+    // The users folder the settings name is out of reach (a share not mounted)
+    // at the start after the settings file was cut short before the user
+    // administration's keys: no fresh administrator is made in the default
+    // folder, nothing is granted, and once the share is back its users log in.
+    void cutStoreKeepsAnUnreachableUsersFolder_data()
+    {
+        QTest::addColumn<QByteArray>("cutBefore");
+        QTest::newRow("before the once-only switch") << QByteArray("\nflagForceModeUA4Dalvier=");
+        QTest::newRow("before the user administration") << QByteArray("\nmodeUAEnable=");
+    }
+    void cutStoreKeepsAnUnreachableUsersFolder()
+    {
+        QFETCH(QByteArray, cutBefore);
+        const QString share = TestKit::Home() + QStringLiteral("/share");
+        const QString away = TestKit::Home() + QStringLiteral("/unmounted");
+        const QString own = share + QStringLiteral("/ua");
+        QDir(share).removeRecursively();
+        QDir(away).removeRecursively();
+        QVERIFY(QDir().mkpath(share));
+        {
+            auto window = WindowWithUsers();
+            QVERIFY(window);
+        }
+        QVERIFY(QDir().rename(UsersFolder(), own));
+        {
+            auto store = SettingsStore::Open();
+            store->setValue(QStringLiteral("Settings/filePathUA"), own);
+            store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
+            store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
+            QVERIFY(SettingsStore::Sync(store.get()));
+        }
+        {
+            auto window = MakeWindow();
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        }
+        const QByteArray users = ReadBytes(own + QStringLiteral("/.ua.bin"));
+        const QByteArray stored = ReadBytes(StoreFile());
+        const qsizetype at = stored.indexOf(cutBefore);
+        QVERIFY(at > 0);
+        QVERIFY(WriteBytes(StoreFile(), stored.left(at + 1)));
+        QVERIFY(QDir().rename(share, away));
+        TestKit::Prompts().Clear();
+        {
+            auto window = MakeWindow();
+            CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+            QVERIFY(admin->m_enabled);
+            QCOMPARE(admin->m_usersFile, own + QStringLiteral("/.ua.bin"));
+            QVERIFY(!QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
+            QVERIFY(!window->CheckRight(WindowRules::Right::Configure));
+            QVERIFY(!LogIn(window.get(), QStringLiteral("korvo"), QString()));
+        }
+        QVERIFY(QDir().rename(away, share));
+        TestKit::Prompts().Clear();
+        auto window = MakeWindow();
+        QVERIFY(window->m_mainApp->m_userAdmin->m_enabled);
+        QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        QVERIFY(window->CheckRight(WindowRules::Right::Configure));
+        QCOMPARE(ReadBytes(own + QStringLiteral("/.ua.bin")), users);
+        QVERIFY(!QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
+    }
+
     void damagedStoreKeepsUserAdministration_data()
     {
         QTest::addColumn<QString>("damage");
