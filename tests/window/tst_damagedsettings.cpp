@@ -42,6 +42,19 @@ bool KeptSomewhere(const QByteArray &damaged)
     return false;
 }
 
+// Moves the users folder to own and names it in the settings, as choosing a
+// users folder of its own does.
+bool MoveUsersTo(const QString &own)
+{
+    if (!QDir().rename(UsersFolder(), own))
+        return false;
+    auto store = SettingsStore::Open();
+    store->setValue(QStringLiteral("Settings/filePathUA"), own);
+    store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
+    store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
+    return SettingsStore::Sync(store.get());
+}
+
 }  // namespace
 
 class TestDamagedSettings : public QObject
@@ -107,14 +120,7 @@ private slots:
             auto window = WindowWithUsers();
             QVERIFY(window);
         }
-        QVERIFY(QDir().rename(UsersFolder(), own));
-        {
-            auto store = SettingsStore::Open();
-            store->setValue(QStringLiteral("Settings/filePathUA"), own);
-            store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
-            store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
-            QVERIFY(SettingsStore::Sync(store.get()));
-        }
+        QVERIFY(MoveUsersTo(own));
         {
             auto window = MakeWindow();
             QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
@@ -172,14 +178,7 @@ private slots:
         if (damage.endsWith(QLatin1String("own"))) {
             // The users folder the settings name, made there by the program.
             const QString own = TestKit::Home() + QStringLiteral("/shared-ua");
-            QVERIFY(QDir().rename(UsersFolder(), own));
-            {
-                auto store = SettingsStore::Open();
-                store->setValue(QStringLiteral("Settings/filePathUA"), own);
-                store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
-                store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
-                QVERIFY(SettingsStore::Sync(store.get()));
-            }
+            QVERIFY(MoveUsersTo(own));
             auto window = MakeWindow();
             usersFile = window->m_mainApp->m_userAdmin->m_usersFile;
             QCOMPARE(usersFile, own + QStringLiteral("/.ua.bin"));
