@@ -5,6 +5,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/unfinishedwrite.h"
+#include "platform/devicefile.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
@@ -79,6 +80,19 @@ bool HoldsLeadingKeysOnly(const QSettings &store)
             return false;
     }
     return firstMissing > 0;
+}
+
+// The key whose value a file cut short ends in: its last line has no line
+// end, and the value read from it is only its first characters. Empty when
+// the file ends with a whole line.
+QString KeyCutInItsValue()
+{
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(SettingsStore::OwnFile(), SettingsStore::LargestFile, DeviceFile::Links::Refuse, &bytes)
+        || bytes.endsWith('\n'))
+        return QString();
+    const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1);
+    return last.contains('=') ? QString::fromUtf8(last.left(last.indexOf('='))).trimmed() : QString();
 }
 
 }  // namespace
@@ -161,6 +175,7 @@ QString CMainApp::KeepUserAdministration()
     const SettingsStore::FileState state = SettingsStore::OwnFileState();
     const bool missing = state == SettingsStore::FileState::Missing;
     QString namedFolder;
+    bool switchStored = false;
     bool cut = false;
     bool versioned = false;
     if (state == SettingsStore::FileState::Readable) {
@@ -178,7 +193,19 @@ QString CMainApp::KeepUserAdministration()
                   || (store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion()
                       && HoldsLeadingKeysOnly(*store)));
         namedFolder = store->value(QStringLiteral("filePathUA")).toString();
+        switchStored = store->contains(QStringLiteral("modeUAEnable"));
         store->endGroup();
+    }
+    // A value the cut falls in is not taken: the setting is as if missing.
+    if (cut) {
+        const QString partial = KeyCutInItsValue();
+        const settingStruct defaults;
+        for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})
+            for (const SettingsKeys::Key &key : *list)
+                if (partial == QLatin1String(key.name))
+                    key.set(m_settings, key.get(defaults));
+        if (partial == QLatin1String("filePathUA"))
+            namedFolder.clear();
     }
     const bool damaged = state == SettingsStore::FileState::Unreadable || cut;
     const QString usersFile = ExistingUsersFile(namedFolder);
@@ -210,6 +237,7 @@ QString CMainApp::KeepUserAdministration()
             line += QStringLiteral(", kept as ") + QDir::toNativeSeparators(kept);
         }
     }
+    QString keptFile = usersFile;
     if (!usersFile.isEmpty()) {
         // The users file is the record of who may act: a lost setting never
         // switches its checks off, nor makes a first-start administrator.
@@ -219,9 +247,20 @@ QString CMainApp::KeepUserAdministration()
             m_settings.filePathUA = folder;
             m_settings.modeRemoteFilePathUA = 1;
         }
+    } else if (cut && !switchStored && !namedFolder.isEmpty()
+               && QDir::cleanPath(namedFolder) != QDir::cleanPath(QDir::homePath() + QStringLiteral("/.VexloManagerUA"))) {
+        // The users folder the file names holds no users file now (a share
+        // not mounted): it stays the users folder, as a whole file would
+        // keep it, and no first-start administrator is made elsewhere.
+        m_settings.modeUAEnable = 1;
+        m_settings.filePathUA = namedFolder;
+        m_settings.modeRemoteFilePathUA = 1;
+        keptFile = namedFolder + QStringLiteral("/.ua.bin");
+    }
+    if (!keptFile.isEmpty()) {
         note += QLatin1Char(' ') + tr("User administration stays on with the users file %1.")
-                                       .arg(QDir::toNativeSeparators(usersFile));
-        line += QStringLiteral("; user administration kept on with ") + QDir::toNativeSeparators(usersFile);
+                                       .arg(QDir::toNativeSeparators(keptFile));
+        line += QStringLiteral("; user administration kept on with ") + QDir::toNativeSeparators(keptFile);
     }
     m_file->AddLoadNote(note);
     return line;
@@ -281,6 +320,11 @@ bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *a
     bool takenBack = false;
     for (const SettingsKeys::Change &change : SettingsKeys::Changes(before, *after)) {
         if (programsOwn ? TrailLine(change.line) : AuditLine(change.line))
+            continue;
+        // What the program itself keeps of the user administration (on, and
+        // its users folder) is stored even so: taken back, the next start
+        // would run without the checks.
+        if (programsOwn && after->modeUAEnable != 0 && SettingsKeys::GuardsUserAdministration(change.name))
             continue;
         // A change the trail cannot record is not made.
         SettingsKeys::TakeBack(change, before, after);

@@ -171,7 +171,17 @@ ChangeLock::ChangeLock()
         return;
     const QString store = OwnFile();
     QDir().mkpath(QFileInfo(store).absolutePath());
-    m_lock = std::make_unique<QLockFile>(store + QStringLiteral(".change.lock"));
+    const QString name = store + QStringLiteral(".change.lock");
+    // Only a lock file a program left is waited for: a FIFO at its name would
+    // hold the look at its holder for ever, a directory or a link never goes
+    // stale, and every save would wait its whole time.
+    const QFileInfo taken(name);
+    if (taken.isSymLink() || (taken.exists() && !taken.isFile())) {
+        qWarning().noquote() << "The settings are saved without waiting for another program: not a lock file:"
+                             << QDir::toNativeSeparators(name);
+        return;
+    }
+    m_lock = std::make_unique<QLockFile>(name);
     m_lock->setStaleLockTime(kChangeStaleMs);
     // Not taken in time: the save goes on, merging as it always does.
     if (!m_lock->tryLock(kChangeWaitMs))

@@ -15,7 +15,15 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
@@ -211,6 +219,76 @@ private slots:
                 if (!names.contains(program + QLatin1Char('-') + QString::number(i)))
                     missing << program + QLatin1Char('-') + QString::number(i);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("lost: ") + missing.join(QLatin1Char(' '))));
+    }
+
+    // Something else than a lock file at the lock's name (a colleague's
+    // folder copied over the config folder, a link, a FIFO): the saves go on
+    // at once, store their change, and leave that thing as it was.
+    void notALockFileIsNotWaitedFor_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("link to nowhere") << "dangling link";
+        QTest::newRow("link to a file") << "link";
+    }
+    void notALockFileIsNotWaitedFor()
+    {
+        QFETCH(QString, kind);
+        const QString lock = SettingsStore::OwnFile() + QStringLiteral(".change.lock");
+        const QString target = QDir::homePath() + QStringLiteral("/notes.txt");
+        const QByteArray notes("the user's own notes\n");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(notes) == notes.size());
+        }
+        const QByteArray native = QFile::encodeName(lock);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(lock));
+        else
+            QVERIFY(QFile::link(kind == QLatin1String("link") ? target : QDir::homePath() + QStringLiteral("/gone"),
+                                lock));
+        // A reader held at the FIFO's open is let go, as a writer would.
+        std::atomic<bool> done{false};
+        std::thread writer([&native, &done] {
+            while (!done) {
+                const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        auto a = Program();
+        a->m_settings.UserAdminLogoutTime = 11;
+        a->m_settings.automtion = 2;
+        QElapsedTimer waited;
+        waited.start();
+        const bool saved = a->m_file->SaveSettingChecked(&a->m_settings);
+        const bool keySaved = a->m_file->SaveSettingKey(&a->m_settings, QStringLiteral("automtion"));
+        const qint64 took = waited.elapsed();
+        done = true;
+        writer.join();
+        QVERIFY(saved);
+        QVERIFY(keySaved);
+        QVERIFY2(took < 3000, qPrintable(QStringLiteral("the saves took %1 ms").arg(took)));
+        QCOMPARE(Stored(QStringLiteral("UserAdminLogoutTime")).toInt(), 11);
+        QCOMPARE(Stored(QStringLiteral("automtion")).toInt(), 2);
+        const QFileInfo left(lock);
+        QCOMPARE(left.isSymLink(), kind.endsWith(QLatin1String("link")));
+        QCOMPARE(left.isDir(), kind == QLatin1String("directory"));
+        struct stat seen {};
+        QCOMPARE(::lstat(native.constData(), &seen), 0);
+        QCOMPARE(S_ISFIFO(seen.st_mode), kind == QLatin1String("fifo"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), notes);
+        file.close();
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir(lock).removeRecursively());
+        else
+            QVERIFY(QFile::remove(lock));
     }
 
     // A store that cannot be written takes no change, and the trail records none.

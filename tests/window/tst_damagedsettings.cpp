@@ -1,10 +1,11 @@
 // A settings file damaged or lost between two starts (cut short before its
 // version, before the user administration's keys or their once-only switch,
-// or after them, emptied, overwritten with random bytes, deleted) while the
-// users file and the audit trail are intact: the window starts with the user
-// administration on and asks for a login, grants nothing without one, keeps
-// damaged bytes aside before it writes the store, says so and records it in
-// the trail; the next start asks for a login again.
+// after them or inside a value, emptied, overwritten with random bytes,
+// deleted) while the users file and the audit trail are intact: the window
+// starts with the user administration on and asks for a login, grants nothing
+// without one, takes no value the cut falls in, keeps damaged bytes aside
+// before it writes the store, says so and records it in the trail; the next
+// start asks for a login again.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -39,6 +40,19 @@ bool KeptSomewhere(const QByteArray &damaged)
         if (ReadBytes(store.dir().filePath(name)) == damaged)
             return true;
     return false;
+}
+
+// Moves the users folder to own and names it in the settings, as choosing a
+// users folder of its own does.
+bool MoveUsersTo(const QString &own)
+{
+    if (!QDir().rename(UsersFolder(), own))
+        return false;
+    auto store = SettingsStore::Open();
+    store->setValue(QStringLiteral("Settings/filePathUA"), own);
+    store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
+    store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
+    return SettingsStore::Sync(store.get());
 }
 
 }  // namespace
@@ -83,6 +97,60 @@ private slots:
         QVERIFY(window->CheckRight(WindowRules::Right::Configure));
     }
 
+    // The users folder the settings name is out of reach (a share not mounted)
+    // at the start after the settings file was cut short before the user
+    // administration's keys: no fresh administrator is made in the default
+    // folder, nothing is granted, and once the share is back its users log in.
+    void cutStoreKeepsAnUnreachableUsersFolder_data()
+    {
+        QTest::addColumn<QByteArray>("cutBefore");
+        QTest::newRow("before the once-only switch") << QByteArray("\nflagForceModeUA4Dalvier=");
+        QTest::newRow("before the user administration") << QByteArray("\nmodeUAEnable=");
+    }
+    void cutStoreKeepsAnUnreachableUsersFolder()
+    {
+        QFETCH(QByteArray, cutBefore);
+        const QString share = TestKit::Home() + QStringLiteral("/share");
+        const QString away = TestKit::Home() + QStringLiteral("/unmounted");
+        const QString own = share + QStringLiteral("/ua");
+        QDir(share).removeRecursively();
+        QDir(away).removeRecursively();
+        QVERIFY(QDir().mkpath(share));
+        {
+            auto window = WindowWithUsers();
+            QVERIFY(window);
+        }
+        QVERIFY(MoveUsersTo(own));
+        {
+            auto window = MakeWindow();
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        }
+        const QByteArray users = ReadBytes(own + QStringLiteral("/.ua.bin"));
+        const QByteArray stored = ReadBytes(StoreFile());
+        const qsizetype at = stored.indexOf(cutBefore);
+        QVERIFY(at > 0);
+        QVERIFY(WriteBytes(StoreFile(), stored.left(at + 1)));
+        QVERIFY(QDir().rename(share, away));
+        TestKit::Prompts().Clear();
+        {
+            auto window = MakeWindow();
+            CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+            QVERIFY(admin->m_enabled);
+            QCOMPARE(admin->m_usersFile, own + QStringLiteral("/.ua.bin"));
+            QVERIFY(!QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
+            QVERIFY(!window->CheckRight(WindowRules::Right::Configure));
+            QVERIFY(!LogIn(window.get(), QStringLiteral("korvo"), QString()));
+        }
+        QVERIFY(QDir().rename(away, share));
+        TestKit::Prompts().Clear();
+        auto window = MakeWindow();
+        QVERIFY(window->m_mainApp->m_userAdmin->m_enabled);
+        QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        QVERIFY(window->CheckRight(WindowRules::Right::Configure));
+        QCOMPARE(ReadBytes(own + QStringLiteral("/.ua.bin")), users);
+        QVERIFY(!QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
+    }
+
     void damagedStoreKeepsUserAdministration_data()
     {
         QTest::addColumn<QString>("damage");
@@ -94,6 +162,7 @@ private slots:
         QTest::newRow("the same, users in a folder of their own") << QStringLiteral("cut switch own");
         QTest::newRow("cut short before the version") << QStringLiteral("cut version");
         QTest::newRow("cut short after the user administration") << QStringLiteral("cut after");
+        QTest::newRow("cut short in the name of the zone") << QStringLiteral("cut zone");
     }
 
     void damagedStoreKeepsUserAdministration()
@@ -109,14 +178,7 @@ private slots:
         if (damage.endsWith(QLatin1String("own"))) {
             // The users folder the settings name, made there by the program.
             const QString own = TestKit::Home() + QStringLiteral("/shared-ua");
-            QVERIFY(QDir().rename(UsersFolder(), own));
-            {
-                auto store = SettingsStore::Open();
-                store->setValue(QStringLiteral("Settings/filePathUA"), own);
-                store->setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
-                store->setValue(QStringLiteral("Settings/filePathUACreated"), own);
-                QVERIFY(SettingsStore::Sync(store.get()));
-            }
+            QVERIFY(MoveUsersTo(own));
             auto window = MakeWindow();
             usersFile = window->m_mainApp->m_userAdmin->m_usersFile;
             QCOMPARE(usersFile, own + QStringLiteral("/.ua.bin"));
@@ -129,12 +191,13 @@ private slots:
         QByteArray damaged;
         if (damage.startsWith(QLatin1String("cut"))) {
             const char *before = damage == QLatin1String("cut version")   ? "\nappVersion="
-                                 : damage == QLatin1String("cut after")     ? "\ntimeZone="
+                                 : damage == QLatin1String("cut after") || damage == QLatin1String("cut zone") ? "\ntimeZone="
                                  : damage.startsWith(QLatin1String("cut switch")) ? "\nflagForceModeUA4Dalvier="
                                                                                   : "\nmodeUAEnable=";
             const qsizetype at = stored.indexOf(before);
             QVERIFY(at > 0);
-            damaged = stored.left(at + 1);
+            // A cut inside a value leaves its first characters ("timeZone=Amer").
+            damaged = stored.left(at + 1 + (damage == QLatin1String("cut zone") ? qstrlen(before) + 3 : 0));
             QCOMPARE(damaged.contains("appVersion="), damage != QLatin1String("cut version"));
             QVERIFY(damaged.contains("HomePath="));
         } else if (damage == QLatin1String("random")) {
@@ -159,6 +222,9 @@ private slots:
             QVERIFY(!admin->IsCurrentUserAllowForConfigure());
             QVERIFY(!window->CheckRight(WindowRules::Right::Configure));
             QCOMPARE(ReadBytes(usersFile), users);
+            // The zone is not taken from the first characters of its name.
+            if (damage == QLatin1String("cut zone"))
+                QCOMPARE(window->m_mainApp->m_settings.timeZone, settingStruct().timeZone);
             if (start == 0) {
                 const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
                 const bool deleted = damage == QLatin1String("deleted");
