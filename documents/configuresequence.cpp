@@ -88,6 +88,11 @@ QString CConfigureSequence::RemovedText()
     return tr("The logger was removed.");
 }
 
+QString CConfigureSequence::StateUnreadText()
+{
+    return tr("Nothing was sent to the logger: its state could not be read, or it changed meanwhile.");
+}
+
 QString CConfigureSequence::NotPluggedText()
 {
     return tr("This record is a document, not a plugged logger.");
@@ -328,21 +333,36 @@ CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool
         m_errorText = tr("A logger configuration is running.");
         return outcome::NotRun;
     }
-    // The command is chosen from the state the logger is in now, not from the
-    // one read earlier: another program may have started or stopped it since.
-    quint32 flags = m_app->m_loggers.at(index).statusFlags;
-    if (const CLoggerDriver *held = m_app->m_loggers.at(index).m_driver.get();
-        held && m_app->m_loggers.at(index).connected)
-        held->StatusNow(&flags);
-    QString command;
-    if (flags & kRecording)
-        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);
-    else if (flags & kStartable)
-        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x01);
+    const auto commandFor = [](quint32 flags) {
+        if (flags & kRecording)
+            return QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);
+        if (flags & kStartable)
+            return QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x01);
+        return QString();
+    };
     const CLoggerDriver *family = m_app->m_loggers.at(index).m_driver.get();
-    const bool sends = !command.isEmpty() && family && family->CanConfigure() && family->TakesStartStopCommand();
+    const bool takesCommand = family && family->CanConfigure() && family->TakesStartStopCommand();
     // A document has no logger to erase: it is not asked about.
     const bool plugged = m_app->m_loggers.at(index).connected;
+    // The command is chosen from the state the logger is in now, not from the
+    // one read earlier: another program, or the logger's own button, may have
+    // started or stopped it since. A start erases what the logger recorded, so
+    // a state that cannot be read sends nothing.
+    // Nothing sent fails as a write that failed: said, in the trail, and the
+    // logger read again.
+    const auto sentNothing = [this](const loggerStruct &logger) {
+        m_serial = logger.reportSerialNumber;
+        m_errorText = StateUnreadText();
+        emit Notice(m_errorText);
+        m_audited = Audit(QStringLiteral("Start/Stop failed: ") + m_serial);
+        m_app->m_vxlOnce = 1;
+        return outcome::Failed;
+    };
+    quint32 flags = m_app->m_loggers.at(index).statusFlags;
+    if (takesCommand && plugged && !family->StatusNow(&flags))
+        return sentNothing(m_app->m_loggers.at(index));
+    const QString command = commandFor(flags);
+    const bool sends = !command.isEmpty() && takesCommand;
     if (sends && plugged && Refused(recordId)) {
         emit Notice(m_errorText);
         return outcome::Refused;
@@ -358,8 +378,15 @@ CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool
     }
     loggerStruct *logger = &m_app->m_loggers[index];
     m_serial = logger->reportSerialNumber;
-    outcome result = outcome::Done;
     CLoggerDriver *driver = logger->m_driver.get();
+    // The question ran an event loop: the command answered for is sent only
+    // while the logger is still in the state it was asked for.
+    if (sends && plugged && logger->connected && driver) {
+        quint32 now = 0;
+        if (!driver->StatusNow(&now) || commandFor(now) != command)
+            return sentNothing(*logger);
+    }
+    outcome result = outcome::Done;
     if (sends && driver) {
         if (!logger->connected) {
             m_errorText = NotPluggedText();

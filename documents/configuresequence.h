@@ -127,6 +127,9 @@ private:
                    const QList<options::askedText> &asked);
     static QString RemovedText();
     static QString NotPluggedText();
+    // Start/Stop sent nothing: the logger's state was not read, or changed
+    // while the erase was asked about.
+    static QString StateUnreadText();
 
     CMainApp *m_app;
     QString m_serial;

@@ -1,6 +1,8 @@
 // Duration editor: typed digits go into the section under the cursor.
 #include "ui/cdurationedit.h"
 
+#include "shared/apphelpers.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -200,9 +202,36 @@ bool CDurationEdit::TypeDigit(int digit)
     return true;
 }
 
+bool CDurationEdit::event(QEvent *event)
+{
+    // The spin box hands what an input method commits straight to its text.
+    if (event->type() == QEvent::InputMethod) {
+        inputMethodEvent(static_cast<QInputMethodEvent *>(event));
+        return true;
+    }
+    return QDateTimeEdit::event(event);
+}
+
+void CDurationEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // An input method commits the digits typed, in full-width mode in their
+    // wide forms: they enter the section as the same keys do.
+    const QString digits = AppHelpers::NarrowForms(event->commitString());
+    bool typed = !isReadOnly() && event->preeditString().isEmpty() && !digits.isEmpty();
+    for (const QChar c : digits)
+        typed = typed && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (typed && TypeDigit(digits.at(0).unicode() - '0')) {
+        for (qsizetype i = 1; i < digits.size(); ++i)
+            TypeDigit(digits.at(i).unicode() - '0');
+        event->accept();
+        return;
+    }
+    QDateTimeEdit::inputMethodEvent(event);
+}
+
 void CDurationEdit::keyPressEvent(QKeyEvent *event)
 {
-    const QString text = event->text();
+    const QString text = AppHelpers::NarrowForms(event->text());
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (plain && !isReadOnly() && text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')
         && TypeDigit(text.at(0).unicode() - '0')) {

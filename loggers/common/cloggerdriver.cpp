@@ -384,8 +384,11 @@ bool CLoggerDriver::TakesStartStopCommand() const { return true; }
 bool CLoggerDriver::StatusNow(quint32 *flags) const
 {
     const int at = TableLayout().status;
+    // A family whose header has no status word keeps the state it was read in.
+    if (at < 0)
+        return true;
     QByteArray head;
-    if (m_memoryPath.isEmpty() || at < 0 || !DeviceFile::ReadAll(m_memoryPath, &head, nullptr, at + 4)
+    if (m_memoryPath.isEmpty() || !DeviceFile::ReadAll(m_memoryPath, &head, nullptr, at + 4)
         || head.size() < at + 4)
         return false;
     *flags = HeaderFields::U32(head, at);

@@ -406,6 +406,7 @@ void CProduction::BeginRun()
     m_run.givenSerial = fresh.givenSerial;
     m_run.givenNumber = fresh.givenNumber;
     m_run.numberAfter = fresh.numberAfter;
+    m_run.movesOn = fresh.movesOn;
     m_run.givenBefore = fresh.givenBefore;
     // The previous logger's clock is not this one's, in the result line or on
     // the production tab.

@@ -78,6 +78,7 @@ public:
         QString givenSerial;         // the serial the run put into the logger's field
         QString givenNumber;         // the description number it put into the description
         QString numberAfter;         // the stored number the run moved it on to
+        int movesOn = 0;             // times the write moved past what another bench gave meanwhile
         QString givenBefore;         // the serial stored as given before this run's
     };
     const runRecord &Run() const { return m_run; }
@@ -198,6 +199,11 @@ private:
     // Moves the description number on past every one recorded as given, and
     // stores it.
     void MoveNumberPastGiven();
+    // Puts the serial in work into the logger's field and the tab.
+    void PutSerialInLogger();
+    // Whether the write may take the next serial or number after finding the
+    // one offered given by another bench; the tab is refreshed before it.
+    bool MoveOnPastGiven();
     // Records text as given in the folder named folderName of the production
     // folder's serials folder; *claimed names the record made.
     SerialClaim ClaimGiven(const QString &folderName, const QString &text, QString *claimed, QString *error);

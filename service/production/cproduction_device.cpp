@@ -251,19 +251,37 @@ void CProduction::LoadTemplate()
     logger->modelName = driver->ModelName();
     logger->connected = 1;
     logger->loadedFromFile = false;
-    if (givesSerial) {
-        // The tab shows the serial as the logger's field holds it.
-        m_run.givenSerial = m_settings->prodSerial;
-        const QString serial = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_run.givenSerial);
-        if (window) {
-            window->UpdateSerialNumberControl(serial);
-            if (LoggerProduction(logger->loggerType)->resultWhateverModel)
-                window->RefreshCurrentPlot();
-        }
-    }
+    if (givesSerial)
+        PutSerialInLogger();
     if (window)
         window->m_refreshRequest = true;
     m_step = 810;
+}
+
+void CProduction::PutSerialInLogger()
+{
+    // The tab shows the serial as the logger's field holds it.
+    m_run.givenSerial = m_settings->prodSerial;
+    const QString serial = Driver()->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_run.givenSerial);
+    if (CMainWindowLink *window = Window()) {
+        window->UpdateSerialNumberControl(serial);
+        if (LoggerProduction(Logger()->loggerType)->resultWhateverModel)
+            window->RefreshCurrentPlot();
+    }
+}
+
+bool CProduction::MoveOnPastGiven()
+{
+    // Two benches offer the same next serial or number; the one that writes
+    // second takes the next one none was given, as often as another bench
+    // keeps giving first, within bounds.
+    constexpr int kMovesOn = 8;
+    if (m_run.movesOn >= kMovesOn)
+        return false;
+    ++m_run.movesOn;
+    if (CMainWindowLink *window = Window())
+        window->m_refreshRequest = true;
+    return true;
 }
 
 void CProduction::RequestCalibration()
@@ -359,11 +377,17 @@ void CProduction::WriteConfiguration()
         QString error;
         const SerialClaim claim = ClaimDescriptionNumber(m_run.givenNumber, &error);
         if (claim == SerialClaim::Taken) {
-            Fail(tr("The production description number %1 was given to another logger").arg(m_run.givenNumber));
-            // The next logger gets the first number none was given, unless
-            // another was typed meanwhile.
-            if (m_settings->prodDescriptionNumber == m_run.givenNumber)
+            // The number in work moves on past every one given, unless another
+            // was typed meanwhile; the logger gets that one.
+            const bool inWork = m_settings->prodDescriptionNumber == m_run.givenNumber;
+            if (inWork)
                 MoveNumberPastGiven();
+            if (inWork && m_settings->prodDescriptionNumber != m_run.givenNumber && MoveOnPastGiven()) {
+                m_run.givenNumber = m_settings->prodDescriptionNumber;
+                driver->ManageDescriptionName(Logger(), m_run.givenNumber);
+                return;
+            }
+            Fail(tr("The production description number %1 was given to another logger").arg(m_run.givenNumber));
             return;
         }
         if (claim == SerialClaim::Failed) {
@@ -385,11 +409,18 @@ void CProduction::WriteConfiguration()
         const SerialClaim claim = ClaimSerial(m_run.givenSerial, &error);
         if (claim == SerialClaim::Taken) {
             UnclaimGiven();
-            Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
-            // The next logger gets the serial after every one given out, unless
-            // another was typed meanwhile.
-            if (m_settings->prodSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) == 0)
+            // The serial in work moves on past every one given out, unless
+            // another was typed meanwhile. The logger gets that one, unless its
+            // serial is its own, read from its barcode.
+            const bool inWork = m_settings->prodSerial.compare(m_run.givenSerial, Qt::CaseInsensitive) == 0;
+            if (inWork)
                 IncrementSerial();
+            if (inWork && !Option(ProdStatus::BarcodeReader) && MoveOnPastGiven()) {
+                if (SerialToGive())
+                    PutSerialInLogger();
+                return;
+            }
+            Fail(tr("The production serial %1 was given to another logger").arg(m_run.givenSerial));
             return;
         }
         if (claim == SerialClaim::Failed || !StoreGivenSerial(m_run.givenSerial)) {

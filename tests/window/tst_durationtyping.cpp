@@ -260,8 +260,9 @@ private:
         QCoreApplication::processEvents();
     }
 
-    // Each section clicked and its digits typed into the widget with the focus.
-    void Type(const Entry &entry)
+    // Each section clicked and its digits typed into the widget with the focus,
+    // or committed by an input method in full-width mode (the wide forms).
+    void Type(const Entry &entry, bool wide = false)
     {
         auto *editor = m_window->findChild<QDateTimeEdit *>(entry.editor);
         QVERIFY2(editor && editor->isEnabled(), qPrintable(entry.editor));
@@ -272,7 +273,16 @@ private:
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(QApplication::focusWidget(), editor);
-            QTest::keyClicks(QApplication::focusWidget(), typing.keys);
+            if (wide) {
+                QString committed;
+                for (const QChar c : typing.keys)
+                    committed += c.isDigit() ? QChar(0xFF10 + c.digitValue()) : c;
+                QInputMethodEvent composed;
+                composed.setCommitString(committed);
+                QCoreApplication::sendEvent(QApplication::focusWidget(), &composed);
+            } else {
+                QTest::keyClicks(QApplication::focusWidget(), typing.keys);
+            }
         }
         // The recording duration keeps its days in the millisecond field.
         const bool recording = editor->displayFormat().startsWith(QLatin1String("zzz"));
@@ -375,14 +385,20 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("wide");
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
             for (const QString &group : GroupsOf(QString::fromLatin1(family)))
-                QTest::addRow("%s, %s", family, qPrintable(group)) << QString::fromLatin1(family) << group;
+                QTest::addRow("%s, %s", family, qPrintable(group)) << QString::fromLatin1(family) << group << false;
+        for (const char *family : {"q4Lcd", "q4Mu"})
+            for (const QString &group : GroupsOf(QString::fromLatin1(family)))
+                QTest::addRow("%s, %s, full-width input method", family, qPrintable(group))
+                    << QString::fromLatin1(family) << group << true;
     }
     void typedDurationsAreConfigured()
     {
         QFETCH(QString, family);
         QFETCH(QString, group);
+        QFETCH(bool, wide);
         PlugAndShow(family);
         if (QTest::currentTestFailed())
             return;
@@ -390,7 +406,7 @@ private slots:
             CheckEveryEditorIsTyped(family);
         const QList<Entry> entries = EntriesOf(family, group);
         for (const Entry &entry : entries) {
-            Type(entry);
+            Type(entry, wide);
             if (QTest::currentTestFailed())
                 return;
         }

@@ -598,8 +598,9 @@ private slots:
     // into one production folder. Bench A writes its serial and, before its
     // run's line reaches the log, bench B takes the serial it shows: armed
     // after A's write, B's Enable box offers the one after A's; armed before
-    // it with the same one, B's run gives it to no logger and B moves on past
-    // it. Every logger ends with a serial of its own.
+    // it with the same one, B's run gives it to no logger and moves on past
+    // it to the next one none was given. Every logger ends with a serial of
+    // its own, and neither bench's run fails.
     void twoBenchesOneFolder_data()
     {
         QTest::addColumn<bool>("bArmedFirst");
@@ -610,10 +611,7 @@ private slots:
         QTest::newRow("B armed after A's write")
             << false << "XQ0003" << "XQ0003" << QStringList{";XQ0003;Bench template;", ";Done...;"} << "XQ0004";
         QTest::newRow("B armed before A's write")
-            << true << "XQ0002" << "XQ8A0003"
-            << QStringList{";XQ8A0003;Cold room 3;",
-                           ";ERROR... The production serial XQ0002 was given to another logger;"}
-            << "XQ0003";
+            << true << "XQ0002" << "XQ0003" << QStringList{";XQ0003;Bench template;", ";Done...;"} << "XQ0004";
     }
 
     void twoBenchesOneFolder()
@@ -690,7 +688,8 @@ private slots:
     // Two benches, each a computer with a settings store of its own set up
     // alike, give q4LcdMu loggers "Rack|" and the running number into one
     // production folder. Bench A writes Batch0100; bench B, whose store also
-    // holds Batch0100, gives it to no second logger and moves on past it.
+    // holds Batch0100, gives it to no second logger: its logger gets the next
+    // number none was given.
     void twoBenchesOneDescriptionNumber()
     {
         Start(true);
@@ -719,8 +718,9 @@ private slots:
         const QByteArray b = m_plug->volume.Read(kRackMemory);
         m_plug.reset();
         // B moves on past the number A gave, also after a restart.
-        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0101"));
-        QCOMPARE(WindowFixture::StoredSettings().prodDescriptionNumber, QStringLiteral("Batch0101"));
+        QCOMPARE(Description(b), QByteArray("Rack|Batch0101"));
+        QCOMPARE(Settings().prodDescriptionNumber, QStringLiteral("Batch0102"));
+        QCOMPARE(WindowFixture::StoredSettings().prodDescriptionNumber, QStringLiteral("Batch0102"));
         m_window.reset();
 
         computerB.Back();
@@ -732,10 +732,8 @@ private slots:
         qInfo().noquote() << "A holds:" << Serial(a) << Description(a) << "| B holds:" << Serial(b) << Description(b)
                           << "| log:" << lines.join(QStringLiteral(" // "));
         QCOMPARE(Description(a), QByteArray("Rack|Batch0100"));
-        QCOMPARE(Description(b), QByteArray("Own"));
         QCOMPARE(lines.size(), 3);
-        QVERIFY2(lines.at(1).contains(QStringLiteral(
-                     ";ERROR... The production description number Batch0100 was given to another logger;")),
+        QVERIFY2(lines.at(1).contains(QStringLiteral(";Rack|Batch0101;")) && lines.at(1).contains(QStringLiteral(";Done...")),
                  qPrintable(lines.at(1)));
     }
 

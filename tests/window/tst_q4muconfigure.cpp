@@ -13,6 +13,7 @@
 #include "../reports/templatecheck.h"
 
 #include <QRegularExpression>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 using namespace FamilyConfigure;
@@ -314,6 +315,54 @@ private slots:
         m_window->on_m_pushButtonStartStopLogger_clicked();
         m_logger->Poll();
         QCOMPARE(m_logger->commands, line.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{line});
+    }
+    // A start erases what the logger recorded: nothing is sent on a state
+    // that was not read, nor on one that changed while the erase was asked.
+    void startStopSendsNothingOnAGuess_data()
+    {
+        QTest::addColumn<QString>("meanwhile");  // "remove", "cut", "start" or ""
+        QTest::addColumn<bool>("asked");         // the erase is asked about
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("memory file gone at the press") << "remove" << false << QByteArray();
+        QTest::newRow("memory file cut short at the press") << "cut" << false << QByteArray();
+        QTest::newRow("started by its button while the erase is asked") << "start" << true << QByteArray();
+        QTest::newRow("memory file gone while the erase is asked") << "remove" << true << QByteArray();
+        QTest::newRow("unchanged while the erase is asked") << "" << true << QByteArray(".0E01\r\n");
+    }
+    void startStopSendsNothingOnAGuess()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, asked);
+        QFETCH(QByteArray, line);
+        QByteArray image = m_family.image;
+        image[8] = char(0x20);
+        Plug(image);
+        const auto change = [this, meanwhile]() {
+            if (meanwhile == QLatin1String("remove"))
+                QVERIFY(m_volume->Remove(m_family.memory));
+            else if (meanwhile == QLatin1String("cut"))
+                QVERIFY(m_volume->Write(m_family.memory, m_family.image.left(6)));
+            else if (meanwhile == QLatin1String("start"))
+                QVERIFY(m_volume->Patch(m_family.memory, 8, QByteArray(1, char(0x01))));
+        };
+        Ui()->m_checkBoxTemplateNoPrompt->setChecked(!asked);
+        if (asked) {
+            TestKit::Prompts().AnswerMessageWith([&change]() {
+                change();
+                return int(Prompter::Ok);
+            });
+        } else {
+            change();
+        }
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        m_logger->Poll();
+        QCOMPARE(m_logger->commands, line.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{line});
+        QCOMPARE(TestKit::Prompts().Texts().size(), asked ? 1 : 0);
+        if (line.isEmpty()) {
+            QVERIFY2(m_window->statusBar()->currentMessage().contains(QLatin1String("Nothing was sent")),
+                     qPrintable(m_window->statusBar()->currentMessage()));
+            QVERIFY(!m_volume->Read(QStringLiteral("CMD.TXT")).contains(".0E"));
+        }
     }
     void configureADocument() { CheckConfigureADocument(); }
 };
