@@ -94,6 +94,14 @@
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
         <translation>记录仪保存的是“%1”，而不是要求的“%2”。</translation>
     </message>
+    <message>
+        <source>The run could not be recorded before writing the logger: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -684,6 +692,10 @@
         <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
         <translation>韌體檔案的名稱未說明其所屬的記錄器系列，且 %1 映像檔無法從位元組與其他系列的映像檔區分。只接受依製造商命名其映像檔的方式命名、以 %2 開頭的檔案。</translation>
     </message>
+    <message>
+        <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -762,6 +774,10 @@
     <message>
         <source>User administration stays on with the users file %1.</source>
         <translation>使用者管理維持啟用，使用使用者檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found; the program uses the default settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1741,14 @@ is wrong: %2sec.</source>
     <message>
         <source>Logger not configured</source>
         <translation>記錄器未設定</translation>
+    </message>
+    <message>
+        <source>The production description number %1 was given to another logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no folder the given serials and numbers can be kept in</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2887,22 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>使用者 %1 在此期間已於另一個視窗或另一部電腦上變更，因此未儲存任何內容。清單現在顯示使用者檔案的目前內容：如仍需要，請再次進行變更。</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1 is a link, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5097,14 @@ Restart the Application...</source>
         <source>The settings could not be saved: %1</source>
         <translation>無法儲存設定：%1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5108,6 +5156,21 @@ Restart the Application...</source>
     <message>
         <source>Memory Used:</source>
         <translation>已使用容量:</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWrite</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished">無法寫入 %1：%2</translation>
     </message>
 </context>
 </TS>

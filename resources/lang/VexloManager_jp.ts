@@ -94,6 +94,14 @@
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
         <translation>ロガーには要求された「%2」ではなく「%1」が保存されています。</translation>
     </message>
+    <message>
+        <source>The run could not be recorded before writing the logger: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -684,6 +692,10 @@
         <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
         <translation>ファームウェアファイルの名前からはどのロガーファミリー用か分からず、%1 イメージはバイトからは他のファミリーのものと区別できません。メーカーがイメージに付ける名前どおり、%2 で始まる名前のファイルのみ受け付けます。</translation>
     </message>
+    <message>
+        <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -762,6 +774,10 @@
     <message>
         <source>User administration stays on with the users file %1.</source>
         <translation>ユーザー管理はユーザーファイル %1 で有効のままです。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found; the program uses the default settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1741,14 @@ is wrong: %2sec.</source>
     <message>
         <source>Logger not configured</source>
         <translation>ロガーが設定されていません</translation>
+    </message>
+    <message>
+        <source>The production description number %1 was given to another logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no folder the given serials and numbers can be kept in</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2887,22 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>ユーザー %1 はその間に別のウィンドウまたは別のコンピューターで変更されたため、何も保存されませんでした。一覧には現在のユーザーファイルの内容が表示されています。必要であれば、もう一度変更してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1 is a link, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5097,14 @@ Restart the Application...</source>
         <source>The settings could not be saved: %1</source>
         <translation>設定を保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5108,6 +5156,21 @@ Restart the Application...</source>
     <message>
         <source>Memory Used:</source>
         <translation>使用メモリ:</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWrite</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished">%1 に書き込めません: %2</translation>
     </message>
 </context>
 </TS>

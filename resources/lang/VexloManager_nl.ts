@@ -94,6 +94,14 @@
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
         <translation>De logger bevat &quot;%1&quot; in plaats van het gevraagde &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The run could not be recorded before writing the logger: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -684,6 +692,10 @@
         <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
         <translation>De naam van het firmwarebestand zegt niet voor welke loggerfamilie het is, en een %1-image is aan zijn bytes niet te onderscheiden van die van een andere familie. Alleen een bestand dat zo heet als de fabrikant zijn images noemt, beginnend met %2, wordt aangenomen.</translation>
     </message>
+    <message>
+        <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -762,6 +774,10 @@
     <message>
         <source>User administration stays on with the users file %1.</source>
         <translation>Gebruikersbeheer blijft ingeschakeld met het gebruikersbestand %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found; the program uses the default settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1741,14 @@ wijken af: %2s.</translation>
     <message>
         <source>Logger not configured</source>
         <translation>Logger niet geconfigureerd</translation>
+    </message>
+    <message>
+        <source>The production description number %1 was given to another logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no folder the given serials and numbers can be kept in</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2887,22 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
     <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>De gebruiker %1 is intussen in een ander venster of op een andere computer gewijzigd, en er is niets opgeslagen. De lijst toont nu het gebruikersbestand zoals het is: breng de wijziging opnieuw aan als die nog nodig is.</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1 is a link, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5097,14 @@ Start het programma opnieuw...</translation>
         <source>The settings could not be saved: %1</source>
         <translation>De instellingen konden niet worden opgeslagen: %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5108,6 +5156,21 @@ Start het programma opnieuw...</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Geheugen gebruikt:</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWrite</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished">Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 </TS>

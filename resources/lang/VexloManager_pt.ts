@@ -94,6 +94,14 @@
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
         <translation>O registador contém &quot;%1&quot; em vez de &quot;%2&quot; pedido.</translation>
     </message>
+    <message>
+        <source>The run could not be recorded before writing the logger: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -684,6 +692,10 @@
         <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
         <translation>O nome do arquivo de firmware não diz para qual família de registradores ele é, e uma imagem %1 não se distingue pelos seus bytes da de outra família. Só é aceito um arquivo nomeado como o fabricante nomeia suas imagens, começando com %2.</translation>
     </message>
+    <message>
+        <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -762,6 +774,10 @@
     <message>
         <source>User administration stays on with the users file %1.</source>
         <translation>A administração de usuários continua ativada com o arquivo de usuários %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found; the program uses the default settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1741,14 @@ incorretas: %2s.</translation>
     <message>
         <source>Logger not configured</source>
         <translation>Registrador não configurado</translation>
+    </message>
+    <message>
+        <source>The production description number %1 was given to another logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no folder the given serials and numbers can be kept in</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2887,22 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
     <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>O usuário %1 foi alterado nesse meio-tempo em outra janela ou em outro computador, e nada foi salvo. A lista agora mostra o arquivo de usuários como ele está: faça a alteração novamente se ainda for necessária.</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1 is a link, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5097,14 @@ Reinicie o aplicativo...</translation>
         <source>The settings could not be saved: %1</source>
         <translation>Não foi possível salvar as configurações: %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5108,6 +5156,21 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Memória usada:</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWrite</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished">Não é possível gravar %1: %2</translation>
     </message>
 </context>
 </TS>

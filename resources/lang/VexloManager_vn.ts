@@ -94,6 +94,14 @@
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
         <translation>Thiết bị ghi lưu &quot;%1&quot; thay vì &quot;%2&quot; được yêu cầu.</translation>
     </message>
+    <message>
+        <source>The run could not be recorded before writing the logger: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -684,6 +692,10 @@
         <source>The name of the firmware file does not say which logger family it is for, and a %1 image cannot be told from another family&apos;s by its bytes. Only a file named as the maker names its images, beginning with %2, is taken.</source>
         <translation>Tên tệp firmware không cho biết nó dành cho dòng bộ ghi nào, và không thể phân biệt ảnh %1 với ảnh của dòng khác qua các byte của nó. Chỉ tệp được đặt tên như nhà sản xuất đặt cho ảnh của mình, bắt đầu bằng %2, mới được nhận.</translation>
     </message>
+    <message>
+        <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -762,6 +774,10 @@
     <message>
         <source>User administration stays on with the users file %1.</source>
         <translation>Quản lý người dùng vẫn bật với tệp người dùng %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found; the program uses the default settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1741,14 @@ bị sai: %2 giây.</translation>
     <message>
         <source>Logger not configured</source>
         <translation>Bộ ghi chưa được cấu hình</translation>
+    </message>
+    <message>
+        <source>The production description number %1 was given to another logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no folder the given serials and numbers can be kept in</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2887,22 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
     <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>Người dùng %1 đã bị thay đổi trong lúc đó ở một cửa sổ khác hoặc trên một máy tính khác, nên không có gì được lưu. Danh sách hiện cho thấy tệp người dùng đúng như hiện trạng: hãy thực hiện lại thay đổi nếu vẫn cần.</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1 is a link, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5097,14 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The settings could not be saved: %1</source>
         <translation>Không thể lưu cài đặt: %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5108,6 +5156,21 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWrite</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished">Không thể ghi %1: %2</translation>
     </message>
 </context>
 </TS>
