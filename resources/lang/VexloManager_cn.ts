@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入記錄器前無法記錄此次運行：%1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>未傳送任何內容至記錄器：無法讀取其狀態，或其狀態在此期間已變更。</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>此磁碟區上的記錄器不是先前讀取的那一台：其系列、型號或序號自那時起已變更。未寫入任何內容：請重新插入以讀取。</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到設定檔 %1；程式使用預設設定。</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>生產描述編號 %1 已指定給另一台記錄器</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是可保存已指定序號與編號的資料夾</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>未備份任何內容：%1 是連結或不是檔案。請移除它或選擇其他資料夾。</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>未還原任何內容：%1 是連結，不是檔案。</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>未還原任何內容：本程式無法讀取備份中的使用者檔案 %1，還原後將沒有人能登入。</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>未還原任何內容：備份中的使用者檔案 %1 中沒有可登入的使用者。</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1：路徑上的資料夾 %2 是連結，不是資料夾</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定中已沒有設定檔 %1：它已在另一個視窗中被移除。未變更任何內容。</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Restart the Application...</source>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1。</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法鎖定 %1。</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">無法寫入 %1：%2</translation>
+        <translation>無法寫入 %1：%2</translation>
     </message>
 </context>
 </TS>

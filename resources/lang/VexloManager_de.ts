@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lauf konnte vor dem Schreiben des Loggers nicht erfasst werden: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts an den Logger gesendet: Sein Zustand konnte nicht gelesen werden, oder er hat sich inzwischen geändert.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger auf diesem Laufwerk ist nicht der, der gelesen wurde: Seine Familie, sein Modell oder seine Seriennummer hat sich seitdem geändert. Es wurde nichts auf ihn geschrieben: Schließen Sie ihn erneut an, um ihn zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 wurde nicht gefunden; das Programm verwendet die Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktionsbeschreibungsnummer %1 wurde bereits einem anderen Logger gegeben</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner, in dem die vergebenen Seriennummern und Nummern aufbewahrt werden können</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesichert: %1 ist eine Verknüpfung oder keine Datei. Entfernen Sie sie oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde wiederhergestellt: %1 ist eine Verknüpfung, keine Datei.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde wiederhergestellt: Die Benutzerdatei %1 in der Sicherung kann von diesem Programm nicht gelesen werden, und nach der Wiederherstellung könnte sich niemand anmelden.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde wiederhergestellt: Die Benutzerdatei %1 in der Sicherung enthält keinen Benutzer, der sich anmelden kann.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Programm neu starten...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner %2 auf dem Weg dorthin ist eine Verknüpfung, kein Ordner</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist nicht mehr in den Einstellungen: Es wurde in einem anderen Fenster entfernt. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Programm neu starten...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesperrt werden.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">%1 kann nicht geschrieben werden: %2</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

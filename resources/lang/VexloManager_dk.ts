@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kørslen kunne ikke registreres, før loggeren blev skrevet: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev sendt til loggeren: dens tilstand kunne ikke læses, eller den blev ændret i mellemtiden.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren på dette drev er ikke den, der blev læst: dens familie, model eller serienummer er ændret siden. Intet blev skrevet til den: tilslut den igen for at læse den.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen %1 blev ikke fundet; programmet bruger standardindstillingerne.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbeskrivelsesnummeret %1 er allerede givet til en anden logger</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en mappe, som de givne serienumre og numre kan gemmes i</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev sikkerhedskopieret: %1 er et link eller ikke en fil. Fjern det, eller vælg en anden mappe.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gendannet: %1 er et link, ikke en fil.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gendannet: brugerfilen %1 i sikkerhedskopien kan ikke læses af dette program, og ingen ville kunne logge på efter gendannelsen.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gendannet: brugerfilen %1 i sikkerhedskopien indeholder ingen bruger, der kan logge på.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Genstart programmet...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1: mappen %2 på vejen er et link, ikke en mappe</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen %1 findes ikke længere i indstillingerne: den blev fjernet i et andet vindue. Intet blev ændret.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Genstart programmet...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette mappen %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke låse %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Kan ikke skrive %1: %2</translation>
+        <translation>Kan ikke skrive %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dejar constancia de la ejecución antes de escribir el registrador: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha enviado nada al registrador: no se pudo leer su estado, o cambió entretanto.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registrador de este volumen no es el que se leyó: su familia, modelo o número de serie ha cambiado desde entonces. No se ha escrito nada en él: vuelva a conectarlo para leerlo.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archivo de ajustes %1; el programa usa la configuración predeterminada.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de descripción de producción %1 ya se dio a otro registrador</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta en la que se puedan guardar los números de serie y números dados</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha hecho ninguna copia: %1 es un enlace o no es un archivo. Elimínelo o elija otra carpeta.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha restaurado nada: %1 es un enlace, no un archivo.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha restaurado nada: este programa no puede leer el archivo de usuarios %1 de la copia de seguridad, y nadie podría iniciar sesión después de la restauración.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha restaurado nada: el archivo de usuarios %1 de la copia de seguridad no contiene ningún usuario que pueda iniciar sesión.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Reinicie la aplicación...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: la carpeta %2 de su ruta es un enlace, no una carpeta</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 ya no está en la configuración: se eliminó en otra ventana. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Reinicie la aplicación...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede bloquear %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">No se puede escribir %1: %2</translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cycle n&apos;a pas pu être consigné avant l&apos;écriture de l&apos;enregistreur : %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été envoyé à l&apos;enregistreur : son état n&apos;a pas pu être lu, ou il a changé entre-temps.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur de ce volume n&apos;est pas celui qui a été lu : sa famille, son modèle ou son numéro de série a changé depuis. Rien n&apos;y a été écrit : rebranchez-le pour le lire.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 est introuvable ; le programme utilise les paramètres par défaut.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de description de production %1 a déjà été donné à un autre enregistreur</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier où les numéros de série et les numéros donnés peuvent être conservés</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été sauvegardé : %1 est un lien ou n&apos;est pas un fichier. Supprimez-le ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré : %1 est un lien, pas un fichier.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré : le fichier des utilisateurs %1 de la sauvegarde ne peut pas être lu par ce programme, et personne ne pourrait se connecter après la restauration.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré : le fichier des utilisateurs %1 de la sauvegarde ne contient aucun utilisateur pouvant se connecter.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Redémarrez l&apos;application...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : le dossier %2 sur son chemin est un lien, pas un dossier</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n&apos;est plus dans les paramètres : il a été supprimé dans une autre fenêtre. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Redémarrez l&apos;application...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 </TS>

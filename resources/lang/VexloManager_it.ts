@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare il ciclo prima di scrivere il registratore: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato inviato nulla al registratore: non è stato possibile leggerne lo stato, oppure è cambiato nel frattempo.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registratore su questo volume non è quello che è stato letto: la sua famiglia, il modello o il numero di serie sono cambiati da allora. Non è stato scritto nulla su di esso: ricollegarlo per leggerlo.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di impostazioni %1 non è stato trovato; il programma usa le impostazioni predefinite.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di descrizione di produzione %1 è già stato dato a un altro registratore</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella in cui si possano conservare i numeri di serie e i numeri dati</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato salvato nulla: %1 è un collegamento o non è un file. Rimuoverlo o scegliere un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ripristino eseguito: %1 è un collegamento, non un file.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ripristino eseguito: il file utenti %1 nel backup non può essere letto da questo programma, e dopo il ripristino nessuno potrebbe accedere.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ripristino eseguito: il file utenti %1 nel backup non contiene alcun utente che possa accedere.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Riavviare l&apos;applicazione...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: la cartella %2 lungo il percorso è un collegamento, non una cartella</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 non è più nelle impostazioni: è stato rimosso in un&apos;altra finestra. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Riavviare l&apos;applicazione...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile bloccare %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Impossibile scrivere %1: %2</translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーに書き込む前に実行を記録できませんでした: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーには何も送信されませんでした: 状態を読み取れなかったか、その間に変化しました。</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このボリュームのロガーは読み取ったロガーではありません: その後ファミリー、モデル、またはシリアル番号が変わりました。何も書き込まれていません: 読み取るにはもう一度接続してください。</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 が見つかりませんでした。既定の設定を使用します。</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>製造説明番号 %1 は既に別のロガーに割り当てられています</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、割り当てたシリアル番号と番号を保管できるフォルダーではありません</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>何もバックアップされませんでした: %1 はリンクであるか、ファイルではありません。削除するか、別のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした: %1 はファイルではなくリンクです。</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした: バックアップ内のユーザーファイル %1 はこのプログラムでは読み取れず、復元後に誰もログインできなくなります。</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした: バックアップ内のユーザーファイル %1 にはログインできるユーザーがいません。</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: 途中のフォルダー %2 はフォルダーではなくリンクです</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 はもう設定にありません: 別のウィンドウで削除されました。何も変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Restart the Application...</source>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をロックできません。</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">%1 に書き込めません: %2</translation>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De run kon niet worden vastgelegd voordat de logger werd geschreven: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets naar de logger gestuurd: de toestand ervan kon niet worden gelezen, of die is intussen veranderd.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger op dit volume is niet de logger die werd gelezen: de familie, het model of het serienummer is sindsdien veranderd. Er is niets naar geschreven: sluit hem opnieuw aan om hem te lezen.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand %1 is niet gevonden; het programma gebruikt de standaardinstellingen.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productiebeschrijvingsnummer %1 is al aan een andere logger gegeven</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen map waarin de gegeven serienummers en nummers kunnen worden bewaard</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geback-upt: %1 is een koppeling of geen bestand. Verwijder het of kies een andere map.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets teruggezet: %1 is een koppeling, geen bestand.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets teruggezet: het gebruikersbestand %1 in de back-up kan niet door dit programma worden gelezen, en na het terugzetten zou niemand kunnen inloggen.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets teruggezet: het gebruikersbestand %1 in de back-up bevat geen gebruiker die kan inloggen.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Start het programma opnieuw...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: de map %2 onderweg is een koppeling, geen map</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel %1 staat niet meer in de instellingen: het is in een ander venster verwijderd. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Start het programma opnieuw...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map %1 niet maken.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vergrendelen.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Kan %1 niet schrijven: %2</translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 </TS>

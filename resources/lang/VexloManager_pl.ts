@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odnotować przebiegu przed zapisaniem rejestratora: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało wysłane do rejestratora: nie można było odczytać jego stanu lub zmienił się on w międzyczasie.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator na tym woluminie nie jest tym, który został odczytany: od tego czasu zmieniła się jego rodzina, model lub numer seryjny. Nic nie zostało na nim zapisane: podłącz go ponownie, aby go odczytać.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku ustawień %1; program używa ustawień domyślnych.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer opisu produkcji %1 nadano już innemu rejestratorowi</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest folderem, w którym można przechowywać nadane numery seryjne i numery</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało zarchiwizowane: %1 jest dowiązaniem lub nie jest plikiem. Usuń go lub wybierz inny folder.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało przywrócone: %1 jest dowiązaniem, nie plikiem.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało przywrócone: ten program nie może odczytać pliku użytkowników %1 z kopii zapasowej, a po przywróceniu nikt nie mógłby się zalogować.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało przywrócone: plik użytkowników %1 w kopii zapasowej nie zawiera użytkownika, który może się zalogować.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Uruchom program ponownie...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: folder %2 na jego ścieżce jest dowiązaniem, nie folderem</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilu %1 nie ma już w ustawieniach: został usunięty w innym oknie. Nic nie zostało zmienione.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Uruchom program ponownie...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zablokować %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Nie można zapisać %1: %2</translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 </TS>

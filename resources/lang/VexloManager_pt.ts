@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar a execução antes de gravar o registrador: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi enviado ao registrador: não foi possível ler seu estado, ou ele mudou nesse meio-tempo.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registrador neste volume não é o que foi lido: sua família, modelo ou número de série mudou desde então. Nada foi gravado nele: conecte-o novamente para lê-lo.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 não foi encontrado; o programa usa as configurações padrão.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>O número da descrição de produção %1 já foi dado a outro registrador</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta em que os números de série e os números dados possam ser guardados</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi copiado: %1 é um link ou não é um arquivo. Remova-o ou escolha outra pasta.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi restaurado: %1 é um link, não um arquivo.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi restaurado: o arquivo de usuários %1 no backup não pode ser lido por este programa, e ninguém poderia entrar após a restauração.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi restaurado: o arquivo de usuários %1 no backup não contém nenhum usuário que possa entrar.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Reinicie o aplicativo...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: a pasta %2 no caminho é um link, não uma pasta</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil %1 não está mais nas configurações: foi removido em outra janela. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Reinicie o aplicativo...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível bloquear %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Não é possível gravar %1: %2</translation>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi nhận lượt chạy trước khi ghi vào bộ ghi: %1</translation>
     </message>
     <message>
         <source>Nothing was sent to the logger: its state could not be read, or it changed meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì được gửi tới bộ ghi: không đọc được trạng thái của nó, hoặc trạng thái đã thay đổi trong lúc đó.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi trên ổ này không phải là bộ ghi đã được đọc: dòng, mẫu hoặc số sê-ri của nó đã thay đổi kể từ đó. Không có gì được ghi vào nó: hãy cắm lại để đọc nó.</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy tệp cài đặt %1; chương trình dùng cài đặt mặc định.</translation>
     </message>
 </context>
 <context>
@@ -1744,11 +1744,11 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>The production description number %1 was given to another logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Số mô tả sản xuất %1 đã được cấp cho một bộ ghi khác</translation>
     </message>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không phải là thư mục có thể lưu giữ các số sê-ri và số đã cấp</translation>
     </message>
 </context>
 <context>
@@ -2890,19 +2890,19 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
     </message>
     <message>
         <source>Nothing was backed up: %1 is a link or not a file. Remove it or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì được sao lưu: %1 là một liên kết hoặc không phải tệp. Hãy xóa nó hoặc chọn thư mục khác.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 is a link, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khôi phục gì: %1 là một liên kết, không phải tệp.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup cannot be read by this program, and nobody could log in after the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khôi phục gì: chương trình này không đọc được tệp người dùng %1 trong bản sao lưu, và sau khi khôi phục sẽ không ai đăng nhập được.</translation>
     </message>
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khôi phục gì: tệp người dùng %1 trong bản sao lưu không có người dùng nào đăng nhập được.</translation>
     </message>
 </context>
 <context>
@@ -5099,11 +5099,11 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder %2 on its way is a link, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1: thư mục %2 trên đường dẫn là một liên kết, không phải thư mục</translation>
     </message>
     <message>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ %1 không còn trong cài đặt: nó đã bị xóa ở một cửa sổ khác. Không có gì được thay đổi.</translation>
     </message>
 </context>
 <context>
@@ -5162,15 +5162,15 @@ Hãy khởi động lại ứng dụng...</translation>
     <name>UnfinishedWrite</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khóa %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Không thể ghi %1: %2</translation>
+        <translation>Không thể ghi %1: %2</translation>
     </message>
 </context>
 </TS>
