@@ -200,10 +200,16 @@ QString CMainApp::KeepUserAdministration()
     if (cut) {
         const QString partial = KeyCutInItsValue();
         const settingStruct defaults;
+        const SettingsKeys::Key *cutKey = nullptr;
         for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})
             for (const SettingsKeys::Key &key : *list)
                 if (partial == QLatin1String(key.name))
-                    key.set(m_settings, key.get(defaults));
+                    cutKey = &key;
+        // A template button's field (named as its change is) goes back to a
+        // new record's too; the profiles are read only with their count, which
+        // the file holds after every profile's fields.
+        if (!partial.isEmpty() && partial != QLatin1String("profiles"))
+            SettingsKeys::TakeBack({cutKey, partial, QString()}, defaults, &m_settings);
         if (partial == QLatin1String("filePathUA"))
             namedFolder.clear();
     }

@@ -151,6 +151,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
     }
 
+    // A cut inside a template button's field: the button never gets the
+    // field's first characters (a template path "room.vxt.cold" cut to
+    // "room.vxt", another template), at the start that finds the cut nor at
+    // the next.
+    void cutInAButtonTakesNoPartialValue_data()
+    {
+        QTest::addColumn<QByteArray>("cutAfter");
+        QTest::newRow("in its template file") << QByteArray("templateButtonFile2=/srv/t/room.vxt");
+        QTest::newRow("in its text") << QByteArray("templateButtonText2=Co");
+    }
+    void cutInAButtonTakesNoPartialValue()
+    {
+        QFETCH(QByteArray, cutAfter);
+        {
+            auto window = WindowWithUsers();
+            QVERIFY(window);
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            settingStruct &settings = window->m_mainApp->m_settings;
+            settings.templateButtons[2].enable = 1;
+            settings.templateButtons[2].text = QStringLiteral("Cold");
+            settings.templateButtons[2].file = QStringLiteral("/srv/t/room.vxt.cold");
+            QVERIFY(window->m_mainApp->m_file->SaveSettingChecked(&settings));
+        }
+        const QByteArray stored = ReadBytes(StoreFile());
+        const qsizetype at = stored.indexOf(cutAfter);
+        QVERIFY(at > 0);
+        QVERIFY(WriteBytes(StoreFile(), stored.left(at + cutAfter.size())));
+        for (int start = 0; start < 2; ++start) {
+            TestKit::Prompts().Clear();
+            auto window = MakeWindow();
+            const templateButtonStruct &button = window->m_mainApp->m_settings.templateButtons.at(2);
+            QVERIFY2(button.file != QLatin1String("/srv/t/room.vxt"), qPrintable(QStringLiteral("start %1").arg(start)));
+            QVERIFY2(button.text != QLatin1String("Co"), qPrintable(QStringLiteral("start %1").arg(start)));
+            QVERIFY(window->m_mainApp->m_userAdmin->m_enabled);
+        }
+    }
+
     void damagedStoreKeepsUserAdministration_data()
     {
         QTest::addColumn<QString>("damage");
