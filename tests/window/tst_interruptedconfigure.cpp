@@ -147,14 +147,15 @@ class TestInterruptedConfigure : public QObject
 
 private:
     // Runs the child run, killed as asked, with the fake volumes below
-    // folder/volumes (counted there).
-    static SaveChild::Outcome RunChild(const QString &run, const QString &folder, const SaveChild::KillAt &kill = {})
+    // folder/volumes (counted there, or below countIn when given).
+    static SaveChild::Outcome RunChild(const QString &run, const QString &folder, const SaveChild::KillAt &kill = {},
+                                       const QString &countIn = QString())
     {
         const QString volumes = folder + QStringLiteral("/volumes");
         QDir().mkpath(volumes);
         auto restore = TestKit::RestoreEnvironmentLater("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(volumes));
-        return SaveChild::Run(run, folder, 0, kill, 0, volumes);
+        return SaveChild::Run(run, folder, 0, kill, 0, countIn.isEmpty() ? volumes : countIn);
     }
 
 private slots:
@@ -214,6 +215,35 @@ private slots:
             QCOMPARE(RunLines(Trail(dir.path())), expected);
         }
         QVERIFY(written > 0);
+    }
+
+    // The run killed once its own line is in the trail, before its record
+    // went (the record's removal, then its lock's, are the run's last
+    // unlinks in the records' folder): the program started again adds
+    // nothing, the run is recorded once, with its own line.
+    void restartKeepsTheOwnLineOnly_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("configure") << "configure";
+        QTest::newRow("start/stop") << "start/stop";
+    }
+    void restartKeepsTheOwnLineOnly()
+    {
+        QFETCH(QString, run);
+        const QString records = QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished");
+        QTemporaryDir whole;
+        const SaveChild::Outcome outcome = RunChild(run, whole.path(), {}, whole.path() + records);
+        QVERIFY2(outcome.saved, qPrintable(outcome.error));
+        const long unlinks = outcome.calls.value(QStringLiteral("unlink"));
+        QVERIFY(unlinks >= 2);
+        const QStringList lines = RunLines(Trail(whole.path()));
+        QCOMPARE(lines.size(), 1);
+
+        QTemporaryDir dir;
+        QVERIFY(RunChild(run, dir.path(), {QStringLiteral("unlink"), unlinks - 1}, dir.path() + records).killed);
+        QCOMPARE(RunLines(Trail(dir.path())), lines);
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+        QCOMPARE(RunLines(Trail(dir.path())), lines);
     }
 };
 
