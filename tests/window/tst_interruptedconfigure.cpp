@@ -245,6 +245,32 @@ private slots:
         QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
         QCOMPARE(RunLines(Trail(dir.path())), lines);
     }
+
+    // The program started again after a run killed in its writes is itself
+    // killed once it wrote the run's failure line, before the record went:
+    // the next start adds no second one.
+    void restartKilledAfterTheLineAddsNoOther()
+    {
+        const QString records = QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished");
+        const QString line = QStringLiteral("Configure failed: XQ8A0001 (Firstkorvo Lastkorvo)");
+        const SaveChild::KillAt inTheWrites{QStringLiteral("write"), 2};
+        QTemporaryDir whole;
+        QVERIFY(RunChild(QStringLiteral("configure"), whole.path(), inTheWrites).killed);
+        const SaveChild::Outcome restart = RunChild(QStringLiteral("restart"), whole.path(), {}, whole.path() + records);
+        QVERIFY(restart.saved);
+        QCOMPARE(RunLines(Trail(whole.path())), QStringList{line});
+        const long unlinks = restart.calls.value(QStringLiteral("unlink"));
+        QVERIFY(unlinks >= 2);
+
+        QTemporaryDir dir;
+        QVERIFY(RunChild(QStringLiteral("configure"), dir.path(), inTheWrites).killed);
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path(), {QStringLiteral("unlink"), unlinks - 1},
+                         dir.path() + records)
+                    .killed);
+        QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+        QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
+    }
 };
 
 int main(int argc, char *argv[])
