@@ -13,6 +13,8 @@
 
 #include <QDirIterator>
 
+#include <sys/stat.h>
+
 using namespace WindowFixture;
 using namespace UaWindow;
 using namespace ConfigureBench;
@@ -270,6 +272,43 @@ private slots:
         QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
         QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
         QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
+    }
+
+    // The records' folder cannot be made (a file, a FIFO or a link to nowhere
+    // at its name): the run writes nothing to the logger; a configuration is
+    // recorded as failed, a start/stop refused before its write, as its other
+    // refusals, gets no line.
+    void noRecordNoWrite_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("place");
+        for (const QString place : {QStringLiteral("file"), QStringLiteral("fifo"), QStringLiteral("link")}) {
+            QTest::addRow("configure, %s", qPrintable(place)) << "configure" << "Configure failed: XQ8A0001" << place;
+            QTest::addRow("start/stop, %s", qPrintable(place)) << "start/stop" << "" << place;
+        }
+    }
+    void noRecordNoWrite()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, line);
+        QFETCH(QString, place);
+        QTemporaryDir dir;
+        const QString records = dir.filePath(QStringLiteral(".local/share/Vexlo/VexloManager/Unfinished"));
+        QVERIFY(QDir().mkpath(QFileInfo(records).path()));
+        if (place == QLatin1String("file"))
+        {
+            QFile file(records);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        }
+        else if (place == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(records).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere/deeper")), records));
+        RunChild(run, dir.path());
+        QVERIFY(!LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run)));
+        QCOMPARE(RunLines(Trail(dir.path())),
+                 line.isEmpty() ? QStringList() : QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
     }
 };
 
