@@ -30,6 +30,48 @@ std::unique_ptr<QLockFile> LockOf(const QString &record)
     return lock;
 }
 
+// Stores record at path; false, with the reason in *error, when it could not.
+bool Store(const QString &path, const QJsonObject &record, QString *error)
+{
+    const QByteArray bytes = QJsonDocument(record).toJson();
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file, &reason)) {
+        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot write %1: %2")
+                     .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? SavedFile::Reason(&file) : reason);
+        return false;
+    }
+    return true;
+}
+
+// The record notes line as about to go into admin's trail: where the trail of
+// today ends now.
+QJsonObject Writing(QJsonObject record, const QString &line, const CUserAdmin &admin)
+{
+    const QDate today = Clock::Now().date();
+    record.insert(QStringLiteral("writing"), line);
+    record.insert(QStringLiteral("trailDay"), today.toString(Qt::ISODate));
+    record.insert(QStringLiteral("trailSize"), QFileInfo(admin.AuditFilePath(today)).size());
+    return record;
+}
+
+// Did the line the record noted as about to be written reach admin's trail,
+// under the record's user, after where the trail then ended (or in the next
+// day's file, for a line written across midnight)?
+bool AlreadyWritten(const QJsonObject &record, const CUserAdmin &admin)
+{
+    const QString line = record.value(QStringLiteral("writing")).toString();
+    const QDate day = QDate::fromString(record.value(QStringLiteral("trailDay")).toString(), Qt::ISODate);
+    if (line.isEmpty() || !day.isValid())
+        return false;
+    const QByteArray entry = (QStringLiteral(" - User: ") + record.value(QStringLiteral("fullName")).toString()
+                              + QLatin1Char('\n') + line + QStringLiteral("\n\n"))
+                                 .toUtf8();
+    const qint64 size = record.value(QStringLiteral("trailSize")).toInteger(-1);
+    return (size >= 0 && admin.ReadAudit(day).toUtf8().mid(size).contains(entry))
+           || admin.ReadAudit(day.addDays(1)).toUtf8().contains(entry);
+}
+
 }  // namespace
 
 UnfinishedWrite::UnfinishedWrite() = default;
@@ -67,17 +109,23 @@ bool UnfinishedWrite::Begin(const QString &line, const auditUserStruct &user, QS
                              {QStringLiteral("user"), user.userName},
                              {QStringLiteral("fullName"), user.fullName},
                              {QStringLiteral("started"), now.toString(Qt::ISODateWithMs)}};
-    const QByteArray bytes = QJsonDocument(record).toJson();
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file, &reason)) {
-        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot write %1: %2")
-                     .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? SavedFile::Reason(&file) : reason);
+    if (!Store(path, record, error))
         return false;
-    }
     m_path = path;
+    m_record = record;
     m_lock = std::move(lock);
     return true;
+}
+
+void UnfinishedWrite::Writing(const QString &ownLine, const CUserAdmin *admin)
+{
+    if (m_path.isEmpty() || !admin)
+        return;
+    // Not noted, the record keeps its failure line: a second line at worst,
+    // never none.
+    QString error;
+    if (!Store(m_path, ::Writing(m_record, ownLine, *admin), &error))
+        qWarning().noquote() << error;
 }
 
 void UnfinishedWrite::End()
@@ -86,6 +134,7 @@ void UnfinishedWrite::End()
         return;
     QFile::remove(m_path);
     m_path.clear();
+    m_record = QJsonObject();
     m_lock.reset();
 }
 
@@ -113,6 +162,14 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
             qWarning().noquote() << "An unreadable record of an unfinished logger write is kept:" << path;
             continue;
         }
+        // The line went in before a program ended between it and the removal.
+        if (AlreadyWritten(record, *admin)) {
+            QFile::remove(path);
+            continue;
+        }
+        QString error;
+        if (!Store(path, ::Writing(record, line, *admin), &error))
+            qWarning().noquote() << error;
         if (!admin->AddMessageInAuditTrail(line, user)) {
             qWarning().noquote() << "Not recorded in the audit trail:" << line << admin->ErrorText();
             continue;

@@ -4,6 +4,7 @@
 // leaves the record behind, and the next start puts its line into the trail.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,10 @@ public:
     // the time) before the run writes the logger; false, with the reason in
     // *error, when it could not be stored. A record still held is ended first.
     bool Begin(const QString &line, const auditUserStruct &user, QString *error);
+    // The run is about to write its own line into admin's trail: the record
+    // notes it, so that a program ending after that line and before End()
+    // does not give the run a second line at the next start.
+    void Writing(const QString &ownLine, const CUserAdmin *admin);
     // The run wrote its own line (or it could not, and the user was told so):
     // the record goes.
     void End();
@@ -41,5 +46,6 @@ public:
 
 private:
     QString m_path;
+    QJsonObject m_record;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -57,6 +57,7 @@ bool CConfigureSequence::Refused(quint64 recordId)
 
 bool CConfigureSequence::Audit(const QString &line)
 {
+    m_unfinished.Writing(line, m_app->m_userAdmin);
     const bool audited = m_app->AuditLine(line);
     m_unfinished.End();
     return audited;

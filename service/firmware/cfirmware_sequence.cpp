@@ -71,6 +71,7 @@ void CFirmware::AuditUpgrade(bool done)
     // Audit lines are records, kept in one language whatever the interface shows.
     const QString line = AuditedLine(done);
     m_auditSerial.clear();
+    m_unfinished.Writing(line, m_mainApp->m_userAdmin);
     m_mainApp->AuditLine(line);
     m_unfinished.End();
 }

@@ -11,6 +11,7 @@
  *                                 before it)
  *                        renamed (the same calls: killed right after the Nth
  *                                 one has been done)
+ *                        unlink  (unlink, unlinkat of a file: killed before it)
  *                        none    (counts only)
  *   VEXLO_KILLAT_AT      N, counted from 1
  *
@@ -29,7 +30,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-enum Kind { KindWrite, KindSync, KindRename, KindCount };
+enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindCount };
 
 static int g_armed;
 static long g_counts[KindCount];
@@ -57,6 +58,8 @@ void vexlo_killat_arm(void)
         g_killKind = KindSync;
     else if (call && strcmp(call, "rename") == 0)
         g_killKind = KindRename;
+    else if (call && strcmp(call, "unlink") == 0)
+        g_killKind = KindUnlink;
     else if (call && strcmp(call, "renamed") == 0) {
         g_killKind = KindRename;
         g_killAfter = 1;
@@ -73,6 +76,8 @@ long vexlo_killat_count(const char *kind)
         return g_counts[KindSync];
     if (strcmp(kind, "rename") == 0)
         return g_counts[KindRename];
+    if (strcmp(kind, "unlink") == 0)
+        return g_counts[KindUnlink];
     return -1;
 }
 
@@ -142,6 +147,8 @@ typedef int (*renameat_t)(int, const char *, int, const char *);
 typedef int (*renameat2_t)(int, const char *, int, const char *, unsigned int);
 typedef int (*link_t)(const char *, const char *);
 typedef int (*linkat_t)(int, const char *, int, const char *, int);
+typedef int (*unlink_t)(const char *);
+typedef int (*unlinkat_t)(int, const char *, int);
 
 ssize_t write(int fd, const void *data, size_t size)
 {
@@ -240,4 +247,18 @@ int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
     if (counted && !g_killAfter)
         Kill();
     return Renaming(counted, NEXT(linkat)(fromDir, from, toDir, to, flags));
+}
+
+int unlink(const char *path)
+{
+    if (g_armed && PathBelow(AT_FDCWD, path) && Counts(KindUnlink))
+        Kill();
+    return NEXT(unlink)(path);
+}
+
+int unlinkat(int dir, const char *path, int flags)
+{
+    if (g_armed && !(flags & AT_REMOVEDIR) && PathBelow(dir, path) && Counts(KindUnlink))
+        Kill();
+    return NEXT(unlinkat)(dir, path, flags);
 }

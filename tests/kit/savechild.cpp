@@ -104,8 +104,8 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
             full = std::make_unique<FileSizeLimit>(rlim_t(limit));
         saved = save && save(&error);
     }
-    std::printf("saved=%d\nwrite=%ld\nsync=%ld\nrename=%ld\nerror=%s\n", saved ? 1 : 0, Count("write"),
-                Count("sync"), Count("rename"), qPrintable(Escaped(error)));
+    std::printf("saved=%d\nwrite=%ld\nsync=%ld\nrename=%ld\nunlink=%ld\nerror=%s\n", saved ? 1 : 0,
+                Count("write"), Count("sync"), Count("rename"), Count("unlink"), qPrintable(Escaped(error)));
     std::fflush(stdout);
     return 0;
 }

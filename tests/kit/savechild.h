@@ -21,11 +21,11 @@ struct Outcome {
     bool killed = false;  // ended by SIGKILL
     bool saved = false;   // the save reported success
     QString error;        // the save's message when it failed
-    QHash<QString, long> calls;  // "write", "sync", "rename" on files below the folder
+    QHash<QString, long> calls;  // "write", "sync", "rename", "unlink" on files below the folder
 };
 
 // Where the save should stop: a call kind of kit/killat.c ("write", "sync",
-// "rename", "renamed") and its number from 1; an empty kind kills nowhere.
+// "rename", "renamed", "unlink") and its number from 1; an empty kind kills nowhere.
 struct KillAt {
     QString call;
     long at = 0;

@@ -430,6 +430,12 @@ private slots:
         delete m_data;
         m_data = nullptr;
         Clock::Reset();
+        // The next test's program starts on a computer without a trail: one
+        // left here by a test logged in would, with the users file, keep the
+        // user administration on in a program started without settings.
+        QDir users(QDir::homePath() + QStringLiteral("/.VexloManagerUA"));
+        for (const QString &day : users.entryList({QStringLiteral(".VexloManagerAudit-*.txt")}, QDir::Files | QDir::Hidden))
+            users.remove(day);
     }
 
     void cleanupTestCase()

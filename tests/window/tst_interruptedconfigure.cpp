@@ -13,6 +13,8 @@
 
 #include <QDirIterator>
 
+#include <sys/stat.h>
+
 using namespace WindowFixture;
 using namespace UaWindow;
 using namespace ConfigureBench;
@@ -147,14 +149,15 @@ class TestInterruptedConfigure : public QObject
 
 private:
     // Runs the child run, killed as asked, with the fake volumes below
-    // folder/volumes (counted there).
-    static SaveChild::Outcome RunChild(const QString &run, const QString &folder, const SaveChild::KillAt &kill = {})
+    // folder/volumes (counted there, or below countIn when given).
+    static SaveChild::Outcome RunChild(const QString &run, const QString &folder, const SaveChild::KillAt &kill = {},
+                                       const QString &countIn = QString())
     {
         const QString volumes = folder + QStringLiteral("/volumes");
         QDir().mkpath(volumes);
         auto restore = TestKit::RestoreEnvironmentLater("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(volumes));
-        return SaveChild::Run(run, folder, 0, kill, 0, volumes);
+        return SaveChild::Run(run, folder, 0, kill, 0, countIn.isEmpty() ? volumes : countIn);
     }
 
 private slots:
@@ -214,6 +217,98 @@ private slots:
             QCOMPARE(RunLines(Trail(dir.path())), expected);
         }
         QVERIFY(written > 0);
+    }
+
+    // The run killed once its own line is in the trail, before its record
+    // went (the record's removal, then its lock's, are the run's last
+    // unlinks in the records' folder): the program started again adds
+    // nothing, the run is recorded once, with its own line.
+    void restartKeepsTheOwnLineOnly_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("configure") << "configure";
+        QTest::newRow("start/stop") << "start/stop";
+    }
+    void restartKeepsTheOwnLineOnly()
+    {
+        QFETCH(QString, run);
+        const QString records = QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished");
+        QTemporaryDir whole;
+        const SaveChild::Outcome outcome = RunChild(run, whole.path(), {}, whole.path() + records);
+        QVERIFY2(outcome.saved, qPrintable(outcome.error));
+        const long unlinks = outcome.calls.value(QStringLiteral("unlink"));
+        QVERIFY(unlinks >= 2);
+        const QStringList lines = RunLines(Trail(whole.path()));
+        QCOMPARE(lines.size(), 1);
+
+        QTemporaryDir dir;
+        QVERIFY(RunChild(run, dir.path(), {QStringLiteral("unlink"), unlinks - 1}, dir.path() + records).killed);
+        QCOMPARE(RunLines(Trail(dir.path())), lines);
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+        QCOMPARE(RunLines(Trail(dir.path())), lines);
+    }
+
+    // The program started again after a run killed in its writes is itself
+    // killed once it wrote the run's failure line, before the record went:
+    // the next start adds no second one.
+    void restartKilledAfterTheLineAddsNoOther()
+    {
+        const QString records = QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished");
+        const QString line = QStringLiteral("Configure failed: XQ8A0001 (Firstkorvo Lastkorvo)");
+        const SaveChild::KillAt inTheWrites{QStringLiteral("write"), 2};
+        QTemporaryDir whole;
+        QVERIFY(RunChild(QStringLiteral("configure"), whole.path(), inTheWrites).killed);
+        const SaveChild::Outcome restart = RunChild(QStringLiteral("restart"), whole.path(), {}, whole.path() + records);
+        QVERIFY(restart.saved);
+        QCOMPARE(RunLines(Trail(whole.path())), QStringList{line});
+        const long unlinks = restart.calls.value(QStringLiteral("unlink"));
+        QVERIFY(unlinks >= 2);
+
+        QTemporaryDir dir;
+        QVERIFY(RunChild(QStringLiteral("configure"), dir.path(), inTheWrites).killed);
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path(), {QStringLiteral("unlink"), unlinks - 1},
+                         dir.path() + records)
+                    .killed);
+        QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+        QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
+    }
+
+    // The records' folder cannot be made (a file, a FIFO or a link to nowhere
+    // at its name): the run writes nothing to the logger; a configuration is
+    // recorded as failed, a start/stop refused before its write, as its other
+    // refusals, gets no line.
+    void noRecordNoWrite_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("place");
+        for (const QString place : {QStringLiteral("file"), QStringLiteral("fifo"), QStringLiteral("link")}) {
+            QTest::addRow("configure, %s", qPrintable(place)) << "configure" << "Configure failed: XQ8A0001" << place;
+            QTest::addRow("start/stop, %s", qPrintable(place)) << "start/stop" << "" << place;
+        }
+    }
+    void noRecordNoWrite()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, line);
+        QFETCH(QString, place);
+        QTemporaryDir dir;
+        const QString records = dir.filePath(QStringLiteral(".local/share/Vexlo/VexloManager/Unfinished"));
+        QVERIFY(QDir().mkpath(QFileInfo(records).path()));
+        if (place == QLatin1String("file"))
+        {
+            QFile file(records);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        }
+        else if (place == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(records).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere/deeper")), records));
+        RunChild(run, dir.path());
+        QVERIFY(!LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run)));
+        QCOMPARE(RunLines(Trail(dir.path())),
+                 line.isEmpty() ? QStringList() : QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
     }
 };
 
