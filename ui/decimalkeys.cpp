@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -46,7 +47,8 @@ void Refuse(QAbstractSpinBox *box)
 // Stands before the editor's own check of its text, whichever way the text
 // came in (keys, the clipboard, an input method). A decimal editor reads a
 // lone point or comma as its decimal mark; an editor of whole numbers refuses
-// any mark, and says so, rather than reading it as a group separator.
+// any mark, and says so, rather than reading it as a group separator. A date,
+// time or duration editor only takes the wide forms as the narrow ones.
 class MarkCheck : public QValidator
 {
 public:
@@ -68,7 +70,7 @@ public:
         // An input method in full-width mode gives the digits, signs and marks
         // in their wide forms: they are the same keys.
         input = AppHelpers::NarrowForms(input);
-        if (input != m_box->specialValueText()) {
+        if (IsNumberEditor(m_box) && input != m_box->specialValueText()) {
             const QString mark = m_box->locale().decimalPoint();
             const QString other = mark == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
             if (TakesFraction(m_box)) {
@@ -137,10 +139,24 @@ bool DecimalKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *box = qobject_cast<QAbstractSpinBox *>(watched);
-    if (!box || !IsNumberEditor(box))
+    if (!box && event->type() == QEvent::InputMethod && qobject_cast<QLineEdit *>(watched))
+        box = qobject_cast<QAbstractSpinBox *>(watched->parent());
+    if (!box)
         return false;
     Guard(box);
-    if (event->type() != QEvent::KeyPress || box->isReadOnly())
+    // The date and time editors drop the wide forms an input method commits
+    // before any check sees them: they get the narrow ones.
+    if (event->type() == QEvent::InputMethod && !IsNumberEditor(box)) {
+        const auto *composed = static_cast<QInputMethodEvent *>(event);
+        const QString narrow = AppHelpers::NarrowForms(composed->commitString());
+        if (narrow != composed->commitString()) {
+            QInputMethodEvent plain(composed->preeditString(), composed->attributes());
+            plain.setCommitString(narrow, composed->replacementStart(), composed->replacementLength());
+            QCoreApplication::sendEvent(watched, &plain);
+            return true;
+        }
+    }
+    if (!IsNumberEditor(box) || event->type() != QEvent::KeyPress || box->isReadOnly())
         return false;
     return KeyPressed(box, static_cast<QKeyEvent *>(event));
 }

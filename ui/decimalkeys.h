@@ -3,7 +3,9 @@
 // pasted or committed by an input method there is the decimal mark whichever
 // of the two the locale writes, so that "3.5" and "3,5" both give 3.5 and
 // never 35. An editor of whole numbers refuses the mark (typed, the digits
-// typed after it too), and says so at the editor.
+// typed after it too), and says so at the editor. The date, time and duration
+// editors take the wide forms of a full-width input method (typed, pasted or
+// committed) as the narrow ones.
 #pragma once
 
 #include <QObject>

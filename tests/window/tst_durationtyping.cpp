@@ -25,6 +25,7 @@
 #include "ui/cdurationedit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -419,6 +420,48 @@ private slots:
             QVERIFY2(Number(header, entry.at, entry.bytes) == quint32(entry.written),
                      qPrintable(QStringLiteral("%1 at %2: %3, typed %4").arg(entry.editor).arg(entry.at)
                                     .arg(Number(header, entry.at, entry.bytes)).arg(entry.written)));
+    }
+
+    // A duration pasted whole (Ctrl+V over the selected text), in the narrow
+    // or the wide forms: the editor holds the duration pasted, never the one
+    // it held before.
+    void pastedDurationIsTaken_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("wide");
+        for (const char *editor : {"m_dateTimeEditConfInterval", "m_dateTimeEditConfStartDelay"})
+            for (const bool wide : {false, true})
+                QTest::addRow("%s, %s", editor, wide ? "wide forms" : "narrow forms")
+                    << QString::fromLatin1(editor) << wide;
+    }
+    void pastedDurationIsTaken()
+    {
+        QFETCH(QString, editor);
+        QFETCH(bool, wide);
+        PlugAndShow(QStringLiteral("q4Lcd"));
+        if (QTest::currentTestFailed())
+            return;
+        auto *box = m_window->findChild<QDateTimeEdit *>(editor);
+        QVERIFY2(box && box->isEnabled(), qPrintable(editor));
+        Reveal(box);
+        const QDateTime held = box->dateTime();
+        QDateTime wanted = held;
+        wanted.setTime(QTime(1, 7));
+        QVERIFY(wanted != held);
+        // The text the editor shows for the duration wanted.
+        box->setDateTime(wanted);
+        QString text = box->text();
+        box->setDateTime(held);
+        if (wide)
+            for (QChar &c : text)
+                if (c.isDigit())
+                    c = QChar(0xFF10 + c.digitValue());
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY2(box->dateTime() == wanted, qPrintable(box->text()));
     }
 
     // Every alarm editor and the start delay of a family's tab, at a sampling

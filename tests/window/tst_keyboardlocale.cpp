@@ -592,6 +592,71 @@ private slots:
         QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), readings - 3);
     }
 
+    // The same time put into the reassessment editor in the wide forms of a
+    // full-width input method: keys carrying wide digits, the whole time
+    // committed or pasted. The recording then starts at that
+    // reading, never at the time the editor held before.
+    void reassessmentRangeInWideForms_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("way");
+        for (const char *locale : {"Japanese", "Polish"})
+            for (const char *way : {"keys", "committed by an input method", "pasted"})
+                QTest::addRow("%s, %s", locale, way) << QString::fromLatin1(locale) << QString::fromLatin1(way);
+    }
+    void reassessmentRangeInWideForms()
+    {
+        UseRowLocale();
+        QFETCH(QString, way);
+        QVERIFY(GraphWithFocus(false, false));
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+        Ui()->m_actionReassessment->trigger();
+        QVERIFY(Ui()->m_groupBoxReassessment->isVisible());
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        const qsizetype readings = logger.dataY.value(0).size();
+        const QDateTime fourth = logger.startTime.addSecs(qint64(logger.samplingInterval) * 3);
+        const auto wide = [](const QString &text) {
+            QString widened;
+            for (const QChar c : text)
+                widened += c.isDigit() ? QChar(0xFF10 + c.digitValue()) : c;
+            return widened;
+        };
+        Ui()->m_checkBoxReassessmentStart->click();
+        QDateTimeEdit *editor = Ui()->m_dateTimeEditReassessmentStart;
+        editor->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        if (way == QLatin1String("keys")) {
+            for (const QChar c : fourth.toString(QStringLiteral("ddMMyyyyhhmmss"))) {
+                const int key = Qt::Key_0 + c.digitValue();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, wide(QString(c)));
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, wide(QString(c)));
+                QCoreApplication::sendEvent(editor, &press);
+                QCoreApplication::sendEvent(editor, &release);
+            }
+        } else {
+            // The whole time as the editor shows it, over the time held.
+            const QString shown = wide(editor->locale().toString(fourth, editor->displayFormat()));
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            if (way == QLatin1String("pasted")) {
+                QGuiApplication::clipboard()->setText(shown);
+                QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QInputMethodEvent composed;
+                composed.setCommitString(shown);
+                QCoreApplication::sendEvent(QApplication::focusWidget(), &composed);
+            }
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY2(editor->dateTime() == fourth, qPrintable(editor->text()));
+        TestKit::Prompts().Clear();
+        Ui()->m_pushButtonReassessmentUpdateData->click();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(App()->m_loggers.at(0).startTime, fourth);
+        QCOMPARE(App()->m_loggers.at(0).dataY.value(0).size(), readings - 3);
+    }
+
     // Every entry of the graph's menu, reached by keys alone: Tab to the
     // graph, the menu key or Shift+F10, Down to the entry, Return.
     void graphMenuByKeys_data()

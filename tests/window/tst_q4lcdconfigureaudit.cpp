@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -154,6 +155,54 @@ private slots:
         const QStringList before = Audit();
         m_window->on_m_pushButtonStartStopLogger_clicked();
         QCOMPARE(Audit(), before + lines);
+    }
+
+    // The q4Lcd's state read at the press and again after the erase question:
+    // a state that cannot be read, or one that changed meanwhile, sends
+    // nothing, and the trail and the status bar say so.
+    void startStopOnAGuess_data()
+    {
+        QTest::addColumn<quint32>("flags");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("meanwhile");  // "remove", "cut" or a status word in hex
+        QTest::newRow("recording, memory file gone at the press") << 0x0001u << false << "remove";
+        QTest::newRow("recording, memory file cut short at the press") << 0x0001u << false << "cut";
+        QTest::newRow("ready, started by its button while asked") << 0x0020u << true << "0001";
+        QTest::newRow("stopped, memory file gone while asked") << 0x0040u << true << "remove";
+    }
+    void startStopOnAGuess()
+    {
+        QFETCH(quint32, flags);
+        QFETCH(bool, asked);
+        QFETCH(QString, meanwhile);
+        Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_plug->logger.answer = false;
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(!asked);
+        const QString memory = QStringLiteral("LOG00001.VXL");
+        QVERIFY(m_plug->volume.Patch(memory, 8, Bytes(4).U32LE(0, flags)));
+        m_window->m_mainApp->m_loggers[0].statusFlags = flags;
+        const auto change = [this, meanwhile, memory]() {
+            if (meanwhile == QLatin1String("remove"))
+                QVERIFY(m_plug->volume.Remove(memory));
+            else if (meanwhile == QLatin1String("cut"))
+                QVERIFY(m_plug->volume.Write(memory, m_plug->volume.Read(memory).left(10)));
+            else
+                QVERIFY(m_plug->volume.Patch(memory, 8, Bytes(4).U32LE(0, meanwhile.toUInt(nullptr, 16))));
+        };
+        if (asked)
+            TestKit::Prompts().AnswerMessageWith([&change]() {
+                change();
+                return int(QMessageBox::Ok);
+            });
+        else
+            change();
+        const QStringList before = Audit();
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        QCOMPARE(TestKit::Prompts().Texts().size(), asked ? 1 : 0);
+        QCOMPARE(m_plug->volume.Read(QStringLiteral("CMD.TXT")), QByteArray());
+        QCOMPARE(Audit(), before + QStringList{QStringLiteral("Start/Stop failed: XQ8A0001")});
+        QVERIFY2(m_window->statusBar()->currentMessage().contains(QLatin1String("Nothing was sent")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
     }
 
     // A user without the Configure right gets the refusal and the logger nothing.
