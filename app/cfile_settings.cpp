@@ -274,9 +274,16 @@ void CFile::FollowStored(settingStruct *settings, const QString &part)
         if (other.name.startsWith(part) && !mine)
             taken.append(other);
     }
-    // A file that reads with an error gives defaults where it broke off:
-    // nothing is taken from it, the record keeps what it holds.
+    // A file that reads with an error gives defaults where it broke off, and
+    // so does one of this version that ends where its keys run out (cut at a
+    // line end): nothing is taken from it, the record keeps what it holds.
     if (taken.isEmpty() || SettingsStore::OwnFileState() != SettingsStore::FileState::Readable)
+        return;
+    store->beginGroup(Group);
+    const bool cut = store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion()
+                     && SettingsKeys::HoldsLeadingKeysOnly(*store);
+    store->endGroup();
+    if (cut)
         return;
     for (const SettingsKeys::Change &other : std::as_const(taken)) {
         SettingsKeys::TakeBack(other, stored, settings);

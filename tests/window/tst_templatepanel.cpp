@@ -323,10 +323,18 @@ private slots:
     }
 
     // The settings file damaged on disk since this window read it (cut in a
-    // line, so that it reads with an error): the lock is the one this window
-    // holds, not the empty one a broken file gives; no new lock is offered.
+    // line, so that it reads with an error, or cut at a line end, so that it
+    // lacks every key after the cut): the lock is the one this window holds,
+    // not the empty one a broken file gives; no new lock is offered.
+    void lockHeldWhenTheStoreReadsDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("cut in a line") << QByteArray("modeCel");
+        QTest::newRow("cut at a line end") << QByteArray();
+    }
     void lockHeldWhenTheStoreReadsDamaged()
     {
+        QFETCH(QByteArray, tail);
         AnswerLockDialog(QStringLiteral("secret7"));
         Admin()->click();
         QVERIFY(Admin()->isChecked());
@@ -340,7 +348,7 @@ private slots:
         QVERIFY(cut > 0);
         QFile file(SettingsStore::OwnFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes.left(cut + 1) + "modeCel");
+        file.write(bytes.left(cut + 1) + tail);
         file.close();
 
         AnswerLockDialog(QStringLiteral("mine99"));
