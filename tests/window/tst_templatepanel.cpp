@@ -325,7 +325,8 @@ private slots:
     // The settings file damaged on disk since this window read it (cut in a
     // line, so that it reads with an error, or cut at a line end, so that it
     // lacks every key after the cut): the lock is the one this window holds,
-    // not the empty one a broken file gives; no new lock is offered.
+    // not the empty one a broken file gives; no new lock is offered, and the
+    // next save stores the lock held.
     void lockHeldWhenTheStoreReadsDamaged_data()
     {
         QTest::addColumn<QByteArray>("tail");
@@ -357,6 +358,11 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList());
         QVERIFY(!Admin()->isChecked());
         QVERIFY(PasswordHash::Matches(Settings().templateButtonPass, QStringLiteral("secret7")));
+        // A save of this window's settings writes the lock it holds back,
+        // not the empty one of the lost key.
+        QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&Settings()));
+        QVERIFY(PasswordHash::Matches(Settings().templateButtonPass, QStringLiteral("secret7")));
+        QVERIFY(PasswordHash::Matches(StoredSettings().templateButtonPass, QStringLiteral("secret7")));
     }
 
     // A button another window on the same settings changed or disabled since
