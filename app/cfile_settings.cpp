@@ -20,6 +20,21 @@ using SettingsKeys::Load;
 namespace {
 
 const QString Group = QStringLiteral("Settings");
+
+// Whether the settings file broke off: it reads with an error (cut inside a
+// line), or it is of this version and ends where its keys run out (cut at a
+// line end). Either gives defaults for every key it lost.
+bool BrokenOff(QSettings &store)
+{
+    if (QFileInfo(store.fileName()) == QFileInfo(SettingsStore::OwnFile())
+        && SettingsStore::OwnFileState() != SettingsStore::FileState::Readable)
+        return true;
+    store.beginGroup(Group);
+    const bool cut = store.value(QStringLiteral("appVersion")).toString() == Version::AppVersion()
+                     && SettingsKeys::HoldsLeadingKeysOnly(store);
+    store.endGroup();
+    return cut;
+}
 constexpr double DefaultActivationEnergy = 83.1447;
 
 QString Indexed(const char *name, int index)
@@ -274,9 +289,9 @@ void CFile::FollowStored(settingStruct *settings, const QString &part)
         if (other.name.startsWith(part) && !mine)
             taken.append(other);
     }
-    // A file that reads with an error gives defaults where it broke off:
-    // nothing is taken from it, the record keeps what it holds.
-    if (taken.isEmpty() || SettingsStore::OwnFileState() != SettingsStore::FileState::Readable)
+    // A file that broke off gives defaults where it did: nothing is taken
+    // from it, the record keeps what it holds.
+    if (taken.isEmpty() || BrokenOff(*store))
         return;
     for (const SettingsKeys::Change &other : std::as_const(taken)) {
         SettingsKeys::TakeBack(other, stored, settings);
@@ -296,6 +311,10 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
 {
     settingStruct stored;
     const bool made = ReadStored(store, *settings, &stored);
+    // A file that broke off stands for what this window stored last: the
+    // defaults of the keys it lost are no change of another program.
+    if (made && m_lastStored && BrokenOff(store))
+        stored = *m_lastStored;
     if (made)
         MergeStored(stored, settings);
     SaveSettingToGroup(store, settings);

@@ -57,31 +57,6 @@ QString ExistingUsersFile(const QString &namedFolder)
     return QString();
 }
 
-// Whether the store's group (entered) holds the keys every save of this
-// version writes only up to one of them: its file holds them in the order of
-// their names, so a file cut short there lacks that key and every later one,
-// while a store set up by hand lacks keys here and there.
-bool HoldsLeadingKeysOnly(const QSettings &store)
-{
-    QStringList written{QStringLiteral("appVersion")};
-    for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})
-        for (const SettingsKeys::Key &key : *list)
-            written << QLatin1String(key.name);
-    for (int i = 0; i < 30; ++i)
-        for (const char *name : {"templateButtonEnable", "templateButtonText", "templateButtonPict", "templateButtonFile"})
-            written << QLatin1String(name) + QString::number(i);
-    std::sort(written.begin(), written.end());
-    qsizetype firstMissing = -1;
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        const bool held = store.contains(written.at(i));
-        if (!held && firstMissing < 0)
-            firstMissing = i;
-        else if (held && firstMissing >= 0)
-            return false;
-    }
-    return firstMissing > 0;
-}
-
 // The key whose value a file cut short ends in: its last line has no line
 // end, and the value read from it is only its first characters. Empty when
 // the file ends with a whole line.
@@ -191,7 +166,7 @@ QString CMainApp::KeepUserAdministration()
               && ((store->contains(QStringLiteral("flagForceModeUA4Dalvier"))
                    && !store->contains(QStringLiteral("modeUAEnable")))
                   || (store->value(QStringLiteral("appVersion")).toString() == Version::AppVersion()
-                      && HoldsLeadingKeysOnly(*store)));
+                      && SettingsKeys::HoldsLeadingKeysOnly(*store)));
         namedFolder = store->value(QStringLiteral("filePathUA")).toString();
         switchStored = store->contains(QStringLiteral("modeUAEnable"));
         store->endGroup();

@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace SettingsKeys {
 
@@ -275,6 +278,27 @@ bool GuardsUserAdministration(const QString &key)
 {
     return key == QLatin1String("modeUAEnable") || key == QLatin1String("filePathUA")
         || key == QLatin1String("modeRemoteFilePathUA");
+}
+
+bool HoldsLeadingKeysOnly(const QSettings &store)
+{
+    QStringList written{QStringLiteral("appVersion")};
+    for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})
+        for (const SettingsKeys::Key &key : *list)
+            written << QLatin1String(key.name);
+    for (int i = 0; i < 30; ++i)
+        for (const char *name : {"templateButtonEnable", "templateButtonText", "templateButtonPict", "templateButtonFile"})
+            written << QLatin1String(name) + QString::number(i);
+    std::sort(written.begin(), written.end());
+    qsizetype firstMissing = -1;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const bool held = store.contains(written.at(i));
+        if (!held && firstMissing < 0)
+            firstMissing = i;
+        else if (held && firstMissing >= 0)
+            return false;
+    }
+    return firstMissing > 0;
 }
 
 }  // namespace SettingsKeys

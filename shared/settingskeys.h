@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+class QSettings;
+
 struct settingStruct;
 
 namespace SettingsKeys {
@@ -52,6 +54,12 @@ void TakeBack(const Change &change, const settingStruct &before, settingStruct *
 // The keys that decide whether the user administration runs and where its
 // users and audit trail live.
 bool GuardsUserAdministration(const QString &key);
+
+// Whether the store's group (entered) holds the keys every save of this
+// version writes only up to one of them: its file holds them in the order of
+// their names, so a file cut short there lacks that key and every later one,
+// while a store set up by hand lacks keys here and there.
+bool HoldsLeadingKeysOnly(const QSettings &store);
 
 // Store form of a colour, and back (alpha is not kept).
 QVariant ColorValue(const QColor &color);

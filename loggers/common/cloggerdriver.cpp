@@ -361,11 +361,16 @@ bool CLoggerDriver::TakeLoggersOwnFieldsNow()
     QString error;
     if (!DeviceFile::ReadAll(m_memoryPath, &now, &error, asRead.size()))
         return Fail(error);
-    if (!SameLoggerNow(*this, asRead, m_headerGoingOut, now))
+    // What went out last speaks for the logger only while the header read is
+    // still the one it went out over: once another logger was read at this
+    // place, the one configured before is not the one read.
+    const QByteArray sent = m_headerGoingOutOver == asRead ? m_headerGoingOut : QByteArray();
+    if (!SameLoggerNow(*this, asRead, sent, now))
         return Fail(tr("The logger on this volume is not the one that was read: its family, model or serial "
                        "changed since. Nothing was written to it: plug it in again to read it."));
     Vexlo = TemplateRule::KeepLoggersOwn(Vexlo, asRead, now, own);
     m_headerGoingOut = Vexlo;
+    m_headerGoingOutOver = asRead;
     return true;
 }
 void CLoggerDriver::SetZoneCode(quint8) {}

@@ -593,6 +593,7 @@ protected:
 private:
     QPointer<QObject> m_app;
     QByteArray m_headerGoingOut;  // the header TakeLoggersOwnFieldsNow last let out
+    QByteArray m_headerGoingOutOver;  // the header read when it was let out
     int m_decodedChannels = 0;  // values a sample of the last decoding (loggerStruct.channelCount)
     QString m_imageWritePath;  // empty: nothing written or tried since the last take
     bool m_imageWritten = false;

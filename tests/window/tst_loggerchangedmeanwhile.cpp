@@ -203,6 +203,51 @@ private slots:
                                  .arg(change == QLatin1String("serial typed") ? QStringLiteral("XZ7B0042")
                                                                               : m_family.serial)});
     }
+
+    // A logger configured here, then another read at its place (swapped in
+    // and refreshed), then the first one back before the next tick: what this
+    // window wrote to the first one does not make it the one read.
+    void loggerConfiguredBeforeAnotherWasReadIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("readBackOff");
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s", family) << family << false;
+            QTest::addRow("%s, read-back off", family) << family << true;
+        }
+    }
+    void loggerConfiguredBeforeAnotherWasReadIsNotWritten()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, readBackOff);
+        const FamilyRows::FamilyRow row = PlugFamily(family);
+        if (QTest::currentTestFailed())
+            return;
+        if (readBackOff)
+            App()->m_settings.automtion |= 0x4000;
+        const FamilyRows::Field serial = row.texts.at(1);
+        Ui()->m_checkBoxConfStartTime->click();
+        QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+        const QByteArray configured = m_volume->Read(m_family.memory);
+
+        QByteArray other = configured;
+        other.replace(serial.at, serial.length, SerialField(QStringLiteral("XZ9C0099"), serial.length));
+        QVERIFY(m_volume->Write(m_family.memory, other));
+        Ui()->m_pushButtonRefreshVXL->click();
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(Record().serialNumber, QStringLiteral("XZ9C0099"));
+        QCOMPARE(Ui()->m_lineEditConfDeviceSerial->text(), QStringLiteral("XZ9C0099"));
+
+        QVERIFY(m_volume->Write(m_family.memory, configured));
+        m_window->calls.clear();
+        Ui()->m_lineEditConfDeviceDescription->selectAll();
+        QTest::keyClicks(Ui()->m_lineEditConfDeviceDescription, QStringLiteral("Freezer 9"));
+        QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QVERIFY2(FailureText().contains(QStringLiteral("is not the one that was read")), qPrintable(FailureText()));
+        QCOMPARE(m_volume->Read(m_family.memory), configured);
+        QVERIFY(!m_window->m_progressBar->format().startsWith(QStringLiteral("Ready")));
+    }
 };
 
 VEXLO_TEST_MAIN(TestLoggerChangedMeanwhile)

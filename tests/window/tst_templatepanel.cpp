@@ -323,10 +323,19 @@ private slots:
     }
 
     // The settings file damaged on disk since this window read it (cut in a
-    // line, so that it reads with an error): the lock is the one this window
-    // holds, not the empty one a broken file gives; no new lock is offered.
+    // line, so that it reads with an error, or cut at a line end, so that it
+    // lacks every key after the cut): the lock is the one this window holds,
+    // not the empty one a broken file gives; no new lock is offered, and the
+    // next save stores the lock held.
+    void lockHeldWhenTheStoreReadsDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("cut in a line") << QByteArray("modeCel");
+        QTest::newRow("cut at a line end") << QByteArray();
+    }
     void lockHeldWhenTheStoreReadsDamaged()
     {
+        QFETCH(QByteArray, tail);
         AnswerLockDialog(QStringLiteral("secret7"));
         Admin()->click();
         QVERIFY(Admin()->isChecked());
@@ -340,7 +349,7 @@ private slots:
         QVERIFY(cut > 0);
         QFile file(SettingsStore::OwnFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes.left(cut + 1) + "modeCel");
+        file.write(bytes.left(cut + 1) + tail);
         file.close();
 
         AnswerLockDialog(QStringLiteral("mine99"));
@@ -349,6 +358,11 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList());
         QVERIFY(!Admin()->isChecked());
         QVERIFY(PasswordHash::Matches(Settings().templateButtonPass, QStringLiteral("secret7")));
+        // A save of this window's settings writes the lock it holds back,
+        // not the empty one of the lost key.
+        QVERIFY(m_window->m_mainApp->m_file->SaveSetting(&Settings()));
+        QVERIFY(PasswordHash::Matches(Settings().templateButtonPass, QStringLiteral("secret7")));
+        QVERIFY(PasswordHash::Matches(StoredSettings().templateButtonPass, QStringLiteral("secret7")));
     }
 
     // A button another window on the same settings changed or disabled since
