@@ -2,6 +2,7 @@
 
 #include "admin/cuseradmin.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
 #include <QCoreApplication>
@@ -68,8 +69,15 @@ bool AlreadyWritten(const QJsonObject &record, const CUserAdmin &admin)
                               + QLatin1Char('\n') + line + QStringLiteral("\n\n"))
                                  .toUtf8();
     const qint64 size = record.value(QStringLiteral("trailSize")).toInteger(-1);
-    return (size >= 0 && admin.ReadAudit(day).toUtf8().mid(size).contains(entry))
-           || admin.ReadAudit(day.addDays(1)).toUtf8().contains(entry);
+    // The trail's bytes as they stand: the size noted counts bytes, and bytes
+    // another program wrote that are not UTF-8 would not read back as they are.
+    const auto trail = [&admin](const QDate &date) {
+        QByteArray bytes;
+        DeviceFile::ReadCapped(admin.AuditFilePath(date), CUserAdmin::kLargestAdminFile, DeviceFile::Links::Refuse,
+                               &bytes);
+        return bytes;
+    };
+    return (size >= 0 && trail(day).mid(size).contains(entry)) || trail(day.addDays(1)).contains(entry);
 }
 
 }  // namespace
