@@ -1,5 +1,6 @@
 #include "app/unfinishedwrite.h"
 
+#include "admin/audittext.h"
 #include "admin/cuseradmin.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
@@ -65,8 +66,11 @@ bool AlreadyWritten(const QJsonObject &record, const CUserAdmin &admin)
     const QDate day = QDate::fromString(record.value(QStringLiteral("trailDay")).toString(), Qt::ISODate);
     if (line.isEmpty() || !day.isValid())
         return false;
-    const QByteArray entry = (QStringLiteral(" - User: ") + record.value(QStringLiteral("fullName")).toString()
-                              + QLatin1Char('\n') + line + QStringLiteral("\n\n"))
+    // As the trail writes it: a name or line holding a formatting character
+    // (a soft hyphen, a direction mark) stands there escaped.
+    const QString name = record.value(QStringLiteral("fullName")).toString();
+    const QByteArray entry = (QStringLiteral(" - User: ") + EscapeAuditText(name) + QLatin1Char('\n')
+                              + EscapeAuditText(line) + QStringLiteral("\n\n"))
                                  .toUtf8();
     const qint64 size = record.value(QStringLiteral("trailSize")).toInteger(-1);
     // The trail's bytes as they stand: the size noted counts bytes, and bytes

@@ -90,6 +90,23 @@ QHash<QString, SaveChild::Prepare> Runs()
                 Clicks(QStringLiteral("configure"), &MainWindow::on_m_actionProgramLogger_triggered));
     runs.insert(QStringLiteral("start/stop"),
                 Clicks(QStringLiteral("start/stop"), &MainWindow::on_m_pushButtonStartStopLogger_clicked));
+    // The same, by a user whose name holds a soft hyphen (pasted into the
+    // user editor with the name).
+    runs.insert(QStringLiteral("configure, hyphen"), [](const QString &, int) {
+        std::shared_ptr<Bench> bench = OpenBench(PluggedImage(QStringLiteral("configure")));
+        if (bench) {
+            CUserAdmin *admin = bench->window->m_mainApp->m_userAdmin;
+            admin->m_users[admin->m_loggedUser].firstName = QStringLiteral("First\u00adkorvo");
+        }
+        return SaveChild::Save([bench](QString *error) {
+            if (!bench) {
+                *error = QStringLiteral("no bench");
+                return false;
+            }
+            bench->window->on_m_actionProgramLogger_triggered();
+            return true;
+        });
+    });
     // The program started again: its window made, nobody logged in.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
         return SaveChild::Save([](QString *) {
@@ -227,6 +244,7 @@ private slots:
     {
         QTest::addColumn<QString>("run");
         QTest::newRow("configure") << "configure";
+        QTest::newRow("configure, a name with a soft hyphen") << "configure, hyphen";
         QTest::newRow("start/stop") << "start/stop";
     }
     void restartKeepsTheOwnLineOnly()
