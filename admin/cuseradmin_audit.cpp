@@ -1,6 +1,8 @@
 // User administration: the daily audit-trail files.
 #include "admin/cuseradmin.h"
 
+#include "admin/audittext.h"
+
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "shared/apphost.h"
@@ -11,13 +13,8 @@
 
 namespace {
 const QString auditName = QStringLiteral(".VexloManagerAudit");
+}  // namespace
 
-// Texts from users and loggers go into the trail verbatim except for line
-// breaks, other control characters and formatting characters: those are
-// written as escapes, so that no text can start a line of its own that reads
-// like an entry header, nor be shown reordered or with characters unseen (a
-// bidirectional override, a zero-width space). A backslash stays as it is:
-// file paths in the entries must read as typed.
 QString EscapeAuditText(const QString &text)
 {
     QString out;
@@ -38,7 +35,6 @@ QString EscapeAuditText(const QString &text)
     }
     return out;
 }
-}  // namespace
 
 QString CUserAdmin::AuditFilePath(const QDate &date) const
 {

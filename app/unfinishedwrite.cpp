@@ -1,7 +1,9 @@
 #include "app/unfinishedwrite.h"
 
+#include "admin/audittext.h"
 #include "admin/cuseradmin.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
 #include <QCoreApplication>
@@ -64,12 +66,22 @@ bool AlreadyWritten(const QJsonObject &record, const CUserAdmin &admin)
     const QDate day = QDate::fromString(record.value(QStringLiteral("trailDay")).toString(), Qt::ISODate);
     if (line.isEmpty() || !day.isValid())
         return false;
-    const QByteArray entry = (QStringLiteral(" - User: ") + record.value(QStringLiteral("fullName")).toString()
-                              + QLatin1Char('\n') + line + QStringLiteral("\n\n"))
+    // As the trail writes it: a name or line holding a formatting character
+    // (a soft hyphen, a direction mark) stands there escaped.
+    const QString name = record.value(QStringLiteral("fullName")).toString();
+    const QByteArray entry = (QStringLiteral(" - User: ") + EscapeAuditText(name) + QLatin1Char('\n')
+                              + EscapeAuditText(line) + QStringLiteral("\n\n"))
                                  .toUtf8();
     const qint64 size = record.value(QStringLiteral("trailSize")).toInteger(-1);
-    return (size >= 0 && admin.ReadAudit(day).toUtf8().mid(size).contains(entry))
-           || admin.ReadAudit(day.addDays(1)).toUtf8().contains(entry);
+    // The trail's bytes as they stand: the size noted counts bytes, and bytes
+    // another program wrote that are not UTF-8 would not read back as they are.
+    const auto trail = [&admin](const QDate &date) {
+        QByteArray bytes;
+        DeviceFile::ReadCapped(admin.AuditFilePath(date), CUserAdmin::kLargestAdminFile, DeviceFile::Links::Refuse,
+                               &bytes);
+        return bytes;
+    };
+    return (size >= 0 && trail(day).mid(size).contains(entry)) || trail(day.addDays(1)).contains(entry);
 }
 
 }  // namespace

@@ -90,6 +90,23 @@ QHash<QString, SaveChild::Prepare> Runs()
                 Clicks(QStringLiteral("configure"), &MainWindow::on_m_actionProgramLogger_triggered));
     runs.insert(QStringLiteral("start/stop"),
                 Clicks(QStringLiteral("start/stop"), &MainWindow::on_m_pushButtonStartStopLogger_clicked));
+    // The same, by a user whose name holds a soft hyphen (pasted into the
+    // user editor with the name).
+    runs.insert(QStringLiteral("configure, hyphen"), [](const QString &, int) {
+        std::shared_ptr<Bench> bench = OpenBench(PluggedImage(QStringLiteral("configure")));
+        if (bench) {
+            CUserAdmin *admin = bench->window->m_mainApp->m_userAdmin;
+            admin->m_users[admin->m_loggedUser].firstName = QStringLiteral("First\u00adkorvo");
+        }
+        return SaveChild::Save([bench](QString *error) {
+            if (!bench) {
+                *error = QStringLiteral("no bench");
+                return false;
+            }
+            bench->window->on_m_actionProgramLogger_triggered();
+            return true;
+        });
+    });
     // The program started again: its window made, nobody logged in.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
         return SaveChild::Save([](QString *) {
@@ -227,6 +244,7 @@ private slots:
     {
         QTest::addColumn<QString>("run");
         QTest::newRow("configure") << "configure";
+        QTest::newRow("configure, a name with a soft hyphen") << "configure, hyphen";
         QTest::newRow("start/stop") << "start/stop";
     }
     void restartKeepsTheOwnLineOnly()
@@ -272,6 +290,60 @@ private slots:
         QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
         QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
         QCOMPARE(RunLines(Trail(dir.path())), QStringList{line});
+    }
+
+    // The same logger configured again and again, in a day's trail that
+    // also holds another program's bytes that are not UTF-8; the last run is
+    // killed in the trail's last write, before its own line is whole: the
+    // earlier runs' lines do not make it look recorded, the next start adds
+    // its failure line, once.
+    void laterRunKilledInItsLine()
+    {
+        const QString users = QStringLiteral("/.VexloManagerUA");
+        // Another program's entry, in Latin-1, in every day file of the trail.
+        const auto foreignEntry = [users](const QString &home) {
+            QDirIterator days(home + users, {QStringLiteral(".VexloManagerAudit-*.txt")}, QDir::Files | QDir::Hidden);
+            while (days.hasNext()) {
+                QFile file(days.next());
+                if (!file.open(QIODevice::Append)
+                    || file.write("01/01/26 00:00:00 CET - User: " + QByteArray(1000, '\xfc') + "\nLogin\n\n") <= 0)
+                    return false;
+            }
+            return true;
+        };
+        // How many entries of the trail hold message.
+        const auto entries = [users](const QString &home, const QString &message) {
+            int count = 0;
+            QDirIterator days(home + users, {QStringLiteral(".VexloManagerAudit-*.txt")}, QDir::Files | QDir::Hidden);
+            while (days.hasNext())
+                count += int(ReadBytes(days.next()).count(("\n" + message + "\n\n").toUtf8()));
+            return count;
+        };
+        const QString done = QStringLiteral("Configure: XQ8A0001");
+        const QString failed = QStringLiteral("Configure failed: XQ8A0001");
+        QTemporaryDir whole;
+        QVERIFY(RunChild(QStringLiteral("configure"), whole.path()).saved);
+        const SaveChild::Outcome outcome =
+            RunChild(QStringLiteral("configure"), whole.path(), {}, whole.path() + users);
+        QVERIFY2(outcome.saved, qPrintable(outcome.error));
+        const long writes = outcome.calls.value(QStringLiteral("write"));
+        QVERIFY(writes > 0);
+
+        QTemporaryDir dir;
+        QVERIFY(RunChild(QStringLiteral("configure"), dir.path()).saved);
+        QVERIFY(foreignEntry(dir.path()));
+        QVERIFY(RunChild(QStringLiteral("configure"), dir.path()).saved);
+        QCOMPARE(entries(dir.path(), done), 2);
+        QVERIFY(RunChild(QStringLiteral("configure"), dir.path(), {QStringLiteral("write"), writes},
+                         dir.path() + users)
+                    .killed);
+        QCOMPARE(entries(dir.path(), done), 2);
+        QCOMPARE(entries(dir.path(), failed), 0);
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+        QCOMPARE(entries(dir.path(), done), 2);
+        QCOMPARE(entries(dir.path(), failed), 1);
+        QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+        QCOMPARE(entries(dir.path(), failed), 1);
     }
 
     // The records' folder cannot be made (a file, a FIFO or a link to nowhere
