@@ -112,6 +112,9 @@ private slots:
 
     void init()
     {
+        // No user administration left from an earlier test that switched it on
+        // in memory and wrote its trail.
+        TestKit::StartAfresh();
         m_window = new FakeWindow;
         m_app = m_window->MakeApp();
     }

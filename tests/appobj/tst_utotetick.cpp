@@ -35,6 +35,9 @@ private slots:
 
     void init()
     {
+        // No user administration left from an earlier test that switched it on
+        // in memory and wrote its trail.
+        TestKit::StartAfresh();
         m_window = new FakeWindow;
         m_app = new CMainApp(m_window);
         m_app->m_timer1Sec->stop();
