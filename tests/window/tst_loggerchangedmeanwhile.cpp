@@ -67,6 +67,19 @@ private:
         return row;
     }
 
+    // The same, with a start now ticked on the tab and, when asked, the
+    // read-back after a configure switched off.
+    FamilyRows::FamilyRow PlugStartingNow(const QString &family, bool readBackOff)
+    {
+        const FamilyRows::FamilyRow row = PlugFamily(family);
+        if (QTest::currentTestFailed())
+            return row;
+        if (readBackOff)
+            App()->m_settings.automtion |= 0x4000;
+        Ui()->m_checkBoxConfStartTime->click();
+        return row;
+    }
+
 private slots:
     void cleanup() { Cleanup(); }
 
@@ -85,13 +98,10 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(bool, readBackOff);
-        const FamilyRows::FamilyRow row = PlugFamily(family);
+        const FamilyRows::FamilyRow row = PlugStartingNow(family, readBackOff);
         if (QTest::currentTestFailed())
             return;
-        if (readBackOff)
-            App()->m_settings.automtion |= 0x4000;
         const FamilyRows::Field serial = row.texts.at(1);
-        Ui()->m_checkBoxConfStartTime->click();
         for (const QString &typed : {QStringLiteral("XZ7B0042"), QStringLiteral("XZ7B0043")}) {
             TypeSerial(typed);
             QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
@@ -220,13 +230,10 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(bool, readBackOff);
-        const FamilyRows::FamilyRow row = PlugFamily(family);
+        const FamilyRows::FamilyRow row = PlugStartingNow(family, readBackOff);
         if (QTest::currentTestFailed())
             return;
-        if (readBackOff)
-            App()->m_settings.automtion |= 0x4000;
         const FamilyRows::Field serial = row.texts.at(1);
-        Ui()->m_checkBoxConfStartTime->click();
         QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
         QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
         const QByteArray configured = m_volume->Read(m_family.memory);
