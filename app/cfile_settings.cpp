@@ -35,6 +35,19 @@ bool BrokenOff(QSettings &store)
     store.endGroup();
     return cut;
 }
+
+// Whether the setting named (a store key, or "profiles" for the profile
+// list, read with its count) lies before where a file cut at a line end
+// broke off: the file holds a key whose name sorts at or after it, as the
+// file's keys are written in the order of their names.
+bool BeforeTheCut(QSettings &store, const QString &name)
+{
+    const QString key = name == QLatin1String("profiles") ? QStringLiteral("profilesCount") : name;
+    store.beginGroup(Group);
+    const QStringList held = store.childKeys();
+    store.endGroup();
+    return std::any_of(held.cbegin(), held.cend(), [&key](const QString &other) { return other >= key; });
+}
 constexpr double DefaultActivationEnergy = 83.1447;
 
 QString Indexed(const char *name, int index)
@@ -312,9 +325,16 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
     settingStruct stored;
     const bool made = ReadStored(store, *settings, &stored);
     // A file that broke off stands for what this window stored last: the
-    // defaults of the keys it lost are no change of another program.
-    if (made && m_lastStored && BrokenOff(store))
-        stored = *m_lastStored;
+    // defaults of the keys it lost are no change of another program. What a
+    // file cut at a line end holds before the cut is whole, and kept.
+    if (made && m_lastStored && BrokenOff(store)) {
+        settingStruct kept = *m_lastStored;
+        if (SettingsStore::OwnFileState() == SettingsStore::FileState::Readable)
+            for (const SettingsKeys::Change &change : SettingsKeys::Changes(*m_lastStored, stored))
+                if (BeforeTheCut(store, change.name))
+                    SettingsKeys::TakeBack(change, stored, &kept);
+        stored = kept;
+    }
     if (made)
         MergeStored(stored, settings);
     SaveSettingToGroup(store, settings);

@@ -9,6 +9,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "platform/settingsstore.h"
 #include "shared/settingstruct.h"
 
@@ -139,6 +140,44 @@ private slots:
 
     // Both programs change the profile list: each profile is kept as the
     // program that changed it last left it, and none the other added is lost.
+    // A profile one program removed, then the settings file cut at a line end
+    // after the profiles (its last key lost): the other program's next save
+    // keeps the removal, and the lost key as it stored it last.
+    void removalBeforeACutKept()
+    {
+        {
+            auto first = Program();
+            for (const QString &name : {QStringLiteral("Base"), QStringLiteral("Other")}) {
+                profileStruct profile;
+                profile.name = name;
+                profile.id = name.left(2);
+                profile.color = QColor(255, 255, 255);
+                first->m_settings.profiles.append(profile);
+            }
+            first->m_settings.zoomFitToScreen = true;
+            QVERIFY(first->m_file->SaveSettingChecked(&first->m_settings));
+        }
+        auto a = Program();
+        auto b = Program();
+        a->m_settings.profiles.removeLast();
+        QVERIFY(a->m_file->SaveSettingChecked(&a->m_settings));
+        QByteArray bytes;
+        QVERIFY(DeviceFile::ReadAll(SettingsStore::OwnFile(), &bytes));
+        QVERIFY(bytes.endsWith("\nzoomFitToScreen=true\n"));
+        QFile file(SettingsStore::OwnFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.left(bytes.lastIndexOf("zoomFitToScreen=")));
+        file.close();
+
+        b->m_settings.modeCelsius = !b->m_settings.modeCelsius;
+        QVERIFY(b->m_file->SaveSettingChecked(&b->m_settings));
+        QCOMPARE(Stored(QStringLiteral("profilesCount")).toInt(), 1);
+        QCOMPARE(Stored(QStringLiteral("profileName0")).toString(), QStringLiteral("Base"));
+        QVERIFY(!SettingsStore::Open()->contains(QStringLiteral("Settings/profileName1")));
+        QCOMPARE(Stored(QStringLiteral("zoomFitToScreen")).toBool(), true);
+        QCOMPARE(b->m_settings.profiles.size(), 1);
+    }
+
     void profilesOfBothKept_data()
     {
         QTest::addColumn<QString>("inA");
