@@ -48,6 +48,11 @@ CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *log
     ui = new Ui::CSettings;
     ui->setupUi(this);
     ui->m_lineEditProfilesName->setMaxLength(LongestShownName);
+    // The report's time range shows a logger's times, its clock's fields held
+    // in UTC date-times.
+    for (QDateTimeEdit *range : {ui->m_dateTimeEditPdfRangeStartX1, ui->m_dateTimeEditPdfRangeEndX1,
+                                 ui->m_dateTimeEditPdfRangeStartX2, ui->m_dateTimeEditPdfRangeEndX2})
+        range->setTimeSpec(Qt::UTC);
     // The form has no OK button: no button of it is the default that Return
     // would press (a focused button takes Space); Return ends the typing in a
     // field, Escape closes the dialog.

@@ -282,13 +282,11 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             axis->grid()->setVisible(settings->gridWidth != 0);
             axis->setTickLabelFont(tickFont);
         }
+        // Keys count a logger's clock fields as if UTC (the common axis counts
+        // from 2000-01-01): the labels show those fields, in no zone.
         QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
-        if (common) {
-            ticker->setDateTimeFormat(QStringLiteral("dd hh:mm:ss"));
-            ticker->setDateTimeSpec(Qt::UTC);
-        } else {
-            ticker->setDateTimeFormat(QStringLiteral("hh:mm:ss\ndd/MM/yy"));
-        }
+        ticker->setDateTimeSpec(Qt::UTC);
+        ticker->setDateTimeFormat(common ? QStringLiteral("dd hh:mm:ss") : QStringLiteral("hh:mm:ss\ndd/MM/yy"));
         plot->xAxis->setTicker(ticker);
 
         // Title, for one logger.

@@ -15,9 +15,9 @@ namespace {
 
 QString TimeText(double seconds, bool commonBase)
 {
-    // The common time base counts days from 2000-01-01 UTC.
-    const QDateTime t = commonBase ? QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC)
-                                   : QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    // The common time base counts days from 2000-01-01 UTC; a logger's keys
+    // count its clock fields as if UTC.
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
     return t.toString(commonBase ? QStringLiteral("dd hh:mm:ss: ") : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
 }
 

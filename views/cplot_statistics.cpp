@@ -83,7 +83,7 @@ void CPlot::ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruc
         if (index < 0 || index >= times.size() || index >= values.size())
             return;
         const QString text = QString::fromLatin1(title) +
-                             QDateTime::fromSecsSinceEpoch(qint64(times.at(index))).toString(QStringLiteral("hh:mm:ss")) +
+                             QDateTime::fromSecsSinceEpoch(qint64(times.at(index)), Qt::UTC).toString(QStringLiteral("hh:mm:ss")) +
                              QLatin1Char(' ') + ReadingFigures::Text(values.at(index)) + unit;
         auto *item = label(slot == 0 ? maxX : 0.0, text);
         m_statisticsItems[slot] = item;

@@ -11,18 +11,21 @@
 
 namespace {
 
-// Seconds from anchor to the instant at which zoneName's clocks show the wall
-// time the computer's zone shows at anchor: none where both show the same time
-// there, else the instant LoggerClock::Instant reads that wall time at, which
-// depends on the wall time alone and so is the same from every computer.
+// Seconds from a key counted from the logger's clock fields (as if UTC) to the
+// instant at which zoneName's clocks show those fields, taken at anchor (the
+// recording's first reading, a logger time): the instant LoggerClock::Instant
+// reads that wall time at, which depends on the wall time alone and so is the
+// same from every computer. A setting that names no zone: the logger's clock
+// is set in the computer's zone.
 qint64 WallShift(const QDateTime &anchor, const QString &zoneName)
 {
-    const QTimeZone zone(zoneName.toLatin1());
-    const QTimeZone computer = Clock::Zone();
-    if (!anchor.isValid() || !zone.isValid() || zone.offsetFromUtc(anchor) == computer.offsetFromUtc(anchor))
+    if (!anchor.isValid())
         return 0;
-    const QDateTime wall = anchor.toTimeZone(computer);
-    return anchor.secsTo(LoggerClock::Instant(wall.date(), wall.time(), zone));
+    const QTimeZone named(zoneName.toLatin1());
+    const QTimeZone zone = named.isValid() ? named : Clock::Zone();
+    const QDateTime wall = anchor.toUTC();
+    const QDateTime instant = LoggerClock::Instant(wall.date(), wall.time(), zone);
+    return instant.isValid() ? wall.secsTo(instant) : 0;
 }
 
 }  // namespace

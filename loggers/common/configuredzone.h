@@ -41,18 +41,18 @@ int ZoneCode(const QTimeZone &zone, const QDateTime &utc, int *quarters = nullpt
 // The code of the zone a logger's clock is set in now (Now(zoneName)).
 int CodeNow(const QString &zoneName);
 
-// A recording's readings are drawn at keys (seconds since 1970 UTC) read from
-// the logger's clock in the computer's zone (Clock::Zone()); a document keeps
-// its keys counted in the zone the logger's clock is set in (zoneName), so
-// that they name the same readings on a computer in any zone. The two counts
-// differ by the seconds between the instants at which the two zones' clocks
-// show the wall time of anchor (the recording's first reading on the graph),
-// one shift for every key of the recording, as its readings move together.
-// The keys are unchanged, to the bit, where both zones' clocks show the same
-// time at anchor (always in one zone), where zoneName names no zone and where
-// anchor is invalid. Else the wall time is read in zoneName as
-// LoggerClock::Instant reads it: an hour the zone repeats in its first pass,
-// a time it skips at the offset before the skip.
+// A recording's readings are drawn at keys (seconds) counted from the
+// logger's clock fields as if they were UTC (LoggerClock::LoggerTime); a
+// document keeps its keys counted as the instants at which the zone the
+// logger's clock is set in (zoneName; the computer's zone where it names
+// none) shows those fields, so that they name the same readings on a computer
+// in any zone and as the documents of earlier versions kept them. The two
+// counts differ by the zone's offset at the wall time of anchor (the
+// recording's first reading, a logger time), one shift for every key of the
+// recording, as its readings move together. The keys are unchanged where
+// anchor is invalid. The wall time is read in zoneName as LoggerClock::Instant
+// reads it: an hour the zone repeats in its first pass, a time it skips at the
+// offset before the skip.
 double KeyInZone(double graphKey, const QDateTime &anchor, const QString &zoneName);
 // The inverse: a key kept in zoneName's count placed on the graph.
 double KeyOnGraph(double keptKey, const QDateTime &anchor, const QString &zoneName);

@@ -138,30 +138,14 @@ QDateTime LocalDateTime(const QDate &date, const QTime &time)
     return Instant(date, time, Clock::Zone());
 }
 
-QDateTime HeldLocalTime(const QDate &date, const QTime &time)
+QDateTime LoggerTime(const QDate &date, const QTime &time)
 {
-    const QTimeZone zone = Clock::Zone();
-    const QDateTime instant = Instant(date, time, zone);
-    if (!instant.isValid() || !Passes(date, time, zone).isEmpty())
-        return instant;
-    // A time the zone skips: the same instant, with the fields the logger shows.
-    const qint64 offset = instant.secsTo(QDateTime(date, time, Qt::UTC));
-    return QDateTime(date, time, Qt::OffsetFromUTC, int(offset));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
 }
 
 namespace {
-
-// The instants a record may stand for: both passes in the repeated hour, the
-// one instant otherwise; none when the record cannot be read.
-QList<QDateTime> Candidates(const rtccTimeDate &record)
-{
-    const QDateTime wall = WallTime(record);
-    if (!wall.isValid())
-        return {};
-    const QTimeZone zone = Clock::Zone();
-    const QList<QDateTime> passes = Passes(wall.date(), wall.time(), zone);
-    return passes.isEmpty() ? QList<QDateTime>{Instant(wall.date(), wall.time(), zone)} : passes;
-}
 
 qint64 Span(qint64 samples, qint64 step)
 {
@@ -173,45 +157,18 @@ qint64 Span(qint64 samples, qint64 step)
 QDateTime StartBefore(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 span)
 {
     const QDateTime startWall = WallTime(start);
-    const QTimeZone zone = Clock::Zone();
-    const QList<QDateTime> stops = Candidates(stop);
-    if (startWall.isValid()) {
-        const QList<QDateTime> starts = Passes(startWall.date(), startWall.time(), zone);
-        if (starts.size() < 2 || stops.isEmpty())
-            return Instant(startWall.date(), startWall.time(), zone);
-        // A start in the repeated hour: the pass that lies nearest span
-        // before the stop clock.
-        QDateTime best = starts.first();
-        qint64 bestGap = std::numeric_limits<qint64>::max();
-        for (const QDateTime &candidate : starts) {
-            for (const QDateTime &end : stops) {
-                const qint64 gap = std::llabs(candidate.addSecs(span).secsTo(end));
-                if (gap < bestGap) {
-                    bestGap = gap;
-                    best = candidate;
-                }
-            }
-        }
-        return best;
-    }
+    if (startWall.isValid())
+        return startWall;
     // An unreadable start clock: counted back from the stop clock.
-    return stops.isEmpty() ? QDateTime() : stops.first().addSecs(-span);
+    const QDateTime stopWall = WallTime(stop);
+    return stopWall.isValid() ? stopWall.addSecs(-span) : QDateTime();
 }
 
 QDateTime StartReadAt(const rtccTimeDate &start, qint64 span, const QDateTime &readTime)
 {
-    const QDateTime wall = WallTime(start);
-    if (!wall.isValid())
-        return QDateTime();
-    const QTimeZone zone = Clock::Zone();
-    const QList<QDateTime> passes = Passes(wall.date(), wall.time(), zone);
-    if (passes.size() < 2 || !readTime.isValid())
-        return Instant(wall.date(), wall.time(), zone);
-    QDateTime chosen = passes.first();
-    for (const QDateTime &pass : passes)
-        if (pass.addSecs(span) <= readTime)
-            chosen = pass;
-    return chosen;
+    Q_UNUSED(span)
+    Q_UNUSED(readTime)
+    return WallTime(start);
 }
 
 QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)
@@ -223,21 +180,11 @@ QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qi
 
 QDateTime RecordingStop(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)
 {
+    const QDateTime stopWall = WallTime(stop);
+    if (stopWall.isValid())
+        return stopWall;
     const QDateTime first = RecordingStart(start, stop, samples, step);
-    const QList<QDateTime> stops = Candidates(stop);
-    if (!first.isValid())
-        return stops.isEmpty() ? QDateTime() : stops.first();
-    const QDateTime expected = first.addSecs(Span(samples, step));
-    QDateTime best = expected;
-    qint64 bestGap = std::numeric_limits<qint64>::max();
-    for (const QDateTime &candidate : stops) {
-        const qint64 gap = std::llabs(expected.secsTo(candidate));
-        if (gap < bestGap) {
-            bestGap = gap;
-            best = candidate;
-        }
-    }
-    return best;
+    return first.isValid() ? first.addSecs(Span(samples, step)) : QDateTime();
 }
 
 rtccTimeDate YearByDigits(rtccTimeDate record)
@@ -275,20 +222,20 @@ QDateTime StampClock(const QString &stamp)
     const QTime time = QTime::fromString(stamp.mid(space + 1), QStringLiteral("hh:mm:ss"));
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return HeldLocalTime(date, time);
+    return LoggerTime(date, time);
 }
 
 QDateTime WrittenInstant(const QDateTime &instant)
 {
     if (!instant.isValid())
         return QDateTime();
-    return AtInstant(instant.toSecsSinceEpoch() * 1000, Clock::Zone());
+    return QDateTime::fromSecsSinceEpoch(instant.toSecsSinceEpoch(), Qt::UTC);
 }
 
 QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
 {
     const QDateTime wall = WallTime(record);
-    return wall.isValid() ? HeldLocalTime(wall.date(), wall.time()) : QDateTime();
+    return wall;
 }
 
 rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime)

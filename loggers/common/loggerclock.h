@@ -38,9 +38,11 @@ using uToteRtccTimeDate = rtccTimeDate;
 
 namespace LoggerClock {
 
-// The record read as a wall-clock time of the local zone (Clock::Zone()), its
-// fields as the logger holds them (HeldLocalTime). A record whose bytes are not
-// all BCD digits (an erased header) gives an invalid date-time.
+// The record as the logger's clock shows it: its fields as they stand, in a
+// UTC date-time (LoggerTime). Every logger time is held and shown that way, on
+// the clock of the zone the logger was set in, never read through the
+// computer's zone. A record whose bytes are not all BCD digits (an erased
+// header) gives an invalid date-time.
 QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record);
 // Built from the date-time's own calendar fields, with no zone conversion. Years
 // outside 2000-2099 give a year byte that is not BCD, written as computed.
@@ -63,11 +65,12 @@ QDateTime StopDelayValue(qint64 seconds);
 // of the plain value each (not BCD), then carriage return and line feed.
 QString SetClockCommand(const QDateTime &wallClock);
 
-// A wall-clock date and time in the program's local zone.
+// A wall-clock date and time of the computer's own clock, in its local zone
+// (a time the computer kept, such as when a logger was read).
 QDateTime LocalDateTime(const QDate &date, const QTime &time);
-// The same instant, shown with the fields given: in the hour the local zone
-// skips (which a logger's clock, never put forward, still shows), carried at
-// the offset in force before the skip instead of as the later local time.
-QDateTime HeldLocalTime(const QDate &date, const QTime &time);
+// A time of a logger's clock: the fields given, in a UTC date-time, with no
+// zone in between. A logger's clock is never put forward or back, so these
+// fields run on evenly through any hour a zone skips or repeats.
+QDateTime LoggerTime(const QDate &date, const QTime &time);
 
 }  // namespace LoggerClock

@@ -20,34 +20,30 @@ QDateTime Instant(const QDate &date, const QTime &time, const QTimeZone &zone);
 // The record's date and time fields as they stand, carried in a UTC date-time
 // (no zone applied); invalid as for Rtcc2DateTimeControl.
 QDateTime WallTime(const rtccTimeDate &record);
-// A clock as the loggers print it, "dd/MM/yyyy hh:mm:ss", as a wall-clock time
-// of the local zone (Clock::Zone()): a time the zone skips keeps the fields
-// the logger shows, carried at the offset in force before the skip (the
-// instant Instant() gives it); invalid when the text is no such clock.
+// A clock as the loggers print it, "dd/MM/yyyy hh:mm:ss", as a logger time
+// (LoggerTime: its fields in a UTC date-time); invalid when the text is no
+// such clock.
 QDateTime StampClock(const QString &stamp);
-// The instant a clock record written from this instant stands for: the
-// instant itself to the whole second. Read back alone, the record's wall time
-// would name the first pass of an hour the zone repeats.
+// A logger time (its fields in a UTC date-time) to the whole second, as a clock
+// record written from it reads back.
 QDateTime WrittenInstant(const QDateTime &instant);
-// The instant of a recording's first sample, from its start clock, its stop
-// clock (the wall time of its last sample), the number of samples and the
-// interval in seconds. A start in the repeated hour takes the pass that agrees
-// with the stop clock; an unreadable start clock is counted back from the stop
-// clock; invalid when neither clock can be read.
+// The logger time of a recording's first sample, from its start clock, its
+// stop clock (the logger's clock at its last sample), the number of samples
+// and the interval in seconds: the start clock; an unreadable start clock is
+// counted back from the stop clock; invalid when neither clock can be read.
 QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step);
-// The instant of a start clock in the pass that lies span seconds before the
-// stop clock (a wrapped memory's first sample ever, its readings since
-// overwritten); counted back from the stop clock when the start clock cannot
-// be read; invalid when neither can.
+// The logger time of a start clock span seconds before the stop clock (a
+// wrapped memory's first sample ever, its readings since overwritten): the
+// start clock; counted back from the stop clock when the start clock cannot be
+// read; invalid when neither can.
 QDateTime StartBefore(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 span);
-// The instant of a start clock whose recording has no stop clock (a logger
-// still recording), read at readTime: of the hour a zone repeats, the later
-// pass whose last sample (span on) is not after the read time; the first pass
-// when neither is or the read time is unknown.
+// The logger time of a start clock whose recording has no stop clock (a logger
+// still recording), read at readTime: the start clock as it stands (the
+// logger's clock runs on evenly, so neither the span nor the read time changes
+// it).
 QDateTime StartReadAt(const rtccTimeDate &start, qint64 span, const QDateTime &readTime);
-// The instant of the same recording's last sample: the stop clock, in the pass
-// that agrees with RecordingStart; counted on from the start when the stop clock
-// cannot be read.
+// The logger time of the same recording's last sample: the stop clock; counted
+// on from the start when the stop clock cannot be read.
 QDateTime RecordingStop(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step);
 // The record as a reader that takes the year digit by digit and stops at the
 // first one that is not decimal reads it: a year byte 0x1A as year 1.

@@ -3,6 +3,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/alarmpass.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/hundredthsfield.h"
 #include "loggers/common/rangecut.h"
@@ -283,7 +284,8 @@ void Cq4Lcd::Restore_Vexlo()
 QDateTime Cq4Lcd::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
     const qint64 duration = qint64(logger->recordCount) * logger->samplingInterval;
-    const QDateTime start = ::Clock::Now().addSecs(-duration);
+    // The logger's clock now: the preferences' zone's wall clock.
+    const QDateTime start = ConfiguredZone::WallNow(Settings()->timeZone).addSecs(-duration);
     SetClock(q4LcdHeader::startClock, DateTimeControl2Rtcc(start));
     logger->startTime = LoggerClock::WrittenInstant(start);
     m_cmdClock = logger->startTime;

@@ -2,6 +2,7 @@
 // statistics, MKT and F0, the alarm passes and the reassessment and graph ranges.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/configuredzone.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
@@ -822,7 +823,8 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
 QDateTime Cq4LcdMu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
     const qint64 span = SampledSeconds(*logger);
-    const QDateTime start = ::Clock::Now().addSecs(-span);
+    // The logger's clock now: the preferences' zone's wall clock.
+    const QDateTime start = ConfiguredZone::WallNow(Settings()->timeZone).addSecs(-span);
     SetClock(startClock, DateTimeControl2Rtcc(start));
     logger->startTime = LoggerClock::WrittenInstant(start);
     m_cmdClock = logger->startTime;

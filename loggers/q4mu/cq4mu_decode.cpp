@@ -2,6 +2,7 @@
 // statistics, the alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4mu/cq4mu.h"
 
+#include "loggers/common/configuredzone.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/hundredthsfield.h"
@@ -480,7 +481,8 @@ void Cq4Mu::Restore_Vexlo()
 QDateTime Cq4Mu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
 {
     const qint64 duration = SampledSeconds(*logger);
-    const QDateTime start = ::Clock::Now().addSecs(-duration);
+    // The logger's clock now: the preferences' zone's wall clock.
+    const QDateTime start = ConfiguredZone::WallNow(Settings()->timeZone).addSecs(-duration);
     SetClock(recStartTime, DateTimeControl2Rtcc(start));
     logger->startTime = LoggerClock::WrittenInstant(start);
     m_loggerClock = logger->startTime;

@@ -1,8 +1,9 @@
-// A logger's wall clock read in the computer's zone (the process's TZ; ctest
-// runs this program once per zone): a recording started in the hour the zone
-// skips, in either pass of the hour it repeats, on an ordinary day and across
-// the year end is drawn, exported and reported at the instants the logger
-// recorded; the clock check after a configuration passes a right clock in
+// A logger's wall clock on a computer in a zone with a skipped and a repeated
+// hour (the process's TZ; ctest runs this program once per zone): a recording
+// started in the hour the zone skips, in either pass of the hour it repeats,
+// on an ordinary day and across the year end, its logger's clock never put
+// forward or back, is drawn, exported and reported at the times that clock
+// showed, the computer's zone playing no part; the clock check after a configuration passes a right clock in
 // every such hour and fails one 3 s off; every zone's code carries its real
 // standard offset and daylight flag.
 #include "kit/fakevolume.h"
@@ -100,7 +101,8 @@ QList<quint16> Words(bool twoChannels)
 }
 
 // The family's memory file with the start clock at the start's wall time and
-// the stop clock at the wall time of its last sample.
+// the stop clock at the logger's clock of its last sample (never put forward
+// or back).
 QByteArray Image(int type, const Start &start)
 {
     Bytes image;
@@ -131,13 +133,14 @@ QByteArray Image(int type, const Start &start)
         image.U32LE(8, status | (1u << 6));
     }
     image.Raw(48, Q4MuImage::ClockBytes(start.wall));
-    image.Raw(56, Q4MuImage::ClockBytes(WallAt(start.instant.addSecs((kSamples - 1) * kInterval))));
+    image.Raw(56, Q4MuImage::ClockBytes(start.wall.addSecs((kSamples - 1) * kInterval)));
     return image;
 }
 
-QString Shown(const QDateTime &instant, const char *format)
+// A logger time (its clock's fields, a UTC date-time) as text.
+QString Shown(const QDateTime &loggerTime, const char *format)
 {
-    return instant.toLocalTime().toString(QString::fromLatin1(format));
+    return loggerTime.toString(QString::fromLatin1(format));
 }
 
 // A wrapped q4LcdMu memory: its start clock holds the first reading ever (at
@@ -146,7 +149,7 @@ QString Shown(const QDateTime &instant, const char *format)
 constexpr int kOverwritten = 6;
 QByteArray LoopingImage(const Start &start)
 {
-    const Start held{start.name, WallAt(start.instant.addSecs(kOverwritten * kInterval)),
+    const Start held{start.name, start.wall.addSecs(kOverwritten * kInterval),
                      start.instant.addSecs(kOverwritten * kInterval)};
     Bytes image;
     image.Raw(0, Image(LoggerType::q4LcdMu, held)).Raw(48, Q4MuImage::ClockBytes(start.wall));
@@ -218,7 +221,8 @@ class TestWallClockZones : public QObject
         if (!graph || graph->data()->isEmpty())
             return QStringLiteral("no graph");
         const auto at = [graph](int i) {
-            return Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(i)->key)), "yyyy-MM-dd hh:mm:ss t");
+            return Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(i)->key), Qt::UTC),
+                         "yyyy-MM-dd hh:mm:ss t");
         };
         return at(0) + QLatin1String(" / ") + at(graph->data()->size() - 1);
     }
@@ -307,19 +311,19 @@ private slots:
         for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
             for (const Start &start : Starts()) {
                 QTest::addRow("%s, %s", family.name, qPrintable(start.name))
-                    << family.type << Image(family.type, start) << start.instant;
+                    << family.type << Image(family.type, start) << start.wall;
             }
             // A start clock with month 13: the readings end at the stop clock.
             const Start ordinary = Starts().at(Starts().size() - 2);
             QByteArray unreadable = Image(family.type, ordinary);
             unreadable[48 + 3] = char(0x13);
             QTest::addRow("%s, start clock unreadable", family.name)
-                << family.type << QByteArray(unreadable) << ordinary.instant;
+                << family.type << QByteArray(unreadable) << ordinary.wall;
         }
         for (const Start &start : Starts())
             QTest::addRow("q4LcdMu looping, %s", qPrintable(start.name))
                 << int(LoggerType::q4LcdMu) << LoopingImage(start)
-                << start.instant.addSecs(kOverwritten * kInterval);
+                << start.wall.addSecs(kOverwritten * kInterval);
     }
     void readingsAtTheRecordedInstants()
     {
@@ -378,8 +382,8 @@ private slots:
         const char *format = type == LoggerType::q4LcdMu ? "ddMMMyyyy hh:mm:ss" : "dd/MM/yy hh:mm:ss";
         const QLocale c = QLocale::c();
         QCOMPARE(started + QLatin1String(" / ") + stopped,
-                 c.toString(first.toLocalTime(), QString::fromLatin1(format)) + QLatin1String(" / ")
-                     + c.toString(last.toLocalTime(), QString::fromLatin1(format)));
+                 c.toString(first, QString::fromLatin1(format)) + QLatin1String(" / ")
+                     + c.toString(last, QString::fromLatin1(format)));
         // Back from a trip to the whole recording: its first reading again.
         loggerStruct &logger = App()->m_loggers.first();
         if (type == LoggerType::q4LcdMu) {
@@ -401,6 +405,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<QDateTime>("instant");  // when the logger took its first reading
         for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
             if (family.type != LoggerType::q4Mu && family.type != LoggerType::q4LcdMu)
                 continue;
@@ -411,7 +416,7 @@ private slots:
                 const quint32 status = qFromLittleEndian<quint32>(bytes.constData() + 8);
                 image.U32LE(8, status & ~(1u << 6));
                 QTest::addRow("%s, %s", family.name, qPrintable(start.name))
-                    << family.type << QByteArray(image) << start.instant;
+                    << family.type << QByteArray(image) << start.wall << start.instant;
             }
         }
     }
@@ -420,8 +425,9 @@ private slots:
         QFETCH(int, type);
         QFETCH(QByteArray, image);
         QFETCH(QDateTime, first);
+        QFETCH(QDateTime, instant);
         const QDateTime last = first.addSecs((kSamples - 1) * kInterval);
-        Clock::SetNow(last.addSecs(300));
+        Clock::SetNow(instant.addSecs((kSamples - 1) * kInterval + 300));
         FakeVolumes volumes;
         const bool drawn = PlugAndDraw(&volumes, type, image);
         WindowFixture::FixReportClock();
@@ -485,11 +491,11 @@ private slots:
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<QDateTime>("first");
         for (const Start &start : Starts())
-            QTest::addRow("%s", qPrintable(start.name)) << Image(LoggerType::q4LcdMu, start) << start.instant;
+            QTest::addRow("%s", qPrintable(start.name)) << Image(LoggerType::q4LcdMu, start) << start.wall;
         const Start ordinary = Starts().at(Starts().size() - 2);
         QByteArray unreadable = Image(LoggerType::q4LcdMu, ordinary);
         unreadable[48 + 3] = char(0x13);
-        QTest::addRow("start clock unreadable") << unreadable << ordinary.instant;
+        QTest::addRow("start clock unreadable") << unreadable << ordinary.wall;
     }
     void severalLoggerReportWindow()
     {
@@ -550,7 +556,7 @@ private slots:
                 else if (start.name != QLatin1String("ordinary day"))
                     continue;
                 QTest::addRow("%s, %s", family.name, qPrintable(start.name))
-                    << family.type << Image(family.type, start) << start.instant << cutFrom;
+                    << family.type << Image(family.type, start) << start.wall << cutFrom;
             }
         }
     }
@@ -577,7 +583,7 @@ private slots:
         QVERIFY(graph);
         QCOMPARE(graph->data()->size(), kSamples - cutFrom);
         const QString graphTimes =
-            Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)), "yyyy-MM-dd hh:mm:ss t");
+            Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key), Qt::UTC), "yyyy-MM-dd hh:mm:ss t");
         QCOMPARE(graphTimes, Shown(cutFirst, "yyyy-MM-dd hh:mm:ss t"));
 
         QTemporaryDir folder;
