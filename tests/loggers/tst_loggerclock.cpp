@@ -36,7 +36,7 @@ private slots:
     void decodeIgnoresWeekdayAndReserved()
     {
         QByteArray image = QByteArray::fromHex("2400250313014507");
-        const QDateTime expected(QDate(2024, 3, 25), QTime(13, 7, 45), Qt::LocalTime);
+        const QDateTime expected(QDate(2024, 3, 25), QTime(13, 7, 45), Qt::UTC);
         QCOMPARE(LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(image, 0)), expected);
         image[1] = char(0x77);
         image[5] = char(0x05);

@@ -37,7 +37,7 @@ public:
 
 const QByteArray kPdf("%PDF-1.4 << /Title (File Created at: 05/03/24 14:07:09) >>");
 const QByteArray kStamp("05/03/24 14:07:09");
-const QDateTime kWhen(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+const QDateTime kWhen(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
 
 // Labels of this test's own choosing, none a shipped catalogue holds: one a
 // template draws, one with a letter outside Latin-1 (the template draws the
@@ -107,7 +107,7 @@ private slots:
         const QDateTime q4LcdTime = q4Lcd.ExtractDateTimeFromPdf(memory);
         const QDateTime q4LcdMuTime = q4LcdMu.ExtractDateTimeFromPdf(memory);
         QCoreApplication::removeTranslator(&translator);
-        const QDateTime expected(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+        const QDateTime expected(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
         QCOMPARE(q4LcdTime, expected);
         QCOMPARE(q4LcdMuTime, expected);
     }

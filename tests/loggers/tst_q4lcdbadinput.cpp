@@ -52,7 +52,7 @@ private slots:
         QVERIFY(driver.ReadLoggerCMD(driver.m_memoryPath));
         QVERIFY(driver.m_cmdText.size() <= 4096);
         QCOMPARE(driver.m_cmdValueText, QStringLiteral("+21.50°C"));
-        QCOMPARE(driver.m_cmdClock, QDateTime(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::LocalTime));
+        QCOMPARE(driver.m_cmdClock, QDateTime(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::UTC));
     }
 
     // A memory file far larger than any recording (a damaged volume) loads the
@@ -86,11 +86,11 @@ private slots:
         QVERIFY(volume.Write(QStringLiteral("ABC1.PDF"), QByteArray(3 * 1024 * 1024, ' ')
                                                              + "<< (File Created at: 05/03/24 14:07:09) >>"));
         Cq4Lcd driver(nullptr);
-        QCOMPARE(driver.ExtractDateTimeFromPdf(memory), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+        QCOMPARE(driver.ExtractDateTimeFromPdf(memory), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC));
 
         QFile pdf(volume.FilePath(QStringLiteral("ABC1.PDF")));
         QVERIFY(pdf.resize(qint64(2) << 30));  // sparse: no disk space used
-        QCOMPARE(driver.ExtractDateTimeFromPdf(memory), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+        QCOMPARE(driver.ExtractDateTimeFromPdf(memory), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC));
 
         // The read-back check compares only the bytes the source PDF has.
         const QString source = roots.Root() + QStringLiteral("/source.pdf");

@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("clock");
-        const QDateTime when(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::LocalTime);
+        const QDateTime when(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::UTC);
         QTest::newRow("degree escape and C") << QByteArray("+21.50\\260C\t25/03/25 13:07:45") << true << 21.5
                                              << QStringLiteral("+21.50°C") << when;
         QTest::newRow("negative, C and two spaces, trailing text")

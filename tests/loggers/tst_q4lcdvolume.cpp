@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(logger.loggerPath, volume.FilePath(QStringLiteral("AB612345.VXL")));
         QCOMPARE(logger.serialNumber, QStringLiteral("AB123456"));
         QCOMPARE(logger.dataY.first(), (QList<double>{21.0, 22.0}));
-        QCOMPARE(logger.readTime, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+        QCOMPARE(logger.readTime, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC));
         QCOMPARE(driver.m_cmdValueText, QStringLiteral("+21.50°C"));
     }
 
@@ -248,7 +248,7 @@ private slots:
         QTest::addColumn<QString>("memoryName");
         QTest::addColumn<QByteArray>("pdf");
         QTest::addColumn<QDateTime>("expected");
-        const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+        const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
         QTest::newRow("VXL") << "ABC1.VXL" << QByteArray("(File Created at:) Tj (: 05/03/24 14:07:09) Tj") << when;
         QTest::newRow("RVL finds its PDF too") << "ABC1.RVL" << QByteArray("BT (File Created at: 05/03/24 14:07:09)") << when;
         QTest::newRow("no label") << "ABC1.VXL" << QByteArray("(Started Time: 05/03/24 14:07:09)") << QDateTime();

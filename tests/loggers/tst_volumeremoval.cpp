@@ -191,7 +191,7 @@ private slots:
         const QDateTime clock = driver->LastReadTime();
         QCOMPARE(temperature, QStringLiteral("+21.50°C"));
         QCOMPARE(moisture, humidity ? QStringLiteral("45.50%") : QString());
-        QCOMPARE(clock, QDateTime(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::LocalTime));
+        QCOMPARE(clock, QDateTime(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::UTC));
 
         QVERIFY(plugged.volume.Write(QStringLiteral("CMD.TXT"), second));
         {
@@ -201,7 +201,7 @@ private slots:
         if (whole) {
             QCOMPARE(driver->LiveTemperatureText(), QStringLiteral("+23.75°C"));
             QCOMPARE(driver->LiveHumidityText(), humidity ? QStringLiteral("48.20%") : QString());
-            QCOMPARE(driver->LastReadTime(), QDateTime(QDate(2025, 3, 26), QTime(14, 8, 46), Qt::LocalTime));
+            QCOMPARE(driver->LastReadTime(), QDateTime(QDate(2025, 3, 26), QTime(14, 8, 46), Qt::UTC));
             return;
         }
         QCOMPARE(driver->LiveTemperatureText(), temperature);
@@ -277,7 +277,7 @@ private slots:
             const VolumeFault fault(plugged.volume.FilePath(plugged.PdfName()), kind, at, step);
             created = plugged.driver->ExtractDateTimeFromPdf(plugged.memory);
         }
-        QCOMPARE(created, whole ? QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime) : QDateTime());
+        QCOMPARE(created, whole ? QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC) : QDateTime());
     }
 };
 
