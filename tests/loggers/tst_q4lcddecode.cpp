@@ -131,12 +131,33 @@ private slots:
         QCOMPARE(f.driver.Text(500, 40), QString());  // never past the header
     }
 
+    // The readings stand at the logger's clock, a minute apart, also where the
+    // computer's zone skips or repeats an hour (the logger's clock is never put
+    // forward or back).
+    void decodesSeriesAndStatistics_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::newRow("5 March") << QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+        QTest::newRow("in the hour the computer's zone skips") << QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC);
+        QTest::newRow("in the hour the computer's zone repeats") << QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::UTC);
+    }
     void decodesSeriesAndStatistics()
     {
+        QFETCH(QDateTime, start);
         // 21.00, 25.00, 20.00, 25.00 degrees.
-        Fixture f(Q4LcdImage::Header({2100, 2500, 2000, 2500}));
-        QVERIFY(f.driver.FillData(&f.logger, false));
-        const QDateTime start(QDate(2024, 3, 5), QTime(10, 0), Qt::LocalTime);
+        Bytes image = Q4LcdImage::Header({2100, 2500, 2000, 2500});
+        const QDateTime stop = start.addSecs(180);
+        image.Raw(startClock, Q4LcdImage::ClockBytes(start.date().year(), start.date().month(), start.date().day(),
+                                                     start.time().hour(), start.time().minute(), 0,
+                                                     start.date().dayOfWeek()));
+        image.Raw(stopClock, Q4LcdImage::ClockBytes(stop.date().year(), stop.date().month(), stop.date().day(),
+                                                    stop.time().hour(), stop.time().minute(), 0,
+                                                    stop.date().dayOfWeek()));
+        ::Clock::SetZone(QTimeZone("Europe/Berlin"));
+        Fixture f(image);
+        const bool filled = f.driver.FillData(&f.logger, false);
+        ::Clock::Reset();
+        QVERIFY(filled);
         QCOMPARE(f.logger.startTime, start);
         const double s = double(start.toSecsSinceEpoch());
         QCOMPARE(f.logger.dataX.first(), (QList<double>{s, s + 60, s + 120, s + 180}));
@@ -262,9 +283,9 @@ private slots:
         QVERIFY(f.driver.FillData(&f.logger, false));
         QCOMPARE(f.logger.dataY.first().size(), 10);
         QCOMPARE(f.logger.dataY.first().first(), 10.10);
-        QCOMPARE(f.logger.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 10), Qt::LocalTime));
+        QCOMPARE(f.logger.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 10), Qt::UTC));
         QCOMPARE(Cq4Lcd::Rtcc2DateTimeControl(f.driver.Clock(stopClock)),
-                 QDateTime(QDate(2024, 3, 5), QTime(10, 19), Qt::LocalTime));
+                 QDateTime(QDate(2024, 3, 5), QTime(10, 19), Qt::UTC));
     }
 
     void alarmPasses_data()
@@ -382,17 +403,35 @@ private slots:
         QCOMPARE(g.driver.CalculateDurationMax(0, 0), QStringLiteral("(=000d 00h00m00s max.)"));
     }
 
+    // A virgin logger's recording ends at its clock now: the wall clock of the
+    // zone the preferences set it in (the computer's where they name none).
+    void virginLoggerStartTime_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDateTime>("end");
+        const QDateTime now(QDate(2025, 3, 25), QTime(12, 0), Qt::UTC);
+        const QDateTime computer = now.toTimeZone(::Clock::Zone());
+        QTest::newRow("no zone named: the computer's clock")
+            << QString() << QDateTime(computer.date(), computer.time(), Qt::UTC);
+        QTest::newRow("Berlin") << "Europe/Berlin" << QDateTime(QDate(2025, 3, 25), QTime(13, 0), Qt::UTC);
+        QTest::newRow("New York") << "America/New_York" << QDateTime(QDate(2025, 3, 25), QTime(8, 0), Qt::UTC);
+        QTest::newRow("Kolkata") << "Asia/Kolkata" << QDateTime(QDate(2025, 3, 25), QTime(17, 30), Qt::UTC);
+    }
     void virginLoggerStartTime()
     {
+        QFETCH(QString, zone);
+        QFETCH(QDateTime, end);
         Fixture f(Q4LcdImage::Header());
+        f.driver.m_detachedSettings.timeZone = zone;
         f.logger.recordCount = 10;
         f.logger.samplingInterval = 60;
         ::Clock::SetNow(QDateTime(QDate(2025, 3, 25), QTime(12, 0), Qt::UTC));
-        const QDateTime end = f.driver.CreateStartTimeFromVirginLogger(&f.logger);
+        const QDateTime got = f.driver.CreateStartTimeFromVirginLogger(&f.logger);
         ::Clock::Reset();
-        QCOMPARE(f.logger.startTime, QDateTime(QDate(2025, 3, 25), QTime(12, 50), Qt::LocalTime));
-        QCOMPARE(end, QDateTime(QDate(2025, 3, 25), QTime(13, 0), Qt::LocalTime));
+        QCOMPARE(f.logger.startTime, end.addSecs(-600));
+        QCOMPARE(got, end);
         QCOMPARE(f.driver.m_cmdClock, f.logger.startTime);
+        QCOMPARE(Cq4Lcd::Rtcc2DateTimeControl(f.driver.Clock(startClock)), end.addSecs(-600));
     }
 };
 
