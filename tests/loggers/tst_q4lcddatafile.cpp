@@ -127,9 +127,9 @@ private slots:
         QVERIFY(doc.LoadLoggerFile(PathOf("range.vxl"), false));
         QCOMPARE(doc.U16(nbRecord), quint16(10));
         QCOMPARE(Cq4Lcd::Rtcc2DateTimeControl(doc.Clock(startClock)),
-                 QDateTime(QDate(2024, 3, 5), QTime(10, 10), Qt::LocalTime));
+                 QDateTime(QDate(2024, 3, 5), QTime(10, 10), Qt::UTC));
         QCOMPARE(Cq4Lcd::Rtcc2DateTimeControl(doc.Clock(stopClock)),
-                 QDateTime(QDate(2024, 3, 5), QTime(10, 19), Qt::LocalTime));
+                 QDateTime(QDate(2024, 3, 5), QTime(10, 19), Qt::UTC));
         loggerStruct logger;
         doc.CopyQ4Lcd2Log(&logger);
         QVERIFY(doc.FillData(&logger, false));
@@ -184,7 +184,7 @@ private slots:
         doc.CopyQ4Lcd2Log(&logger);
         QVERIFY(doc.FillData(&logger, false));
         QCOMPARE(logger.dataY.first(), (QList<double>{10.02, 10.03, 10.04, 10.05}));
-        QCOMPARE(logger.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 2), Qt::LocalTime));
+        QCOMPARE(logger.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 2), Qt::UTC));
     }
 
     void invalidRangesAreCleared_data()
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(doc.FillData(&reread, false));
         // Header count and start clock describe the records written: the whole recording.
         QCOMPARE(doc.U16(nbRecord), quint16(10));
-        QCOMPARE(reread.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::LocalTime));
+        QCOMPARE(reread.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC));
         QCOMPARE(reread.dataY.first().first(), 10.00);
         QCOMPARE(ReadFile(PathOf("ranged.vxl")).size(), Size + 20 + 5);
     }

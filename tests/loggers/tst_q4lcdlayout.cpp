@@ -16,8 +16,9 @@ namespace {
 // 25 March 2024 13:07:45, a Monday, as a clock record: year, 0, day, month,
 // hour, weekday, second, minute (BCD).
 const QByteArray kStartClock = QByteArray::fromHex("2400250313014507");
-// The same instant in seconds since 1970 (13:07:45 CET = 12:07:45 UTC).
-constexpr double kStartEpoch = 1711368465.0;
+// Its key on the graph: the clock's fields counted in seconds since 1970 as if
+// they were UTC, whatever the computer's zone (13:07:45 the logger shows).
+constexpr double kStartEpoch = 1711372065.0;
 // 25 March 2024 13:17:45: the last of three records 300 s apart.
 const QByteArray kStopClock = QByteArray::fromHex("2400250313014517");
 
@@ -234,7 +235,7 @@ private slots:
         driver.CopyQ4Lcd2Log(&logger);
         QVERIFY(driver.FillData(&logger, false));
 
-        QCOMPARE(logger.startTime, QDateTime(QDate(2024, 3, 25), QTime(13, 7, 45), Qt::LocalTime));
+        QCOMPARE(logger.startTime, QDateTime(QDate(2024, 3, 25), QTime(13, 7, 45), Qt::UTC));
         QCOMPARE(logger.dataY.size(), 1);
         QCOMPARE(logger.dataY.first().size(), values.size());
         for (int i = 0; i < values.size(); ++i) {
@@ -325,8 +326,8 @@ private slots:
         QCOMPARE(doc.m_readTime, kReadTime);
         QCOMPARE(doc.m_noteText, QStringLiteral("abc"));
         QCOMPARE(doc.m_fileRecordCount, 3u);
-        QCOMPARE(doc.m_fileStartTime, QDateTime(QDate(2024, 3, 25), QTime(13, 7, 45), Qt::LocalTime));
-        QCOMPARE(doc.m_fileStopTime, QDateTime(QDate(2024, 3, 25), QTime(13, 17, 45), Qt::LocalTime));
+        QCOMPARE(doc.m_fileStartTime, QDateTime(QDate(2024, 3, 25), QTime(13, 7, 45), Qt::UTC));
+        QCOMPARE(doc.m_fileStopTime, QDateTime(QDate(2024, 3, 25), QTime(13, 17, 45), Qt::UTC));
         QCOMPARE(Le16(doc.Vexlo, 318), quint16(312));
         QCOMPARE(doc.Vexlo.mid(276, 8), QByteArray(8, 0));
         QCOMPARE(quint8(doc.Vexlo.at(164)), quint8(0));
