@@ -254,13 +254,16 @@ private slots:
         Form f(image);
         f.driver.m_noteText = QStringLiteral("door opened at 10:05");
         f.Fill();
-        const QDateTime start(QDate(2024, 3, 5), QTime(10, 0), Qt::LocalTime);
+        const QDateTime start(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
         QVERIFY(f.ui.m_checkBoxReassessmentStart->isChecked());
         QVERIFY(f.ui.m_checkBoxReassessmentStop->isChecked());
         QCOMPARE(f.ui.m_dateTimeEditReassessmentStart->minimumDateTime(), start);
         QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->maximumDateTime(), start.addSecs(29 * 60));
         QCOMPARE(f.ui.m_dateTimeEditReassessmentStart->dateTime(), start.addSecs(5 * 60));
         QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->dateTime(), start.addSecs(20 * 60));
+        // The editors show the logger's clock, whatever the computer's zone.
+        QCOMPARE(f.ui.m_dateTimeEditReassessmentStart->text(), QStringLiteral("05/03/2024 10:05:00"));
+        QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->text(), QStringLiteral("05/03/2024 10:20:00"));
         QCOMPARE(f.ui.m_lineEditAddEditText2Graph->text(), QStringLiteral("door opened at 10:05"));
         QVERIFY(f.ui.m_actionGetCalibrationFromCloud->isVisible());
         QVERIFY(f.ui.m_actionOpenCalibrationFile->isVisible());
