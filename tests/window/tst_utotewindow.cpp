@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace WindowFixture;
 
@@ -131,7 +132,8 @@ private slots:
     // now + 3 min.
     void timerRecords()
     {
-        ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
+        // Noon on the clocks of the preferences' zone, whatever the computer's.
+        ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0), QTimeZone("Europe/Berlin")));
         Detect();
         // The editors hold the wall clock of the preferences' zone.
         m_window->m_mainApp->m_settings.timeZone = QStringLiteral("Europe/Berlin");
@@ -261,7 +263,7 @@ private slots:
         QCOMPARE(record.dataY.at(1).constData(), storage.at(2));
         for (const QList<double> &series : {record.dataX.at(0), record.dataY.at(0), record.dataY.at(1)})
             QCOMPARE(series.size(), readings);
-        const double start = double(UToteImage::Start().toSecsSinceEpoch());
+        const double start = double(UToteImage::StartClock().toSecsSinceEpoch());
         for (int i = 0; i < readings; ++i) {
             QCOMPARE(record.dataX.at(0).at(i), start + 60.0 * i);
             QCOMPARE(record.dataY.at(0).at(i), hundredths.at(i) / 100.0);
