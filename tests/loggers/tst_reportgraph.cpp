@@ -211,7 +211,7 @@ private slots:
         driver.CreateHistPdf(&logger);
         QCOMPARE(driver.m_histRangeText, QStringLiteral(" "));
         QCOMPARE(driver.m_histMaxText, QStringLiteral("Max. #0"));
-        QCOMPARE(driver.CalculateGraphDateTime(0), QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        QCOMPARE(driver.CalculateGraphDateTime(0), QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC));
     }
 
     // The uTote axis spans the extremes of both sensors (internal block at 68,

@@ -156,7 +156,7 @@ private slots:
         CuTote driver(nullptr);
         QVERIFY(driver.LoadLoggerFile(Path("range.vxl"), keepRaw));
         const QDateTime start = LoggerClock::Rtcc2DateTimeControl(driver.Clock(48));
-        QCOMPARE(start, UToteImage::Start().addSecs(keepRaw ? 0 : 600));
+        QCOMPARE(start, UToteImage::StartClock().addSecs(keepRaw ? 0 : 600));
         QCOMPARE(driver.U16(64), quint16(keepRaw ? 30 : 11));
         loggerStruct logger;
         driver.CopyUTote2Log(&logger);

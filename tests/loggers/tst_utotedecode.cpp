@@ -95,9 +95,9 @@ private slots:
         QCOMPARE(d.logger.maxSampleIndex1, 1);
         QCOMPARE(d.logger.minValue1, 19.0);
         QCOMPARE(d.logger.minSampleIndex1, 2);
-        const double start = double(UToteImage::Start().toSecsSinceEpoch());
+        const double start = double(UToteImage::StartClock().toSecsSinceEpoch());
         QCOMPARE(d.logger.dataX.first(), (QList<double>{start, start + 60, start + 120}));
-        QCOMPARE(d.logger.startTime, UToteImage::Start());
+        QCOMPARE(d.logger.startTime, UToteImage::StartClock());
     }
 
     void extremesOutsideTheRange()
@@ -113,7 +113,7 @@ private slots:
     void oneRecordDrawsAShortLine()
     {
         Decoded d(UToteImage::Memory({Record{2000, 1500}}));
-        const double start = double(UToteImage::Start().toSecsSinceEpoch());
+        const double start = double(UToteImage::StartClock().toSecsSinceEpoch());
         QCOMPARE(d.logger.dataX.first(), (QList<double>{start, start + 60}));
         QCOMPARE(d.logger.dataY.at(0), (QList<double>{20.0, 20.0}));
         QCOMPARE(d.logger.dataY.at(1), (QList<double>{15.0, 15.0}));
@@ -306,8 +306,8 @@ private slots:
         QVERIFY(driver.FillData(&logger, false));
         if (applied) {
             QCOMPARE(driver.U16(64), quint16(last - first + 1));
-            QCOMPARE(LoggerClock::Rtcc2DateTimeControl(driver.Clock(48)), UToteImage::Start().addSecs(60 * first));
-            QCOMPARE(LoggerClock::Rtcc2DateTimeControl(driver.Clock(56)), UToteImage::Start().addSecs(60 * last));
+            QCOMPARE(LoggerClock::Rtcc2DateTimeControl(driver.Clock(48)), UToteImage::StartClock().addSecs(60 * first));
+            QCOMPARE(LoggerClock::Rtcc2DateTimeControl(driver.Clock(56)), UToteImage::StartClock().addSecs(60 * last));
             // Decoded from the range's first record.
             QCOMPARE(logger.dataY.at(0).size(), last - first + 1);
             QCOMPARE(logger.dataY.at(0).first(), (1000 + first) / 100.0);
@@ -315,7 +315,7 @@ private slots:
             // A second call does not narrow twice.
             driver.SetReassessment();
             QCOMPARE(driver.U16(64), quint16(last - first + 1));
-            QCOMPARE(LoggerClock::Rtcc2DateTimeControl(driver.Clock(48)), UToteImage::Start().addSecs(60 * first));
+            QCOMPARE(LoggerClock::Rtcc2DateTimeControl(driver.Clock(48)), UToteImage::StartClock().addSecs(60 * first));
         } else {
             QCOMPARE(driver.U32(528), 0u);
             QCOMPARE(driver.U16(562), quint16(0));
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(d.filled);
         QCOMPARE(d.logger.dataY.at(0).size(), 65535);
         QCOMPARE(d.logger.dataY.at(1).last(), 23.2);
-        QCOMPARE(d.logger.dataX.first().last(), double(UToteImage::Start().toSecsSinceEpoch()) + 60.0 * 65534);
+        QCOMPARE(d.logger.dataX.first().last(), double(UToteImage::StartClock().toSecsSinceEpoch()) + 60.0 * 65534);
         QCOMPARE(d.driver.S16(84), qint16(32767));
         d.driver.AlarmManager(&d.logger);
         QCOMPARE(d.driver.S16(80), qint16(32767));
@@ -392,7 +392,7 @@ private slots:
         for (int i = 0; i < second; ++i)
             QCOMPARE(d.logger.dataY.at(0).at(i), (2000 + i) / 100.0);
         if (second > 0)
-            QCOMPARE(d.logger.dataX.at(0).first(), double(UToteImage::Start().toSecsSinceEpoch()));
+            QCOMPARE(d.logger.dataX.at(0).first(), double(UToteImage::StartClock().toSecsSinceEpoch()));
         if (first == second)
             QCOMPARE(d.logger.dataY.at(0).constData() == before, !copied);
         if (copied) {

@@ -193,9 +193,12 @@ private slots:
         f.Fill();
         QVERIFY(f.ui.m_checkBoxReassessmentStart->isChecked());
         QVERIFY(f.ui.m_checkBoxReassessmentStop->isChecked());
-        QCOMPARE(f.ui.m_dateTimeEditReassessmentStart->dateTime(), UToteImage::Start().addSecs(600));
-        QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->dateTime(), UToteImage::Start().addSecs(1200));
-        QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->maximumDateTime(), UToteImage::Start().addSecs(29 * 60));
+        QCOMPARE(f.ui.m_dateTimeEditReassessmentStart->dateTime(), UToteImage::StartClock().addSecs(600));
+        QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->dateTime(), UToteImage::StartClock().addSecs(1200));
+        QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->maximumDateTime(), UToteImage::StartClock().addSecs(29 * 60));
+        // The editors show the logger's clock as it stamped the readings.
+        QCOMPARE(f.ui.m_dateTimeEditReassessmentStart->text(), QStringLiteral("05/03/2024 10:10:00"));
+        QCOMPARE(f.ui.m_dateTimeEditReassessmentStop->text(), QStringLiteral("05/03/2024 10:20:00"));
     }
 };
 

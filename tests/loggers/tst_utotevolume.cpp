@@ -165,9 +165,12 @@ private slots:
         CuTote driver(nullptr);
         QVERIFY(driver.LoadFromLogger(volume.FilePath("LOG.VXL")));
         const QDateTime stop = LoggerClock::Rtcc2DateTimeControl(driver.Clock(56));
-        QCOMPARE(stop, stamped ? ChristmasAfternoon() : UToteImage::Start().addSecs(120));
+        // The stamp is the logger's clock now (no zone set: the computer's wall
+        // clock), the read time the computer's own.
+        const QDateTime wallNow(ChristmasAfternoon().date(), ChristmasAfternoon().time(), Qt::UTC);
+        QCOMPARE(stop, stamped ? wallNow : UToteImage::StartClock().addSecs(120));
         QCOMPARE(driver.m_fileStopTime, stop);
-        QCOMPARE(driver.m_fileStartTime, UToteImage::Start());
+        QCOMPARE(driver.m_fileStartTime, UToteImage::StartClock());
         QCOMPARE(driver.m_readTime, ChristmasAfternoon());
         QCOMPARE(driver.U32(528), 0u);
         QCOMPARE(driver.U16(562), quint16(0));

@@ -33,6 +33,13 @@ inline QDateTime Start()
     return QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::LocalTime);
 }
 
+// The start as the driver holds a logger's time: the clock's fields in a UTC
+// date-time, running on evenly through any hour a zone skips or repeats.
+inline QDateTime StartClock()
+{
+    return QDateTime(Start().date(), Start().time(), Qt::UTC);
+}
+
 using Record = QPair<quint16, quint16>;  // internal word, external word
 
 // A stopped uTote with interval 60 s, range -40..80 in both channels, limits

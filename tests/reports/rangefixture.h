@@ -15,9 +15,10 @@
 
 namespace RangeFixture {
 
-// 15:00, six hours long; the value axis asked for is 15..17, which the report
-// centres on 10..22 in steps of 1.
-inline QDateTime Start() { return QDateTime(QDate(2024, 3, 5), QTime(15, 0)); }
+// 15:00 on the logger's clock, as the range editors hold it (a UTC
+// date-time), six hours long; the value axis asked for is 15..17, which the
+// report centres on 10..22 in steps of 1.
+inline QDateTime Start() { return QDateTime(QDate(2024, 3, 5), QTime(15, 0), Qt::UTC); }
 
 template <class Driver>
 void SetRange(Driver *driver)

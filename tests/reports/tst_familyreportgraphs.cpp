@@ -237,7 +237,8 @@ int SpikeX(const QByteArray &page, const Plot &plot)
 }
 
 // The time axis as pdftotext reads it from page 1: the row of 13 "hh:mm:ss"
-// labels, each with the date below it, as (x centre, date-time).
+// labels, each with the date below it, as (x centre, date-time): the logger's
+// clock as printed, held as the program holds a logger's time (a UTC date-time).
 QList<QPair<double, QDateTime>> TimeAxis(const QString &path)
 {
     QList<PdfCheck::pageBox> pages;
@@ -262,7 +263,7 @@ QList<QPair<double, QDateTime>> TimeAxis(const QString &path)
                     || std::abs((d.x0 + d.x1) / 2 - centre) > 1)
                     continue;
                 const QDate day = QDate::fromString(d.text, QStringLiteral("dd/MM/yy")).addYears(100);
-                axis << qMakePair(centre, QDateTime(day, QTime::fromString(t.text, QStringLiteral("hh:mm:ss"))));
+                axis << qMakePair(centre, QDateTime(day, QTime::fromString(t.text, QStringLiteral("hh:mm:ss")), Qt::UTC));
                 break;
             }
         }

@@ -30,6 +30,9 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 enum Kind { Mu = 18, MuNoDriver = 180, Q4Lcd = 17, UTote = 33 };
 
 QDateTime T0() { return Q4LcdMuImage::Start(); }
+// T0 as the program holds a logger's time: the clock's fields in a UTC
+// date-time.
+QDateTime T0Clock() { return QDateTime(T0().date(), T0().time(), Qt::UTC); }
 
 // A temperature word as the logger stores it: hundredths of a degree Celsius,
 // 14 bits with negative values offset by 16384, or 16 bits signed on the
@@ -456,8 +459,8 @@ private slots:
         for (const spotStruct &spot : hot)
             serials.insert(spot.serial);
         QCOMPARE(int(serials.size()), loggers);
-        QCOMPARE(hot.first().time, T0());
-        QCOMPARE(hot.value(1).time, samples > 1 ? T0().addSecs(60) : T0());
+        QCOMPARE(hot.first().time, T0Clock());
+        QCOMPARE(hot.value(1).time, samples > 1 ? T0Clock().addSecs(60) : T0Clock());
     }
 
     // Readings that take no part: NaN and the decoder's fault readings.
@@ -473,7 +476,7 @@ private slots:
         QCOMPARE(gmax, 23.0);
         QCOMPARE(cold.size(), 1);
         QCOMPARE(cold.first().serial, QStringLiteral("B"));
-        QCOMPARE(cold.first().time, T0().addSecs(60));
+        QCOMPARE(cold.first().time, T0Clock().addSecs(60));
         // No usable reading at all: no extremes, no spots, an empty box.
         Study none;
         none.Add(Image({20, 20}), QStringLiteral("A")).dataY[0] = {NaN, NaN};
@@ -522,7 +525,7 @@ private slots:
         QVERIFY(upper.dataY.at(1).isEmpty());
         QCOMPARE(lower.dataX.size(), 1);
         QCOMPARE(lower.dataX.first().size(), 15);
-        QCOMPARE(lower.dataX.first().at(11), double(T0().addSecs(660).toSecsSinceEpoch()));
+        QCOMPARE(lower.dataX.first().at(11), double(T0Clock().addSecs(660).toSecsSinceEpoch()));
 
         // Humidity: A and C only, never B's light readings.
         MultiLogger::EnvelopeRecords(run, 1, true, &lower, &upper);

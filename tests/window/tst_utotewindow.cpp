@@ -6,10 +6,17 @@
 
 #include "../loggers/utoteimage.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/reportgraph.h"
+#include "loggers/utote/cutote.h"
 #include "platform/clock.h"
+#include "settings/csettings.h"
 
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <ctime>
 
 using namespace WindowFixture;
 
@@ -18,6 +25,14 @@ namespace {
 int U16(const QByteArray &b, int at)
 {
     return quint8(b.at(at)) | (quint8(b.at(at + 1)) << 8);
+}
+
+// The computer's zone as the C library, Qt and the program's clock read it.
+void UseComputerZone(const QByteArray &tz)
+{
+    qputenv("TZ", tz);
+    tzset();
+    ::Clock::SetZone(QTimeZone(tz));
 }
 
 }  // namespace
@@ -29,6 +44,7 @@ class TestUToteWindow : public QObject
 private:
     std::unique_ptr<FakeVolumes> m_volumes;
     std::unique_ptr<MainWindow> m_window;
+    const QByteArray m_tz = qgetenv("TZ");
 
     Ui::MainWindow *Ui() { return m_window->ui; }
     const QByteArray &Block() { return m_window->m_mainApp->m_loggers[0].m_driver->Vexlo; }
@@ -53,6 +69,8 @@ private slots:
     {
         m_window.reset();
         m_volumes.reset();
+        UseComputerZone(m_tz);
+        ::Clock::SetZone(QTimeZone());
         ::Clock::Reset();
     }
 
@@ -131,7 +149,8 @@ private slots:
     // now + 3 min.
     void timerRecords()
     {
-        ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
+        // Noon on the clocks of the preferences' zone, whatever the computer's.
+        ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0), QTimeZone("Europe/Berlin")));
         Detect();
         // The editors hold the wall clock of the preferences' zone.
         m_window->m_mainApp->m_settings.timeZone = QStringLiteral("Europe/Berlin");
@@ -190,6 +209,76 @@ private slots:
         QCOMPARE(ui->m_labelProgressBar->text(), QStringLiteral("Memory Used:25% 3/12"));
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("UT123456"));
         QVERIFY(!ui->m_tabWidgetAlarm->isTabEnabled(ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp)));
+    }
+
+    // The report range on the preferences' PDF page is on the logger's clock:
+    // opened, it shows the stamps of the first and last readings; typed
+    // 10:05 to 10:20, the report draws the readings the logger stamped
+    // 10:05 to 10:20, whatever the computer's zone and the zone the logger's
+    // clock is set in.
+    void reportRangeTypedOnTheLoggersClock_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");  // the zone the logger's clock is set in
+        QTest::newRow("Berlin computer, no zone set") << QByteArray("Europe/Berlin") << QString();
+        QTest::newRow("New York computer, Tokyo logger")
+            << QByteArray("America/New_York") << QStringLiteral("Asia/Tokyo");
+        QTest::newRow("Lord Howe computer, Kolkata logger")
+            << QByteArray("Australia/Lord_Howe") << QStringLiteral("Asia/Kolkata");
+        QTest::newRow("Kolkata computer, its own zone")
+            << QByteArray("Asia/Kolkata") << QStringLiteral("Asia/Kolkata");
+    }
+    void reportRangeTypedOnTheLoggersClock()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        UseComputerZone(computer);
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_volumes->Plug(QStringLiteral("jCase"))
+            .Write(QStringLiteral("LOG.VXL"), UToteImage::Memory(UToteImage::Internal(QList<int>(30, 2000))));
+        m_window = MakeWindow();
+        CMainApp *app = m_window->m_mainApp;
+        app->m_settings.timeZone = preferences;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        app->m_currentLogger = 0;
+        app->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+
+        QStringList opened;
+        QStringList typed;
+        TestKit::Prompts().AnswerDialog<CSettings>([&](CSettings *dialog) {
+            const QList<QDateTimeEdit *> editors = {
+                dialog->findChild<QDateTimeEdit *>(QStringLiteral("m_dateTimeEditPdfRangeStartX1")),
+                dialog->findChild<QDateTimeEdit *>(QStringLiteral("m_dateTimeEditPdfRangeEndX1"))};
+            const QStringList times = {QStringLiteral("05/03/2024 10:05"), QStringLiteral("05/03/2024 10:20")};
+            for (int k = 0; k < 2; ++k) {
+                QDateTimeEdit *editor = editors.at(k);
+                opened << editor->text();
+                editor->setFocus();
+                editor->selectAll();
+                QTest::keyClicks(editor, times.at(k));
+                QTest::keyClick(editor, Qt::Key_Return);
+                typed << editor->text();
+            }
+            return int(QDialog::Accepted);
+        });
+        Ui()->m_actionPreferences->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CSettings"});
+        QCOMPARE(opened, (QStringList{"05/03/2024 10:00", "05/03/2024 10:29"}));
+        QCOMPARE(typed, (QStringList{"05/03/2024 10:05", "05/03/2024 10:20"}));
+
+        const loggerStruct &logger = app->m_loggers.at(0);
+        auto *driver = dynamic_cast<CuTote *>(logger.m_driver.get());
+        QVERIFY(driver);
+        const CLoggerDriver::reportRange range = driver->ReportRange(0);
+        QVERIFY(range.manual);
+        QCOMPARE(range.start, UToteImage::StartClock().addSecs(5 * 60));
+        QCOMPARE(range.end, UToteImage::StartClock().addSecs(20 * 60));
+        ReportGraph::ColumnWindow window;
+        QVERIFY(driver->RangeWindow(&logger, &window));
+        QCOMPARE(window.first, qint64(5));
+        QCOMPARE(window.span, qint64(16));
     }
 
     // What decodes a shown recording again, a reassessment of the plugged logger
@@ -261,7 +350,7 @@ private slots:
         QCOMPARE(record.dataY.at(1).constData(), storage.at(2));
         for (const QList<double> &series : {record.dataX.at(0), record.dataY.at(0), record.dataY.at(1)})
             QCOMPARE(series.size(), readings);
-        const double start = double(UToteImage::Start().toSecsSinceEpoch());
+        const double start = double(UToteImage::StartClock().toSecsSinceEpoch());
         for (int i = 0; i < readings; ++i) {
             QCOMPARE(record.dataX.at(0).at(i), start + 60.0 * i);
             QCOMPARE(record.dataY.at(0).at(i), hundredths.at(i) / 100.0);
