@@ -163,7 +163,9 @@ private slots:
         driver.CopyQ4Lcd2Log(&logger);
         QVERIFY(driver.FillData(&logger, false));
         QVERIFY(driver.HrlTripsRecorded());
-        const double t0 = double(Q4LcdMuImage::Start().toSecsSinceEpoch());
+        // Keys count the logger's clock fields.
+        const QDateTime start = Q4LcdMuImage::Start();
+        const double t0 = double(QDateTime(start.date(), start.time(), Qt::UTC).toSecsSinceEpoch());
         const QList<QPair<double, double>> spans = driver.HrlTripSpans();
         QCOMPARE(spans.size(), 2);
         QCOMPARE(spans.at(0), qMakePair(t0, t0 + 120));

@@ -584,7 +584,10 @@ private slots:
     {
         loggerStruct l = Record({1, 2, 3}, LoggerType::q4LcdMu);
         auto driver = Attach(&l);
-        driver->m_annotations = {{QStringLiteral("door open"), kStart + 60, 2.0}};
+        // A document keeps the key of the second reading (09:01:00 on the
+        // logger's clock) as the instant the computer's zone shows it at.
+        const double kept = double(QDateTime(QDate(2024, 3, 5), QTime(9, 1)).toSecsSinceEpoch());
+        driver->m_annotations = {{QStringLiteral("door open"), kept, 2.0}};
         m_loggers = {l};
         m_selected = {0};
         Draw();
@@ -724,7 +727,8 @@ private slots:
         m_selected = {0};
         Draw();
         const QString unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
-        const QString maxTime = QDateTime::fromSecsSinceEpoch(qint64(kStart + 60)).toString("hh:mm:ss");
+        // The second reading, 09:01:00 on the logger's clock.
+        const QString maxTime = QStringLiteral("09:01:00");
         auto *maxLabel = static_cast<QCPItemText *>(m_plot->m_statisticsItems[0]);
         auto *avgLabel = static_cast<QCPItemText *>(m_plot->m_statisticsItems[2]);
         QCOMPARE(maxLabel->text(), QStringLiteral("Max:") + maxTime + QStringLiteral(" 25.37") + unit);
@@ -788,7 +792,7 @@ private slots:
         Draw();
         // 20 s after the second sample, at its value: record 2 and its time.
         m_plot->UpdateCursor(PixelOf(kStart + 80, 26), Widget(), &m_loggers, &m_selected, &m_settings);
-        const QString time = QDateTime::fromSecsSinceEpoch(qint64(kStart + 60)).toString("dd/MM/yyyy hh:mm:ss");
+        const QString time = QStringLiteral("05/03/2024 09:01:00");
         QCOMPARE(m_plot->m_cursorText->text(),
                  QStringLiteral("#2 ") + time + QStringLiteral(": 26.00") + (celsius ? "°C " : "°F "));
         // The tracer sits on the curve at the mouse time.
@@ -808,7 +812,7 @@ private slots:
         SelectAll();
         Draw();
         m_plot->UpdateCursor(PixelOf(kStart + 60, 21), Widget(), &m_loggers, &m_selected, &m_settings);
-        const QString time = QDateTime::fromSecsSinceEpoch(qint64(kStart + 60)).toString("dd/MM/yyyy hh:mm:ss");
+        const QString time = QStringLiteral("05/03/2024 09:01:00");
         QCOMPARE(m_plot->m_cursorText->text(),
                  QStringLiteral("HIGH ") + time + QStringLiteral(": 31.00°C\n>LOW ") + time +
                      QStringLiteral(": 21.00°C\r\r\ndeltaT: 10.00°C"));

@@ -256,7 +256,9 @@ private slots:
         loggerStruct logger = Q4LcdMu(&t.app, "A", 1u << 24, 2);
         logger.startTime = Start().addDays(-1);
         t.Build(t.Add({logger}));
-        QCOMPARE(t.table->m_tableList.first().intTempRows.first().dateTime, Start());
+        // The header clock's fields, as the logger's clock shows them.
+        QCOMPARE(t.table->m_tableList.first().intTempRows.first().dateTime,
+                 QDateTime(Start().date(), Start().time(), Qt::UTC));
     }
 
     void rawValues()

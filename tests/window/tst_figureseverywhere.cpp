@@ -311,13 +311,13 @@ class TestFiguresEverywhere : public QObject
         QTest::newRow("°F") << false;
     }
 
-    // The times of two readings as the Data page prints them, or as a
-    // q4LcdMu's report does.
+    // The times of two readings (graph keys, counted from the logger's clock
+    // fields) as the Data page prints them, or as a q4LcdMu's report does.
     static QStringList Times(double first, double last, bool q4LcdMuReport)
     {
         const QString format = q4LcdMuReport ? QStringLiteral("ddMMMyyyy hh:mm:ss") : QStringLiteral("dd/MM/yy hh:mm:ss");
-        return {QLocale::c().toString(QDateTime::fromSecsSinceEpoch(qint64(first)), format),
-                QLocale::c().toString(QDateTime::fromSecsSinceEpoch(qint64(last)), format)};
+        return {QLocale::c().toString(QDateTime::fromSecsSinceEpoch(qint64(first), Qt::UTC), format),
+                QLocale::c().toString(QDateTime::fromSecsSinceEpoch(qint64(last), Qt::UTC), format)};
     }
 
     const QStringList m_figureLabels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
@@ -846,7 +846,7 @@ private slots:
         logger->setExpanded(true);
         // Trip 1: 4.00 and 4.20 °C at 13:00 and 13:01; trip 2: 4.40, 4.60 and
         // 4.80 °C at 13:03 to 13:05.
-        const QDateTime start = Q4LcdMuImage::Start();
+        const QDateTime start(Q4LcdMuImage::Start().date(), Q4LcdMuImage::Start().time(), Qt::UTC);
         const qint64 at[2][2] = {{0, 60}, {180, 300}};
         const QList<int> readings[2] = {{400, 420}, {440, 460, 480}};
         for (int trip = 0; trip < 2; ++trip) {

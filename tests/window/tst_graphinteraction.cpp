@@ -66,7 +66,9 @@ loggerStruct DecodedMu(CMainApp *app, bool humidity)
     return Document(driver);
 }
 
-const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0));
+// The start clock of the q4Lcd documents: the logger's clock fields, from
+// which the graph counts its keys.
+const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
 
 // A q4Lcd document of 40 readings five minutes apart, 30.00 up by 0.10.
 loggerStruct FiveMinuteQ4Lcd(CMainApp *app, const char *serial)
@@ -353,8 +355,10 @@ private slots:
     void q4LcdMuKeepsItsAnnotations()
     {
         // The logger's clock set in the computer's zone: the document keeps the
-        // keys the graph shows.
-        App()->m_settings.timeZone = QString::fromLatin1(qgetenv("TZ"));
+        // instant at which that zone shows the reading's time.
+        const QString zone = QString::fromLatin1(qgetenv("TZ"));
+        QVERIFY(QTimeZone(zone.toLatin1()).isValid());
+        App()->m_settings.timeZone = zone;
         Append(m_window.get(), DecodedMu(App(), false));
         Show({0});
         const loggerStruct &logger = App()->m_loggers[0];
@@ -368,7 +372,8 @@ private slots:
         const QList<graphAnnotation> kept = logger.m_driver->Annotations();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().text, QStringLiteral("ok"));
-        QVERIFY(qAbs(kept.first().x - double(t.toSecsSinceEpoch())) < 5);
+        const QDateTime keptAt(t.date(), t.time(), QTimeZone(zone.toLatin1()));
+        QVERIFY2(qAbs(kept.first().x - double(keptAt.toSecsSinceEpoch())) < 5, qPrintable(QString::number(kept.first().x)));
         QCOMPARE(logger.m_q4LcdMu->m_annotationCount, 1);
         m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         QCOMPARE(m_window->m_plot->m_annotations.size(), 1);
@@ -419,6 +424,18 @@ private slots:
             << QDateTime(QDate(2025, 3, 30), QTime(2, 30), Qt::UTC) << 60;
         QTest::newRow("Rome to Rome, preferences Rome")
             << QByteArray("Europe/Rome") << QByteArray("Europe/Rome") << QStringLiteral("Europe/Rome") << afternoon << 60;
+        // Recordings across a change of offset of the zone the logger's clock
+        // is set in, the spike reading after it: saved in one computer zone,
+        // opened in another.
+        QTest::newRow("New York to Tokyo across Rome's spring change, preferences Rome")
+            << QByteArray("America/New_York") << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome")
+            << QDateTime(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC) << 3600;
+        QTest::newRow("Tokyo to New York across New York's spring change, preferences New York")
+            << QByteArray("Asia/Tokyo") << QByteArray("America/New_York") << QStringLiteral("America/New_York")
+            << night << 3600;
+        QTest::newRow("Lord_Howe to Rome across Lord_Howe's autumn change, preferences Lord_Howe")
+            << QByteArray("Australia/Lord_Howe") << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
+            << QDateTime(QDate(2025, 4, 6), QTime(1, 0), Qt::UTC) << 1800;
     }
     void annotationStaysOnItsReadingInEveryZone()
     {
@@ -456,9 +473,10 @@ private slots:
 
     // A file's annotations opened and given back to the document (a click on
     // the graph ends any editing and copies them) are saved as they were read,
-    // byte for byte, whichever zones the computer and the preferences name; a
-    // file whose keys were written with both zones equal shows each one at
-    // the key it keeps.
+    // byte for byte, whichever zones the computer and the preferences name;
+    // each one stands at the reading its kept key names (the instant at which
+    // the preferences' zone shows that reading's time), in every zone of the
+    // computer.
     void annotatedFileSavedAsItWasRead_data()
     {
         QTest::addColumn<QByteArray>("computer");
@@ -473,16 +491,17 @@ private slots:
         QFETCH(QString, preferences);
         const QDateTime start(QDate(2025, 3, 9), QTime(13, 0), Qt::UTC);
         const double first = double(start.toSecsSinceEpoch());
+        const double kept = double(QDateTime(start.date(), start.time(), QTimeZone(preferences.toLatin1())).toSecsSinceEpoch());
         const QString file = WriteSpikeFile(QStringLiteral("annotated.vxl"), start, 60,
-                                            {{QStringLiteral("a"), first + 120.0, 37.0},
-                                             {QStringLiteral("b"), first + 93.371, 25.5}});
+                                            {{QStringLiteral("a"), kept + 120.0, 37.0},
+                                             {QStringLiteral("b"), kept + 93.371, 25.5}});
         QVERIFY(!file.isEmpty());
         OpenIn(computer, preferences, file);
         QCOMPARE(m_window->m_plot->m_annotations.size(), 2);
-        if (computer == preferences.toLatin1()) {
-            QCOMPARE(m_window->m_plot->m_annotations.at(0)->position->key(), first + 120.0);
-            QCOMPARE(m_window->m_plot->m_annotations.at(1)->position->key(), first + 93.371);
-        }
+        // "a" on the spike, the third reading; "b" between the second and third.
+        QCOMPARE(SpikeKey(), first + 120.0);
+        QCOMPARE(m_window->m_plot->m_annotations.at(0)->position->key(), first + 120.0);
+        QCOMPARE(m_window->m_plot->m_annotations.at(1)->position->key(), first + 93.371);
         // Saved once as read, then again after the click gave the graph's
         // annotations back to the document.
         QByteArray saves[2];
@@ -812,7 +831,7 @@ private slots:
         Show(two ? QList<int>{0, 1} : QList<int>{0});
         const loggerStruct &logger = App()->m_loggers.at(0);
         QVERIFY(logger.dataY.size() >= 2);
-        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)), Qt::UTC);
         Send(Graph(), QEvent::MouseMove, PixelOf(time, logger.dataY.at(1).at(1)), Qt::NoButton, Qt::NoButton);
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(m_window->m_plot->m_cursorText);
@@ -848,7 +867,7 @@ private slots:
         Append(m_window.get(), MuWithSensor(App(), QString(), "F2", {-30.0, -31.0, -32.0}, model));
         Show({0, 1});
         const loggerStruct &logger = App()->m_loggers.at(1);
-        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).value(1)), Qt::UTC);
         Send(Graph(), QEvent::MouseMove, PixelOf(time, logger.dataY.at(0).at(1)), Qt::NoButton, Qt::NoButton);
         QVERIFY(m_window->m_plot->m_cursorText);
         const QString text = m_window->m_plot->m_cursorText->text();
@@ -1089,7 +1108,7 @@ private slots:
         Show(two ? QList<int>{0, 1} : QList<int>{0});
         const loggerStruct &logger = App()->m_loggers.at(0);
         QCOMPARE(logger.dataX.value(0).size(), 2);
-        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).at(0)));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(logger.dataX.value(0).at(0)), Qt::UTC);
         const bool common = m_window->m_plot->m_commonTimeBase;
         const double shift = common ? PlotRules::CommonTimeOrigin - logger.dataX.value(0).at(0) : 0.0;
         const QPoint at(qRound(Graph()->xAxis->coordToPixel(logger.dataX.value(0).at(0) + shift + part * 60)),

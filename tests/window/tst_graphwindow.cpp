@@ -16,7 +16,7 @@ using namespace WindowFixture;
 namespace {
 
 // A q4Lcd record decoded by its driver from a memory image: samples every 60 s
-// from 5 March 2024 10:00:00 local time.
+// from 5 March 2024 10:00:00 on the logger's clock.
 loggerStruct Decoded(CMainApp *app, const QList<double> &celsius, const char *serial)
 {
     QList<quint16> words;
@@ -31,7 +31,8 @@ loggerStruct Decoded(CMainApp *app, const QList<double> &celsius, const char *se
     return logger;
 }
 
-const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0));
+// The logger's clock fields, as the graph counts its keys from them.
+const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
 
 }  // namespace
 
@@ -125,7 +126,11 @@ private slots:
         Append(m_window.get(), Decoded(App(), {20.0, 30.0, 21.0, 22.0, 26.0, 23.0, 10.0}, "Z1"));
         Show({0});
         m_window->Timer();
-        auto maxLabel = [this]() { return static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[0])->text(); };
+        // A view without samples draws no "Max:" label.
+        auto maxLabel = [this]() {
+            auto *label = static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[0]);
+            return label ? label->text() : QStringLiteral("no label");
+        };
         QVERIFY2(maxLabel().endsWith(" 30.00°C"), qPrintable(maxLabel()));
         const double t0 = double(kStart.toSecsSinceEpoch());
         Graph()->xAxis->setRange(t0 + 150, t0 + 330);  // samples 3 to 5
@@ -133,7 +138,9 @@ private slots:
         m_window->Timer();
         QVERIFY(!m_window->m_plot->m_statisticsDirty);
         QVERIFY2(maxLabel().endsWith(" 26.00°C"), qPrintable(maxLabel()));
-        QVERIFY(static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[1])->text().endsWith(" 22.00°C"));
+        auto *minLabel = static_cast<QCPItemText *>(m_window->m_plot->m_statisticsItems[1]);
+        QVERIFY(minLabel);
+        QVERIFY(minLabel->text().endsWith(" 22.00°C"));
         QCOMPARE(m_window->m_statisticsView[0], qint64(t0 + 150));
         // The next builder starts from the view the window kept.
         m_window->RefreshPlot(&App()->m_selectedLoggers, false);

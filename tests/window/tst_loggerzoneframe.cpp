@@ -142,26 +142,24 @@ private slots:
         QTest::addColumn<QByteArray>("computer");
         QTest::addColumn<QString>("preferences");
         QTest::addColumn<QDateTime>("start");  // the logger's clock, bare fields
-        QTest::addColumn<bool>("computerJumps");  // the computer's zone changes offset within the recording
         const QDateTime rome(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC);
         const QDateTime lordHowe(QDate(2024, 4, 7), QTime(1, 0), Qt::UTC);
         QTest::newRow("Rome computer, Tokyo logger, Rome's skipped hour")
-            << QByteArray("Europe/Rome") << QStringLiteral("Asia/Tokyo") << rome << true;
+            << QByteArray("Europe/Rome") << QStringLiteral("Asia/Tokyo") << rome;
         QTest::newRow("Tokyo computer, Rome logger, Rome's skipped hour")
-            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << false;
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome;
         QTest::newRow("Lord Howe computer, Kolkata logger, Lord Howe's repeated half hour")
-            << QByteArray("Australia/Lord_Howe") << QStringLiteral("Asia/Kolkata") << lordHowe << true;
+            << QByteArray("Australia/Lord_Howe") << QStringLiteral("Asia/Kolkata") << lordHowe;
         QTest::newRow("Kolkata computer, Lord Howe logger, Lord Howe's repeated half hour")
-            << QByteArray("Asia/Kolkata") << QStringLiteral("Australia/Lord_Howe") << lordHowe << false;
+            << QByteArray("Asia/Kolkata") << QStringLiteral("Australia/Lord_Howe") << lordHowe;
         QTest::newRow("Rome computer, Rome logger, the hour Rome skips")
-            << QByteArray("Europe/Rome") << QStringLiteral("Europe/Rome") << rome << true;
+            << QByteArray("Europe/Rome") << QStringLiteral("Europe/Rome") << rome;
     }
     void everyPlaceShowsTheLoggersClock()
     {
         QFETCH(QByteArray, computer);
         QFETCH(QString, preferences);
         QFETCH(QDateTime, start);
-        QFETCH(bool, computerJumps);
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
         UseComputerZone(computer);
         // Read ten days later, at noon of the computer's clock.
@@ -276,12 +274,6 @@ private slots:
         if (!outside.isEmpty())
             found << QStringLiteral("report times ") + outside.join(QLatin1Char(' '));
 
-        if (computerJumps)
-            QEXPECT_FAIL("", "The logger's clock is read in the computer's zone: where that zone skips or repeats "
-                             "an hour (half hour) within the recording, the axis, cursor, CSV, Data page rows and "
-                             "report jump by it (Stopped Time too, where the stop clock falls in a skipped hour), "
-                             "while the logger's clock ran on evenly",
-                         Continue);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String(" | "))));
     }
 };

@@ -494,9 +494,10 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed.mid(0, 6).join(QLatin1Char('\n'))));
     }
 
-    // TZ naming a zone file, as the C library takes it: the readings of a
-    // plugged logger are drawn at the wall-clock times its clock recorded, in
-    // that file's zone, never from 1970; Qt alone cannot name that zone.
+    // TZ naming a zone file, as the C library takes it: the computer's own
+    // times (the read time) are that file's zone's, which Qt alone cannot
+    // name; the readings of a plugged logger are drawn at the wall-clock times
+    // its clock recorded, whatever the computer's zone, never from 1970.
     void zoneFileAsTheComputersZone_data()
     {
         QTest::addColumn<QByteArray>("tz");
@@ -525,12 +526,17 @@ private slots:
         m_window->RefreshPlot(&App()->m_selectedLoggers, true);
         const QCPGraph *graph = Ui()->m_widgetGraph->graph(0);
         QVERIFY(graph && !graph->data()->isEmpty());
-        // The start clock read as the C library reads a wall time of TZ.
+        // The first reading sits at the start clock's fields.
         const QDateTime wall = LoggerClock::WallTime(rtccTimeDate::FromBytes(Header(), 48));
         QVERIFY(wall.isValid());
-        const QDateTime expected(wall.date(), wall.time(), Qt::LocalTime);
         const QDateTime drawn = QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key), Qt::UTC);
-        QCOMPARE(drawn, expected.toUTC());
+        QCOMPARE(drawn, QDateTime(wall.date(), wall.time(), Qt::UTC));
+        // The read time is the computer's clock in TZ's zone.
+        const CLoggerDriver *driver = App()->m_loggers.value(0).m_driver.get();
+        QVERIFY(driver);
+        const QTimeZone computer = zone.isEmpty() ? ::Clock::SystemZone() : QTimeZone(zone.toLatin1());
+        QCOMPARE(driver->DownloadTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss")),
+                 kNow.toTimeZone(computer).toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
     }
 
     // In the zones whose history jumps on the dates a duration stands for,
