@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -2604,12 +2603,14 @@ private slots:
     }
 
     // Keys typed into a range editor select the reading the logger stamped
-    // with the time typed, in any computer's zone: across the night the
-    // clocks of Europe/Berlin go back (27 October 2024, a reading every ten
-    // minutes), the logger's clock runs on from 01:00 to 04:50, and its times
-    // 02:00 to 02:50 and 03:00 to 03:50 each name one reading, so the range,
-    // the editors and the saved file keep the readings typed; a time typed
-    // over two sections is taken once typed, not a digit before.
+    // with the time typed, in any computer's zone: across the nights the
+    // clocks of Europe/Berlin go back (27 October 2024) and forward (31 March
+    // 2024), a reading every ten minutes, the logger's clock runs on from
+    // 01:00 to 04:50, and its times 02:00 to 02:50 and 03:00 to 03:50 each
+    // name one reading, so the range, the editors, the saved file (File >
+    // Save or "Save and Update Data") and the file opened again keep the
+    // readings typed; a time typed over two sections is taken once typed, not
+    // a digit before.
     void rangeEditorsKeepTheReadingTyped_data()
     {
         QTest::addColumn<QDateTime>("start");
@@ -2630,6 +2631,16 @@ private slots:
                                                               << 11;
         QTest::newRow("clocks going back, start at 03:20, Save on the tool bar")
             << autumn << 600 << 14 << 20 << "start" << "m= toolbar" << 14 << 20;
+        QTest::newRow("clocks going back, stop at 03:40, hour 02 typed, Save and Update Data")
+            << autumn << 600 << 2 << 16 << "stop" << "h=02 update" << 2 << 10;
+        // The same readings on the night the computer's zone skips 02:00 to 02:59.
+        const QDateTime spring(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC);
+        QTest::newRow("clocks going forward, stop at 03:40, hour 02 typed, Ctrl+S")
+            << spring << 600 << 2 << 16 << "stop" << "h=02 ctrl+s" << 2 << 10;
+        QTest::newRow("clocks going forward, start at 01:20, hour 02 typed, Enter")
+            << spring << 600 << 2 << 20 << "start" << "h=02 enter" << 8 << 20;
+        QTest::newRow("clocks going forward, stop at 02:40, minutes typed, Save and Update Data")
+            << spring << 600 << 2 << 10 << "stop" << "m=20 update" << 2 << 8;
         // Shift pressed for each digit, as some keyboards need, takes nothing
         // of the time being typed (10:59 alone would lie after the last reading).
         const QDateTime morning(QDate(2024, 3, 5), QTime(9, 50), Qt::UTC);
@@ -2669,6 +2680,10 @@ private slots:
             } else if (key == QLatin1String("toolbar")) {
                 ClickToolBarSave();
                 saved = true;
+            } else if (key == QLatin1String("update")) {
+                QTest::mouseClick(Form()->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+                Expect(QStringLiteral("update prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+                saved = true;
             } else if (key == QLatin1String("up")) {
                 QTest::keyClick(typedInto, Qt::Key_Up);
             } else if (key == QLatin1String("shift")) {
@@ -2680,19 +2695,28 @@ private slots:
                 QTest::keyClicks(typedInto, key);
             }
         }
-        int s = -1;
-        int t = -1;
-        Shown().m_driver->StoredReassessmentRange(&s, &t);
-        Expect(QStringLiteral("range:"), QStringLiteral("%1..%2").arg(s).arg(t),
-               QStringLiteral("%1..%2").arg(keptFirst).arg(keptLast));
-        Expect(QStringLiteral("start editor:"), startEditor->dateTime(), at(keptFirst));
-        Expect(QStringLiteral("stop editor:"), stopEditor->dateTime(), at(keptLast));
-        Expect(QStringLiteral("stop shown:"), stopEditor->text(), at(keptLast).toString(stopEditor->displayFormat()));
+        auto check = [&](const QString &when) {
+            int s = -1;
+            int t = -1;
+            Shown().m_driver->StoredReassessmentRange(&s, &t);
+            Expect(when + QStringLiteral(" range:"), QStringLiteral("%1..%2").arg(s).arg(t),
+                   QStringLiteral("%1..%2").arg(keptFirst).arg(keptLast));
+            Expect(when + QStringLiteral(" start editor:"), startEditor->dateTime(), at(keptFirst));
+            Expect(when + QStringLiteral(" stop editor:"), stopEditor->dateTime(), at(keptLast));
+            Expect(when + QStringLiteral(" start shown:"), startEditor->text(),
+                   at(keptFirst).toString(startEditor->displayFormat()));
+            Expect(when + QStringLiteral(" stop shown:"), stopEditor->text(),
+                   at(keptLast).toString(stopEditor->displayFormat()));
+        };
+        check(QStringLiteral("typed,"));
         if (!saved)
             m_window->on_m_actionSave_triggered();
-        const QByteArray file = ReadFile(SavedPath());
+        const QString savedPath = SavedPath();
+        const QByteArray file = ReadFile(savedPath);
         Expect(QStringLiteral("saved first:"), int(U16At(file, 280)), keptFirst);
         Expect(QStringLiteral("saved last:"), int(U16At(file, 282)), keptLast);
+        Open(savedPath);
+        check(QStringLiteral("opened again,"));
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
