@@ -1402,9 +1402,11 @@ private slots:
     }
 
     // A stress-test unit gets the production serial and the clock of a logger
-    // never configured (started one recording's length before now, read now)
-    // before its data file is written; the sensor step keeps that read time only
-    // for a unit with both marks, and takes the logger's own clock otherwise.
+    // never configured (started one recording's length before now, read now,
+    // on the logger's clock: the wall clock of the preferences' zone, here the
+    // computer's) before its data file is written; the sensor step keeps that
+    // read time only for a unit with both marks, and takes the logger's own
+    // clock otherwise. Both are logger times, their fields held as they are.
     void stressTestUnit_data()
     {
         QTest::addColumn<quint16>("type");
@@ -1460,9 +1462,9 @@ private slots:
         QVERIFY2(reader->LoadLoggerFile(saved, false), qPrintable(reader->ErrorText()));
         QCOMPARE(reader->SerialNumber(), renewed ? QString("4SFB0007") : loggerSerial);
         const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));
-        QCOMPARE(logger.readTime, QDateTime(QDate(2026, 3, 5), readTime));
+        QCOMPARE(logger.readTime, QDateTime(QDate(2026, 3, 5), readTime, Qt::UTC));
         // Ten readings a minute apart end now.
-        QCOMPARE(logger.startTime == QDateTime(QDate(2026, 3, 5), QTime(13, 57, 9)), renewed);
+        QCOMPARE(logger.startTime == QDateTime(QDate(2026, 3, 5), QTime(13, 57, 9), Qt::UTC), renewed);
     }
 
     // A stress-test unit is given the production serial in its data file: with

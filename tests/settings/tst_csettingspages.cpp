@@ -498,12 +498,12 @@ private slots:
         CSettings dialog(m_window.get(), &s, logger);
         const CLoggerDriver::reportRange range = driver->ReportRange(0);
         QVERIFY(!range.manual);
-        QCOMPARE(range.start, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        QCOMPARE(range.end, QDateTime(QDate(2024, 3, 5), QTime(10, 2)));
+        QCOMPARE(range.start, QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC));
+        QCOMPARE(range.end, QDateTime(QDate(2024, 3, 5), QTime(10, 2), Qt::UTC));
         QCOMPARE(int(range.low), low);
         QCOMPARE(int(range.high), high);
         QCOMPARE(Widget<QDateTimeEdit>(&dialog, "m_dateTimeEditPdfRangeStartX1")->dateTime(),
-                 QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+                 QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC));
         // Both boxes show the range in force and take any value of the limits.
         for (const char *name : {"m_spinBoxPdfRangeMinY1", "m_spinBoxPdfRangeMaxY1"}) {
             QCOMPARE(Widget<QSpinBox>(&dialog, name)->minimum(), bottom);

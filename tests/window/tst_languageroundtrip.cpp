@@ -32,9 +32,10 @@ constexpr int kInterval = 300;
 constexpr int kStartDelay = 86400 + 2 * 3600 + 30 * 60;
 constexpr qint64 kDuration = 12 * 86400 + 3 * 3600;
 
-// The time the logger writes into its template's creation field.
+// The time the logger writes into its template's creation field, read as its
+// clock's fields.
 const QByteArray kStamp("05/03/24 14:07:09");
-const QDateTime kWhen(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+const QDateTime kWhen(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
 
 struct familyRow {
     Family family;

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 class TestProductionTab : public QObject
 {
@@ -351,8 +352,9 @@ private slots:
 
     // A stress-test unit (serial ending "0000") that never recorded a start
     // clock: the run's data file places its ten samples so that the last lies
-    // one interval before the read, whether a sample is one record word or two
-    // (temperature and humidity).
+    // one interval before the read on the logger's clock (the wall clock of the
+    // preferences' zone, not the computer's), whether a sample is one record
+    // word or two (temperature and humidity).
     void stressUnitPlacedFromItsSamples_data()
     {
         QTest::addColumn<QString>("family");
@@ -396,6 +398,9 @@ private slots:
         Settings().prodDeviceName = family;
         Settings().prodSerial = QStringLiteral("4M9A0001");
         Settings().prodStatus = ProdStatus::BatchEnable;
+        Settings().timeZone = QStringLiteral("America/New_York");
+        const QDateTime read = now.toTimeZone(QTimeZone("America/New_York"));
+        const QDateTime loggerNow(read.date(), read.time(), Qt::UTC);
         CMainApp *app = m_window->m_mainApp;
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(app->m_loggers.size(), 1);
@@ -415,8 +420,8 @@ private slots:
         QCOMPARE(app->m_loggers.size(), 1);
         const QList<double> &times = app->m_loggers.first().dataX.first();
         QCOMPARE(times.size(), samples);
-        QCOMPARE(QDateTime::fromSecsSinceEpoch(qint64(times.first())), now.addSecs(-60 * samples));
-        QCOMPARE(QDateTime::fromSecsSinceEpoch(qint64(times.last())), now.addSecs(-60));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(qint64(times.first()), Qt::UTC), loggerNow.addSecs(-60 * samples));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(qint64(times.last()), Qt::UTC), loggerNow.addSecs(-60));
     }
 
     void boxesQuietWhileFilling()

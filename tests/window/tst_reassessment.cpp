@@ -25,7 +25,9 @@ using namespace WindowFixture;
 
 namespace {
 
-const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0));
+// The loggers' clock at their first reading, a logger time (its fields in a
+// UTC date-time).
+const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
 
 QList<quint16> Words(int count)
 {

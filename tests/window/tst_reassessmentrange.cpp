@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -54,6 +53,13 @@ struct Recording {
     Layout layout{};
     QList<double> celsius;  // the whole recording's first channel in storage order of the samples
 };
+
+// A logger's clock: the fields of t as they stand, in a UTC date-time, as the
+// window holds every logger time.
+QDateTime Fields(const QDateTime &t)
+{
+    return QDateTime(t.date(), t.time(), Qt::UTC);
+}
 
 // Hundredths of sample i: 20.00, 20.10, 20.20 ...
 quint16 Word(int i)
@@ -159,6 +165,7 @@ Recording Family(const QString &name)
     r.image[r.layout.bookmarks] = char(2);
     put16(r.layout.bookmarks + 1, quint16(r.first + 2));
     put16(r.layout.bookmarks + 3, quint16(r.last + 2));
+    r.start = Fields(r.start);
     return r;
 }
 
@@ -226,14 +233,14 @@ QList<double> ArrowedTemperatures(const QStringList &texts)
     return values;
 }
 
-// A q4Lcd data file of samples readings every interval seconds from start (a
-// local time), with the stored range first..last.
+// A q4Lcd data file of samples readings every interval seconds from start (the
+// logger's clock, which runs on evenly), with the stored range first..last.
 QByteArray RecordingFrom(const QDateTime &start, int samples, int interval, int first, int last)
 {
     QList<quint16> words;
     for (int i = 0; i < samples; ++i)
         words << Word(i);
-    const QDateTime stop = start.addSecs(qint64(samples - 1) * interval).toLocalTime();
+    const QDateTime stop = Fields(start).addSecs(qint64(samples - 1) * interval);
     auto clock = [](const QDateTime &t) {
         return Q4LcdImage::ClockBytes(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
                                       t.time().minute(), t.time().second(), t.date().dayOfWeek());
@@ -1654,7 +1661,9 @@ private slots:
             if (cut.hasMatch()) {
                 lo = cut.captured(1).toInt();
                 hi = cut.captured(2).toInt();
+                TestKit::Prompts().Clear();
                 CutGraphTo(r, lo, hi);
+                Expect(step + QStringLiteral(" prompts"), TestKit::Prompts().Texts().join('|'), QString());
             } else if (step == QLatin1String("F") || step == QLatin1String("C")) {
                 celsius = step == QLatin1String("C");
                 ChangeUnit(celsius);
@@ -1703,6 +1712,7 @@ private slots:
                     CheckSaved(r, saved);
                 check(QStringLiteral("after save:"), false);
                 Open(saved);
+                QVERIFY2(!QTest::currentTestFailed(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
                 // A logger read from its volume is saved whole, without a stored range.
                 const bool ranged = file.at(r.layout.flags) & 1;
                 lo = baseFirst = ranged ? U16At(file, r.layout.first) : 0;
@@ -1970,10 +1980,10 @@ private slots:
             b.U16LE(282, quint16(wholeLo)).U16LE(284, quint16(wholeHi));
         for (int i = 0; i < bookmarks.size(); ++i)
             b.U16LE(292 + 2 * i, quint16(bookmarks.at(i)));
-        r.start = Q4LcdMuImage::Start();
+        r.start = Fields(Q4LcdMuImage::Start());
         if (wrapped) {
             b.U16LE(66, quint16(r.samples)).U32LE(248, 1u << 5 | 1u << 2).U16LE(884, 4).U16LE(890, 1);
-            r.start = Q4LcdMuImage::Start().addSecs(60 * (r.samples + shift));
+            r.start = Fields(Q4LcdMuImage::Start()).addSecs(60 * (r.samples + shift));
         }
         r.image = b;
         FakeVolumes volumes;
@@ -2592,12 +2602,15 @@ private slots:
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
-    // Keys typed into a range editor on a recording across an hour: in the
-    // hour the clocks repeat when they go back (Europe/Berlin, 27 October
-    // 2024, a reading every ten minutes), a time shown, typed or stepped stays
-    // in the pass of the reading the editor shows, so the range, the editors
-    // and the saved file keep the same readings; a time typed over two
-    // sections is taken once typed, not a digit before.
+    // Keys typed into a range editor select the reading the logger stamped
+    // with the time typed, in any computer's zone: across the nights the
+    // clocks of Europe/Berlin go back (27 October 2024) and forward (31 March
+    // 2024), a reading every ten minutes, the logger's clock runs on from
+    // 01:00 to 04:50, and its times 02:00 to 02:50 and 03:00 to 03:50 each
+    // name one reading, so the range, the editors, the saved file (File >
+    // Save or "Save and Update Data") and the file opened again keep the
+    // readings typed; a time typed over two sections is taken once typed, not
+    // a digit before.
     void rangeEditorsKeepTheReadingTyped_data()
     {
         QTest::addColumn<QDateTime>("start");
@@ -2608,20 +2621,29 @@ private slots:
         QTest::addColumn<QString>("keys");  // h=, m=: a section selected and digits typed; digits: typed where the cursor is
         QTest::addColumn<int>("keptFirst");
         QTest::addColumn<int>("keptLast");
-        // Readings 6 to 11 fall in the first pass (02:00 to 02:50 summer
-        // time), 12 to 17 in the second (02:00 to 02:50 winter time).
-        const QDateTime autumn(QDate(2024, 10, 27), QTime(1, 0), Qt::LocalTime);
-        QTest::newRow("repeated hour, stop on its first pass, minutes typed, Ctrl+S")
+        // Readings 6 to 11 at 02:00 to 02:50, 12 to 17 at 03:00 to 03:50.
+        const QDateTime autumn(QDate(2024, 10, 27), QTime(1, 0), Qt::UTC);
+        QTest::newRow("clocks going back, stop at 02:40, minutes typed, Ctrl+S")
             << autumn << 600 << 2 << 10 << "stop" << "m=20 ctrl+s" << 2 << 8;
-        QTest::newRow("repeated hour, stop on its second pass, minutes typed, Ctrl+S")
+        QTest::newRow("clocks going back, stop at 03:40, minutes typed, Ctrl+S")
             << autumn << 600 << 2 << 16 << "stop" << "m=20 ctrl+s" << 2 << 14;
-        QTest::newRow("repeated hour, stop on its first pass, Up") << autumn << 600 << 2 << 10 << "stop" << "m= up" << 2
-                                                                   << 11;
-        QTest::newRow("repeated hour, start on its second pass, Save on the tool bar")
+        QTest::newRow("clocks going back, stop at 02:40, Up") << autumn << 600 << 2 << 10 << "stop" << "m= up" << 2
+                                                              << 11;
+        QTest::newRow("clocks going back, start at 03:20, Save on the tool bar")
             << autumn << 600 << 14 << 20 << "start" << "m= toolbar" << 14 << 20;
+        QTest::newRow("clocks going back, stop at 03:40, hour 02 typed, Save and Update Data")
+            << autumn << 600 << 2 << 16 << "stop" << "h=02 update" << 2 << 10;
+        // The same readings on the night the computer's zone skips 02:00 to 02:59.
+        const QDateTime spring(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC);
+        QTest::newRow("clocks going forward, stop at 03:40, hour 02 typed, Ctrl+S")
+            << spring << 600 << 2 << 16 << "stop" << "h=02 ctrl+s" << 2 << 10;
+        QTest::newRow("clocks going forward, start at 01:20, hour 02 typed, Enter")
+            << spring << 600 << 2 << 20 << "start" << "h=02 enter" << 8 << 20;
+        QTest::newRow("clocks going forward, stop at 02:40, minutes typed, Save and Update Data")
+            << spring << 600 << 2 << 10 << "stop" << "m=20 update" << 2 << 8;
         // Shift pressed for each digit, as some keyboards need, takes nothing
         // of the time being typed (10:59 alone would lie after the last reading).
-        const QDateTime morning(QDate(2024, 3, 5), QTime(9, 50), Qt::LocalTime);
+        const QDateTime morning(QDate(2024, 3, 5), QTime(9, 50), Qt::UTC);
         QTest::newRow("stop typed with Shift pressed for each digit, Enter")
             << morning << 60 << 5 << 9 << "stop" << "h= shift 1 shift 0 shift 0 shift 5 enter" << 5 << 15;
     }
@@ -2635,8 +2657,6 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, keptFirst);
         QFETCH(int, keptLast);
-        if (start.date().month() == 10 && QTimeZone::systemTimeZoneId() != "Europe/Berlin")
-            QSKIP("The repeated hour is that of Europe/Berlin");
         m_wrong.clear();
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
         QVERIFY(WriteFile(path, RecordingFrom(start, 24, interval, first, last)));
@@ -2660,6 +2680,10 @@ private slots:
             } else if (key == QLatin1String("toolbar")) {
                 ClickToolBarSave();
                 saved = true;
+            } else if (key == QLatin1String("update")) {
+                QTest::mouseClick(Form()->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+                Expect(QStringLiteral("update prompts:"), TestKit::Prompts().Texts().join('|'), QString());
+                saved = true;
             } else if (key == QLatin1String("up")) {
                 QTest::keyClick(typedInto, Qt::Key_Up);
             } else if (key == QLatin1String("shift")) {
@@ -2671,21 +2695,28 @@ private slots:
                 QTest::keyClicks(typedInto, key);
             }
         }
-        int s = -1;
-        int t = -1;
-        Shown().m_driver->StoredReassessmentRange(&s, &t);
-        Expect(QStringLiteral("range:"), QStringLiteral("%1..%2").arg(s).arg(t),
-               QStringLiteral("%1..%2").arg(keptFirst).arg(keptLast));
-        // Instants, not texts alone: the two passes read alike.
-        Expect(QStringLiteral("start editor:"), startEditor->dateTime().toUTC(), at(keptFirst).toUTC());
-        Expect(QStringLiteral("stop editor:"), stopEditor->dateTime().toUTC(), at(keptLast).toUTC());
-        Expect(QStringLiteral("stop shown:"), stopEditor->text(),
-               at(keptLast).toLocalTime().toString(stopEditor->displayFormat()));
+        auto check = [&](const QString &when) {
+            int s = -1;
+            int t = -1;
+            Shown().m_driver->StoredReassessmentRange(&s, &t);
+            Expect(when + QStringLiteral(" range:"), QStringLiteral("%1..%2").arg(s).arg(t),
+                   QStringLiteral("%1..%2").arg(keptFirst).arg(keptLast));
+            Expect(when + QStringLiteral(" start editor:"), startEditor->dateTime(), at(keptFirst));
+            Expect(when + QStringLiteral(" stop editor:"), stopEditor->dateTime(), at(keptLast));
+            Expect(when + QStringLiteral(" start shown:"), startEditor->text(),
+                   at(keptFirst).toString(startEditor->displayFormat()));
+            Expect(when + QStringLiteral(" stop shown:"), stopEditor->text(),
+                   at(keptLast).toString(stopEditor->displayFormat()));
+        };
+        check(QStringLiteral("typed,"));
         if (!saved)
             m_window->on_m_actionSave_triggered();
-        const QByteArray file = ReadFile(SavedPath());
+        const QString savedPath = SavedPath();
+        const QByteArray file = ReadFile(savedPath);
         Expect(QStringLiteral("saved first:"), int(U16At(file, 280)), keptFirst);
         Expect(QStringLiteral("saved last:"), int(U16At(file, 282)), keptLast);
+        Open(savedPath);
+        check(QStringLiteral("opened again,"));
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 
@@ -3070,18 +3101,15 @@ private slots:
     }
 
     // A q4Lcd recording from 01:50 on the morning the clocks go back in
-    // Europe/Berlin (the tests' zone): its readings up to 02:09 lie in the
-    // first of the two hours shown as 02, the stored stop at 02:04. Minutes
-    // typed over the stop ("7", then Enter) stay in that hour, where the
-    // readings are, instead of being read an hour later beyond the last
-    // reading, which would drop the stop.
+    // Europe/Berlin (the tests' zone): its readings up to 02:09, the stored
+    // stop at 02:04. Minutes typed over the stop ("7", then Enter) select the
+    // reading stamped 02:07 in any computer's zone, instead of one an hour
+    // later beyond the last reading, which would drop the stop.
     void stopTypedInTheRepeatedHour()
     {
-        if (QTimeZone::systemTimeZoneId() != "Europe/Berlin")
-            QSKIP("needs the clocks of Europe/Berlin");
         m_wrong.clear();
         Recording r = Family(QStringLiteral("q4Lcd"));
-        r.start = QDateTime(QDate(2026, 10, 25), QTime(1, 50));
+        r.start = QDateTime(QDate(2026, 10, 25), QTime(1, 50), Qt::UTC);
         r.image.replace(48, 8, Q4LcdImage::ClockBytes(2026, 10, 25, 1, 50, 0, 7));
         r.image.replace(56, 8, Q4LcdImage::ClockBytes(2026, 10, 25, 2, 9, 0, 7));
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
