@@ -364,15 +364,16 @@ private slots:
         QTest::addColumn<QDateTime>("now");
         QTest::newRow("the computer's zone") << QString() << QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC);
         QTest::newRow("New York") << QStringLiteral("America/New_York")
-                                  << QDateTime(QDate(2025, 6, 1), QTime(6, 0), Qt::UTC);
+                                  << QDateTime(QDate(2025, 5, 31), QTime(23, 0), Qt::UTC);
     }
     void virginLoggerStartsBeforeNow()
     {
         QFETCH(QString, zone);
         QFETCH(QDateTime, now);
-        const QTimeZone berlin("Europe/Berlin");
-        Clock::SetZone(berlin);
-        Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0), berlin));
+        // A computer in Tokyo, whatever zone the process runs in.
+        const QTimeZone tokyo("Asia/Tokyo");
+        Clock::SetZone(tokyo);
+        Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0), tokyo));
         Fixture f(Q4LcdMuImage::Header({}));
         f.driver.m_detachedSettings.timeZone = zone;
         f.logger.recordCount = 100;

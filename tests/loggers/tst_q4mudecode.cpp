@@ -426,7 +426,7 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QDateTime>("now");
         QTest::newRow("the computer's zone") << QString() << QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
-        QTest::newRow("Tokyo") << QStringLiteral("Asia/Tokyo") << QDateTime(QDate(2025, 1, 2), QTime(11, 4, 5), Qt::UTC);
+        QTest::newRow("Tokyo") << QStringLiteral("Asia/Tokyo") << QDateTime(QDate(2025, 1, 2), QTime(6, 34, 5), Qt::UTC);
     }
     void virginLogger()
     {
@@ -438,9 +438,10 @@ private slots:
         loggerStruct logger;
         logger.recordCount = 10;
         logger.samplingInterval = 60;
-        const QTimeZone berlin("Europe/Berlin");
-        ::Clock::SetZone(berlin);
-        ::Clock::SetNow(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), berlin));
+        // A computer in Kolkata, whatever zone the process runs in.
+        const QTimeZone kolkata("Asia/Kolkata");
+        ::Clock::SetZone(kolkata);
+        ::Clock::SetNow(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), kolkata));
         const QDateTime end = driver.CreateStartTimeFromVirginLogger(&logger);
         ::Clock::Reset();
         QCOMPARE(logger.startTime, now.addSecs(-600));
