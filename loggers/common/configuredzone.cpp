@@ -11,6 +11,22 @@
 
 namespace {
 
+// The zone the preferences name; invalid when they name none. An empty name
+// is no name: QTimeZone would read it as the system's zone, which need not be
+// the computer's zone the program keeps (Clock::Zone()).
+QTimeZone NamedZone(const QString &zoneName)
+{
+    return zoneName.isEmpty() ? QTimeZone() : QTimeZone(zoneName.toLatin1());
+}
+
+// The zone a logger's clock is set in: the one the preferences name, else the
+// computer's.
+QTimeZone ZoneOrComputers(const QString &zoneName)
+{
+    const QTimeZone named = NamedZone(zoneName);
+    return named.isValid() ? named : Clock::Zone();
+}
+
 // Seconds from a key counted from the logger's clock fields (as if UTC) to the
 // instant at which zoneName's clocks show those fields, taken at anchor (the
 // recording's first reading, a logger time): the instant LoggerClock::Instant
@@ -21,8 +37,7 @@ qint64 WallShift(const QDateTime &anchor, const QString &zoneName)
 {
     if (!anchor.isValid())
         return 0;
-    const QTimeZone named(zoneName.toLatin1());
-    const QTimeZone zone = named.isValid() ? named : Clock::Zone();
+    const QTimeZone zone = ZoneOrComputers(zoneName);
     const QDateTime wall = anchor.toUTC();
     const QDateTime instant = LoggerClock::Instant(wall.date(), wall.time(), zone);
     return instant.isValid() ? wall.secsTo(instant) : 0;
@@ -32,7 +47,7 @@ qint64 WallShift(const QDateTime &anchor, const QString &zoneName)
 
 QDateTime ConfiguredZone::Now(const QString &zoneName)
 {
-    const QTimeZone zone(zoneName.toLatin1());
+    const QTimeZone zone = NamedZone(zoneName);
     if (zone.isValid())
         return Clock::NowUtc().toTimeZone(zone);
     return Clock::Now();
@@ -96,8 +111,7 @@ int ConfiguredZone::ZoneCode(const QTimeZone &zone, const QDateTime &utc, int *q
 int ConfiguredZone::CodeNow(const QString &zoneName)
 {
     // The clock is set in the named zone, or in local time when it names none.
-    const QTimeZone zone(zoneName.toLatin1());
-    return ZoneCode(zone.isValid() ? zone : Clock::Zone(), Clock::NowUtc());
+    return ZoneCode(ZoneOrComputers(zoneName), Clock::NowUtc());
 }
 
 double ConfiguredZone::KeyInZone(double graphKey, const QDateTime &anchor, const QString &zoneName)

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(logger.serialNumber, QStringLiteral("XJ9A1234"));
         QCOMPARE(logger.dataY.size(), 2);
         QCOMPARE(logger.dataY.at(1), (QList<double>{45.5, 46.0}));
-        QCOMPARE(logger.readTime, QDateTime(QDate(2025, 3, 9), QTime(13, 5, 7)));
+        QCOMPARE(logger.readTime, QDateTime(QDate(2025, 3, 9), QTime(13, 5, 7), Qt::UTC));
         QVERIFY(m_window->m_profilesChanged);
         QCOMPARE(m_window->Take(), QStringList{"ReadCmd()"});
 

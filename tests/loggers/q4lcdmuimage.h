@@ -31,6 +31,13 @@ inline QDateTime Start()
     return QDateTime(QDate(2025, 3, 9), QTime(13, 0));  // a Sunday
 }
 
+// The start as the driver holds a logger's time: the clock's fields in a UTC
+// date-time, running on evenly through any hour a zone skips or repeats.
+inline QDateTime StartClock()
+{
+    return QDateTime(Start().date(), Start().time(), Qt::UTC);
+}
+
 // A configured, stopped q4LcdMu logger: firmware 2.05 (records at byte 1024),
 // interval 60 s, started 9 March 2025 13:00:00, temperature only (status bit 24),
 // limits HH 32.00, H 30.00, L 20.00, LL 18.00 (not enabled), delays and totals 1;

@@ -29,6 +29,13 @@ inline const QDateTime &Start()
     return start;
 }
 
+// The start as the driver holds a logger's time: the clock's fields in a UTC
+// date-time, running on evenly through any hour a zone skips or repeats.
+inline QDateTime StartClock()
+{
+    return QDateTime(Start().date(), Start().time(), Qt::UTC);
+}
+
 // A stopped logger: firmware 4.02 "A", interval 60 s, first record 5 March 2024
 // 10:00:00, channel 1 range -40..80 with HH 32.00, H 30.00, L 20.00, LL 18.00,
 // channel 2 range 0..100 with 90, 80, 20, 10 (%RH), delays and totals 1, no level

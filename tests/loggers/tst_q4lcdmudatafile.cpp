@@ -115,7 +115,7 @@ private slots:
         QFETCH(int, annotations);
         QFETCH(int, kept);
         Fixture f(Q4LcdMuImage::Header({2000, 2100, 2200}));
-        f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0, 5));
+        f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0, 5), Clock::Zone());
         f.driver.m_noteText = QStringLiteral("Kühlraum 3: Tür offen");
         for (int i = 0; i < annotations; ++i) {
             f.driver.m_annotationTexts << QStringLiteral("note %1").arg(i);
@@ -271,16 +271,22 @@ private slots:
         image.U32LE(248, 1u << 2).U16LE(890, 2).U16LE(66, 10).U16LE(884, 3);
         Fixture f(image);
         const QDateTime start = f.logger.startTime;
-        QCOMPARE(start, Q4LcdMuImage::Start().addSecs((2 * 10 + 3) * 60));
+        QCOMPARE(start, Q4LcdMuImage::StartClock().addSecs((2 * 10 + 3) * 60));
         const QString path = m_dir.filePath("wrapped.vxl");
         QVERIFY(f.driver.SaveLoggerFile(path));
-        Cq4LcdMu loaded(nullptr);
-        QVERIFY(loaded.LoadLoggerFile(path, false));
-        loggerStruct logger;
-        loaded.CopyQ4Lcd2Log(&logger);
-        loaded.FillData(&logger, false);
-        QCOMPARE(logger.startTime, start);
-        QCOMPARE(logger.dataY.at(0), f.logger.dataY.at(0));
+        // Opened on a computer in another zone, the file shows the same clock.
+        for (const QByteArray &zone : {QByteArray("Europe/Berlin"), QByteArray("America/New_York")}) {
+            Clock::SetZone(QTimeZone(zone));
+            Cq4LcdMu loaded(nullptr);
+            QVERIFY(loaded.LoadLoggerFile(path, false));
+            loggerStruct logger;
+            loaded.CopyQ4Lcd2Log(&logger);
+            loaded.FillData(&logger, false);
+            QCOMPARE(logger.startTime, start);
+            QCOMPARE(logger.dataX.at(0), f.logger.dataX.at(0));
+            QCOMPARE(logger.dataY.at(0), f.logger.dataY.at(0));
+        }
+        Clock::SetZone(QTimeZone("Europe/Berlin"));
     }
 
     // Cut anywhere: before the end of its records the file is refused and the

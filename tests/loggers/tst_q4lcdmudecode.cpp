@@ -131,7 +131,7 @@ private slots:
         image.U32LE(248, 1u << 2).U16LE(890, 1).U16LE(884, 100).U16LE(66, 0xADFF);
         Fixture f(image);
         QVERIFY(f.driver.FillData(&f.logger, false));
-        QCOMPARE(f.logger.startTime, Q4LcdMuImage::Start().addSecs(qint64(44643) * 60));
+        QCOMPARE(f.logger.startTime, Q4LcdMuImage::StartClock().addSecs(qint64(44643) * 60));
         QCOMPARE(f.First(0), 1.00);  // record 100
         QCOMPARE(f.logger.dataY.at(0).size(), 44543);
         QCOMPARE(f.logger.dataY.at(0).last(), 0.99);  // record 99
@@ -142,7 +142,7 @@ private slots:
         f.driver.Restore_Vexlo();
         f.driver.CopyQ4Lcd2Log(&f.logger);
         QVERIFY(f.driver.FillData(&f.logger, false));
-        QCOMPARE(f.logger.startTime, Q4LcdMuImage::Start().addSecs(qint64(44643) * 60));
+        QCOMPARE(f.logger.startTime, Q4LcdMuImage::StartClock().addSecs(qint64(44643) * 60));
     }
 
     void oneSampleIsDrawnTwiceAndEvaluatedOnce()
@@ -323,8 +323,8 @@ private slots:
         Fixture f(image);
         f.driver.SetReassessment();
         QCOMPARE(f.driver.U16(64), quint16(20));
-        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(48)), Q4LcdMuImage::Start().addSecs(600));
-        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(56)), Q4LcdMuImage::Start().addSecs(600 + 540));
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(48)), Q4LcdMuImage::StartClock().addSecs(600));
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(56)), Q4LcdMuImage::StartClock().addSecs(600 + 540));
         f.driver.CopyQ4Lcd2Log(&f.logger);
         QVERIFY(f.driver.FillData(&f.logger, false));
         QCOMPARE(f.logger.dataY.at(0).size(), 10);
@@ -356,14 +356,31 @@ private slots:
         QVERIFY(!g.driver.ErrorText().isEmpty());
     }
 
+    // The logger's clock now is the wall clock of the zone the preferences set
+    // it in (the computer's where they name none).
+    void virginLoggerStartsBeforeNow_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("the computer's zone") << QString() << QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC);
+        QTest::newRow("New York") << QStringLiteral("America/New_York")
+                                  << QDateTime(QDate(2025, 5, 31), QTime(23, 0), Qt::UTC);
+    }
     void virginLoggerStartsBeforeNow()
     {
-        Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+        QFETCH(QString, zone);
+        QFETCH(QDateTime, now);
+        // A computer in Tokyo, whatever zone the process runs in.
+        const QTimeZone tokyo("Asia/Tokyo");
+        Clock::SetZone(tokyo);
+        Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0), tokyo));
         Fixture f(Q4LcdMuImage::Header({}));
+        f.driver.m_detachedSettings.timeZone = zone;
         f.logger.recordCount = 100;
         f.logger.samplingInterval = 60;
-        QCOMPARE(f.driver.CreateStartTimeFromVirginLogger(&f.logger), Clock::Now());
-        QCOMPARE(f.logger.startTime, Clock::Now().addSecs(-6000));
+        QCOMPARE(f.driver.CreateStartTimeFromVirginLogger(&f.logger), now);
+        QCOMPARE(f.logger.startTime, now.addSecs(-6000));
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(48)), now.addSecs(-6000));
         Clock::Reset();
     }
 
@@ -380,14 +397,14 @@ private slots:
         QCOMPARE(first.firstIndex, 0);
         QCOMPARE(first.lastIndex, 2);
         // It stops at its own last reading.
-        QCOMPARE(first.stop, Q4LcdMuImage::Start().addSecs(60));
+        QCOMPARE(first.stop, Q4LcdMuImage::StartClock().addSecs(60));
         QCOMPARE(first.temperatures, (QList<double>{20.0, 21.0}));
         // Open at the end: it keeps its last sample.
         const tripStruct &second = f.driver.m_trips.at(1);
         QCOMPARE(second.firstIndex, 3);
         QCOMPARE(second.temperatures, (QList<double>{23.0}));
         QCOMPARE(second.recordCount, 1);
-        QCOMPARE(second.stop, Q4LcdMuImage::Start().addSecs(180));
+        QCOMPARE(second.stop, Q4LcdMuImage::StartClock().addSecs(180));
         // Whole recording shown again, bit 15 gone from every value.
         QCOMPARE(f.logger.dataY.at(0), (QList<double>{20.0, 21.0, 22.0, 23.0}));
         QCOMPARE(f.driver.U16(64), quint16(4));
@@ -422,7 +439,7 @@ private slots:
         mkt.AddTempIntoMkt(4.63);
         QCOMPARE(f.driver.S16(84), qint16(std::trunc(mkt.CalculateMkt() * 100)));
         QCOMPARE(f.driver.S16(84), qint16(456));
-        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(56)), Q4LcdMuImage::Start().addSecs(60));
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(56)), Q4LcdMuImage::StartClock().addSecs(60));
         QCOMPARE(f.logger.maxValue1, 4.63);
 
         f.driver.SelectTripHRL(&f.logger, 0, -1);
@@ -432,7 +449,7 @@ private slots:
         QCOMPARE(f.logger.channel[0].alarmFlags & 0x0100, 0x0100);
         QCOMPARE(f.logger.maxValue1, 35.0);
         QCOMPARE(f.logger.dataY.at(1), (QList<double>{40.0, 41.0, 42.0, 43.0}));
-        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(48)), Q4LcdMuImage::Start());
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(f.driver.Clock(48)), Q4LcdMuImage::StartClock());
     }
 
     void wholeRecordingMktIsRounded()

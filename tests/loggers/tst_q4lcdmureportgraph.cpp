@@ -33,9 +33,9 @@ private:
         {
             driver.m_detachedSettings.modeCelsius = celsius;
             Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), status));
-            Series(samples, channels, nbRecord, Q4LcdMuImage::Start());
+            Series(samples, channels, nbRecord, Q4LcdMuImage::StartClock());
         }
-        QDateTime Time(int sample) const { return Q4LcdMuImage::Start().addSecs(60 * sample); }
+        QDateTime Time(int sample) const { return Q4LcdMuImage::StartClock().addSecs(60 * sample); }
     };
 
 private slots:
@@ -393,7 +393,7 @@ private slots:
     void ticks()
     {
         Fixture f(kHumidity, 10, 2);
-        const QDateTime start = Q4LcdMuImage::Start();
+        const QDateTime start = Q4LcdMuImage::StartClock();
         Bytes header = Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMuH"), kHumidity);
         header.Raw(stopClock, Q4LcdMuImage::ClockBytes(start.addSecs(12 * 3600)));
         Q4LcdMuImage::Load(&f.driver, header);
@@ -444,7 +444,7 @@ private slots:
                 d.SetS16(intTemp + minValue, qint16(lowest));
                 d.SetS16(intTemp + maxValue, qint16(highest));
             }};
-        ReportGraphFixture::CheckReportRanges(f, h, Q4LcdMuImage::Start(), fields, 2620, 60.0, 84.0);
+        ReportGraphFixture::CheckReportRanges(f, h, Q4LcdMuImage::StartClock(), fields, 2620, 60.0, 84.0);
     }
 };
 

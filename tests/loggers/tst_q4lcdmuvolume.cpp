@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(driver.m_readTime, Clock::Now());
         QCOMPARE(driver.U8(888), quint8(40));
         // The stop clock follows the records: start + (2 - 1) x 60 s.
-        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(driver.Clock(56)), Q4LcdMuImage::Start().addSecs(60));
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(driver.Clock(56)), Q4LcdMuImage::StartClock().addSecs(60));
         Clock::Reset();
     }
 
@@ -129,7 +129,7 @@ private slots:
         image.U32LE(8, 0x24000000);
         Q4LcdMuImage::Load(&driver, image);
         QVERIFY(driver.PatchStopTimeError());
-        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(driver.Clock(56)), Q4LcdMuImage::Start().addSecs(-60));
+        QCOMPARE(Cq4LcdMu::Rtcc2DateTimeControl(driver.Clock(56)), Q4LcdMuImage::StartClock().addSecs(-60));
     }
 
     void invalidCalibrationIsErased_data()
@@ -246,12 +246,12 @@ private slots:
         Cq4LcdMu driver(nullptr);
         // .RVL files find their PDF and read time.
         QCOMPARE(driver.ExtractDateTimeFromPdf(volume.FilePath("RV01.RVL")),
-                 QDateTime(QDate(2025, 3, 9), QTime(13, 5, 7)));
+                 QDateTime(QDate(2025, 3, 9), QTime(13, 5, 7), Qt::UTC));
         QVERIFY(driver.SavePdf2Logger(pdf, volume.FilePath("RV01.RVL")));
         // Longer on the logger, equal over the computer file's length.
         QVERIFY(driver.ComparePdfFiles(volume.FilePath("RV01.RVL"), pdf));
         QCOMPARE(driver.ExtractDateTimeFromPdf(volume.FilePath("RV01.RVL")),
-                 QDateTime(QDate(2025, 3, 10), QTime(8, 0, 1)));
+                 QDateTime(QDate(2025, 3, 10), QTime(8, 0, 1), Qt::UTC));
         QVERIFY(driver.CopyPdfLogger2PC(volume.FilePath("RV01.RVL"), dir.filePath("copy.pdf")));
         QVERIFY(QFile(dir.filePath("copy.pdf")).size() > 0);
     }
@@ -400,7 +400,7 @@ private slots:
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("humidity");
         QTest::addColumn<QDateTime>("clock");
-        const QDateTime stamp(QDate(2025, 3, 9), QTime(13, 5, 7));
+        const QDateTime stamp(QDate(2025, 3, 9), QTime(13, 5, 7), Qt::UTC);
         QTest::newRow("the example") << QByteArray("+-5.20\xc2\xb0" "260C45.5%\t09/03/25 13:05:07") << true << "-5.20°C"
                                      << "45.50%" << stamp;
         QTest::newRow("in Fahrenheit") << QByteArray("+-5.20\xc2\xb0" "260C45.5%\t09/03/25 13:05:07") << false

@@ -122,8 +122,8 @@ private slots:
         Cq4Mu driver(nullptr);
         QVERIFY(driver.LoadLoggerFile(Path("r.vxl"), raw));
         QCOMPARE(driver.U16(64), quint16(raw ? 100 : 10));
-        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(48)), Start().addSecs(raw ? 0 : 600));
-        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(56)), Start().addSecs(raw ? 99 * 60 : 19 * 60));
+        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(48)), StartClock().addSecs(raw ? 0 : 600));
+        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(56)), StartClock().addSecs(raw ? 99 * 60 : 19 * 60));
         // Saving keeps the whole recording and the range: the same bytes.
         QVERIFY(driver.SaveLoggerFile(Path("r2.vxl")));
         QCOMPARE(ReadFile(Path("r2.vxl")), original);
@@ -329,8 +329,9 @@ private slots:
         driver.m_readTime = QDateTime(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::LocalTime);
         QVERIFY(driver.SaveLoggerFile(Path("w1.vxl")));
         driver.Save_Vexlo();
-        QVERIFY(driver.SetRangeStartStop(&logger, Start().addSecs(60), Start().addSecs(360)));
+        QVERIFY(driver.SetRangeStartStop(&logger, StartClock().addSecs(60), StartClock().addSecs(360)));
         QCOMPARE(driver.U16(64), quint16(5));
+        QCOMPARE(logger.startTime, StartClock().addSecs(60));
         QVERIFY(driver.SaveLoggerFile(Path("w2.vxl")));
         QCOMPARE(ReadFile(Path("w2.vxl")), ReadFile(Path("w1.vxl")));
         QCOMPARE(driver.U16(64), quint16(5));  // the range stays on screen

@@ -21,20 +21,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QDateTime>("expected");
         const QByteArray valid = ClockBytes(2024, 3, 5, 14, 7, 9, 2);
-        QTest::newRow("valid") << valid << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+        QTest::newRow("valid") << valid << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
         QByteArray hour = valid;
         hour[4] = char(0x1A);
         QTest::newRow("hour 0x1A") << hour << QDateTime();
         QTest::newRow("erased") << QByteArray(8, char(0xFF)) << QDateTime();
         QByteArray year = valid;
         year[0] = char(0x1A);
-        QTest::newRow("year 0x1A reads 2001") << year << QDateTime(QDate(2001, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+        QTest::newRow("year 0x1A reads 2001") << year << QDateTime(QDate(2001, 3, 5), QTime(14, 7, 9), Qt::UTC);
         QByteArray day = valid;
         day[2] = char(0x32);
         QTest::newRow("day 32") << day << QDateTime();
         QTest::newRow("2099-12-31 23:59:58")
             << QByteArray("\x99\x00\x31\x12\x23\x04\x58\x59", 8)
-            << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 58), Qt::LocalTime);
+            << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 58), Qt::UTC);
     }
     void clockRecords()
     {
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(logger.channel[2].alarmLimit[0], 90.0);
         QCOMPARE(logger.channel[0].alarmLimit[3], 18.0);
         QCOMPARE(logger.markerCount, quint8(1));
-        QCOMPARE(logger.startTime, Start());
+        QCOMPARE(logger.startTime, StartClock());
         QCOMPARE(logger.dataY.at(1), (QList<double>{45.0, 45.0}));
         QCOMPARE(logger.avgValue2, 45.0);
         // A humidity logger's second MKT field holds no value.
@@ -213,8 +213,8 @@ private slots:
         QCOMPARE(logger.minSampleIndex1, 2);
         QCOMPARE(logger.avgValue1, 18.75);
         QCOMPARE(logger.dataX.first(),
-                 (QList<double>{double(Start().toSecsSinceEpoch()), double(Start().toSecsSinceEpoch() + 60),
-                                double(Start().toSecsSinceEpoch() + 120), double(Start().toSecsSinceEpoch() + 180)}));
+                 (QList<double>{double(StartClock().toSecsSinceEpoch()), double(StartClock().toSecsSinceEpoch() + 60),
+                                double(StartClock().toSecsSinceEpoch() + 120), double(StartClock().toSecsSinceEpoch() + 180)}));
     }
 
     void mkt()
@@ -379,8 +379,8 @@ private slots:
         Load(&driver, image);
         driver.SetReassessment();
         QCOMPARE(driver.U16(64), quint16(200));
-        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(48)), Start().addSecs(100 * 60));
-        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(56)), Start().addSecs(199 * 60));
+        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(48)), StartClock().addSecs(100 * 60));
+        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(56)), StartClock().addSecs(199 * 60));
         loggerStruct logger;
         driver.CopyQ4Mu2Log(&logger);
         driver.FillData(&logger, false);
@@ -395,7 +395,7 @@ private slots:
         Cq4Mu driver(nullptr);
         loggerStruct logger = Decode(&driver, Header(T14(values)));
         driver.Save_Vexlo();
-        const QDateTime from = Start().addSecs(120);
+        const QDateTime from = StartClock().addSecs(120);
         QVERIFY(driver.SetRangeStartStop(&logger, from, from.addSecs(600)));
         QCOMPARE(driver.U16(64), quint16(10));
         QCOMPARE(logger.recordCount, 10);
@@ -414,23 +414,39 @@ private slots:
         Cq4Mu driver(nullptr);
         loggerStruct logger = Decode(&driver, image);
         QCOMPARE(logger.dataY.first().size(), 2);
-        QVERIFY(!driver.SetRangeStartStop(&logger, Start(), Start().addSecs(60)));
+        QVERIFY(!driver.SetRangeStartStop(&logger, StartClock(), StartClock().addSecs(60)));
         QCOMPARE(logger.dataY.first().size(), 2);
         QCOMPARE(driver.CalculateDurationMax(0, 0), QStringLiteral("(=000d 00h00m00s max.)"));
     }
 
+    // The logger's clock now is the wall clock of the zone the preferences set
+    // it in (the computer's where they name none).
+    void virginLogger_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("the computer's zone") << QString() << QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        QTest::newRow("Tokyo") << QStringLiteral("Asia/Tokyo") << QDateTime(QDate(2025, 1, 2), QTime(6, 34, 5), Qt::UTC);
+    }
     void virginLogger()
     {
+        QFETCH(QString, zone);
+        QFETCH(QDateTime, now);
         Cq4Mu driver(nullptr);
+        driver.m_detachedSettings.timeZone = zone;
         Load(&driver, Header());
         loggerStruct logger;
         logger.recordCount = 10;
         logger.samplingInterval = 60;
-        ::Clock::SetNow(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::LocalTime));
+        // A computer in Kolkata, whatever zone the process runs in.
+        const QTimeZone kolkata("Asia/Kolkata");
+        ::Clock::SetZone(kolkata);
+        ::Clock::SetNow(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), kolkata));
         const QDateTime end = driver.CreateStartTimeFromVirginLogger(&logger);
         ::Clock::Reset();
-        QCOMPARE(logger.startTime, QDateTime(QDate(2025, 1, 2), QTime(2, 54, 5), Qt::LocalTime));
-        QCOMPARE(end, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::LocalTime));
+        QCOMPARE(logger.startTime, now.addSecs(-600));
+        QCOMPARE(end, now);
+        QCOMPARE(Cq4Mu::Rtcc2DateTimeControl(driver.Clock(48)), now.addSecs(-600));
     }
 };
 

@@ -30,7 +30,7 @@ private:
         {
             driver.m_detachedSettings.modeCelsius = celsius;
             Q4MuImage::Load(&driver, Q4MuImage::Header({}, status, model));
-            Series(samples, channels, recNb, Q4MuImage::Start());
+            Series(samples, channels, recNb, Q4MuImage::StartClock());
         }
         void Extremes(int channel, int lowest, int highest)
         {
@@ -317,7 +317,7 @@ private slots:
     void ticks()
     {
         Fixture f(kOne, 10, 1);
-        const QDateTime start = Q4MuImage::Start();
+        const QDateTime start = Q4MuImage::StartClock();
         f.driver.SetClock(recStopTime, Cq4Mu::DateTimeControl2Rtcc(start.addSecs(12 * 3600 + 11)));
         QCOMPARE(f.driver.CalculateGraphDateTime(0), start);
         // 43,211 s / 12 whole seconds a division.
@@ -366,7 +366,7 @@ private slots:
                 d.SetS16(Cq4Mu::Ch(0, q4MuChannel::minValue), qint16(lowest));
                 d.SetS16(Cq4Mu::Ch(0, q4MuChannel::maxValue), qint16(highest));
             }};
-        ReportGraphFixture::CheckReportRanges(f, h, Q4MuImage::Start(), fields, 2420, 58.0, 82.0);
+        ReportGraphFixture::CheckReportRanges(f, h, Q4MuImage::StartClock(), fields, 2420, 58.0, 82.0);
     }
 };
 

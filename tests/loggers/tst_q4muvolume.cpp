@@ -120,10 +120,10 @@ private slots:
         const QByteArray valid = ClockBytes(2024, 3, 5, 11, 0, 0, 2);
         const QByteArray erased(8, char(0xFF));
         QTest::newRow("bit 26, bit 6 clear: 5 samples")
-            << TwoChannels << 10 << valid << Start().addSecs(4 * 60);
-        QTest::newRow("bit 6 and erased stop time") << (OneChannel | 0x40) << 10 << erased << Start().addSecs(9 * 60);
+            << TwoChannels << 10 << valid << StartClock().addSecs(4 * 60);
+        QTest::newRow("bit 6 and erased stop time") << (OneChannel | 0x40) << 10 << erased << StartClock().addSecs(9 * 60);
         QTest::newRow("bit 6 and valid stop time stays")
-            << (OneChannel | 0x40) << 10 << valid << QDateTime(QDate(2024, 3, 5), QTime(11, 0), Qt::LocalTime);
+            << (OneChannel | 0x40) << 10 << valid << QDateTime(QDate(2024, 3, 5), QTime(11, 0), Qt::UTC);
         QTest::newRow("no records: untouched") << OneChannel << 0 << erased << QDateTime();
     }
     void stopTimeRepair()
@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("humidity");
         QTest::addColumn<QDateTime>("clock");
-        const QDateTime clock(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::LocalTime);
+        const QDateTime clock(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::UTC);
         QTest::newRow("with humidity") << QByteArray("23.45\\260C45.10%\t12/03/25 10:11:12") << true << "+23.45°C"
                                        << "45.10%" << clock;
         QTest::newRow("without humidity") << QByteArray("23.45\\260C\t12/03/25 10:11:12") << true << "+23.45°C" << ""
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(!driver.ExtractDateTimeFromPdf(volume.FilePath(QStringLiteral("LOG1.VXL"))).isValid());
         volume.Write(QStringLiteral("LOG1.PDF"), "<< (File Created at: 12/03/25 10:11:12) >>");
         QCOMPARE(driver.ExtractDateTimeFromPdf(volume.FilePath(QStringLiteral("LOG1.VXL"))),
-                 QDateTime(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::LocalTime));
+                 QDateTime(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::UTC));
     }
 };
 

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(logger.serialNumber, QStringLiteral("4M123456"));
         QCOMPARE(logger.dataY.size(), 2);
         QCOMPARE(logger.dataY.at(1), (QList<double>{45.0, 95.0}));
-        QCOMPARE(logger.readTime, QDateTime(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::LocalTime));
+        QCOMPARE(logger.readTime, QDateTime(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::UTC));
         Pump();
         QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
         QCOMPARE(tree->topLevelItemCount(), 1);
