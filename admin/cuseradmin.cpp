@@ -4,6 +4,7 @@
 #include "admin/passwordhash.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/savedfile.h"
 #include "platform/volumes.h"
 #include "shared/apphost.h"
 #include "shared/settingstruct.h"
@@ -201,6 +202,15 @@ QString CUserAdmin::LockPath() const { return m_usersFile + QStringLiteral(".loc
 
 bool CUserAdmin::LockUsersFile(QLockFile *lock)
 {
+    // Only a lock file a program left is waited for: looking at the holder of
+    // a FIFO at its name would wait for ever, a folder or a link never goes
+    // stale. The change is refused, and what stands there is left as it is.
+    const QFileInfo taken(lock->fileName());
+    if (taken.isSymLink() || (taken.exists() && !taken.isFile()))
+        return Fail(tr("The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.")
+                        .arg(QDir::toNativeSeparators(m_usersFile), QDir::toNativeSeparators(taken.filePath()),
+                             taken.isSymLink() ? QCoreApplication::translate("SavedFile", "it is a link, not a file")
+                                               : SavedFile::NotAFile(taken.filePath())));
     if (lock->tryLock(kLockWaitMs))
         return true;
     return Fail(lock->error() == QLockFile::LockFailedError
