@@ -63,12 +63,18 @@ CUserAdmin::CUserAdmin(QObject *parent)
     // one): nothing is made or written there, and the folder counts as out
     // of reach.
     const bool onVolume = Volumes::IsOnVolume(m_folder);
+    // The settings lost the users folder's name: nothing is made or read in
+    // any folder, and nobody logs in.
+    m_folderUnknown = m_mainApp ? m_mainApp->UsersFolderUnknown() : QString();
     // One level only: a missing parent (an unreachable share) is not created.
     // The leading "." of the default name keeps the folder hidden.
-    if (!onVolume && !QDir(m_folder).exists())
+    if (m_folderUnknown.isEmpty() && !onVolume && !QDir(m_folder).exists())
         QDir().mkdir(m_folder);
 
-    if (onVolume) {
+    if (!m_folderUnknown.isEmpty()) {
+        m_usersFileFailed = true;
+        Fail(m_folderUnknown);
+    } else if (onVolume) {
         m_usersFileFailed = true;
         Fail(QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1")
                  .arg(QDir::toNativeSeparators(m_folder)));
