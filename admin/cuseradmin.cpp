@@ -4,6 +4,7 @@
 #include "admin/passwordhash.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/savedfile.h"
 #include "platform/volumes.h"
 #include "shared/apphost.h"
 #include "shared/settingstruct.h"
@@ -62,12 +63,18 @@ CUserAdmin::CUserAdmin(QObject *parent)
     // one): nothing is made or written there, and the folder counts as out
     // of reach.
     const bool onVolume = Volumes::IsOnVolume(m_folder);
+    // The settings lost the users folder's name: nothing is made or read in
+    // any folder, and nobody logs in.
+    m_folderUnknown = m_mainApp ? m_mainApp->UsersFolderUnknown() : QString();
     // One level only: a missing parent (an unreachable share) is not created.
     // The leading "." of the default name keeps the folder hidden.
-    if (!onVolume && !QDir(m_folder).exists())
+    if (m_folderUnknown.isEmpty() && !onVolume && !QDir(m_folder).exists())
         QDir().mkdir(m_folder);
 
-    if (onVolume) {
+    if (!m_folderUnknown.isEmpty()) {
+        m_usersFileFailed = true;
+        Fail(m_folderUnknown);
+    } else if (onVolume) {
         m_usersFileFailed = true;
         Fail(QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1")
                  .arg(QDir::toNativeSeparators(m_folder)));
@@ -201,6 +208,15 @@ QString CUserAdmin::LockPath() const { return m_usersFile + QStringLiteral(".loc
 
 bool CUserAdmin::LockUsersFile(QLockFile *lock)
 {
+    // Only a lock file a program left is waited for: looking at the holder of
+    // a FIFO at its name would wait for ever, a folder or a link never goes
+    // stale. The change is refused, and what stands there is left as it is.
+    const QFileInfo taken(lock->fileName());
+    if (taken.isSymLink() || (taken.exists() && !taken.isFile()))
+        return Fail(tr("The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.")
+                        .arg(QDir::toNativeSeparators(m_usersFile), QDir::toNativeSeparators(taken.filePath()),
+                             taken.isSymLink() ? QCoreApplication::translate("SavedFile", "it is a link, not a file")
+                                               : SavedFile::NotAFile(taken.filePath())));
     if (lock->tryLock(kLockWaitMs))
         return true;
     return Fail(lock->error() == QLockFile::LockFailedError

@@ -290,6 +290,8 @@ private:
     bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const;
 
     bool m_usersFileFailed = false;
+    // Why the users folder is not known at this start; empty when it is.
+    QString m_folderUnknown;
     // What identifies the users file on disk as read or written last.
     struct fileStamp {
         bool exists = false;

@@ -71,6 +71,8 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message, const auditUserS
     const QString text = header + EscapeAuditText(message) + QStringLiteral("\n\n");
     if (!HasFiles())
         return Fail(tr("The audit trail cannot be written: no file services."));
+    if (!m_folderUnknown.isEmpty())
+        return Fail(m_folderUnknown);
     QString error;
     if (!m_mainApp->AddStringInFile(AuditFilePath(now.date()), text, &error))
         return Fail(error);

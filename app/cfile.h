@@ -59,6 +59,9 @@ public:
     // Writes one key of the record alone, where the rest of the record must
     // not reach the store yet; false when the store could not be written.
     bool SaveSettingKey(settingStruct *settings, const QString &name);
+    // From now on no save writes the store, which stays as it is for whoever
+    // mends it by hand: each fails with reason.
+    void KeepStoreAsItIs(const QString &reason) { m_storeKept = reason; }
     // The text one key holds in the settings store now, as another program
     // may have written it; empty when the store holds none.
     QString StoredSettingText(const QString &name) const;
@@ -189,6 +192,7 @@ private:
     std::shared_ptr<settingStruct> m_lastStored;
 
     QString m_lastError;
+    QString m_storeKept;
     QString m_loadNote;
     QString m_importNote;
     // An import loads a file's settings: it stores them itself once checked.

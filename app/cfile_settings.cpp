@@ -378,6 +378,10 @@ bool CFile::SaveSetting(settingStruct *settings)
 
 bool CFile::SaveSettingChecked(settingStruct *settings)
 {
+    if (!m_storeKept.isEmpty()) {
+        m_lastError = m_storeKept;
+        return false;
+    }
     // Declared first: the store writes what it still holds as it goes.
     const SettingsStore::ChangeLock lock;
     auto store = SettingsStore::Open();
@@ -398,6 +402,10 @@ qint64 CFile::StoredSize(const settingStruct &settings)
 
 bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
 {
+    if (!m_storeKept.isEmpty()) {
+        m_lastError = m_storeKept;
+        return false;
+    }
     const SettingsStore::ChangeLock lock;
     auto store = SettingsStore::Open();
     for (const QList<Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()}) {

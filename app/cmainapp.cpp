@@ -150,6 +150,8 @@ QString CMainApp::KeepUserAdministration()
     const SettingsStore::FileState state = SettingsStore::OwnFileState();
     const bool missing = state == SettingsStore::FileState::Missing;
     QString namedFolder;
+    // What is left of the users folder's name when the cut falls inside it.
+    QString cutFolder;
     bool switchStored = false;
     bool cut = false;
     bool versioned = false;
@@ -185,8 +187,10 @@ QString CMainApp::KeepUserAdministration()
         // the file holds after every profile's fields.
         if (!partial.isEmpty() && partial != QLatin1String("profiles"))
             SettingsKeys::TakeBack({cutKey, partial, QString()}, defaults, &m_settings);
-        if (partial == QLatin1String("filePathUA"))
+        if (partial == QLatin1String("filePathUA")) {
+            cutFolder = namedFolder;
             namedFolder.clear();
+        }
     }
     const bool damaged = state == SettingsStore::FileState::Unreadable || cut;
     const QString usersFile = ExistingUsersFile(namedFolder);
@@ -237,6 +241,19 @@ QString CMainApp::KeepUserAdministration()
         m_settings.filePathUA = namedFolder;
         m_settings.modeRemoteFilePathUA = 1;
         keptFile = namedFolder + QStringLiteral("/.ua.bin");
+    } else if (!cutFolder.isEmpty()) {
+        // The file was cut inside the name of a users folder of its own: that
+        // folder is not known, as one out of reach is not. Nobody logs in
+        // until the settings name it again; no first-start administrator is
+        // made, neither in the default folder nor under the name that is left,
+        // and the file stays as it is, so that every start finds it so.
+        m_settings.modeUAEnable = 1;
+        note += QLatin1Char(' ')
+                + tr("It was cut inside the name of the user administration folder, of which \"%1\" is left: user "
+                     "administration stays on, and nobody can log in until the settings file names that folder again.")
+                      .arg(QDir::toNativeSeparators(cutFolder));
+        m_usersFolderUnknown = note;
+        m_file->KeepStoreAsItIs(note);
     }
     if (!keptFile.isEmpty()) {
         note += QLatin1Char(' ') + tr("User administration stays on with the users file %1.")

@@ -295,6 +295,7 @@ public:
     bool AddStringInFile(const QString &path, const QString &text, QString *error) override;
     SimpleCrypt *Scrambler() const override { return m_crypt; }
     CUserAdmin *UserAdmin() const override { return m_userAdmin; }
+    QString UsersFolderUnknown() const override { return m_usersFolderUnknown; }
     int LoggerCount() const override { return m_loggers.size(); }
 
     QObject *m_mainWindow = nullptr;
@@ -402,6 +403,9 @@ private:
     // the user administration stays on. The trail's line, empty when the
     // store was read.
     QString KeepUserAdministration();
+    // Set by KeepUserAdministration when the settings file was cut inside the
+    // users folder's name: what the user is told instead of a login.
+    QString m_usersFolderUnknown;
 
     QHash<QString, std::pair<quint64, QByteArray>> m_runWritten;
     // Counts the automatic logout down; true while nobody is logged in although

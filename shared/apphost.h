@@ -46,6 +46,9 @@ public:
     virtual CMainWindowLink *Window() const = 0;
     // The user administration; null when there is none.
     virtual CUserAdmin *UserAdmin() const = 0;
+    // Why the users folder of this start is not known (the settings file lost
+    // its name), said to whoever would log in; empty when it is known.
+    virtual QString UsersFolderUnknown() const { return QString(); }
     // Loggers in the logger list.
     virtual int LoggerCount() const = 0;
 

@@ -9,6 +9,8 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "app/unfinishedwrite.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -149,6 +151,125 @@ private slots:
         QVERIFY(window->CheckRight(WindowRules::Right::Configure));
         QCOMPARE(ReadBytes(own + QStringLiteral("/.ua.bin")), users);
         QVERIFY(!QFileInfo::exists(UsersFolder() + QStringLiteral("/.ua.bin")));
+    }
+
+    // The users live in a folder only the settings name, and the settings file
+    // is cut inside that folder's name: the folder is not known, as one out of
+    // reach is not. At each start nobody logs in and the program says what is
+    // left of the name and where the file's bytes were kept; no users file is
+    // made anywhere (neither in the default folder nor in a folder of the name
+    // that is left), and the users and their trail are untouched. The name
+    // written back into the settings file brings the login back. A cut before
+    // the name leaves nothing that names the folder: a login is still asked,
+    // and the users folder is untouched. The default folder every first start
+    // leaves gets nothing either, not even the line of a run a program left
+    // unfinished, which waits for the users folder.
+    void cutInTheUsersFolderKeepsTheLogin_data()
+    {
+        QTest::addColumn<int>("left");  // characters of the value left; -1: the line lost
+        QTest::addColumn<bool>("known");  // what is left names a folder of its own
+        QTest::newRow("inside, one character left") << 1 << true;
+        QTest::newRow("inside, a folder that exists left") << int(qstrlen("/sites")) << true;
+        QTest::newRow("inside, all but the last character") << int(qstrlen("/sites/shared-ua")) - 1 << true;
+        QTest::newRow("right after the equals sign") << 0 << false;
+        QTest::newRow("before its line") << -1 << false;
+    }
+    void cutInTheUsersFolderKeepsTheLogin()
+    {
+        QFETCH(int, left);
+        QFETCH(bool, known);
+        const QString sites = TestKit::Home() + QStringLiteral("/sites");
+        const QString own = sites + QStringLiteral("/shared-ua");
+        QDir(sites).removeRecursively();
+        QVERIFY(QDir().mkpath(sites));
+        {
+            auto window = WindowWithUsers();
+            QVERIFY(window);
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        }
+        QVERIFY(MoveUsersTo(own));
+        {
+            auto window = MakeWindow();
+            QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        }
+        const QStringList trailNames = QDir(own).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QVERIFY(trailNames.size() >= 2);
+        QList<QByteArray> trail;
+        for (const QString &name : trailNames)
+            trail << ReadBytes(own + QLatin1Char('/') + name);
+        const QByteArray stored = ReadBytes(StoreFile());
+        const QByteArray line = "\nfilePathUA=" + QFile::encodeName(own) + '\n';
+        const qsizetype at = stored.indexOf(line);
+        QVERIFY(at > 0);
+        const qsizetype valueAt = at + qstrlen("\nfilePathUA=");
+        const QByteArray damaged = stored.left(left < 0 ? at + 1 : valueAt + TestKit::Home().size() * (left > 1) + left);
+        const QString partial = known ? QString::fromUtf8(damaged.mid(valueAt)) : QString();
+        const QFileInfo store(StoreFile());
+        for (const QString &name : store.dir().entryList({store.fileName() + QStringLiteral(".damaged-*")}))
+            QVERIFY(store.dir().remove(name));
+        QVERIFY(WriteBytes(StoreFile(), damaged));
+        QVERIFY(QDir().mkpath(UsersFolder()));
+        const QString unfinished = QStringLiteral("Configure failed: XQ8A0001");
+        {
+            UnfinishedWrite run;
+            QString error;
+            QVERIFY2(run.Begin(unfinished, auditUserStruct{QStringLiteral("korvo"), QStringLiteral("Firstkorvo Lastkorvo")},
+                               &error),
+                     qPrintable(error));
+        }
+        const auto records = []() { return QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.json")}); };
+        QCOMPARE(records().size(), 1);
+
+        for (int start = 0; start < 2; ++start) {
+            TestKit::Prompts().Clear();
+            TestKit::EndStatuses().clear();
+            const QString which = QStringLiteral("start %1: ").arg(start);
+            auto window = MakeWindow();
+            CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+            const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+            QVERIFY2(admin->m_enabled, qPrintable(which + shown));
+            QVERIFY(!window->CheckRight(WindowRules::Right::Configure));
+            // The users and their trail as they were; no users file anywhere else.
+            for (int i = 0; i < trailNames.size(); ++i)
+                QCOMPARE(ReadBytes(own + QLatin1Char('/') + trailNames.at(i)), trail.at(i));
+            QCOMPARE(QDir(own).entryList(QDir::Files | QDir::Hidden, QDir::Name), trailNames);
+            QVERIFY2(KeptSomewhere(damaged), qPrintable(which + shown));
+            if (!known) {
+                QVERIFY2(TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")),
+                         qPrintable(which + shown));
+                continue;
+            }
+            QCOMPARE(QDir(UsersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+            QCOMPARE(records().size(), 1);
+            // The settings file as it was found, for the next start and for whoever mends it.
+            QCOMPARE(ReadBytes(StoreFile()), damaged);
+            if (partial != QLatin1String("/") && partial != sites)
+                QVERIFY2(!QFileInfo::exists(partial), qPrintable(which + shown));
+            QCOMPARE(QDir(sites).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{QStringLiteral("shared-ua")});
+            // Nobody is asked to log in: the program says why and ends.
+            QVERIFY2(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")),
+                     qPrintable(which + shown));
+            QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
+            QVERIFY2(shown.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(partial))), qPrintable(which + shown));
+            const QStringList kept = store.dir().entryList({store.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QVERIFY2(shown.contains(QDir::toNativeSeparators(store.dir().filePath(kept.first()))), qPrintable(which + shown));
+            QVERIFY2(shown.contains(QDir::toNativeSeparators(StoreFile())), qPrintable(which + shown));
+        }
+        if (!known)
+            return;
+        // The folder's name written back into the settings file.
+        QVERIFY(WriteBytes(StoreFile(), stored.left(at + line.size())));
+        TestKit::Prompts().Clear();
+        TestKit::EndStatuses().clear();
+        auto window = MakeWindow();
+        QVERIFY(LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        QCOMPARE(window->m_mainApp->m_userAdmin->m_usersFile, own + QStringLiteral("/.ua.bin"));
+        QVERIFY(window->CheckRight(WindowRules::Right::Configure));
+        QCOMPARE(ReadBytes(own + QStringLiteral("/.ua.bin")), trail.at(trailNames.indexOf(QStringLiteral(".ua.bin"))));
+        QVERIFY(AuditMessages(window->m_mainApp->m_userAdmin, now.date()).contains(unfinished));
+        QVERIFY(records().isEmpty());
     }
 
     // A cut inside a template button's field: the button never gets the
