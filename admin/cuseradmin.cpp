@@ -204,7 +204,9 @@ bool CUserAdmin::CreateFirstFile()
     return false;
 }
 
-QString CUserAdmin::LockPath() const { return m_usersFile + QStringLiteral(".lock"); }
+// Beside the file a write replaces: a users file that is a link is written
+// in its target's folder, where the programs using that folder lock it.
+QString CUserAdmin::LockPath() const { return SavedFile::Target(m_usersFile) + QStringLiteral(".lock"); }
 
 bool CUserAdmin::LockUsersFile(QLockFile *lock)
 {

@@ -186,10 +186,16 @@ private:
     // with the record stored before, and writes again what it took back.
     bool StoreAndCheck(QSettings &store, settingStruct *settings);
     void NoteStored(QSettings &store, const settingStruct &settings);
+    // Where the store broke off, what it read stands for what this program
+    // stored last, apart from what the file still holds whole before the
+    // cut; false (stored left as read) when the store is whole.
+    bool KeepWholeOfACut(QSettings &store, settingStruct *stored) const;
 
     // The record the store held when this program last read or wrote it;
     // null before.
     std::shared_ptr<settingStruct> m_lastStored;
+    // Whether the store was whole then (no cut short file).
+    bool m_lastStoredWhole = false;
 
     QString m_lastError;
     QString m_storeKept;

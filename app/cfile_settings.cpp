@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -39,10 +40,13 @@ bool BrokenOff(QSettings &store)
 // Whether the setting named (a store key, or "profiles" for the profile
 // list, read with its count) lies before where a file cut at a line end
 // broke off: the file holds a key whose name sorts at or after it, as the
-// file's keys are written in the order of their names.
+// file's keys are written in the order of their names. The key whose value
+// the file ends in holds only that value's first characters: it is cut.
 bool BeforeTheCut(QSettings &store, const QString &name)
 {
     const QString key = name == QLatin1String("profiles") ? QStringLiteral("profilesCount") : name;
+    if (key == SettingsStore::KeyCutInItsValue())
+        return false;
     store.beginGroup(Group);
     const QStringList held = store.childKeys();
     store.endGroup();
@@ -316,8 +320,23 @@ void CFile::FollowStored(settingStruct *settings, const QString &part)
 void CFile::NoteStored(QSettings &store, const settingStruct &settings)
 {
     settingStruct stored;
-    if (ReadStored(store, settings, &stored))
+    if (ReadStored(store, settings, &stored)) {
         m_lastStored = std::make_shared<settingStruct>(stored);
+        m_lastStoredWhole = !BrokenOff(store);
+    }
+}
+
+bool CFile::KeepWholeOfACut(QSettings &store, settingStruct *stored) const
+{
+    if (!m_lastStored || !BrokenOff(store))
+        return false;
+    settingStruct kept = *m_lastStored;
+    if (SettingsStore::OwnFileState() == SettingsStore::FileState::Readable)
+        for (const SettingsKeys::Change &change : SettingsKeys::Changes(*m_lastStored, *stored))
+            if (BeforeTheCut(store, change.name))
+                SettingsKeys::TakeBack(change, *stored, &kept);
+    *stored = kept;
+    return true;
 }
 
 bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
@@ -327,14 +346,8 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
     // A file that broke off stands for what this window stored last: the
     // defaults of the keys it lost are no change of another program. What a
     // file cut at a line end holds before the cut is whole, and kept.
-    if (made && m_lastStored && BrokenOff(store)) {
-        settingStruct kept = *m_lastStored;
-        if (SettingsStore::OwnFileState() == SettingsStore::FileState::Readable)
-            for (const SettingsKeys::Change &change : SettingsKeys::Changes(*m_lastStored, stored))
-                if (BeforeTheCut(store, change.name))
-                    SettingsKeys::TakeBack(change, stored, &kept);
-        stored = kept;
-    }
+    if (made)
+        KeepWholeOfACut(store, &stored);
     if (made)
         MergeStored(stored, settings);
     SaveSettingToGroup(store, settings);
@@ -414,6 +427,20 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
                 continue;
             settingStruct stored;
             const bool made = ReadStored(*store, *settings, &stored);
+            // The store writes back every key it read, each with a line end:
+            // a file cut short would look whole, without the keys it lost and
+            // with the first characters of a value it ends in. Written whole
+            // as a save keeps it, by a program that read it whole; else not.
+            if (made && m_lastStoredWhole && KeepWholeOfACut(*store, &stored)) {
+                settingStruct whole = stored;
+                SaveSettingToGroup(*store, &whole);
+            } else if (made && BrokenOff(*store)
+                       && SettingsStore::OwnFileState() == SettingsStore::FileState::Readable) {
+                m_lastError = tr("The settings file %1 was cut short; nothing is written to it until the settings are "
+                                 "saved whole.")
+                                  .arg(QDir::toNativeSeparators(store->fileName()));
+                return false;
+            }
             store->beginGroup(Group);
             store->setValue(name, key.get(*settings));
             store->endGroup();

@@ -5,7 +5,6 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/unfinishedwrite.h"
-#include "platform/devicefile.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
@@ -55,19 +54,6 @@ QString ExistingUsersFile(const QString &namedFolder)
             return file;
     }
     return QString();
-}
-
-// The key whose value a file cut short ends in: its last line has no line
-// end, and the value read from it is only its first characters. Empty when
-// the file ends with a whole line.
-QString KeyCutInItsValue()
-{
-    QByteArray bytes;
-    if (!DeviceFile::ReadCapped(SettingsStore::OwnFile(), SettingsStore::LargestFile, DeviceFile::Links::Refuse, &bytes)
-        || bytes.endsWith('\n'))
-        return QString();
-    const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1);
-    return last.contains('=') ? QString::fromUtf8(last.left(last.indexOf('='))).trimmed() : QString();
 }
 
 }  // namespace
@@ -175,7 +161,7 @@ QString CMainApp::KeepUserAdministration()
     }
     // A value the cut falls in is not taken: the setting is as if missing.
     if (cut) {
-        const QString partial = KeyCutInItsValue();
+        const QString partial = SettingsStore::KeyCutInItsValue();
         const settingStruct defaults;
         const SettingsKeys::Key *cutKey = nullptr;
         for (const QList<SettingsKeys::Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()})

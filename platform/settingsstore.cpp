@@ -92,6 +92,16 @@ QString OwnFile()
     return folder + QStringLiteral("/Vexlo/VexloManager.conf");
 }
 
+QString KeyCutInItsValue()
+{
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(OwnFile(), LargestFile, DeviceFile::Links::Refuse, &bytes) || bytes.isEmpty()
+        || bytes.endsWith('\n'))
+        return QString();
+    const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1);
+    return last.contains('=') ? QString::fromUtf8(last.left(last.indexOf('='))).trimmed() : QString();
+}
+
 FileState OwnFileState()
 {
     const QString path = OwnFile();

@@ -38,6 +38,11 @@ FileState OwnFileState();
 // The store's own file, the one its writes go to.
 QString OwnFile();
 
+// The key whose value the store's own file ends in, cut short: its last line
+// has no line end, and the value read from it is only its first characters.
+// Empty when the file ends with a whole line, or cannot be read.
+QString KeyCutInItsValue();
+
 // Copies the store's own file beside it as "<name>.damaged-<yyyyMMdd-HHmmss>",
 // unless a copy beside it already holds the same bytes. The copy's path, or
 // empty with error set when no copy could be made.

@@ -330,6 +330,80 @@ private slots:
             QVERIFY(QFile::remove(lock));
     }
 
+    // The settings file cut inside a value (the users folder's name, the
+    // production's folder) while another program runs: neither its next save
+    // nor the one key a production step stores alone takes the first
+    // characters of that value as the other's change, nor stores them as if
+    // whole. The whole value it stored last is stored, its record keeps it,
+    // and a start afterwards finds its users in that folder, none elsewhere.
+    void cutInsideAValueIsNoChange_data()
+    {
+        QTest::addColumn<QString>("key");
+        // characters of the value left; -1: the parent folder's name; -2: all, with its line end
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("save");  // the whole record saved, else one key alone
+        QTest::newRow("users folder, one character left, save") << "filePathUA" << 1 << true;
+        QTest::newRow("users folder, a folder that exists left, save") << "filePathUA" << -1 << true;
+        QTest::newRow("users folder, a folder that exists left, one key") << "filePathUA" << -1 << false;
+        QTest::newRow("users folder whole, the keys after it lost, one key") << "filePathUA" << -2 << false;
+        QTest::newRow("production folder, a folder that exists left, save") << "prodPath" << -1 << true;
+        QTest::newRow("production folder, a folder that exists left, one key") << "prodPath" << -1 << false;
+    }
+    void cutInsideAValueIsNoChange()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, left);
+        QFETCH(bool, save);
+        const QString sites = QDir::homePath() + QStringLiteral("/sites");
+        const QString users = sites + QStringLiteral("/shared-ua");
+        const QString production = sites + QStringLiteral("/production");
+        QDir(sites).removeRecursively();
+        QVERIFY(QDir().mkpath(users));
+        QVERIFY(QDir().mkpath(production));
+        {
+            auto first = Program();
+            first->m_settings.filePathUA = users;
+            first->m_settings.modeRemoteFilePathUA = 1;
+            first->m_settings.prodPath = production;
+            QVERIFY(first->m_file->SaveSettingChecked(&first->m_settings));
+        }
+        auto b = Program();
+        const QString whole = key == QLatin1String("filePathUA") ? users : production;
+        QCOMPARE(Stored(key).toString(), whole);
+        QByteArray bytes;
+        QVERIFY(DeviceFile::ReadAll(SettingsStore::OwnFile(), &bytes));
+        const QByteArray line = '\n' + key.toLatin1() + '=' + QFile::encodeName(whole) + '\n';
+        const qsizetype at = bytes.indexOf(line);
+        QVERIFY(at > 0);
+        const qsizetype valueAt = at + 2 + key.size();
+        const qsizetype kept = left == -2 ? line.size() - 2 - key.size()
+                               : left < 0 ? QFile::encodeName(sites).size()
+                                          : left;
+        {
+            QFile file(SettingsStore::OwnFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes.left(valueAt + kept));
+        }
+
+        if (save) {
+            b->m_settings.modeCelsius = !b->m_settings.modeCelsius;
+            QVERIFY(b->m_file->SaveSettingChecked(&b->m_settings));
+            QCOMPARE(Stored(QStringLiteral("modeCelsius")).toBool(), b->m_settings.modeCelsius);
+        } else {
+            b->m_settings.prodGivenSerial = QStringLiteral("XQ8A0042");
+            QVERIFY(b->m_file->SaveSettingKey(&b->m_settings, QStringLiteral("prodGivenSerial")));
+            QCOMPARE(Stored(QStringLiteral("prodGivenSerial")).toString(), QStringLiteral("XQ8A0042"));
+        }
+        QCOMPARE(Stored(key).toString(), whole);
+        QCOMPARE(key == QLatin1String("filePathUA") ? b->m_settings.filePathUA : b->m_settings.prodPath, whole);
+        b.reset();
+        const auto restarted = Program();
+        QCOMPARE(key == QLatin1String("filePathUA") ? restarted->m_settings.filePathUA : restarted->m_settings.prodPath,
+                 whole);
+        QCOMPARE(restarted->m_userAdmin->m_usersFile, users + QStringLiteral("/.ua.bin"));
+        QVERIFY(!QFileInfo::exists(sites + QStringLiteral("/.ua.bin")));
+    }
+
     // A store that cannot be written takes no change, and the trail records none.
     void unstoredChangeIsNotAudited()
     {

@@ -288,6 +288,59 @@ private slots:
             QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
         }
     }
+
+    // The users file is a link to a colleague's users file: the lock a change
+    // takes is the one beside the file it writes, where the colleague's
+    // program takes it. A change waits for that program, then is refused and
+    // said, the file and the link as they were; once it is done, the change
+    // is made in the colleague's file, the link kept.
+    void aLinkedUsersFileIsLockedWhereItIs()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString colleagues = scratch.filePath(QStringLiteral("colleague-ua"));
+        QVERIFY(QDir().mkpath(colleagues));
+        const QString target = colleagues + QStringLiteral("/.ua.bin");
+        const QString usersFile = UsersFolder() + QStringLiteral("/.ua.bin");
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabUserAdmin);
+        QVERIFY(QFile::rename(usersFile, target));
+        QVERIFY(QFile::link(target, usersFile));
+        const QByteArray before = ReadBytes(target);
+
+        QLockFile held(target + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        const auto typePassword = [this]() {
+            Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+            for (QLineEdit *edit : {Form()->m_lineEditUserAdminPassword, Form()->m_lineEditUserAdminPassword2}) {
+                edit->setText(QStringLiteral("Secret1x"));
+                emit edit->editingFinished();
+            }
+        };
+        TestKit::Prompts().Clear();
+        QElapsedTimer timer;
+        timer.start();
+        typePassword();
+        const qint64 elapsed = timer.elapsed();
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(elapsed >= 9000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QVERIFY2(shown.contains(QStringLiteral("The users file %1 is being changed by another program")
+                                    .arg(QDir::toNativeSeparators(usersFile))),
+                 qPrintable(shown));
+        QCOMPARE(ReadBytes(target), before);
+        QCOMPARE(QFileInfo(usersFile).symLinkTarget(), target);
+        QVERIFY(Admin()->CheckUserPassword(1, QStringLiteral("Maria1pw")));
+
+        held.unlock();
+        TestKit::Prompts().Clear();
+        typePassword();
+        QVERIFY(ReadBytes(target) != before);
+        QCOMPARE(QFileInfo(usersFile).symLinkTarget(), target);
+        QVERIFY(Admin()->CheckUserPassword(1, QStringLiteral("Secret1x")));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".lock")));
+    }
 };
 
 VEXLO_TEST_MAIN(TestUsersLock)
