@@ -5,6 +5,7 @@
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 #include "loggers/familyimages.h"
+#include "loggers/loggerfamilies.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 #include "window/windowfixture.h"
@@ -20,6 +21,8 @@
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace WindowFixture;
@@ -283,6 +286,134 @@ private slots:
         m_window->RefreshCurrentPlot();
         QCOMPARE(DataPage(QStringLiteral("Low Alarm:")), QStringLiteral("not set"));
         QVERIFY(!m_window->m_plot->m_alarmLines2[2]);
+    }
+
+    // A plain File > Save with 26.50 typed and not configured: the data file
+    // keeps the typed limit (what the user edited on the tab is part of the
+    // file) with the counts and reached bits made at it, so the file opened
+    // shows that limit beside its own counts, as "Save and Update Data" would.
+    // With no level typed (nothing, or the description alone) the file keeps
+    // the counts the logger made, byte for byte, also where the program's own
+    // pass would count otherwise (a High count of 1 the logger kept).
+    void savedFileCountsAtItsOwnLimits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("saveAs");
+        for (const bool saveAs : {false, true}) {
+            const char *way = saveAs ? "File > Save As" : "File > Save";
+            for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+                const bool onAfterAlarm = family.type == LoggerType::q4Lcd || family.type == LoggerType::uTote;
+                QTest::addRow("%s, 26.50 typed, %s", family.name, way)
+                    << family.type << "26.50" << "+26.50" << (onAfterAlarm ? "00:04:00" : "00:03:00")
+                    << (onAfterAlarm ? "00:01:00" : "00:02:00") << (onAfterAlarm ? 4 : 3) << saveAs;
+            }
+        }
+        // q4LcdMu counts its readings again whenever it reads them.
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            if (family.type == LoggerType::q4LcdMu)
+                continue;
+            QTest::addRow("%s, nothing typed", family.name)
+                << family.type << QString() << "+30.00" << "00:01:00" << "00:04:00" << 1 << false;
+            QTest::addRow("%s, the description typed", family.name)
+                << family.type << "description" << "+30.00" << "00:01:00" << "00:04:00" << 1 << false;
+        }
+    }
+    void savedFileCountsAtItsOwnLimits()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, limit);
+        QFETCH(QString, outside);
+        QFETCH(QString, within);
+        QFETCH(int, count);
+        QFETCH(bool, saveAs);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        QByteArray image = Recording(type);
+        const loggerTableLayout layout = CreateLoggerDriver(quint16(type), nullptr)->TableLayout();
+        const tableAlarmBlock &block = layout.alarm[0];
+        if (typed.isEmpty() || typed == QLatin1String("description")) {
+            // The logger kept a High count the readings do not give at 30.00.
+            image[block.counters + 2] = char(1);
+            image[block.word + 1] = char(quint8(image.at(block.word + 1)) | 0x02);
+        }
+        FakeVolumes volumes;
+        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
+                          image));
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        Pump();
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        const int headerSize = int(App()->m_loggers.at(0).m_driver->Vexlo.size());
+        if (typed == QLatin1String("description")) {
+            QLineEdit *description = m_window->ui->m_lineEditConfDeviceDescription;
+            description->setFocus();
+            QTest::keyClick(description, Qt::Key_End);
+            QTest::keyClicks(description, QStringLiteral(" 2"));
+            QTest::keyClick(description, Qt::Key_Return);
+            Pump();
+        } else if (!typed.isEmpty()) {
+            TypeHighLimit(typed);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (saveAs) {
+            TestKit::Prompts().AnswerFile(QDir(TestKit::Home()).filePath(QStringLiteral("chosen.vxl")));
+            m_window->ui->m_actionSave_As->trigger();
+        } else {
+            m_window->ui->m_actionSave->trigger();
+        }
+        const QString saved = OnlyFile(QStringLiteral("*.vxl"));
+        QVERIFY2(!saved.isEmpty(), "no data file saved");
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QVERIFY(bytes.size() > headerSize);
+        const auto word = [](const QByteArray &header, int at) {
+            return quint16(quint8(header.at(at)) | quint8(header.at(at + 1)) << 8);
+        };
+        // The High level's count and its reached bit as the file holds them.
+        // q4LcdMu counts its readings again whenever it reads them: its page
+        // alone tells.
+        if (type != LoggerType::q4LcdMu) {
+            QCOMPARE(int(word(bytes, block.counters + 2)), count);
+            QVERIFY(word(bytes, block.word) & 0x0200);
+        }
+        if (typed.isEmpty()) {
+            // Nothing the user changed: the header the logger wrote, with the
+            // MKT worked out from its readings.
+            QByteArray logger = image.left(headerSize);
+            logger.replace(layout.statMkt, 2, bytes.mid(layout.statMkt, 2));
+            QCOMPARE(bytes.left(headerSize).toHex(), logger.toHex());
+        } else if (typed == QLatin1String("description")) {
+            for (int at : {block.counters, block.word})
+                QCOMPARE(bytes.mid(at, 8).toHex(), image.mid(at, 8).toHex());
+        }
+
+        // The saved file opened: it shows what its header holds.
+        const QTemporaryDir elsewhere;
+        const QString copy = elsewhere.filePath(QStringLiteral("copy.vxl"));
+        QVERIFY(QFile::copy(saved, copy));
+        TestKit::Prompts().AnswerFile(copy);
+        m_window->ui->m_actionOpen->trigger();
+        Pump();
+        const int opened = int(App()->m_loggers.size()) - 1;
+        QVERIFY(opened > 0);
+        QCOMPARE(App()->m_loggers.at(opened).loggerPath, copy);
+        App()->m_selectedLoggers = {opened};
+        App()->m_currentLogger = opened;
+        m_window->UpdateControls();
+        Pump();
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(DataPage(QStringLiteral("High Alarm:")), limit + QStringLiteral("\u00B0C"));
+        QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), outside);
+        QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), within);
     }
 
     // "Save and Update Data" evaluates the readings at the typed limit. Three
