@@ -222,6 +222,18 @@ QByteArray CLoggerDriver::HeaderCountedAtItsLevels()
     return header;
 }
 
+void CLoggerDriver::ClearAlarmCounts()
+{
+    const loggerTableLayout layout = TableLayout();
+    for (const tableAlarmBlock &block : layout.alarm) {
+        if (!block.Present() || block.word + 2 > Vexlo.size())
+            continue;
+        if (block.counters >= 0 && block.counters + 8 <= Vexlo.size())
+            Vexlo.replace(block.counters, 8, QByteArray(8, '\0'));
+        Vexlo[block.word + 1] = char(quint8(Vexlo.at(block.word + 1)) & 0xF0);
+    }
+}
+
 bool CLoggerDriver::KeepsRecordedInterval() const
 {
     return RecordedTimeBase(*this).IntervalDiffers(Vexlo);

@@ -571,6 +571,11 @@ protected:
     // header and the error text stay as they were; a family whose decoding
     // keeps more state keeps it around the call.
     QByteArray HeaderCountedAtItsLevels();
+    // Every family's LoadTemplate, once the template is in the header and the
+    // record count cleared: the header names no readings, so it holds no
+    // alarm counts and no level reached. A template's own, another
+    // recording's, never show or are saved beside the record's readings.
+    void ClearAlarmCounts();
     // The family's work of FillData, ApplyReassessment, ReassessAlarms and
     // CutToTimeRange, on the working header. Defaults: nothing (false).
     virtual bool DecodeReadings(loggerStruct *logger, bool raw) = 0;

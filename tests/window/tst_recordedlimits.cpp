@@ -17,6 +17,7 @@
 #include "views/ctable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
@@ -414,6 +415,85 @@ private slots:
         QCOMPARE(DataPage(QStringLiteral("High Alarm:")), limit + QStringLiteral("\u00B0C"));
         QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), outside);
         QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), within);
+    }
+
+    // A template taken over a logger holding readings, by File > Load
+    // Template or by a profile: the template is another recording's saved
+    // file, its High level reached and counted 4 minutes out of
+    // specification. The header then names no readings of its own (the
+    // template starts the next configuration), and neither the Data page, the
+    // full report's alarm box nor a Save shows that recording's counts or
+    // reached level beside these readings; the tab shows the template's limit.
+    void templateOverReadingsBringsNoCounts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("profile");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            QTest::addRow("%s, File > Load Template", family.name) << family.type << false;
+        QTest::newRow("q4LcdMu, a profile chosen") << int(LoggerType::q4LcdMu) << true;
+    }
+    void templateOverReadingsBringsNoCounts()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, profile);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        const loggerTableLayout layout = CreateLoggerDriver(quint16(type), nullptr)->TableLayout();
+        const tableAlarmBlock &block = layout.alarm[0];
+        const auto word = [](const QByteArray &header, int at) {
+            return quint16(quint8(header.at(at)) | quint8(header.at(at + 1)) << 8);
+        };
+        // The template: a recording saved with High at 26.50, reached and
+        // counted 4 samples.
+        const QTemporaryDir elsewhere;
+        QByteArray other = Recording(type);
+        other[block.limits + 2] = char(2650 & 0xFF);
+        other[block.limits + 3] = char(2650 >> 8);
+        other[block.counters + 2] = char(4);
+        other[block.word + 1] = char(quint8(other.at(block.word + 1)) | 0x02);
+        const QString memory = elsewhere.filePath(QString::fromLatin1(family.file));
+        const QString templ = elsewhere.filePath(QStringLiteral("template.vxl"));
+        {
+            QFile file(memory);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(other) == other.size());
+        }
+        {
+            const std::shared_ptr<CLoggerDriver> source = CreateLoggerDriver(quint16(type), nullptr);
+            QVERIFY(source->LoadFromLogger(memory));
+            QVERIFY(source->SaveLoggerFile(templ));
+        }
+
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type));
+        QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), QString());
+        if (profile) {
+            App()->m_settings.modeProfilesEnable = 1;
+            App()->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, templ}};
+            m_window->UpdateControls();
+            QComboBox *profiles = m_window->ui->m_comboBoxConfProfile;
+            QCOMPARE(profiles->count(), 2);
+            profiles->setCurrentIndex(1);
+        } else {
+            TestKit::Prompts().AnswerFile(templ);
+            m_window->ui->m_actionLoadTemplate->trigger();
+        }
+        Pump();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_H->value(), 26.5);
+        QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), QString());
+        // The full report's alarm box: no level reached.
+        const QList<QByteArray> report = ReportTexts();
+        QVERIFY(report.contains("OK"));
+        QVERIFY(!report.contains("ALARM"));
+
+        m_window->ui->m_actionSave->trigger();
+        const QString saved = OnlyFile(QStringLiteral("*.vxl"));
+        QVERIFY2(!saved.isEmpty(), "no data file saved");
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > block.word + 2);
+        QCOMPARE(bytes.mid(block.counters, 8).toHex(), QByteArray(8, '\0').toHex());
+        QCOMPARE(int(word(bytes, block.word) & 0x0F00), 0);
     }
 
     // "Save and Update Data" evaluates the readings at the typed limit. Three
