@@ -305,23 +305,29 @@ private slots:
         QTest::addColumn<QString>("within");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("ranged");
         for (const bool saveAs : {false, true}) {
             const char *way = saveAs ? "File > Save As" : "File > Save";
             for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
                 const bool onAfterAlarm = family.type == LoggerType::q4Lcd || family.type == LoggerType::uTote;
                 QTest::addRow("%s, 26.50 typed, %s", family.name, way)
                     << family.type << "26.50" << "+26.50" << (onAfterAlarm ? "00:04:00" : "00:03:00")
-                    << (onAfterAlarm ? "00:01:00" : "00:02:00") << (onAfterAlarm ? 4 : 3) << saveAs;
+                    << (onAfterAlarm ? "00:01:00" : "00:02:00") << (onAfterAlarm ? 4 : 3) << saveAs << false;
             }
         }
+        // Records 1 to 4 (26.00 to 29.00) reassessed first: the range's three
+        // readings above 26.50.
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            QTest::addRow("%s, 26.50 typed over a reassessment range, File > Save", family.name)
+                << family.type << "26.50" << "+26.50" << "00:03:00" << "00:00:00" << 3 << false << true;
         // q4LcdMu counts its readings again whenever it reads them.
         for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
             if (family.type == LoggerType::q4LcdMu)
                 continue;
             QTest::addRow("%s, nothing typed", family.name)
-                << family.type << QString() << "+30.00" << "00:01:00" << "00:04:00" << 1 << false;
+                << family.type << QString() << "+30.00" << "00:01:00" << "00:04:00" << 1 << false << false;
             QTest::addRow("%s, the description typed", family.name)
-                << family.type << "description" << "+30.00" << "00:01:00" << "00:04:00" << 1 << false;
+                << family.type << "description" << "+30.00" << "00:01:00" << "00:04:00" << 1 << false << false;
         }
     }
     void savedFileCountsAtItsOwnLimits()
@@ -333,6 +339,7 @@ private slots:
         QFETCH(QString, within);
         QFETCH(int, count);
         QFETCH(bool, saveAs);
+        QFETCH(bool, ranged);
         const FamilyImages::Volume &family = FamilyImages::Of(type);
         QByteArray image = Recording(type);
         const loggerTableLayout layout = CreateLoggerDriver(quint16(type), nullptr)->TableLayout();
@@ -351,6 +358,26 @@ private slots:
         Pump();
         QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
         const int headerSize = int(App()->m_loggers.at(0).m_driver->Vexlo.size());
+        const QTemporaryDir updated;
+        if (ranged) {
+            // The range chosen in the reassessment panel, then "Save and
+            // Update Data" (its files elsewhere).
+            App()->m_settings.HomePath = updated.path();
+            Ui::MainWindow *form = m_window->ui;
+            const QDateTime start = App()->m_loggers.at(0).startTime;
+            form->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(60));
+            form->m_checkBoxReassessmentStop->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            form->m_dateTimeEditReassessmentStop->setDateTime(start.addSecs(4 * 60));
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            App()->m_settings.HomePath = TestKit::Home();
+            QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+            QCOMPARE(DataPage(QStringLiteral("High Alarm:")), QStringLiteral("+30.00\u00B0C"));
+            QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), QStringLiteral("00:03:00"));
+        }
         if (typed == QLatin1String("description")) {
             QLineEdit *description = m_window->ui->m_lineEditConfDeviceDescription;
             description->setFocus();
