@@ -68,11 +68,13 @@ class TestRecordedLimits : public QObject
     CMainApp *App() const { return m_window->m_mainApp; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
-    bool ShowPlugged(FakeVolumes *volumes, int type)
+    // The family's logger plugged alone, holding image (by default the
+    // recording above), and its Data page shown.
+    bool ShowPlugged(FakeVolumes *volumes, int type, const QByteArray &image = QByteArray())
     {
         const FamilyImages::Volume &family = FamilyImages::Of(type);
         if (!PlugAlone(m_window.get(), volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
-                       Recording(type)))
+                       image.isEmpty() ? Recording(type) : image))
             return false;
         App()->m_selectedLoggers = {0};
         App()->m_currentLogger = 0;
@@ -104,12 +106,26 @@ class TestRecordedLimits : public QObject
         return DataPageValue(m_window.get(), label);
     }
 
+    // The little-endian 16-bit word at of a header.
+    static quint16 Word(const QByteArray &header, int at)
+    {
+        return quint16(quint8(header.at(at)) | quint8(header.at(at + 1)) << 8);
+    }
+
     QString OnlyFile(const QString &pattern) const
     {
         QStringList files;
         for (QDirIterator it(TestKit::Home(), {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
             files << it.next();
         return files.size() == 1 ? files.first() : QString();
+    }
+
+    // The bytes of the one data file in the home folder; empty when there is
+    // not exactly one.
+    QByteArray SavedBytes() const
+    {
+        QFile file(OnlyFile(QStringLiteral("*.vxl")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     void ClearHome()
@@ -269,15 +285,8 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QByteArray, image);
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
         FakeVolumes volumes;
-        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
-                          image));
-        App()->m_selectedLoggers = {0};
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
-        Pump();
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QVERIFY(ShowPlugged(&volumes, type, image));
         App()->m_loggers[0].showChannel2 = 1;
         QCheckBox *low = m_window->ui->m_checkBoxConfAlarm_IH_L;
         QVERIFY(low->isEnabled() && !low->isChecked());
@@ -340,7 +349,6 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, saveAs);
         QFETCH(bool, ranged);
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
         QByteArray image = Recording(type);
         const loggerTableLayout layout = CreateLoggerDriver(quint16(type), nullptr)->TableLayout();
         const tableAlarmBlock &block = layout.alarm[0];
@@ -350,13 +358,7 @@ private slots:
             image[block.word + 1] = char(quint8(image.at(block.word + 1)) | 0x02);
         }
         FakeVolumes volumes;
-        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
-                          image));
-        App()->m_selectedLoggers = {0};
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
-        Pump();
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QVERIFY(ShowPlugged(&volumes, type, image));
         const int headerSize = int(App()->m_loggers.at(0).m_driver->Vexlo.size());
         const QTemporaryDir updated;
         if (ranged) {
@@ -397,21 +399,14 @@ private slots:
             m_window->ui->m_actionSave->trigger();
         }
         const QString saved = OnlyFile(QStringLiteral("*.vxl"));
-        QVERIFY2(!saved.isEmpty(), "no data file saved");
-        QFile file(saved);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        file.close();
+        const QByteArray bytes = SavedBytes();
         QVERIFY(bytes.size() > headerSize);
-        const auto word = [](const QByteArray &header, int at) {
-            return quint16(quint8(header.at(at)) | quint8(header.at(at + 1)) << 8);
-        };
         // The High level's count and its reached bit as the file holds them.
         // q4LcdMu counts its readings again whenever it reads them: its page
         // alone tells.
         if (type != LoggerType::q4LcdMu) {
-            QCOMPARE(int(word(bytes, block.counters + 2)), count);
-            QVERIFY(word(bytes, block.word) & 0x0200);
+            QCOMPARE(int(Word(bytes, block.counters + 2)), count);
+            QVERIFY(Word(bytes, block.word) & 0x0200);
         }
         if (typed.isEmpty()) {
             // Nothing the user changed: the header the logger wrote, with the
@@ -466,9 +461,6 @@ private slots:
         const FamilyImages::Volume &family = FamilyImages::Of(type);
         const loggerTableLayout layout = CreateLoggerDriver(quint16(type), nullptr)->TableLayout();
         const tableAlarmBlock &block = layout.alarm[0];
-        const auto word = [](const QByteArray &header, int at) {
-            return quint16(quint8(header.at(at)) | quint8(header.at(at + 1)) << 8);
-        };
         // The template: a recording saved with High at 26.50, reached and
         // counted 4 samples.
         const QTemporaryDir elsewhere;
@@ -513,14 +505,10 @@ private slots:
         QVERIFY(!report.contains("ALARM"));
 
         m_window->ui->m_actionSave->trigger();
-        const QString saved = OnlyFile(QStringLiteral("*.vxl"));
-        QVERIFY2(!saved.isEmpty(), "no data file saved");
-        QFile file(saved);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = SavedBytes();
         QVERIFY(bytes.size() > block.word + 2);
         QCOMPARE(bytes.mid(block.counters, 8).toHex(), QByteArray(8, '\0').toHex());
-        QCOMPARE(int(word(bytes, block.word) & 0x0F00), 0);
+        QCOMPARE(int(Word(bytes, block.word) & 0x0F00), 0);
     }
 
     // "Save and Update Data" evaluates the readings at the typed limit. Three
