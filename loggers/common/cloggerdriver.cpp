@@ -192,6 +192,48 @@ bool CLoggerDriver::WriteDataFileTo(QIODevice *out)
     return written;
 }
 
+QByteArray CLoggerDriver::HeaderCountedAtItsLevels()
+{
+    const QByteArray kept = Vexlo;
+    if (!RecordedTimeBase(*this).AlarmLevelsDiffer(kept))
+        return kept;
+    const QString error = m_errorText;
+    loggerStruct readings;
+    CopyToLog(&readings);
+    const bool decoded = DecodeReadings(&readings, false);
+    if (decoded)
+        ReassessReadings(&readings);
+    const QByteArray counted = Vexlo;
+    Vexlo = kept;
+    m_errorText = error;
+    if (!decoded)
+        return kept;
+    QByteArray header = kept;
+    const loggerTableLayout layout = TableLayout();
+    for (const tableAlarmBlock &block : layout.alarm) {
+        if (!block.Present() || block.word + 2 > header.size())
+            continue;
+        if (block.counters >= 0 && block.counters + 8 <= header.size())
+            header.replace(block.counters, 8, counted.mid(block.counters, 8));
+        // The reached bits 8 to 11 are the high byte's low nibble.
+        const quint8 high = quint8(header.at(block.word + 1));
+        header[block.word + 1] = char((high & 0xF0) | (quint8(counted.at(block.word + 1)) & 0x0F));
+    }
+    return header;
+}
+
+void CLoggerDriver::ClearAlarmCounts()
+{
+    const loggerTableLayout layout = TableLayout();
+    for (const tableAlarmBlock &block : layout.alarm) {
+        if (!block.Present() || block.word + 2 > Vexlo.size())
+            continue;
+        if (block.counters >= 0 && block.counters + 8 <= Vexlo.size())
+            Vexlo.replace(block.counters, 8, QByteArray(8, '\0'));
+        Vexlo[block.word + 1] = char(quint8(Vexlo.at(block.word + 1)) & 0xF0);
+    }
+}
+
 bool CLoggerDriver::KeepsRecordedInterval() const
 {
     return RecordedTimeBase(*this).IntervalDiffers(Vexlo);

@@ -133,6 +133,8 @@ public:
     // the file keeps the interval and the counts made at it that the readings
     // were taken with, so that they keep their times. A stored range with a
     // start alone is written with the recording's last record as its stop.
+    // Alarm levels edited on the tab go with counts made at them
+    // (HeaderCountedAtItsLevels, called by the family's writer).
     bool WriteDataFileTo(QIODevice *out);
     // Whether WriteDataFileTo now keeps the readings' interval instead of the
     // working header's.
@@ -559,6 +561,21 @@ protected:
     // The family's data file from the working header, for WriteDataFileTo.
     // Default: fails, the family has no data file.
     virtual bool WriteFamilyDataFile(QIODevice *out);
+    // The working header as a data file keeps it. While the record holds
+    // readings and the header counts alarms otherwise than they were read
+    // with (limits, enabled levels, delays or totals edited on the tab and not
+    // configured), the counters and reached bits of every alarm block are
+    // counted over the readings the header describes at its own levels, as
+    // the family's re-evaluation counts them: the file's counts belong to the
+    // levels it keeps. Otherwise the working header byte for byte. The working
+    // header and the error text stay as they were; a family whose decoding
+    // keeps more state keeps it around the call.
+    QByteArray HeaderCountedAtItsLevels();
+    // Every family's LoadTemplate, once the template is in the header and the
+    // record count cleared: the header names no readings, so it holds no
+    // alarm counts and no level reached. A template's own, another
+    // recording's, never show or are saved beside the record's readings.
+    void ClearAlarmCounts();
     // The family's work of FillData, ApplyReassessment, ReassessAlarms and
     // CutToTimeRange, on the working header. Defaults: nothing (false).
     virtual bool DecodeReadings(loggerStruct *logger, bool raw) = 0;

@@ -21,6 +21,9 @@ RecordedTimeBase::RecordedTimeBase(const CLoggerDriver &driver)
     for (const auto &[offset, size] : spans)
         if (offset >= 0 && offset + size <= recorded.size())
             m_fields.append({offset, recorded.mid(offset, size)});
+    for (const field &f : m_fields)
+        if (f.offset != layout.interval && f.offset != layout.planned)
+            m_alarmTimes.append(f);
     if (!m_fields.isEmpty() && m_fields.first().offset == layout.interval)
         m_interval = layout.interval;
     // Four signed limits of 16 bits a channel, and the enabled levels in the
@@ -56,6 +59,20 @@ bool RecordedTimeBase::IntervalDiffers(const QByteArray &header) const
         return false;
     const QByteArray &recorded = m_fields.first().bytes;
     return header.mid(m_interval, recorded.size()) != recorded;
+}
+
+bool RecordedTimeBase::AlarmLevelsDiffer(const QByteArray &header) const
+{
+    for (const QList<field> *fields : {&m_levels, &m_alarmTimes})
+        for (const field &f : *fields) {
+            const field there = Taken(header, f);
+            if (there.bytes.size() != f.bytes.size())
+                return true;
+            for (int i = 0; i < f.bytes.size(); ++i)
+                if ((quint8(there.bytes.at(i)) ^ quint8(f.bytes.at(i))) & f.mask)
+                    return true;
+        }
+    return false;
 }
 
 void RecordedTimeBase::ApplyTo(QByteArray *header) const

@@ -15,8 +15,9 @@ class CLoggerDriver;
 // counts were made at. The full report and the data tables of those readings
 // take these fields from the header the readings were read with; what
 // evaluates the readings again counts at the limits the readings were read
-// with too. A data file written keeps the tab's limits: read again (as "Save
-// and Update Data" does), its readings are evaluated at them.
+// with too. A data file written keeps the tab's limits, with the counts made
+// at them (CLoggerDriver::HeaderCountedAtItsLevels): read again (as "Save and
+// Update Data" does), its readings are evaluated at them.
 class RecordedTimeBase
 {
     struct field {
@@ -32,6 +33,10 @@ public:
     // Whether header names another sampling interval than the readings were
     // taken at; false without readings.
     bool IntervalDiffers(const QByteArray &header) const;
+    // Whether header counts alarms otherwise than the readings were read
+    // with: other limits, enabled levels, delays or totals in any alarm
+    // block; false without readings.
+    bool AlarmLevelsDiffer(const QByteArray &header) const;
     void ApplyTo(QByteArray *header) const;
     // A copy of header with the recorded fields.
     QByteArray Applied(QByteArray header) const
@@ -69,5 +74,6 @@ private:
 
     QList<field> m_fields;  // the time base
     QList<field> m_levels;  // limits and enabled levels of every alarm block
+    QList<field> m_alarmTimes;  // delays and totals of every alarm block (also in m_fields)
     int m_interval = -1;    // offset of the interval in m_fields' header
 };

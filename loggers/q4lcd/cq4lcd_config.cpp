@@ -193,6 +193,7 @@ void Cq4Lcd::LoadTemplate(const QString &path)
     m_errorText.clear();
     Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), LoggersOwnFields());
     SetU16(nbRecord, 0);
+    ClearAlarmCounts();
     for (int i = reassessmentFlags; i < reassessmentFlags + 8; ++i)
         SetU8(i, 0);
 }

@@ -42,8 +42,9 @@ bool Cq4Lcd::WriteDataFile(QIODevice *device)
     using namespace q4LcdHeader;
     m_errorText.clear();
     // The file stores the whole recording together with its reassessment range;
-    // the working header stays narrowed to the range shown.
-    QByteArray header = Vexlo;
+    // the working header stays narrowed to the range shown. Levels edited on
+    // the tab go with counts made at them.
+    QByteArray header = HeaderCountedAtItsLevels();
     if (m_storedRangeShown && m_fileLoaded) {
         HeaderFields::SetU16(&header, nbRecord, quint16(m_fileRecordCount));
         // The clocks as the file stored them: an unreadable one is kept, not rewritten.

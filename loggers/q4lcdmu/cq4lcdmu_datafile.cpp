@@ -389,4 +389,5 @@ void Cq4LcdMu::LoadTemplate(const QString &path)
     SetU16(reassessmentStart, 0);
     SetU16(reassessmentEnd, 0);
     SetU16(nbRecord, 0);
+    ClearAlarmCounts();
 }

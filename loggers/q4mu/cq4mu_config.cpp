@@ -75,6 +75,7 @@ void Cq4Mu::LoadTemplate(const QString &path)
     m_errorText.clear();
     Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(q4MuHeader::Size), LoggersOwnFields());
     SetU16(recNb, 0);
+    ClearAlarmCounts();
     for (int k = reassessmentFlags; k < startedBy; ++k)
         SetU8(k, 0);
     HeaderEncode::SetBits32(&Vexlo, status, StatusStoredReassessment, false);

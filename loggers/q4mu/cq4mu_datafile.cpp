@@ -62,7 +62,15 @@ bool Cq4Mu::WriteFamilyDataFile(QIODevice *out)
 bool Cq4Mu::WriteDataFile(QIODevice *device)
 {
     m_errorText.clear();
-    QByteArray header = Vexlo;
+    // Levels edited on the tab go with counts made at them; the readings shown
+    // keep their F0 and their drawn points.
+    const double f0 = m_f0;
+    const bool copiedPoint = m_copiedPoint;
+    const bool recalc = m_alarmRecalcRequest;
+    QByteArray header = HeaderCountedAtItsLevels();
+    m_f0 = f0;
+    m_copiedPoint = copiedPoint;
+    m_alarmRecalcRequest = recalc;
     // The file stores the whole recording together with its reassessment range;
     // the working header stays narrowed to the range shown.
     if (m_storedRangeShown) {

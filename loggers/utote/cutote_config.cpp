@@ -127,6 +127,7 @@ void CuTote::LoadTemplate(const QString &path)
     m_errorText.clear();
     Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), LoggersOwnFields());
     SetU16(nbRecord, 0);
+    ClearAlarmCounts();
     ClearReassessment();
 }
 

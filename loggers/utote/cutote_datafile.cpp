@@ -39,8 +39,9 @@ bool CuTote::WriteDataFile(QIODevice *device)
     m_errorText.clear();
     // The file keeps the whole recording together with its stored range; the
     // working block stays narrowed to the range shown. A block the range has not
-    // narrowed already describes the whole recording.
-    QByteArray head = Vexlo.left(Size);
+    // narrowed already describes the whole recording. Levels edited on the tab
+    // go with counts made at them.
+    QByteArray head = HeaderCountedAtItsLevels().left(Size);
     if (m_rangeApplied) {
         HeaderFields::SetU16(&head, nbRecord, m_fileRecordCount);
         m_fileStartClock.ToBytes(&head, startClock);

@@ -327,7 +327,8 @@ private slots:
         QCOMPARE(f.driver.Text(181, 17), serialAfter);
         // The model, and the signed-sample bit 27 that follows it, stay the logger's.
         QCOMPARE(f.driver.Text(164, 17), QStringLiteral("d4UveRo"));
-        QCOMPARE(f.u16(118), 0xFFFF);
+        // No level reached: the header names no readings.
+        QCOMPARE(f.u16(118), 0xFFFF & ~0x0F00);
         QCOMPARE(f.u8(2), 4);
         QCOMPARE(f.u16(288), 300);
         QCOMPARE(f.bytes(120, 28), QByteArray(28, 0x5A));

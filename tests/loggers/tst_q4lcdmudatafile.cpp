@@ -444,7 +444,8 @@ private slots:
         QCOMPARE(f.driver.U8(2), quint8(2));
         QCOMPARE(f.driver.U32(120), 0x43048427u);
         QCOMPARE(f.driver.U8(155), quint8(24));
-        QCOMPARE(f.driver.U16(118), quint16((0x0F0F & 0x4F9F) | (0x80A0 & 0xB060)));
+        // No level reached: the header names no readings.
+        QCOMPARE(f.driver.U16(118), quint16(((0x0F0F & 0x4F9F) | (0x80A0 & 0xB060)) & ~0x0F00));
         QCOMPARE(f.driver.U16(64), quint16(0));
         QCOMPARE(f.driver.m_noteText, QStringLiteral("logger note"));
         // An empty template name changes nothing.

@@ -348,8 +348,9 @@ private slots:
         // The template's options and no stored reassessment; the channels the
         // logger has (bits 24-27) stay its own.
         QCOMPARE(f.u32(8), OneChannel | (1u << 3));
-        QCOMPARE(f.u16(118), (0xFFFF & 0x4FBF) | 0x8040);
-        QCOMPARE(f.u16(198), (0xFFFF & 0x4FBF) | 0x1000);
+        // No level reached: the header names no readings.
+        QCOMPARE(f.u16(118), ((0xFFFF & 0x4FBF) | 0x8040) & ~0x0F00);
+        QCOMPARE(f.u16(198), ((0xFFFF & 0x4FBF) | 0x1000) & ~0x0F00);
         QCOMPARE(f.bytes(120, 28), QByteArray(28, 0x22));
         // The second channel's seven slots (an HT model's ambient polynomial) stay the logger's.
         QCOMPARE(f.bytes(200, 20), QByteArray(20, 0x22));

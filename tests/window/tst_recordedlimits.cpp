@@ -5,6 +5,7 @@
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 #include "loggers/familyimages.h"
+#include "loggers/loggerfamilies.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 #include "window/windowfixture.h"
@@ -16,10 +17,13 @@
 #include "views/ctable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace WindowFixture;
@@ -64,11 +68,13 @@ class TestRecordedLimits : public QObject
     CMainApp *App() const { return m_window->m_mainApp; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
-    bool ShowPlugged(FakeVolumes *volumes, int type)
+    // The family's logger plugged alone, holding image (by default the
+    // recording above), and its Data page shown.
+    bool ShowPlugged(FakeVolumes *volumes, int type, const QByteArray &image = QByteArray())
     {
         const FamilyImages::Volume &family = FamilyImages::Of(type);
         if (!PlugAlone(m_window.get(), volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
-                       Recording(type)))
+                       image.isEmpty() ? Recording(type) : image))
             return false;
         App()->m_selectedLoggers = {0};
         App()->m_currentLogger = 0;
@@ -100,12 +106,26 @@ class TestRecordedLimits : public QObject
         return DataPageValue(m_window.get(), label);
     }
 
+    // The little-endian 16-bit word at of a header.
+    static quint16 Word(const QByteArray &header, int at)
+    {
+        return quint16(quint8(header.at(at)) | quint8(header.at(at + 1)) << 8);
+    }
+
     QString OnlyFile(const QString &pattern) const
     {
         QStringList files;
         for (QDirIterator it(TestKit::Home(), {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
             files << it.next();
         return files.size() == 1 ? files.first() : QString();
+    }
+
+    // The bytes of the one data file in the home folder; empty when there is
+    // not exactly one.
+    QByteArray SavedBytes() const
+    {
+        QFile file(OnlyFile(QStringLiteral("*.vxl")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     void ClearHome()
@@ -265,15 +285,8 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QByteArray, image);
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
         FakeVolumes volumes;
-        QVERIFY(PlugAlone(m_window.get(), &volumes, QString::fromLatin1(family.label), QString::fromLatin1(family.file),
-                          image));
-        App()->m_selectedLoggers = {0};
-        App()->m_currentLogger = 0;
-        m_window->UpdateControls();
-        Pump();
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QVERIFY(ShowPlugged(&volumes, type, image));
         App()->m_loggers[0].showChannel2 = 1;
         QCheckBox *low = m_window->ui->m_checkBoxConfAlarm_IH_L;
         QVERIFY(low->isEnabled() && !low->isChecked());
@@ -283,6 +296,219 @@ private slots:
         m_window->RefreshCurrentPlot();
         QCOMPARE(DataPage(QStringLiteral("Low Alarm:")), QStringLiteral("not set"));
         QVERIFY(!m_window->m_plot->m_alarmLines2[2]);
+    }
+
+    // A plain File > Save with 26.50 typed and not configured: the data file
+    // keeps the typed limit (what the user edited on the tab is part of the
+    // file) with the counts and reached bits made at it, so the file opened
+    // shows that limit beside its own counts, as "Save and Update Data" would.
+    // With no level typed (nothing, or the description alone) the file keeps
+    // the counts the logger made, byte for byte, also where the program's own
+    // pass would count otherwise (a High count of 1 the logger kept).
+    void savedFileCountsAtItsOwnLimits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("ranged");
+        for (const bool saveAs : {false, true}) {
+            const char *way = saveAs ? "File > Save As" : "File > Save";
+            for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+                const bool onAfterAlarm = family.type == LoggerType::q4Lcd || family.type == LoggerType::uTote;
+                QTest::addRow("%s, 26.50 typed, %s", family.name, way)
+                    << family.type << "26.50" << "+26.50" << (onAfterAlarm ? "00:04:00" : "00:03:00")
+                    << (onAfterAlarm ? "00:01:00" : "00:02:00") << (onAfterAlarm ? 4 : 3) << saveAs << false;
+            }
+        }
+        // Records 1 to 4 (26.00 to 29.00) reassessed first: the range's three
+        // readings above 26.50.
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            QTest::addRow("%s, 26.50 typed over a reassessment range, File > Save", family.name)
+                << family.type << "26.50" << "+26.50" << "00:03:00" << "00:00:00" << 3 << false << true;
+        // q4LcdMu counts its readings again whenever it reads them.
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            if (family.type == LoggerType::q4LcdMu)
+                continue;
+            QTest::addRow("%s, nothing typed", family.name)
+                << family.type << QString() << "+30.00" << "00:01:00" << "00:04:00" << 1 << false << false;
+            QTest::addRow("%s, the description typed", family.name)
+                << family.type << "description" << "+30.00" << "00:01:00" << "00:04:00" << 1 << false << false;
+        }
+    }
+    void savedFileCountsAtItsOwnLimits()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, limit);
+        QFETCH(QString, outside);
+        QFETCH(QString, within);
+        QFETCH(int, count);
+        QFETCH(bool, saveAs);
+        QFETCH(bool, ranged);
+        QByteArray image = Recording(type);
+        const loggerTableLayout layout = CreateLoggerDriver(quint16(type), nullptr)->TableLayout();
+        const tableAlarmBlock &block = layout.alarm[0];
+        if (typed.isEmpty() || typed == QLatin1String("description")) {
+            // The logger kept a High count the readings do not give at 30.00.
+            image[block.counters + 2] = char(1);
+            image[block.word + 1] = char(quint8(image.at(block.word + 1)) | 0x02);
+        }
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type, image));
+        const int headerSize = int(App()->m_loggers.at(0).m_driver->Vexlo.size());
+        const QTemporaryDir updated;
+        if (ranged) {
+            // The range chosen in the reassessment panel, then "Save and
+            // Update Data" (its files elsewhere).
+            App()->m_settings.HomePath = updated.path();
+            Ui::MainWindow *form = m_window->ui;
+            const QDateTime start = App()->m_loggers.at(0).startTime;
+            form->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(60));
+            form->m_checkBoxReassessmentStop->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStop_clicked();
+            form->m_dateTimeEditReassessmentStop->setDateTime(start.addSecs(4 * 60));
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            App()->m_settings.HomePath = TestKit::Home();
+            QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+            QCOMPARE(DataPage(QStringLiteral("High Alarm:")), QStringLiteral("+30.00\u00B0C"));
+            QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), QStringLiteral("00:03:00"));
+        }
+        if (typed == QLatin1String("description")) {
+            QLineEdit *description = m_window->ui->m_lineEditConfDeviceDescription;
+            description->setFocus();
+            QTest::keyClick(description, Qt::Key_End);
+            QTest::keyClicks(description, QStringLiteral(" 2"));
+            QTest::keyClick(description, Qt::Key_Return);
+            Pump();
+        } else if (!typed.isEmpty()) {
+            TypeHighLimit(typed);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (saveAs) {
+            TestKit::Prompts().AnswerFile(QDir(TestKit::Home()).filePath(QStringLiteral("chosen.vxl")));
+            m_window->ui->m_actionSave_As->trigger();
+        } else {
+            m_window->ui->m_actionSave->trigger();
+        }
+        const QString saved = OnlyFile(QStringLiteral("*.vxl"));
+        const QByteArray bytes = SavedBytes();
+        QVERIFY(bytes.size() > headerSize);
+        // The High level's count and its reached bit as the file holds them.
+        // q4LcdMu counts its readings again whenever it reads them: its page
+        // alone tells.
+        if (type != LoggerType::q4LcdMu) {
+            QCOMPARE(int(Word(bytes, block.counters + 2)), count);
+            QVERIFY(Word(bytes, block.word) & 0x0200);
+        }
+        if (typed.isEmpty()) {
+            // Nothing the user changed: the header the logger wrote, with the
+            // MKT worked out from its readings.
+            QByteArray logger = image.left(headerSize);
+            logger.replace(layout.statMkt, 2, bytes.mid(layout.statMkt, 2));
+            QCOMPARE(bytes.left(headerSize).toHex(), logger.toHex());
+        } else if (typed == QLatin1String("description")) {
+            for (int at : {block.counters, block.word})
+                QCOMPARE(bytes.mid(at, 8).toHex(), image.mid(at, 8).toHex());
+        }
+
+        // The saved file opened: it shows what its header holds.
+        const QTemporaryDir elsewhere;
+        const QString copy = elsewhere.filePath(QStringLiteral("copy.vxl"));
+        QVERIFY(QFile::copy(saved, copy));
+        TestKit::Prompts().AnswerFile(copy);
+        m_window->ui->m_actionOpen->trigger();
+        Pump();
+        const int opened = int(App()->m_loggers.size()) - 1;
+        QVERIFY(opened > 0);
+        QCOMPARE(App()->m_loggers.at(opened).loggerPath, copy);
+        App()->m_selectedLoggers = {opened};
+        App()->m_currentLogger = opened;
+        m_window->UpdateControls();
+        Pump();
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(DataPage(QStringLiteral("High Alarm:")), limit + QStringLiteral("\u00B0C"));
+        QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), outside);
+        QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), within);
+    }
+
+    // A template taken over a logger holding readings, by File > Load
+    // Template or by a profile: the template is another recording's saved
+    // file, its High level reached and counted 4 minutes out of
+    // specification. The header then names no readings of its own (the
+    // template starts the next configuration), and neither the Data page, the
+    // full report's alarm box nor a Save shows that recording's counts or
+    // reached level beside these readings; the tab shows the template's limit.
+    void templateOverReadingsBringsNoCounts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("profile");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            QTest::addRow("%s, File > Load Template", family.name) << family.type << false;
+        QTest::newRow("q4LcdMu, a profile chosen") << int(LoggerType::q4LcdMu) << true;
+    }
+    void templateOverReadingsBringsNoCounts()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, profile);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        const loggerTableLayout layout = CreateLoggerDriver(quint16(type), nullptr)->TableLayout();
+        const tableAlarmBlock &block = layout.alarm[0];
+        // The template: a recording saved with High at 26.50, reached and
+        // counted 4 samples.
+        const QTemporaryDir elsewhere;
+        QByteArray other = Recording(type);
+        other[block.limits + 2] = char(2650 & 0xFF);
+        other[block.limits + 3] = char(2650 >> 8);
+        other[block.counters + 2] = char(4);
+        other[block.word + 1] = char(quint8(other.at(block.word + 1)) | 0x02);
+        const QString memory = elsewhere.filePath(QString::fromLatin1(family.file));
+        const QString templ = elsewhere.filePath(QStringLiteral("template.vxl"));
+        {
+            QFile file(memory);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(other) == other.size());
+        }
+        {
+            const std::shared_ptr<CLoggerDriver> source = CreateLoggerDriver(quint16(type), nullptr);
+            QVERIFY(source->LoadFromLogger(memory));
+            QVERIFY(source->SaveLoggerFile(templ));
+        }
+
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type));
+        QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), QString());
+        if (profile) {
+            App()->m_settings.modeProfilesEnable = 1;
+            App()->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, templ}};
+            m_window->UpdateControls();
+            QComboBox *profiles = m_window->ui->m_comboBoxConfProfile;
+            QCOMPARE(profiles->count(), 2);
+            profiles->setCurrentIndex(1);
+        } else {
+            TestKit::Prompts().AnswerFile(templ);
+            m_window->ui->m_actionLoadTemplate->trigger();
+        }
+        Pump();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_H->value(), 26.5);
+        QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), QString());
+        // The full report's alarm box: no level reached.
+        const QList<QByteArray> report = ReportTexts();
+        QVERIFY(report.contains("OK"));
+        QVERIFY(!report.contains("ALARM"));
+
+        m_window->ui->m_actionSave->trigger();
+        const QByteArray bytes = SavedBytes();
+        QVERIFY(bytes.size() > block.word + 2);
+        QCOMPARE(bytes.mid(block.counters, 8).toHex(), QByteArray(8, '\0').toHex());
+        QCOMPARE(int(Word(bytes, block.word) & 0x0F00), 0);
     }
 
     // "Save and Update Data" evaluates the readings at the typed limit. Three
