@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>設定含有 %1 個設定檔；程式保留前 %2 個，下次儲存設定時只會保留這些。</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>設定檔 %1 已被截斷；在設定完整儲存之前，不會寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>找不到設定檔 %1；程式使用預設設定。</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>它在使用者管理資料夾的名稱中被截斷，只剩下「%1」：使用者管理保持開啟，在設定檔重新指明該資料夾之前，任何人都無法登入。</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>未還原任何內容：備份中的使用者檔案 %1 中沒有可登入的使用者。</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>無法變更使用者檔案 %1；未儲存任何內容。其鎖定檔 %2 無法使用：%3。</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>Die Einstellungen enthalten %1 Profile; das Programm behält die ersten %2, und das nächste Speichern der Einstellungen behält nur diese.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>Die Einstellungsdatei %1 wurde abgeschnitten; in sie wird nichts geschrieben, bis die Einstellungen vollständig gespeichert sind.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>Die Einstellungsdatei %1 wurde nicht gefunden; das Programm verwendet die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Sie wurde im Namen des Ordners der Benutzerverwaltung abgeschnitten, von dem „%1“ übrig ist: Die Benutzerverwaltung bleibt eingeschaltet, und niemand kann sich anmelden, bis die Einstellungsdatei diesen Ordner wieder nennt.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Nichts wurde wiederhergestellt: Die Benutzerdatei %1 in der Sicherung enthält keinen Benutzer, der sich anmelden kann.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>Die Benutzerdatei %1 kann nicht geändert werden; es wurde nichts gespeichert. Ihre Sperrdatei %2 kann nicht verwendet werden: %3.</translation>
     </message>
 </context>
 <context>

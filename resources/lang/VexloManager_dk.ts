@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>Indstillingerne indeholder %1 profiler; programmet beholder de første %2, og næste gang indstillingerne gemmes, bevares kun disse.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>Indstillingsfilen %1 er afkortet; der skrives intet i den, før indstillingerne er gemt hele.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>Indstillingsfilen %1 blev ikke fundet; programmet bruger standardindstillingerne.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Den blev afkortet inde i navnet på mappen til brugeradministration, hvoraf &quot;%1&quot; er tilbage: brugeradministrationen forbliver slået til, og ingen kan logge på, før indstillingsfilen igen nævner den mappe.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Intet blev gendannet: brugerfilen %1 i sikkerhedskopien indeholder ingen bruger, der kan logge på.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>Brugerfilen %1 kan ikke ændres; intet blev gemt. Dens låsefil %2 kan ikke bruges: %3.</translation>
     </message>
 </context>
 <context>

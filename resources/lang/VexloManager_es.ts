@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>Los ajustes contienen %1 perfiles; el programa conserva los %2 primeros, y al volver a guardar los ajustes solo se conservarán esos.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>El archivo de ajustes %1 está cortado; no se escribe nada en él hasta que los ajustes se guarden completos.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>No se ha encontrado el archivo de ajustes %1; el programa usa la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Se cortó dentro del nombre de la carpeta de administración de usuarios, de la que queda &quot;%1&quot;: la administración de usuarios sigue activa y nadie puede iniciar sesión hasta que el archivo de ajustes vuelva a nombrar esa carpeta.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>No se ha restaurado nada: el archivo de usuarios %1 de la copia de seguridad no contiene ningún usuario que pueda iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>No se puede modificar el archivo de usuarios %1; no se ha guardado nada. Su archivo de bloqueo %2 no se puede usar: %3.</translation>
     </message>
 </context>
 <context>

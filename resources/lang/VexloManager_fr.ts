@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>Les paramètres contiennent %1 profils ; le programme conserve les %2 premiers, et le prochain enregistrement des paramètres ne conservera que ceux-ci.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>Le fichier de paramètres %1 a été tronqué ; rien n&apos;y est écrit tant que les paramètres ne sont pas enregistrés en entier.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>Le fichier de paramètres %1 est introuvable ; le programme utilise les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Il a été tronqué dans le nom du dossier d&apos;administration des utilisateurs, dont il reste « %1 » : l&apos;administration des utilisateurs reste active et personne ne peut se connecter tant que le fichier de paramètres ne nomme pas de nouveau ce dossier.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Rien n&apos;a été restauré : le fichier des utilisateurs %1 de la sauvegarde ne contient aucun utilisateur pouvant se connecter.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>Le fichier des utilisateurs %1 ne peut pas être modifié ; rien n&apos;a été enregistré. Son fichier de verrou %2 est inutilisable : %3.</translation>
     </message>
 </context>
 <context>

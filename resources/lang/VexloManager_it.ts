@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>Le impostazioni contengono %1 profili; il programma conserva i primi %2, e il prossimo salvataggio delle impostazioni conserverà solo quelli.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>Il file di impostazioni %1 è stato troncato; non vi viene scritto nulla finché le impostazioni non sono salvate per intero.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>Il file di impostazioni %1 non è stato trovato; il programma usa le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>È stato troncato nel nome della cartella di amministrazione utenti, di cui resta &quot;%1&quot;: l&apos;amministrazione utenti resta attiva e nessuno può accedere finché il file di impostazioni non nomina di nuovo quella cartella.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Nessun ripristino eseguito: il file utenti %1 nel backup non contiene alcun utente che possa accedere.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>Il file utenti %1 non può essere modificato; non è stato salvato nulla. Il suo file di blocco %2 non è utilizzabile: %3.</translation>
     </message>
 </context>
 <context>

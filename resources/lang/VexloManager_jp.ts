@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>設定には %1 個のプロファイルがあります。プログラムは最初の %2 個を保持し、次回設定を保存するとそれらだけが保存されます。</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>設定ファイル %1 は途中で切れています。設定全体が保存されるまで、このファイルには何も書き込みません。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>設定ファイル %1 が見つかりませんでした。既定の設定を使用します。</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>ユーザー管理フォルダーの名前の途中で切れており、「%1」だけが残っています。ユーザー管理は有効のままで、設定ファイルがそのフォルダーを再び指すまで誰もログインできません。</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>何も復元されませんでした: バックアップ内のユーザーファイル %1 にはログインできるユーザーがいません。</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>ユーザーファイル %1 は変更できません。何も保存されませんでした。ロックファイル %2 を使用できません: %3。</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>De instellingen bevatten %1 profielen; het programma bewaart de eerste %2, en bij de volgende keer opslaan van de instellingen blijven alleen die behouden.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>Het instellingenbestand %1 is afgebroken; er wordt niets in geschreven totdat de instellingen volledig zijn opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>Het instellingenbestand %1 is niet gevonden; het programma gebruikt de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Het is afgebroken in de naam van de map voor gebruikersbeheer, waarvan &quot;%1&quot; over is: gebruikersbeheer blijft aan en niemand kan zich aanmelden totdat het instellingenbestand die map weer noemt.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Er is niets teruggezet: het gebruikersbestand %1 in de back-up bevat geen gebruiker die kan inloggen.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>Het gebruikersbestand %1 kan niet worden gewijzigd; er is niets opgeslagen. Het vergrendelingsbestand %2 kan niet worden gebruikt: %3.</translation>
     </message>
 </context>
 <context>

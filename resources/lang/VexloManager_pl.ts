@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>Ustawienia zawierają profile w liczbie %1; program zachowuje pierwsze %2, a przy następnym zapisie ustawień zostaną zachowane tylko one.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>Plik ustawień %1 został ucięty; nic nie jest do niego zapisywane, dopóki ustawienia nie zostaną zapisane w całości.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>Nie znaleziono pliku ustawień %1; program używa ustawień domyślnych.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Został ucięty wewnątrz nazwy folderu administracji użytkownikami, z której zostało „%1”: administracja użytkownikami pozostaje włączona i nikt nie może się zalogować, dopóki plik ustawień znów nie wskaże tego folderu.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Nic nie zostało przywrócone: plik użytkowników %1 w kopii zapasowej nie zawiera użytkownika, który może się zalogować.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>Nie można zmienić pliku użytkowników %1; nic nie zapisano. Jego pliku blokady %2 nie można użyć: %3.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>As configurações contêm %1 perfis; o programa mantém os primeiros %2, e o próximo salvamento das configurações manterá apenas esses.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>O arquivo de configurações %1 foi cortado; nada é gravado nele até que as configurações sejam salvas por inteiro.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>O arquivo de configurações %1 não foi encontrado; o programa usa as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Ele foi cortado dentro do nome da pasta de administração de usuários, da qual resta &quot;%1&quot;: a administração de usuários continua ativa e ninguém pode entrar até que o arquivo de configurações volte a nomear essa pasta.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Nada foi restaurado: o arquivo de usuários %1 no backup não contém nenhum usuário que possa entrar.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>O arquivo de usuários %1 não pode ser alterado; nada foi salvo. Seu arquivo de bloqueio %2 não pode ser usado: %3.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,10 @@
         <source>The settings hold %1 profiles; the program keeps the first %2, and the next save of the settings keeps only those.</source>
         <translation>Cài đặt chứa %1 hồ sơ; chương trình giữ %2 hồ sơ đầu tiên, và lần lưu cài đặt tiếp theo chỉ giữ lại các hồ sơ đó.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short; nothing is written to it until the settings are saved whole.</source>
+        <translation>Tệp cài đặt %1 bị cắt ngắn; không ghi gì vào tệp cho đến khi các cài đặt được lưu trọn vẹn.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -778,6 +782,10 @@
     <message>
         <source>The settings file %1 was not found; the program uses the default settings.</source>
         <translation>Không tìm thấy tệp cài đặt %1; chương trình dùng cài đặt mặc định.</translation>
+    </message>
+    <message>
+        <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
+        <translation>Tệp bị cắt ở giữa tên thư mục quản lý người dùng, chỉ còn lại &quot;%1&quot;: quản lý người dùng vẫn bật và không ai đăng nhập được cho đến khi tệp cài đặt ghi lại tên thư mục đó.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2911,10 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
     <message>
         <source>Nothing was restored: the users file %1 in the backup holds no user who can log in.</source>
         <translation>Không khôi phục gì: tệp người dùng %1 trong bản sao lưu không có người dùng nào đăng nhập được.</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
+        <translation>Không thay đổi được tệp người dùng %1; không có gì được lưu. Không dùng được tệp khóa %2 của nó: %3.</translation>
     </message>
 </context>
 <context>
