@@ -44,7 +44,7 @@ void UseComputerZone(const QByteArray &tz)
 // The wall-clock fields a zone's clocks show at an instant, in a UTC date-time.
 QDateTime WallIn(const QDateTime &instant, const QString &zone)
 {
-    const QDateTime there = instant.toTimeZone(QTimeZone(zone.toLatin1()));
+    const QDateTime there = instant.toTimeZone(zone.isEmpty() ? ::Clock::SystemZone() : QTimeZone(zone.toLatin1()));
     return QDateTime(there.date(), there.time(), Qt::UTC);
 }
 
@@ -272,7 +272,8 @@ private slots:
         UseComputerZone(m_tz);
     }
 
-    // Computer zone x preferences' zone x family: "Auto Start Time" ticked
+    // Computer zone x preferences' zone (none named: the computer's own, also
+    // where TZ names a zone file) x family: "Auto Start Time" ticked
     // sets the start to the logger's clock now, a start typed in the
     // preferences' zone is the start the logger holds, the clock line and a
     // uTote's zone code are that zone's, and a start that time has passed by
@@ -302,7 +303,12 @@ private slots:
                      {"half-hour summer time", "Africa/Casablanca", "Australia/Lord_Howe", lordHoweSummer},
                      {"negative summer time", "Australia/Lord_Howe", "Africa/Casablanca", lordHoweSummer},
                      {"computer's zone a zone file", "/usr/share/zoneinfo/America/Sao_Paulo", "Pacific/Chatham",
-                      december}};
+                      december},
+                     {"none named, across the spring change", "Europe/Berlin", "",
+                      QDateTime(QDate(2024, 3, 31), QTime(0, 30), Qt::UTC)},
+                     {"none named, half-hour summer time", "Australia/Lord_Howe", "", lordHoweSummer},
+                     {"none named, a zone file after a colon", ":/usr/share/zoneinfo/Australia/Lord_Howe", "",
+                      QDateTime(QDate(2024, 10, 5), QTime(15, 15), Qt::UTC)}};
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
             for (const auto &zone : zones)
                 QTest::addRow("%s, %s (%s on %s)", family, zone.name, zone.preferences, zone.computer)
@@ -341,7 +347,8 @@ private slots:
         QCOMPARE(ClockLineText(line), clockNow.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
         if (family == QLatin1String("uTote"))
             QCOMPARE(int(quint8(header.at(567))),
-                     ConfiguredZone::ZoneCode(QTimeZone(preferences.toLatin1()), now));
+                     ConfiguredZone::ZoneCode(
+                         preferences.isEmpty() ? ::Clock::SystemZone() : QTimeZone(preferences.toLatin1()), now));
 
         // Ten minutes on for the logger, then twenty minutes pass.
         TestKit::Prompts().Clear();
