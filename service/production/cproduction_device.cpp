@@ -6,6 +6,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "shared/mainwindowlink.h"
@@ -14,7 +15,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QTimeZone>
 
 #include <cmath>
 #include <limits>
@@ -86,11 +86,7 @@ void CProduction::CheckClock()
     if (!Option(ProdStatus::CheckTime))
         return;
     // Both clocks as wall-clock times: the logger keeps the zone's local time.
-    QDateTime now = Clock::Now();
-    const QTimeZone zone(m_settings->timeZone.toUtf8());
-    if (zone.isValid())
-        now = Clock::NowUtc().toTimeZone(zone);
-    const QDateTime nowWall(now.date(), now.time(), Qt::UTC);
+    const QDateTime nowWall = ConfiguredZone::WallNow(m_settings->timeZone);
     const QDateTime readTime = Logger()->readTime;
     QString text;
     QString warning;
