@@ -471,6 +471,82 @@ private slots:
         QVERIFY2(qAbs(moved) < 0.001, qPrintable(QStringLiteral("%1 s from where it was placed").arg(moved)));
     }
 
+    // An annotation stays on its reading when the graph is cut to the readings
+    // it shows and when the cut is undone, also where the zone the logger's
+    // clock is set in changes its offset between the recording's first reading
+    // and the cut's; saved with the cut, it names that reading again when the
+    // file is opened in another computer zone.
+    void annotationStaysOnItsReadingThroughACut_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::addColumn<QDateTime>("start");
+        const QDateTime rome(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
+        QTest::newRow("Rome computer, no zone named, Rome's spring change")
+            << QByteArray("Europe/Rome") << QString() << rome;
+        QTest::newRow("Tokyo computer, Rome logger, Rome's spring change")
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome;
+        QTest::newRow("Rome computer, New York logger, New York's spring change")
+            << QByteArray("Europe/Rome") << QStringLiteral("America/New_York")
+            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC);
+        QTest::newRow("Rome computer, Lord Howe logger, Lord Howe's autumn change")
+            << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
+            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC);
+    }
+    void annotationStaysOnItsReadingThroughACut()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        QFETCH(QDateTime, start);
+        // Readings an hour apart, the spike (the third) after the change.
+        const QString file = WriteSpikeFile(QStringLiteral("cut.vxl"), start, 3600);
+        QVERIFY(!file.isEmpty());
+        OpenIn(computer, preferences, file);
+        const double spike = SpikeKey();
+        QCOMPARE(spike, double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
+        Click(QPoint(qRound(Graph()->xAxis->coordToPixel(spike)), qRound(Graph()->yAxis->coordToPixel(37.0))),
+              Qt::ShiftModifier);
+        QVERIFY(Annotation());
+        QTest::keyClicks(m_window.get(), QStringLiteral("PEAK"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        Tick();
+        const double placed = Annotation()->position->key() - spike;
+        QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        QStringList moved;
+        const auto check = [&](const char *step) {
+            const QCPItemText *item = Annotation();
+            if (!item || item->text() != QLatin1String("PEAK"))
+                moved << QStringLiteral("%1: no annotation").arg(QLatin1String(step));
+            else if (qAbs(item->position->key() - SpikeKey() - placed) > 0.001)
+                moved << QStringLiteral("%1: %2 s from its reading")
+                             .arg(QLatin1String(step))
+                             .arg(item->position->key() - SpikeKey() - placed);
+        };
+
+        // The graph shows the spike and the two readings after it, and is cut
+        // to them; then the cut is undone.
+        Graph()->xAxis->setRange(spike - 60, spike + 2 * 3600 + 60);
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        QVERIFY(App()->m_loggers.at(0).rangeToData);
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        check("cut");
+        const QString home = EmptyHome();
+        QList<graphAnnotation> saved;
+        QVERIFY(SaveAndReadBack(home, &saved));
+        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        QVERIFY(!App()->m_loggers.at(0).rangeToData);
+        check("cut undone");
+
+        // The file saved with the cut, opened again: on a computer in New York
+        // where the preferences name the logger's zone, else on this one.
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, savedFile);
+        check("opened again");
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
+    }
+
     // A file's annotations opened and given back to the document (a click on
     // the graph ends any editing and copies them) are saved as they were read,
     // byte for byte, whichever zones the computer and the preferences name;
