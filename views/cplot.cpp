@@ -416,10 +416,8 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         // Annotations stored with the document.
         if (n == 1 && driver) {
             m_annotationRecord = driver;
-            // The first reading of the recording the document keeps (the
-            // whole one under a cut of the graph or a stored range, a trip
-            // shown from its own): one count for the keys whatever is shown.
-            m_annotationAnchor = driver->RangeBase(*logger);
+            // One count for the keys whatever part of the recording is shown.
+            m_annotationAnchor = driver->AnnotationBase(*logger);
             m_annotationZone = settings->timeZone;
             m_annotations.clear();
             m_annotationWhole.clear();

@@ -185,7 +185,7 @@ public:
     // Set by the drawing that placed one logger's stored annotations.
     QPointer<CLoggerDriver> m_annotationRecord;
     // The first reading of the recording the document counts its keys from
-    // (CLoggerDriver::RangeBase) and the zone they are
+    // (CLoggerDriver::AnnotationBase) and the zone they are
     // counted in (ConfiguredZone::KeyOnGraph): the annotations go back to the
     // document in the count they came in.
     QDateTime m_annotationAnchor;

@@ -547,6 +547,99 @@ private slots:
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
 
+    // An annotation placed on a reading of the whole recording stays on it
+    // when the trip holding that reading is shown, and back again, also where
+    // the zone the logger's clock is set in changes its offset between the
+    // recording's first reading and the trip's.
+    void annotationStaysOnItsReadingInATrip_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::newRow("Rome computer, no zone named") << QByteArray("Europe/Rome") << QString();
+        QTest::newRow("Tokyo computer, Rome logger") << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome");
+    }
+    void annotationStaysOnItsReadingInATrip()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        // Six readings an hour apart from 00:00 on the night Rome's clocks go
+        // forward; trips on readings 0..1 and 3..5, the spike (the fifth,
+        // 04:00) in the second.
+        const QDateTime start(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC);
+        const QList<int> hundredths{2000, 2050, 2100, 2150, 3500, 2200};
+        QList<quint16> words;
+        for (int i = 0; i < hundredths.size(); ++i)
+            words << quint16(hundredths.at(i) | (i == 2 ? 0 : 0x8000));
+        Bytes image = Q4LcdMuImage::Header(words);
+        image.U32LE(12, 3600)
+            .U32LE(248, 1u << 5)
+            .Raw(48, Q4LcdMuImage::ClockBytes(start))
+            .Raw(56, Q4LcdMuImage::ClockBytes(start.addSecs(5 * 3600)));
+        Cq4LcdMu writer(nullptr);
+        Q4LcdMuImage::Load(&writer, image);
+        const QString file = TestKit::Home() + QStringLiteral("/trips.vxl");
+        QVERIFY(writer.SaveLoggerFile(file));
+
+        m_window.reset();
+        UseComputerZone(computer);
+        Start();
+        App()->m_settings.timeZone = preferences;
+        App()->m_settings.modeHRLEnable = 1;
+        m_window->LoadFile({file});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        m_window->Timer();
+        Show({0});
+        QTreeWidgetItem *item = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(item);
+        QCOMPARE(item->childCount(), 2);
+        const double spike = SpikeKey();
+        QCOMPARE(spike, double(start.addSecs(4 * 3600).toSecsSinceEpoch()));
+        Click(QPoint(qRound(Graph()->xAxis->coordToPixel(spike)), qRound(Graph()->yAxis->coordToPixel(37.0))),
+              Qt::ShiftModifier);
+        QVERIFY(Annotation());
+        QTest::keyClicks(m_window.get(), QStringLiteral("PEAK"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        Tick();
+        const double placed = Annotation()->position->key() - spike;
+        QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        QStringList moved;
+        const auto show = [&](int trip, const char *step) {
+            QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+            tree->topLevelItem(0)->setExpanded(true);
+            tree->clearSelection();
+            tree->setCurrentItem(trip < 0 ? tree->topLevelItem(0) : tree->topLevelItem(0)->child(trip));
+            Tick(2);
+            Show({0});
+            const QCPItemText *annotation = Annotation();
+            if (App()->m_currentChild != trip)
+                moved << QStringLiteral("%1: not shown").arg(QLatin1String(step));
+            else if (!annotation)
+                moved << QStringLiteral("%1: no annotation").arg(QLatin1String(step));
+            else if (qAbs(annotation->position->key() - SpikeKey() - placed) > 0.001)
+                moved << QStringLiteral("%1: %2 s from its reading")
+                             .arg(QLatin1String(step))
+                             .arg(annotation->position->key() - SpikeKey() - placed);
+        };
+        show(1, "second trip");
+        show(-1, "whole recording again");
+        // The second trip saved alone and opened again: on this computer,
+        // and on one in New York where the preferences name the logger's zone.
+        show(1, "second trip again");
+        const QString home = EmptyHome();
+        QList<graphAnnotation> saved;
+        QVERIFY(SaveAndReadBack(home, &saved));
+        QCOMPARE(Texts(saved), QStringList{QStringLiteral("PEAK")});
+        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        for (const QByteArray &zone : {computer, QByteArray("America/New_York")}) {
+            if (preferences.isEmpty() && zone != computer)
+                continue;
+            OpenIn(zone, preferences, savedFile);
+            QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(3 * 3600));
+            show(-1, qPrintable(QStringLiteral("the trip saved alone, opened in ") + QString::fromLatin1(zone)));
+        }
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
+    }
+
     // A file's annotations opened and given back to the document (a click on
     // the graph ends any editing and copies them) are saved as they were read,
     // byte for byte, whichever zones the computer and the preferences name;
