@@ -547,6 +547,40 @@ private slots:
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
 
+    // A q4LcdMu file with a stored range, written as earlier versions wrote
+    // it: the annotation's key is the instant the computer's clock showed the
+    // spike's time at, counted on evenly from the recording's first reading.
+    // Opened where the range starts after the change of offset, the
+    // annotation stands on the spike.
+    void annotationOfAnEarlierFileWithAStoredRange()
+    {
+        m_window.reset();
+        UseComputerZone(QByteArray("Europe/Rome"));
+        // 01:00 .. 05:00 on the night Rome's clocks go forward, the spike at
+        // 03:00; the stored range holds readings 2 to 4.
+        const QDateTime start(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
+        const QDateTime first(start.date(), start.time(), QTimeZone("Europe/Rome"));
+        const QList<quint16> words{2000, 2050, 3500, 2100, 2150};
+        Bytes image = Q4LcdMuImage::Header(words);
+        image.U32LE(12, 3600)
+            .U32LE(248, 1)
+            .U16LE(282, 2)
+            .U16LE(284, 4)
+            .Raw(48, Q4LcdMuImage::ClockBytes(start))
+            .Raw(56, Q4LcdMuImage::ClockBytes(start.addSecs(4 * 3600)));
+        Cq4LcdMu writer(nullptr);
+        Q4LcdMuImage::Load(&writer, image);
+        writer.SetAnnotations({{QStringLiteral("PEAK"), double(first.toSecsSinceEpoch() + 2 * 3600), 36.0}});
+        const QString file = TestKit::Home() + QStringLiteral("/earlier.vxl");
+        QVERIFY(writer.SaveLoggerFile(file));
+
+        OpenIn(QByteArray("Europe/Rome"), QString(), file);
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        QCOMPARE(SpikeKey(), double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
+        QVERIFY(Annotation());
+        QCOMPARE(Annotation()->position->key(), SpikeKey());
+    }
+
     // An annotation placed on a reading of the whole recording stays on it
     // when the trip holding that reading is shown, and back again, also where
     // the zone the logger's clock is set in changes its offset between the
