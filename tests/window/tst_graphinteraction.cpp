@@ -589,13 +589,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("computer");
         QTest::addColumn<QString>("preferences");
-        QTest::newRow("Rome computer, no zone named") << QByteArray("Europe/Rome") << QString();
-        QTest::newRow("Tokyo computer, Rome logger") << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome");
+        QTest::addColumn<bool>("plugged");
+        for (bool plugged : {false, true}) {
+            const char *from = plugged ? "plugged" : "file";
+            QTest::addRow("Rome computer, no zone named, %s", from) << QByteArray("Europe/Rome") << QString() << plugged;
+            QTest::addRow("Tokyo computer, Rome logger, %s", from)
+                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged;
+        }
     }
     void annotationStaysOnItsReadingInATrip()
     {
         QFETCH(QByteArray, computer);
         QFETCH(QString, preferences);
+        QFETCH(bool, plugged);
         // Six readings an hour apart from 00:00 on the night Rome's clocks go
         // forward; trips on readings 0..1 and 3..5, the spike (the fifth,
         // 04:00) in the second.
@@ -619,7 +625,11 @@ private slots:
         Start();
         App()->m_settings.timeZone = preferences;
         App()->m_settings.modeHRLEnable = 1;
-        m_window->LoadFile({file});
+        FakeVolumes volumes;
+        if (plugged)
+            QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"), image));
+        else
+            m_window->LoadFile({file});
         QCOMPARE(App()->m_loggers.size(), 1);
         m_window->Timer();
         Show({0});
