@@ -263,6 +263,31 @@ private:
         *annotations = reader.Annotations();
         return true;
     }
+    // "PEAK" typed as an annotation placed by Shift+click on the highest
+    // reading: its key less the reading's; NaN where none was placed.
+    double PeakOnSpike()
+    {
+        const double spike = SpikeKey();
+        Click(QPoint(qRound(Graph()->xAxis->coordToPixel(spike)), qRound(Graph()->yAxis->coordToPixel(37.0))),
+              Qt::ShiftModifier);
+        if (!Annotation())
+            return std::nan("");
+        QTest::keyClicks(m_window.get(), QStringLiteral("PEAK"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        Tick();
+        return Annotation()->position->key() - spike;
+    }
+    // Empty where "PEAK" stands placed from the highest reading, as it was
+    // placed; else what step left of it.
+    QString PeakMoved(const char *step, double placed)
+    {
+        const QCPItemText *item = Annotation();
+        if (!item || item->text() != QLatin1String("PEAK"))
+            return QStringLiteral("%1: no annotation").arg(QLatin1String(step));
+        const double moved = item->position->key() - SpikeKey() - placed;
+        return qAbs(moved) > 0.001 ? QStringLiteral("%1: %2 s from its reading").arg(QLatin1String(step)).arg(moved)
+                                   : QString();
+    }
     QMenu *OpenMenu()
     {
         m_window->on_contextMenuRequest(QPoint(200, 200));
@@ -504,24 +529,10 @@ private slots:
         OpenIn(computer, preferences, file);
         const double spike = SpikeKey();
         QCOMPARE(spike, double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
-        Click(QPoint(qRound(Graph()->xAxis->coordToPixel(spike)), qRound(Graph()->yAxis->coordToPixel(37.0))),
-              Qt::ShiftModifier);
-        QVERIFY(Annotation());
-        QTest::keyClicks(m_window.get(), QStringLiteral("PEAK"));
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
-        Tick();
-        const double placed = Annotation()->position->key() - spike;
+        const double placed = PeakOnSpike();
         QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
         QStringList moved;
-        const auto check = [&](const char *step) {
-            const QCPItemText *item = Annotation();
-            if (!item || item->text() != QLatin1String("PEAK"))
-                moved << QStringLiteral("%1: no annotation").arg(QLatin1String(step));
-            else if (qAbs(item->position->key() - SpikeKey() - placed) > 0.001)
-                moved << QStringLiteral("%1: %2 s from its reading")
-                             .arg(QLatin1String(step))
-                             .arg(item->position->key() - SpikeKey() - placed);
-        };
+        const auto check = [&](const char *step) { moved << PeakMoved(step, placed); };
 
         // The graph shows the spike and the two readings after it, and is cut
         // to them; then the cut is undone.
@@ -544,6 +555,7 @@ private slots:
         // where the preferences name the logger's zone, else on this one.
         OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, savedFile);
         check("opened again");
+        moved.removeAll(QString());
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
 
@@ -638,13 +650,7 @@ private slots:
         QCOMPARE(item->childCount(), 2);
         const double spike = SpikeKey();
         QCOMPARE(spike, double(start.addSecs(4 * 3600).toSecsSinceEpoch()));
-        Click(QPoint(qRound(Graph()->xAxis->coordToPixel(spike)), qRound(Graph()->yAxis->coordToPixel(37.0))),
-              Qt::ShiftModifier);
-        QVERIFY(Annotation());
-        QTest::keyClicks(m_window.get(), QStringLiteral("PEAK"));
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
-        Tick();
-        const double placed = Annotation()->position->key() - spike;
+        const double placed = PeakOnSpike();
         QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
         QStringList moved;
         const auto show = [&](int trip, const char *step) {
@@ -654,15 +660,10 @@ private slots:
             tree->setCurrentItem(trip < 0 ? tree->topLevelItem(0) : tree->topLevelItem(0)->child(trip));
             Tick(2);
             Show({0});
-            const QCPItemText *annotation = Annotation();
             if (App()->m_currentChild != trip)
                 moved << QStringLiteral("%1: not shown").arg(QLatin1String(step));
-            else if (!annotation)
-                moved << QStringLiteral("%1: no annotation").arg(QLatin1String(step));
-            else if (qAbs(annotation->position->key() - SpikeKey() - placed) > 0.001)
-                moved << QStringLiteral("%1: %2 s from its reading")
-                             .arg(QLatin1String(step))
-                             .arg(annotation->position->key() - SpikeKey() - placed);
+            else
+                moved << PeakMoved(step, placed);
         };
         show(1, "second trip");
         show(-1, "whole recording again");
@@ -681,6 +682,7 @@ private slots:
             QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(3 * 3600));
             show(-1, qPrintable(QStringLiteral("the trip saved alone, opened in ") + QString::fromLatin1(zone)));
         }
+        moved.removeAll(QString());
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
 
