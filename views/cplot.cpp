@@ -416,7 +416,8 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         // Annotations stored with the document.
         if (n == 1 && driver) {
             m_annotationRecord = driver;
-            m_annotationAnchor = logger->startTime;
+            // One count for the keys whatever part of the recording is shown.
+            m_annotationAnchor = driver->AnnotationBase(*logger);
             m_annotationZone = settings->timeZone;
             m_annotations.clear();
             m_annotationWhole.clear();

@@ -184,7 +184,8 @@ public:
     bool m_commonTimeBase = false;
     // Set by the drawing that placed one logger's stored annotations.
     QPointer<CLoggerDriver> m_annotationRecord;
-    // That drawing's first reading and the zone its document's keys are
+    // The first reading of the recording the document counts its keys from
+    // (CLoggerDriver::AnnotationBase) and the zone they are
     // counted in (ConfiguredZone::KeyOnGraph): the annotations go back to the
     // document in the count they came in.
     QDateTime m_annotationAnchor;

@@ -248,6 +248,11 @@ public:
     // stored range still counts from its whole recording, a trip shown from its
     // own first reading. Defaults: the record's start time and the header's count.
     virtual QDateTime RangeBase(const loggerStruct &logger) const;
+    // What the document's annotation keys count from: the first reading of
+    // the whole recording, whatever part of it is shown (a cut, a stored
+    // range, a trip), so that an annotation keeps its reading in every view.
+    // Default: RangeBase.
+    virtual QDateTime AnnotationBase(const loggerStruct &logger) const;
     virtual int RangeRecordCount() const;
     // The last record of that recording, counted as the stored range counts;
     // -1 before the readings were decoded.

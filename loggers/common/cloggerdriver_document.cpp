@@ -48,6 +48,11 @@ QDateTime CLoggerDriver::RangeBase(const loggerStruct &logger) const
     return logger.startTime;
 }
 
+QDateTime CLoggerDriver::AnnotationBase(const loggerStruct &logger) const
+{
+    return RangeBase(logger);
+}
+
 int CLoggerDriver::RangeRecordCount() const
 {
     return RecordCountField();

@@ -521,6 +521,7 @@ public:
     void StoredReassessmentRange(int *start, int *stop) const override;
     void ReassessmentStartChosen(bool ticked) override;
     QDateTime RangeBase(const loggerStruct &logger) const override;
+    QDateTime AnnotationBase(const loggerStruct &logger) const override;
     int RangeRecordCount() const override;
     int RangeOpenEnd() const override;
     bool ReassessmentRange(int *start, int *stop) const override;

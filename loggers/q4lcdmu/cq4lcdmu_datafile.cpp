@@ -2,6 +2,7 @@
 // graph annotations) and configuration templates taken from such a file.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/configuredzone.h"
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
@@ -217,8 +218,18 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     DataFileTrailer::WriteReadTime(out, m_readTime);
     out << (m_noteText.isEmpty() ? QString(QLatin1String("")) : m_noteText);
     out << annotations;
+    // A trip written alone is a recording of its own: its annotations' keys
+    // count from its first reading, as the file opened again counts them.
+    const auto key = [&](int i) {
+        const double kept = m_annotationKeys.at(i);
+        if (!trip)
+            return kept;
+        const QString &zone = Settings()->timeZone;
+        return ConfiguredZone::KeyInZone(ConfiguredZone::KeyOnGraph(kept, AnnotationBase(loggerStruct()), zone),
+                                         m_trips.at(m_shownTrip).start, zone);
+    };
     for (int i = 0; i < annotations; ++i)
-        out << m_annotationTexts.at(i) << m_annotationKeys.at(i) << m_annotationValues.at(i);
+        out << m_annotationTexts.at(i) << key(i) << m_annotationValues.at(i);
     if (out.status() != QDataStream::Ok)
         return Fail(tr("Cannot write the data file."));
     return true;

@@ -59,6 +59,17 @@ QDateTime Cq4LcdMu::RangeBase(const loggerStruct &logger) const
     return WholeStartTime(logger);
 }
 
+QDateTime Cq4LcdMu::AnnotationBase(const loggerStruct &logger) const
+{
+    // A trip of a recording read from the logger: its first reading counted
+    // back to the first one decoded, which the whole recording shows.
+    if (!m_fileLoaded && m_shownTrip >= 0 && m_shownTrip < m_trips.size()) {
+        const tripStruct &trip = m_trips.at(m_shownTrip);
+        return trip.start.addSecs(-qint64(U32(q4LcdMuHeader::interval)) * trip.firstIndex);
+    }
+    return WholeStartTime(logger);
+}
+
 int Cq4LcdMu::RangeRecordCount() const
 {
     if (m_shownTrip >= 0 && m_shownTrip < m_trips.size())

@@ -263,6 +263,31 @@ private:
         *annotations = reader.Annotations();
         return true;
     }
+    // "PEAK" typed as an annotation placed by Shift+click on the highest
+    // reading: its key less the reading's; NaN where none was placed.
+    double PeakOnSpike()
+    {
+        const double spike = SpikeKey();
+        Click(QPoint(qRound(Graph()->xAxis->coordToPixel(spike)), qRound(Graph()->yAxis->coordToPixel(37.0))),
+              Qt::ShiftModifier);
+        if (!Annotation())
+            return std::nan("");
+        QTest::keyClicks(m_window.get(), QStringLiteral("PEAK"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        Tick();
+        return Annotation()->position->key() - spike;
+    }
+    // Empty where "PEAK" stands placed from the highest reading, as it was
+    // placed; else what step left of it.
+    QString PeakMoved(const char *step, double placed)
+    {
+        const QCPItemText *item = Annotation();
+        if (!item || item->text() != QLatin1String("PEAK"))
+            return QStringLiteral("%1: no annotation").arg(QLatin1String(step));
+        const double moved = item->position->key() - SpikeKey() - placed;
+        return qAbs(moved) > 0.001 ? QStringLiteral("%1: %2 s from its reading").arg(QLatin1String(step)).arg(moved)
+                                   : QString();
+    }
     QMenu *OpenMenu()
     {
         m_window->on_contextMenuRequest(QPoint(200, 200));
@@ -469,6 +494,196 @@ private slots:
         QCOMPARE(Annotation()->text(), QStringLiteral("PEAK"));
         const double moved = Annotation()->position->key() - SpikeKey() - placed;
         QVERIFY2(qAbs(moved) < 0.001, qPrintable(QStringLiteral("%1 s from where it was placed").arg(moved)));
+    }
+
+    // An annotation stays on its reading when the graph is cut to the readings
+    // it shows and when the cut is undone, also where the zone the logger's
+    // clock is set in changes its offset between the recording's first reading
+    // and the cut's; saved with the cut, it names that reading again when the
+    // file is opened in another computer zone.
+    void annotationStaysOnItsReadingThroughACut_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::addColumn<QDateTime>("start");
+        const QDateTime rome(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
+        QTest::newRow("Rome computer, no zone named, Rome's spring change")
+            << QByteArray("Europe/Rome") << QString() << rome;
+        QTest::newRow("Tokyo computer, Rome logger, Rome's spring change")
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome;
+        QTest::newRow("Rome computer, New York logger, New York's spring change")
+            << QByteArray("Europe/Rome") << QStringLiteral("America/New_York")
+            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC);
+        QTest::newRow("Rome computer, Lord Howe logger, Lord Howe's autumn change")
+            << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
+            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC);
+    }
+    void annotationStaysOnItsReadingThroughACut()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        QFETCH(QDateTime, start);
+        // Readings an hour apart, the spike (the third) after the change.
+        const QString file = WriteSpikeFile(QStringLiteral("cut.vxl"), start, 3600);
+        QVERIFY(!file.isEmpty());
+        OpenIn(computer, preferences, file);
+        const double spike = SpikeKey();
+        QCOMPARE(spike, double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
+        const double placed = PeakOnSpike();
+        QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        QStringList moved;
+        const auto check = [&](const char *step) { moved << PeakMoved(step, placed); };
+
+        // The graph shows the spike and the two readings after it, and is cut
+        // to them; then the cut is undone.
+        Graph()->xAxis->setRange(spike - 60, spike + 2 * 3600 + 60);
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        QVERIFY(App()->m_loggers.at(0).rangeToData);
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        check("cut");
+        const QString home = EmptyHome();
+        QList<graphAnnotation> saved;
+        QVERIFY(SaveAndReadBack(home, &saved));
+        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        QVERIFY(!App()->m_loggers.at(0).rangeToData);
+        check("cut undone");
+
+        // The file saved with the cut, opened again: on a computer in New York
+        // where the preferences name the logger's zone, else on this one.
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, savedFile);
+        check("opened again");
+        moved.removeAll(QString());
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
+    }
+
+    // A q4LcdMu file with a stored range, written as earlier versions wrote
+    // it: the annotation's key is the instant the computer's clock showed the
+    // spike's time at, counted on evenly from the recording's first reading.
+    // Opened where the range starts after the change of offset, the
+    // annotation stands on the spike.
+    void annotationOfAnEarlierFileWithAStoredRange()
+    {
+        m_window.reset();
+        UseComputerZone(QByteArray("Europe/Rome"));
+        // 01:00 .. 05:00 on the night Rome's clocks go forward, the spike at
+        // 03:00; the stored range holds readings 2 to 4.
+        const QDateTime start(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
+        const QDateTime first(start.date(), start.time(), QTimeZone("Europe/Rome"));
+        const QList<quint16> words{2000, 2050, 3500, 2100, 2150};
+        Bytes image = Q4LcdMuImage::Header(words);
+        image.U32LE(12, 3600)
+            .U32LE(248, 1)
+            .U16LE(282, 2)
+            .U16LE(284, 4)
+            .Raw(48, Q4LcdMuImage::ClockBytes(start))
+            .Raw(56, Q4LcdMuImage::ClockBytes(start.addSecs(4 * 3600)));
+        Cq4LcdMu writer(nullptr);
+        Q4LcdMuImage::Load(&writer, image);
+        writer.SetAnnotations({{QStringLiteral("PEAK"), double(first.toSecsSinceEpoch() + 2 * 3600), 36.0}});
+        const QString file = TestKit::Home() + QStringLiteral("/earlier.vxl");
+        QVERIFY(writer.SaveLoggerFile(file));
+
+        OpenIn(QByteArray("Europe/Rome"), QString(), file);
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        QCOMPARE(SpikeKey(), double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
+        QVERIFY(Annotation());
+        QCOMPARE(Annotation()->position->key(), SpikeKey());
+    }
+
+    // An annotation placed on a reading of the whole recording stays on it
+    // when the trip holding that reading is shown, and back again, also where
+    // the zone the logger's clock is set in changes its offset between the
+    // recording's first reading and the trip's.
+    void annotationStaysOnItsReadingInATrip_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::addColumn<bool>("plugged");
+        for (bool plugged : {false, true}) {
+            const char *from = plugged ? "plugged" : "file";
+            QTest::addRow("Rome computer, no zone named, %s", from) << QByteArray("Europe/Rome") << QString() << plugged;
+            QTest::addRow("Tokyo computer, Rome logger, %s", from)
+                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged;
+        }
+    }
+    void annotationStaysOnItsReadingInATrip()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        QFETCH(bool, plugged);
+        // Six readings an hour apart from 00:00 on the night Rome's clocks go
+        // forward; trips on readings 0..1 and 3..5, the spike (the fifth,
+        // 04:00) in the second.
+        const QDateTime start(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC);
+        const QList<int> hundredths{2000, 2050, 2100, 2150, 3500, 2200};
+        QList<quint16> words;
+        for (int i = 0; i < hundredths.size(); ++i)
+            words << quint16(hundredths.at(i) | (i == 2 ? 0 : 0x8000));
+        Bytes image = Q4LcdMuImage::Header(words);
+        image.U32LE(12, 3600)
+            .U32LE(248, 1u << 5)
+            .Raw(48, Q4LcdMuImage::ClockBytes(start))
+            .Raw(56, Q4LcdMuImage::ClockBytes(start.addSecs(5 * 3600)));
+        Cq4LcdMu writer(nullptr);
+        Q4LcdMuImage::Load(&writer, image);
+        const QString file = TestKit::Home() + QStringLiteral("/trips.vxl");
+        QVERIFY(writer.SaveLoggerFile(file));
+
+        m_window.reset();
+        UseComputerZone(computer);
+        Start();
+        App()->m_settings.timeZone = preferences;
+        App()->m_settings.modeHRLEnable = 1;
+        FakeVolumes volumes;
+        if (plugged)
+            QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"), image));
+        else
+            m_window->LoadFile({file});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        m_window->Timer();
+        Show({0});
+        QTreeWidgetItem *item = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(item);
+        QCOMPARE(item->childCount(), 2);
+        const double spike = SpikeKey();
+        QCOMPARE(spike, double(start.addSecs(4 * 3600).toSecsSinceEpoch()));
+        const double placed = PeakOnSpike();
+        QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        QStringList moved;
+        const auto show = [&](int trip, const char *step) {
+            QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+            tree->topLevelItem(0)->setExpanded(true);
+            tree->clearSelection();
+            tree->setCurrentItem(trip < 0 ? tree->topLevelItem(0) : tree->topLevelItem(0)->child(trip));
+            Tick(2);
+            Show({0});
+            if (App()->m_currentChild != trip)
+                moved << QStringLiteral("%1: not shown").arg(QLatin1String(step));
+            else
+                moved << PeakMoved(step, placed);
+        };
+        show(1, "second trip");
+        show(-1, "whole recording again");
+        // The second trip saved alone and opened again: on this computer,
+        // and on one in New York where the preferences name the logger's zone.
+        show(1, "second trip again");
+        const QString home = EmptyHome();
+        QList<graphAnnotation> saved;
+        QVERIFY(SaveAndReadBack(home, &saved));
+        QCOMPARE(Texts(saved), QStringList{QStringLiteral("PEAK")});
+        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        for (const QByteArray &zone : {computer, QByteArray("America/New_York")}) {
+            if (preferences.isEmpty() && zone != computer)
+                continue;
+            OpenIn(zone, preferences, savedFile);
+            QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(3 * 3600));
+            show(-1, qPrintable(QStringLiteral("the trip saved alone, opened in ") + QString::fromLatin1(zone)));
+        }
+        moved.removeAll(QString());
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
 
     // A file's annotations opened and given back to the document (a click on
