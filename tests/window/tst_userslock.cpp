@@ -403,28 +403,34 @@ private slots:
     // says why and ends.
     void aUsersFileLinkToNothingIsNoFirstStart_data()
     {
-        QTest::addColumn<bool>("folderThere");
-        QTest::newRow("its folder there, the file gone") << true;
-        QTest::newRow("its folder gone") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("its folder there, the file gone") << QStringLiteral("file gone");
+        QTest::newRow("its folder gone") << QStringLiteral("folder gone");
+        QTest::newRow("a loop of links") << QStringLiteral("loop");
     }
     void aUsersFileLinkToNothingIsNoFirstStart()
     {
-        QFETCH(bool, folderThere);
+        QFETCH(QString, kind);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString colleagues = scratch.filePath(QStringLiteral("colleague-ua"));
-        if (folderThere)
+        if (kind == QLatin1String("file gone"))
             QVERIFY(QDir().mkpath(colleagues));
-        const QString target = colleagues + QStringLiteral("/.ua.bin");
         const QString usersFile = UsersFolder() + QStringLiteral("/.ua.bin");
+        const QString linked = kind == QLatin1String("loop") ? scratch.filePath(QStringLiteral("loop.bin"))
+                                                              : colleagues + QStringLiteral("/.ua.bin");
+        // Where the link leads in the end: a loop leads nowhere but to itself.
+        const QString target = kind == QLatin1String("loop") ? usersFile : linked;
         FreshStart();
         QVERIFY(QDir().mkpath(UsersFolder()));
-        QVERIFY(QFile::link(target, usersFile));
+        QVERIFY(QFile::link(linked, usersFile));
+        if (kind == QLatin1String("loop"))
+            QVERIFY(QFile::link(usersFile, linked));
 
         m_window = MakeWindow();
         const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
-        QVERIFY2(!QFileInfo::exists(target), qPrintable(shown));
-        QCOMPARE(QFileInfo(usersFile).symLinkTarget(), target);
+        QVERIFY2(!QFileInfo::exists(linked), qPrintable(shown));
+        QCOMPARE(QFileInfo(usersFile).symLinkTarget(), linked);
         QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
         QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
         const QString said = QStringLiteral("The users file %1 is a link to %2, which cannot be found.")
