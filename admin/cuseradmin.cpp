@@ -62,7 +62,8 @@ CUserAdmin::CUserAdmin(QObject *parent)
     // A logger's volume is never the users folder (a settings file may name
     // one): nothing is made or written there, and the folder counts as out
     // of reach.
-    const bool onVolume = Volumes::IsOnVolume(m_folder);
+    // The users file may be a link onto one, to a file there or yet to be made.
+    const bool onVolume = Volumes::IsOnVolume(m_folder) || Volumes::IsOnVolume(m_usersFile);
     // The settings lost the users folder's name: nothing is made or read in
     // any folder, and nobody logs in.
     m_folderUnknown = m_mainApp ? m_mainApp->UsersFolderUnknown() : QString();
@@ -77,14 +78,23 @@ CUserAdmin::CUserAdmin(QObject *parent)
     } else if (onVolume) {
         m_usersFileFailed = true;
         Fail(QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1")
-                 .arg(QDir::toNativeSeparators(m_folder)));
+                 .arg(QDir::toNativeSeparators(Volumes::IsOnVolume(m_folder) ? m_folder
+                                                                               : SavedFile::Target(m_usersFile))));
     } else if (!QDir(m_folder).exists()) {
         // Not a first start: the folder is out of reach, and a fresh
         // passwordless administrator must not appear because of that.
         m_usersFileFailed = true;
         Fail(tr("The user administration folder %1 cannot be reached.").arg(QDir::toNativeSeparators(m_folder)));
     } else if (!QFileInfo::exists(m_usersFile)) {
-        if (HasAuditFiles() || WasCreatedHere()) {
+        if (QFileInfo(m_usersFile).isSymLink()) {
+            // A link to nothing named another folder's users file: no first
+            // start makes a passwordless "korvo" where it leads.
+            m_usersFileFailed = true;
+            Fail(tr("The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is "
+                    "there again.")
+                     .arg(QDir::toNativeSeparators(m_usersFile),
+                          QDir::toNativeSeparators(SavedFile::Target(m_usersFile))));
+        } else if (HasAuditFiles() || WasCreatedHere()) {
             // The file was deleted: whoever deleted it must not become the
             // administrator of a fresh, passwordless "korvo".
             m_usersFileFailed = true;

@@ -404,6 +404,71 @@ private slots:
         QVERIFY(!QFileInfo::exists(sites + QStringLiteral("/.ua.bin")));
     }
 
+    // The settings file cut at a line end, after a key another program
+    // changed, while B runs. B read it whole: the one key a production step
+    // stores alone is stored, with the other's change the file still holds
+    // and B's own values of the keys it lost; B's next save keeps the other's
+    // change. B read it cut short: the key is refused and said, the file as
+    // it was, until a save of B writes it whole.
+    void cutAtALineEndOneKey_data()
+    {
+        QTest::addColumn<bool>("readWhole");
+        QTest::newRow("read whole") << true;
+        QTest::newRow("read cut short") << false;
+    }
+    void cutAtALineEndOneKey()
+    {
+        QFETCH(bool, readWhole);
+        const QString users = QDir::homePath() + QStringLiteral("/sites/shared-ua");
+        QVERIFY(QDir().mkpath(users));
+        {
+            auto first = Program();
+            first->m_settings.filePathUA = users;
+            first->m_settings.modeRemoteFilePathUA = 1;
+            QVERIFY(first->m_file->SaveSettingChecked(&first->m_settings));
+        }
+        std::unique_ptr<CMainApp> b;
+        if (readWhole)
+            b = Program();
+        QByteArray bytes;
+        QVERIFY(DeviceFile::ReadAll(SettingsStore::OwnFile(), &bytes));
+        // The other program's change, and the cut right after the version's line.
+        QVERIFY(bytes.contains("\nUserAdminLogoutTime=5\n"));
+        bytes.replace("\nUserAdminLogoutTime=5\n", "\nUserAdminLogoutTime=9\n");
+        const qsizetype at = bytes.indexOf("\nappVersion=");
+        QVERIFY(at > 0);
+        {
+            QFile file(SettingsStore::OwnFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes.left(bytes.indexOf('\n', at + 1) + 1));
+        }
+        QVERIFY(!Stored(QStringLiteral("filePathUA")).isValid());
+        if (!readWhole)
+            b = Program();
+        QByteArray cut;
+        QVERIFY(DeviceFile::ReadAll(SettingsStore::OwnFile(), &cut));
+
+        b->m_settings.prodGivenSerial = QStringLiteral("XQ8A0042");
+        const bool stored = b->m_file->SaveSettingKey(&b->m_settings, QStringLiteral("prodGivenSerial"));
+        qInfo().noquote() << stored << b->m_file->LastError();
+        QCOMPARE(stored, readWhole);
+        if (!readWhole) {
+            QVERIFY2(b->m_file->LastError().contains(QStringLiteral("was cut short")), qPrintable(b->m_file->LastError()));
+            QByteArray after;
+            QVERIFY(DeviceFile::ReadAll(SettingsStore::OwnFile(), &after));
+            QCOMPARE(after, cut);
+            QVERIFY(b->m_file->SaveSettingChecked(&b->m_settings));
+            QVERIFY(b->m_file->SaveSettingKey(&b->m_settings, QStringLiteral("prodGivenSerial")));
+        }
+        QCOMPARE(Stored(QStringLiteral("prodGivenSerial")).toString(), QStringLiteral("XQ8A0042"));
+        QCOMPARE(Stored(QStringLiteral("UserAdminLogoutTime")).toInt(), 9);
+        QCOMPARE(Stored(QStringLiteral("filePathUA")).toString(), readWhole ? users : b->m_settings.filePathUA);
+        QVERIFY(b->m_file->SaveSettingChecked(&b->m_settings));
+        QCOMPARE(b->m_settings.UserAdminLogoutTime, 9);
+        QCOMPARE(Stored(QStringLiteral("UserAdminLogoutTime")).toInt(), 9);
+        QCOMPARE(Stored(QStringLiteral("prodGivenSerial")).toString(), QStringLiteral("XQ8A0042"));
+    }
+
     // A store that cannot be written takes no change, and the trail records none.
     void unstoredChangeIsNotAudited()
     {

@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/fakevolume.h"
 #include "kit/fifoguard.h"
 #include "kit/slowdown.h"
 
@@ -340,6 +341,145 @@ private slots:
         QCOMPARE(QFileInfo(usersFile).symLinkTarget(), target);
         QVERIFY(Admin()->CheckUserPassword(1, QStringLiteral("Secret1x")));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral(".lock")));
+    }
+
+    // The users file is a link that leads on through another link, a relative
+    // one, or one through a linked folder: the lock is taken beside the file
+    // at its end, where the write goes. A folder standing at that lock's name
+    // refuses the change at once and says so, the colleague's file as it was.
+    void aLinkedUsersFileIsLockedAtItsEnd_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("link to a link") << QStringLiteral("chain");
+        QTest::newRow("relative link") << QStringLiteral("relative");
+        QTest::newRow("link into a linked folder") << QStringLiteral("folder");
+    }
+    void aLinkedUsersFileIsLockedAtItsEnd()
+    {
+        QFETCH(QString, link);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString colleagues = scratch.filePath(QStringLiteral("colleague-ua"));
+        QVERIFY(QDir().mkpath(colleagues));
+        const QString target = colleagues + QStringLiteral("/.ua.bin");
+        const QString usersFile = UsersFolder() + QStringLiteral("/.ua.bin");
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabUserAdmin);
+        QVERIFY(QFile::rename(usersFile, target));
+        if (link == QLatin1String("chain")) {
+            const QString middle = scratch.filePath(QStringLiteral("middle.bin"));
+            QVERIFY(QFile::link(target, middle));
+            QVERIFY(QFile::link(middle, usersFile));
+        } else if (link == QLatin1String("relative")) {
+            QVERIFY(QFile::link(QDir(UsersFolder()).relativeFilePath(target), usersFile));
+        } else {
+            const QString share = scratch.filePath(QStringLiteral("share"));
+            QVERIFY(QFile::link(colleagues, share));
+            QVERIFY(QFile::link(share + QStringLiteral("/.ua.bin"), usersFile));
+        }
+        const QByteArray before = ReadBytes(target);
+        QVERIFY(QDir().mkdir(target + QStringLiteral(".lock")));
+
+        TestKit::Prompts().Clear();
+        Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        for (QLineEdit *edit : {Form()->m_lineEditUserAdminPassword, Form()->m_lineEditUserAdminPassword2}) {
+            edit->setText(QStringLiteral("Secret1x"));
+            emit edit->editingFinished();
+        }
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(shown.contains(QStringLiteral("it is a folder, not a file")), qPrintable(shown));
+        QCOMPARE(ReadBytes(target), before);
+        QVERIFY(QFileInfo(usersFile).isSymLink());
+        QVERIFY(Admin()->CheckUserPassword(1, QStringLiteral("Maria1pw")));
+        QVERIFY(QFileInfo(target + QStringLiteral(".lock")).isDir());
+        QVERIFY(!QFileInfo::exists(usersFile + QStringLiteral(".lock")));
+    }
+
+    // A users file that is a link leading to nothing was the users file of
+    // another folder: the start is no first start. No passwordless
+    // administrator is made where the link leads; nobody logs in, the program
+    // says why and ends.
+    void aUsersFileLinkToNothingIsNoFirstStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("its folder there, the file gone") << QStringLiteral("file gone");
+        QTest::newRow("its folder gone") << QStringLiteral("folder gone");
+        QTest::newRow("a loop of links") << QStringLiteral("loop");
+    }
+    void aUsersFileLinkToNothingIsNoFirstStart()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString colleagues = scratch.filePath(QStringLiteral("colleague-ua"));
+        if (kind == QLatin1String("file gone"))
+            QVERIFY(QDir().mkpath(colleagues));
+        const QString usersFile = UsersFolder() + QStringLiteral("/.ua.bin");
+        const QString linked = kind == QLatin1String("loop") ? scratch.filePath(QStringLiteral("loop.bin"))
+                                                              : colleagues + QStringLiteral("/.ua.bin");
+        // Where the link leads in the end: a loop leads nowhere but to itself.
+        const QString target = kind == QLatin1String("loop") ? usersFile : linked;
+        FreshStart();
+        QVERIFY(QDir().mkpath(UsersFolder()));
+        QVERIFY(QFile::link(linked, usersFile));
+        if (kind == QLatin1String("loop"))
+            QVERIFY(QFile::link(usersFile, linked));
+
+        m_window = MakeWindow();
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(!QFileInfo::exists(linked), qPrintable(shown));
+        QCOMPARE(QFileInfo(usersFile).symLinkTarget(), linked);
+        QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
+        QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
+        const QString said = QStringLiteral("The users file %1 is a link to %2, which cannot be found.")
+                                 .arg(QDir::toNativeSeparators(usersFile), QDir::toNativeSeparators(target));
+        QVERIFY2(shown.contains(said), qPrintable(shown));
+    }
+
+    // The users file is a link onto a logger's volume, to a users file there
+    // or to none yet: the program starts as with a users folder on a volume.
+    // Nothing is made or written on the volume, nobody logs in, the program
+    // says why and ends.
+    void aUsersFileLinkOntoAVolumeIsNotWritten_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("to a users file there") << true;
+        QTest::newRow("to none there") << false;
+    }
+    void aUsersFileLinkOntoAVolumeIsNotWritten()
+    {
+        QFETCH(bool, fileThere);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        const QString target = volume.FilePath(QStringLiteral(".ua.bin"));
+        const QString usersFile = UsersFolder() + QStringLiteral("/.ua.bin");
+        if (fileThere) {
+            m_window = WindowWithUsers();
+            QVERIFY(m_window);
+            m_window.reset();
+            QVERIFY(QFile::rename(usersFile, target));
+        } else {
+            FreshStart();
+            QVERIFY(QDir().mkpath(UsersFolder()));
+        }
+        QVERIFY(QFile::link(target, usersFile));
+        const QByteArray before = ReadBytes(target);
+        const QStringList onVolume = QDir(volume.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        TestKit::Prompts().Clear();
+        TestKit::EndStatuses().clear();
+
+        m_window = MakeWindow();
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QCOMPARE(QDir(volume.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), onVolume);
+        QCOMPARE(ReadBytes(target), before);
+        QCOMPARE(QFileInfo(usersFile).symLinkTarget(), target);
+        QVERIFY2(shown.contains(QStringLiteral("A logger's own volume is not written: %1")
+                                    .arg(QDir::toNativeSeparators(target))),
+                 qPrintable(shown));
+        QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
+        QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
     }
 };
 
