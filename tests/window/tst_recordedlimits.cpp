@@ -16,6 +16,7 @@
 #include "views/cplot.h"
 #include "views/ctable.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -65,6 +67,7 @@ class TestRecordedLimits : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> m_window;
+    QLocale m_locale;
     CMainApp *App() const { return m_window->m_mainApp; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
@@ -170,8 +173,66 @@ class TestRecordedLimits : public QObject
         QCOMPARE(line->start->coords().y(), limit.toDouble());
     }
 
+    // Records 1 to 4 of the logger plugged (26.00 to 29.00) chosen in the
+    // reassessment panel, then "Save and Update Data", its files in folder.
+    void ReassessFirstToFourth(const QString &folder)
+    {
+        App()->m_settings.HomePath = folder;
+        Ui::MainWindow *form = m_window->ui;
+        const QDateTime start = App()->m_loggers.at(0).startTime;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(60));
+        form->m_checkBoxReassessmentStop->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStop_clicked();
+        form->m_dateTimeEditReassessmentStop->setDateTime(start.addSecs(4 * 60));
+        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        App()->m_settings.HomePath = TestKit::Home();
+    }
+
+    // The document made current and its Data page shown.
+    void ShowDocument(int index)
+    {
+        App()->m_selectedLoggers = {index};
+        App()->m_currentLogger = index;
+        m_window->UpdateControls();
+        Pump();
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+    }
+
+    // The file at path opened by File > Open and shown; its index, -1 when it
+    // did not open.
+    int OpenShown(const QString &path)
+    {
+        TestKit::Prompts().AnswerFile(path);
+        m_window->ui->m_actionOpen->trigger();
+        Pump();
+        const int opened = int(App()->m_loggers.size()) - 1;
+        if (opened < 0 || App()->m_loggers.at(opened).loggerPath != path)
+            return -1;
+        ShowDocument(opened);
+        return opened;
+    }
+
+    // The High level's limit, its time out of specification and the time
+    // within specification on the Data page, then the limit and the time
+    // within specification in the full report.
+    QStringList HighRows()
+    {
+        QStringList rows{DataPage(QStringLiteral("High Alarm:")), DataPage(QStringLiteral("High Out of Specification:")),
+                         DataPage(QStringLiteral("Time within Specifications:"))};
+        const QList<QByteArray> shown = ReportTexts();
+        rows << QString::fromLatin1(ReportFixture::CellAfter(shown, "H:", 1))
+             << QString::fromLatin1(ReportFixture::CellAfter(shown, "Time within Spec:", 1));
+        return rows;
+    }
+
 private slots:
-    void initTestCase() { FixReportClock(); }
+    void initTestCase()
+    {
+        FixReportClock();
+        m_locale = QLocale();
+    }
     void cleanupTestCase() { Clock::Reset(); }
     void init()
     {
@@ -182,7 +243,11 @@ private slots:
         App()->m_settings.pdfstatus = 0;
         ClearHome();
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        QLocale::setDefault(m_locale);
+    }
 
     void typedLimitLeavesTheReadingsLimit_data()
     {
@@ -364,18 +429,8 @@ private slots:
         if (ranged) {
             // The range chosen in the reassessment panel, then "Save and
             // Update Data" (its files elsewhere).
-            App()->m_settings.HomePath = updated.path();
-            Ui::MainWindow *form = m_window->ui;
-            const QDateTime start = App()->m_loggers.at(0).startTime;
-            form->m_checkBoxReassessmentStart->setChecked(true);
-            m_window->on_m_checkBoxReassessmentStart_clicked();
-            form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(60));
-            form->m_checkBoxReassessmentStop->setChecked(true);
-            m_window->on_m_checkBoxReassessmentStop_clicked();
-            form->m_dateTimeEditReassessmentStop->setDateTime(start.addSecs(4 * 60));
-            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+            ReassessFirstToFourth(updated.path());
             QCOMPARE(TestKit::Prompts().Texts(), QStringList());
-            App()->m_settings.HomePath = TestKit::Home();
             QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
             QCOMPARE(DataPage(QStringLiteral("High Alarm:")), QStringLiteral("+30.00\u00B0C"));
             QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), QStringLiteral("00:03:00"));
@@ -423,17 +478,7 @@ private slots:
         const QTemporaryDir elsewhere;
         const QString copy = elsewhere.filePath(QStringLiteral("copy.vxl"));
         QVERIFY(QFile::copy(saved, copy));
-        TestKit::Prompts().AnswerFile(copy);
-        m_window->ui->m_actionOpen->trigger();
-        Pump();
-        const int opened = int(App()->m_loggers.size()) - 1;
-        QVERIFY(opened > 0);
-        QCOMPARE(App()->m_loggers.at(opened).loggerPath, copy);
-        App()->m_selectedLoggers = {opened};
-        App()->m_currentLogger = opened;
-        m_window->UpdateControls();
-        Pump();
-        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QVERIFY(OpenShown(copy) > 0);
         QCOMPARE(DataPage(QStringLiteral("High Alarm:")), limit + QStringLiteral("\u00B0C"));
         QCOMPARE(DataPage(QStringLiteral("High Out of Specification:")), outside);
         QCOMPARE(DataPage(QStringLiteral("Time within Specifications:")), within);
@@ -509,6 +554,88 @@ private slots:
         QVERIFY(bytes.size() > block.word + 2);
         QCOMPARE(bytes.mid(block.counters, 8).toHex(), QByteArray(8, '\0').toHex());
         QCOMPARE(int(Word(bytes, block.word) & 0x0F00), 0);
+    }
+
+    // Other ways of editing the levels before a plain File > Save: a delay
+    // typed with keys beside the limit, the limit typed with a decimal comma
+    // under a Polish locale, the limit typed in °F, and a data file opened
+    // from disk with its stored range shown instead of the logger. The file
+    // saved, opened, shows the page "Save and Update Data" gives the same
+    // document: its limit beside the counts made at it.
+    void savedFileReadsAsUpdated_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("way");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            for (const char *way : {"a delay typed", "Polish, a comma", "in Fahrenheit", "a file with its range"})
+                QTest::addRow("%s, %s", family.name, way) << family.type << QString::fromLatin1(way);
+    }
+    void savedFileReadsAsUpdated()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, way);
+        if (way == QLatin1String("Polish, a comma")) {
+            // The window is made anew: a widget takes the locale of its making.
+            m_window.reset();
+            QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+            init();
+        }
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, type));
+        const QTemporaryDir elsewhere;
+        const QTemporaryDir updated;
+        int document = 0;
+        if (way == QLatin1String("a file with its range")) {
+            // Records 1 to 4 reassessed and stored ("Save and Update Data",
+            // its files elsewhere), the logger's file saved and opened.
+            ReassessFirstToFourth(updated.path());
+            m_window->ui->m_actionSave->trigger();
+            const QString ranged = elsewhere.filePath(QStringLiteral("ranged.vxl"));
+            QVERIFY(QFile::copy(OnlyFile(QStringLiteral("*.vxl")), ranged));
+            ClearHome();
+            document = OpenShown(ranged);
+            QVERIFY(document > 0);
+            QCOMPARE(HighRows().mid(0, 3),
+                     QStringList({QStringLiteral("+30.00\u00B0C"), QString(), QStringLiteral("00:03:00")}));
+        }
+        if (way == QLatin1String("in Fahrenheit")) {
+            App()->m_settings.modeCelsius = false;
+            Pump();
+            TypeHighLimit(QStringLiteral("79.70"));
+        } else {
+            TypeHighLimit(way == QLatin1String("Polish, a comma") ? QStringLiteral("26,50") : QStringLiteral("26.50"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        if (way == QLatin1String("a delay typed")) {
+            auto *delay = m_window->findChild<QAbstractSpinBox *>(QStringLiteral("m_timeEditConfAlarmDelayIntTempH"));
+            QVERIFY(delay && delay->isEnabled());
+            delay->setFocus();
+            QTest::keyClick(delay, Qt::Key_Home);
+            QTest::keyClicks(delay, QStringLiteral("00000200"));
+            QTest::keyClick(delay, Qt::Key_Return);
+            Pump();
+            QCOMPARE(delay->text(), QStringLiteral("00d 00h02m00s"));
+        }
+        m_window->ui->m_actionSave->trigger();
+        QString saved = OnlyFile(QStringLiteral("*.vxl"));
+        if (saved.isEmpty())
+            saved = App()->m_loggers.at(document).loggerPath;
+        const QString copy = elsewhere.filePath(QStringLiteral("copy.vxl"));
+        QVERIFY(QFile::copy(saved, copy));
+        QVERIFY(OpenShown(copy) > 0);
+        const QStringList reopened = HighRows();
+
+        ShowDocument(document);
+        App()->m_settings.HomePath = updated.path();
+        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        App()->m_settings.HomePath = TestKit::Home();
+        const QStringList expected = HighRows();
+        QCOMPARE(expected.first(),
+                 way == QLatin1String("in Fahrenheit") ? QStringLiteral("+79.70\u00B0F") : QStringLiteral("+26.50\u00B0C"));
+        QVERIFY(!expected.at(1).isEmpty());
+        QCOMPARE(reopened, expected);
     }
 
     // "Save and Update Data" evaluates the readings at the typed limit. Three
