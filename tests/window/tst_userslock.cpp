@@ -481,6 +481,57 @@ private slots:
         QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
         QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
     }
+    // The same link to nothing, with user administration switched off, or in
+    // a users folder the settings name with a relative link: a site without
+    // user administration starts and keeps its audit trail in its own folder;
+    // the named folder is refused as the default one. Nothing is made where
+    // the link leads.
+    void aUsersFileLinkToNothingElsewhere_data()
+    {
+        QTest::addColumn<bool>("administration");
+        QTest::newRow("administration off") << false;
+        QTest::newRow("named folder, relative link") << true;
+    }
+    void aUsersFileLinkToNothingElsewhere()
+    {
+        QFETCH(bool, administration);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString colleagues = scratch.filePath(QStringLiteral("colleague-ua"));
+        QVERIFY(QDir().mkpath(colleagues));
+        const QString target = colleagues + QStringLiteral("/.ua.bin");
+        const QString folder = administration ? scratch.filePath(QStringLiteral("site-ua")) : UsersFolder();
+        const QString usersFile = folder + QStringLiteral("/.ua.bin");
+        FreshStart();
+        QVariantMap values{{QStringLiteral("modeUAEnable"), administration ? 1 : 0},
+                           {QStringLiteral("flagForceModeUA4Dalvier"), 0},
+                           {QStringLiteral("appVersion"), QStringLiteral("1.26.14")}};
+        if (administration) {
+            values.insert(QStringLiteral("modeRemoteFilePathUA"), 1);
+            values.insert(QStringLiteral("filePathUA"), folder);
+        }
+        TestKit::ReplaceStoredSettings(values);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(administration ? QDir(folder).relativeFilePath(target) : target, usersFile));
+        TestKit::Prompts().Clear();
+        TestKit::EndStatuses().clear();
+
+        m_window = MakeWindow();
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY(QFileInfo(usersFile).isSymLink());
+        QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CUserAdminPass")));
+        if (administration) {
+            QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
+            const QString said = QStringLiteral("The users file %1 is a link to %2, which cannot be found.")
+                                     .arg(QDir::toNativeSeparators(usersFile), QDir::toNativeSeparators(target));
+            QVERIFY2(shown.contains(said), qPrintable(shown));
+        } else {
+            QVERIFY2(TestKit::EndStatuses().isEmpty(), qPrintable(shown));
+            QVERIFY(Admin()->AddMessageInAuditTrail(QStringLiteral("Probe entry")));
+            QCOMPARE(AuditMessages(Admin(), Clock::Now().date()), QStringList{QStringLiteral("Probe entry")});
+        }
+        QVERIFY(QDir(colleagues).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
 };
 
 VEXLO_TEST_MAIN(TestUsersLock)
