@@ -2916,6 +2916,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>無法變更使用者檔案 %1；未儲存任何內容。其鎖定檔 %2 無法使用：%3。</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>使用者檔案 %1 是指向 %2 的連結，但找不到該檔案。在它重新出現之前，任何人都無法登入。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

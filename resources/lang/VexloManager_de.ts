@@ -2916,6 +2916,10 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>Die Benutzerdatei %1 kann nicht geändert werden; es wurde nichts gespeichert. Ihre Sperrdatei %2 kann nicht verwendet werden: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>Die Benutzerdatei %1 ist ein Link auf %2, das nicht gefunden wird. Niemand kann sich anmelden, bis es wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2916,6 +2916,10 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>Brugerfilen %1 kan ikke ændres; intet blev gemt. Dens låsefil %2 kan ikke bruges: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>Brugerfilen %1 er et link til %2, som ikke kan findes. Ingen kan logge på, før den er der igen.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

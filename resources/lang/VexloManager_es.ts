@@ -2916,6 +2916,10 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>No se puede modificar el archivo de usuarios %1; no se ha guardado nada. Su archivo de bloqueo %2 no se puede usar: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>El archivo de usuarios %1 es un enlace a %2, que no se encuentra. Nadie puede iniciar sesión hasta que vuelva a estar ahí.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

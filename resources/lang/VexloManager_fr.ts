@@ -2916,6 +2916,10 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>Le fichier des utilisateurs %1 ne peut pas être modifié ; rien n&apos;a été enregistré. Son fichier de verrou %2 est inutilisable : %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>Le fichier des utilisateurs %1 est un lien vers %2, introuvable. Personne ne peut se connecter tant qu&apos;il n&apos;est pas de nouveau là.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

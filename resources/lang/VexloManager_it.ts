@@ -2916,6 +2916,10 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>Il file utenti %1 non può essere modificato; non è stato salvato nulla. Il suo file di blocco %2 non è utilizzabile: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>Il file utenti %1 è un collegamento a %2, che non si trova. Nessuno può accedere finché non è di nuovo presente.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

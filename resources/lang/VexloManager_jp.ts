@@ -2916,6 +2916,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>ユーザーファイル %1 は変更できません。何も保存されませんでした。ロックファイル %2 を使用できません: %3。</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>ユーザーファイル %1 は %2 へのリンクですが、リンク先が見つかりません。リンク先が戻るまで誰もログインできません。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

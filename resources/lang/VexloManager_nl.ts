@@ -2916,6 +2916,10 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>Het gebruikersbestand %1 kan niet worden gewijzigd; er is niets opgeslagen. Het vergrendelingsbestand %2 kan niet worden gebruikt: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>Het gebruikersbestand %1 is een koppeling naar %2, dat niet gevonden wordt. Niemand kan zich aanmelden totdat het er weer is.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2916,6 +2916,10 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>Nie można zmienić pliku użytkowników %1; nic nie zapisano. Jego pliku blokady %2 nie można użyć: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>Plik użytkowników %1 jest dowiązaniem do %2, którego nie można znaleźć. Nikt nie może się zalogować, dopóki nie będzie go z powrotem.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2916,6 +2916,10 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>O arquivo de usuários %1 não pode ser alterado; nada foi salvo. Seu arquivo de bloqueio %2 não pode ser usado: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>O arquivo de usuários %1 é um link para %2, que não foi encontrado. Ninguém pode entrar até que ele esteja lá de novo.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2916,6 +2916,10 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
         <source>The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.</source>
         <translation>Không thay đổi được tệp người dùng %1; không có gì được lưu. Không dùng được tệp khóa %2 của nó: %3.</translation>
     </message>
+    <message>
+        <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
+        <translation>Tệp người dùng %1 là liên kết tới %2, nhưng không tìm thấy tệp đó. Không ai đăng nhập được cho đến khi tệp có lại.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
