@@ -450,7 +450,6 @@ private slots:
 
         b->m_settings.prodGivenSerial = QStringLiteral("XQ8A0042");
         const bool stored = b->m_file->SaveSettingKey(&b->m_settings, QStringLiteral("prodGivenSerial"));
-        qInfo().noquote() << stored << b->m_file->LastError();
         QCOMPARE(stored, readWhole);
         if (!readWhole) {
             QVERIFY2(b->m_file->LastError().contains(QStringLiteral("was cut short")), qPrintable(b->m_file->LastError()));
