@@ -139,16 +139,21 @@ void UseComputerZone(const QByteArray &tz)
 // A q4LcdMu data file under the test home: five temperatures, the third a
 // spike of 35.00, from a start clock (the logger's wall clock) of start and
 // the given interval, with the given annotations.
-QString WriteSpikeFile(const QString &name, const QDateTime &start, quint32 interval,
-                       const QList<graphAnnotation> &annotations = {})
+Bytes SpikeImage(const QDateTime &start, quint32 interval)
 {
     const QList<quint16> words{2000, 2050, 3500, 2100, 2150};
     Bytes image = Q4LcdMuImage::Header(words);
     image.U32LE(12, interval)
         .Raw(48, Q4LcdMuImage::ClockBytes(start))
         .Raw(56, Q4LcdMuImage::ClockBytes(start.addSecs(qint64(interval) * (words.size() - 1))));
+    return image;
+}
+
+QString WriteSpikeFile(const QString &name, const QDateTime &start, quint32 interval,
+                       const QList<graphAnnotation> &annotations = {})
+{
     Cq4LcdMu writer(nullptr);
-    Q4LcdMuImage::Load(&writer, image);
+    Q4LcdMuImage::Load(&writer, SpikeImage(start, interval));
     writer.SetAnnotations(annotations);
     const QString path = TestKit::Home() + QLatin1Char('/') + name;
     return writer.SaveLoggerFile(path) ? path : QString();
@@ -506,27 +511,45 @@ private slots:
         QTest::addColumn<QByteArray>("computer");
         QTest::addColumn<QString>("preferences");
         QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<bool>("plugged");
         const QDateTime rome(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
         QTest::newRow("Rome computer, no zone named, Rome's spring change")
-            << QByteArray("Europe/Rome") << QString() << rome;
+            << QByteArray("Europe/Rome") << QString() << rome << false;
+        QTest::newRow("a logger plugged in, Rome computer, no zone named")
+            << QByteArray("Europe/Rome") << QString() << rome << true;
+        QTest::newRow("a logger plugged in, Tokyo computer, Rome logger")
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << true;
         QTest::newRow("Tokyo computer, Rome logger, Rome's spring change")
-            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome;
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << false;
         QTest::newRow("Rome computer, New York logger, New York's spring change")
             << QByteArray("Europe/Rome") << QStringLiteral("America/New_York")
-            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC);
+            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC) << false;
         QTest::newRow("Rome computer, Lord Howe logger, Lord Howe's autumn change")
             << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
-            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC);
+            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC) << false;
     }
     void annotationStaysOnItsReadingThroughACut()
     {
         QFETCH(QByteArray, computer);
         QFETCH(QString, preferences);
         QFETCH(QDateTime, start);
+        QFETCH(bool, plugged);
         // Readings an hour apart, the spike (the third) after the change.
         const QString file = WriteSpikeFile(QStringLiteral("cut.vxl"), start, 3600);
         QVERIFY(!file.isEmpty());
-        OpenIn(computer, preferences, file);
+        FakeVolumes volumes;
+        if (plugged) {
+            m_window.reset();
+            UseComputerZone(computer);
+            Start();
+            App()->m_settings.timeZone = preferences;
+            QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
+                              SpikeImage(start, 3600)));
+            m_window->Timer();
+            Show({0});
+        } else {
+            OpenIn(computer, preferences, file);
+        }
         const double spike = SpikeKey();
         QCOMPARE(spike, double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
         const double placed = PeakOnSpike();
@@ -597,6 +620,79 @@ private slots:
     // when the trip holding that reading is shown, and back again, also where
     // the zone the logger's clock is set in changes its offset between the
     // recording's first reading and the trip's.
+    // An annotation stays on its reading when a reassessment range that starts
+    // after the change of offset is chosen and "Save and Update Data" pressed,
+    // and in the file that saved, opened again.
+    void annotationStaysOnItsReadingThroughAReassessment_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<bool>("plugged");
+        const QDateTime berlin(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC);
+        QTest::newRow("Berlin computer, no zone named") << QByteArray("Europe/Berlin") << QString() << berlin << false;
+        QTest::newRow("Lord Howe computer, Berlin logger")
+            << QByteArray("Australia/Lord_Howe") << QStringLiteral("Europe/Berlin") << berlin << false;
+        QTest::newRow("Berlin computer, Lord Howe logger")
+            << QByteArray("Europe/Berlin") << QStringLiteral("Australia/Lord_Howe")
+            << QDateTime(QDate(2024, 4, 7), QTime(0, 30), Qt::UTC) << false;
+        QTest::newRow("a logger plugged in, Berlin computer, no zone named")
+            << QByteArray("Europe/Berlin") << QString() << berlin << true;
+        QTest::newRow("a logger plugged in, Lord Howe computer, Berlin logger")
+            << QByteArray("Australia/Lord_Howe") << QStringLiteral("Europe/Berlin") << berlin << true;
+    }
+    void annotationStaysOnItsReadingThroughAReassessment()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        QFETCH(QDateTime, start);
+        QFETCH(bool, plugged);
+        const QString file = WriteSpikeFile(QStringLiteral("reassess.vxl"), start, 3600);
+        QVERIFY(!file.isEmpty());
+        FakeVolumes volumes;
+        if (plugged) {
+            m_window.reset();
+            UseComputerZone(computer);
+            Start();
+            App()->m_settings.timeZone = preferences;
+            QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
+                              SpikeImage(start, 3600)));
+            m_window->Timer();
+            Show({0});
+        } else {
+            OpenIn(computer, preferences, file);
+        }
+        const double placed = PeakOnSpike();
+        QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        QStringList moved;
+        const auto check = [&](const char *step) { moved << PeakMoved(step, placed); };
+
+        // The range: the spike (the third reading) to the last.
+        const QString home = EmptyHome();
+        Ui::MainWindow *form = m_window->ui;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(2 * 3600));
+        form->m_checkBoxReassessmentStop->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStop_clicked();
+        form->m_dateTimeEditReassessmentStop->setDateTime(start.addSecs(4 * 3600));
+        TestKit::Prompts().Clear();
+        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        Tick(2);
+        Show({0});
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        check("range applied");
+        const QStringList saved = QDir(home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences,
+               home + QLatin1Char('/') + saved.first());
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        check("opened again");
+        moved.removeAll(QString());
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
+    }
+
     void annotationStaysOnItsReadingInATrip_data()
     {
         QTest::addColumn<QByteArray>("computer");
@@ -674,13 +770,21 @@ private slots:
         QList<graphAnnotation> saved;
         QVERIFY(SaveAndReadBack(home, &saved));
         QCOMPARE(Texts(saved), QStringList{QStringLiteral("PEAK")});
-        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        const QString savedFile = TestKit::Home() + QStringLiteral("/trip-alone.vxl");
+        QFile::remove(savedFile);
+        QVERIFY(QFile::copy(home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first(),
+                            savedFile));
         for (const QByteArray &zone : {computer, QByteArray("America/New_York")}) {
             if (preferences.isEmpty() && zone != computer)
                 continue;
             OpenIn(zone, preferences, savedFile);
             QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(3 * 3600));
             show(-1, qPrintable(QStringLiteral("the trip saved alone, opened in ") + QString::fromLatin1(zone)));
+            // Saved once more and opened again.
+            const QString again = EmptyHome();
+            QVERIFY(SaveAndReadBack(again, &saved));
+            OpenIn(zone, preferences, again + QLatin1Char('/') + QDir(again).entryList({QStringLiteral("*.vxl")}).first());
+            show(-1, qPrintable(QStringLiteral("the trip saved again, opened in ") + QString::fromLatin1(zone)));
         }
         moved.removeAll(QString());
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
