@@ -762,6 +762,37 @@ private slots:
                 moved << PeakMoved(step, placed);
         };
         show(1, "second trip");
+        // The trip's graph cut to the spike and the reading after it, and back.
+        const double shownSpike = SpikeKey();
+        Graph()->xAxis->setRange(shownSpike - 60, shownSpike + 3600 + 60);
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        QVERIFY(App()->m_loggers.at(0).rangeToData);
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(4 * 3600));
+        moved << PeakMoved("second trip cut", placed);
+        {
+            const QString home = EmptyHome();
+            QList<graphAnnotation> saved;
+            QVERIFY(SaveAndReadBack(home, &saved));
+            const QString cutFile = TestKit::Home() + QStringLiteral("/trip-cut.vxl");
+            QFile::remove(cutFile);
+            QVERIFY(QFile::copy(home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first(),
+                                cutFile));
+            std::unique_ptr<MainWindow> kept = std::move(m_window);
+            for (const QByteArray &zone : {computer, QByteArray("America/New_York")}) {
+                if (preferences.isEmpty() && zone != computer)
+                    continue;
+                OpenIn(zone, preferences, cutFile);
+                moved << PeakMoved(qPrintable(QStringLiteral("the trip saved with its cut, opened in ")
+                                              + QString::fromLatin1(zone)),
+                                   placed);
+            }
+            m_window = std::move(kept);
+            UseComputerZone(computer);
+        }
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        moved << PeakMoved("second trip cut undone", placed);
         show(-1, "whole recording again");
         // The second trip saved alone and opened again: on this computer,
         // and on one in New York where the preferences name the logger's zone.
