@@ -512,21 +512,29 @@ private slots:
         QTest::addColumn<QString>("preferences");
         QTest::addColumn<QDateTime>("start");
         QTest::addColumn<bool>("plugged");
+        QTest::addColumn<bool>("whileCut");
         const QDateTime rome(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
         QTest::newRow("Rome computer, no zone named, Rome's spring change")
-            << QByteArray("Europe/Rome") << QString() << rome << false;
+            << QByteArray("Europe/Rome") << QString() << rome << false << false;
         QTest::newRow("a logger plugged in, Rome computer, no zone named")
-            << QByteArray("Europe/Rome") << QString() << rome << true;
+            << QByteArray("Europe/Rome") << QString() << rome << true << false;
         QTest::newRow("a logger plugged in, Tokyo computer, Rome logger")
-            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << true;
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << true << false;
         QTest::newRow("Tokyo computer, Rome logger, Rome's spring change")
-            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << false;
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << false << false;
         QTest::newRow("Rome computer, New York logger, New York's spring change")
             << QByteArray("Europe/Rome") << QStringLiteral("America/New_York")
-            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC) << false;
+            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC) << false << false;
         QTest::newRow("Rome computer, Lord Howe logger, Lord Howe's autumn change")
             << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
-            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC) << false;
+            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC) << false << false;
+        QTest::newRow("placed while cut, Rome computer, no zone named")
+            << QByteArray("Europe/Rome") << QString() << rome << false << true;
+        QTest::newRow("placed while cut, Rome computer, Lord Howe logger")
+            << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
+            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC) << false << true;
+        QTest::newRow("placed while cut, a logger plugged in, Tokyo computer, Rome logger")
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << true << true;
     }
     void annotationStaysOnItsReadingThroughACut()
     {
@@ -534,6 +542,7 @@ private slots:
         QFETCH(QString, preferences);
         QFETCH(QDateTime, start);
         QFETCH(bool, plugged);
+        QFETCH(bool, whileCut);
         // Readings an hour apart, the spike (the third) after the change.
         const QString file = WriteSpikeFile(QStringLiteral("cut.vxl"), start, 3600);
         QVERIFY(!file.isEmpty());
@@ -552,7 +561,7 @@ private slots:
         }
         const double spike = SpikeKey();
         QCOMPARE(spike, double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
-        const double placed = PeakOnSpike();
+        double placed = whileCut ? 0 : PeakOnSpike();
         QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
         QStringList moved;
         const auto check = [&](const char *step) { moved << PeakMoved(step, placed); };
@@ -564,20 +573,41 @@ private slots:
         Tick(2);
         QVERIFY(App()->m_loggers.at(0).rangeToData);
         QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        if (whileCut) {
+            // The cut's graph starts at the spike and shows the readings
+            // from 21 °C: the view is widened so that the click above the
+            // spike lands inside the graph.
+            Graph()->xAxis->setRange(SpikeKey() - 1800, SpikeKey() + 3 * 3600);
+            Graph()->yAxis->setRange(15, 40);
+            Graph()->replot();
+            placed = PeakOnSpike();
+            QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        }
         check("cut");
-        const QString home = EmptyHome();
-        QList<graphAnnotation> saved;
-        QVERIFY(SaveAndReadBack(home, &saved));
-        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        const QString cutFile = TestKit::Home() + QStringLiteral("/saved-cut.vxl");
+        const QString wholeFile = TestKit::Home() + QStringLiteral("/saved-whole.vxl");
+        const auto saveAs = [&](const QString &copy) {
+            const QString home = EmptyHome();
+            QList<graphAnnotation> saved;
+            QFile::remove(copy);
+            return SaveAndReadBack(home, &saved)
+                   && QFile::copy(home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first(),
+                                  copy);
+        };
+        QVERIFY(saveAs(cutFile));
         QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
         Tick(2);
         QVERIFY(!App()->m_loggers.at(0).rangeToData);
         check("cut undone");
+        QVERIFY(saveAs(wholeFile));
 
-        // The file saved with the cut, opened again: on a computer in New York
-        // where the preferences name the logger's zone, else on this one.
-        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, savedFile);
-        check("opened again");
+        // The files saved with the cut and whole, opened again: on a computer
+        // in New York where the preferences name the logger's zone, else on
+        // this one.
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, cutFile);
+        check("saved with the cut, opened again");
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, wholeFile);
+        check("saved whole, opened again");
         moved.removeAll(QString());
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
