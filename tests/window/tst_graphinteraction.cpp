@@ -728,11 +728,21 @@ private slots:
         QTest::addColumn<QByteArray>("computer");
         QTest::addColumn<QString>("preferences");
         QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QDateTime>("start");
+        // From 00:00 the change falls before the second trip; from 23:00 the
+        // day before, inside it (between its first reading and the spike).
+        const QDateTime midnight(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC);
+        const QDateTime evening(QDate(2025, 3, 29), QTime(23, 0), Qt::UTC);
         for (bool plugged : {false, true}) {
             const char *from = plugged ? "plugged" : "file";
-            QTest::addRow("Rome computer, no zone named, %s", from) << QByteArray("Europe/Rome") << QString() << plugged;
+            QTest::addRow("Rome computer, no zone named, %s", from)
+                << QByteArray("Europe/Rome") << QString() << plugged << midnight;
             QTest::addRow("Tokyo computer, Rome logger, %s", from)
-                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged;
+                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged << midnight;
+            QTest::addRow("Rome computer, no zone named, change inside the trip, %s", from)
+                << QByteArray("Europe/Rome") << QString() << plugged << evening;
+            QTest::addRow("Tokyo computer, Rome logger, change inside the trip, %s", from)
+                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged << evening;
         }
     }
     void annotationStaysOnItsReadingInATrip()
@@ -740,10 +750,9 @@ private slots:
         QFETCH(QByteArray, computer);
         QFETCH(QString, preferences);
         QFETCH(bool, plugged);
-        // Six readings an hour apart from 00:00 on the night Rome's clocks go
-        // forward; trips on readings 0..1 and 3..5, the spike (the fifth,
-        // 04:00) in the second.
-        const QDateTime start(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC);
+        QFETCH(QDateTime, start);
+        // Six readings an hour apart on the night Rome's clocks go forward;
+        // trips on readings 0..1 and 3..5, the spike (the fifth) in the second.
         const QList<int> hundredths{2000, 2050, 2100, 2150, 3500, 2200};
         QList<quint16> words;
         for (int i = 0; i < hundredths.size(); ++i)
