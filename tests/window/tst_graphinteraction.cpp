@@ -217,6 +217,29 @@ private:
         m_window->Timer();
         Show({0});
     }
+    // Readings an hour apart from start, the third a spike, drawn alone by a
+    // window on the computer's zone tz with preferences naming zone: read from
+    // a logger plugged in on volumes, else from a data file.
+    bool OpenSpike(const QByteArray &tz, const QString &zone, const QDateTime &start, FakeVolumes *volumes)
+    {
+        if (!volumes) {
+            const QString file = WriteSpikeFile(QStringLiteral("spike-hours.vxl"), start, 3600);
+            if (file.isEmpty())
+                return false;
+            OpenIn(tz, zone, file);
+            return App()->m_loggers.size() == 1;
+        }
+        m_window.reset();
+        UseComputerZone(tz);
+        Start();
+        App()->m_settings.timeZone = zone;
+        if (!PlugAlone(m_window.get(), volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
+                       SpikeImage(start, 3600)))
+            return false;
+        m_window->Timer();
+        Show({0});
+        return true;
+    }
     void Start()
     {
         m_window = MakeWindow();
@@ -544,21 +567,8 @@ private slots:
         QFETCH(bool, plugged);
         QFETCH(bool, whileCut);
         // Readings an hour apart, the spike (the third) after the change.
-        const QString file = WriteSpikeFile(QStringLiteral("cut.vxl"), start, 3600);
-        QVERIFY(!file.isEmpty());
         FakeVolumes volumes;
-        if (plugged) {
-            m_window.reset();
-            UseComputerZone(computer);
-            Start();
-            App()->m_settings.timeZone = preferences;
-            QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
-                              SpikeImage(start, 3600)));
-            m_window->Timer();
-            Show({0});
-        } else {
-            OpenIn(computer, preferences, file);
-        }
+        QVERIFY(OpenSpike(computer, preferences, start, plugged ? &volumes : nullptr));
         const double spike = SpikeKey();
         QCOMPARE(spike, double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
         double placed = whileCut ? 0 : PeakOnSpike();
@@ -646,10 +656,6 @@ private slots:
         QCOMPARE(Annotation()->position->key(), SpikeKey());
     }
 
-    // An annotation placed on a reading of the whole recording stays on it
-    // when the trip holding that reading is shown, and back again, also where
-    // the zone the logger's clock is set in changes its offset between the
-    // recording's first reading and the trip's.
     // An annotation stays on its reading when a reassessment range that starts
     // after the change of offset is chosen and "Save and Update Data" pressed,
     // and in the file that saved, opened again.
@@ -677,21 +683,8 @@ private slots:
         QFETCH(QString, preferences);
         QFETCH(QDateTime, start);
         QFETCH(bool, plugged);
-        const QString file = WriteSpikeFile(QStringLiteral("reassess.vxl"), start, 3600);
-        QVERIFY(!file.isEmpty());
         FakeVolumes volumes;
-        if (plugged) {
-            m_window.reset();
-            UseComputerZone(computer);
-            Start();
-            App()->m_settings.timeZone = preferences;
-            QVERIFY(PlugAlone(m_window.get(), &volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
-                              SpikeImage(start, 3600)));
-            m_window->Timer();
-            Show({0});
-        } else {
-            OpenIn(computer, preferences, file);
-        }
+        QVERIFY(OpenSpike(computer, preferences, start, plugged ? &volumes : nullptr));
         const double placed = PeakOnSpike();
         QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
         QStringList moved;
@@ -723,6 +716,12 @@ private slots:
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
 
+    // An annotation placed on a reading of the whole recording stays on it
+    // when the trip holding that reading is shown, and back again, also where
+    // the zone the logger's clock is set in changes its offset between the
+    // recording's first reading and the trip's, or inside the trip; also when
+    // the trip's graph is cut and the cut undone, and in the trip saved alone
+    // (with its cut; whole, then once more) and opened again.
     void annotationStaysOnItsReadingInATrip_data()
     {
         QTest::addColumn<QByteArray>("computer");
