@@ -139,16 +139,21 @@ void UseComputerZone(const QByteArray &tz)
 // A q4LcdMu data file under the test home: five temperatures, the third a
 // spike of 35.00, from a start clock (the logger's wall clock) of start and
 // the given interval, with the given annotations.
-QString WriteSpikeFile(const QString &name, const QDateTime &start, quint32 interval,
-                       const QList<graphAnnotation> &annotations = {})
+Bytes SpikeImage(const QDateTime &start, quint32 interval)
 {
     const QList<quint16> words{2000, 2050, 3500, 2100, 2150};
     Bytes image = Q4LcdMuImage::Header(words);
     image.U32LE(12, interval)
         .Raw(48, Q4LcdMuImage::ClockBytes(start))
         .Raw(56, Q4LcdMuImage::ClockBytes(start.addSecs(qint64(interval) * (words.size() - 1))));
+    return image;
+}
+
+QString WriteSpikeFile(const QString &name, const QDateTime &start, quint32 interval,
+                       const QList<graphAnnotation> &annotations = {})
+{
     Cq4LcdMu writer(nullptr);
-    Q4LcdMuImage::Load(&writer, image);
+    Q4LcdMuImage::Load(&writer, SpikeImage(start, interval));
     writer.SetAnnotations(annotations);
     const QString path = TestKit::Home() + QLatin1Char('/') + name;
     return writer.SaveLoggerFile(path) ? path : QString();
@@ -211,6 +216,29 @@ private:
         QCOMPARE(App()->m_loggers.size(), 1);
         m_window->Timer();
         Show({0});
+    }
+    // Readings an hour apart from start, the third a spike, drawn alone by a
+    // window on the computer's zone tz with preferences naming zone: read from
+    // a logger plugged in on volumes, else from a data file.
+    bool OpenSpike(const QByteArray &tz, const QString &zone, const QDateTime &start, FakeVolumes *volumes)
+    {
+        if (!volumes) {
+            const QString file = WriteSpikeFile(QStringLiteral("spike-hours.vxl"), start, 3600);
+            if (file.isEmpty())
+                return false;
+            OpenIn(tz, zone, file);
+            return App()->m_loggers.size() == 1;
+        }
+        m_window.reset();
+        UseComputerZone(tz);
+        Start();
+        App()->m_settings.timeZone = zone;
+        if (!PlugAlone(m_window.get(), volumes, QStringLiteral("q4LcdMu"), QStringLiteral("ABCD.VXL"),
+                       SpikeImage(start, 3600)))
+            return false;
+        m_window->Timer();
+        Show({0});
+        return true;
     }
     void Start()
     {
@@ -506,30 +534,44 @@ private slots:
         QTest::addColumn<QByteArray>("computer");
         QTest::addColumn<QString>("preferences");
         QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<bool>("whileCut");
         const QDateTime rome(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
         QTest::newRow("Rome computer, no zone named, Rome's spring change")
-            << QByteArray("Europe/Rome") << QString() << rome;
+            << QByteArray("Europe/Rome") << QString() << rome << false << false;
+        QTest::newRow("a logger plugged in, Rome computer, no zone named")
+            << QByteArray("Europe/Rome") << QString() << rome << true << false;
+        QTest::newRow("a logger plugged in, Tokyo computer, Rome logger")
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << true << false;
         QTest::newRow("Tokyo computer, Rome logger, Rome's spring change")
-            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome;
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << false << false;
         QTest::newRow("Rome computer, New York logger, New York's spring change")
             << QByteArray("Europe/Rome") << QStringLiteral("America/New_York")
-            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC);
+            << QDateTime(QDate(2025, 3, 9), QTime(1, 0), Qt::UTC) << false << false;
         QTest::newRow("Rome computer, Lord Howe logger, Lord Howe's autumn change")
             << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
-            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC);
+            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC) << false << false;
+        QTest::newRow("placed while cut, Rome computer, no zone named")
+            << QByteArray("Europe/Rome") << QString() << rome << false << true;
+        QTest::newRow("placed while cut, Rome computer, Lord Howe logger")
+            << QByteArray("Europe/Rome") << QStringLiteral("Australia/Lord_Howe")
+            << QDateTime(QDate(2025, 4, 6), QTime(0, 30), Qt::UTC) << false << true;
+        QTest::newRow("placed while cut, a logger plugged in, Tokyo computer, Rome logger")
+            << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << rome << true << true;
     }
     void annotationStaysOnItsReadingThroughACut()
     {
         QFETCH(QByteArray, computer);
         QFETCH(QString, preferences);
         QFETCH(QDateTime, start);
+        QFETCH(bool, plugged);
+        QFETCH(bool, whileCut);
         // Readings an hour apart, the spike (the third) after the change.
-        const QString file = WriteSpikeFile(QStringLiteral("cut.vxl"), start, 3600);
-        QVERIFY(!file.isEmpty());
-        OpenIn(computer, preferences, file);
+        FakeVolumes volumes;
+        QVERIFY(OpenSpike(computer, preferences, start, plugged ? &volumes : nullptr));
         const double spike = SpikeKey();
         QCOMPARE(spike, double(start.addSecs(2 * 3600).toSecsSinceEpoch()));
-        const double placed = PeakOnSpike();
+        double placed = whileCut ? 0 : PeakOnSpike();
         QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
         QStringList moved;
         const auto check = [&](const char *step) { moved << PeakMoved(step, placed); };
@@ -541,20 +583,41 @@ private slots:
         Tick(2);
         QVERIFY(App()->m_loggers.at(0).rangeToData);
         QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        if (whileCut) {
+            // The cut's graph starts at the spike and shows the readings
+            // from 21 °C: the view is widened so that the click above the
+            // spike lands inside the graph.
+            Graph()->xAxis->setRange(SpikeKey() - 1800, SpikeKey() + 3 * 3600);
+            Graph()->yAxis->setRange(15, 40);
+            Graph()->replot();
+            placed = PeakOnSpike();
+            QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        }
         check("cut");
-        const QString home = EmptyHome();
-        QList<graphAnnotation> saved;
-        QVERIFY(SaveAndReadBack(home, &saved));
-        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        const QString cutFile = TestKit::Home() + QStringLiteral("/saved-cut.vxl");
+        const QString wholeFile = TestKit::Home() + QStringLiteral("/saved-whole.vxl");
+        const auto saveAs = [&](const QString &copy) {
+            const QString home = EmptyHome();
+            QList<graphAnnotation> saved;
+            QFile::remove(copy);
+            return SaveAndReadBack(home, &saved)
+                   && QFile::copy(home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first(),
+                                  copy);
+        };
+        QVERIFY(saveAs(cutFile));
         QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
         Tick(2);
         QVERIFY(!App()->m_loggers.at(0).rangeToData);
         check("cut undone");
+        QVERIFY(saveAs(wholeFile));
 
-        // The file saved with the cut, opened again: on a computer in New York
-        // where the preferences name the logger's zone, else on this one.
-        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, savedFile);
-        check("opened again");
+        // The files saved with the cut and whole, opened again: on a computer
+        // in New York where the preferences name the logger's zone, else on
+        // this one.
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, cutFile);
+        check("saved with the cut, opened again");
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences, wholeFile);
+        check("saved whole, opened again");
         moved.removeAll(QString());
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
     }
@@ -593,20 +656,92 @@ private slots:
         QCOMPARE(Annotation()->position->key(), SpikeKey());
     }
 
+    // An annotation stays on its reading when a reassessment range that starts
+    // after the change of offset is chosen and "Save and Update Data" pressed,
+    // and in the file that saved, opened again.
+    void annotationStaysOnItsReadingThroughAReassessment_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("preferences");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<bool>("plugged");
+        const QDateTime berlin(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC);
+        QTest::newRow("Berlin computer, no zone named") << QByteArray("Europe/Berlin") << QString() << berlin << false;
+        QTest::newRow("Lord Howe computer, Berlin logger")
+            << QByteArray("Australia/Lord_Howe") << QStringLiteral("Europe/Berlin") << berlin << false;
+        QTest::newRow("Berlin computer, Lord Howe logger")
+            << QByteArray("Europe/Berlin") << QStringLiteral("Australia/Lord_Howe")
+            << QDateTime(QDate(2024, 4, 7), QTime(0, 30), Qt::UTC) << false;
+        QTest::newRow("a logger plugged in, Berlin computer, no zone named")
+            << QByteArray("Europe/Berlin") << QString() << berlin << true;
+        QTest::newRow("a logger plugged in, Lord Howe computer, Berlin logger")
+            << QByteArray("Australia/Lord_Howe") << QStringLiteral("Europe/Berlin") << berlin << true;
+    }
+    void annotationStaysOnItsReadingThroughAReassessment()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, preferences);
+        QFETCH(QDateTime, start);
+        QFETCH(bool, plugged);
+        FakeVolumes volumes;
+        QVERIFY(OpenSpike(computer, preferences, start, plugged ? &volumes : nullptr));
+        const double placed = PeakOnSpike();
+        QVERIFY2(qAbs(placed) < 900, qPrintable(QString::number(placed)));
+        QStringList moved;
+        const auto check = [&](const char *step) { moved << PeakMoved(step, placed); };
+
+        // The range: the spike (the third reading) to the last.
+        const QString home = EmptyHome();
+        Ui::MainWindow *form = m_window->ui;
+        form->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStart_clicked();
+        form->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(2 * 3600));
+        form->m_checkBoxReassessmentStop->setChecked(true);
+        m_window->on_m_checkBoxReassessmentStop_clicked();
+        form->m_dateTimeEditReassessmentStop->setDateTime(start.addSecs(4 * 3600));
+        TestKit::Prompts().Clear();
+        m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        Tick(2);
+        Show({0});
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        check("range applied");
+        const QStringList saved = QDir(home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        OpenIn(preferences.isEmpty() ? computer : QByteArray("America/New_York"), preferences,
+               home + QLatin1Char('/') + saved.first());
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(2 * 3600));
+        check("opened again");
+        moved.removeAll(QString());
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
+    }
+
     // An annotation placed on a reading of the whole recording stays on it
     // when the trip holding that reading is shown, and back again, also where
     // the zone the logger's clock is set in changes its offset between the
-    // recording's first reading and the trip's.
+    // recording's first reading and the trip's, or inside the trip; also when
+    // the trip's graph is cut and the cut undone, and in the trip saved alone
+    // (with its cut; whole, then once more) and opened again.
     void annotationStaysOnItsReadingInATrip_data()
     {
         QTest::addColumn<QByteArray>("computer");
         QTest::addColumn<QString>("preferences");
         QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QDateTime>("start");
+        // From 00:00 the change falls before the second trip; from 23:00 the
+        // day before, inside it (between its first reading and the spike).
+        const QDateTime midnight(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC);
+        const QDateTime evening(QDate(2025, 3, 29), QTime(23, 0), Qt::UTC);
         for (bool plugged : {false, true}) {
             const char *from = plugged ? "plugged" : "file";
-            QTest::addRow("Rome computer, no zone named, %s", from) << QByteArray("Europe/Rome") << QString() << plugged;
+            QTest::addRow("Rome computer, no zone named, %s", from)
+                << QByteArray("Europe/Rome") << QString() << plugged << midnight;
             QTest::addRow("Tokyo computer, Rome logger, %s", from)
-                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged;
+                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged << midnight;
+            QTest::addRow("Rome computer, no zone named, change inside the trip, %s", from)
+                << QByteArray("Europe/Rome") << QString() << plugged << evening;
+            QTest::addRow("Tokyo computer, Rome logger, change inside the trip, %s", from)
+                << QByteArray("Asia/Tokyo") << QStringLiteral("Europe/Rome") << plugged << evening;
         }
     }
     void annotationStaysOnItsReadingInATrip()
@@ -614,10 +749,9 @@ private slots:
         QFETCH(QByteArray, computer);
         QFETCH(QString, preferences);
         QFETCH(bool, plugged);
-        // Six readings an hour apart from 00:00 on the night Rome's clocks go
-        // forward; trips on readings 0..1 and 3..5, the spike (the fifth,
-        // 04:00) in the second.
-        const QDateTime start(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC);
+        QFETCH(QDateTime, start);
+        // Six readings an hour apart on the night Rome's clocks go forward;
+        // trips on readings 0..1 and 3..5, the spike (the fifth) in the second.
         const QList<int> hundredths{2000, 2050, 2100, 2150, 3500, 2200};
         QList<quint16> words;
         for (int i = 0; i < hundredths.size(); ++i)
@@ -666,6 +800,37 @@ private slots:
                 moved << PeakMoved(step, placed);
         };
         show(1, "second trip");
+        // The trip's graph cut to the spike and the reading after it, and back.
+        const double shownSpike = SpikeKey();
+        Graph()->xAxis->setRange(shownSpike - 60, shownSpike + 3600 + 60);
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        QVERIFY(App()->m_loggers.at(0).rangeToData);
+        QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(4 * 3600));
+        moved << PeakMoved("second trip cut", placed);
+        {
+            const QString home = EmptyHome();
+            QList<graphAnnotation> saved;
+            QVERIFY(SaveAndReadBack(home, &saved));
+            const QString cutFile = TestKit::Home() + QStringLiteral("/trip-cut.vxl");
+            QFile::remove(cutFile);
+            QVERIFY(QFile::copy(home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first(),
+                                cutFile));
+            std::unique_ptr<MainWindow> kept = std::move(m_window);
+            for (const QByteArray &zone : {computer, QByteArray("America/New_York")}) {
+                if (preferences.isEmpty() && zone != computer)
+                    continue;
+                OpenIn(zone, preferences, cutFile);
+                moved << PeakMoved(qPrintable(QStringLiteral("the trip saved with its cut, opened in ")
+                                              + QString::fromLatin1(zone)),
+                                   placed);
+            }
+            m_window = std::move(kept);
+            UseComputerZone(computer);
+        }
+        QVERIFY(TriggerMenuEntry(QStringLiteral("Set Graph's range to Data")));
+        Tick(2);
+        moved << PeakMoved("second trip cut undone", placed);
         show(-1, "whole recording again");
         // The second trip saved alone and opened again: on this computer,
         // and on one in New York where the preferences name the logger's zone.
@@ -674,13 +839,21 @@ private slots:
         QList<graphAnnotation> saved;
         QVERIFY(SaveAndReadBack(home, &saved));
         QCOMPARE(Texts(saved), QStringList{QStringLiteral("PEAK")});
-        const QString savedFile = home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first();
+        const QString savedFile = TestKit::Home() + QStringLiteral("/trip-alone.vxl");
+        QFile::remove(savedFile);
+        QVERIFY(QFile::copy(home + QLatin1Char('/') + QDir(home).entryList({QStringLiteral("*.vxl")}).first(),
+                            savedFile));
         for (const QByteArray &zone : {computer, QByteArray("America/New_York")}) {
             if (preferences.isEmpty() && zone != computer)
                 continue;
             OpenIn(zone, preferences, savedFile);
             QCOMPARE(App()->m_loggers.at(0).startTime, start.addSecs(3 * 3600));
             show(-1, qPrintable(QStringLiteral("the trip saved alone, opened in ") + QString::fromLatin1(zone)));
+            // Saved once more and opened again.
+            const QString again = EmptyHome();
+            QVERIFY(SaveAndReadBack(again, &saved));
+            OpenIn(zone, preferences, again + QLatin1Char('/') + QDir(again).entryList({QStringLiteral("*.vxl")}).first());
+            show(-1, qPrintable(QStringLiteral("the trip saved again, opened in ") + QString::fromLatin1(zone)));
         }
         moved.removeAll(QString());
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(" | "))));
