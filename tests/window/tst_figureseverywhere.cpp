@@ -326,6 +326,23 @@ class TestFiguresEverywhere : public QObject
     const QStringList m_reportLabels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
                                      QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temp:")};
 
+    // The Data page's light maximum, minimum and average, in the column
+    // beside the temperature's.
+    QStringList LightColumn() const
+    {
+        QStringList page;
+        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        for (const QString &label : m_figureLabels.mid(0, 3)) {
+            QString text = QStringLiteral("<no ") + label + QLatin1Char('>');
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (table->item(r, 0) && table->item(r, 0)->text() == label)
+                    text = table->item(r, 4) ? table->item(r, 4)->text().trimmed() : QString();
+            }
+            page << text;
+        }
+        return page;
+    }
+
     // Every place shows the hand figures of readings: the Data page and the
     // full report signed with the unit, the box with the unit, the table and
     // the report over several loggers (where the family makes one) as plain
@@ -883,19 +900,42 @@ private slots:
         const QStringList hand{QString::number(*std::max_element(shown.cbegin(), shown.cend())) + QStringLiteral("Lux"),
                                QString::number(*std::min_element(shown.cbegin(), shown.cend())) + QStringLiteral("Lux"),
                                QString::number(RoundDiv(sum, shown.size())) + QStringLiteral("Lux")};
-        // The light column beside the temperature's.
-        QStringList page;
-        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
-        for (const QString &label : m_figureLabels.mid(0, 3)) {
-            QString text = QStringLiteral("<no ") + label + QLatin1Char('>');
-            for (int r = 0; r < table->rowCount(); ++r) {
-                if (table->item(r, 0) && table->item(r, 0)->text() == label)
-                    text = table->item(r, 4) ? table->item(r, 4)->text().trimmed() : QString();
-            }
-            page << text;
-        }
-        QCOMPARE(page, hand);
+        QCOMPARE(LightColumn(), hand);
         CompareEverywhere(readings.mid(first, last - first + 1), true, false);
+    }
+
+    // A logger recording in trips with its light sensor: each trip shown gives
+    // on the Data page the light maximum, minimum and average of its own
+    // samples (trip 1: 100 and 200 lux; trip 2: 1000, 2000 and 3000 lux).
+    void lightFiguresOfATripShown()
+    {
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.modeHRLEnable = 1;
+        Bytes b;
+        b.Append(Q4LcdMuImage::Firmware603(true));
+        b.U32LE(8, 0x29000040);  // temperature and light
+        const QList<quint16> words{0x8000 | 400, 100, 0x8000 | 420, 200,  500,          300,
+                                   0x8000 | 440, 1000, 0x8000 | 460, 2000, 0x8000 | 480, 3000};
+        b.U16LE(64, quint16(words.size()));
+        for (int i = 0; i < words.size(); ++i)
+            b.U16BE(1024 + 2 * i, words.at(i));
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), b.Data()));
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *logger = tree->topLevelItem(0);
+        QVERIFY(logger && logger->childCount() == 2);
+        const QStringList hand[2] = {{"200Lux", "100Lux", "150Lux"}, {"3000Lux", "1000Lux", "2000Lux"}};
+        for (int trip : {1, 0, 1}) {
+            tree->clearSelection();
+            logger->child(trip)->setSelected(true);
+            QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+            QCOMPARE(DataPage(QStringLiteral("Total Records:")), QString::number(trip + 2));
+            QCOMPARE(LightColumn(), hand[trip]);
+        }
+        tree->clearSelection();
+        logger->setSelected(true);
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(LightColumn(), (QStringList{"3000Lux", "100Lux", "1100Lux"}));
     }
 
     // A trip of a logger recording in trips stops at its own last reading.
