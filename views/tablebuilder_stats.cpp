@@ -58,7 +58,6 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
     const auto samples = [](const CTableLogger &l) { return l.SampleCount(); };
 
     if (first.Present()) {
-        const int minMaxAvg[3] = {4, 0, 2};  // offsets of max, min, avg from the block start (min, avg, max)
         const char *labels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
                                  QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
         bool anySecond = false;
@@ -78,6 +77,15 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
         };
         const auto figuresOf = [&](const CTableLogger &l, int series, bool temperature) {
             return RecordFigures::Of(*l.record, series, settings.modeCelsius, settings.mktActivationEvergy, temperature);
+        };
+        // The light readings in view (series 1, or 2 beside humidity) in whole
+        // lux, the average rounded once; blank without a reading.
+        const auto lightText = [&](const CTableLogger &l, int series, int r) {
+            const ReadingFigures::Figures f = figuresOf(l, series, false);
+            if (f.count == 0)
+                return QString();
+            const double values[3] = {f.highest, f.lowest, f.average};
+            return light(qint16(quint16(std::lround(values[r]))));
         };
         for (int r = 0; r < 4; ++r) {
             const int at = addRow(tr(labels[r]), [&](const CTableLogger &l) {
@@ -106,8 +114,8 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
                     }
                     break;
                 case CTableLogger::Channel::Light:
-                    if (r < 3 && BlockCounted(l, l.layout.lightStat, true))
-                        text = light(l.S16(l.layout.lightStat + minMaxAvg[r]));
+                    if (r < 3)
+                        text = lightText(l, 1, r);
                     break;
                 default:
                     break;
@@ -116,9 +124,7 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
                 // A logger with humidity and light shows its light in a third column.
                 const bool light3 = anyThird && l.Present() && l.Third() == CTableLogger::Channel::Light;
                 if (anyThird)
-                    spec->values3 << (light3 && r < 3 && BlockCounted(l, l.layout.lightStat, true)
-                                          ? light(l.S16(l.layout.lightStat + minMaxAvg[r]))
-                                          : QString());
+                    spec->values3 << (light3 && r < 3 ? lightText(l, 2, r) : QString());
             }
         }
         addRow(tr("Active Bookmarks:"), [](const CTableLogger &l) { return QString::number(l.U8(l.layout.bookmarks)); });

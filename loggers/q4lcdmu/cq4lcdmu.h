@@ -503,6 +503,7 @@ public:
     QList<double> m_seriesTime;
     QList<double> m_seriesTemp;
     QList<double> m_seriesHum;
+    QList<double> m_seriesLight;  // the whole recording's light readings
     // live readout of CMD.TXT
     QString m_cmdText;
     double m_cmdTemp = 0;

@@ -478,6 +478,7 @@ bool Cq4LcdMu::DecodeReadings(loggerStruct *logger, bool reassessMode)
     m_seriesTime = times;
     m_seriesTemp = values;
     m_seriesHum = (flags & StatusHumidity) ? humidities : QList<double>();
+    m_seriesLight = (flags & StatusLight) ? lights : QList<double>();
     m_singleSample = false;
 
     // A recording without samples has no averages and no MKT.

@@ -92,8 +92,18 @@ void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
             logger->rangeToData = 0;
         }
     }
-    // Every series beyond the first two (light) stays as it is.
+    // The light readings go with the samples shown, as the temperatures do;
+    // any other series beyond the first two stays as it is.
     QList<QList<double>> rest = logger->dataY.mid(qMin<qsizetype>(logger->dataY.size(), m_seriesHum.isEmpty() ? 1 : 2));
+    if (!m_seriesLight.isEmpty() && !rest.isEmpty()) {
+        rest.removeFirst();
+        if (index == -1) {
+            rest.prepend(m_seriesLight);
+        } else {
+            const tripStruct &trip = m_trips.at(index);
+            rest.prepend(m_seriesLight.mid(qMax(0, trip.firstIndex), trip.times.size()));
+        }
+    }
     logger->dataX.clear();
     logger->dataY.clear();
     m_singleSample = false;

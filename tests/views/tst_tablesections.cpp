@@ -403,8 +403,11 @@ private slots:
             b.I16LE(522, 3000).I16LE(524, 4500).I16LE(526, 6550);
             b.U16LE(602, 20).U16LE(604, 700).U16LE(606, 40000);
         });
-        // The humidity figures are those of the readings, the light ones the header's.
+        // The figures are those of the readings, not the header's.
         logger.dataY[1] = {65.5, 30.0, 39.5};
+        while (logger.dataY.size() < 3)
+            logger.dataY.append(QList<double>());
+        logger.dataY[2] = {40000, 20, 81};
         t.Build(t.Add({logger}));
         QCOMPARE(t.Titles().mid(3), QStringList({"Internal T.°C", "Internal R.H.%", "Internal Lux"}));
         const QList<specStruct> &spec = t.table->m_specList;
@@ -422,7 +425,7 @@ private slots:
 
         const QList<specStruct> &stats = t.table->m_sectionList;
         const QStringList humidity{"+65.50%", "+30.00%", "+45.00%"};
-        const QStringList light{"40000Lux", "   20Lux", "  700Lux"};
+        const QStringList light{"40000Lux", "   20Lux", "13367Lux"};
         const int first = t.RowOf("Summary / Statistics");
         QVERIFY(first > 0);
         for (int r = 0; r < 3; ++r) {

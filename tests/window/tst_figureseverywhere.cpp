@@ -326,6 +326,23 @@ class TestFiguresEverywhere : public QObject
     const QStringList m_reportLabels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
                                      QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temp:")};
 
+    // The Data page's light maximum, minimum and average, in the column
+    // beside the temperature's.
+    QStringList LightColumn() const
+    {
+        QStringList page;
+        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        for (const QString &label : m_figureLabels.mid(0, 3)) {
+            QString text = QStringLiteral("<no ") + label + QLatin1Char('>');
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (table->item(r, 0) && table->item(r, 0)->text() == label)
+                    text = table->item(r, 4) ? table->item(r, 4)->text().trimmed() : QString();
+            }
+            page << text;
+        }
+        return page;
+    }
+
     // Every place shows the hand figures of readings: the Data page and the
     // full report signed with the unit, the box with the unit, the table and
     // the report over several loggers (where the family makes one) as plain
@@ -831,6 +848,94 @@ private slots:
             QRegularExpression(QStringLiteral("\\bH:\\s+\\+30\\.00°C\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)")).match(text);
         QVERIFY2(high.hasMatch(), qPrintable(text));
         QCOMPARE(high.captured(3), QStringLiteral("00:01:00"));
+    }
+
+    // A q4LcdMu with its light sensor, 20 readings of 10 i² lux (i from 0) and
+    // the logger's own light figures of all 20 in its header: the Data page's
+    // light maximum, minimum and average are those of the readings in view,
+    // the whole recording, a reassessment range or a cut of the graph's range.
+    void lightFiguresDescribeTheReadingsInView_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("whole recording") << 0 << 19 << false;
+        QTest::newRow("reassessment range") << 5 << 14 << false;
+        QTest::newRow("graph cut") << 10 << 19 << true;
+    }
+    void lightFiguresDescribeTheReadingsInView()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, cut);
+        App()->m_settings.modeCelsius = true;
+        const QList<int> readings = Rising(20, 1995, 29);
+        QList<quint16> words;
+        QList<int> lights;
+        for (int i = 0; i < readings.size(); ++i) {
+            lights << 10 * i * i;
+            words << Words({readings.at(i)}).first() << quint16(lights.last());
+        }
+        // Temperature and light (status bits 24 and 27), two words a sample.
+        Bytes image = Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMu"), 0x29000040);
+        image.I16LE(78, qint16(readings.first())).I16LE(82, qint16(readings.last()));
+        image.U16LE(602, 0).U16LE(604, 1235).U16LE(606, 3610);
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), image.Data()));
+        if (cut) {
+            ShowGraph();
+            const QList<double> times = App()->m_loggers.at(0).dataX.value(0);
+            QCOMPARE(times.size(), 20);
+            m_window->ui->m_widgetGraph->xAxis->setRange(times.at(first) - 1, times.at(last) + 1);
+            m_window->SetGraphRange2Data(true);
+            QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        } else if (first != 0 || last != 19) {
+            QVERIFY(Reassess(first, last));
+        }
+        QCOMPARE(DataPage(QStringLiteral("Total Records:")), QString::number(last - first + 1));
+        const QList<int> shown = lights.mid(first, last - first + 1);
+        qint64 sum = 0;
+        for (int v : shown)
+            sum += v;
+        const QStringList hand{QString::number(*std::max_element(shown.cbegin(), shown.cend())) + QStringLiteral("Lux"),
+                               QString::number(*std::min_element(shown.cbegin(), shown.cend())) + QStringLiteral("Lux"),
+                               QString::number(RoundDiv(sum, shown.size())) + QStringLiteral("Lux")};
+        QCOMPARE(LightColumn(), hand);
+        CompareEverywhere(readings.mid(first, last - first + 1), true, false);
+    }
+
+    // A logger recording in trips with its light sensor: each trip shown gives
+    // on the Data page the light maximum, minimum and average of its own
+    // samples (trip 1: 100 and 200 lux; trip 2: 1000, 2000 and 3000 lux).
+    void lightFiguresOfATripShown()
+    {
+        App()->m_settings.modeCelsius = true;
+        App()->m_settings.modeHRLEnable = 1;
+        Bytes b;
+        b.Append(Q4LcdMuImage::Firmware603(true));
+        b.U32LE(8, 0x29000040);  // temperature and light
+        const QList<quint16> words{0x8000 | 400, 100, 0x8000 | 420, 200,  500,          300,
+                                   0x8000 | 440, 1000, 0x8000 | 460, 2000, 0x8000 | 480, 3000};
+        b.U16LE(64, quint16(words.size()));
+        for (int i = 0; i < words.size(); ++i)
+            b.U16BE(1024 + 2 * i, words.at(i));
+        FakeVolumes volumes;
+        QVERIFY(ShowPlugged(&volumes, int(LoggerType::q4LcdMu), b.Data()));
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *logger = tree->topLevelItem(0);
+        QVERIFY(logger && logger->childCount() == 2);
+        const QStringList hand[2] = {{"200Lux", "100Lux", "150Lux"}, {"3000Lux", "1000Lux", "2000Lux"}};
+        for (int trip : {1, 0, 1}) {
+            tree->clearSelection();
+            logger->child(trip)->setSelected(true);
+            QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+            QCOMPARE(DataPage(QStringLiteral("Total Records:")), QString::number(trip + 2));
+            QCOMPARE(LightColumn(), hand[trip]);
+        }
+        tree->clearSelection();
+        logger->setSelected(true);
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        QCOMPARE(LightColumn(), (QStringList{"3000Lux", "100Lux", "1100Lux"}));
     }
 
     // A trip of a logger recording in trips stops at its own last reading.
