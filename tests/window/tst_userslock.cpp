@@ -97,6 +97,26 @@ class TestUsersLock : public QObject
     Ui::MainWindow *Form() const { return m_window->ui; }
     CUserAdmin *Admin() const { return m_window->m_mainApp->m_userAdmin; }
 
+    // maria's new password typed twice on the user administration tab.
+    void TypeMariasPassword()
+    {
+        Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        for (QLineEdit *edit : {Form()->m_lineEditUserAdminPassword, Form()->m_lineEditUserAdminPassword2}) {
+            edit->setText(QStringLiteral("Secret1x"));
+            emit edit->editingFinished();
+        }
+    }
+    // korvo logged in on the user administration tab, the users file then
+    // moved to target (the link to it is the test's).
+    bool OnTheTabWithTheUsersFileMovedTo(const QString &target)
+    {
+        m_window = WindowWithUsers();
+        if (!m_window || !LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")))
+            return false;
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabUserAdmin);
+        return QFile::rename(UsersFolder() + QStringLiteral("/.ua.bin"), target);
+    }
+
 private slots:
     void initTestCase() { PasswordHash::SetIterations(1000); }
     void init() { Clock::SetNow(now); }
@@ -200,11 +220,7 @@ private slots:
             Form()->m_listWidgetUserAdminList->setCurrentRow(0);
             m_window->on_m_pushButtonUserAdminNew_clicked();
         } else if (action == QLatin1String("password on the tab")) {
-            Form()->m_listWidgetUserAdminList->setCurrentRow(1);
-            for (QLineEdit *edit : {Form()->m_lineEditUserAdminPassword, Form()->m_lineEditUserAdminPassword2}) {
-                edit->setText(QStringLiteral("Secret1x"));
-                emit edit->editingFinished();
-            }
+            TypeMariasPassword();
         } else if (action == QLatin1String("restore")) {
             TestKit::Prompts().AnswerFile(backup);
             Form()->m_actionUserAdminRestore->trigger();
@@ -303,27 +319,16 @@ private slots:
         QVERIFY(QDir().mkpath(colleagues));
         const QString target = colleagues + QStringLiteral("/.ua.bin");
         const QString usersFile = UsersFolder() + QStringLiteral("/.ua.bin");
-        m_window = WindowWithUsers();
-        QVERIFY(m_window);
-        QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
-        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabUserAdmin);
-        QVERIFY(QFile::rename(usersFile, target));
+        QVERIFY(OnTheTabWithTheUsersFileMovedTo(target));
         QVERIFY(QFile::link(target, usersFile));
         const QByteArray before = ReadBytes(target);
 
         QLockFile held(target + QStringLiteral(".lock"));
         QVERIFY(held.tryLock(0));
-        const auto typePassword = [this]() {
-            Form()->m_listWidgetUserAdminList->setCurrentRow(1);
-            for (QLineEdit *edit : {Form()->m_lineEditUserAdminPassword, Form()->m_lineEditUserAdminPassword2}) {
-                edit->setText(QStringLiteral("Secret1x"));
-                emit edit->editingFinished();
-            }
-        };
         TestKit::Prompts().Clear();
         QElapsedTimer timer;
         timer.start();
-        typePassword();
+        TypeMariasPassword();
         const qint64 elapsed = timer.elapsed();
         const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
         QVERIFY2(elapsed >= 9000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
@@ -336,7 +341,7 @@ private slots:
 
         held.unlock();
         TestKit::Prompts().Clear();
-        typePassword();
+        TypeMariasPassword();
         QVERIFY(ReadBytes(target) != before);
         QCOMPARE(QFileInfo(usersFile).symLinkTarget(), target);
         QVERIFY(Admin()->CheckUserPassword(1, QStringLiteral("Secret1x")));
@@ -363,11 +368,7 @@ private slots:
         QVERIFY(QDir().mkpath(colleagues));
         const QString target = colleagues + QStringLiteral("/.ua.bin");
         const QString usersFile = UsersFolder() + QStringLiteral("/.ua.bin");
-        m_window = WindowWithUsers();
-        QVERIFY(m_window);
-        QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
-        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabUserAdmin);
-        QVERIFY(QFile::rename(usersFile, target));
+        QVERIFY(OnTheTabWithTheUsersFileMovedTo(target));
         if (link == QLatin1String("chain")) {
             const QString middle = scratch.filePath(QStringLiteral("middle.bin"));
             QVERIFY(QFile::link(target, middle));
@@ -383,11 +384,7 @@ private slots:
         QVERIFY(QDir().mkdir(target + QStringLiteral(".lock")));
 
         TestKit::Prompts().Clear();
-        Form()->m_listWidgetUserAdminList->setCurrentRow(1);
-        for (QLineEdit *edit : {Form()->m_lineEditUserAdminPassword, Form()->m_lineEditUserAdminPassword2}) {
-            edit->setText(QStringLiteral("Secret1x"));
-            emit edit->editingFinished();
-        }
+        TypeMariasPassword();
         const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
         QVERIFY2(shown.contains(QStringLiteral("it is a folder, not a file")), qPrintable(shown));
         QCOMPARE(ReadBytes(target), before);
