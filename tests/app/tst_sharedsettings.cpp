@@ -57,6 +57,16 @@ void AddProfiles(const QString &program)
     }
 }
 
+// A profile named name, its ID the name's first two letters, white.
+profileStruct Profile(const QString &name)
+{
+    profileStruct profile;
+    profile.name = name;
+    profile.id = name.left(2);
+    profile.color = QColor(255, 255, 255);
+    return profile;
+}
+
 QStringList SettingLines(const CMainApp &app)
 {
     QStringList lines;
@@ -147,13 +157,7 @@ private slots:
     {
         {
             auto first = Program();
-            for (const QString &name : {QStringLiteral("Base"), QStringLiteral("Other")}) {
-                profileStruct profile;
-                profile.name = name;
-                profile.id = name.left(2);
-                profile.color = QColor(255, 255, 255);
-                first->m_settings.profiles.append(profile);
-            }
+            first->m_settings.profiles << Profile(QStringLiteral("Base")) << Profile(QStringLiteral("Other"));
             first->m_settings.zoomFitToScreen = true;
             QVERIFY(first->m_file->SaveSettingChecked(&first->m_settings));
         }
@@ -196,13 +200,7 @@ private slots:
         QFETCH(QStringList, names);
         {
             auto first = Program();
-            for (const QString &name : {QStringLiteral("Base"), QStringLiteral("Other")}) {
-                profileStruct profile;
-                profile.name = name;
-                profile.id = name.left(2);
-                profile.color = QColor(255, 255, 255);
-                first->m_settings.profiles.append(profile);
-            }
+            first->m_settings.profiles << Profile(QStringLiteral("Base")) << Profile(QStringLiteral("Other"));
             QVERIFY(first->m_file->SaveSettingChecked(&first->m_settings));
         }
         auto a = Program();
