@@ -174,6 +174,44 @@ private slots:
             QVERIFY(TestKit::Prompts().Texts().isEmpty());
         }
     }
+
+    // A file whose name does not end in ".vxl" is no data file: whichever way
+    // it comes, it is named with the reason, as a data file that cannot be
+    // read is, and the document open before stays.
+    void everyWayInNamesAFileNotEndingInVxl_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("name");
+        for (const char *way : {"File > Open", "drop", "command line"})
+            for (const char *name : {"report.pdf", "data.vxl.bak", "notes", "missing.pdf"})
+                QTest::addRow("%s: %s", way, name) << way << name;
+    }
+    void everyWayInNamesAFileNotEndingInVxl()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, name);
+        const QString kept = DocumentFixture::WriteQ4LcdFile(QStringLiteral("out/kept.vxl"), 12);
+        m_window->LoadFile({kept});
+        Pump();
+        const QString path = PathOf(QStringLiteral("out/") + name);
+        QFile::remove(path);
+        // A good data file's bytes under the other name: the name decides.
+        if (!name.startsWith(QLatin1String("missing")))
+            QVERIFY(QFile::copy(kept, path));
+        if (way == QLatin1String("File > Open")) {
+            TestKit::Prompts().AnswerFile(path);
+            m_window->ui->m_actionOpen->trigger();
+        } else if (way == QLatin1String("drop")) {
+            Drop(path);
+        } else {
+            m_window->SetArg(path);
+        }
+        Pump();
+        QCOMPARE(Failure(), QStringLiteral("File not opened: %1: only a logger data file ending in .vxl is opened")
+                                .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().loggerPath, kept);
+    }
 };
 
 VEXLO_TEST_MAIN(TestOpenRefusals)
