@@ -21,16 +21,16 @@ int TextWidth(const QProgressBar &bar, const QStyleOptionProgressBar &option, in
 // QProgressBar's minimum width is its size hint's: both are widened here.
 QSize StatusProgress::minimumSizeHint() const
 {
-    QSize size = QProgressBar::minimumSizeHint();
-    QStyleOptionProgressBar option;
-    initStyleOption(&option);
-    size.setWidth(qMax(size.width(), TextWidth(*this, option, size.height())));
-    return size;
+    return Widened(QProgressBar::minimumSizeHint());
 }
 
 QSize StatusProgress::sizeHint() const
 {
-    QSize size = QProgressBar::sizeHint();
+    return Widened(QProgressBar::sizeHint());
+}
+
+QSize StatusProgress::Widened(QSize size) const
+{
     QStyleOptionProgressBar option;
     initStyleOption(&option);
     size.setWidth(qMax(size.width(), TextWidth(*this, option, size.height())));

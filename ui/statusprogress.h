@@ -19,6 +19,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // size at least as wide as the text needs.
+    QSize Widened(QSize size) const;
     // The text the layout last measured: a new verdict is measured again
     // before it is drawn.
     QString m_measured;

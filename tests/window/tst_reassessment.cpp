@@ -143,6 +143,16 @@ private:
         admin->m_enabled = true;
         admin->m_loggedUser = 0;
     }
+    // A q4Lcd document of 1000 readings a minute apart from kStart.
+    void AppendRecording()
+    {
+        loggerStruct logger = Q4Lcd(App(), QStringLiteral("S2"), 0x21000040, 0, 1000);
+        logger.channelCount = 2;
+        logger.startTime = kStart;
+        logger.samplingInterval = 60;
+        logger.connected = 0;
+        Append(m_window.get(), logger);
+    }
     QString Doc(const QString &name) { return m_dir->filePath(QStringLiteral("docs/") + name); }
     // A q4Lcd logger of 20 readings on a fake volume (memory file AB612345.VXL),
     // read as detection reads it and shown.
@@ -290,12 +300,7 @@ private slots:
 
     void stopBoxAndStopEditor()
     {
-        loggerStruct logger = Q4Lcd(App(), QStringLiteral("S2"), 0x21000040, 0, 1000);
-        logger.channelCount = 2;
-        logger.startTime = kStart;
-        logger.samplingInterval = 60;
-        logger.connected = 0;
-        Append(m_window.get(), logger);
+        AppendRecording();
         App()->m_selectedLoggers = {0};
         Form()->m_dateTimeEditReassessmentStop->setMaximumDateTime(kStart.addDays(30));
         Form()->m_checkBoxReassessmentStop->setChecked(true);
@@ -727,12 +732,7 @@ private slots:
     // widget: the graph, whose keys zoom and move its cursor, is reached.
     void tabMovesOnFromTheStopEditor()
     {
-        loggerStruct logger = Q4Lcd(App(), QStringLiteral("S2"), 0x21000040, 0, 1000);
-        logger.channelCount = 2;
-        logger.startTime = kStart;
-        logger.samplingInterval = 60;
-        logger.connected = 0;
-        Append(m_window.get(), logger);
+        AppendRecording();
         Show({0});
         m_window->UpdateControls();
         QVERIFY(Form()->m_actionReassessment->isEnabled());
