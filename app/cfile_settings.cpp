@@ -4,6 +4,7 @@
 #include "platform/settingsstore.h"
 #include "shared/profileid.h"
 #include "shared/settingskeys.h"
+#include "shared/settledvalues.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
 
@@ -52,7 +53,6 @@ bool BeforeTheCut(QSettings &store, const QString &name)
     store.endGroup();
     return std::any_of(held.cbegin(), held.cend(), [&key](const QString &other) { return other >= key; });
 }
-constexpr double DefaultActivationEnergy = 83.1447;
 
 QString Indexed(const char *name, int index)
 {
@@ -164,6 +164,13 @@ void LoadProfiles(QSettings &store, settingStruct &s)
     }
 }
 
+// The data page's cells get a style when the store names none.
+void SettleCellStyle(settingStruct &s)
+{
+    if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))
+        s.dataStatus |= DataStatus::CellsBackground;
+}
+
 // The record as the store's group holds it, each key read as the load reads
 // it; a key the store lacks keeps the value of a new record.
 settingStruct StoredRecord(QSettings &store, int buttons)
@@ -179,15 +186,14 @@ settingStruct StoredRecord(QSettings &store, int buttons)
     stored.templateButtons = QList<templateButtonStruct>(buttons);
     ReadTemplateButtons(store, stored);
     LoadProfiles(store, stored);
+    SettleLoadedValues(stored);
+    SettleCellStyle(stored);
     return stored;
 }
 
 void LoadSpecialKeys(QSettings &store, settingStruct &s)
 {
-    if (!(s.mktActivationEvergy > 0.0))
-        s.mktActivationEvergy = DefaultActivationEnergy;
-    if (s.calRepPolyDegree <= 0)
-        s.calRepPolyDegree = 2;
+    SettleLoadedValues(s);
     s.calRepZoomFitToScreen = store.value(QStringLiteral("calRepZoomFitToScreen"), true).toBool();
 
     s.startButtonDelay = 12;
@@ -209,8 +215,6 @@ void LoadSpecialKeys(QSettings &store, settingStruct &s)
 
     LoadTemplateButtons(store, s);
 
-    if (unsigned(s.modeUAEnable) >= 2)
-        s.modeUAEnable = 0;
     // Stores from before this key get user administration switched on once.
     s.flagForceModeUA4Dalvier = 0;
     if (!store.contains(QStringLiteral("flagForceModeUA4Dalvier"))) {
@@ -537,7 +541,6 @@ void CFile::LoadSettingToGroup(QSettings &store, settingStruct *settings)
             SaveSetting(settings);
     }
 
-    if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))
-        s.dataStatus |= DataStatus::CellsBackground;
+    SettleCellStyle(s);
     SettleLegendChoice(s);
 }

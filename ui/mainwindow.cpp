@@ -18,6 +18,7 @@
 #include "ui/cwebpage.h"
 #include "ui/decimalkeys.h"
 #include "ui/screenfit.h"
+#include "ui/statusprogress.h"
 #include "ui/wheelguard.h"
 #include "views/cplot.h"
 
@@ -55,7 +56,7 @@ MainWindow::MainWindow(QWidget *parent)
     TrimFormToEdition();
 
     m_progressHold = 0;
-    m_progressBar = new QProgressBar(this);
+    m_progressBar = new StatusProgress(this);
     m_labelFailure = new QLabel(this);
     m_labelFailure->setObjectName(QStringLiteral("m_labelFailure"));
     m_labelFailure->setWordWrap(true);

@@ -5121,6 +5121,14 @@ Restart the Application...</source>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>設定中已沒有設定檔 %1：它已在另一個視窗中被移除。未變更任何內容。</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>未寫入 %1：只會儲存名稱結尾為 .vxl、.txt、.csv 或 .pdf 的檔案。</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>只會開啟結尾為 .vxl 的記錄器資料檔</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

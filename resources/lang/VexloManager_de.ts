@@ -5121,6 +5121,14 @@ Programm neu starten...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Das Profil %1 ist nicht mehr in den Einstellungen: Es wurde in einem anderen Fenster entfernt. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 wurde nicht geschrieben: Gespeichert wird nur ein Name, der auf .vxl, .txt, .csv oder .pdf endet.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>geöffnet wird nur eine Datendatei eines Loggers, die auf .vxl endet</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -5121,6 +5121,14 @@ Genstart programmet...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Profilen %1 findes ikke længere i indstillingerne: den blev fjernet i et andet vindue. Intet blev ændret.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 blev ikke skrevet: kun et navn, der ender på .vxl, .txt, .csv eller .pdf, gemmes.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>kun en datafil fra en logger, der ender på .vxl, åbnes</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -5121,6 +5121,14 @@ Reinicie la aplicación...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>El perfil %1 ya no está en la configuración: se eliminó en otra ventana. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>No se ha escrito %1: solo se guarda un nombre que termine en .vxl, .txt, .csv o .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>solo se abre un archivo de datos de registrador que termine en .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

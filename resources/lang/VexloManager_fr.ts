@@ -5121,6 +5121,14 @@ Redémarrez l&apos;application...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Le profil %1 n&apos;est plus dans les paramètres : il a été supprimé dans une autre fenêtre. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 n&apos;a pas été écrit : seul un nom se terminant par .vxl, .txt, .csv ou .pdf est enregistré.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>seul un fichier de données d&apos;enregistreur se terminant par .vxl est ouvert</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -5121,6 +5121,14 @@ Riavviare l&apos;applicazione...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Il profilo %1 non è più nelle impostazioni: è stato rimosso in un&apos;altra finestra. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 non è stato scritto: si salva solo un nome che termina con .vxl, .txt, .csv o .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>si apre solo un file di dati di un registratore che termina con .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

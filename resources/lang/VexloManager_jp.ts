@@ -5121,6 +5121,14 @@ Restart the Application...</source>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>プロファイル %1 はもう設定にありません: 別のウィンドウで削除されました。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 は書き込まれませんでした: 保存できるのは .vxl、.txt、.csv、.pdf で終わる名前だけです。</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>開けるのは .vxl で終わるロガーのデータファイルだけです</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

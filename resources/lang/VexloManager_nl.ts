@@ -5121,6 +5121,14 @@ Start het programma opnieuw...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Het profiel %1 staat niet meer in de instellingen: het is in een ander venster verwijderd. Er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 is niet geschreven: alleen een naam die eindigt op .vxl, .txt, .csv of .pdf wordt opgeslagen.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>alleen een gegevensbestand van een logger dat eindigt op .vxl wordt geopend</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -5121,6 +5121,14 @@ Uruchom program ponownie...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Profilu %1 nie ma już w ustawieniach: został usunięty w innym oknie. Nic nie zostało zmienione.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>Nie zapisano %1: zapisywana jest tylko nazwa kończąca się na .vxl, .txt, .csv lub .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>otwierany jest tylko plik danych rejestratora kończący się na .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -5121,6 +5121,14 @@ Reinicie o aplicativo...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>O perfil %1 não está mais nas configurações: foi removido em outra janela. Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 não foi gravado: só é salvo um nome terminado em .vxl, .txt, .csv ou .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>só é aberto um arquivo de dados de registrador terminado em .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -5121,6 +5121,14 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Hồ sơ %1 không còn trong cài đặt: nó đã bị xóa ở một cửa sổ khác. Không có gì được thay đổi.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>Không ghi được %1: chỉ lưu tên kết thúc bằng .vxl, .txt, .csv hoặc .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>chỉ mở tệp dữ liệu của bộ ghi có đuôi .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
