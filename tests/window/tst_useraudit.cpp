@@ -104,6 +104,33 @@ private slots:
         QVERIFY(Form()->m_plainTextEditUserAdminAudit->toPlainText().contains(line));
     }
 
+    // A message whose entry the disk does not confirm (the trail's sync
+    // refused): the trail keeps its bytes, the user is told, the message stays
+    // in the field; added again, it is recorded once.
+    void addMessageTheDiskDoesNotConfirm()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        const QString trail = Admin()->AuditFilePath(Clock::Now().date());
+        const QByteArray before = ReadBytes(trail);
+        Form()->m_plainTextEditUserAdminMessage->setPlainText(QStringLiteral("hello"));
+        {
+            FailAt::Fault fault(Admin()->m_folder, QStringLiteral("sync"), QStringLiteral("every"));
+            QVERIFY(fault.Armed());
+            Form()->m_pushButtonUserAdminAddAuditMessage->click();
+            QVERIFY(fault.Failed() > 0);
+        }
+        QCOMPARE(ReadBytes(trail), before);
+        QCOMPARE(Form()->m_plainTextEditUserAdminMessage->toPlainText(), QStringLiteral("hello"));
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(said.first()));
+
+        TestKit::Prompts().Clear();
+        Form()->m_pushButtonUserAdminAddAuditMessage->click();
+        QCOMPARE(Audit(), QStringList({"Login", "Message: hello"}));
+        QVERIFY(Form()->m_plainTextEditUserAdminMessage->toPlainText().isEmpty());
+    }
+
     void typingOverTheLimitDropsTheNewCharacter()
     {
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
