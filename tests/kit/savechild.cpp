@@ -209,7 +209,8 @@ void Table::AddKillRows() const
         row("first write", "write", "first", false);
         row("middle write", "write", "middle", false);
         row("last write", "write", "last", false);
-        row("sync", "sync", "last", false);
+        // The new file's own sync comes first; the folder's follows the rename.
+        row("sync", "sync", "first", false);
         row("before the rename", "rename", "last", false);
         row("after the rename", "renamed", "last", true);
     }
