@@ -3,12 +3,14 @@
 
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/filemodes.h"
 #include "platform/settingsstore.h"
 #include "shared/settingskeys.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -26,6 +28,8 @@ std::unique_ptr<QSettings> TemporaryStore(const QString &application)
 {
     auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              QStringLiteral("VexloTemp"), application);
+    // The store holds every setting, the secrets too, while it is used.
+    FileModes::MakeFolder(QFileInfo(store->fileName()).absolutePath(), true);
     store->clear();
     return store;
 }

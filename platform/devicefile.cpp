@@ -1,5 +1,6 @@
 #include "platform/devicefile.h"
 
+#include "platform/filemodes.h"
 #include "platform/savedfile.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,11 @@ int OpenRegular(const QByteArray &native, int flags, QString *refusal, Links lin
     } else if (errno != ENOENT || !(flags & O_CREAT)) {
         return -1;
     }
-    const int fd = ::open(native.constData(), flags | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK, 0644);
+    // Made as the folder's kind wants: this user's alone in the program's own
+    // folders, elsewhere as the umask and the folder's group let every
+    // account that shares it append.
+    const mode_t mode = (flags & O_CREAT) ? FileModes::CreationMode(QFile::decodeName(native)) : 0;
+    const int fd = ::open(native.constData(), flags | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK, mode);
     if (fd < 0) {
         if (errno == ELOOP)
             return refuse("it is a link", ELOOP);
@@ -436,6 +441,29 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     if (n > 0 && ::fstat(fd.get(), &after) == 0 && after.st_size == before.st_size + n)
         (void)::ftruncate(fd.get(), before.st_size);
     return false;
+}
+
+QString AppendRefusal(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat seen {};
+    if (::lstat(native.constData(), &seen) == 0) {
+        QString refusal;
+        if (S_ISLNK(seen.st_mode))
+            refusal = QStringLiteral("it is a link");
+        else if (!S_ISREG(seen.st_mode))
+            refusal = QStringLiteral("it is not a regular file");
+        else if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+            refusal = QString::fromLocal8Bit(std::strerror(errno));
+        return refusal.isEmpty() ? QString() : QStringLiteral("Cannot open %1: %2").arg(path, refusal);
+    }
+    if (errno != ENOENT)
+        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    // Missing: made by the append, in a folder this account must write.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
 }
 
 void SetWriteObserver(WriteObserver observer)

@@ -71,6 +71,11 @@ bool Replace(const QString &path, const QByteArray &data, QString *error = nullp
 // device. A write cut short takes back what it added and fails.
 bool Append(const QString &path, const QByteArray &data, QString *error = nullptr);
 
+// Why Append could not add to path now, by this account: a link, no regular
+// file, a file this account may not write, or, while the file is missing, a
+// folder this account may not make it in. Empty when it could.
+QString AppendRefusal(const QString &path);
+
 // Sees every write that reached a device file in full (path, offset, byte count),
 // in order; tests record the sequence of writes through it. An empty observer,
 // the default, sees nothing.

@@ -1,6 +1,8 @@
 // Commit of the program's own files, checked to the last byte.
 #include "platform/savedfile.h"
 
+#include "platform/filemodes.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +87,10 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason)
         file->commit();  // refused after the cancel: removes the scratch file
         return false;
     }
+    // A file in one of the program's own folders is this user's alone,
+    // whatever mode the toolkit gave it (the umask's, or the earlier file's).
+    if (FileModes::IsOwn(Target(file->fileName())))
+        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // The toolkit syncs the scratch file before its rename too, but takes a
     // refusal of the disk for success: the earlier file would be replaced by
     // bytes nothing confirmed.

@@ -1,6 +1,7 @@
 #include "platform/settingsstore.h"
 
 #include "platform/devicefile.h"
+#include "platform/filemodes.h"
 #include "platform/savedfile.h"
 
 #include "platform/clock.h"
@@ -172,7 +173,6 @@ namespace {
 int g_changeLocks = 0;
 // Longer than any save takes; a holder that takes longer is hung.
 constexpr int kChangeWaitMs = 10000;
-constexpr int kChangeStaleMs = 30000;
 }  // namespace
 
 ChangeLock::ChangeLock()
@@ -180,7 +180,7 @@ ChangeLock::ChangeLock()
     if (g_changeLocks++ > 0)
         return;
     const QString store = OwnFile();
-    QDir().mkpath(QFileInfo(store).absolutePath());
+    FileModes::MakeFolder(QFileInfo(store).absolutePath(), true);
     const QString name = store + QStringLiteral(".change.lock");
     // Only a lock file a program left is waited for: a FIFO at its name would
     // hold the look at its holder for ever, a directory or a link never goes
@@ -191,12 +191,11 @@ ChangeLock::ChangeLock()
                              << QDir::toNativeSeparators(name);
         return;
     }
-    m_lock = std::make_unique<QLockFile>(name);
-    m_lock->setStaleLockTime(kChangeStaleMs);
+    m_lock = std::make_unique<HeldLock>(name);
     // Not taken in time: the save goes on, merging as it always does.
-    if (!m_lock->tryLock(kChangeWaitMs))
+    if (!m_lock->TryLock(kChangeWaitMs))
         qWarning().noquote() << "The settings are saved without waiting for another program:"
-                             << QDir::toNativeSeparators(m_lock->fileName());
+                             << QDir::toNativeSeparators(m_lock->FileName()) << m_lock->Reason();
 }
 
 ChangeLock::~ChangeLock()
@@ -232,9 +231,15 @@ bool Sync(QSettings *store)
     // than a settings file can hold.
     QByteArray earlier;
     const bool existed = DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &earlier);
+    // The toolkit makes a missing folder open to every account: the
+    // settings hold secrets, so their own folder is made this user's alone.
+    FileModes::MakeFolder(QFileInfo(path).absolutePath(), true);
     store->sync();
     if (store->status() != QSettings::NoError)
         return false;
+    // Every sync writes a new file, which the toolkit gives the mode of the
+    // one before or the umask's.
+    FileModes::Restrict(path);
     QByteArray written;
     if (DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &written) && Holds(written, *store))
         return true;

@@ -2,7 +2,8 @@
 // user's config folder on Linux), and the checked write of INI files.
 #pragma once
 
-#include <QLockFile>
+#include "platform/heldlock.h"
+
 #include <QSettings>
 #include <memory>
 
@@ -70,7 +71,7 @@ public:
     ChangeLock &operator=(const ChangeLock &) = delete;
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<HeldLock> m_lock;
 };
 
 // True when bytes, read as an INI file, hold every key of the store's own file

@@ -1758,6 +1758,10 @@ is wrong: %2sec.</source>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 不是可保存已指定序號與編號的資料夾</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>生產記錄無法接收此次執行的記錄行，因此未寫入記錄器：%1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>使用者檔案 %1 是指向 %2 的連結，但找不到該檔案。在它重新出現之前，任何人都無法登入。</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>稽核軌跡無法接收此次執行的記錄行，因此未寫入記錄器：%1</translation>
     </message>
 </context>
 <context>

@@ -1758,6 +1758,10 @@ sind falsch: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 ist kein Ordner, in dem die vergebenen Seriennummern und Nummern aufbewahrt werden können</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Das Produktionsprotokoll kann die Zeile dieses Laufs nicht aufnehmen, daher wird nichts in den Logger geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Die Benutzerdatei %1 ist ein Link auf %2, das nicht gefunden wird. Niemand kann sich anmelden, bis es wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Der Audit-Trail kann die Zeile dieses Laufs nicht aufnehmen, daher wird nichts in den Logger geschrieben: %1</translation>
     </message>
 </context>
 <context>

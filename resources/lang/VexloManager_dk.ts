@@ -1758,6 +1758,10 @@ er forkert: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 er ikke en mappe, som de givne serienumre og numre kan gemmes i</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Produktionsloggen kan ikke modtage denne kørsels linje, så der skrives intet til loggeren: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Brugerfilen %1 er et link til %2, som ikke kan findes. Ingen kan logge på, før den er der igen.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Revisionssporet kan ikke modtage denne kørsels linje, så der skrives intet til loggeren: %1</translation>
     </message>
 </context>
 <context>

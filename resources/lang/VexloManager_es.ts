@@ -1758,6 +1758,10 @@ incorrectas: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 no es una carpeta en la que se puedan guardar los números de serie y números dados</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>El registro de producción no puede recibir la línea de esta ejecución, así que no se escribe nada en el registrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>El archivo de usuarios %1 es un enlace a %2, que no se encuentra. Nadie puede iniciar sesión hasta que vuelva a estar ahí.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>El registro de auditoría no puede recibir la línea de esta ejecución, así que no se escribe nada en el registrador: %1</translation>
     </message>
 </context>
 <context>

@@ -1758,6 +1758,10 @@ erronées : %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 n&apos;est pas un dossier où les numéros de série et les numéros donnés peuvent être conservés</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Le journal de production ne peut pas recevoir la ligne de cette opération, rien n&apos;est donc écrit dans l&apos;enregistreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Le fichier des utilisateurs %1 est un lien vers %2, introuvable. Personne ne peut se connecter tant qu&apos;il n&apos;est pas de nouveau là.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>La piste d&apos;audit ne peut pas recevoir la ligne de cette opération, rien n&apos;est donc écrit dans l&apos;enregistreur : %1</translation>
     </message>
 </context>
 <context>

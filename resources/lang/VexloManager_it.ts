@@ -1758,6 +1758,10 @@ errate: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 non è una cartella in cui si possano conservare i numeri di serie e i numeri dati</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Il registro di produzione non può ricevere la riga di questa operazione, quindi nel logger non viene scritto nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Il file utenti %1 è un collegamento a %2, che non si trova. Nessuno può accedere finché non è di nuovo presente.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>L&apos;audit trail non può ricevere la riga di questa operazione, quindi nel logger non viene scritto nulla: %1</translation>
     </message>
 </context>
 <context>

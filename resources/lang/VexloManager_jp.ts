@@ -1758,6 +1758,10 @@ is wrong: %2sec.</source>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 は、割り当てたシリアル番号と番号を保管できるフォルダーではありません</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>生産ログがこの実行の行を受け付けられないため、ロガーには何も書き込みません: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>ユーザーファイル %1 は %2 へのリンクですが、リンク先が見つかりません。リンク先が戻るまで誰もログインできません。</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>監査証跡がこの実行の行を受け付けられないため、ロガーには何も書き込みません: %1</translation>
     </message>
 </context>
 <context>

@@ -1758,6 +1758,10 @@ wijken af: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 is geen map waarin de gegeven serienummers en nummers kunnen worden bewaard</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Het productielogboek kan de regel van deze handeling niet opnemen, dus er wordt niets naar de logger geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Het gebruikersbestand %1 is een koppeling naar %2, dat niet gevonden wordt. Niemand kan zich aanmelden totdat het er weer is.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>De audittrail kan de regel van deze handeling niet opnemen, dus er wordt niets naar de logger geschreven: %1</translation>
     </message>
 </context>
 <context>

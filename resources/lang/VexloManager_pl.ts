@@ -1758,6 +1758,10 @@ są błędne: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 nie jest folderem, w którym można przechowywać nadane numery seryjne i numery</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Dziennik produkcji nie może przyjąć wiersza tej operacji, więc nic nie zostanie zapisane w rejestratorze: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Plik użytkowników %1 jest dowiązaniem do %2, którego nie można znaleźć. Nikt nie może się zalogować, dopóki nie będzie go z powrotem.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Ścieżka audytu nie może przyjąć wiersza tej operacji, więc nic nie zostanie zapisane w rejestratorze: %1</translation>
     </message>
 </context>
 <context>

@@ -1758,6 +1758,10 @@ incorretas: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 não é uma pasta em que os números de série e os números dados possam ser guardados</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>O log de produção não pode receber a linha desta execução, por isso nada é gravado no registrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>O arquivo de usuários %1 é um link para %2, que não foi encontrado. Ninguém pode entrar até que ele esteja lá de novo.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>A trilha de auditoria não pode receber a linha desta execução, por isso nada é gravado no registrador: %1</translation>
     </message>
 </context>
 <context>

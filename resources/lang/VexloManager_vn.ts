@@ -1758,6 +1758,10 @@ bị sai: %2 giây.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 không phải là thư mục có thể lưu giữ các số sê-ri và số đã cấp</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Nhật ký sản xuất không thể nhận dòng của lần chạy này, nên không ghi gì vào bộ ghi: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2919,6 +2923,10 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Tệp người dùng %1 là liên kết tới %2, nhưng không tìm thấy tệp đó. Không ai đăng nhập được cho đến khi tệp có lại.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Nhật ký kiểm tra không thể nhận dòng của lần chạy này, nên không ghi gì vào bộ ghi: %1</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,9 @@
 #include "configurebench.h"
 #include "uawindowfixture.h"
 
+#include "app/unfinishedwrite.h"
 #include "kit/envguard.h"
+#include "kit/leftlock.h"
 #include "kit/savechild.h"
 
 #include <QDirIterator>
@@ -109,6 +111,17 @@ QHash<QString, SaveChild::Prepare> Runs()
     });
     // The program started again: its window made, nobody logged in.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
+        return SaveChild::Save([](QString *) {
+            MakeWindow();
+            return true;
+        });
+    });
+    // The same in a container or sandbox, where every start gets the same
+    // process id: the locks the killed run left name this start's.
+    runs.insert(QStringLiteral("restart, same id"), [](const QString &, int) {
+        const QDir records(UnfinishedWrite::Folder());
+        for (const QString &name : records.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden))
+            TestKit::LeaveLockOfThisProcess(records.filePath(name));
         return SaveChild::Save([](QString *) {
             MakeWindow();
             return true;
@@ -234,6 +247,38 @@ private slots:
             QCOMPARE(RunLines(Trail(dir.path())), expected);
         }
         QVERIFY(written > 0);
+    }
+
+    // The program started again with the process id of the run killed in its
+    // writes, as in a container or a sandbox: the run's lock is taken for the
+    // killed program's, and its failure line goes into the trail, once.
+    void restartWithTheSameIdRecordsTheRun_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("configure") << "configure" << "Configure failed: XQ8A0001";
+        QTest::newRow("start/stop") << "start/stop" << "Start/Stop failed: XQ8A0001";
+    }
+    void restartWithTheSameIdRecordsTheRun()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, line);
+        const QString records = QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished");
+        bool reached = false;
+        for (long at = 1; at <= 8 && !reached; ++at) {
+            QTemporaryDir dir;
+            if (!RunChild(run, dir.path(), {QStringLiteral("write"), at}).killed)
+                continue;
+            reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run));
+            if (!reached)
+                continue;
+            QVERIFY(!QDir(dir.path() + records).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+            QVERIFY(RunChild(QStringLiteral("restart, same id"), dir.path()).saved);
+            QCOMPARE(RunLines(Trail(dir.path())), QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
+            QVERIFY(RunChild(QStringLiteral("restart, same id"), dir.path()).saved);
+            QCOMPARE(RunLines(Trail(dir.path())), QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
+        }
+        QVERIFY(reached);
     }
 
     // The run killed once its own line is in the trail, before its record
