@@ -372,8 +372,10 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
-        // The lock file's own write comes first.
-        const QStringList ways = Ways().keys();
+        // The lock file's own write comes first. The latest firmware is asked
+        // of a server none of the tests reaches: nothing is saved.
+        QStringList ways = Ways().keys();
+        ways.removeAll(QStringLiteral("latest firmware"));
         for (const QString &way : ways)
             QTest::addRow("%s, file write fails", qPrintable(way)) << way << "write" << "2-" << "EIO";
         for (const char *way : {"logout time", "settings import", "option box"}) {
