@@ -5168,6 +5168,21 @@ Reinicie la aplicación...</translation>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>No se puede crear el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not read for a change.</source>
+        <translation>La configuración no se leyó para un cambio.</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>El archivo releído difiere de lo que se escribió.</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>
