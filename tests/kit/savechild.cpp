@@ -209,7 +209,9 @@ void Table::AddKillRows() const
         row("first write", "write", "first", false);
         row("middle write", "write", "middle", false);
         row("last write", "write", "last", false);
-        row("sync", "sync", "last", false);
+        // The new file's sync, before its rename: the folder's own sync
+        // comes after the rename, a lock's before the new file.
+        row("sync", "sync", "middle", false);
         row("before the rename", "rename", "last", false);
         row("after the rename", "renamed", "last", true);
     }
