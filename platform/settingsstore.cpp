@@ -290,12 +290,18 @@ bool Sync(QSettings *store, QString *reason)
             *reason = text;
         return false;
     };
-    const QString path = store->property(kOwnFile).toString();
-    if (path.isEmpty())
-        return fail(QCoreApplication::translate("SettingsStore", "The settings were not read for a change."));
     if (const QString refused = store->property(kRefused).toString(); !refused.isEmpty())
         return fail(refused);
-    const QByteArray bytes = Bytes(*store);
+    QString path = store->property(kOwnFile).toString();
+    QByteArray bytes;
+    if (path.isEmpty()) {
+        // A settings object of a file: the keys of that file, which every
+        // object of it shares (a fallback's are not among them).
+        path = store->fileName();
+        bytes = Bytes(QSettings(path, store->format()));
+    } else {
+        bytes = Bytes(*store);
+    }
     const QString folder = QFileInfo(path).absolutePath();
     errno = 0;
     if (!QDir().mkpath(folder))

@@ -63,10 +63,11 @@ std::unique_ptr<QSettings> Blank();
 // The bytes of the settings file that would hold what store holds.
 QByteArray Bytes(const QSettings &store);
 
-// Writes what a store of OpenToChange() holds to the store's own file through
-// the program's checked commit (write, flush, sync, rename) and reads the file
-// back: true only when it holds those bytes. Else the earlier file stays as it
-// was and reason says why, in the system's words where it has them.
+// Writes what a store of OpenToChange() holds to the store's own file (what a
+// settings object of a file holds, to that file) through the program's checked
+// commit (write, flush, sync, rename) and reads the file back: true only when
+// it holds those bytes. Else the earlier file stays as it was and reason says
+// why, in the system's words where it has them.
 bool Sync(QSettings *store, QString *reason = nullptr);
 
 // Held while a program reads the store, merges its record into what it read

@@ -5174,10 +5174,6 @@ Restart the Application...</source>
         <translation>無法建立鎖定檔 %1：%2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>設定未為變更而讀取。</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>讀回的檔案與寫入的內容不符。</translation>
     </message>

@@ -5174,10 +5174,6 @@ Programm neu starten...</translation>
         <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>Die Einstellungen wurden nicht für eine Änderung gelesen.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>Die zurückgelesene Datei weicht vom Geschriebenen ab.</translation>
     </message>

@@ -5174,10 +5174,6 @@ Genstart programmet...</translation>
         <translation>Låsefilen %1 kan ikke oprettes: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>Indstillingerne blev ikke læst til en ændring.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>Den genlæste fil afviger fra det, der blev skrevet.</translation>
     </message>

@@ -5174,10 +5174,6 @@ Reinicie la aplicación...</translation>
         <translation>No se puede crear el archivo de bloqueo %1: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>La configuración no se leyó para un cambio.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>El archivo releído difiere de lo que se escribió.</translation>
     </message>

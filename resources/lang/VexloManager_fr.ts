@@ -5174,10 +5174,6 @@ Redémarrez l&apos;application...</translation>
         <translation>Le fichier de verrou %1 ne peut pas être créé : %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>Les paramètres n&apos;ont pas été lus en vue d&apos;une modification.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>Le fichier relu diffère de ce qui a été écrit.</translation>
     </message>

@@ -5174,10 +5174,6 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Impossibile creare il file di blocco %1: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>Le impostazioni non sono state lette per una modifica.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>Il file riletto differisce da quanto è stato scritto.</translation>
     </message>

@@ -5174,10 +5174,6 @@ Restart the Application...</source>
         <translation>ロックファイル %1 を作成できません: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>設定は変更用に読み込まれていません。</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>読み戻したファイルが書き込んだ内容と異なります。</translation>
     </message>

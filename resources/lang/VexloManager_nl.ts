@@ -5174,10 +5174,6 @@ Start het programma opnieuw...</translation>
         <translation>Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>De instellingen zijn niet gelezen voor een wijziging.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>Het teruggelezen bestand wijkt af van wat is geschreven.</translation>
     </message>

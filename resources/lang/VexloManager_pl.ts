@@ -5174,10 +5174,6 @@ Uruchom program ponownie...</translation>
         <translation>Nie można utworzyć pliku blokady %1: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>Ustawienia nie zostały odczytane do zmiany.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>Odczytany ponownie plik różni się od zapisanego.</translation>
     </message>

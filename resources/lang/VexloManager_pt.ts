@@ -5174,10 +5174,6 @@ Reinicie o aplicativo...</translation>
         <translation>Não é possível criar o arquivo de bloqueio %1: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>As configurações não foram lidas para uma alteração.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>O arquivo relido difere do que foi gravado.</translation>
     </message>

@@ -5174,10 +5174,6 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Không thể tạo tệp khóa %1: %2</translation>
     </message>
     <message>
-        <source>The settings were not read for a change.</source>
-        <translation>Cài đặt chưa được đọc để thay đổi.</translation>
-    </message>
-    <message>
         <source>The file reads back otherwise than it was written.</source>
         <translation>Tệp đọc lại khác với nội dung đã ghi.</translation>
     </message>
