@@ -5184,6 +5184,17 @@ Redémarrez l&apos;application...</translation>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Le fichier relu diffère de ce qui a été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

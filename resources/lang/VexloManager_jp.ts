@@ -5184,6 +5184,17 @@ Restart the Application...</source>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>ロックファイル %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>読み戻したファイルが書き込んだ内容と異なります。</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

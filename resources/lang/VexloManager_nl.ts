@@ -5184,6 +5184,17 @@ Start het programma opnieuw...</translation>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Het teruggelezen bestand wijkt af van wat is geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

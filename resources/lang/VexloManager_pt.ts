@@ -5184,6 +5184,17 @@ Reinicie o aplicativo...</translation>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Não é possível criar o arquivo de bloqueio %1: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>O arquivo relido difere do que foi gravado.</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

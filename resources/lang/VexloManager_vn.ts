@@ -5184,6 +5184,17 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Không thể tạo tệp khóa %1: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Tệp đọc lại khác với nội dung đã ghi.</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

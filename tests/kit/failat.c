@@ -36,6 +36,8 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include "watchedfolder.h"
+
 enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindMkdir, KindCreate, KindCount };
 
 static const char *const g_kindNames[KindCount] = {"write", "sync", "rename", "unlink", "mkdir", "create"};
@@ -43,8 +45,6 @@ static const char *const g_kindNames[KindCount] = {"write", "sync", "rename", "u
 static int g_armed;
 static long g_counts[KindCount];
 static long g_failed;
-static char g_folder[PATH_MAX];
-static size_t g_folderLength;
 static int g_failKind = -1;
 static long g_failFrom;
 static long g_failTo;
@@ -116,10 +116,7 @@ void vexlo_failat_set(const char *folder, const char *call, const char *at, cons
     vexlo_failat_disarm();
     memset(g_counts, 0, sizeof g_counts);
     g_failed = 0;
-    g_folder[0] = 0;
-    if (folder && !realpath(folder, g_folder))
-        snprintf(g_folder, sizeof g_folder, "%s", folder);
-    g_folderLength = strlen(g_folder);
+    WatchFolder(folder);
     /* The folder "/" is every file. */
     if (g_folderLength == 1 && g_folder[0] == '/')
         g_folderLength = 0;
@@ -144,49 +141,6 @@ long vexlo_failat_count(const char *kind)
 long vexlo_failat_failed(void)
 {
     return __atomic_load_n(&g_failed, __ATOMIC_SEQ_CST);
-}
-
-static int Below(const char *path)
-{
-    return strncmp(path, g_folder, g_folderLength) == 0
-           && (path[g_folderLength] == '/' || path[g_folderLength] == 0);
-}
-
-static int FdBelow(int fd)
-{
-    char link[64];
-    char target[PATH_MAX];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, target, sizeof target - 1);
-    if (length <= 0)
-        return 0;
-    target[length] = 0;
-    return Below(target);
-}
-
-/* A path as the call names it, made absolute against its folder; links in it
- * are not followed, as the folder is usually named without them. */
-static int PathBelow(int dirFd, const char *path)
-{
-    char full[PATH_MAX];
-    if (!path)
-        return 0;
-    if (path[0] == '/')
-        return Below(path);
-    if (dirFd == AT_FDCWD) {
-        if (!getcwd(full, sizeof full))
-            return 0;
-    } else {
-        char link[64];
-        snprintf(link, sizeof link, "/proc/self/fd/%d", dirFd);
-        const ssize_t length = readlink(link, full, sizeof full - 1);
-        if (length <= 0)
-            return 0;
-        full[length] = 0;
-    }
-    const size_t used = strlen(full);
-    snprintf(full + used, sizeof full - used, "/%s", path);
-    return Below(full);
 }
 
 /* Counts a call of the kind; true, with errno set, when this call fails. */

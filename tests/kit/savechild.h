@@ -71,7 +71,7 @@ public:
     Table(const QHash<QString, QString> &targets, Reader reader = Bytes);
 
     // Columns save, call, point, whole: each save killed at its first, a middle
-    // and its last write, at the sync of the new file, just before the rename
+    // and its last write, at the sync of the new file (the middle sync), just before the rename
     // that puts it in place (the earlier file stays) and just after it (the
     // whole new file is there). The save run again afterwards succeeds.
     void AddKillRows() const;
