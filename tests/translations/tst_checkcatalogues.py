@@ -48,7 +48,6 @@ CASES = [
     ("clash_good.ts", "fixture", []),
     ("clash_cjk.ts", "fixture", ["accelerator clash"]),
     ("traditional.ts", "program", ["traditional"]),
-    ("simplified.ts", "program", []),
 ]
 
 
@@ -81,6 +80,17 @@ class Rules(unittest.TestCase):
                     if fault.rule != "parse":
                         self.assertTrue(fault.context)
                         self.assertIn(" context %s, source " % fault.context, line)
+
+    def test_simplified_characters_only_in_traditional_catalogues(self):
+        # The same texts in a catalogue declared Simplified Chinese break no rule.
+        with open(Fixture("traditional.ts"), encoding="utf-8") as handle:
+            text = handle.read()
+        with tempfile.TemporaryDirectory(prefix="catalogues") as folder:
+            path = os.path.join(folder, "simplified.ts")
+            with open(path, "w", encoding="utf-8") as handle:
+                handle.write(text.replace('language="zh_TW"', 'language="zh_CN"'))
+            faults, _ = checker.CheckCatalogue(path, self.forms["program"], False)
+        self.assertEqual(faults, [])
 
     def test_clash_names_both_texts_and_where(self):
         faults, _ = checker.CheckCatalogue(Fixture("clash.ts"), self.forms["fixture"], False)
