@@ -3,7 +3,6 @@
 
 #include "platform/clock.h"
 #include "platform/devicefile.h"
-#include "platform/filemodes.h"
 #include "platform/settingsstore.h"
 #include "shared/settingskeys.h"
 #include "shared/settingstruct.h"
