@@ -4,6 +4,7 @@
 #include "admin/passwordhash.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/ownlock.h"
 #include "platform/savedfile.h"
 #include "platform/volumes.h"
 #include "shared/apphost.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -196,7 +196,7 @@ bool CUserAdmin::AppendUser(const QString &name)
 
 bool CUserAdmin::CreateFirstFile()
 {
-    QLockFile lock(LockPath());
+    OwnLock lock(LockPath());
     if (!LockUsersFile(&lock))
         return false;
     // Another program started on the same folder at the same time.
@@ -218,20 +218,20 @@ bool CUserAdmin::CreateFirstFile()
 // in its target's folder, where the programs using that folder lock it.
 QString CUserAdmin::LockPath() const { return SavedFile::Target(m_usersFile) + QStringLiteral(".lock"); }
 
-bool CUserAdmin::LockUsersFile(QLockFile *lock)
+bool CUserAdmin::LockUsersFile(OwnLock *lock)
 {
     // Only a lock file a program left is waited for: looking at the holder of
     // a FIFO at its name would wait for ever, a folder or a link never goes
     // stale. The change is refused, and what stands there is left as it is.
-    const QFileInfo taken(lock->fileName());
+    const QFileInfo taken(lock->FileName());
     if (taken.isSymLink() || (taken.exists() && !taken.isFile()))
         return Fail(tr("The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.")
                         .arg(QDir::toNativeSeparators(m_usersFile), QDir::toNativeSeparators(taken.filePath()),
                              taken.isSymLink() ? QCoreApplication::translate("SavedFile", "it is a link, not a file")
                                                : SavedFile::NotAFile(taken.filePath())));
-    if (lock->tryLock(kLockWaitMs))
+    if (lock->TryLock(kLockWaitMs))
         return true;
-    return Fail(lock->error() == QLockFile::LockFailedError
+    return Fail(lock->Error() == QLockFile::LockFailedError
                     ? tr("The users file %1 is being changed by another program; nothing was saved. Try again.")
                           .arg(QDir::toNativeSeparators(m_usersFile))
                     : tr("The users file %1 cannot be changed: the folder cannot be locked.")
@@ -387,7 +387,7 @@ bool CUserAdmin::ChangeUsers(const std::function<bool()> &change)
         return Fail(tr("The users file was restored; restart the application before changing users."));
     // Every program changing the file takes this lock: a change reads and
     // writes the file without another one in between.
-    QLockFile lock(LockPath());
+    OwnLock lock(LockPath());
     if (!LockUsersFile(&lock))
         return false;
     if (!Reload())

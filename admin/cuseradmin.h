@@ -24,7 +24,7 @@
 #include <memory>
 
 class CAppHost;
-class QLockFile;
+class OwnLock;
 class QThread;
 class SimpleCrypt;
 class QComboBox;
@@ -248,7 +248,7 @@ private:
     QString LockPath() const;
     // Takes the lock every program changing the users file holds while it
     // reads and writes it; false with the message when it cannot.
-    bool LockUsersFile(QLockFile *lock);
+    bool LockUsersFile(OwnLock *lock);
     // The records read from bytes of the users file at path.
     bool ParseUsers(const QByteArray &bytes, const QString &path, QList<userStruct> *users,
                     QList<userStruct> *removed, QHash<QString, QString> *ciphers) const;

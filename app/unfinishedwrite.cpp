@@ -167,7 +167,11 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
             continue;
         const QJsonObject record = QJsonDocument::fromJson(file.read(kLargestRecord)).object();
         file.close();
-        const QString line = record.value(QStringLiteral("line")).toString();
+        // A run that came as far as writing its own line had finished every
+        // write of the logger: that line says what happened, not the failure
+        // kept for a run ended before.
+        const QString noted = record.value(QStringLiteral("writing")).toString();
+        const QString line = noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted;
         const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
                                    record.value(QStringLiteral("fullName")).toString()};
         if (line.isEmpty() || user.userName.isEmpty()) {

@@ -1,8 +1,11 @@
 #include "platform/devicefile.h"
 
+#include "platform/savedfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -365,24 +368,41 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     do
         n = ::write(fd.get(), data.constData(), size_t(data.size()));
     while (n < 0 && errno == EINTR);
-    if (n == data.size()) {
+    if (n < 0) {
+        SetError(error, QStringLiteral("Cannot write"), path, errno);
+        return false;
+    }
+    // An entry is kept once the disk confirms it, and a file the entry made
+    // once its folder holds the name.
+    const auto synced = [&]() {
+        if (::fsync(fd.get()) != 0) {
+            SetError(error, QStringLiteral("Cannot flush"), path, errno);
+            return false;
+        }
+        QString reason;
+        if (before.st_size == 0 && !SavedFile::SyncFolder(QFileInfo(path).absolutePath(), &reason)) {
+            if (error)
+                *error = QStringLiteral("Cannot flush %1: %2").arg(path, reason);
+            return false;
+        }
+        return true;
+    };
+    if (n == data.size() && synced()) {
         if (fd.release() != 0) {
             SetError(error, QStringLiteral("Cannot close"), path, errno);
             return false;
         }
         return true;
     }
-    if (n < 0) {
-        SetError(error, QStringLiteral("Cannot write"), path, errno);
-        return false;
-    }
-    if (error)
+    if (n != data.size() && error)
         *error = QStringLiteral("Cannot write %1: only %2 of %3 bytes were written.")
                      .arg(path)
                      .arg(qint64(n))
                      .arg(data.size());
-    // A part of the bytes would read as damaged: what this write left at the
-    // end is taken back, and nothing that was there before.
+    // A part of the bytes would read as damaged, and bytes the disk did not
+    // confirm would come back as a second entry when the caller tries again:
+    // what this write left at the end is taken back, and nothing that was
+    // there before.
     struct stat after {};
     if (n > 0 && ::fstat(fd.get(), &after) == 0 && after.st_size == before.st_size + n)
         (void)::ftruncate(fd.get(), before.st_size);

@@ -8,6 +8,7 @@
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/savedfile.h"
 #include "shared/settingstruct.h"
 
 #include <QDebug>
@@ -539,6 +540,14 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     QFile record(path);
     if (record.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         record.close();
+        // A claim the disk did not confirm could be gone after a power cut,
+        // and the serial given twice: it is taken back and the run stops.
+        QString reason;
+        if (!SavedFile::SyncFolder(folder, &reason)) {
+            QFile::remove(path);
+            *error = reason;
+            return SerialClaim::Failed;
+        }
         *claimed = path;
         return SerialClaim::Claimed;
     }

@@ -3,11 +3,15 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/failat.h"
 #include "kit/fakevolume.h"
 #include "ui/windowrules.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -184,6 +188,35 @@ private slots:
             QVERIFY(messages.at(0).size() > message.size());  // the reason follows
             QVERIFY(!QFileInfo::exists(folder));
         }
+    }
+
+    // A backup whose copies the disk does not confirm (every sync in the
+    // target refused, as a failing stick or network folder answers) is no
+    // success: the box and the trail say it failed, with the system's reason;
+    // the same backup made again succeeds.
+    void backupTheDiskDoesNotConfirmFails()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QTemporaryDir target;
+        const QString folder = target.path();
+        {
+            FailAt::Fault fault(folder, QStringLiteral("sync"), QStringLiteral("every"));
+            QVERIFY(fault.Armed());
+            TestKit::Prompts().AnswerFile(folder);
+            Form()->m_actionUserAdminBackup->trigger();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).startsWith(QStringLiteral("Backup Failed.\nError\n")), qPrintable(messages.at(0)));
+        QVERIFY2(messages.at(0).contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(messages.at(0)));
+        QCOMPARE(Audit().last(), MacLine("Backup") + " " + folder + ": Failed");
+
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().AnswerFile(folder);
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder + "\nSuccess"});
+        QCOMPARE(Audit().last(), MacLine("Backup") + " " + folder + ": Success");
     }
 
     // The files of a backup and the days a restore adds are named by the
@@ -432,5 +465,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestUserAudit)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestUserAudit)
 #include "tst_useraudit.moc"
