@@ -222,7 +222,13 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
     return false;
 }
 
-bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take)
+namespace {
+
+// ReadCapped's work. need, when given, is asked once the file is open whether
+// its bytes are wanted at all; identity, when given, is told which file was
+// opened. A file of a logger's volume drops its cached pages.
+bool ReadCappedAt(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take,
+                  bool volume, const std::function<bool(const FileIdentity &)> &need, FileIdentity *identity)
 {
     data->clear();
     const QString name = QDir::toNativeSeparators(path);
@@ -259,10 +265,20 @@ bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, 
     };
     if (opened.st_size > cap)
         return tooLarge(opened.st_size);
+    FileIdentity seen;
+    seen.device = quint64(opened.st_dev);
+    seen.inode = quint64(opened.st_ino);
+    seen.size = qint64(opened.st_size);
+    seen.modified = qint64(opened.st_mtim.tv_sec) * 1000000000 + opened.st_mtim.tv_nsec;
+    seen.changed = qint64(opened.st_ctim.tv_sec) * 1000000000 + opened.st_ctim.tv_nsec;
+    if (identity)
+        *identity = seen;
+    if (need && !need(seen))
+        return true;
     // One byte past the cap tells a file that grew while it was read. A volume's
     // file drops its cached pages first, so that it is read as it is there.
     const qint64 limit = take >= 0 ? qMin(take, cap + 1) : cap + 1;
-    if (links == Links::Refuse)
+    if (volume)
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
     if (ReadLoop(path, fd.get(), data, limit, ExpectedSize(opened, limit)) < 0)
         return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
@@ -273,6 +289,19 @@ bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, 
         return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: it ended after %2 of its %3 bytes."),
                     QString::number(data->size()), QString::number(expected));
     return true;
+}
+
+}  // namespace
+
+bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take)
+{
+    return ReadCappedAt(path, cap, links, data, error, take, links == Links::Refuse, {}, nullptr);
+}
+
+bool ReadCappedIfNeeded(const QString &path, qint64 cap, const std::function<bool(const FileIdentity &)> &need,
+                        QByteArray *data, FileIdentity *identity, QString *error)
+{
+    return ReadCappedAt(path, cap, Links::Refuse, data, error, -1, false, need, identity);
 }
 
 namespace {
