@@ -125,6 +125,8 @@ public:
     // Writes the full PDF report of the current logger: to its default name
     // under the home folder when path is empty, else into the folder path.
     void SavePdf(const QString &path);
+    // The full report of one record of app's list; touches no widget.
+    static bool WriteReport(CMainApp *app, quint64 recordId, const QString &path, QString *reason);
     bool SavePdf(quint64 recordId, const QString &path, QString *error) override;
     quint8 GetDeviceTypeFromLoggerFile(const QString &path);
     bool GetStatementOfAccuracyCheckBox() override;
@@ -604,8 +606,6 @@ private:
     // The tab into the record about to be saved; false (said in the status
     // bar) when the tab shows another record.
     bool TabIntoSaved(loggerStruct *logger);
-    // The full report of one record of app's list; touches no widget.
-    static bool WriteReport(CMainApp *app, quint64 recordId, const QString &path, QString *reason);
     void SaveTextExport(const QString &extension, const QAction *action);
     void ExportBatch(int kind, const QAction *action);
     void WarnTemplateMismatch(int loggerCode, int fileCode);

@@ -195,9 +195,9 @@ void MainWindow::ConnectBesideWork()
     connect(m_beside, &BesideWork::Progress, this, [this](int percent) {
         m_besideShown = true;
         const QString base = m_progressBar->property("defaultStyleSheet").toString();
+        m_progressBar->setFormat(m_beside->Title() + QStringLiteral(" %p%"));
         m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, percent));
         m_progressBar->setValue(percent);
-        m_progressBar->setFormat(m_beside->Title() + QStringLiteral(" %p%"));
     });
     connect(m_beside, &BesideWork::Ended, this, [this]() {
         if (m_mainApp && !m_beside->Busy())
