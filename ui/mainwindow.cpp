@@ -186,6 +186,7 @@ MainWindow::~MainWindow()
 {
     // An export under way is finished and its outcome said and audited while
     // the window is still whole: no half file is left behind.
+    m_ending = true;
     if (m_beside)
         m_beside->Finish();
     // A production run that wrote its logger gets its line before the program goes.

@@ -100,6 +100,11 @@ public:
     // the reason shown, when the action must wait).
     void ConnectBesideWork();
     bool RefusedWhileBeside();
+    // The name work started by action goes by on the bar and in refusals.
+    static QString BesideTitle(const QAction *action);
+    // The window is going: work ending now says its outcome but closes nothing.
+    bool m_ending = false;
+    bool m_logoutWaitShown = false;  // the logout's wait for work beside the window is said
     void ManageStatusProgressBar(bool force, quint64 runRecord = 0) override;
     // Shows why an action failed, whole and beside the progress bar, until the
     // next message of the status bar.
@@ -608,6 +613,10 @@ private:
     bool TabIntoSaved(loggerStruct *logger);
     void SaveTextExport(const QString &extension, const QAction *action);
     void ExportBatch(int kind, const QAction *action);
+    // Backup (restore false) or Restore of the users folder with folder, run
+    // beside the window on a detached copy of the user administration; the
+    // line and the box follow its end.
+    void UsersFolderBeside(bool restore, const QString &folder, const QString &line);
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // Copies a template or profile the driver has taken into the record.
     void TakeTemplate(CLoggerDriver *driver, loggerStruct *logger);

@@ -59,11 +59,6 @@ recordedHold HoldRecorded(const CMainApp &app, const QList<int> &indexes)
     return hold;
 }
 
-QString Title(const QAction *action)
-{
-    return action->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
-}
-
 }  // namespace
 
 std::shared_ptr<CMainApp> MainWindow::BesideCopy() const
@@ -131,7 +126,7 @@ void MainWindow::SaveTextExport(const QString &extension, const QAction *action)
                                                    logger.m_driver->SerialNumber(), logger.description,
                                                    DocumentNames::Stamp(Clock::Now()), extension);
     if (MayWriteTo(path, Right::Export, true))
-        WriteTextBeside(Title(action), path, app->m_selectedLoggers);
+        WriteTextBeside(BesideTitle(action), path, app->m_selectedLoggers);
 }
 
 void MainWindow::on_m_actionSaveTextFile_triggered()
@@ -193,7 +188,7 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
     const loggerFamilyRow *family = FindLoggerFamily(current.loggerType);
     const bool multiLogger = family && family->window.multiLoggerReport;
     const bool openAfter = settings.pdfstatus & PdfStatus::OpenAfter;
-    const QString title = Title(ui->m_actionSavePdfFile);
+    const QString title = BesideTitle(ui->m_actionSavePdfFile);
 
     if (multiLogger && app->m_selectedLoggers.size() > 1) {
         bool split = false;
@@ -420,7 +415,7 @@ void MainWindow::ExportBatch(int kind, const QAction *action)
         reporter.Step(int(items.size()), int(items.size()));
     };
     m_beside->Run(
-        Title(action), work,
+        BesideTitle(action), work,
         [this, failures, hold]() mutable {
             hold.reset();
             if (!failures->isEmpty()) {

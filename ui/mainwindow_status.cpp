@@ -9,6 +9,7 @@
 #include "platform/besidework.h"
 #include "platform/plaintext.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QProgressBar>
@@ -219,4 +220,9 @@ bool MainWindow::RefusedWhileBeside()
         return false;
     ShowFailure(m_mainApp->LoggerBusyRefusal());
     return true;
+}
+
+QString MainWindow::BesideTitle(const QAction *action)
+{
+    return action->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
 }
