@@ -6,9 +6,11 @@
 //    as text and CSV and as its PDF report;
 //  - then eight data files (two of each family) opened at once with Open, the
 //    last of them saved and exported, and all eight exported by Export Batch
-//    as text and as PDF reports.
-// Exports, reports and batches run beside the window: a step ends when its
-// files are written and the window has said so.
+//    as text and as PDF reports;
+//  - then the users folder, with 200 days of audit trail of 256 KB each,
+//    backed up with User / Admin Backup.
+// Exports, reports, batches and backups run beside the window: a step ends
+// when its files are written and the window has said so.
 // A 5 ms timer notes the time between its turns; a step's stall is the longest
 // of them from the step's start until its work is done and 300 ms have passed
 // quietly. Each step is followed by its floor: the same event loop over the same
@@ -33,6 +35,7 @@
 
 #include "window/familydocuments.h"
 
+#include "admin/cuseradmin.h"
 #include "platform/besidework.h"
 #include "ui/cwebpage.h"
 #include "views/ctable.h"
@@ -141,7 +144,33 @@ public:
                           },
                           [this]() { return m_batchEnded && Quiet(); }};
         }
+        // Backup of the users folder with a long audit trail, into a folder of
+        // the run's own.
+        steps << step{QStringLiteral("backup users folder"), [this]() { WriteTrail(); },
+                      [this]() {
+                          m_batchEnded = false;
+                          const QString target = m_folder + QStringLiteral("/users-backup");
+                          QDir().mkpath(target);
+                          TestKit::Prompts().AnswerFile(target);
+                          m_window->ui->m_actionUserAdminBackup->trigger();
+                      },
+                      [this]() { return m_batchEnded && Quiet(); }};
         return steps;
+    }
+
+    // Days of audit trail before today in the users folder, made once.
+    void WriteTrail()
+    {
+        const QString folder = m_window->m_mainApp->m_userAdmin->m_folder;
+        const int days = BenchForm::Pick(200, 20);
+        const QByteArray day(BenchForm::Pick(256 * 1024, 16 * 1024), 'a');
+        const QDate today = QDate::currentDate();
+        for (int i = 1; i <= days; ++i) {
+            QFile file(folder + QStringLiteral("/.VexloManagerAudit-") + today.addDays(-i).toString(QStringLiteral("yyMMdd"))
+                       + QStringLiteral(".txt"));
+            if (!file.exists() && file.open(QIODevice::WriteOnly))
+                file.write(day);
+        }
     }
 
     measured Measure(const step &s)
