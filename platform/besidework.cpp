@@ -44,6 +44,9 @@ void BesideWork::WaitForEachRun(bool on)
 BesideWork::BesideWork(QObject *parent) : QObject(parent), m_showTimer(new QTimer(this))
 {
     m_showTimer->setSingleShot(true);
+    // A coarse timer may fire before the second is up, and work that then
+    // waits (for a lock, a slow disk) without a step would never show.
+    m_showTimer->setTimerType(Qt::PreciseTimer);
     m_showTimer->setInterval(kShowAfterMs);
     connect(m_showTimer, &QTimer::timeout, this, &BesideWork::ShowProgress);
 }

@@ -5,10 +5,10 @@
 // administration writes on the window's thread.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
+#include "window/loopturns.h"
 
 #include "platform/besidework.h"
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QLockFile>
 #include <QProgressBar>
@@ -44,25 +44,6 @@ QMap<QString, QByteArray> Files(const QString &folder)
     return files;
 }
 
-// Counts the ticks of a 100 ms timer while work runs beside the window.
-class Ticks
-{
-public:
-    explicit Ticks(BesideWork *work)
-    {
-        m_timer.setInterval(100);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, work]() {
-            if (work->Busy())
-                ++m_ticks;
-        });
-        m_timer.start();
-    }
-    int Count() const { return m_ticks; }
-
-private:
-    QTimer m_timer;
-    int m_ticks = 0;
-};
 }  // namespace
 
 class TestBesideBackup : public QObject
@@ -139,12 +120,12 @@ private slots:
         });
         QElapsedTimer took;
         took.start();
-        Ticks ticks(Beside());
+        LoopTurns ticks(Beside(), 100);
         TestKit::Prompts().AnswerFile(beside.path());
         Form()->m_actionUserAdminBackup->trigger();
         QVERIFY2(Beside()->Busy(), "the backup held the window until it ended");
         QVERIFY(WaitForTheWork());
-        QVERIFY2(ticks.Count() > 0, "the window's timer did not tick while the backup ran");
+        QVERIFY2(ticks.Turns() > 0, "the window's timer did not tick while the backup ran");
         if (took.elapsed() > 2 * BesideWork::kShowAfterMs) {
             QVERIFY(!shown.isEmpty());
             QVERIFY2(formats.first().startsWith(QStringLiteral("User / Admin Backup ")), qPrintable(formats.first()));
@@ -201,7 +182,7 @@ private slots:
 
         if (way == QLatin1String("countdown")) {
             Admin()->m_timeOutCountdown = 1;
-            m_window->m_mainApp->Timer1Sec();
+            QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
             QVERIFY(Admin()->m_logoutRequest);
         } else if (QAction *action = m_window->findChild<QAction *>(way)) {
             TestKit::Prompts().AnswerFile(backup.path());
@@ -272,8 +253,6 @@ private slots:
             DirectBackup(target.path());
             QVERIFY(QFile::remove(folder + QLatin1Char('/') + lost));
         }
-        const QString line = restore ? MacLine("Restore") + " " + target.path() + ": Success, restored: " + lost + ", .ua.bin"
-                                     : MacLine("Backup") + " " + target.path() + ": Success";
         const QStringList before = Audit();
         // The restore waits for the users file's lock until after the window
         // began to close.
@@ -284,6 +263,8 @@ private slots:
         TestKit::Prompts().AnswerFile(target.path());
         (restore ? Form()->m_actionUserAdminRestore : Form()->m_actionUserAdminBackup)->trigger();
         QVERIFY(Beside()->Busy());
+        const QString line = restore ? MacLine("Restore") + " " + target.path() + ": Success, restored: " + lost + ", .ua.bin"
+                                     : MacLine("Backup") + " " + target.path() + ": Success";
         std::thread release([&other]() {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             other->unlock();
@@ -295,7 +276,7 @@ private slots:
                  qPrintable(TestKit::Prompts().Texts().at(0)));
         const QByteArray trail = ReadBytes(today);
         QVERIFY2(trail.contains(line.toUtf8()), trail.right(600).constData());
-        // Nothing but the line and the program's own logout came after it.
+        // After what the trail held when the work began.
         QVERIFY(trail.indexOf(line.toUtf8()) > trail.indexOf(before.last().toUtf8()));
         if (restore) {
             QCOMPARE(ReadBytes(folder + QLatin1Char('/') + lost), ReadBytes(target.path() + QLatin1Char('/') + lost.mid(1)));

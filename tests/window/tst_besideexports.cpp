@@ -6,6 +6,7 @@
 #include "kit/testmain.h"
 #include "window/documentfixture.h"
 #include "window/familydocuments.h"
+#include "window/loopturns.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
@@ -34,26 +35,6 @@ QByteArray ReadAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no ") + path.toUtf8() + '>';
 }
-
-// Counts the turns of the window's event loop while work runs beside it.
-class LoopTurns
-{
-public:
-    explicit LoopTurns(BesideWork *work)
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, work]() {
-            if (work->Busy())
-                ++m_turns;
-        });
-        m_timer.start();
-    }
-    int Turns() const { return m_turns; }
-
-private:
-    QTimer m_timer;
-    int m_turns = 0;
-};
 
 }  // namespace
 
