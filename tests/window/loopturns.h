@@ -5,6 +5,8 @@
 
 #include "platform/besidework.h"
 
+#include <QProgressBar>
+#include <QStringList>
 #include <QTimer>
 
 class LoopTurns
@@ -24,4 +26,23 @@ public:
 private:
     QTimer m_timer;
     int m_turns = 0;
+};
+
+// The values the status bar's progress bar took while it was watched, each
+// with the text format it had then.
+class BarSeen
+{
+public:
+    explicit BarSeen(QProgressBar *bar)
+    {
+        QObject::connect(bar, &QProgressBar::valueChanged, &m_context, [this, bar](int value) {
+            values << value;
+            formats << bar->format();
+        });
+    }
+    QList<int> values;
+    QStringList formats;
+
+private:
+    QObject m_context;
 };

@@ -175,12 +175,9 @@ private slots:
         const QString title = batch->text();
         QProgressBar *bar = m_window->statusBar()->findChild<QProgressBar *>();
         QVERIFY(bar);
-        QList<int> shown;
-        QStringList formats;
-        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
-            shown << value;
-            formats << bar->format();
-        });
+        BarSeen seen(bar);
+        const QList<int> &shown = seen.values;
+        const QStringList &formats = seen.formats;
         QElapsedTimer took;
         took.start();
         LoopTurns turns(Beside());
