@@ -322,6 +322,40 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("first account\nsecond account\nfirst account again\n"));
     }
 
+    // The default users folder a link the lab's IT put to a folder the group
+    // shares: the link leads where it was put, so the folder's group and the
+    // umask decide there, as for a users folder the preferences name. The
+    // second account of the group reads the users file a change of the first
+    // wrote and appends to the trail.
+    void defaultUsersFolderLinkedToAShare()
+    {
+        const Umask mask(002);
+        TestKit::StartAfresh();
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString share = lab.filePath(QStringLiteral("share/users"));
+        QVERIFY(MakeSharedFolder(share));
+        const QString folder = TestKit::Home() + QStringLiteral("/.VexloManagerUA");
+        QDir(folder).removeRecursively();
+        QVERIFY(QFile::link(share, folder));
+        auto app = Program(QVariantMap());
+        CUserAdmin *admin = app->m_userAdmin;
+        QCOMPARE(admin->m_folder, folder);
+        QVERIFY2(admin->SetUserPassword(0, QStringLiteral("Korvo1pw")), qPrintable(admin->ErrorText()));
+        QVERIFY2(admin->AddMessageInAuditTrail(QStringLiteral("Login")), qPrintable(admin->ErrorText()));
+        const QString users = share + QStringLiteral("/.ua.bin");
+        const QString trail = share + QLatin1Char('/') + QFileInfo(admin->AuditFilePath(kNow.date())).fileName();
+        QCOMPARE(Modes({share, users, trail}),
+                 QStringLiteral("users 2775, .ua.bin 664, %1 664").arg(QFileInfo(trail).fileName()));
+        QVERIFY(QFileInfo(folder).isSymLink());
+        QVERIFY(AsSecondAccount([users, trail]() {
+            QFile read(users);
+            QFile append(trail);
+            return read.open(QIODevice::ReadOnly) && append.open(QIODevice::Append)
+                   && append.write("second account\n") > 0;
+        }));
+    }
+
     // A trail made by an earlier version (0644, another account's): the
     // second account is told before a run writes any logger.
     void trailAnotherAccountMadeIsRefusedBeforehand()
