@@ -239,7 +239,11 @@ private slots:
         const QPixmap shown = m_window->grab();
         // With VEXLO_SCREENSHOT_DIR set, the window is kept there for a person to look at.
         if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
-            shown.save(QStringLiteral("%1/verdict-%2x%3-%4.png").arg(dir).arg(size.width()).arg(size.height()).arg(language));
+            shown.save(QStringLiteral("%1/verdict-%2x%3-%4.png")
+                           .arg(dir)
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(language));
         const int needed = bar->fontMetrics().horizontalAdvance(bar->text());
         QVERIFY2(bar->isVisible() && bar->width() > needed,
                  qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the bar has %3 at a %4 pixel wide window")
