@@ -588,7 +588,7 @@ private:
     // line, a new document, the outcome of a save or export, the text export
     // of the selection, the report of one record, and the batch export.
     void TryOpenArg();
-    void NotOpened(const QString &path, const QString &reason);
+    QString NotOpened(const QString &path, const QString &reason) const;
     void NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration);
     void NewDocumentOf(const QAction *action);
     // A failure names the writer's reason when it gave one, else the home path;

@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 using WindowRules::Right;
@@ -44,44 +45,50 @@ void MainWindow::TryOpenArg()
     LoadFile(QStringList{m_arg});
 }
 
-void MainWindow::NotOpened(const QString &path, const QString &reason)
+QString MainWindow::NotOpened(const QString &path, const QString &reason) const
 {
     // A reason that names the file already is shown alone.
     const QString name = QDir::toNativeSeparators(path);
     if (reason.contains(path) || reason.contains(name))
-        ShowFailure(tr("File not opened: ") + reason);
-    else
-        ShowFailure(tr("File not opened: ") + name + QStringLiteral(": ") + reason);
+        return tr("File not opened: ") + reason;
+    return tr("File not opened: ") + name + QStringLiteral(": ") + reason;
 }
 
 void MainWindow::LoadFile(const QStringList &paths)
 {
     CMainApp *app = m_mainApp;
     const bool reassess = ui->m_actionReassessment->isChecked();
+    // Several files given at once: each one not opened is named in the status
+    // bar, not only the last.
+    QStringList notOpened;
+    const auto showNotOpened = qScopeGuard([this, &notOpened] {
+        if (!notOpened.isEmpty())
+            ShowFailure(notOpened.join(QStringLiteral("; ")));
+    });
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
         // Only data files open; another file given is named, not passed over.
         if (!DocumentNames::IsDataFileName(path)) {
-            NotOpened(path, tr("only a logger data file ending in .vxl is opened"));
+            notOpened << NotOpened(path, tr("only a logger data file ending in .vxl is opened"));
             continue;
         }
         CFile sniff(app);
         const int code = sniff.CheckLoggerType(path);
         if (code == 0 && !sniff.LastError().isEmpty()) {
-            NotOpened(path, sniff.LastError());
+            notOpened << NotOpened(path, sniff.LastError());
             continue;
         }
         std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(code), app);
         if (!driver) {
-            NotOpened(path, tr("not a data file of a known logger"));
+            notOpened << NotOpened(path, tr("not a data file of a known logger"));
             continue;
         }
         const loggerFamilyRow *family = FindLoggerFamily(driver->FamilyCode());
         if (family && family->window.imageInRecord) {
             loggerStruct record;
             if (!driver->LoadLogger(path, &record)) {
-                NotOpened(path, driver->ErrorText());
+                notOpened << NotOpened(path, driver->ErrorText());
                 continue;
             }
             CLoggerDriver::Attach(&record, driver);
@@ -113,7 +120,8 @@ void MainWindow::LoadFile(const QStringList &paths)
             continue;
         }
         if (!driver->LoadLoggerFile(path, reassess)) {
-            NotOpened(path, driver->ErrorText().isEmpty() ? tr("the file is damaged") : driver->ErrorText());
+            const QString reason = driver->ErrorText();
+            notOpened << NotOpened(path, reason.isEmpty() ? tr("the file is damaged") : reason);
             continue;
         }
         loggerStruct record;
