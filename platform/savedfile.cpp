@@ -101,13 +101,23 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason)
         file->commit();
         return false;
     }
+    // A folder whose sync the disk refuses (a failing medium refuses it as it
+    // will the one after the rename) is found while the earlier file still
+    // stands: refused after the rename, the save is said to fail with the new
+    // file already in the earlier one's place.
+    const QString folder = QFileInfo(Target(file->fileName())).absolutePath();
+    if (!SyncFolder(folder, reason)) {
+        file->cancelWriting();
+        file->commit();
+        return false;
+    }
     if (!file->commit()) {
         if (reason)
             *reason = file->errorString();
         return false;
     }
     // The new name is kept only once the folder is on the disk too.
-    return SyncFolder(QFileInfo(Target(file->fileName())).absolutePath(), reason);
+    return SyncFolder(folder, reason);
 }
 
 bool SavedFile::Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error)

@@ -23,8 +23,9 @@ namespace SavedFile {
 // Nothing is put in place of what is not a file (NotAFile): the rename would
 // replace a named pipe or a device node with the saved bytes.
 // The scratch file's bytes are synced to the disk before the rename, and the
-// folder after it; a refusal of either is a failure with the system's reason.
-// A folder that refuses its sync leaves the new file in place, unconfirmed.
+// folder before and after it; a refusal of any is a failure with the system's
+// reason. Only a folder that refuses its sync after the rename, having taken
+// the one before, leaves the new file in place, unconfirmed.
 bool Commit(QSaveFile *file, QString *reason = nullptr);
 
 // The file at path written whole by writer and committed: false with
