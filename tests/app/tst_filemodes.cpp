@@ -269,7 +269,8 @@ private slots:
             }
             const QString scratch = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                                     + QStringLiteral("/VexloTemp");
-            QCOMPARE(QString::number(Mode(scratch), 8), QStringLiteral("700"));
+            // The settings travel through memory: no scratch folder holds them.
+            QVERIFY(!QFileInfo::exists(scratch));
             for (const QString &name : QDir(scratch).entryList(QDir::Files | QDir::Hidden)) {
                 QFile file(scratch + QLatin1Char('/') + name);
                 QVERIFY(file.open(QIODevice::ReadOnly));

@@ -344,7 +344,7 @@ private slots:
         QTest::newRow("rename, read-only") << "rename" << "last" << "EROFS";
         QTest::newRow("new file, full disk") << "create" << "last" << "ENOSPC";
         QTest::newRow("lock file, full disk") << "create" << "1" << "ENOSPC";
-        QTest::newRow("lock file write, failing medium") << "write" << "1" << "EIO";
+        QTest::newRow("lock file creation, failing medium") << "create" << "1" << "EIO";
     }
     void refusedSaveKeepsTheFile()
     {
