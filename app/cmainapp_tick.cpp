@@ -101,7 +101,7 @@ void CMainApp::Timer1Sec()
     // Nothing is detected, removed or reloaded while a login is pending.
     if (LoginPending())
         return;
-    if (m_configureRunning)
+    if (m_configureRunning || !m_besideWork.isEmpty())
         return;
 
     // At most one new logger per tick, looked for in the families' order.

@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "platform/plaintext.h"
 #include "platform/prompterwidgets.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->addPermanentWidget(m_progressBar, 0);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
+    ConnectBesideWork();
 
     WidgetPrompter::Install();
     AppParts::Install();
@@ -186,6 +188,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // An export under way is finished and its outcome said and audited while
+    // the window is still whole: no half file is left behind.
+    if (m_beside)
+        m_beside->Finish();
     // A production run that wrote its logger gets its line before the program goes.
     if (m_mainApp && m_mainApp->m_production)
         m_mainApp->m_production->CloseForExit();

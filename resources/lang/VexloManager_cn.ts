@@ -4790,6 +4790,10 @@ Enter old password and two times the new one.</source>
         <translation>正在進行韌體更新。</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>請稍候：%1 尚未完成。</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>驗證失敗，記錄器: </translation>
     </message>

@@ -4790,6 +4790,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>È in corso un aggiornamento del firmware.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Attendere: %1 non è ancora terminato.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Verifica non riuscita, registratore: </translation>
     </message>

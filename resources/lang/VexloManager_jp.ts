@@ -4790,6 +4790,10 @@ Enter old password and two times the new one.</source>
         <translation>ファームウェアの更新を実行中です。</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>お待ちください：%1 はまだ終わっていません。</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>検証失敗、ロガー: </translation>
     </message>

@@ -4790,6 +4790,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Er wordt een firmware-update uitgevoerd.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Even geduld: %1 is nog niet klaar.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Verificatie mislukt, logger: </translation>
     </message>

@@ -4790,6 +4790,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Está em curso uma atualização de firmware.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Aguarde: %1 ainda não terminou.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Falha na verificação, registrador: </translation>
     </message>

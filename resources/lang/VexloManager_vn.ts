@@ -4790,6 +4790,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Đang cập nhật firmware.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Vui lòng chờ: %1 chưa xong.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Xác minh thất bại, bộ ghi: </translation>
     </message>
