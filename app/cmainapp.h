@@ -391,8 +391,9 @@ public:
     // logger is being written or is restarting with the new image.
     bool m_firmwareRunning = false;
     // The export, report or batch running beside the window; empty when none.
-    // It reads the records' drivers: the tick detects, reloads and removes
-    // nothing meanwhile, and what would change a driver waits for its end.
+    // It reads the records' drivers: the tick reloads none meanwhile, and what
+    // would change a driver waits for its end; loggers are still found, read,
+    // saved automatically and removed.
     QString m_besideWork;
 
 signals:

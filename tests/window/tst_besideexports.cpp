@@ -3,7 +3,9 @@
 // file, what would change the records waits with its reason said, closing the
 // window or a document lets the files be written whole, and every file holds
 // the bytes the row builder and the report writer give on the window's thread.
+#include "kit/fakevolume.h"
 #include "kit/testmain.h"
+#include "loggers/q4lcdimage.h"
 #include "window/documentfixture.h"
 #include "window/familydocuments.h"
 #include "window/loopturns.h"
@@ -16,6 +18,7 @@
 #include "views/tablebuilder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,6 +51,7 @@ class TestBesideExports : public QObject
     Ui::MainWindow *Ui() const { return m_window->ui; }
     BesideWork *Beside() const { return m_window->m_beside; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     QString Out() const { return App()->m_settings.HomePath; }
 
     // Opens the documents (the last one's tab shown), selects them all and
@@ -245,6 +249,46 @@ private slots:
         const QStringList files = QDir(Out()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QVERIFY2(files.first().endsWith(written), qPrintable(files.first()));
+    }
+
+    // Loggers are still found while a batch runs: one plugged and taken out
+    // again before the batch ends is read, saved automatically and removed, and
+    // the batch writes every file of its own as it would alone.
+    void aLoggerPluggedAndRemovedDuringABatchIsReadAndSaved()
+    {
+        QVERIFY(Open(m_documents));
+        App()->m_settings.automtion = Automation::SaveData;
+        Ui()->m_actionExportBatchPdf->trigger();
+        QVERIFY(Beside()->Busy());
+
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        Bytes image = Q4LcdImage::Header(DocumentFixture::Readings(30));
+        image.Text(q4LcdHeader::strSerial, "AB123456", q4LcdHeader::strSerialLength);
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        Tick();
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), m_documents.size() + 1);
+        QCOMPARE(App()->m_loggers.last().serialNumber, QStringLiteral("AB123456"));
+        volume.Unplug();
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), m_documents.size());
+        // The logger came and went while the batch was still being written.
+        QVERIFY(Beside()->Busy());
+        QVERIFY(WaitForTheWork());
+
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        QStringList saved;
+        QDirIterator found(Out(), {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            saved << found.next();
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(QFileInfo(saved.first()).fileName().contains(QStringLiteral("AB123456")), qPrintable(saved.first()));
+        QVERIFY(QFileInfo(saved.first()).size() > 0);
+        const QStringList outputs = BatchOutputs(QStringLiteral(".pdf"));
+        for (int i = 0; i < outputs.size(); ++i)
+            QVERIFY2(ReadAll(outputs.at(i)) == Direct(QStringLiteral(".pdf"), i, Out() + QStringLiteral("/direct.pdf")),
+                     qPrintable(outputs.at(i)));
     }
 
     // Closing the window, or the documents, while the batch runs: the files are
