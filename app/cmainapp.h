@@ -106,6 +106,9 @@ public:
 
     // --- detection tick and reload ---
     bool CheckForConnectedLogger(int loggerType);
+    // Whether a record in the list was re-read from memoryPath for a
+    // reassessment while its logger stays plugged.
+    bool ReassessedOnItsVolume(const QString &memoryPath) const;
     void CheckConnectedLogger();
     void ManagerReloadCMD();
     void ManagerReloadVXL();

@@ -14,7 +14,7 @@
 std::shared_ptr<CLoggerDriver> CMainApp::Search(const loggerFamilyRow &family)
 {
     std::shared_ptr<CLoggerDriver> driver = family.create(this);
-    if (!driver->SearchForLogger())
+    if (!driver->SearchForLogger() || ReassessedOnItsVolume(driver->m_memoryPath))
         return nullptr;
     if (driver->LoadFromLogger(driver->m_memoryPath))
         return driver;
@@ -33,6 +33,14 @@ void CMainApp::FillRecord(const std::shared_ptr<CLoggerDriver> &driver, const lo
     driver->FillData(record, false);
     if (family.pdfReadTime)
         record->readTime = driver->ExtractDateTimeFromPdf(driver->m_memoryPath);
+}
+
+bool CMainApp::ReassessedOnItsVolume(const QString &memoryPath) const
+{
+    for (const loggerStruct &logger : m_loggers)
+        if (!logger.reassessedFrom.isEmpty() && logger.reassessedFrom == memoryPath)
+            return true;
+    return false;
 }
 
 int CMainApp::AddRecord(const loggerStruct &record)
@@ -224,7 +232,11 @@ void CMainApp::CheckConnectedLogger()
     // Walk by index and step on only past records that stay: removing one moves
     // the next into its place.
     for (int i = 0; i < m_loggers.size();) {
-        const loggerStruct &logger = m_loggers.at(i);
+        loggerStruct &logger = m_loggers[i];
+        // A recording re-read for a reassessment stays in the list as a
+        // document; once its logger is unplugged, one plugged again is new.
+        if (!logger.reassessedFrom.isEmpty() && !QFileInfo::exists(logger.reassessedFrom))
+            logger.reassessedFrom.clear();
         if (logger.connected != 1 || (QFileInfo::exists(logger.loggerPath) && logger.locked != 1)) {
             ++i;
             continue;

@@ -110,6 +110,11 @@ struct loggerStruct {
     qint32 recordCount = 0;
     qint32 channelCount = 0;
     QString loggerPath;
+    // The memory file on a logger's volume that this record, re-read from it
+    // for a reassessment, still stands for while the logger stays plugged:
+    // the detection tick takes that logger for the one already listed.
+    // Emptied once the file is gone (the logger unplugged).
+    QString reassessedFrom;
     QDateTime readTime;
     qint32 selectedChannel = 0;
 };

@@ -394,6 +394,8 @@ bool MainWindow::ReloadForReassessment(loggerStruct *logger, bool whole)
     driver->CopyToLog(logger);
     logger->loggerPath = path;
     logger->connected = 0;
+    if (Volumes::IsOnVolume(path))
+        logger->reassessedFrom = path;
     logger->rangeToData = 0;
     driver->FillData(logger, whole);
     if (!whole)

@@ -718,6 +718,52 @@ private slots:
         QCOMPARE(App()->m_loggers[0].loggerPath, m_home + QStringLiteral("/AB123456_0001.vxl"));
     }
 
+    // A logger plugged in and found by the detection tick, the reassessment
+    // opened and closed from the Logger menu while it stays plugged: the list
+    // keeps the one entry, however many ticks pass. Unplugged, the reassessed
+    // recording stays as a document, and a logger plugged again is found anew.
+    void reassessedLoggerFoundOnce()
+    {
+        FakeVolumes roots;
+        FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
+        const auto tick = [this]() {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        };
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 1);
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+        QVERIFY(Form()->m_actionReassessment->isEnabled());
+
+        Form()->m_actionReassessment->trigger();
+        QVERIFY(Form()->m_actionReassessment->isChecked());
+        for (int i = 0; i < 3; ++i)
+            tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 1);
+
+        Form()->m_actionReassessment->trigger();
+        QVERIFY(!Form()->m_actionReassessment->isChecked());
+        for (int i = 0; i < 3; ++i)
+            tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 1);
+
+        volume.Unplug();
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        volume = roots.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(int(App()->m_loggers.at(0).connected), 0);
+        QCOMPARE(int(App()->m_loggers.at(1).connected), 1);
+    }
+
     // After the reassessment switch the logger read from its volume is no longer
     // connected, but its source is still the memory file there: both batch
     // exports write to the home folder and every file on the volume stays.
