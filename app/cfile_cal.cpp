@@ -7,6 +7,7 @@
 #include "loggers/common/modelrules.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/filemodes.h"
 #include "platform/settingsstore.h"
 #include "shared/apphelpers.h"
 #include "shared/settingstruct.h"
@@ -258,7 +259,7 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
         }
     }
     // The folder is made on the way, as the settings object made it.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file->WriteFileAtomic(path, bytes)) {
+    if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true) || !file->WriteFileAtomic(path, bytes)) {
         *error = failed;
         return false;
     }

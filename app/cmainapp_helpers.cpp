@@ -4,6 +4,7 @@
 
 #include "app/cfile.h"
 #include "platform/clock.h"
+#include "platform/filemodes.h"
 #include "shared/apphelpers.h"
 
 #include <QEventLoop>
@@ -17,9 +18,11 @@ QString CMainApp::GetHomePath()
 
 QString CMainApp::HomePathOf(const loggerStruct *logger) const
 {
-    // The sub-folder is made only where the write guard lets files go.
-    return AppHelpers::HomePath(m_settings, logger, Clock::Now().date(),
-                                [this](const QString &folder) { return FolderRefusal(folder).isEmpty(); });
+    // The sub-folder is made only where the write guard lets files go, and
+    // kept only once its name is on the disk.
+    return AppHelpers::HomePath(m_settings, logger, Clock::Now().date(), [this](const QString &folder) {
+        return FolderRefusal(folder).isEmpty() && FileModes::MakeFolder(folder);
+    });
 }
 
 QByteArray CMainApp::EncodePassword(const QString &password)

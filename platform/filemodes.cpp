@@ -1,5 +1,7 @@
 #include "platform/filemodes.h"
 
+#include "platform/savedfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,15 +93,34 @@ bool MakeFolder(const QString &folder, bool parents)
     const mode_t mode = IsOwn(clean) ? kOwnFolder : 0777;
     QStringList missing;
     for (QString level = clean; !QFileInfo(level).isDir(); level = QFileInfo(level).path()) {
-        if (QFileInfo(level).isSymLink() || QFileInfo::exists(level) || level == QFileInfo(level).path())
+        if (QFileInfo(level).isSymLink() || QFileInfo::exists(level) || level == QFileInfo(level).path()) {
+            errno = ENOTDIR;
             return false;  // a file, or a link to nothing, takes the name
+        }
         missing.prepend(level);
         if (!parents)
             break;
     }
-    for (const QString &level : std::as_const(missing))
-        if (::mkdir(QFile::encodeName(level).constData(), mode) != 0 && errno != EEXIST)
+    QStringList made;
+    for (const QString &level : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(level).constData(), mode) == 0)
+            made << level;
+        else if (errno != EEXIST)
             return false;
+    }
+    // A file committed into a new folder survives a power cut only when the
+    // folder's own name does: the parent of each folder made is synced, as a
+    // saved file's folder is. Refused, the folders made are taken away again,
+    // so that the next try makes and syncs them afresh.
+    for (const QString &level : std::as_const(made)) {
+        if (SavedFile::SyncFolder(QFileInfo(level).path()))
+            continue;
+        const int error = errno;
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            (void)::rmdir(QFile::encodeName(*it).constData());
+        errno = error;
+        return false;
+    }
     Close(clean);
     return QFileInfo(clean).isDir();
 }

@@ -28,6 +28,9 @@ mode_t CreationMode(const QString &path);
 // Makes folder when it is missing (with its missing parents when parents is
 // true): 0700 when it is an own folder, 0777 less the umask elsewhere. An own
 // folder that is there and open to other accounts is closed (see Close).
+// The parent of every folder made is synced to the disk; a refusal takes the
+// folders made away again and is a failure, with errno set (ENOTDIR where a
+// file or a link takes a folder's name).
 // True when the folder is there afterwards.
 bool MakeFolder(const QString &folder, bool parents = false);
 

@@ -71,6 +71,7 @@ bool SavedFile::SyncFolder(const QString &folder, QString *reason)
             return true;
         if (reason)
             *reason = QString::fromLocal8Bit(std::strerror(error));
+        errno = error;
         return false;
     }
     ::close(handle);

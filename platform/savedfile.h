@@ -36,7 +36,7 @@ bool Write(const QString &path, const std::function<bool(QIODevice *)> &writer, 
 bool WriteAll(QIODevice *out, const QByteArray &bytes);
 
 // Syncs folder, so that the names made or replaced in it stay after a power
-// cut; false, with the system's reason, when the disk refuses.
+// cut; false, with the system's reason (and errno), when the disk refuses.
 bool SyncFolder(const QString &folder, QString *reason = nullptr);
 
 // Why file could not be opened or written, as the file system says it. The

@@ -92,7 +92,7 @@ QString BoundedText(const QString &text, int lines, int characters)
 }
 
 QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today,
-                 const std::function<bool(const QString &folder)> &mayMake)
+                 const std::function<bool(const QString &folder)> &make)
 {
     QString path = settings.HomePath;
     // A home folder left empty or relative names no folder: no sub-folder is
@@ -120,9 +120,9 @@ QString HomePath(const settingStruct &settings, const loggerStruct *current, con
     if (!sub.isEmpty())
         path += QLatin1Char('/') + sub;
     // The caller checks that it exists: a folder that may not be made there
-    // (a logger's volume, the users folder) is left missing.
-    if (!path.isEmpty() && !QDir(path).exists() && mayMake && mayMake(path))
-        QDir().mkdir(path);
+    // (a logger's volume, the users folder) is left missing by make.
+    if (!path.isEmpty() && !QDir(path).exists() && make)
+        make(path);
     return path;
 }
 

@@ -16,11 +16,11 @@ struct loggerStruct;
 namespace AppHelpers {
 
 // Folder for the saved files of a logger (null: no current logger), below the
-// settings' HomePath with the sub-folder chosen by subFolder; created when
-// missing (one level) and mayMake allows that folder. Logger texts become safe
-// folder names.
+// settings' HomePath with the sub-folder chosen by subFolder; when missing,
+// make is given that folder (one level) to make it where it may be made.
+// Logger texts become safe folder names.
 QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today,
-                 const std::function<bool(const QString &folder)> &mayMake);
+                 const std::function<bool(const QString &folder)> &make);
 // A logger text as one folder or file name: no separators, no "..", no control
 // or formatting characters (each becomes "_").
 QString SafeFolderName(const QString &text);

@@ -8,6 +8,7 @@
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/filemodes.h"
 #include "platform/savedfile.h"
 #include "service/production/productionlogindex.h"
 #include "shared/settingstruct.h"
@@ -20,7 +21,9 @@
 #include <QSet>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -465,8 +468,17 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     // The records stay in the folder named: one a link leads elsewhere would
     // not be the one every bench reads.
     const QFileInfo given(folder);
-    if (given.isSymLink() || (given.exists() && !given.isDir()) || !QDir().mkpath(folder)) {
+    if (given.isSymLink() || (given.exists() && !given.isDir())) {
         *error = tr("%1 is no folder the given serials and numbers can be kept in").arg(QDir::toNativeSeparators(folder));
+        return SerialClaim::Failed;
+    }
+    // Made with its name confirmed on the disk, or not at all: the disk's
+    // refusal is said as the claim's own would be.
+    errno = 0;
+    if (!FileModes::MakeFolder(folder, true)) {
+        *error = errno != 0 && errno != ENOTDIR
+                     ? QString::fromLocal8Bit(std::strerror(errno))
+                     : tr("%1 is no folder the given serials and numbers can be kept in").arg(QDir::toNativeSeparators(folder));
         return SerialClaim::Failed;
     }
     // Made only when absent, in one call: of two benches one makes it.

@@ -14,7 +14,7 @@
 namespace {
 
 // A guard that lets every folder be made.
-const std::function<bool(const QString &)> kAnyFolder = [](const QString &) { return true; };
+const std::function<bool(const QString &)> kAnyFolder = [](const QString &folder) { return QDir().mkdir(folder); };
 
 }  // namespace
 

@@ -32,6 +32,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace WindowFixture;
@@ -754,6 +756,52 @@ private slots:
                  qPrintable(lines.at(1)));
     }
 
+    // The first claim of a year makes the folder the given serials are kept
+    // in; a disk that refuses to confirm that folder's name (its parent's
+    // sync) gives the serial to no logger, says why in the log line and
+    // leaves no folder behind whose name a power cut could take; the next
+    // run makes it afresh and gives the serial.
+    void firstClaimsFolderNotConfirmed_data()
+    {
+        QTest::addColumn<QString>("error");
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+            QTest::newRow(error) << QString::fromLatin1(error);
+    }
+
+    void firstClaimsFolderNotConfirmed()
+    {
+        QFETCH(QString, error);
+        Start(true);
+        const QString year = QDir(m_data->path()).canonicalPath() + QStringLiteral("/2026");
+        const QString given = year + QStringLiteral("/.VexloManagerSerials");
+        QVERIFY(!QFileInfo::exists(given));
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        {
+            FailAt::Fault fault(year, QStringLiteral("sync"), QStringLiteral("1"), error);
+            QVERIFY(fault.Armed());
+            Run();
+            QCOMPARE(fault.Failed(), 1L);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral("ERROR... The production serial XQ0001 could not be stored: ")
+                                      + QString::fromLocal8Bit(std::strerror(code)))
+                     && lines.at(0).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(0)));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0001"));
+        QVERIFY(!QFileInfo::exists(given));
+
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0002");
+        Run();
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+        QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     // The year folder's record of given serials replaced by a link to another
     // folder or by a file: the serial cannot be recorded where every bench
     // reads it, so no logger gets it, and nothing is written where the link
@@ -1000,5 +1048,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestProductionRecord)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestProductionRecord)
 #include "tst_productionrecord.moc"
