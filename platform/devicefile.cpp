@@ -412,6 +412,8 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     // not read is appended to without that look.
     QString refusal;
     const QByteArray native = QFile::encodeName(path);
+    struct stat existing {};
+    const bool absent = ::lstat(native.constData(), &existing) != 0 && errno == ENOENT;
     int handle = OpenRegular(native, O_RDWR | O_APPEND | O_CREAT, &refusal);
     const bool readable = handle >= 0;
     if (handle < 0 && refusal.isEmpty() && errno == EACCES)
@@ -427,6 +429,17 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
         return false;
     }
     const QByteArray bytes = (readable ? UnendedTail(fd.get(), before.st_size, data) : QByteArray()) + data;
+    // A file this append made is taken away again when the entry fails while
+    // nobody else wrote to it: left empty, the next entry would take it for
+    // one begun, and a log would go on without the column names its first
+    // entry brings.
+    const auto takeBackMade = [&]() {
+        struct stat now {};
+        struct stat named {};
+        if (absent && before.st_size == 0 && ::fstat(fd.get(), &now) == 0 && now.st_size == 0
+            && ::lstat(native.constData(), &named) == 0 && named.st_ino == now.st_ino && named.st_dev == now.st_dev)
+            (void)::unlink(native.constData());
+    };
     // One write: the bytes land whole next to what other writers append.
     ssize_t n = -1;
     do
@@ -434,6 +447,7 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     while (n < 0 && errno == EINTR);
     if (n < 0) {
         SetError(error, QStringLiteral("Cannot write"), path, errno);
+        takeBackMade();
         return false;
     }
     // An entry is kept once the disk confirms it, and a file the entry made
@@ -470,6 +484,7 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     struct stat after {};
     if (n > 0 && ::fstat(fd.get(), &after) == 0 && after.st_size == before.st_size + n)
         (void)::ftruncate(fd.get(), before.st_size);
+    takeBackMade();
     return false;
 }
 

@@ -1,0 +1,198 @@
+// Every file the program keeps, each call of its write failing in turn as a
+// failing medium (EIO), a full disk (ENOSPC) and a file system turned
+// read-only (EROFS) answer: the failure is said with the system's reason, the
+// file stays as it was, the trail gets no line for what was not kept, and
+// the same step taken again once the disk answers stores it.
+#include "kit/testmain.h"
+
+#include "admin/cuseradmin.h"
+#include "admin/passwordhash.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "app/unfinishedwrite.h"
+#include "platform/clock.h"
+#include "platform/settingsstore.h"
+#include "shared/settingstruct.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 6, 15), QTime(10, 0, 0));
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The bytes of every file below folder, by name.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), Bytes(path));
+    }
+    return files;
+}
+
+int ErrorNamed(const QString &name)
+{
+    return name == QLatin1String("ENOSPC") ? ENOSPC : name == QLatin1String("EROFS") ? EROFS : EIO;
+}
+
+}  // namespace
+
+class TestWriteFailures : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CMainApp> m_app;
+    std::unique_ptr<QTemporaryDir> m_out;
+
+    CUserAdmin *Admin() const { return m_app->m_userAdmin; }
+    QString Trail() const { return Admin()->AuditFilePath(kNow.date()); }
+
+    // One save of a kept file: the folder its calls are made in, and the step
+    // itself, true when it says the file was stored, with what it said.
+    struct Save {
+        QString folder;
+        std::function<bool(QString *said)> step;
+    };
+
+    Save SaveOf(const QString &file)
+    {
+        CMainApp *app = m_app.get();
+        CUserAdmin *admin = Admin();
+        if (file == QLatin1String("trail"))
+            return {admin->m_folder, [admin](QString *said) {
+                        const bool done = admin->AddMessageInAuditTrail(QStringLiteral("Message: kept"));
+                        *said = admin->ErrorText();
+                        return done;
+                    }};
+        if (file == QLatin1String("trail, a new day's file"))
+            return {admin->m_folder, [admin](QString *said) {
+                        Clock::SetNow(kNow.addDays(1));
+                        const bool done = admin->AddMessageInAuditTrail(QStringLiteral("Message: kept"));
+                        *said = admin->ErrorText();
+                        return done;
+                    }};
+        if (file == QLatin1String("users file"))
+            return {admin->m_folder, [admin](QString *said) {
+                        const bool done = admin->SetUserPassword(0, QStringLiteral("Korvo1pw"));
+                        *said = admin->ErrorText();
+                        return done;
+                    }};
+        if (file == QLatin1String("settings"))
+            return {QFileInfo(SettingsStore::OwnFile()).absolutePath(), [app](QString *said) {
+                        app->m_settings.subFolder = SubFolder::Date;
+                        const bool done = app->m_file->SaveSetting(&app->m_settings);
+                        *said = app->m_file->LastError();
+                        return done;
+                    }};
+        if (file == QLatin1String("run record"))
+            return {UnfinishedWrite::Folder(), [admin](QString *said) {
+                        UnfinishedWrite run;
+                        const bool done = run.Begin(QStringLiteral("Configure failed: XQ8A0001"),
+                                                    admin->LoggedAuditUser(), said);
+                        run.End();
+                        return done;
+                    }};
+        if (file == QLatin1String("production log")) {
+            const QString folder = m_out->path();
+            const QString log = folder + QStringLiteral("/VexloManagerAdmin_2026.csv");
+            return {folder, [app, log](QString *said) {
+                        return app->AddStringInFile(log, QStringLiteral("15/06/2026;XQ0001;Done...\n"), said);
+                    }};
+        }
+        if (file == QLatin1String("backup")) {
+            const QString out = m_out->path();
+            return {out, [admin, out](QString *said) {
+                        const bool done = admin->WriteBackup(out);
+                        *said = admin->ErrorText();
+                        return done;
+                    }};
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+
+    void init()
+    {
+        Clock::SetNow(kNow);
+        TestKit::StartAfresh();
+        m_app = std::make_unique<CMainApp>(nullptr);
+        m_out = std::make_unique<QTemporaryDir>();
+        Admin()->m_enabled = true;
+        Admin()->SetLoggedUser(0);
+        QVERIFY2(Admin()->AddMessageInAuditTrail(QStringLiteral("Login")), qPrintable(Admin()->ErrorText()));
+        QVERIFY(m_app->m_file->SaveSetting(&m_app->m_settings));
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_out.reset();
+        Clock::Reset();
+    }
+
+    void failedCall_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        const QList<QPair<const char *, QStringList>> files{
+            {"trail", {"write", "sync"}},
+            {"trail, a new day's file", {"write", "sync"}},
+            {"production log", {"write", "sync"}},
+            {"users file", {"write", "sync", "rename"}},
+            {"settings", {"write", "sync", "rename"}},
+            {"run record", {"write", "sync", "rename"}},
+            {"backup", {"write", "sync", "rename"}},
+        };
+        for (const auto &[file, calls] : files)
+            for (const QString &call : calls)
+                for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                    QTest::addRow("%s, %s, %s", file, qPrintable(call), error) << file << call << error;
+    }
+
+    void failedCall()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        const Save save = SaveOf(file);
+        QVERIFY(save.step);
+        const QMap<QString, QByteArray> before = Snapshot(save.folder);
+        const QByteArray trail = Bytes(Trail());
+        QString said;
+        {
+            const FailAt::Fault fault(save.folder, call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            QVERIFY2(!save.step(&said), qPrintable(file));
+            QVERIFY(fault.Failed() > 0);
+        }
+        QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(ErrorNamed(error)))), qPrintable(said));
+        QCOMPARE(Snapshot(save.folder), before);
+        QCOMPARE(Bytes(Trail()), trail);
+
+        // The disk answers again: the same step stores the file.
+        said.clear();
+        QVERIFY2(save.step(&said), qPrintable(said));
+    }
+};
+
+VEXLO_TEST_MAIN_WITH_FAILURES(TestWriteFailures)
+#include "tst_writefailures.moc"
