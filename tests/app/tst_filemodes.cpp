@@ -13,6 +13,7 @@
 #include "app/unfinishedwrite.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
+#include "shared/settingstruct.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -192,6 +193,69 @@ private slots:
         for (const QString &name : records)
             QCOMPARE(Mode(UnfinishedWrite::Folder() + QLatin1Char('/') + name), 0600);
         run.End();
+    }
+
+    // What the program makes in folders the user chose (the data files'
+    // sub-folder, a backup of the users folder, the production folder's
+    // records of given serials) follows the umask and, in a folder a group
+    // shares, the folder's group; what it makes in its own data folder (a
+    // firmware download) is the user's alone.
+    void madeInChosenFolders_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("file");
+        QTest::newRow("plain folder, umask 022") << 022 << false << 0755 << 0644;
+        QTest::newRow("plain folder, umask 002") << 002 << false << 0775 << 0664;
+        QTest::newRow("shared folder, umask 022") << 022 << true << 02755 << 0644;
+        QTest::newRow("shared folder, umask 002") << 002 << true << 02775 << 0664;
+    }
+    void madeInChosenFolders()
+    {
+        QFETCH(int, umask);
+        QFETCH(bool, shared);
+        QFETCH(int, folder);
+        QFETCH(int, file);
+        const Umask mask(mode_t(umask & 0777));
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString chosen = lab.filePath(QStringLiteral("chosen"));
+        if (shared)
+            QVERIFY(MakeSharedFolder(chosen));
+        else
+            QVERIFY(QDir().mkpath(chosen) && ::chmod(QFile::encodeName(chosen).constData(), 0777 & ~umask) == 0);
+        auto app = Program(QVariantMap());
+        CUserAdmin *admin = app->m_userAdmin;
+        QVERIFY2(admin->AddMessageInAuditTrail(QStringLiteral("Login")), qPrintable(admin->ErrorText()));
+
+        // The data files' sub-folder of the day.
+        app->m_settings.HomePath = chosen;
+        app->m_settings.subFolder = SubFolder::Date;
+        const QString day = app->HomePathOf(nullptr);
+        QCOMPARE(day, chosen + QStringLiteral("/20260615"));
+        QCOMPARE(QString::number(Mode(day), 8), QString::number(folder, 8));
+
+        // A backup of the users folder into a folder of its own.
+        const QString backup = chosen + QStringLiteral("/backup");
+        QVERIFY(QDir().mkdir(backup));
+        QVERIFY2(admin->WriteBackup(backup), qPrintable(admin->ErrorText()));
+        const QStringList names = QDir(backup).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(!names.isEmpty());
+        for (const QString &name : names)
+            QCOMPARE(QString::number(Mode(backup + QLatin1Char('/') + name), 8), QString::number(file, 8));
+        if (shared) {
+            QCOMPARE(Group(day), SharedGroup());
+            for (const QString &name : names)
+                QCOMPARE(Group(backup + QLatin1Char('/') + name), SharedGroup());
+        }
+
+        // A firmware download, in the program's own data folder.
+        const QString download = app->WriteDownloadedFile(13, QStringLiteral("q4Lcd_1_05a.vxf"),
+                                                          admin->LoggedAuditUser(), QByteArray("image"));
+        QVERIFY(!download.isEmpty());
+        QCOMPARE(Mode(CMainApp::DownloadFolder()), 0700);
+        QCOMPARE(Mode(download), 0600);
     }
 
     // Own folders an earlier version made open to every account are closed

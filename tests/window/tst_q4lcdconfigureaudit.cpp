@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QStatusBar>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -87,33 +89,45 @@ private slots:
         QCOMPARE(AuditUsers(Admin(), Clock::Now().date()).last(), QStringLiteral("Firstkorvo Lastkorvo"));
     }
 
-    // A day file that cannot be written (immutable, also for the superuser):
-    // the run still ends as the logger answered, and a warning box naming the
-    // file, the status bar and the progress bar say the line is missing.
+    // The day file takes the check before the run, and its line is refused
+    // only after the logger was written (a medium that fails or a disk that
+    // fills meanwhile): the run still ends as the logger answered, and a
+    // warning box naming the file and the reason, and the progress bar, say
+    // the line is missing; the day file stays as it was.
     void lostLineIsSaid_data()
     {
         QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("format");
-        QTest::newRow("verified") << true << "Ready, please disconnect logger: XQ8A0001";
-        QTest::newRow("clock never answered") << false << "Verification Failed, Logger: XQ8A0001";
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"}) {
+            QTest::addRow("verified, %s", error) << true << error << "Ready, please disconnect logger: XQ8A0001";
+            QTest::addRow("clock never answered, %s", error)
+                << false << error << "Verification Failed, Logger: XQ8A0001";
+        }
     }
     void lostLineIsSaid()
     {
         QFETCH(bool, answer);
+        QFETCH(QString, error);
         QFETCH(QString, format);
-        QSKIP("A trail that cannot take the line now refuses the run before the logger is written "
-              "(tst_loggerwritegate::trailThatCannotTakeTheLine); this row awaits its new expectation.");
         Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         m_plug->logger.answer = answer;
         const QString day = Admin()->AuditFilePath(Clock::Now().date());
         const QByteArray before = ReadBytes(day);
-        ReadOnlyPath locked(day);
-        QVERIFY(locked.Holds());
-        m_window->on_m_actionProgramLogger_triggered();
+        const QByteArray memoryBefore = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+        {
+            FailAt::Fault fault(Admin()->m_folder, QStringLiteral("write"), QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            m_window->on_m_actionProgramLogger_triggered();
+            QVERIFY(fault.Failed() > 0);
+        }
+        QVERIFY(m_plug->volume.Read(QStringLiteral("LOG00001.VXL")) != memoryBefore);
         const QStringList boxes = TestKit::Prompts().Texts();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.at(0).contains(QDir::toNativeSeparators(day)), qPrintable(boxes.at(0)));
-        QVERIFY(boxes.at(0).contains(QStringLiteral("not recorded")));
+        QVERIFY2(boxes.at(0).contains(QStringLiteral("not recorded")), qPrintable(boxes.at(0)));
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        QVERIFY2(boxes.at(0).contains(QString::fromLocal8Bit(std::strerror(code))), qPrintable(boxes.at(0)));
         QCOMPARE(m_window->m_progressBar->format(), format + QStringLiteral(" - not recorded in the audit trail"));
         QCOMPARE(ReadBytes(day), before);
     }
@@ -263,5 +277,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestQ4LcdConfigureAudit)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestQ4LcdConfigureAudit)
 #include "tst_q4lcdconfigureaudit.moc"
