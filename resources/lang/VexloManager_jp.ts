@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェアバージョン:</translation>
+        <translation>ファームウェア版:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -2422,7 +2422,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェアバージョン:</translation>
+        <translation>ファームウェア版:</translation>
     </message>
     <message>
         <source>Description:</source>
