@@ -23,8 +23,11 @@
 #include "ui/wheelguard.h"
 #include "views/cplot.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -306,6 +309,21 @@ void MainWindow::ApplyLanguageLayout()
                                                                 ui->m_checkBoxConfStartTempDelay,
                                                                 ui->m_dateTimeEditConfStartTempDelay})
             widget->setStyleSheet(blue);
+        // The conditions named in full are wider than the 96 px that hold the
+        // signs alone: the box takes the width its longest item needs.
+        QComboBox *startTemp = ui->m_comboBoxConfStartTemp;
+        int longest = 0;
+        for (int i = 0; i < startTemp->count(); ++i)
+            longest = qMax(longest, startTemp->fontMetrics().horizontalAdvance(startTemp->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(startTemp);
+        option.frame = startTemp->hasFrame();
+        const int needed = startTemp->style()
+                               ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                  QSize(longest, startTemp->fontMetrics().height()), startTemp)
+                               .width();
+        startTemp->setMinimumWidth(qMax(startTemp->minimumWidth(), needed));
+        startTemp->setMaximumWidth(qMax(96, needed));
     } else {
         ui->m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
         ui->m_pushButtonConfMax->hide();

@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>アラーム（時間超過/不足アラーム）</translation>
+        <translation>アラーム（上限超過/下限未満の時間）</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Statement of accuracy: </translation>
+        <translation>精度に関する声明: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation> #    Serial        Product Code           Description</translation>
+        <translation> #    シリアル      製品コード             概要</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
@@ -2346,7 +2346,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>アラーム（時間超過/不足アラーム）</translation>
+        <translation>アラーム（上限超過/下限未満の時間）</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
@@ -2402,7 +2402,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter not set</translation>
+        <translation>パラメーター設定なし</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -3001,7 +3001,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
-        <translation>校正の書き込みを拒否しました: この記録計の係数が校正に含まれていません</translation>
+        <translation>校正の書き込みを拒否しました: このロガーの係数が校正に含まれていません</translation>
     </message>
 </context>
 <context>
@@ -4763,11 +4763,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation>Zoom Fit to Screen</translation>
+        <translation>画面に合わせてズーム</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Reset Zoom</translation>
+        <translation>ズームをリセット</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
@@ -4871,7 +4871,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation>Copy Graph to Clipboard.</translation>
+        <translation>グラフをクリップボードにコピーしました。</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -4931,7 +4931,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 User: %3 (#%4)</translation>
+        <translation>%1 %2 ユーザー: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!

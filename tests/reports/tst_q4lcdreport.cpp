@@ -398,10 +398,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QByteArray>("deviceName");
         QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QByteArray>("alarmHeading");
         QTest::newRow("Chinese") << ":/Lang/VexloManager_cn.qm" << 0 << QByteArray::fromHex("D44F82E4C3FBB751")
-                                 << QByteArray::fromHex("C3E8CAF6A3BA") + "Cold room 3";
-        QTest::newRow("Japanese") << ":/Lang/VexloManager_jp.qm" << 9 << QByteArray::fromHex("9195927596BC3A")
-                                  << QByteArray::fromHex("8A5497763A") + "Cold room 3";
+                                 << QByteArray::fromHex("C3E8CAF6A3BA") + "Cold room 3"
+                                 << QByteArray::fromHex("BEAF88F3A3A8B8DF2FB5CDECB6BEAF88F3B5C49572E967A3A9");
+        QTest::newRow("Japanese")
+            << ":/Lang/VexloManager_jp.qm" << 9 << QByteArray::fromHex("9195927596BC3A")
+            << QByteArray::fromHex("8A5497763A") + "Cold room 3"
+            << QByteArray::fromHex("83418389815B838081698FE38CC092B489DF2F89BA8CC096A2969E82CC8E9E8AD4816A");
     }
     void translatedChineseReportPrintsLabelBytes()
     {
@@ -422,6 +426,9 @@ private slots:
         QFETCH(QByteArray, description);
         QVERIFY(shown.contains(deviceName));
         QVERIFY(shown.contains(description));
+        // The alarm box's heading, the longest label of the tables, prints whole.
+        QFETCH(QByteArray, alarmHeading);
+        QVERIFY2(shown.contains(alarmHeading), alarmHeading.toHex().constData());
     }
 
     // A logger's own texts print in the code of the page's fonts: the model name in
@@ -504,6 +511,20 @@ private slots:
         QTest::newRow("jp GMT DST") << 9 << "GMT:+9 サマータイム"
                                     << QByteArray("GMT:+9 ") + QByteArray::fromHex("8354837D815B835E83438380");
         QTest::newRow("any placeholder") << 0 << "xx005" << QByteArray("xx005");
+        // The longest single labels of both tables, and a title whose value runs
+        // the printed bytes far past any label's length: every byte is kept.
+        QTest::newRow("jp alarm heading")
+            << 9 << QString::fromUtf8("アラーム（上限超過/下限未満の時間）")
+            << QByteArray::fromHex("83418389815B838081698FE38CC092B489DF2F89BA8CC096A2969E82CC8E9E8AD4816A");
+        QTest::newRow("cn alarm heading")
+            << 0 << QString::fromUtf8("警報（高/低於警報的時間）")
+            << QByteArray::fromHex("BEAF88F3A3A8B8DF2FB5CDECB6BEAF88F3B5C49572E967A3A9");
+        QTest::newRow("jp description title, long value")
+            << 9 << QString::fromUtf8("概要: ") + QString(200, QLatin1Char('W'))
+            << QByteArray::fromHex("8A5497763A") + QByteArray(200, 'W');
+        QTest::newRow("cn description in Chinese, long value")
+            << 0 << QString::fromUtf8("描述: ") + QString(100, QChar(0x51B7))
+            << QByteArray::fromHex("C3E8CAF6A3BA") + QByteArray::fromHex("C0E4").repeated(100);
     }
     void textOutput()
     {
