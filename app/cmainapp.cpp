@@ -5,6 +5,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/unfinishedwrite.h"
+#include "platform/clock.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
@@ -343,6 +344,36 @@ QString CMainApp::FileWriteLine(const QString &path, bool written)
 bool CMainApp::AuditFileWrite(const QString &path, bool written)
 {
     return AuditLine(FileWriteLine(path, written));
+}
+
+bool CMainApp::UnattendedAuditLine(const QString &line)
+{
+    if (!UserLoggedIn())
+        return true;
+    CMainWindowLink *window = Window();
+    WriteOwedAuditLines();
+    if (m_owedAuditLines.isEmpty()
+        && (window ? window->WriteAuditLine(line) : m_userAdmin->AddMessageInAuditTrail(line)))
+        return true;
+    m_owedAuditLines.append({line, m_userAdmin->LoggedAuditUser(), Clock::Now()});
+    qWarning().noquote() << "Not recorded in the audit trail yet:" << line << m_userAdmin->ErrorText();
+    if (window)
+        window->ShowFailure(tr("Not recorded in the audit trail yet: %1").arg(line));
+    return false;
+}
+
+void CMainApp::WriteOwedAuditLines()
+{
+    while (m_userAdmin && !m_owedAuditLines.isEmpty()) {
+        const owedAuditLine &owed = m_owedAuditLines.constFirst();
+        // Records, in one language: the header carries the time of writing,
+        // the line the time it happened.
+        const QString text =
+            owed.line + QStringLiteral(" (%1)").arg(owed.time.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+        if (!m_userAdmin->AddMessageInAuditTrail(text, owed.user))
+            return;
+        m_owedAuditLines.removeFirst();
+    }
 }
 
 bool CMainApp::AuditFileRemove(const QString &path, bool removed)

@@ -98,6 +98,9 @@ bool CMainApp::LoginPending()
 
 void CMainApp::Timer1Sec()
 {
+    // Lines of earlier detections and automatic saves the trail refused, as
+    // soon as it takes them again, whoever is logged in now.
+    WriteOwedAuditLines();
     // Nothing is detected, removed or reloaded while a login is pending.
     if (LoginPending())
         return;
@@ -150,9 +153,10 @@ void CMainApp::ReportUnreadableLogger(const QString &memoryPath, const QString &
 void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamilyRow &family)
 {
     CMainWindowLink *window = Window();
-    if (window && UserLoggedIn())
-        // Audit lines are records, kept in one language whatever the interface shows.
-        window->AddStrInAuditTrail(QStringLiteral("Download: ") + detected.serialNumber);
+    if (window)
+        // Audit lines are records, kept in one language whatever the interface
+        // shows. Nobody need be there: a line the trail refuses is kept.
+        UnattendedAuditLine(QStringLiteral("Download: ") + detected.serialNumber);
 
     m_currentLogger = AddRecord(detected);
     // The window calls below may change the list: keep what is needed by value.
@@ -215,15 +219,33 @@ void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamil
 void CMainApp::CheckConnectedLogger()
 {
     CMainWindowLink *window = Window();
-    // Walk by index and step on only past records that stay: removing one moves
-    // the next into its place.
+    // Walk by index past the records that stay; after a removal the walk starts
+    // again, since the save before it may have changed the list.
     for (int i = 0; i < m_loggers.size();) {
         const loggerStruct &logger = m_loggers.at(i);
-        if (logger.connected != 1 || (QFileInfo::exists(logger.loggerPath) && logger.locked != 1)) {
+        // A memory file that is no longer the one read (another logger swapped
+        // in while the window was busy, or this one plugged again with new
+        // readings) makes the record leave: the next tick reads it as a new plug.
+        if (logger.connected != 1
+            || (QFileInfo::exists(logger.loggerPath) && logger.locked != 1
+                && !(logger.m_driver && logger.m_driver->MemoryFileChanged()))) {
             ++i;
             continue;
         }
-        RemoveRecord(i);
+        // What was read while it was plugged is saved before the record goes;
+        // a save still running keeps it for a later tick.
+        const quint64 recordId = logger.recordId;
+        if (window && !window->SaveBeforeLeaving(recordId)) {
+            ++i;
+            continue;
+        }
+        // The save may have let the list change: find the record again, and
+        // look at the whole list afresh after it.
+        const int at = IndexOfRecord(recordId);
+        i = 0;
+        if (at < 0)
+            continue;
+        RemoveRecord(at);
         if (window) {
             window->UpdateControls();
             window->RefreshCurrentPlot();

@@ -7,12 +7,12 @@
 #include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
-#include "platform/prompter.h"
 #include "reports/engine/cpdf.h"
 #include "shared/mainwindowlink.h"
 #include "shared/tablerows.h"
 #include "views/tablebuilder.h"
 
+#include <QDebug>
 #include <QDir>
 
 void CMainApp::NoteRunWritten(const QString &path, quint64 recordId, const CLoggerDriver &recording)
@@ -59,9 +59,16 @@ void CMainApp::SaveFileAutomation(int index)
                                              DocumentNames::Stamp(Clock::Now()), extension);
     };
     // Every file is audited with its outcome; the files not written are said
-    // together at the end, one line each, so that a full disk does not lose a
-    // downloaded recording unnoticed.
+    // together at the end, so that a full disk does not lose a downloaded
+    // recording unnoticed. Nobody need be there: nothing here waits for an
+    // answer, and the next logger plugged is saved meanwhile.
     QStringList failures;
+    const auto sayFailures = [window, &failures]() {
+        for (const QString &failure : std::as_const(failures))
+            qWarning().noquote() << "Automatic saving:" << failure;
+        if (window)
+            window->ShowFailure(failures.join(QLatin1Char(' ')));
+    };
     // A home folder that is missing and cannot be made takes every file.
     const QString home = HomePathOf(record());
     const bool homeMissing = !QDir(home).exists();
@@ -70,7 +77,7 @@ void CMainApp::SaveFileAutomation(int index)
     // A file written is noted for the recording the record holds.
     const auto outcome = [this, &failures, &record, recordId](const QString &path, bool written,
                                                               const QString &reason) {
-        AuditFileWrite(path, written);
+        UnattendedAuditLine(FileWriteLine(path, written));
         if (const loggerStruct *logger = written ? record() : nullptr; logger && logger->m_driver)
             NoteRunWritten(path, recordId, *logger->m_driver);
         if (!written)
@@ -118,11 +125,9 @@ void CMainApp::SaveFileAutomation(int index)
                                                                               RunWrittenFor(recordId))
                                                  : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
-            AuditFileWrite(kept.path, false);
+            UnattendedAuditLine(FileWriteLine(kept.path, false));
             failures << tr("%1 was not written: %2").arg(kept.path, kept.reason);
-            if (window)
-                window->ShowMessage(failures.constFirst(), 10);
-            Prompter::Warning(m_mainWindow, failures.join(QLatin1Char('\n')));
+            sayFailures();
             return;
         }
     }
@@ -168,9 +173,6 @@ void CMainApp::SaveFileAutomation(int index)
         if (!path.isEmpty() && window && at >= 0 && !refused(path))
             outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path), QString());
     }
-    if (failures.isEmpty())
-        return;
-    if (window)
-        window->ShowMessage(failures.constFirst(), 10);
-    Prompter::Warning(m_mainWindow, failures.join(QLatin1Char('\n')));
+    if (!failures.isEmpty())
+        sayFailures();
 }

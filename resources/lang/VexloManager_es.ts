@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Se cortó dentro del nombre de la carpeta de administración de usuarios, de la que queda &quot;%1&quot;: la administración de usuarios sigue activa y nadie puede iniciar sesión hasta que el archivo de ajustes vuelva a nombrar esa carpeta.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Aún no consta en el registro de auditoría: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Il a été tronqué dans le nom du dossier d&apos;administration des utilisateurs, dont il reste « %1 » : l&apos;administration des utilisateurs reste active et personne ne peut se connecter tant que le fichier de paramètres ne nomme pas de nouveau ce dossier.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Pas encore consigné dans la piste d&apos;audit : %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Ele foi cortado dentro do nome da pasta de administração de usuários, da qual resta &quot;%1&quot;: a administração de usuários continua ativa e ninguém pode entrar até que o arquivo de configurações volte a nomear essa pasta.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Ainda não registrado na trilha de auditoria: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>

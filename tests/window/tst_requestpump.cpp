@@ -104,12 +104,16 @@ private slots:
         m_window->m_refreshRequest = true;
         m_window->m_adjustControlsRequest = true;
         m_window->m_saveAutomationRequest = true;
-        // While the prompt is open, a timer firing in its event loop runs no step.
+        // While the prompt is open, a timer firing in its event loop runs no
+        // step but automatic saving, and this logger's save waits for it.
         bool heldWhileOpen = false;
         TypePassword(QStringLiteral("Ab1"), [this, &heldWhileOpen] {
             m_window->Timer();
-            heldWhileOpen = m_window->m_refreshRequest && m_window->m_saveAutomationRequest
-                            && !m_window->IsLoggerReleased(m_window->m_mainApp->m_loggers.at(0));
+            const loggerStruct &logger = m_window->m_mainApp->m_loggers.at(0);
+            heldWhileOpen = m_window->m_refreshRequest && m_window->m_adjustControlsRequest
+                            && (m_window->m_saveAutomationRequest
+                                || m_window->m_saveAutomationPending.contains(logger.recordId))
+                            && !m_window->IsLoggerReleased(logger);
         });
         m_window->Timer();
         QVERIFY(heldWhileOpen);
@@ -364,6 +368,7 @@ private slots:
         QVERIFY(TestKit::Prompts().calls.isEmpty());
     }
 
+    // Nobody need be there: the status bar says it, no box waits.
     void missingHomePathWarnsAndDropsTheSave()
     {
         Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("600001"), 0x01));
@@ -371,11 +376,14 @@ private slots:
         m_window->m_saveAutomationRequest = true;
         m_window->Timer();
         QVERIFY(!m_window->m_saveAutomationRequest);
-        const QStringList messages = TestKit::Prompts().Texts();
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages.first().startsWith(QStringLiteral("This home path doesn't exist: ")));
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const QString said = m_window->m_labelFailure->text();
+        QVERIFY2(said.startsWith(QStringLiteral("This home path doesn't exist: ")), qPrintable(said));
+        QVERIFY(!m_window->m_labelFailure->isHidden());
+        m_window->ShowMessage(QString(), 0);
         m_window->Timer();
-        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(m_window->m_labelFailure->isHidden());
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
     }
 
     void simpleFlagsAreClearedOnce()

@@ -1,0 +1,290 @@
+// Nobody at the keyboard: loggers plugged on fake volumes and found by the
+// detection tick while a failure or a logger's password prompt waits, or while
+// the window is busy saving. Every logger plugged gets its files once, what
+// failed is said in the status bar and recorded in the audit trail, and no
+// question holds the work of the other loggers.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include "kit/readonlypath.h"
+#include "kit/smallvolume.h"
+#include "loggers/familyimages.h"
+#include "loggers/common/headerencode.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QStatusBar>
+
+using namespace WindowFixture;
+
+namespace {
+
+// The serials of the data files under folder, by the names automatic saving
+// gives them ("<serial>_<trip>[_<date>_<time>].vxl"), sorted.
+QStringList SavedSerials(const QString &folder)
+{
+    QStringList serials;
+    QDirIterator files(folder, {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        serials << QFileInfo(files.next()).fileName().section(QLatin1Char('_'), 0, 0);
+    serials.sort();
+    return serials;
+}
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+}  // namespace
+
+class TestUnattendedWork : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<FakeVolumes> m_volumes;
+    QString m_home;
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+    // Home folder, flat names, the data file of every logger read.
+    void SaveDataFiles(const QString &home, quint16 extra = 0)
+    {
+        m_home = home;
+        QDir().mkpath(home);
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = home;
+        settings.subFolder = 0;
+        settings.automtion = Automation::SaveData | extra;
+    }
+
+    // Plugs the family's logger and lets the tick find it; its serial, empty
+    // when no logger was read.
+    QString PlugAndDetect(int type, const QByteArray &image)
+    {
+        const FamilyImages::Volume &volume = FamilyImages::Of(type);
+        m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image);
+        const int before = int(App()->m_loggers.size());
+        Tick();
+        return App()->m_loggers.size() == before + 1 ? App()->m_loggers.last().serialNumber : QString();
+    }
+    void Unplug(int type)
+    {
+        m_volumes->Plug(QLatin1String(FamilyImages::Of(type).label)).Unplug();
+        Tick();
+    }
+
+    // What the window waits on meanwhile runs inside the next question when
+    // one opens, else right after the pump's pass: either way the user finds
+    // the same on return.
+    void PumpWhile(const std::function<void()> &meanwhile)
+    {
+        auto ran = std::make_shared<bool>(false);
+        TestKit::Prompts().WhileNextOpen([ran, meanwhile]() {
+            if (*ran)
+                return;
+            *ran = true;
+            meanwhile();
+        });
+        Pump();
+        if (!*ran) {
+            *ran = true;
+            meanwhile();
+        }
+    }
+
+    // The status bar's text: a failure shown whole, else the message.
+    QString StatusText() const
+    {
+        if (m_window->m_labelFailure && !m_window->m_labelFailure->isHidden())
+            return m_window->m_labelFailure->text();
+        return m_window->statusBar()->currentMessage();
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        FixReportClock();
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_window = MakeWindow();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_volumes.reset();
+        TestKit::Prompts().Clear();
+    }
+
+    // The home disk is full while two loggers are plugged and has room again
+    // for the next two; one of those is unplugged before the window came to
+    // save it. The two read with room get their file, the failures are said
+    // in the status bar, and no box waits for anybody.
+    void diskFullThenFreed()
+    {
+        const QString home = TestKit::Home() + QStringLiteral("/full");
+        SmallVolume disk(home);
+        if (!disk.Holds())
+            QSKIP("this machine lets the test mount no small file system");
+        SaveDataFiles(home);
+        QVERIFY(disk.Fill());
+
+        QString failureSaid;
+        QStringList read;
+        read << PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+        PumpWhile([&]() {
+            failureSaid = StatusText();
+            Unplug(LoggerType::q4Lcd);
+            read << PlugAndDetect(LoggerType::q4Mu, FamilyImages::Recording(LoggerType::q4Mu, 20, 2100));
+            Pump();
+            Unplug(LoggerType::q4Mu);
+            // Room again.
+            QVERIFY(QFile::remove(home + QStringLiteral("/.filler/blocks")));
+            read << PlugAndDetect(LoggerType::q4LcdMu, FamilyImages::Recording(LoggerType::q4LcdMu, 20, 2200));
+            Pump();
+            Unplug(LoggerType::q4LcdMu);
+            // Unplugged before the window's next pass.
+            read << PlugAndDetect(LoggerType::uTote, FamilyImages::Recording(LoggerType::uTote, 20, 2300));
+            Unplug(LoggerType::uTote);
+        });
+        Pump();
+        Tick();
+
+        QCOMPARE(read.size(), 4);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QVERIFY2(failureSaid.contains(QStringLiteral("was not written")), qPrintable(failureSaid));
+        QCOMPARE(SavedSerials(home), Sorted({read.at(2), read.at(3)}));
+        QVERIFY(App()->m_loggers.isEmpty());
+        QVERIFY2(StatusText().startsWith(QStringLiteral("Files have successfully been saved:")), qPrintable(StatusText()));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+    }
+
+    // The audit trail cannot be written while loggers are plugged: every
+    // logger is saved, the loss is said in the status bar without a box, and
+    // the lines come into the trail, each with its time, once it takes them.
+    void trailUnwritable()
+    {
+        m_window.reset();
+        m_window = UaWindow::WindowWithUsers();
+        QVERIFY(m_window);
+        HoldTimers(m_window.get());
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QString day = admin->AuditFilePath(Clock::Now().date());
+        const QStringList before = UaWindow::AuditMessages(admin, Clock::Now().date());
+        QStringList read;
+        {
+            ReadOnlyPath locked(day);
+            QVERIFY(locked.Holds());
+            read << PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+            PumpWhile([&]() {
+                Unplug(LoggerType::q4Lcd);
+                // Plugged and unplugged before the window's next pass.
+                read << PlugAndDetect(LoggerType::q4Mu, FamilyImages::Recording(LoggerType::q4Mu, 20, 2100));
+                Unplug(LoggerType::q4Mu);
+            });
+            Pump();
+            QCOMPARE(UaWindow::AuditMessages(admin, Clock::Now().date()), before);
+            QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail yet")),
+                     qPrintable(StatusText()));
+        }
+        Clock::Advance(60);
+        Tick();
+
+        QCOMPARE(read.size(), 2);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        const QStringList added = UaWindow::AuditMessages(admin, Clock::Now().date()).mid(before.size());
+        const QString stamp = QStringLiteral(" (") + Clock::Now().addSecs(-60).toString(QStringLiteral("dd/MM/yy hh:mm:ss"))
+                              + QLatin1Char(')');
+        QStringList expected;
+        for (const QString &serial : std::as_const(read))
+            expected << QStringLiteral("Download: ") + serial + stamp
+                     << QStringLiteral("Save file: ") + m_home + QLatin1Char('/') + serial + QStringLiteral("_0001.vxl")
+                            + stamp;
+        QCOMPARE(added, expected);
+    }
+
+    // A logger's password prompt is left open while three loggers of the
+    // other families are plugged and unplugged: each of those is saved; the
+    // logger whose password was never given is not.
+    void passwordPromptLeftOpen()
+    {
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
+        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
+        QStringList read;
+        PumpWhile([&]() {
+            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Pump();
+                Unplug(type);
+            }
+        });
+        Pump();
+
+        QCOMPARE(read.size(), 3);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+    }
+
+    // The window is busy saving the logger just read while it is exchanged
+    // on the same volume: the tick notices the other memory file, reads it
+    // as a new plug, and both recordings get their file.
+    void loggerSwappedWhileBusy_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<int>("secondRecords");
+        for (const FamilyImages::Volume &volume : FamilyImages::Volumes())
+            QTest::addRow("%s, new readings", volume.name)
+                << volume.type << FamilyImages::Recording(volume.type, 30, 2500) << 30;
+        QTest::newRow("q4Lcd, another serial")
+            << int(LoggerType::q4Lcd)
+            << QByteArray(Bytes(FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000))
+                              .Text(q4LcdHeader::strSerial, "AB999999", q4LcdHeader::strSerialLength))
+            << 20;
+    }
+    void loggerSwappedWhileBusy()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, second);
+        QFETCH(int, secondRecords);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        const QString first = PlugAndDetect(type, FamilyImages::Recording(type, 20, 2000));
+        QVERIFY(!first.isEmpty());
+        const FamilyImages::Volume &volume = FamilyImages::Of(type);
+        // Exchanged before the window came to save the first logger.
+        Clock::Advance(5);
+        QVERIFY(m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), second));
+        Pump();
+        Clock::Advance(5);
+        Tick();
+        Tick();
+        Pump();
+
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const loggerStruct &shown = App()->m_loggers.at(0);
+        QVERIFY(shown.m_driver);
+        QCOMPARE(shown.m_driver->RecordCountField(), secondRecords);
+        QStringList files = QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(SavedSerials(m_home), Sorted({first, shown.serialNumber}));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QVERIFY2(StatusText().endsWith(files.last()), qPrintable(StatusText()));
+    }
+};
+
+VEXLO_TEST_MAIN(TestUnattendedWork)
+#include "tst_unattendedwork.moc"
