@@ -146,8 +146,10 @@ void CMainApp::SaveFileAutomation(int index)
         if (logger && !refused(path)) {
             const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
             const bool saved = !homeMissing && driver->SaveLoggerFile(path);
-            if (outcome(path, saved, homeMissing ? QString() : driver->ErrorText()) && window)
+            // Said before the audit line, whose loss then stays in view.
+            if (saved && window)
                 window->ShowMessage(tr("Files have successfully been saved:") + path, 10);
+            outcome(path, saved, homeMissing ? QString() : driver->ErrorText());
         }
     }
     if (bits & Automation::SaveText)

@@ -11,6 +11,7 @@
 #include "reports/pdfcheck.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -377,12 +378,14 @@ private slots:
         m_window->Timer();
         QVERIFY(!m_window->m_saveAutomationRequest);
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
-        const QString said = m_window->m_labelFailure->text();
-        QVERIFY2(said.startsWith(QStringLiteral("This home path doesn't exist: ")), qPrintable(said));
-        QVERIFY(!m_window->m_labelFailure->isHidden());
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure);
+        QVERIFY2(failure->text().startsWith(QStringLiteral("This home path doesn't exist: ")),
+                 qPrintable(failure->text()));
+        QVERIFY(!failure->isHidden());
         m_window->ShowMessage(QString(), 0);
         m_window->Timer();
-        QVERIFY(m_window->m_labelFailure->isHidden());
+        QVERIFY(failure->isHidden());
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
     }
 

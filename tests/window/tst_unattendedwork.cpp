@@ -56,6 +56,7 @@ private:
     void SaveDataFiles(const QString &home, quint16 extra = 0)
     {
         m_home = home;
+        QDir(home).removeRecursively();
         QDir().mkpath(home);
         settingStruct &settings = App()->m_settings;
         settings.HomePath = home;
@@ -101,8 +102,9 @@ private:
     // The status bar's text: a failure shown whole, else the message.
     QString StatusText() const
     {
-        if (m_window->m_labelFailure && !m_window->m_labelFailure->isHidden())
-            return m_window->m_labelFailure->text();
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        if (failure && !failure->isHidden())
+            return failure->text();
         return m_window->statusBar()->currentMessage();
     }
 
@@ -110,6 +112,7 @@ private slots:
     void init()
     {
         TestKit::Prompts().Clear();
+        TestKit::StartAfresh();
         FixReportClock();
         m_volumes = std::make_unique<FakeVolumes>();
         m_window = MakeWindow();
@@ -252,8 +255,10 @@ private slots:
                 << volume.type << FamilyImages::Recording(volume.type, 30, 2500) << 30;
         QTest::newRow("q4Lcd, another serial")
             << int(LoggerType::q4Lcd)
-            << QByteArray(Bytes(FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000))
-                              .Text(q4LcdHeader::strSerial, "AB999999", q4LcdHeader::strSerialLength))
+            << Bytes()
+                   .Append(FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000))
+                   .Text(q4LcdHeader::strSerial, "AB999999", q4LcdHeader::strSerialLength)
+                   .Data()
             << 20;
     }
     void loggerSwappedWhileBusy()
