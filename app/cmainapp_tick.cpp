@@ -225,7 +225,8 @@ void CMainApp::CheckConnectedLogger()
         const loggerStruct &logger = m_loggers.at(i);
         // A memory file that is no longer the one read (another logger swapped
         // in while the window was busy, or this one plugged again with new
-        // readings) makes the record leave: the next tick reads it as a new plug.
+        // readings) makes the record leave: the next tick reads it as a new
+        // plug. A running logger's memory that grows in place is the reload's.
         if (logger.connected != 1
             || (QFileInfo::exists(logger.loggerPath) && logger.locked != 1
                 && !(logger.m_driver && logger.m_driver->MemoryFileChanged()))) {
@@ -241,7 +242,7 @@ void CMainApp::CheckConnectedLogger()
         }
         // The save may have let the list change: find the record again, and
         // look at the whole list afresh after it.
-        const int at = IndexOfRecord(recordId);
+        const int at = recordId ? IndexOfRecord(recordId) : i;
         i = 0;
         if (at < 0)
             continue;

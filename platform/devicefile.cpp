@@ -169,10 +169,7 @@ QByteArray State(const QString &path)
     struct stat info;
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return QByteArray();
-    return QByteArray::number(qulonglong(info.st_dev)) + ':' + QByteArray::number(qulonglong(info.st_ino)) + ':'
-           + QByteArray::number(qlonglong(info.st_size)) + ':' + QByteArray::number(qlonglong(info.st_mtim.tv_sec))
-           + '.' + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':'
-           + QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.' + QByteArray::number(qlonglong(info.st_ctim.tv_nsec));
+    return QByteArray::number(qulonglong(info.st_dev)) + ':' + QByteArray::number(qulonglong(info.st_ino));
 }
 
 bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit)

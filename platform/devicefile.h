@@ -21,11 +21,10 @@ enum class Links { Refuse, Follow };
 // removed while it was read) fails: part of a file is never returned as the whole.
 bool ReadAll(const QString &path, QByteArray *data, QString *error = nullptr, qint64 limit = -1);
 
-// What tells one file at path from another put in its place or changed: its
-// device and inode, size, and modification and change times to the
-// nanosecond, link not followed. Empty when nothing is at path. Two loggers
-// swapped on the same mount point, or a logger plugged again with new
-// readings, give different states.
+// What tells one file at path from another put in its place: its device and
+// inode, link not followed. Empty when nothing is at path. A logger swapped
+// for another on the same mount point, or plugged again, is another file; a
+// running logger's memory growing in place is the same one.
 QByteArray State(const QString &path);
 
 // Reads a file the program is given to read (a data file, a calibration file, a

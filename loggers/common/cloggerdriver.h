@@ -152,9 +152,8 @@ public:
 
     QString m_memoryPath;  // memory file found on the volume
     // Whether the file at the memory path is no longer the one the last read
-    // took its image from: another logger on the same mount point, the same
-    // logger plugged again, or its memory changed. False for a driver that
-    // never read a volume.
+    // took its image from: another logger on the same mount point, or the
+    // same logger plugged again. False for a driver that never read a volume.
     bool MemoryFileChanged() const;
     QByteArray Vexlo;      // working copy of the header
     // Settings of a driver without an application object (tools, tests).

@@ -270,8 +270,10 @@ private slots:
         const QString first = PlugAndDetect(type, FamilyImages::Recording(type, 20, 2000));
         QVERIFY(!first.isEmpty());
         const FamilyImages::Volume &volume = FamilyImages::Of(type);
-        // Exchanged before the window came to save the first logger.
+        // Exchanged before the window came to save the first logger: the
+        // volume unmounted and another one mounted at the same place.
         Clock::Advance(5);
+        m_volumes->Plug(QLatin1String(volume.label)).Unplug();
         QVERIFY(m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), second));
         Pump();
         Clock::Advance(5);
