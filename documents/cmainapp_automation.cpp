@@ -67,7 +67,7 @@ void CMainApp::SaveFileAutomation(int index)
         for (const QString &failure : std::as_const(failures))
             qWarning().noquote() << "Automatic saving:" << failure;
         if (window)
-            window->ShowFailure(failures.join(QLatin1Char(' ')));
+            window->ShowFailure(failures.join(QLatin1Char('\n')));
     };
     // A home folder that is missing and cannot be made takes every file.
     const QString home = HomePathOf(record());
