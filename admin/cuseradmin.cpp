@@ -4,6 +4,8 @@
 #include "admin/passwordhash.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/filemodes.h"
+#include "platform/heldlock.h"
 #include "platform/savedfile.h"
 #include "platform/volumes.h"
 #include "shared/apphost.h"
@@ -19,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -54,7 +55,7 @@ CUserAdmin::CUserAdmin(QObject *parent)
     : QObject(parent), m_mainApp(CAppHost::Of(parent))
 {
     const bool remote = m_mainApp && m_mainApp->HostSettings().modeRemoteFilePathUA != 0;
-    m_folder = remote ? m_mainApp->HostSettings().filePathUA : QDir::homePath() + QStringLiteral("/.VexloManagerUA");
+    m_folder = remote ? m_mainApp->HostSettings().filePathUA : FileModes::DefaultUsersFolder();
     m_usersFile = m_folder + QStringLiteral("/.ua.bin");
     qDebug() << "filePath:" << m_folder;
     qDebug() << "fileUA:" << m_usersFile;
@@ -68,9 +69,12 @@ CUserAdmin::CUserAdmin(QObject *parent)
     // any folder, and nobody logs in.
     m_folderUnknown = m_mainApp ? m_mainApp->UsersFolderUnknown() : QString();
     // One level only: a missing parent (an unreachable share) is not created.
-    // The leading "." of the default name keeps the folder hidden.
-    if (m_folderUnknown.isEmpty() && !onVolume && !QDir(m_folder).exists())
-        QDir().mkdir(m_folder);
+    // The leading "." of the default name keeps the folder hidden. The
+    // default folder is this user's alone (made so, or closed when earlier
+    // versions left it open); a folder the preferences name keeps the mode
+    // its group and umask give.
+    if (m_folderUnknown.isEmpty() && !onVolume)
+        FileModes::MakeFolder(m_folder);
 
     if (!m_folderUnknown.isEmpty()) {
         m_usersFileFailed = true;
@@ -196,7 +200,7 @@ bool CUserAdmin::AppendUser(const QString &name)
 
 bool CUserAdmin::CreateFirstFile()
 {
-    QLockFile lock(LockPath());
+    HeldLock lock(LockPath());
     if (!LockUsersFile(&lock))
         return false;
     // Another program started on the same folder at the same time.
@@ -218,20 +222,20 @@ bool CUserAdmin::CreateFirstFile()
 // in its target's folder, where the programs using that folder lock it.
 QString CUserAdmin::LockPath() const { return SavedFile::Target(m_usersFile) + QStringLiteral(".lock"); }
 
-bool CUserAdmin::LockUsersFile(QLockFile *lock)
+bool CUserAdmin::LockUsersFile(HeldLock *lock)
 {
     // Only a lock file a program left is waited for: looking at the holder of
     // a FIFO at its name would wait for ever, a folder or a link never goes
     // stale. The change is refused, and what stands there is left as it is.
-    const QFileInfo taken(lock->fileName());
+    const QFileInfo taken(lock->FileName());
     if (taken.isSymLink() || (taken.exists() && !taken.isFile()))
         return Fail(tr("The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.")
                         .arg(QDir::toNativeSeparators(m_usersFile), QDir::toNativeSeparators(taken.filePath()),
                              taken.isSymLink() ? QCoreApplication::translate("SavedFile", "it is a link, not a file")
                                                : SavedFile::NotAFile(taken.filePath())));
-    if (lock->tryLock(kLockWaitMs))
+    if (lock->TryLock(kLockWaitMs))
         return true;
-    return Fail(lock->error() == QLockFile::LockFailedError
+    return Fail(lock->LastState() == HeldLock::State::Busy
                     ? tr("The users file %1 is being changed by another program; nothing was saved. Try again.")
                           .arg(QDir::toNativeSeparators(m_usersFile))
                     : tr("The users file %1 cannot be changed: the folder cannot be locked.")
@@ -387,7 +391,7 @@ bool CUserAdmin::ChangeUsers(const std::function<bool()> &change)
         return Fail(tr("The users file was restored; restart the application before changing users."));
     // Every program changing the file takes this lock: a change reads and
     // writes the file without another one in between.
-    QLockFile lock(LockPath());
+    HeldLock lock(LockPath());
     if (!LockUsersFile(&lock))
         return false;
     if (!Reload())

@@ -24,7 +24,7 @@
 #include <memory>
 
 class CAppHost;
-class QLockFile;
+class HeldLock;
 class QThread;
 class SimpleCrypt;
 class QComboBox;
@@ -183,6 +183,11 @@ public:
     // FIFO); any other gives an empty text and the reason in *error.
     QString ReadAudit(const QDate &date, QString *error = nullptr) const;
     QString AuditFilePath(const QDate &date) const;
+    // Why today's trail could not take a line from this account now (a file
+    // or folder of the group it may not write, a link, no folder); empty when
+    // it could. Asked before a run writes a logger: a run whose line the
+    // trail cannot take writes nothing.
+    QString TrailRefusal() const;
     // Does the folder hold audit-trail files of this program.
     bool HasAuditFiles() const;
     static bool HasAuditFilesIn(const QString &folder);
@@ -248,7 +253,7 @@ private:
     QString LockPath() const;
     // Takes the lock every program changing the users file holds while it
     // reads and writes it; false with the message when it cannot.
-    bool LockUsersFile(QLockFile *lock);
+    bool LockUsersFile(HeldLock *lock);
     // The records read from bytes of the users file at path.
     bool ParseUsers(const QByteArray &bytes, const QString &path, QList<userStruct> *users,
                     QList<userStruct> *removed, QHash<QString, QString> *ciphers) const;

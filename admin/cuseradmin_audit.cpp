@@ -53,6 +53,16 @@ bool CUserAdmin::HasAuditFilesIn(const QString &folder)
     return !QDir(folder).entryList(pattern, QDir::Files | QDir::Hidden).isEmpty();
 }
 
+QString CUserAdmin::TrailRefusal() const
+{
+    if (!m_folderUnknown.isEmpty())
+        return m_folderUnknown;
+    const QString refusal = DeviceFile::AppendRefusal(AuditFilePath(Clock::Now().date()));
+    if (refusal.isEmpty())
+        return QString();
+    return tr("The audit trail cannot take this run's line, so nothing is written to the logger: %1").arg(refusal);
+}
+
 bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
 {
     return AddMessageInAuditTrail(message, LoggedAuditUser());

@@ -3,6 +3,7 @@
 #include "admin/cuseradmin.h"
 
 #include "platform/devicefile.h"
+#include "platform/heldlock.h"
 #include "platform/volumes.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
@@ -386,7 +386,7 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
                         .arg(QString::number(needed), QDir::toNativeSeparators(m_folder), QString::number(available)));
     // The users file is replaced as a change of it: no other program reads
     // it and writes its change back over the restore meanwhile.
-    QLockFile lock(LockPath());
+    HeldLock lock(LockPath());
     if (users && !LockUsersFile(&lock))
         return false;
     for (const backupFileStruct *file : writes) {

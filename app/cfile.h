@@ -185,6 +185,8 @@ private:
     // Writes settings and checks the store holds them; then asks the check
     // with the record stored before, and writes again what it took back.
     bool StoreAndCheck(QSettings &store, settingStruct *settings);
+    // "Cannot write the settings to ..." with the reason the store gave.
+    QString NotWritten(const QString &reason) const;
     void NoteStored(QSettings &store, const settingStruct &settings);
     // Where the store broke off, what it read stands for what this program
     // stored last, apart from what the file still holds whole before the

@@ -9,6 +9,7 @@
 #include "shared/version.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -22,12 +23,11 @@ namespace {
 
 const QString GroupPrefix = QStringLiteral("Settings/");
 
-std::unique_ptr<QSettings> TemporaryStore(const QString &application)
+// The record on its way between the file and the settings, in memory: a
+// failing or full disk has no say in what is read.
+std::unique_ptr<QSettings> TemporaryStore()
 {
-    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QStringLiteral("VexloTemp"), application);
-    store->clear();
-    return store;
+    return SettingsStore::Blank();
 }
 
 // A key as the store takes it: backslashes are slashes, and empty parts
@@ -170,7 +170,7 @@ QString Shortened(const QStringList &names)
 
 QJsonObject CFile::SettingsToJson(settingStruct *settings)
 {
-    auto store = TemporaryStore(QStringLiteral("SettingsExport"));
+    auto store = TemporaryStore();
     SaveSettingToGroup(*store, settings);
     store->sync();
 
@@ -244,7 +244,7 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json, co
     const settingStruct before = *settings;
     // The record as it is now is the ground the file is laid on: a setting
     // the file does not carry keeps its value.
-    auto store = TemporaryStore(QStringLiteral("SettingsImport"));
+    auto store = TemporaryStore();
     settingStruct ground = *settings;
     SaveSettingToGroup(*store, &ground);
     // A list of profiles is taken whole or not at all: a count that is no

@@ -4,6 +4,7 @@
 #include "platform/settingsstore.h"
 #include "shared/profileid.h"
 #include "shared/settingskeys.h"
+#include "shared/settledvalues.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
 
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryDir>
 
 using SettingsKeys::Key;
 using SettingsKeys::Load;
@@ -22,13 +22,20 @@ namespace {
 
 const QString Group = QStringLiteral("Settings");
 
+// Whether store is the store's own file, read as the program reads it or for
+// a change.
+bool IsOwnFile(const QSettings &store)
+{
+    const QString changed = store.property("vexloOwnFile").toString();
+    return QFileInfo(changed.isEmpty() ? store.fileName() : changed) == QFileInfo(SettingsStore::OwnFile());
+}
+
 // Whether the settings file broke off: it reads with an error (cut inside a
 // line), or it is of this version and ends where its keys run out (cut at a
 // line end). Either gives defaults for every key it lost.
 bool BrokenOff(QSettings &store)
 {
-    if (QFileInfo(store.fileName()) == QFileInfo(SettingsStore::OwnFile())
-        && SettingsStore::OwnFileState() != SettingsStore::FileState::Readable)
+    if (IsOwnFile(store) && SettingsStore::OwnFileState() != SettingsStore::FileState::Readable)
         return true;
     store.beginGroup(Group);
     const bool cut = store.value(QStringLiteral("appVersion")).toString() == Version::AppVersion()
@@ -52,7 +59,6 @@ bool BeforeTheCut(QSettings &store, const QString &name)
     store.endGroup();
     return std::any_of(held.cbegin(), held.cend(), [&key](const QString &other) { return other >= key; });
 }
-constexpr double DefaultActivationEnergy = 83.1447;
 
 QString Indexed(const char *name, int index)
 {
@@ -164,6 +170,13 @@ void LoadProfiles(QSettings &store, settingStruct &s)
     }
 }
 
+// The data page's cells get a style when the store names none.
+void SettleCellStyle(settingStruct &s)
+{
+    if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))
+        s.dataStatus |= DataStatus::CellsBackground;
+}
+
 // The record as the store's group holds it, each key read as the load reads
 // it; a key the store lacks keeps the value of a new record.
 settingStruct StoredRecord(QSettings &store, int buttons)
@@ -179,15 +192,14 @@ settingStruct StoredRecord(QSettings &store, int buttons)
     stored.templateButtons = QList<templateButtonStruct>(buttons);
     ReadTemplateButtons(store, stored);
     LoadProfiles(store, stored);
+    SettleLoadedValues(stored);
+    SettleCellStyle(stored);
     return stored;
 }
 
 void LoadSpecialKeys(QSettings &store, settingStruct &s)
 {
-    if (!(s.mktActivationEvergy > 0.0))
-        s.mktActivationEvergy = DefaultActivationEnergy;
-    if (s.calRepPolyDegree <= 0)
-        s.calRepPolyDegree = 2;
+    SettleLoadedValues(s);
     s.calRepZoomFitToScreen = store.value(QStringLiteral("calRepZoomFitToScreen"), true).toBool();
 
     s.startButtonDelay = 12;
@@ -209,8 +221,6 @@ void LoadSpecialKeys(QSettings &store, settingStruct &s)
 
     LoadTemplateButtons(store, s);
 
-    if (unsigned(s.modeUAEnable) >= 2)
-        s.modeUAEnable = 0;
     // Stores from before this key get user administration switched on once.
     s.flagForceModeUA4Dalvier = 0;
     if (!store.contains(QStringLiteral("flagForceModeUA4Dalvier"))) {
@@ -351,16 +361,11 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
     if (made)
         MergeStored(stored, settings);
     SaveSettingToGroup(store, settings);
-    if (!SettingsStore::Sync(&store)) {
-        // The values the store did not take are not left pending in it for a
-        // later write, which would store them unrecorded.
-        if (made) {
-            settingStruct kept = *settings;
-            for (const SettingsKeys::Change &change : SettingsKeys::Changes(stored, *settings))
-                SettingsKeys::TakeBack(change, stored, &kept);
-            SaveSettingToGroup(store, &kept);
-        }
-        m_lastError = tr("Cannot write the settings to %1.").arg(store.fileName());
+    // The store is in memory: what the file did not take is gone with it,
+    // never written later unrecorded.
+    QString reason;
+    if (!SettingsStore::Sync(&store, &reason)) {
+        m_lastError = NotWritten(reason);
         return false;
     }
     // The trail records what the store holds now; a change it could not
@@ -371,8 +376,8 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
         if (!SettingsKeys::Changes(*settings, checked).isEmpty()) {
             *settings = checked;
             SaveSettingToGroup(store, settings);
-            if (!SettingsStore::Sync(&store)) {
-                m_lastError = tr("Cannot write the settings to %1.").arg(store.fileName());
+            if (!SettingsStore::Sync(&store, &reason)) {
+                m_lastError = NotWritten(reason);
                 return false;
             }
         }
@@ -389,28 +394,33 @@ bool CFile::SaveSetting(settingStruct *settings)
     return false;
 }
 
+QString CFile::NotWritten(const QString &reason) const
+{
+    const QString text = tr("Cannot write the settings to %1.").arg(SettingsStore::OwnFile());
+    return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
+}
+
 bool CFile::SaveSettingChecked(settingStruct *settings)
 {
     if (!m_storeKept.isEmpty()) {
         m_lastError = m_storeKept;
         return false;
     }
-    // Declared first: the store writes what it still holds as it goes.
     const SettingsStore::ChangeLock lock;
-    auto store = SettingsStore::Open();
+    if (!lock.Failure().isEmpty()) {
+        m_lastError = NotWritten(lock.Failure());
+        return false;
+    }
+    auto store = SettingsStore::OpenToChange();
     return StoreAndCheck(*store, settings);
 }
 
 qint64 CFile::StoredSize(const settingStruct &settings)
 {
-    const QTemporaryDir scratch;
     settingStruct record = settings;
-    {
-        QSettings store(scratch.filePath(QStringLiteral("size.ini")), QSettings::IniFormat);
-        CFile(nullptr).SaveSettingToGroup(store, &record);
-        store.sync();
-    }
-    return QFileInfo(scratch.filePath(QStringLiteral("size.ini"))).size();
+    auto store = SettingsStore::Blank();
+    CFile(nullptr).SaveSettingToGroup(*store, &record);
+    return SettingsStore::Bytes(*store).size();
 }
 
 bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
@@ -420,7 +430,11 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
         return false;
     }
     const SettingsStore::ChangeLock lock;
-    auto store = SettingsStore::Open();
+    if (!lock.Failure().isEmpty()) {
+        m_lastError = NotWritten(lock.Failure());
+        return false;
+    }
+    auto store = SettingsStore::OpenToChange();
     for (const QList<Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()}) {
         for (const Key &key : *list) {
             if (name != QLatin1String(key.name))
@@ -438,19 +452,15 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
                        && SettingsStore::OwnFileState() == SettingsStore::FileState::Readable) {
                 m_lastError = tr("The settings file %1 was cut short; nothing is written to it until the settings are "
                                  "saved whole.")
-                                  .arg(QDir::toNativeSeparators(store->fileName()));
+                                  .arg(QDir::toNativeSeparators(SettingsStore::OwnFile()));
                 return false;
             }
             store->beginGroup(Group);
             store->setValue(name, key.get(*settings));
             store->endGroup();
-            if (!SettingsStore::Sync(store.get())) {
-                if (made) {
-                    store->beginGroup(Group);
-                    store->setValue(name, key.get(stored));
-                    store->endGroup();
-                }
-                m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
+            QString reason;
+            if (!SettingsStore::Sync(store.get(), &reason)) {
+                m_lastError = NotWritten(reason);
                 return false;
             }
             if (made && m_storeCheck) {
@@ -463,8 +473,8 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
                     store->beginGroup(Group);
                     store->setValue(name, key.get(*settings));
                     store->endGroup();
-                    if (!SettingsStore::Sync(store.get())) {
-                        m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
+                    if (!SettingsStore::Sync(store.get(), &reason)) {
+                        m_lastError = NotWritten(reason);
                         return false;
                     }
                 }
@@ -537,7 +547,6 @@ void CFile::LoadSettingToGroup(QSettings &store, settingStruct *settings)
             SaveSetting(settings);
     }
 
-    if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))
-        s.dataStatus |= DataStatus::CellsBackground;
+    SettleCellStyle(s);
     SettleLegendChoice(s);
 }

@@ -6,6 +6,7 @@
 #include "app/cfile.h"
 #include "app/unfinishedwrite.h"
 #include "platform/clock.h"
+#include "platform/filemodes.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
@@ -49,7 +50,7 @@ QString ConfiguredServerAddress()
 // holds one. Every first start makes a users file, used or not.
 QString ExistingUsersFile(const QString &namedFolder)
 {
-    for (const QString &folder : {namedFolder, QDir::homePath() + QStringLiteral("/.VexloManagerUA")}) {
+    for (const QString &folder : {namedFolder, FileModes::DefaultUsersFolder()}) {
         const QString file = folder + QStringLiteral("/.ua.bin");
         if (!folder.isEmpty() && QFileInfo::exists(file) && CUserAdmin::HasAuditFilesIn(folder))
             return file;
@@ -215,12 +216,12 @@ QString CMainApp::KeepUserAdministration()
         // switches its checks off, nor makes a first-start administrator.
         const QString folder = QFileInfo(usersFile).absolutePath();
         m_settings.modeUAEnable = 1;
-        if (QFileInfo(folder) != QFileInfo(QDir::homePath() + QStringLiteral("/.VexloManagerUA"))) {
+        if (QFileInfo(folder) != QFileInfo(FileModes::DefaultUsersFolder())) {
             m_settings.filePathUA = folder;
             m_settings.modeRemoteFilePathUA = 1;
         }
     } else if (cut && !switchStored && !namedFolder.isEmpty()
-               && QDir::cleanPath(namedFolder) != QDir::cleanPath(QDir::homePath() + QStringLiteral("/.VexloManagerUA"))) {
+               && QDir::cleanPath(namedFolder) != QDir::cleanPath(FileModes::DefaultUsersFolder())) {
         // The users folder the file names holds no users file now (a share
         // not mounted): it stays the users folder, as a whole file would
         // keep it, and no first-start administrator is made elsewhere.

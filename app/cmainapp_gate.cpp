@@ -21,6 +21,11 @@ QString CMainApp::LoggerWriteRefusal(quint64 recordId) const
     const int index = IndexOfRecord(recordId);
     if (index < 0)
         return QCoreApplication::translate("CConfigureSequence", "The logger was removed.");
+    // Every run that writes a logger puts its line into the trail: it is
+    // asked first whether this account can append there.
+    if (admin && UserLoggedIn())
+        if (const QString refused = admin->TrailRefusal(); !refused.isEmpty())
+            return refused;
     const loggerStruct &logger = m_loggers.at(index);
     if (logger.passwordRefused)
         return QCoreApplication::translate("MainWindow", "The logger's password has not been given.");

@@ -2,6 +2,7 @@
 #include "app/cmainapp.h"
 
 #include "app/cdownloader.h"
+#include "platform/filemodes.h"
 #include "platform/savedfile.h"
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
@@ -234,7 +235,7 @@ QString CMainApp::WriteDownloadedFile(int request, const QString &name, const au
     const QString folder = DownloadFolder();
     const QString path = folder + QLatin1Char('/') + name;
     QSaveFile file(path);
-    const bool written = QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+    const bool written = FileModes::MakeFolder(folder, true) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
                          && SavedFile::Commit(&file);
     AuditLineFor(askedBy, FileWriteLine(path, written));
     return written ? path : QString();

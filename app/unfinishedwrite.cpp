@@ -4,6 +4,8 @@
 #include "admin/cuseradmin.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/filemodes.h"
+#include "platform/heldlock.h"
 #include "platform/savedfile.h"
 
 #include <QCoreApplication>
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -21,15 +22,11 @@ namespace {
 
 constexpr qint64 kLargestRecord = 64 * 1024;
 
-// The lock a run holds on its record for as long as it goes. A lock whose
-// program is no longer running on this computer is free to take; one made on
-// another computer (a home folder shared over the network) never is here,
-// however old.
-std::unique_ptr<QLockFile> LockOf(const QString &record)
+// The lock a run holds on its record for as long as it goes: free to take
+// once its program has ended, whatever process id the next start gets.
+std::unique_ptr<HeldLock> LockOf(const QString &record)
 {
-    auto lock = std::make_unique<QLockFile>(record + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    return lock;
+    return std::make_unique<HeldLock>(record + QStringLiteral(".lock"));
 }
 
 // Stores record at path; false, with the reason in *error, when it could not.
@@ -100,7 +97,7 @@ bool UnfinishedWrite::Begin(const QString &line, const auditUserStruct &user, QS
 {
     End();
     const QString folder = Folder();
-    if (!QDir().mkpath(folder)) {
+    if (!FileModes::MakeFolder(folder, true)) {
         *error = QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
                      .arg(QDir::toNativeSeparators(folder));
         return false;
@@ -112,8 +109,8 @@ bool UnfinishedWrite::Begin(const QString &line, const auditUserStruct &user, QS
                              .arg(QCoreApplication::applicationPid())
                              .arg(now.toMSecsSinceEpoch())
                              .arg(++s_count);
-    std::unique_ptr<QLockFile> lock = LockOf(path);
-    if (!lock->tryLock(0)) {
+    std::unique_ptr<HeldLock> lock = LockOf(path);
+    if (!lock->TryLock(0)) {
         *error = QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.").arg(QDir::toNativeSeparators(path));
         return false;
     }
@@ -158,8 +155,8 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
     const QStringList records = folder.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : records) {
         const QString path = folder.filePath(name);
-        const std::unique_ptr<QLockFile> lock = LockOf(path);
-        if (!lock->tryLock(0))
+        const std::unique_ptr<HeldLock> lock = LockOf(path);
+        if (!lock->TryLock(0))
             continue;
         QFile file(path);
         const QFileInfo info(path);
@@ -167,7 +164,11 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
             continue;
         const QJsonObject record = QJsonDocument::fromJson(file.read(kLargestRecord)).object();
         file.close();
-        const QString line = record.value(QStringLiteral("line")).toString();
+        // A run that came as far as writing its own line had finished every
+        // write of the logger: that line says what happened, not the failure
+        // kept for a run ended before.
+        const QString noted = record.value(QStringLiteral("writing")).toString();
+        const QString line = noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted;
         const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
                                    record.value(QStringLiteral("fullName")).toString()};
         if (line.isEmpty() || user.userName.isEmpty()) {
@@ -193,7 +194,7 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
     for (const QString &name : folder.entryList({QStringLiteral("*.json.lock")}, QDir::Files | QDir::Hidden)) {
         const QString record = folder.filePath(name).chopped(5);
         if (!QFileInfo::exists(record))
-            if (const std::unique_ptr<QLockFile> lock = LockOf(record); lock->tryLock(0))
-                lock->unlock();
+            if (const std::unique_ptr<HeldLock> lock = LockOf(record); lock->TryLock(0))
+                lock->Unlock();
     }
 }

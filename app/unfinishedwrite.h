@@ -10,7 +10,7 @@
 #include <memory>
 
 class CUserAdmin;
-class QLockFile;
+class HeldLock;
 struct auditUserStruct;
 
 class UnfinishedWrite
@@ -47,5 +47,5 @@ public:
 private:
     QString m_path;
     QJsonObject m_record;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<HeldLock> m_lock;
 };

@@ -1,13 +1,14 @@
 // Backup and Restore of the user-administration folder with audit trails of
 // 1 MB, 256 MiB and 600 MB (or the sizes in MB given as arguments), made of
 // generated days of about 1 MB of audit lines: the time of CUserAdmin::Backup
-// and CUserAdmin::Restore against the bare library copying the same files
-// (QFile::copy), the peak memory of the process, and a byte-for-byte check of
-// every restored file against the one backed up; fails when a backup or restore
-// fails or a restored file differs.
+// and CUserAdmin::Restore against the bare library doing the same durable work
+// (QFile::copy of each file, the copy flushed to the disk with fsync, and the
+// folder flushed once its files are in), the peak memory of the process, and a
+// byte-for-byte check of every restored file against the one backed up; fails
+// when a backup or restore fails or a restored file differs.
 //
-// Goal: Backup and Restore each at most 3 times the bare copy (each file is
-// copied, flushed to the disk and read back for its check sum).
+// Goal: Backup and Restore each at most 3 times the bare durable copy (ours
+// also reads each file back for its check sum).
 //
 //   bench/backup_restore [MB ...]      (about three times the trail on disk,
 //                                       under TMPDIR; --short: 1 MB)
@@ -27,6 +28,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,12 +79,28 @@ void WriteTrail(const QString &folder, qint64 bytes)
     }
 }
 
+// A copy is kept only once it is on the disk: each file is flushed, and the
+// folder that names them.
+bool Flush(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
+}
+
 double CopyAll(const QString &from, const QString &to)
 {
     QElapsedTimer clock;
     clock.start();
-    for (const QFileInfo &info : QDir(from).entryInfoList(QDir::Files | QDir::Hidden))
-        QFile::copy(info.filePath(), to + QLatin1Char('/') + info.fileName());
+    for (const QFileInfo &info : QDir(from).entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString copy = to + QLatin1Char('/') + info.fileName();
+        if (!QFile::copy(info.filePath(), copy) || !Flush(copy, O_RDONLY))
+            std::printf("cannot copy %s\n", qPrintable(info.filePath()));
+    }
+    if (!Flush(to, O_RDONLY | O_DIRECTORY))
+        std::printf("cannot flush %s\n", qPrintable(to));
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -107,7 +126,7 @@ int main(int argc, char **argv)
     app.m_settings.modeRemoteFilePathUA = 1;
     app.m_settings.modeUAEnable = 0;
 
-    std::printf("%-12s %-6s %-8s %10s %10s %7s %10s %s  (goal <= %g x the bare copy)\n", "trail bytes", "days", "step",
+    std::printf("%-12s %-6s %-8s %10s %10s %7s %10s %s  (goal <= %g x the bare durable copy)\n", "trail bytes", "days", "step",
                 "ours ms", "copy ms", "ratio", "peak MiB", "result", kGoal);
     int run = 0;
     bool failed = false;

@@ -1,6 +1,6 @@
 // What the Save PDF benches share: a scratch application, the timed path (the
 // report's rows from the row builder and the family's full report, best of
-// three), and its floor done bare (a QTableWidget filled with the data table's
+// five), and its floor done bare (a QTableWidget filled with the data table's
 // cells, plus three bare libharu runs writing as many pages of boxes and text as
 // the report has), printed in one run with the ratio against the goal: the
 // report at most as long as the bare floor. A bench fails when its report is not
@@ -168,27 +168,9 @@ public:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bench.pdf"));
         QTableWidget table;
-        // Best of three runs of each side, so a busy machine does not decide.
-        const int runs = BenchForm::Pick(3, 1);
-        QElapsedTimer timer;
-        qint64 ours = -1, tablePart = 0, floor = -1, haruFloor = -1;
-        bool saved = false;
-        int reportRows = 0;
-        for (int run = 0; run < runs; ++run) {
-            timer.restart();
-            qint64 rebuilt = 0;
-            int rows = 0;
-            saved = savePath(path, &rebuilt, &rows);
-            const qint64 elapsed = timer.elapsed();
-            if (ours < 0 || elapsed < ours) {
-                ours = elapsed;
-                tablePart = rebuilt;
-            }
-            reportRows = rows;
-        }
         // The data table's cells, filled bare: first build the table and let it
         // finish the cells it fills in slices (only while it is shown), then
-        // copy their texts.
+        // copy their texts. The report's rows do not come from this table.
         table.show();
         m_app.m_table->InitTable(&table, &m_app.m_selectedLoggers);
         m_app.m_table->FillTable(&table, &m_app.m_selectedLoggers);
@@ -211,22 +193,44 @@ public:
             if (r < 2000)
                 cells << row;
         }
+        // Best of several runs of each side, the two sides taking turns: a
+        // machine whose load or clock changes during the bench slows both
+        // alike, where all runs of one side and then all of the other would
+        // each meet a different machine.
+        const int runs = BenchForm::Pick(5, 1);
+        QElapsedTimer timer;
+        qint64 ours = -1, tablePart = 0, floor = -1, haruFloor = -1;
+        bool saved = true;
+        int reportRows = 0;
         for (int run = 0; run < runs; ++run) {
             timer.restart();
-            QTableWidget bare;
-            bare.setRowCount(int(texts.size()));
-            bare.setColumnCount(table.columnCount());
-            for (int r = 0; r < texts.size(); ++r)
-                for (int c = 0; c < texts.at(r).size(); ++c)
-                    bare.setItem(r, c, new QTableWidgetItem(texts.at(r).at(c)));
-            const qint64 filled = timer.elapsed();
-            for (int i = 0; i < 3; ++i)
-                BareHaru(cells.isEmpty() ? QStringList{QStringLiteral("00001")} : cells, layout);
+            qint64 rebuilt = 0;
+            int rows = 0;
+            saved = savePath(path, &rebuilt, &rows) && saved;
             const qint64 elapsed = timer.elapsed();
-            if (floor < 0 || elapsed < floor)
-                floor = elapsed;
-            if (haruFloor < 0 || elapsed - filled < haruFloor)
-                haruFloor = elapsed - filled;
+            if (ours < 0 || elapsed < ours) {
+                ours = elapsed;
+                tablePart = rebuilt;
+            }
+            reportRows = rows;
+
+            timer.restart();
+            {
+                QTableWidget bare;
+                bare.setRowCount(int(texts.size()));
+                bare.setColumnCount(table.columnCount());
+                for (int r = 0; r < texts.size(); ++r)
+                    for (int c = 0; c < texts.at(r).size(); ++c)
+                        bare.setItem(r, c, new QTableWidgetItem(texts.at(r).at(c)));
+                const qint64 filled = timer.elapsed();
+                for (int i = 0; i < 3; ++i)
+                    BareHaru(cells.isEmpty() ? QStringList{QStringLiteral("00001")} : cells, layout);
+                const qint64 bareElapsed = timer.elapsed();
+                if (floor < 0 || bareElapsed < floor)
+                    floor = bareElapsed;
+                if (haruFloor < 0 || bareElapsed - filled < haruFloor)
+                    haruFloor = bareElapsed - filled;
+            }
         }
         std::printf("Save PDF, %d %s (data table %d x %d, %d report rows, saved: %s): %lld ms\n", records, what,
                     table.rowCount(), table.columnCount(), reportRows, saved ? "yes" : "no",

@@ -20,6 +20,12 @@ bool IsExportFamily(int loggerType)
     return LoggerFrame(quint16(loggerType)).exported;
 }
 
+bool HasExport(const loggerStruct &record)
+{
+    return record.m_driver && IsExportFamily(record.loggerType) && !record.passwordRefused
+           && (record.showChannel1 || record.showChannel2);
+}
+
 bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
                      QString *reason)
 {

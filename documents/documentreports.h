@@ -13,6 +13,9 @@ namespace DocumentReports {
 
 // The family's documents are saved and exported (its row says so).
 bool IsExportFamily(int loggerType);
+// Text, CSV and PDF exports of the record have something to write: a family
+// that exports, a channel shown, and no password refused.
+bool HasExport(const loggerStruct &record);
 // The family's full report of the logger with the rows of one selected logger;
 // false when nothing was written, then *reason (when given) says why if the
 // report itself could not be made (it stays empty when the file could not be

@@ -5,27 +5,41 @@
 #include "loggers/loggerfamilies.h"
 #include "shared/loggerstruct.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace {
 
-// The whole recording a data file at path holds, its clocks and count as
-// stored (a stored range narrows neither); null when no readable data file of
-// a known family is there.
+// The driver of the family a data file's first two bytes name; null for none.
+std::shared_ptr<CLoggerDriver> FamilyOf(const QByteArray &head)
+{
+    if (head.size() < 2 || quint8(head.at(0)) != 0xAA)
+        return nullptr;
+    return CreateLoggerDriver(quint8(head.at(1)), nullptr);
+}
+
+// The whole recording the bytes of a data file hold (path names them), its
+// clocks and count as stored (a stored range narrows neither); null when they
+// are no data file of a known family.
+std::shared_ptr<CLoggerDriver> Recording(const QByteArray &bytes, const QString &path)
+{
+    std::shared_ptr<CLoggerDriver> recording = FamilyOf(bytes);
+    if (!recording || !recording->LoadDataFileBytes(bytes, path, true))
+        return nullptr;
+    return recording;
+}
+
+// The same of the data file at path, read as its family reads a data file.
 std::shared_ptr<CLoggerDriver> Recording(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const QByteArray head = file.read(2);
+    std::shared_ptr<CLoggerDriver> recording = FamilyOf(file.read(2));
     file.close();
-    if (head.size() < 2 || quint8(head.at(0)) != 0xAA)
-        return nullptr;
-    std::shared_ptr<CLoggerDriver> recording = CreateLoggerDriver(quint8(head.at(1)), nullptr);
     if (!recording || !recording->LoadLoggerFile(path, true))
         return nullptr;
     return recording;
@@ -101,18 +115,15 @@ DataFile DataFileAt(const QString &path, CLoggerDriver &driver)
     const std::shared_ptr<CLoggerDriver> saved = Recording(path);
     if (!saved)
         return DataFile::Unreadable;
-    // What the save would write, read back the way the saved file is: both
-    // then hold their clocks, counts and readings as stored. Where no scratch
-    // file can be written (a full disk, a file-size limit), the save itself
-    // will mostly fail on the same cause and say it: the working header then
-    // stands for the file, and its readings go uncompared.
-    QTemporaryFile scratch;
+    // What the save would write, read back in memory the way the saved file
+    // is: both then hold their clocks, counts and readings as stored. Bytes
+    // that do not read back as this recording show nothing to be the same.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     std::shared_ptr<CLoggerDriver> written;
-    if (scratch.open() && driver.WriteDataFileTo(&scratch) && scratch.flush())
-        written = Recording(scratch.fileName());
-    if (!written)
-        return SameHeader(*saved, driver) ? DataFile::Same : DataFile::Other;
-    return SameRecording(saved, written) ? DataFile::Same : DataFile::Other;
+    if (buffer.open(QIODevice::WriteOnly) && driver.WriteDataFileTo(&buffer))
+        written = Recording(bytes, path);
+    return written && SameRecording(saved, written) ? DataFile::Same : DataFile::Other;
 }
 
 QString AnotherRecording()

@@ -35,8 +35,8 @@ struct Kept {
 // the driver writes, each of its readings the same as that file's at its
 // place: the same recording read again, later or edited) lets
 // every file be replaced; one of another recording, or a file there that
-// cannot be read as a data file, is kept. The driver writes its data file to a
-// scratch file to be compared; nothing of it changes. Without a data file of
+// cannot be read as a data file, is kept. The driver writes its data file into
+// memory to be compared; nothing of it changes, and nothing is written to disk. Without a data file of
 // the run, the data file of the exports' name stands for it. Otherwise each export of those names that is
 // there must be this recording's, whether the run writes it or not (a file of
 // the run would otherwise come to vouch for another logger's): a text or CSV

@@ -1,8 +1,12 @@
 #include "platform/devicefile.h"
 
+#include "platform/filemodes.h"
+#include "platform/savedfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -62,7 +66,11 @@ int OpenRegular(const QByteArray &native, int flags, QString *refusal, Links lin
     } else if (errno != ENOENT || !(flags & O_CREAT)) {
         return -1;
     }
-    const int fd = ::open(native.constData(), flags | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK, 0644);
+    // Made as the folder's kind wants: this user's alone in the program's own
+    // folders, elsewhere as the umask and the folder's group let every
+    // account that shares it append.
+    const mode_t mode = (flags & O_CREAT) ? FileModes::CreationMode(QFile::decodeName(native)) : 0;
+    const int fd = ::open(native.constData(), flags | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK, mode);
     if (fd < 0) {
         if (errno == ELOOP)
             return refuse("it is a link", ELOOP);
@@ -227,7 +235,13 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
     return false;
 }
 
-bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take)
+namespace {
+
+// ReadCapped's work. need, when given, is asked once the file is open whether
+// its bytes are wanted at all; identity, when given, is told which file was
+// opened. A file of a logger's volume drops its cached pages.
+bool ReadCappedAt(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take,
+                  bool volume, const std::function<bool(const FileIdentity &)> &need, FileIdentity *identity)
 {
     data->clear();
     const QString name = QDir::toNativeSeparators(path);
@@ -264,10 +278,20 @@ bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, 
     };
     if (opened.st_size > cap)
         return tooLarge(opened.st_size);
+    FileIdentity seen;
+    seen.device = quint64(opened.st_dev);
+    seen.inode = quint64(opened.st_ino);
+    seen.size = qint64(opened.st_size);
+    seen.modified = qint64(opened.st_mtim.tv_sec) * 1000000000 + opened.st_mtim.tv_nsec;
+    seen.changed = qint64(opened.st_ctim.tv_sec) * 1000000000 + opened.st_ctim.tv_nsec;
+    if (identity)
+        *identity = seen;
+    if (need && !need(seen))
+        return true;
     // One byte past the cap tells a file that grew while it was read. A volume's
     // file drops its cached pages first, so that it is read as it is there.
     const qint64 limit = take >= 0 ? qMin(take, cap + 1) : cap + 1;
-    if (links == Links::Refuse)
+    if (volume)
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
     if (ReadLoop(path, fd.get(), data, limit, ExpectedSize(opened, limit)) < 0)
         return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
@@ -278,6 +302,19 @@ bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, 
         return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: it ended after %2 of its %3 bytes."),
                     QString::number(data->size()), QString::number(expected));
     return true;
+}
+
+}  // namespace
+
+bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take)
+{
+    return ReadCappedAt(path, cap, links, data, error, take, links == Links::Refuse, {}, nullptr);
+}
+
+bool ReadCappedIfNeeded(const QString &path, qint64 cap, const std::function<bool(const FileIdentity &)> &need,
+                        QByteArray *data, FileIdentity *identity, QString *error)
+{
+    return ReadCappedAt(path, cap, Links::Refuse, data, error, -1, false, need, identity);
 }
 
 namespace {
@@ -373,28 +410,68 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     do
         n = ::write(fd.get(), data.constData(), size_t(data.size()));
     while (n < 0 && errno == EINTR);
-    if (n == data.size()) {
+    if (n < 0) {
+        SetError(error, QStringLiteral("Cannot write"), path, errno);
+        return false;
+    }
+    // An entry is kept once the disk confirms it, and a file the entry made
+    // once its folder holds the name.
+    const auto synced = [&]() {
+        if (::fsync(fd.get()) != 0) {
+            SetError(error, QStringLiteral("Cannot flush"), path, errno);
+            return false;
+        }
+        QString reason;
+        if (before.st_size == 0 && !SavedFile::SyncFolder(QFileInfo(path).absolutePath(), &reason)) {
+            if (error)
+                *error = QStringLiteral("Cannot flush %1: %2").arg(path, reason);
+            return false;
+        }
+        return true;
+    };
+    if (n == data.size() && synced()) {
         if (fd.release() != 0) {
             SetError(error, QStringLiteral("Cannot close"), path, errno);
             return false;
         }
         return true;
     }
-    if (n < 0) {
-        SetError(error, QStringLiteral("Cannot write"), path, errno);
-        return false;
-    }
-    if (error)
+    if (n != data.size() && error)
         *error = QStringLiteral("Cannot write %1: only %2 of %3 bytes were written.")
                      .arg(path)
                      .arg(qint64(n))
                      .arg(data.size());
-    // A part of the bytes would read as damaged: what this write left at the
-    // end is taken back, and nothing that was there before.
+    // A part of the bytes would read as damaged, and bytes the disk did not
+    // confirm would come back as a second entry when the caller tries again:
+    // what this write left at the end is taken back, and nothing that was
+    // there before.
     struct stat after {};
     if (n > 0 && ::fstat(fd.get(), &after) == 0 && after.st_size == before.st_size + n)
         (void)::ftruncate(fd.get(), before.st_size);
     return false;
+}
+
+QString AppendRefusal(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat seen {};
+    if (::lstat(native.constData(), &seen) == 0) {
+        QString refusal;
+        if (S_ISLNK(seen.st_mode))
+            refusal = QStringLiteral("it is a link");
+        else if (!S_ISREG(seen.st_mode))
+            refusal = QStringLiteral("it is not a regular file");
+        else if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+            refusal = QString::fromLocal8Bit(std::strerror(errno));
+        return refusal.isEmpty() ? QString() : QStringLiteral("Cannot open %1: %2").arg(path, refusal);
+    }
+    if (errno != ENOENT)
+        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    // Missing: made by the append, in a folder this account must write.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
 }
 
 void SetWriteObserver(WriteObserver observer)

@@ -37,6 +37,25 @@ QByteArray State(const QString &path);
 bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error = nullptr,
                 qint64 take = -1);
 
+// Which file an open found and how it stood: its device and inode, its size and
+// the times of its last content change and last change of any kind, in
+// nanoseconds.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+};
+
+// ReadCapped with links refused, for a file the program keeps on a computer's
+// disk rather than one of a logger's volume: its cached pages stay, so reading
+// it again soon costs little. need is asked once the file is open, with what
+// was opened, whether its bytes are wanted; when it says no, nothing is read,
+// data stays empty and the call succeeds. identity receives what was opened.
+bool ReadCappedIfNeeded(const QString &path, qint64 cap, const std::function<bool(const FileIdentity &)> &need,
+                        QByteArray *data, FileIdentity *identity, QString *error = nullptr);
+
 // Writes data at offset without truncating: bytes before and beyond the written
 // range, and the file's size when the range ends inside it, stay as they are.
 // The file is created when missing and flushed to the device before returning.
@@ -57,6 +76,11 @@ bool Replace(const QString &path, const QByteArray &data, QString *error = nullp
 // a regular file, never through a link, and never waiting on a FIFO or a
 // device. A write cut short takes back what it added and fails.
 bool Append(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// Why Append could not add to path now, by this account: a link, no regular
+// file, a file this account may not write, or, while the file is missing, a
+// folder this account may not make it in. Empty when it could.
+QString AppendRefusal(const QString &path);
 
 // Sees every write that reached a device file in full (path, offset, byte count),
 // in order; tests record the sequence of writes through it. An empty observer,

@@ -1,6 +1,7 @@
 #include "platform/prompter.h"
 
 #include <QObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -66,11 +67,17 @@ public:
         const QStringList chosen = Target().OpenFileNames(parent, caption, dir, filter);
         return open.Closed() ? QStringList() : chosen;
     }
-    QString SaveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override
+    QString SaveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter,
+                         QString *selectedFilter) override
     {
         OpenQuestion open;
-        const QString chosen = Target().SaveFileName(parent, caption, dir, filter);
-        return open.Closed() ? QString() : chosen;
+        QString type;
+        const QString chosen = Target().SaveFileName(parent, caption, dir, filter, &type);
+        if (open.Closed() || chosen.isEmpty())
+            return QString();
+        if (selectedFilter)
+            *selectedFilter = type;
+        return WithChosenEnding(chosen, type);
     }
     QString ExistingDirectory(QObject *parent, const QString &caption, const QString &dir) override
     {
@@ -137,7 +144,7 @@ QStringList Prompter::OpenFileNames(QObject *, const QString &, const QString &,
     return QStringList();
 }
 
-QString Prompter::SaveFileName(QObject *, const QString &, const QString &, const QString &)
+QString Prompter::SaveFileName(QObject *, const QString &, const QString &, const QString &, QString *)
 {
     return QString();
 }
@@ -216,4 +223,26 @@ int Prompter::Critical(QObject *parent, const QString &text)
 int Prompter::Question(QObject *parent, const QString &text, int buttons, int defaultButton)
 {
     return Instance().Message(parent, QuestionIcon, text, buttons, defaultButton);
+}
+
+QString Prompter::EndingOf(const QString &nameFilter)
+{
+    // The patterns stand in the filter's last parentheses, or are the filter.
+    QString patterns = nameFilter;
+    const int open = nameFilter.lastIndexOf(QLatin1Char('('));
+    const int close = nameFilter.lastIndexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open)
+        patterns = nameFilter.mid(open + 1, close - open - 1);
+    const QString first = patterns.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    static const QRegularExpression ending(QStringLiteral("^\\*(\\.[^*?\\[\\]./]+)$"));
+    const QRegularExpressionMatch match = ending.match(first);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString Prompter::WithChosenEnding(const QString &name, const QString &nameFilter)
+{
+    const QString fileName = name.section(QLatin1Char('/'), -1);
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('.')))
+        return name;
+    return name + EndingOf(nameFilter);
 }

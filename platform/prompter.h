@@ -55,8 +55,11 @@ public:
                                  const QString &filter = QString());
     virtual QStringList OpenFileNames(QObject *parent, const QString &caption, const QString &dir,
                                       const QString &filter = QString());
+    // The name chosen to save under. The type chosen in the dialog is given
+    // back in *selectedFilter; a file name without an ending gets that type's
+    // (see WithChosenEnding) on the way back from Instance().
     virtual QString SaveFileName(QObject *parent, const QString &caption, const QString &dir,
-                                 const QString &filter = QString());
+                                 const QString &filter = QString(), QString *selectedFilter = nullptr);
     virtual QString ExistingDirectory(QObject *parent, const QString &caption, const QString &dir);
 
     // A colour chooser opened on initial; an invalid colour when cancelled.
@@ -94,6 +97,15 @@ public:
     // The window a box asked for on behalf of object is parented to: object
     // itself when it is a widget, else none.
     static QObject *WindowOf(QObject *object);
+
+    // The ending a file type of a dialog's filter names first, with its dot
+    // (".vxl" of "Logger files (*.vxl *.VXL)"); empty when its first pattern
+    // names none ("All Files (*)").
+    static QString EndingOf(const QString &nameFilter);
+    // name with the ending of the type chosen added when its file name has no
+    // ending at all, as a save dialog does: "mytrip" saved as "(*.vxl)" is
+    // "mytrip.vxl"; "my.trip" and "report.pdf" stay as typed.
+    static QString WithChosenEnding(const QString &name, const QString &nameFilter);
 
     // Shorthands for the common boxes.
     static int Information(QObject *parent, const QString &text);

@@ -112,10 +112,22 @@ QStringList WidgetPrompter::OpenFileNames(QObject *parent, const QString &captio
 }
 
 QString WidgetPrompter::SaveFileName(QObject *parent, const QString &caption, const QString &dir,
-                                     const QString &filter)
+                                     const QString &filter, QString *selectedFilter)
 {
     NativeDialogsOff off;
-    return QFileDialog::getSaveFileName(Window(parent), caption, dir, filter);
+    QFileDialog dialog(Window(parent), caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the chosen type's ending itself, so that it asks before
+    // replacing a file of the full name.
+    const auto follow = [&dialog](const QString &type) { dialog.setDefaultSuffix(EndingOf(type).mid(1)); };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString WidgetPrompter::ExistingDirectory(QObject *parent, const QString &caption, const QString &dir)

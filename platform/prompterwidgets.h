@@ -16,7 +16,8 @@ public:
     QString OpenFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override;
     QStringList OpenFileNames(QObject *parent, const QString &caption, const QString &dir,
                               const QString &filter) override;
-    QString SaveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override;
+    QString SaveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter,
+                         QString *selectedFilter) override;
     QString ExistingDirectory(QObject *parent, const QString &caption, const QString &dir) override;
     QColor Color(QObject *parent, const QColor &initial) override;
     QString Text(QObject *parent, const QString &title, const QString &label, int echoMode, const QString &text,

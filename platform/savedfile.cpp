@@ -1,6 +1,8 @@
 // Commit of the program's own files, checked to the last byte.
 #include "platform/savedfile.h"
 
+#include "platform/filemodes.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +58,25 @@ QString SavedFile::NotAFile(const QString &path)
     return QCoreApplication::translate("SavedFile", "it is a device, not a file");
 }
 
+bool SavedFile::SyncFolder(const QString &folder, QString *reason)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0 || ::fsync(handle) != 0) {
+        const int error = errno;
+        if (handle >= 0)
+            ::close(handle);
+        // A file system that cannot sync a folder (some network and FUSE
+        // ones) keeps its names as it keeps its files: nothing was refused.
+        if (error == EINVAL || error == ENOTSUP)
+            return true;
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    }
+    ::close(handle);
+    return true;
+}
+
 bool SavedFile::Commit(QSaveFile *file, QString *reason)
 {
     const QString notAFile = NotAFile(Target(file->fileName()));
@@ -65,9 +87,25 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason)
         file->commit();  // refused after the cancel: removes the scratch file
         return false;
     }
-    if (file->commit())
-        return true;
-    if (reason)
-        *reason = file->errorString();
-    return false;
+    // A file in one of the program's own folders is this user's alone,
+    // whatever mode the toolkit gave it (the umask's, or the earlier file's).
+    if (FileModes::IsOwn(Target(file->fileName())))
+        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The toolkit syncs the scratch file before its rename too, but takes a
+    // refusal of the disk for success: the earlier file would be replaced by
+    // bytes nothing confirmed.
+    if (file->handle() >= 0 && ::fsync(file->handle()) != 0) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno));
+        file->cancelWriting();
+        file->commit();
+        return false;
+    }
+    if (!file->commit()) {
+        if (reason)
+            *reason = file->errorString();
+        return false;
+    }
+    // The new name is kept only once the folder is on the disk too.
+    return SyncFolder(QFileInfo(Target(file->fileName())).absolutePath(), reason);
 }

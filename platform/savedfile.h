@@ -18,7 +18,14 @@ namespace SavedFile {
 // read-only file system): the cancel that follows would replace it.
 // Nothing is put in place of what is not a file (NotAFile): the rename would
 // replace a named pipe or a device node with the saved bytes.
+// The scratch file's bytes are synced to the disk before the rename, and the
+// folder after it; a refusal of either is a failure with the system's reason.
+// A folder that refuses its sync leaves the new file in place, unconfirmed.
 bool Commit(QSaveFile *file, QString *reason = nullptr);
+
+// Syncs folder, so that the names made or replaced in it stay after a power
+// cut; false, with the system's reason, when the disk refuses.
+bool SyncFolder(const QString &folder, QString *reason = nullptr);
 
 // Why file could not be opened or written, as the file system says it. The
 // toolkit says neither of a read-only file system ("Existing file ... is not

@@ -1,10 +1,13 @@
 #include "platform/settingsstore.h"
 
 #include "platform/devicefile.h"
+#include "platform/filemodes.h"
+#include "platform/inifile.h"
 #include "platform/savedfile.h"
 
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -12,7 +15,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 
 namespace SettingsStore {
 
@@ -45,26 +51,27 @@ QStringList StoreFiles()
     return files;
 }
 
-// A store that reads as empty and cannot be written: its file would lie in a
-// folder whose place a regular file takes, so that the store can neither read
-// it nor make the folder.
-std::unique_ptr<QSettings> RefusedStore()
+// A store that lives in memory only: its file would lie below /dev/null, which
+// is no folder, so that the toolkit can neither read nor make it and keeps
+// what it is given without writing a byte. Each has a name of its own: the
+// toolkit shares one cache between the objects of a file.
+std::unique_ptr<QSettings> InMemoryStore()
 {
-    static const QTemporaryDir scratch;
-    const QString blocker = scratch.filePath(QStringLiteral("refused"));
-    QFile file(blocker);
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.close();
-    return std::make_unique<QSettings>(blocker + QStringLiteral("/VexloManager.conf"), QSettings::IniFormat);
+    static std::atomic<quint64> made{0};
+    return std::make_unique<QSettings>(QStringLiteral("/dev/null/vexlo-settings-%1.conf").arg(++made),
+                                       QSettings::IniFormat);
 }
 
-}  // namespace
+// The properties of a store of OpenToChange(): the file it is written to, and
+// why it may not be.
+constexpr char kOwnFile[] = "vexloOwnFile";
+constexpr char kRefused[] = "vexloRefused";
 
-std::unique_ptr<QSettings> Open()
+// Whether each file the store reads may be read, as every file the program is
+// given: a FIFO there would hold the start for ever, a link to a device would
+// be read without end, and a write would go through a link into its target.
+bool StoreFilesReadable()
 {
-    // A settings object opens and reads its files whole as it is made: a FIFO
-    // there would hold the start for ever, a link to a device would be read
-    // without end, and a write would go through a link into its target.
     for (const QString &path : StoreFiles()) {
         const QFileInfo file(path);
         if (!file.exists() && !file.isSymLink())
@@ -73,12 +80,64 @@ std::unique_ptr<QSettings> Open()
         QString error;
         if (!DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &nothing, &error, 0)) {
             LastRefusal() = error;
-            return RefusedStore();
+            return false;
         }
     }
     LastRefusal().clear();
+    return true;
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> Open()
+{
+    // A settings object opens and reads its files whole as it is made.
+    if (!StoreFilesReadable())
+        return InMemoryStore();
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Vexlo"), QStringLiteral("VexloManager"));
+}
+
+std::unique_ptr<QSettings> Blank()
+{
+    return InMemoryStore();
+}
+
+QByteArray Bytes(const QSettings &store)
+{
+    IniFile::Values values;
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys)
+        values.insert(key, store.value(key));
+    return IniFile::Write(values);
+}
+
+std::unique_ptr<QSettings> OpenToChange()
+{
+    auto store = InMemoryStore();
+    const QString path = OwnFile();
+    store->setProperty(kOwnFile, path);
+    QByteArray bytes;
+    QString error;
+    if (!StoreFilesReadable()) {
+        store->setProperty(kRefused, LastRefusal());
+        return store;
+    }
+    if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        && !DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &bytes, &error)) {
+        store->setProperty(kRefused, error);
+        return store;
+    }
+    IniFile::Values values;
+    IniFile::Read(bytes, &values);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store->setValue(it.key(), it.value());
+    return store;
 }
 
 QString Refusal()
@@ -112,21 +171,15 @@ FileState OwnFileState()
         return FileState::Unreadable;
     if (bytes.trimmed().isEmpty())
         return FileState::Empty;
-    const QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("copy.ini"));
-    QFile file(copy);
-    if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    IniFile::Values values;
+    if (!IniFile::Read(bytes, &values))
         return FileState::Unreadable;
-    file.close();
-    QSettings read(copy, QSettings::IniFormat);
-    read.beginGroup(QStringLiteral("Settings"));
-    const bool holdsSettings = !read.childKeys().isEmpty();
-    read.endGroup();
-    // The toolkit reads a group's lines when its keys are first asked for: a
-    // line it could not read is known only then.
-    if (read.status() != QSettings::NoError)
-        return FileState::Unreadable;
-    return holdsSettings ? FileState::Readable : FileState::Unreadable;
+    // A key of the group itself, not of a group within it.
+    const QString group = QStringLiteral("Settings/");
+    for (auto it = values.lowerBound(group); it != values.cend() && it.key().startsWith(group); ++it)
+        if (!it.key().mid(group.size()).contains(QLatin1Char('/')))
+            return FileState::Readable;
+    return FileState::Unreadable;
 }
 
 QString KeepAside(QString *error)
@@ -172,7 +225,6 @@ namespace {
 int g_changeLocks = 0;
 // Longer than any save takes; a holder that takes longer is hung.
 constexpr int kChangeWaitMs = 10000;
-constexpr int kChangeStaleMs = 30000;
 }  // namespace
 
 ChangeLock::ChangeLock()
@@ -180,7 +232,7 @@ ChangeLock::ChangeLock()
     if (g_changeLocks++ > 0)
         return;
     const QString store = OwnFile();
-    QDir().mkpath(QFileInfo(store).absolutePath());
+    FileModes::MakeFolder(QFileInfo(store).absolutePath(), true);
     const QString name = store + QStringLiteral(".change.lock");
     // Only a lock file a program left is waited for: a FIFO at its name would
     // hold the look at its holder for ever, a directory or a link never goes
@@ -191,12 +243,20 @@ ChangeLock::ChangeLock()
                              << QDir::toNativeSeparators(name);
         return;
     }
-    m_lock = std::make_unique<QLockFile>(name);
-    m_lock->setStaleLockTime(kChangeStaleMs);
+    m_lock = std::make_unique<HeldLock>(name);
+    if (m_lock->TryLock(0))
+        return;
+    // Only a lock another program holds is worth the wait: one that cannot
+    // be made (a full disk, a failing medium) never will be.
+    if (m_lock->LastState() == HeldLock::State::Failed) {
+        m_failure = QCoreApplication::translate("SettingsStore", "The lock file %1 cannot be made: %2")
+                        .arg(QDir::toNativeSeparators(name), m_lock->Reason());
+        return;
+    }
     // Not taken in time: the save goes on, merging as it always does.
-    if (!m_lock->tryLock(kChangeWaitMs))
+    if (!m_lock->TryLock(kChangeWaitMs))
         qWarning().noquote() << "The settings are saved without waiting for another program:"
-                             << QDir::toNativeSeparators(m_lock->fileName());
+                             << QDir::toNativeSeparators(m_lock->FileName()) << m_lock->Reason();
 }
 
 ChangeLock::~ChangeLock()
@@ -206,14 +266,8 @@ ChangeLock::~ChangeLock()
 
 bool Holds(const QByteArray &bytes, const QSettings &store)
 {
-    const QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("copy.ini"));
-    QFile file(copy);
-    if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    file.close();
-    const QSettings written(copy, QSettings::IniFormat);
-    if (written.status() != QSettings::NoError)
+    IniFile::Values written;
+    if (!IniFile::Read(bytes, &written))
         return false;
     // The keys and values the store's own file should hold: a settings object
     // of that file shares the store's cache (the fallbacks' keys are not in it).
@@ -225,27 +279,42 @@ bool Holds(const QByteArray &bytes, const QSettings &store)
     return true;
 }
 
-bool Sync(QSettings *store)
+bool Sync(QSettings *store, QString *reason)
 {
-    const QString path = store->fileName();
-    // Read as Open() read it: only the regular file itself, and no more of it
-    // than a settings file can hold.
-    QByteArray earlier;
-    const bool existed = DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &earlier);
-    store->sync();
-    if (store->status() != QSettings::NoError)
+    QString why;
+    const auto fail = [&](const QString &text) {
+        if (reason)
+            *reason = text;
         return false;
-    QByteArray written;
-    if (DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &written) && Holds(written, *store))
-        return true;
-    if (existed) {
-        QSaveFile restore(path);
-        if (restore.open(QIODevice::WriteOnly) && restore.write(earlier) == earlier.size())
-            SavedFile::Commit(&restore);
+    };
+    if (const QString refused = store->property(kRefused).toString(); !refused.isEmpty())
+        return fail(refused);
+    QString path = store->property(kOwnFile).toString();
+    QByteArray bytes;
+    if (path.isEmpty()) {
+        // A settings object of a file: the keys of that file, which every
+        // object of it shares (a fallback's are not among them).
+        path = store->fileName();
+        bytes = Bytes(QSettings(path, store->format()));
     } else {
-        QFile::remove(path);
+        bytes = Bytes(*store);
     }
-    return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    // The settings hold secrets: their own folder is this user's alone, and
+    // the committed file is made so too.
+    errno = 0;
+    if (!FileModes::MakeFolder(folder, true))
+        return fail(SystemReason(errno ? errno : EACCES));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file, &why))
+        return fail(why.isEmpty() ? SavedFile::Reason(&file) : why);
+    // The file is the record: what it gives back now is what was stored.
+    QByteArray back;
+    if (!DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &back, &why))
+        return fail(why);
+    if (back != bytes)
+        return fail(QCoreApplication::translate("SettingsStore", "The file reads back otherwise than it was written."));
+    return true;
 }
 
 }  // namespace SettingsStore

@@ -2,7 +2,8 @@
 // user's config folder on Linux), and the checked write of INI files.
 #pragma once
 
-#include <QLockFile>
+#include "platform/heldlock.h"
+
 #include <QSettings>
 #include <memory>
 
@@ -32,7 +33,8 @@ enum class FileState {
     Readable,
 };
 
-// The state of the store's own file (the one it writes), read from a copy.
+// The state of the store's own file (the one it writes), judged from its
+// bytes read into memory.
 FileState OwnFileState();
 
 // The store's own file, the one its writes go to.
@@ -48,12 +50,26 @@ QString KeyCutInItsValue();
 // empty with error set when no copy could be made.
 QString KeepAside(QString *error);
 
-// Writes the store's changes to its file. QSettings::sync() reports success
-// for a file a full disk cut short and puts it in place of the earlier one:
-// the file is read back, and one that does not hold every value of the store
-// is replaced by the earlier bytes again. False when the file does not hold
-// the values (or could not be written at all).
-bool Sync(QSettings *store);
+// The store's own file read into memory for a change: a settings object that
+// holds the file's keys and values and never writes a file itself (the
+// toolkit's writer takes a failed write for success and puts the cut file in
+// place). Sync() writes it. When Open() would leave the file aside, the object
+// is empty and every Sync() of it fails with Refusal()'s reason.
+std::unique_ptr<QSettings> OpenToChange();
+
+// An empty settings object in memory that writes no file: for a record
+// gathered before it is checked, or measured.
+std::unique_ptr<QSettings> Blank();
+
+// The bytes of the settings file that would hold what store holds.
+QByteArray Bytes(const QSettings &store);
+
+// Writes what a store of OpenToChange() holds to the store's own file (what a
+// settings object of a file holds, to that file) through the program's checked
+// commit (write, flush, sync, rename) and reads the file back: true only when
+// it holds those bytes. Else the earlier file stays as it was and reason says
+// why, in the system's words where it has them.
+bool Sync(QSettings *store, QString *reason = nullptr);
 
 // Held while a program reads the store, merges its record into what it read
 // and writes it back: a second program of the same user (or another window of
@@ -69,13 +85,21 @@ public:
     ChangeLock(const ChangeLock &) = delete;
     ChangeLock &operator=(const ChangeLock &) = delete;
 
+    // Why the lock file could not be made (a full disk, a failing medium, a
+    // folder that cannot be written), in the system's words: the save cannot
+    // be written either and fails at once instead of waiting for a holder
+    // there is none of. Empty when the lock is held, or when another
+    // program's lock was not given up in time.
+    QString Failure() const { return m_failure; }
+
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<HeldLock> m_lock;
+    QString m_failure;
 };
 
 // True when bytes, read as an INI file, hold every key of the store's own file
 // with the value the store gives it (a file cut short lacks the last ones).
-// The bytes are read from a copy: a settings object of the store's file would
+// The bytes are read in memory: a settings object of the store's file would
 // answer from the store's cache.
 bool Holds(const QByteArray &bytes, const QSettings &store);
 }  // namespace SettingsStore

@@ -14,6 +14,7 @@
 #include "shared/profileid.h"
 #include "shared/loggerstruct.h"
 #include "shared/mainwindowlink.h"
+#include "shared/settledvalues.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
 
@@ -590,7 +591,9 @@ void CSettings::SetAllDefault()
     s.pdfstatus = quint16((s.pdfstatus | PdfStatus::DataPages | PdfStatus::Mkt) & ~PdfStatus::OpenAfter);
     s.dataStatus |= DataStatus::Specification | DataStatus::Alarms | DataStatus::Statistics | DataStatus::Data
                     | DataStatus::CellsBackground;
-    s.mktActivationEvergy = 83.1447;
+    s.mktActivationEvergy = DefaultActivationEnergy;
+    // What every later load would make of the rest.
+    SettleLoadedValues(s);
     s.subFolder = 0;
     s.calNbPoint = 0;
     for (int i = 0; i < 32; ++i) {

@@ -551,8 +551,12 @@ bool FirmwareUpdate(const QString &folder)
     const QDateTime now = QDateTime::currentDateTimeUtc();
     Clock::SetNow(now);
     // An image of the q4Lcd's newer kind, firmware 5.08B, its check sums stored.
+    // Its code starts at the first summed byte: erased flash alone is refused.
     const FirmwareImages::imageKind *kind = FirmwareImages::KindFor(LoggerType::q4Lcd, 5);
     QByteArray firmware(kind->size, char(0xFF));
+    const int codeStart = kind->sums.constFirst().from;
+    for (int i = 0; i < 64; ++i)
+        firmware[codeStart + i] = char(i * 37 + 11);
     firmware[kind->majorAt] = 5;
     firmware[kind->minorAt] = 8;
     firmware[kind->revisionAt] = 'B';

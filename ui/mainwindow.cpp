@@ -18,11 +18,15 @@
 #include "ui/cwebpage.h"
 #include "ui/decimalkeys.h"
 #include "ui/screenfit.h"
+#include "ui/statusprogress.h"
 #include "ui/wheelguard.h"
 #include "views/cplot.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -55,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
     TrimFormToEdition();
 
     m_progressHold = 0;
-    m_progressBar = new QProgressBar(this);
+    m_progressBar = new StatusProgress(this);
     m_labelFailure = new QLabel(this);
     m_labelFailure->setObjectName(QStringLiteral("m_labelFailure"));
     m_labelFailure->setWordWrap(true);
@@ -298,6 +302,21 @@ void MainWindow::ApplyLanguageLayout()
                                                                 ui->m_checkBoxConfStartTempDelay,
                                                                 ui->m_dateTimeEditConfStartTempDelay})
             widget->setStyleSheet(blue);
+        // The conditions named in full are wider than the 96 px that hold the
+        // signs alone: the box takes the width its longest item needs.
+        QComboBox *startTemp = ui->m_comboBoxConfStartTemp;
+        int longest = 0;
+        for (int i = 0; i < startTemp->count(); ++i)
+            longest = qMax(longest, startTemp->fontMetrics().horizontalAdvance(startTemp->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(startTemp);
+        option.frame = startTemp->hasFrame();
+        const int needed = startTemp->style()
+                               ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                  QSize(longest, startTemp->fontMetrics().height()), startTemp)
+                               .width();
+        startTemp->setMinimumWidth(qMax(startTemp->minimumWidth(), needed));
+        startTemp->setMaximumWidth(qMax(96, needed));
     } else {
         ui->m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
         ui->m_pushButtonConfMax->hide();

@@ -82,7 +82,8 @@ void MainWindow::on_m_actionPreferences_triggered()
         // one save of the settings a person asks for: a store that cannot be
         // written (a read-only home, a full disk) is said.
         if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
-            Prompter::Warning(this, tr("The settings could not be saved."));
+            Prompter::Warning(this, tr("The settings could not be saved.") + QLatin1Char('\n')
+                                        + m_mainApp->m_file->LastError());
     }
     m_profilesChanged = true;
     if (settings.modeCelsius != celsius)

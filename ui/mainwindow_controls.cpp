@@ -5,6 +5,7 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/loggerfamilies.h"
@@ -61,10 +62,10 @@ void MainWindow::UpdateControls()
     }
     for (QAction *action : {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
         action->setVisible(selected >= 2);
-    // Exports are open while the current logger shows a channel (below); the
+    // Exports are open while the current logger has something to write; the
     // rights only take them away.
     for (QAction *action : {ui->m_actionSavePdfFile, ui->m_actionSaveExcelFile, ui->m_actionSaveTextFile})
-        action->setEnabled(true);
+        action->setEnabled(CurrentLogger() && DocumentReports::HasExport(*CurrentLogger()));
     ui->m_groupBoxRecoverMode->hide();
 
     loggerStruct *logger = CurrentLogger();
@@ -74,9 +75,6 @@ void MainWindow::UpdateControls()
             ui->m_lineEditConfPassword->setText(logger->givenPassword);
         if (!logger->password.isEmpty())
             ui->m_groupBoxConfAlarm->setEnabled(any && ui->m_lineEditConfPassword->text() == logger->password);
-        if (!logger->showChannel1 && !logger->showChannel2)
-            for (QAction *action : {ui->m_actionSavePdfFile, ui->m_actionSaveExcelFile, ui->m_actionSaveTextFile})
-                action->setEnabled(false);
     }
     if (!any) {
         ui->m_actionGetCalibrationFromCloud->setVisible(false);

@@ -59,8 +59,13 @@ void MainWindow::LoadFile(const QStringList &paths)
     CMainApp *app = m_mainApp;
     const bool reassess = ui->m_actionReassessment->isChecked();
     for (const QString &path : paths) {
-        if (path.isEmpty() || !DocumentNames::IsDataFileName(path))
+        if (path.isEmpty())
             continue;
+        // Only data files open; another file given is named, not passed over.
+        if (!DocumentNames::IsDataFileName(path)) {
+            NotOpened(path, tr("only a logger data file ending in .vxl is opened"));
+            continue;
+        }
         CFile sniff(app);
         const int code = sniff.CheckLoggerType(path);
         if (code == 0 && !sniff.LastError().isEmpty()) {
@@ -181,8 +186,11 @@ void MainWindow::dropEvent(QDropEvent *event)
             paths << path;
         }
     }
+    // Files dropped while opening is refused are not passed over in silence.
     if (!paths.isEmpty() && ui->m_actionOpen->isEnabled())
         LoadFile(paths);
+    else if (!paths.isEmpty())
+        ShowFailure(WindowRules::RefusedText());
     event->acceptProposedAction();
 }
 
@@ -437,8 +445,10 @@ void MainWindow::on_m_actionSave_As_triggered()
     // Each format asks the right of the action that writes it alone.
     const bool text = endsWith(QLatin1String(".txt")) || endsWith(QLatin1String(".csv"));
     if (!text && !endsWith(QLatin1String(".pdf"))) {
-        // No writer knows the name: nothing is tried, and the user learns so.
-        Prompter::Warning(this, tr("%1 was not written.").arg(name));
+        // No writer knows the name: nothing is tried, and the user learns
+        // which endings are written.
+        Prompter::Warning(this, tr("%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.")
+                                    .arg(name));
         return;
     }
     if (!MayWriteTo(name, Right::Export, true))

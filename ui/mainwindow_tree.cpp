@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 
@@ -290,8 +291,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
     ForceRefreshTable();
 
     const loggerStruct *current = CurrentLogger();
-    // A record whose password was refused is never exported.
-    const bool shown = current && !current->passwordRefused && (current->showChannel1 || current->showChannel2);
+    const bool shown = current && DocumentReports::HasExport(*current);
     const bool allowed = WindowRules::Allows(CurrentRights(), WindowRules::Right::Export);
     for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
         action->setEnabled(shown && allowed);

@@ -815,7 +815,8 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
     if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings)) {
         admin->SetTimeOutMinutes(before);
         field->setText(QString::number(before));
-        Prompter::Warning(this, tr("The settings could not be saved."));
+        Prompter::Warning(this, tr("The settings could not be saved.") + QLatin1Char('\n')
+                                    + m_mainApp->m_file->LastError());
         return;
     }
     AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));

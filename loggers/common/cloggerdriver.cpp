@@ -184,6 +184,19 @@ bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
     return Fail(tr("This logger family has no data file."));
 }
 
+bool CLoggerDriver::LoadDataFileBytes(const QByteArray &, const QString &, bool)
+{
+    return Fail(tr("This logger family has no data file."));
+}
+
+bool CLoggerDriver::ReadDataFile(const QString &path, qint64 cap, QByteArray *data)
+{
+    QString error;
+    if (!DeviceFile::ReadCapped(path, cap, DeviceFile::Links::Follow, data, &error))
+        return Fail(error);
+    return true;
+}
+
 bool CLoggerDriver::WriteDataFileTo(QIODevice *out)
 {
     const RecordedTimeBase::Scope recorded(this, RecordedTimeBase::Scope::When::IntervalChanged);

@@ -126,6 +126,9 @@ public:
     // --- data file ---
     virtual bool SaveLoggerFile(const QString &path);
     virtual bool LoadLoggerFile(const QString &path, bool raw);
+    // The data file read from its bytes, as LoadLoggerFile reads it from a
+    // file; path names it in the messages. Nothing is read from the disk.
+    virtual bool LoadDataFileBytes(const QByteArray &data, const QString &path, bool raw);
     // The bytes SaveLoggerFile puts into a data file, written to out; nothing
     // else changes. False for a family without data file or on a failed write.
     // Every data file passes here: while the record holds readings and the
@@ -570,6 +573,9 @@ protected:
     // The family's data file from the working header, for WriteDataFileTo.
     // Default: fails, the family has no data file.
     virtual bool WriteFamilyDataFile(QIODevice *out);
+    // The bytes of the data file at path, at most cap of them; false, with the
+    // reason as the error text, when it cannot be read.
+    bool ReadDataFile(const QString &path, qint64 cap, QByteArray *data);
     // The working header as a data file keeps it. While the record holds
     // readings and the header counts alarms otherwise than they were read
     // with (limits, enabled levels, delays or totals edited on the tab and not

@@ -170,6 +170,7 @@ public:
     bool SaveLoggerFile(const QString &path) override;
     bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool raw) override;
+    bool LoadDataFileBytes(const QByteArray &data, const QString &path, bool raw) override;
     QByteArray ReadHeader() const override { return ImageHeader(m_image); }
     // Header, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);

@@ -68,11 +68,13 @@ bool Cq4Lcd::WriteDataFile(QIODevice *device)
 
 bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
 {
-    using namespace q4LcdHeader;
     QByteArray data;
-    QString error;
-    if (!DeviceFile::ReadCapped(path, kLargestDataFile, DeviceFile::Links::Follow, &data, &error))
-        return Fail(error);
+    return ReadDataFile(path, kLargestDataFile, &data) && LoadDataFileBytes(data, path, raw);
+}
+
+bool Cq4Lcd::LoadDataFileBytes(const QByteArray &data, const QString &path, bool raw)
+{
+    using namespace q4LcdHeader;
     if (data.size() < Size)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const int count = quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8);

@@ -283,9 +283,11 @@ void Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QStri
 bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
 {
     QByteArray data;
-    QString error;
-    if (!DeviceFile::ReadCapped(path, kLargestDataFileOfAnyFamily, DeviceFile::Links::Follow, &data, &error))
-        return Fail(error);
+    return ReadDataFile(path, kLargestDataFileOfAnyFamily, &data) && LoadDataFileBytes(data, path, keepWholeRecording);
+}
+
+bool Cq4LcdMu::LoadDataFileBytes(const QByteArray &data, const QString &path, bool keepWholeRecording)
+{
     if (data.size() < Size)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const int version = quint8(data.at(fwMajor)) << 8 | quint8(data.at(fwMinor));

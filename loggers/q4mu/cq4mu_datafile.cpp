@@ -96,9 +96,11 @@ bool Cq4Mu::WriteDataFile(QIODevice *device)
 bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
 {
     QByteArray data;
-    QString error;
-    if (!DeviceFile::ReadCapped(path, kLargestDataFile, DeviceFile::Links::Follow, &data, &error))
-        return Fail(error);
+    return ReadDataFile(path, kLargestDataFile, &data) && LoadDataFileBytes(data, path, raw);
+}
+
+bool Cq4Mu::LoadDataFileBytes(const QByteArray &data, const QString &path, bool raw)
+{
     if (data.size() < RecordsStart)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const int count = quint8(data.at(recNb)) | (quint8(data.at(recNb + 1)) << 8);

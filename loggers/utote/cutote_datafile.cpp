@@ -65,11 +65,13 @@ bool CuTote::WriteDataFile(QIODevice *device)
 
 bool CuTote::LoadLoggerFile(const QString &path, bool keepRaw)
 {
-    using namespace uToteBlock;
     QByteArray data;
-    QString error;
-    if (!DeviceFile::ReadCapped(path, kLargestDataFile, DeviceFile::Links::Follow, &data, &error))
-        return Fail(error);
+    return ReadDataFile(path, kLargestDataFile, &data) && LoadDataFileBytes(data, path, keepRaw);
+}
+
+bool CuTote::LoadDataFileBytes(const QByteArray &data, const QString &path, bool keepRaw)
+{
+    using namespace uToteBlock;
     if (data.size() < Size)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const quint16 count = quint16(quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8));

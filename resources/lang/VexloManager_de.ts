@@ -1762,6 +1762,10 @@ sind falsch: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 ist kein Ordner, in dem die vergebenen Seriennummern und Nummern aufbewahrt werden können</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Das Produktionsprotokoll kann die Zeile dieses Laufs nicht aufnehmen, daher wird nichts in den Logger geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2923,6 +2927,10 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Die Benutzerdatei %1 ist ein Link auf %2, das nicht gefunden wird. Niemand kann sich anmelden, bis es wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Der Audit-Trail kann die Zeile dieses Laufs nicht aufnehmen, daher wird nichts in den Logger geschrieben: %1</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5133,14 @@ Programm neu starten...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Das Profil %1 ist nicht mehr in den Einstellungen: Es wurde in einem anderen Fenster entfernt. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 wurde nicht geschrieben: Gespeichert wird nur ein Name, der auf .vxl, .txt, .csv oder .pdf endet.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>geöffnet wird nur eine Datendatei eines Loggers, die auf .vxl endet</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Programm neu starten...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>die Datei dort gehört möglicherweise einem anderen Logger und bleibt erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Die zurückgelesene Datei weicht vom Geschriebenen ab.</translation>
     </message>
 </context>
 <context>

@@ -1762,6 +1762,10 @@ er forkert: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 er ikke en mappe, som de givne serienumre og numre kan gemmes i</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Produktionsloggen kan ikke modtage denne kørsels linje, så der skrives intet til loggeren: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2923,6 +2927,10 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Brugerfilen %1 er et link til %2, som ikke kan findes. Ingen kan logge på, før den er der igen.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Revisionssporet kan ikke modtage denne kørsels linje, så der skrives intet til loggeren: %1</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5133,14 @@ Genstart programmet...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Profilen %1 findes ikke længere i indstillingerne: den blev fjernet i et andet vindue. Intet blev ændret.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 blev ikke skrevet: kun et navn, der ender på .vxl, .txt, .csv eller .pdf, gemmes.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>kun en datafil fra en logger, der ender på .vxl, åbnes</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Genstart programmet...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>filen der kan tilhøre en anden logger og bevares</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Låsefilen %1 kan ikke oprettes: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Den genlæste fil afviger fra det, der blev skrevet.</translation>
     </message>
 </context>
 <context>

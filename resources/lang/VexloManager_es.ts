@@ -1762,6 +1762,10 @@ incorrectas: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 no es una carpeta en la que se puedan guardar los números de serie y números dados</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>El registro de producción no puede recibir la línea de esta ejecución, así que no se escribe nada en el registrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2923,6 +2927,10 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>El archivo de usuarios %1 es un enlace a %2, que no se encuentra. Nadie puede iniciar sesión hasta que vuelva a estar ahí.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>El registro de auditoría no puede recibir la línea de esta ejecución, así que no se escribe nada en el registrador: %1</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5133,14 @@ Reinicie la aplicación...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>El perfil %1 ya no está en la configuración: se eliminó en otra ventana. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>No se ha escrito %1: solo se guarda un nombre que termine en .vxl, .txt, .csv o .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>solo se abre un archivo de datos de registrador que termine en .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Reinicie la aplicación...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>el archivo existente puede ser de otro registrador y se conserva</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>No se puede crear el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>El archivo releído difiere de lo que se escribió.</translation>
     </message>
 </context>
 <context>

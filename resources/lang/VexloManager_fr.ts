@@ -1762,6 +1762,10 @@ erronées : %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 n&apos;est pas un dossier où les numéros de série et les numéros donnés peuvent être conservés</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Le journal de production ne peut pas recevoir la ligne de cette opération, rien n&apos;est donc écrit dans l&apos;enregistreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2923,6 +2927,10 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Le fichier des utilisateurs %1 est un lien vers %2, introuvable. Personne ne peut se connecter tant qu&apos;il n&apos;est pas de nouveau là.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>La piste d&apos;audit ne peut pas recevoir la ligne de cette opération, rien n&apos;est donc écrit dans l&apos;enregistreur : %1</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5133,14 @@ Redémarrez l&apos;application...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Le profil %1 n&apos;est plus dans les paramètres : il a été supprimé dans une autre fenêtre. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 n&apos;a pas été écrit : seul un nom se terminant par .vxl, .txt, .csv ou .pdf est enregistré.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>seul un fichier de données d&apos;enregistreur se terminant par .vxl est ouvert</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>le fichier existant appartient peut-être à un autre enregistreur et est conservé</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Le fichier relu diffère de ce qui a été écrit.</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
-        <translation>Il logger contiene &quot;%1&quot; invece di &quot;%2&quot; richiesto.</translation>
+        <translation>Il registratore contiene &quot;%1&quot; invece del &quot;%2&quot; richiesto.</translation>
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
-        <translation>Il file di calibrazione %1 è rifiutato: %2 non è un numero finito</translation>
+        <translation>Il file di taratura %1 è rifiutato: %2 non è un numero finito</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
-        <translation>Il logger contiene il massimo %1 e il minimo %2, che il campo del sensore da %3 a %4 non contiene come intervallo: le caselle mostrano l&apos;intervallo che OK scrive.</translation>
+        <translation>Il registratore contiene il massimo %1 e il minimo %2, che il campo del sensore da %3 a %4 non contiene come intervallo: le caselle mostrano l&apos;intervallo che OK scrive.</translation>
     </message>
 </context>
 <context>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>No logger of the selection has readings.</source>
-        <translation>Nessun logger della selezione ha letture.</translation>
+        <translation>Nessun registratore della selezione ha letture.</translation>
     </message>
     <message>
         <source>The loggers have no common time axis.</source>
-        <translation>I logger non hanno un asse temporale comune.</translation>
+        <translation>I registratori non hanno un asse dei tempi comune.</translation>
     </message>
     <message>
         <source>Internal:</source>
@@ -1761,6 +1761,10 @@ errate: %2s.</translation>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 non è una cartella in cui si possano conservare i numeri di serie e i numeri dati</translation>
+    </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Il registro di produzione non può ricevere la riga di questa operazione, quindi nel logger non viene scritto nulla: %1</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +2928,10 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Il file utenti %1 è un collegamento a %2, che non si trova. Nessuno può accedere finché non è di nuovo presente.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>L&apos;audit trail non può ricevere la riga di questa operazione, quindi nel logger non viene scritto nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2993,7 +3001,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Calibration write refused: %1 is not a finite number</source>
-        <translation>Scrittura della calibrazione rifiutata: %1 non è un numero finito</translation>
+        <translation>Scrittura della taratura rifiutata: %1 non è un numero finito</translation>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
@@ -5125,6 +5133,14 @@ Riavviare l&apos;applicazione...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Il profilo %1 non è più nelle impostazioni: è stato rimosso in un&apos;altra finestra. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 non è stato scritto: si salva solo un nome che termina con .vxl, .txt, .csv o .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>si apre solo un file di dati di un registratore che termina con .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>il file esistente potrebbe essere di un altro registratore e viene conservato</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Impossibile creare il file di blocco %1: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Il file riletto differisce da quanto è stato scritto.</translation>
     </message>
 </context>
 <context>

@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェア版:</translation>
+        <translation>ファームウェアバージョン:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>アラーム（時間超過/不足アラーム）</translation>
+        <translation>アラーム（上限超過/下限未満の時間）</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Statement of accuracy: </translation>
+        <translation>精度に関する声明: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation> #    Serial        Product Code           Description</translation>
+        <translation> #    シリアル      製品コード             概要</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
@@ -1761,6 +1761,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 は、割り当てたシリアル番号と番号を保管できるフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>生産ログがこの実行の行を受け付けられないため、ロガーには何も書き込みません: %1</translation>
     </message>
 </context>
 <context>
@@ -2346,7 +2350,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>アラーム（時間超過/不足アラーム）</translation>
+        <translation>アラーム（上限超過/下限未満の時間）</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
@@ -2402,7 +2406,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter not set</translation>
+        <translation>パラメーター設定なし</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -2422,7 +2426,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェア版:</translation>
+        <translation>ファームウェアバージョン:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -2924,6 +2928,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>ユーザーファイル %1 は %2 へのリンクですが、リンク先が見つかりません。リンク先が戻るまで誰もログインできません。</translation>
     </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>監査証跡がこの実行の行を受け付けられないため、ロガーには何も書き込みません: %1</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2997,7 +3005,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
-        <translation>校正の書き込みを拒否しました: この記録計の係数が校正に含まれていません</translation>
+        <translation>校正の書き込みを拒否しました: このロガーの係数が校正に含まれていません</translation>
     </message>
 </context>
 <context>
@@ -4759,11 +4767,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation>Zoom Fit to Screen</translation>
+        <translation>画面に合わせてズーム</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Reset Zoom</translation>
+        <translation>ズームをリセット</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
@@ -4863,7 +4871,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation>Copy Graph to Clipboard.</translation>
+        <translation>グラフをクリップボードにコピーしました。</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -4923,7 +4931,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 User: %3 (#%4)</translation>
+        <translation>%1 %2 ユーザー: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
@@ -5125,6 +5133,14 @@ Restart the Application...</source>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>プロファイル %1 はもう設定にありません: 別のウィンドウで削除されました。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 は書き込まれませんでした: 保存できるのは .vxl、.txt、.csv、.pdf で終わる名前だけです。</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>開けるのは .vxl で終わるロガーのデータファイルだけです</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Restart the Application...</source>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>既存のファイルは別のロガーのものである可能性があるため、保持されます</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>ロックファイル %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>読み戻したファイルが書き込んだ内容と異なります。</translation>
     </message>
 </context>
 <context>

@@ -1762,6 +1762,10 @@ wijken af: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 is geen map waarin de gegeven serienummers en nummers kunnen worden bewaard</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Het productielogboek kan de regel van deze handeling niet opnemen, dus er wordt niets naar de logger geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2923,6 +2927,10 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Het gebruikersbestand %1 is een koppeling naar %2, dat niet gevonden wordt. Niemand kan zich aanmelden totdat het er weer is.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>De audittrail kan de regel van deze handeling niet opnemen, dus er wordt niets naar de logger geschreven: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,11 +5075,11 @@ Start het programma opnieuw...</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
-        <translation>Een alarmvertraging of -totaal van %1 kan bij de meetinterval %2 niet worden bewaard: voer een kortere in. Er is niets geschreven.</translation>
+        <translation>Een alarmvertraging of -totaal van %1 kan bij het meetinterval %2 niet worden bewaard: voer een kortere in. Er is niets geschreven.</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
-        <translation>Een alarmvertraging of -totaal van %1 is langer dan de logger bij de meetinterval %2 bewaart (hoogstens %3). Er is niets geschreven.</translation>
+        <translation>Een alarmvertraging of -totaal van %1 is langer dan de logger bij het meetinterval %2 bewaart (hoogstens %3). Er is niets geschreven.</translation>
     </message>
     <message>
         <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
@@ -5125,6 +5133,14 @@ Start het programma opnieuw...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Het profiel %1 staat niet meer in de instellingen: het is in een ander venster verwijderd. Er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 is niet geschreven: alleen een naam die eindigt op .vxl, .txt, .csv of .pdf wordt opgeslagen.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>alleen een gegevensbestand van een logger dat eindigt op .vxl wordt geopend</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Start het programma opnieuw...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>het bestaande bestand kan van een andere logger zijn en blijft behouden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Het teruggelezen bestand wijkt af van wat is geschreven.</translation>
     </message>
 </context>
 <context>

@@ -1762,6 +1762,10 @@ są błędne: %2s.</translation>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 nie jest folderem, w którym można przechowywać nadane numery seryjne i numery</translation>
     </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Dziennik produkcji nie może przyjąć wiersza tej operacji, więc nic nie zostanie zapisane w rejestratorze: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2923,6 +2927,10 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
     <message>
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Plik użytkowników %1 jest dowiązaniem do %2, którego nie można znaleźć. Nikt nie może się zalogować, dopóki nie będzie go z powrotem.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Ścieżka audytu nie może przyjąć wiersza tej operacji, więc nic nie zostanie zapisane w rejestratorze: %1</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5133,14 @@ Uruchom program ponownie...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Profilu %1 nie ma już w ustawieniach: został usunięty w innym oknie. Nic nie zostało zmienione.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>Nie zapisano %1: zapisywana jest tylko nazwa kończąca się na .vxl, .txt, .csv lub .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>otwierany jest tylko plik danych rejestratora kończący się na .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Uruchom program ponownie...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>istniejący plik może należeć do innego rejestratora i zostaje zachowany</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Nie można utworzyć pliku blokady %1: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Odczytany ponownie plik różni się od zapisanego.</translation>
     </message>
 </context>
 <context>

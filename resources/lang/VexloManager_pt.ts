@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
-        <translation>O registador contém &quot;%1&quot; em vez de &quot;%2&quot; pedido.</translation>
+        <translation>O registrador contém &quot;%1&quot; em vez do &quot;%2&quot; solicitado.</translation>
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
-        <translation>O ficheiro de calibração %1 foi recusado: %2 não é um número finito</translation>
+        <translation>O arquivo de calibração %1 foi recusado: %2 não é um número finito</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
-        <translation>O registador contém o máximo %1 e o mínimo %2, que a gama do sensor de %3 a %4 não admite como gama: as caixas mostram a gama que OK escreve.</translation>
+        <translation>O registrador contém o máximo %1 e o mínimo %2, que a faixa do sensor de %3 a %4 não admite como faixa: as caixas mostram a faixa que OK grava.</translation>
     </message>
 </context>
 <context>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>No logger of the selection has readings.</source>
-        <translation>Nenhum registador da seleção tem leituras.</translation>
+        <translation>Nenhum registrador da seleção tem leituras.</translation>
     </message>
     <message>
         <source>The loggers have no common time axis.</source>
-        <translation>Os registadores não têm um eixo de tempo comum.</translation>
+        <translation>Os registradores não têm um eixo de tempo comum.</translation>
     </message>
     <message>
         <source>Internal:</source>
@@ -1761,6 +1761,10 @@ incorretas: %2s.</translation>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 não é uma pasta em que os números de série e os números dados possam ser guardados</translation>
+    </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>O log de produção não pode receber a linha desta execução, por isso nada é gravado no registrador: %1</translation>
     </message>
 </context>
 <context>
@@ -2323,7 +2327,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
-        <translation>A energia de ativação é um número em kJ/mol de %1 a %2: &quot;%3&quot; não foi aceite.</translation>
+        <translation>A energia de ativação é um número em kJ/mol de %1 a %2: &quot;%3&quot; não foi aceito.</translation>
     </message>
     <message>
         <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
@@ -2852,7 +2856,7 @@ Senha incorreta, tente novamente...</translation>
     </message>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
-        <translation>Não é possível gravar uma cópia de segurança na pasta de administração de utilizadores %1 nem numa pasta dentro dela. Escolha outra pasta.</translation>
+        <translation>Não é possível gravar um backup na pasta de administração de usuários %1 nem em uma pasta dentro dela. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>This user name cannot be kept: %1
@@ -2924,6 +2928,10 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>O arquivo de usuários %1 é um link para %2, que não foi encontrado. Ninguém pode entrar até que ele esteja lá de novo.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>A trilha de auditoria não pode receber a linha desta execução, por isso nada é gravado no registrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2993,11 +3001,11 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Calibration write refused: %1 is not a finite number</source>
-        <translation>Escrita da calibração recusada: %1 não é um número finito</translation>
+        <translation>Gravação da calibração recusada: %1 não é um número finito</translation>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
-        <translation>Gravação da calibração recusada: a calibração não contém coeficientes para este registador</translation>
+        <translation>Gravação da calibração recusada: a calibração não contém coeficientes para este registrador</translation>
     </message>
 </context>
 <context>
@@ -3373,7 +3381,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <name>DecimalKeys</name>
     <message>
         <source>Whole numbers only: the decimals are not taken.</source>
-        <translation>Apenas números inteiros: as casas decimais não são aceites.</translation>
+        <translation>Apenas números inteiros: as casas decimais não são aceitas.</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5133,14 @@ Reinicie o aplicativo...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>O perfil %1 não está mais nas configurações: foi removido em outra janela. Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>%1 não foi gravado: só é salvo um nome terminado em .vxl, .txt, .csv ou .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>só é aberto um arquivo de dados de registrador terminado em .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>o arquivo existente pode ser de outro registrador e é mantido</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Não é possível criar o arquivo de bloqueio %1: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>O arquivo relido difere do que foi gravado.</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
-        <translation>Thiết bị ghi lưu &quot;%1&quot; thay vì &quot;%2&quot; được yêu cầu.</translation>
+        <translation>Bộ ghi lưu &quot;%1&quot; thay vì &quot;%2&quot; được yêu cầu.</translation>
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
-        <translation>Thiết bị ghi lưu giá trị tối đa %1 và tối thiểu %2, không phải là một khoảng hợp lệ trong dải cảm biến %3 đến %4: các ô hiển thị khoảng mà OK sẽ ghi.</translation>
+        <translation>Bộ ghi lưu giá trị tối đa %1 và tối thiểu %2, không phải là một khoảng hợp lệ trong dải cảm biến %3 đến %4: các ô hiển thị khoảng mà OK sẽ ghi.</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Statement of accuracy: </translation>
+        <translation>Tuyên bố độ chính xác: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation> #    Serial        Product Code           Description</translation>
+        <translation> #    Số sê-ri      Mã sản phẩm            Mô tả</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>No logger of the selection has readings.</source>
-        <translation>Không có thiết bị ghi nào trong vùng chọn có số đọc.</translation>
+        <translation>Không có bộ ghi nào trong vùng chọn có số đọc.</translation>
     </message>
     <message>
         <source>The loggers have no common time axis.</source>
-        <translation>Các thiết bị ghi không có trục thời gian chung.</translation>
+        <translation>Các bộ ghi không có trục thời gian chung.</translation>
     </message>
     <message>
         <source>Internal:</source>
@@ -1761,6 +1761,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>%1 is no folder the given serials and numbers can be kept in</source>
         <translation>%1 không phải là thư mục có thể lưu giữ các số sê-ri và số đã cấp</translation>
+    </message>
+    <message>
+        <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Nhật ký sản xuất không thể nhận dòng của lần chạy này, nên không ghi gì vào bộ ghi: %1</translation>
     </message>
 </context>
 <context>
@@ -2402,7 +2406,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter not set</translation>
+        <translation>Chưa đặt thông số</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -2924,6 +2928,10 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
         <source>The users file %1 is a link to %2, which cannot be found. Nobody can log in until it is there again.</source>
         <translation>Tệp người dùng %1 là liên kết tới %2, nhưng không tìm thấy tệp đó. Không ai đăng nhập được cho đến khi tệp có lại.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
+        <translation>Nhật ký kiểm tra không thể nhận dòng của lần chạy này, nên không ghi gì vào bộ ghi: %1</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2997,7 +3005,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
-        <translation>Từ chối ghi hiệu chuẩn: hiệu chuẩn không có hệ số cho thiết bị ghi này</translation>
+        <translation>Từ chối ghi hiệu chuẩn: hiệu chuẩn không có hệ số cho bộ ghi này</translation>
     </message>
 </context>
 <context>
@@ -4759,11 +4767,11 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation>Zoom Fit to Screen</translation>
+        <translation>Thu phóng vừa màn hình</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Reset Zoom</translation>
+        <translation>Đặt lại thu phóng</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
@@ -4863,7 +4871,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation>Copy Graph to Clipboard.</translation>
+        <translation>Đã sao chép đồ thị vào bộ nhớ tạm.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -4923,7 +4931,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 User: %3 (#%4)</translation>
+        <translation>%1 %2 Người dùng: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
@@ -5067,11 +5075,11 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
-        <translation>Độ trễ hoặc tổng thời gian báo động %1 không thể lưu ở chu kỳ lấy mẫu %2: hãy nhập giá trị ngắn hơn. Không có gì được ghi.</translation>
+        <translation>Độ trễ hoặc tổng thời gian cảnh báo %1 không thể lưu ở chu kỳ lấy mẫu %2: hãy nhập giá trị ngắn hơn. Không có gì được ghi.</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
-        <translation>Độ trễ hoặc tổng thời gian báo động %1 dài hơn mức thiết bị ghi lưu được ở chu kỳ lấy mẫu %2 (tối đa %3). Không có gì được ghi.</translation>
+        <translation>Độ trễ hoặc tổng thời gian cảnh báo %1 dài hơn mức bộ ghi lưu được ở chu kỳ lấy mẫu %2 (tối đa %3). Không có gì được ghi.</translation>
     </message>
     <message>
         <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
@@ -5125,6 +5133,14 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The profile %1 is no longer in the settings: it was removed in another window. Nothing was changed.</source>
         <translation>Hồ sơ %1 không còn trong cài đặt: nó đã bị xóa ở một cửa sổ khác. Không có gì được thay đổi.</translation>
     </message>
+    <message>
+        <source>%1 was not written: only a name ending in .vxl, .txt, .csv or .pdf is saved.</source>
+        <translation>Không ghi được %1: chỉ lưu tên kết thúc bằng .vxl, .txt, .csv hoặc .pdf.</translation>
+    </message>
+    <message>
+        <source>only a logger data file ending in .vxl is opened</source>
+        <translation>chỉ mở tệp dữ liệu của bộ ghi có đuôi .vxl</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -5169,6 +5185,17 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>
         <translation>tệp hiện có có thể thuộc về một bộ ghi khác và được giữ lại</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>Không thể tạo tệp khóa %1: %2</translation>
+    </message>
+    <message>
+        <source>The file reads back otherwise than it was written.</source>
+        <translation>Tệp đọc lại khác với nội dung đã ghi.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "service/production/productionlogindex.h"
 #include "shared/apphelpers.h"
 #include "shared/mainwindowlink.h"
 #include "shared/settingstruct.h"
@@ -27,7 +28,9 @@ constexpr quint32 kPerRunOptions = ProdStatus::DataFile | ProdStatus::TextExport
 
 }  // namespace
 
-CProduction::CProduction(CMainApp *parent) : QObject(parent), m_mainApp(parent), m_settings(&parent->m_settings)
+CProduction::CProduction(CMainApp *parent)
+    : QObject(parent), m_mainApp(parent), m_settings(&parent->m_settings),
+      m_logIndex(std::make_unique<ProductionLogIndex>())
 {
     m_resultShown = true;
     // Production is always off after start-up, whatever the stored options say.

@@ -15,9 +15,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class CMainApp;
 class CMainWindowLink;
 class CLoggerDriver;
+class ProductionLogIndex;
 class QTimer;
 struct loggerStruct;
 struct settingStruct;
@@ -295,6 +298,8 @@ private:
 
     CMainApp *m_mainApp = nullptr;
     settingStruct *m_settings = nullptr;
+    // The production logs' serials, read once and followed as they grow.
+    std::unique_ptr<ProductionLogIndex> m_logIndex;
     QTimer *m_timer = nullptr;
     int m_step = 0;
     int m_waitTicks = 0;

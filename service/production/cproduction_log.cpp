@@ -7,6 +7,7 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "platform/prompter.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
@@ -51,7 +52,12 @@ bool CProduction::LogRefused()
 {
     if (!ProductionFolderExists())
         return false;
-    const QString refused = NamedFileRefusal(LogPath());
+    QString refused = NamedFileRefusal(LogPath());
+    // The log of a folder a group shares may be another account's that this
+    // one cannot append to.
+    if (const QString cannot = DeviceFile::AppendRefusal(LogPath()); refused.isEmpty() && !cannot.isEmpty())
+        refused = tr("The production log cannot take this run's line, so nothing is written to the logger: %1")
+                      .arg(cannot);
     if (refused.isEmpty())
         return false;
     Fail(refused);

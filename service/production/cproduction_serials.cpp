@@ -8,6 +8,8 @@
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/savedfile.h"
+#include "service/production/productionlogindex.h"
 #include "shared/settingstruct.h"
 
 #include <QDebug>
@@ -264,86 +266,12 @@ QString LatestSerial(const FolderSerials &found, const QString &code)
     return code + highest.WithNumber(highest.number).mid(2);
 }
 
-// The cells of one line of a production log, read as the log writes them:
-// separated by separator, a cell in double quotes when it holds one (an inner
-// quote doubled).
-QStringList LogCells(const QString &line, QChar separator)
-{
-    QStringList cells;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                cell += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-        } else if (c == QLatin1Char('"') && cell.isEmpty()) {
-            quoted = true;
-        } else if (c == separator) {
-            cells << cell;
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    cells << cell;
-    return cells;
-}
-
-// The most a production log is read to: some hundred thousand lines.
-constexpr qint64 kLogCap = 64 * 1024 * 1024;
-
-// The serials the production logs below folder name (their Serial column):
-// every logger a run wrote has its line there, whether or not its data file
-// was saved. A log's separator is the one its column names are joined by; a
-// log without them is read with fallback. A log that cannot be read (too
-// large, not a regular file) adds its reason to unreadable.
-QList<QPair<QString, QString>> LoggedSerials(const QString &folder, QChar fallback, QStringList *unreadable = nullptr)
-{
-    QList<QPair<QString, QString>> serials;
-    // A link or a named pipe under a log's name is listed too, to be refused
-    // by the read: skipped, a log it stands for would go unread.
-    QDirIterator it(folder, {QStringLiteral("VexloManagerAdmin_*.csv")}, QDir::Files | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QByteArray bytes;
-        QString error;
-        if (!DeviceFile::ReadCapped(path, kLogCap, DeviceFile::Links::Refuse, &bytes, &error)) {
-            if (unreadable)
-                unreadable->append(error);
-            continue;
-        }
-        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-        QChar separator = fallback;
-        for (QString line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            if (line.startsWith(QLatin1String("Date")) && line.size() > 4 && line.mid(5, 4) == QLatin1String("Name")) {
-                separator = line.at(4);
-                continue;
-            }
-            const QStringList cells = LogCells(line, separator);
-            // Only a line with the logger's identity columns names a serial.
-            if (cells.size() >= 15 && !cells.at(2).isEmpty())
-                serials.append({cells.at(2), path});
-        }
-    }
-    return serials;
-}
-
 // Every serial counts, whatever its year character or running number: a serial
 // skipped here would be issued a second time. The walk is unsorted; of equal
 // serials the path first in name order (letter case ignored, a folder's files
 // where the folder stands) is the highest. The serials of the production logs
 // below the folder count as data files do.
-FolderSerials ReadFolder(const QString &folder, const QString &prefix, QChar logSeparator)
+FolderSerials ReadFolder(ProductionLogIndex &logs, const QString &folder, const QString &prefix, QChar logSeparator)
 {
     FolderSerials found;
     if (folder.isEmpty() || prefix.isEmpty())
@@ -362,20 +290,25 @@ FolderSerials ReadFolder(const QString &folder, const QString &prefix, QChar log
             highestPath = path;
         }
     };
-    // The prefix comes from a typed serial: no wildcard of its own.
-    QString pattern = prefix;
-    for (QChar &c : pattern)
-        if (!c.isLetterOrNumber())
-            c = QLatin1Char('?');
-    QDirIterator it(folder, {pattern + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
+    // One walk finds both the data files and the production logs. A link or
+    // a named pipe under a log's name is listed too, to be refused by the
+    // read: skipped, a log it stands for would go unread. A data file counts
+    // only as a regular file of its own.
+    QStringList logPaths;
+    QDirIterator it(folder, QDir::Files | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
-        if (IsDataFile(name) && name.startsWith(prefix, Qt::CaseInsensitive))
-            add(name, path);
+        if (name.startsWith(prefix, Qt::CaseInsensitive) && IsDataFile(name)) {
+            const QFileInfo info = it.fileInfo();
+            if (info.isFile() && !info.isSymLink())
+                add(name, path);
+        }
+        if (ProductionLogIndex::IsLogName(name))
+            logPaths << path;
     }
-    for (const auto &[serial, path] : LoggedSerials(folder, logSeparator))
+    logs.Forget(folder, logPaths);
+    for (const auto &[serial, path] : logs.Serials(logPaths, logSeparator, nullptr))
         if (serial.startsWith(prefix, Qt::CaseInsensitive) && !serial.contains(QLatin1Char('.')))
             add(serial, path);
     // The serials another bench gave, whose lines and files may not be there yet.
@@ -433,12 +366,12 @@ QString CProduction::GenerateSerial(settingStruct *settings)
     const QString path = ProductionApp() ? ProductionApp()->m_settings.prodPath : QString();
     const QString folder = SearchFolder(path);
     const QChar separator = ExportCell::Separator(settings->csvSepIndex);
-    FolderSerials found = ReadFolder(folder, code, separator);
+    FolderSerials found = ReadFolder(*m_logIndex, folder, code, separator);
     const QString next = NextSerial(folder.isEmpty() ? QString() : LatestSerial(found, code));
     // A production folder that ends in its year folder gets 0001 and keeps its
     // files there.
     if (folder.isEmpty())
-        found = ReadFolder(SerialsFolder(path), next.left(2), separator);
+        found = ReadFolder(*m_logIndex, SerialsFolder(path), next.left(2), separator);
     settings->prodSerial = found.With(settings->*family->latest).Unused(next);
     SaveSettings(ProductionApp(), settings);
     return settings->prodSerial;
@@ -452,7 +385,8 @@ QString CProduction::SearchForLatestSerialInProductionPath(const QString &code) 
     const QString folder = SearchFolder(app->m_settings.prodPath);
     if (folder.isEmpty())
         return QString();
-    return LatestSerial(ReadFolder(folder, code, ExportCell::Separator(app->m_settings.csvSepIndex)), code);
+    return LatestSerial(ReadFolder(*m_logIndex, folder, code, ExportCell::Separator(app->m_settings.csvSepIndex)),
+                        code);
 }
 
 void CProduction::IncrementSerial()
@@ -465,7 +399,7 @@ void CProduction::IncrementSerial()
     // The serial of a data file another bench saved in the year meanwhile is
     // taken: the move goes past it.
     const SerialFamily *family = FamilyOfSerial(next);
-    serial = ReadFolder(SerialsFolder(app->m_settings.prodPath), next.left(2),
+    serial = ReadFolder(*m_logIndex, SerialsFolder(app->m_settings.prodPath), next.left(2),
                         ExportCell::Separator(app->m_settings.csvSepIndex))
                  .With(family ? app->m_settings.*family->latest : QString())
                  .Unused(next);
@@ -539,6 +473,14 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     QFile record(path);
     if (record.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         record.close();
+        // A claim the disk did not confirm could be gone after a power cut,
+        // and the serial given twice: it is taken back and the run stops.
+        QString reason;
+        if (!SavedFile::SyncFolder(folder, &reason)) {
+            QFile::remove(path);
+            *error = reason;
+            return SerialClaim::Failed;
+        }
         *claimed = path;
         return SerialClaim::Claimed;
     }
@@ -588,7 +530,8 @@ bool CProduction::SerialLogged(const QString &serial, QString *unreadable) const
     if (path.isEmpty() || serial.trimmed().isEmpty())
         return false;
     QStringList errors;
-    const auto logged = LoggedSerials(SerialsFolder(path), ExportCell::Separator(m_settings->csvSepIndex), &errors);
+    const auto logged =
+        m_logIndex->SerialsBelow(SerialsFolder(path), ExportCell::Separator(m_settings->csvSepIndex), &errors);
     if (unreadable)
         *unreadable = errors.join(QLatin1Char('\n'));
     for (const auto &entry : logged)

@@ -415,9 +415,10 @@ private slots:
         for (const char *call : {"write", "sync", "rename", "renamed"}) {
             const long count = reference.calls.value(QLatin1String(call) == QLatin1String("renamed") ? QStringLiteral("rename")
                                                                                                      : QLatin1String(call));
+            // The last sync is the folder's, once the check file has its name.
+            const bool last = QLatin1String(call) == QLatin1String("renamed") || QLatin1String(call) == QLatin1String("sync");
             for (int at = 1; at <= count; ++at)
-                QTest::addRow("%s %d of %ld", call, at, count)
-                    << call << at << (QLatin1String(call) == QLatin1String("renamed") && at == count);
+                QTest::addRow("%s %d of %ld", call, at, count) << call << at << (last && at == count);
         }
     }
     void backupKilled()

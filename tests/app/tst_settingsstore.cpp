@@ -2,17 +2,24 @@
 #include "kit/testmain.h"
 
 #include "kit/blockedfolder.h"
+#include "kit/envguard.h"
+#include "kit/failat.h"
 
 #include "settingsfixture.h"
 
 #include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "platform/devicefile.h"
 #include "platform/settingsstore.h"
 #include "settings/csettings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <cstring>
 
 class TestSettingsStore : public QObject
 {
@@ -24,6 +31,20 @@ private:
     static QVariant Stored(const QString &key)
     {
         return SettingsStore::Open()->value(QStringLiteral("Settings/") + key);
+    }
+
+    static QByteArray StoreBytes()
+    {
+        QByteArray bytes;
+        DeviceFile::ReadCapped(SettingsStore::OwnFile(), SettingsStore::LargestFile, DeviceFile::Links::Refuse, &bytes);
+        return bytes;
+    }
+    static QString ConfigFolder() { return QFileInfo(SettingsStore::OwnFile()).absolutePath(); }
+    static QString SystemText(const QString &error)
+    {
+        return QString::fromLocal8Bit(std::strerror(error == QLatin1String("EIO")      ? EIO
+                                                    : error == QLatin1String("ENOSPC") ? ENOSPC
+                                                                                       : EROFS));
     }
 
     static QVariant Member(const settingStruct &s, const QString &name)
@@ -303,6 +324,143 @@ private slots:
         QVERIFY(!file.LastError().isEmpty());
     }
 
+    // A save whose write, sync, rename or lock the disk refuses (a failing
+    // medium, a full disk, a file system turned read-only): it fails with the
+    // system's reason, the settings file is the earlier one byte for byte, and
+    // the next save stores the record.
+    void refusedSaveKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");  // "last": the save's last call of the kind
+        QTest::addColumn<QString>("error");
+        QTest::newRow("file write, failing medium") << "write" << "last" << "EIO";
+        QTest::newRow("file write, full disk") << "write" << "last" << "ENOSPC";
+        QTest::newRow("file write, read-only") << "write" << "last" << "EROFS";
+        // The new file's own sync, before its rename, after the lock file's.
+        QTest::newRow("sync, failing medium") << "sync" << "2" << "EIO";
+        QTest::newRow("rename, failing medium") << "rename" << "last" << "EIO";
+        QTest::newRow("rename, read-only") << "rename" << "last" << "EROFS";
+        QTest::newRow("new file, full disk") << "create" << "last" << "ENOSPC";
+        QTest::newRow("lock file, full disk") << "create" << "1" << "ENOSPC";
+        QTest::newRow("lock file write, failing medium") << "write" << "1" << "EIO";
+    }
+    void refusedSaveKeepsTheFile()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSettingChecked(&s));
+        long calls = 0;
+        {
+            // The calls of a save of the same record.
+            const FailAt::Fault counting(ConfigFolder(), QStringLiteral("none"));
+            QVERIFY2(counting.Armed(), "the failure injector is not loaded");
+            QVERIFY(file.SaveSettingChecked(&s));
+            calls = counting.Count(call.toLatin1().constData());
+        }
+        QVERIFY2(calls > 0, qPrintable(QStringLiteral("a save makes no %1 call").arg(call)));
+        const QByteArray before = StoreBytes();
+        s.language = 6;
+        s.HomePath = QStringLiteral("/data/after");
+        bool saved = true;
+        QElapsedTimer took;
+        took.start();
+        {
+            const FailAt::Fault fault(ConfigFolder(), call, at == QLatin1String("last") ? QString::number(calls) : at,
+                                      error);
+            saved = file.SaveSettingChecked(&s);
+            QCOMPARE(fault.Failed(), 1L);
+        }
+        QVERIFY(!saved);
+        // Said at once: nothing waits for a lock nobody holds.
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY2(file.LastError().contains(SystemText(error)), qPrintable(file.LastError()));
+        QVERIFY2(file.LastError().contains(SettingsStore::OwnFile()), qPrintable(file.LastError()));
+        QCOMPARE(StoreBytes(), before);
+        QCOMPARE(Stored(QStringLiteral("language")).toInt(), 5);
+        // Nothing is left beside it but the lock a program may hold.
+        QCOMPARE(QDir(ConfigFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(SettingsStore::OwnFile()).fileName()});
+
+        QVERIFY2(file.SaveSettingChecked(&s), qPrintable(file.LastError()));
+        QCOMPARE(Stored(QStringLiteral("language")).toInt(), 6);
+        QCOMPARE(Stored(QStringLiteral("HomePath")).toString(), QStringLiteral("/data/after"));
+    }
+
+    // The same for a save of one key.
+    void refusedKeySaveKeepsTheFile()
+    {
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSettingChecked(&s));
+        const QByteArray before = StoreBytes();
+        s.language = 6;
+        {
+            const FailAt::Fault fault(ConfigFolder(), QStringLiteral("rename"), QStringLiteral("every"),
+                                      QStringLiteral("EIO"));
+            QVERIFY(fault.Armed());
+            QVERIFY(!file.SaveSettingKey(&s, QStringLiteral("language")));
+        }
+        QVERIFY2(file.LastError().contains(SystemText(QStringLiteral("EIO"))), qPrintable(file.LastError()));
+        QCOMPARE(StoreBytes(), before);
+        QVERIFY(file.SaveSettingKey(&s, QStringLiteral("language")));
+        QCOMPARE(Stored(QStringLiteral("language")).toInt(), 6);
+    }
+
+    // The file the program writes reads as the toolkit wrote it: the same
+    // bytes for the same record, and the same values read back.
+    void writtenAsTheToolkitWritesIt()
+    {
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        s.plotLegendPosition = QRectF(0.1, 0.2, 0.5, 0.3);
+        s.HomePath = QStringLiteral(" Dåta; \\server\\x=\"1\", ünï 漢字 ");
+        QVERIFY(file.SaveSettingChecked(&s));
+        const QByteArray written = StoreBytes();
+        {
+            auto store = SettingsStore::Open();
+            QSettings toolkit(TestKit::Home() + QStringLiteral("/toolkit.ini"), QSettings::IniFormat);
+            const QStringList keys = store->allKeys();
+            for (const QString &key : keys)
+                toolkit.setValue(key, store->value(key));
+            toolkit.sync();
+        }
+        QFile toolkitFile(TestKit::Home() + QStringLiteral("/toolkit.ini"));
+        QVERIFY(toolkitFile.open(QIODevice::ReadOnly));
+        QCOMPARE(written, toolkitFile.readAll());
+        settingStruct loaded;
+        file.LoadSetting(&loaded);
+        QCOMPARE(loaded.HomePath, s.HomePath);
+        QCOMPARE(loaded.plotLegendPosition, s.plotLegendPosition);
+    }
+
+    // A full temporary folder has no say in the settings: the start reads a
+    // whole file as whole, and saves store.
+    void fullTemporaryFolderLeavesTheSettingsWhole()
+    {
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSettingChecked(&s));
+        const QString scratch = TestKit::Home() + QStringLiteral("/scratch");
+        QVERIFY(QDir().mkpath(scratch));
+        const auto restore = TestKit::RestoreEnvironmentLater("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(scratch));
+        const FailAt::Fault full(scratch, QStringLiteral("write"), QStringLiteral("every"), QStringLiteral("ENOSPC"));
+        QVERIFY(full.Armed());
+        QCOMPARE(SettingsStore::OwnFileState(), SettingsStore::FileState::Readable);
+        {
+            CMainApp app(nullptr);
+            QCOMPARE(app.m_settings.language, 5);
+            QCOMPARE(app.m_file->LoadNote(), QString());
+        }
+        QCOMPARE(QDir(ConfigFolder()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
+        s.language = 7;
+        QVERIFY2(file.SaveSettingChecked(&s), qPrintable(file.LastError()));
+        QCOMPARE(Stored(QStringLiteral("language")).toInt(), 7);
+    }
+
     void cryptKeyReadOnlyWhenSet()
     {
         CFile file(nullptr);
@@ -317,5 +475,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestSettingsStore)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestSettingsStore)
 #include "tst_settingsstore.moc"

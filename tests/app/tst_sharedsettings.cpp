@@ -3,6 +3,7 @@
 // other stored, and the trail records a setting only once the store holds it.
 #include "kit/testmain.h"
 
+#include "kit/failat.h"
 #include "kit/readonlypath.h"
 
 #include "admin/cuseradmin.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -466,6 +468,58 @@ private slots:
         QCOMPARE(Stored(QStringLiteral("prodGivenSerial")).toString(), QStringLiteral("XQ8A0042"));
     }
 
+    // A save the medium refuses at the settings file's write, sync or rename
+    // leaves the file that names a shared users folder whole: the next start
+    // keeps the user administration in that folder, makes no first-start
+    // administrator elsewhere, and the shared trail records no change.
+    void refusedSaveKeepsTheSharedUsersFolder_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::newRow("file write") << "write" << "2-";  // after the lock file's
+        QTest::newRow("sync") << "sync" << "every";
+        QTest::newRow("rename") << "rename" << "every";
+    }
+    void refusedSaveKeepsTheSharedUsersFolder()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        const QString sites = QDir::homePath() + QStringLiteral("/sites");
+        const QString users = sites + QStringLiteral("/shared-ua");
+        const QString ownFolder = QDir::homePath() + QStringLiteral("/.VexloManagerUA");
+        QDir(sites).removeRecursively();
+        QVERIFY(QDir().mkpath(users));
+        {
+            auto first = Program();
+            first->m_settings.modeUAEnable = 1;
+            first->m_settings.filePathUA = users;
+            first->m_settings.modeRemoteFilePathUA = 1;
+            QVERIFY(first->m_file->SaveSettingChecked(&first->m_settings));
+        }
+        QDir(ownFolder).removeRecursively();
+        auto a = Program();
+        QCOMPARE(a->m_userAdmin->m_usersFile, users + QStringLiteral("/.ua.bin"));
+        a->m_settings.UserAdminLogoutTime = 7;
+        {
+            const FailAt::Fault fault(QFileInfo(SettingsStore::OwnFile()).absolutePath(), call, at, QStringLiteral("EIO"));
+            QVERIFY2(fault.Armed(), "the failure injector is not loaded");
+            QVERIFY(!a->m_file->SaveSettingChecked(&a->m_settings));
+        }
+        QVERIFY2(a->m_file->LastError().contains(QString::fromLocal8Bit(std::strerror(EIO))),
+                 qPrintable(a->m_file->LastError()));
+        QCOMPARE(SettingLines(*a), QStringList());
+        a.reset();
+
+        CMainApp next(nullptr);
+        QCOMPARE(next.m_settings.modeUAEnable, 1);
+        QCOMPARE(next.m_settings.filePathUA, users);
+        QCOMPARE(next.m_settings.UserAdminLogoutTime, 5);
+        QVERIFY(next.m_userAdmin->m_enabled);
+        QCOMPARE(next.m_userAdmin->m_usersFile, users + QStringLiteral("/.ua.bin"));
+        QVERIFY(!QFileInfo::exists(ownFolder + QStringLiteral("/.ua.bin")));
+        QCOMPARE(next.m_file->LoadNote(), QString());
+    }
+
     // A store that cannot be written takes no change, and the trail records none.
     void unstoredChangeIsNotAudited()
     {
@@ -491,6 +545,7 @@ private slots:
 // same HOME, its own profiles.
 int main(int argc, char *argv[])
 {
+    FailAt::Preload(argc, argv);
     const QString saver = qEnvironmentVariable("VEXLO_PROFILE_SAVER");
     if (saver.isEmpty()) {
         TestKit::PrepareEnvironment();

@@ -30,12 +30,12 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include "watchedfolder.h"
+
 enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindCount };
 
 static int g_armed;
 static long g_counts[KindCount];
-static char g_folder[PATH_MAX];
-static size_t g_folderLength;
 static int g_killKind = -1;
 static int g_killAfter;
 static long g_killAt;
@@ -46,10 +46,7 @@ void vexlo_killat_arm(void)
     const char *call = getenv("VEXLO_KILLAT_CALL");
     const char *at = getenv("VEXLO_KILLAT_AT");
     memset(g_counts, 0, sizeof g_counts);
-    g_folder[0] = 0;
-    if (folder && !realpath(folder, g_folder))
-        snprintf(g_folder, sizeof g_folder, "%s", folder);
-    g_folderLength = strlen(g_folder);
+    WatchFolder(folder);
     g_killKind = -1;
     g_killAfter = 0;
     if (call && strcmp(call, "write") == 0)
@@ -79,45 +76,6 @@ long vexlo_killat_count(const char *kind)
     if (strcmp(kind, "unlink") == 0)
         return g_counts[KindUnlink];
     return -1;
-}
-
-static int Below(const char *path)
-{
-    return strncmp(path, g_folder, g_folderLength) == 0
-           && (path[g_folderLength] == '/' || path[g_folderLength] == 0);
-}
-
-static int FdBelow(int fd)
-{
-    char link[64];
-    char target[PATH_MAX];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, target, sizeof target - 1);
-    if (length <= 0)
-        return 0;
-    target[length] = 0;
-    return Below(target);
-}
-
-static int PathBelow(int dirFd, const char *path)
-{
-    char full[PATH_MAX];
-    if (path[0] == '/')
-        return Below(path);
-    if (dirFd == AT_FDCWD) {
-        if (!getcwd(full, sizeof full))
-            return 0;
-    } else {
-        char link[64];
-        snprintf(link, sizeof link, "/proc/self/fd/%d", dirFd);
-        const ssize_t length = readlink(link, full, sizeof full - 1);
-        if (length <= 0)
-            return 0;
-        full[length] = 0;
-    }
-    const size_t used = strlen(full);
-    snprintf(full + used, sizeof full - used, "/%s", path);
-    return Below(full);
 }
 
 /* Counts a call of the kind; true when this call is the one to kill at. */

@@ -31,11 +31,19 @@ bool IsChild(int argc, char *argv[])
     return argc >= 6 && qstrcmp(argv[1], kFlag) == 0;
 }
 
-// The kill-at library's entry points, when it is preloaded.
+// The kill-at library's and the failure injector's entry points, when they
+// are preloaded.
 void Arm()
 {
     if (auto arm = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "vexlo_killat_arm")))
         arm();
+    if (auto arm = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "vexlo_failat_arm")))
+        arm();
+}
+long Failed()
+{
+    auto failed = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "vexlo_failat_failed"));
+    return failed ? failed() : 0;
 }
 long Count(const char *kind)
 {
@@ -104,14 +112,14 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
             full = std::make_unique<FileSizeLimit>(rlim_t(limit));
         saved = save && save(&error);
     }
-    std::printf("saved=%d\nwrite=%ld\nsync=%ld\nrename=%ld\nunlink=%ld\nerror=%s\n", saved ? 1 : 0,
-                Count("write"), Count("sync"), Count("rename"), Count("unlink"), qPrintable(Escaped(error)));
+    std::printf("saved=%d\nwrite=%ld\nsync=%ld\nrename=%ld\nunlink=%ld\nfailed=%ld\nerror=%s\n", saved ? 1 : 0,
+                Count("write"), Count("sync"), Count("rename"), Count("unlink"), Failed(), qPrintable(Escaped(error)));
     std::fflush(stdout);
     return 0;
 }
 
 Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill, qint64 limit,
-            const QString &countIn)
+            const QString &countIn, const FailAt::Spec &fail)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -122,6 +130,10 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
     environment.insert(QStringLiteral("VEXLO_KILLAT_FOLDER"), QDir(countIn.isEmpty() ? folder : countIn).absolutePath());
     environment.insert(QStringLiteral("VEXLO_KILLAT_CALL"), kill.call.isEmpty() ? QStringLiteral("none") : kill.call);
     environment.insert(QStringLiteral("VEXLO_KILLAT_AT"), QString::number(kill.at));
+    FailAt::Spec failing = fail;
+    if (failing.folder.isEmpty())
+        failing.folder = countIn.isEmpty() ? folder : countIn;
+    FailAt::AddTo(&environment, failing);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
@@ -145,6 +157,8 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
             outcome.saved = value == QLatin1String("1");
         else if (key == QLatin1String("error"))
             outcome.error = value;
+        else if (key == QLatin1String("failed"))
+            outcome.failed = value.toLong();
         else
             outcome.calls.insert(key, value.toLong());
     }
@@ -195,7 +209,8 @@ void Table::AddKillRows() const
         row("first write", "write", "first", false);
         row("middle write", "write", "middle", false);
         row("last write", "write", "last", false);
-        row("sync", "sync", "last", false);
+        // The new file's own sync comes first; the folder's follows the rename.
+        row("sync", "sync", "first", false);
         row("before the rename", "rename", "last", false);
         row("after the rename", "renamed", "last", true);
     }

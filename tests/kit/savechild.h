@@ -6,6 +6,8 @@
 // <folder> <version> <limit>"; its main() hands such a run to SaveChild::Main.
 #pragma once
 
+#include "kit/failat.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -22,6 +24,7 @@ struct Outcome {
     bool saved = false;   // the save reported success
     QString error;        // the save's message when it failed
     QHash<QString, long> calls;  // "write", "sync", "rename", "unlink" on files below the folder
+    long failed = 0;             // calls the failure injector made fail
 };
 
 // Where the save should stop: a call kind of kit/killat.c ("write", "sync",
@@ -32,10 +35,11 @@ struct KillAt {
 };
 
 // Runs save <name> of the child in folder: version 0 or 1 of the content, killed
-// as asked, under a file-size limit when limit > 0. Calls count on files below
-// countIn (folder when empty).
+// as asked, under a file-size limit when limit > 0, with the calls of fail
+// failing (kit/failat.h; below fail's folder, or countIn's). Calls count on
+// files below countIn (folder when empty).
 Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill = {}, qint64 limit = 0,
-            const QString &countIn = QString());
+            const QString &countIn = QString(), const FailAt::Spec &fail = {});
 
 // In the child: a save is prepared (the files it needs set up, nothing of the
 // save itself written), then done; false with *error when it failed.
@@ -67,7 +71,7 @@ public:
     Table(const QHash<QString, QString> &targets, Reader reader = Bytes);
 
     // Columns save, call, point, whole: each save killed at its first, a middle
-    // and its last write, at the sync of the new file, just before the rename
+    // and its last write, at the sync of the new file (the middle sync), just before the rename
     // that puts it in place (the earlier file stays) and just after it (the
     // whole new file is there). The save run again afterwards succeeds.
     void AddKillRows() const;

@@ -2,6 +2,7 @@
 // headless platform, and the prompter and opener seams answered by the kit.
 #pragma once
 
+#include "kit/failat.h"
 #include "kit/testprompter.h"
 
 #include <QList>
@@ -46,9 +47,16 @@ QStringList TestArguments(const QMetaObject &test, int argc, char *argv[]);
 #define VEXLO_TEST_WINDOW_SEAMS() TestKit::InstallWindowSeams()
 #endif
 
-#define VEXLO_TEST_MAIN(TestObject)                 \
+#define VEXLO_TEST_MAIN(TestObject) VEXLO_TEST_MAIN_STARTING(TestObject, )
+
+// The same for a test that makes calls of its own process fail (kit/failat.h):
+// the program starts itself again under the failure injector first.
+#define VEXLO_TEST_MAIN_WITH_FAILURES(TestObject) VEXLO_TEST_MAIN_STARTING(TestObject, FailAt::Preload(argc, argv);)
+
+#define VEXLO_TEST_MAIN_STARTING(TestObject, first) \
     int main(int argc, char *argv[])                \
     {                                               \
+        first                                       \
         TestKit::PrepareEnvironment();              \
         VEXLO_TEST_APPLICATION app(argc, argv);     \
         app.setAttribute(Qt::AA_Use96Dpi, true);    \

@@ -11,6 +11,7 @@ void TestPrompter::Clear()
     closings = 0;
     m_actions.clear();
     m_files.clear();
+    m_saves.clear();
     m_colors.clear();
     m_texts.clear();
     m_dialogs.clear();
@@ -69,13 +70,23 @@ QStringList TestPrompter::OpenFileNames(QObject *, const QString &caption, const
     RunWhileOpen();
     QStringList files = m_files;
     m_files.clear();
+    m_saves.clear();
     return files;
 }
 
-QString TestPrompter::SaveFileName(QObject *, const QString &caption, const QString &, const QString &)
+QString TestPrompter::SaveFileName(QObject *, const QString &caption, const QString &, const QString &filter,
+                                  QString *selectedFilter)
 {
     calls << Call{QStringLiteral("save"), caption};
     RunWhileOpen();
+    if (!m_saves.isEmpty()) {
+        const QPair<QString, QString> save = m_saves.takeFirst();
+        if (selectedFilter)
+            *selectedFilter = save.second;
+        return save.first;
+    }
+    if (selectedFilter)
+        *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 

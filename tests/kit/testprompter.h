@@ -31,6 +31,9 @@ public:
     void AnswerAction(bool pressed) { m_actions << [pressed]() { return pressed; }; }
     void AnswerActionWith(std::function<bool()> handler) { m_actions << std::move(handler); }
     void AnswerFile(const QString &path) { m_files << path; }
+    // A save dialog's answer with the file type chosen (the text of one of
+    // its filters); AnswerFile leaves the dialog's first type chosen.
+    void AnswerSave(const QString &path, const QString &type) { m_saves << qMakePair(path, type); }
     // A colour chooser's answer; unanswered choosers are cancelled (invalid colour).
     void AnswerColor(const QColor &color) { m_colors << color; }
     void AnswerText(const QString &text, bool ok = true) { m_texts << qMakePair(text, ok); }
@@ -74,7 +77,8 @@ public:
                            int defaultButton, const QString &title) override;
     QString OpenFileName(QObject *, const QString &caption, const QString &, const QString &) override;
     QStringList OpenFileNames(QObject *, const QString &caption, const QString &, const QString &) override;
-    QString SaveFileName(QObject *, const QString &caption, const QString &, const QString &) override;
+    QString SaveFileName(QObject *, const QString &caption, const QString &, const QString &filter,
+                         QString *selectedFilter) override;
     QString ExistingDirectory(QObject *, const QString &caption, const QString &) override;
     QColor Color(QObject *, const QColor &initial) override;
     QString Text(QObject *, const QString &title, const QString &label, int, const QString &, bool *ok) override;
@@ -89,6 +93,7 @@ private:
     QList<std::function<int()>> m_messageHandlers;
     QList<std::function<bool()>> m_actions;
     QStringList m_files;
+    QList<QPair<QString, QString>> m_saves;
     QList<QColor> m_colors;
     QList<QPair<QString, bool>> m_texts;
     QList<std::function<int(QObject *)>> m_dialogs;

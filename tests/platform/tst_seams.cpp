@@ -60,6 +60,37 @@ private slots:
         QCOMPARE(Prompter::Instance().OpenFileName(nullptr, QStringLiteral("Open"), QString()), QString());
     }
 
+    // A save dialog's answer takes the chosen type's ending when its file
+    // name has none, as the toolkit's own dialog gives it.
+    void savedNameTakesTheChosenEnding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("no ending") << "/h/mytrip" << "VexloManager (*.vxl)" << "/h/mytrip.vxl";
+        QTest::newRow("first of several patterns") << "/h/set" << "JSON Files (*.json *.JSON)" << "/h/set.json";
+        QTest::newRow("an ending of another type") << "/h/report.pdf" << "VexloManager (*.vxl)" << "/h/report.pdf";
+        QTest::newRow("an unknown ending") << "/h/my.trip" << "VexloManager (*.vxl)" << "/h/my.trip";
+        QTest::newRow("a dot in the folder only") << "/h/v1.2/mytrip" << "Text files (*.txt)" << "/h/v1.2/mytrip.txt";
+        QTest::newRow("every file") << "/h/mytrip" << "All Files (*)" << "/h/mytrip";
+        QTest::newRow("a pattern without parentheses") << "/h/mytrip" << "*.csv" << "/h/mytrip.csv";
+        QTest::newRow("a wildcard ending") << "/h/mytrip" << "Logs (*.v*)" << "/h/mytrip";
+        QTest::newRow("cancelled") << "" << "VexloManager (*.vxl)" << "";
+    }
+    void savedNameTakesTheChosenEnding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, type);
+        QFETCH(QString, given);
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().AnswerSave(typed, type);
+        QString chosen;
+        QCOMPARE(Prompter::Instance().SaveFileName(nullptr, QStringLiteral("Save"), QString(),
+                                                   type + QStringLiteral(";;All Files (*)"), &chosen),
+                 given);
+        QCOMPARE(chosen, typed.isEmpty() ? QString() : type);
+    }
+
     void messageTitle()
     {
         QCOMPARE(Version::Title(), QStringLiteral("VexloManager 1.26.14"));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 class TestProductionSerials : public QObject
@@ -181,6 +182,109 @@ private slots:
         QString unreadable;
         QVERIFY(!m_bench->SerialLogged(QStringLiteral("4SEB0009"), &unreadable));
         QVERIFY2(unreadable.contains(path), qPrintable(unreadable));
+    }
+
+    // The production logs are kept between look-ups and followed as they
+    // grow: whichever way another bench or a person changes a log between two
+    // look-ups, the next one answers from the log as it is now.
+    void logFollowed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("logged");  // serials the log names after the change
+        QTest::addColumn<QStringList>("gone");    // serials it no longer names
+        QTest::addColumn<QString>("generated");
+        QTest::newRow("a line appended by another bench")
+            << "append" << QStringList{"4SEB0001", "4SEB0399", "4SEB0400"} << QStringList{} << "4SEB0401";
+        QTest::newRow("a line appended in two writes, looked up between")
+            << "append in two" << QStringList{"4SEB0001", "4SEB0400"} << QStringList{} << "4SEB0401";
+        QTest::newRow("a last line without its end")
+            << "append unended" << QStringList{"4SEB0001", "4SEB0400"} << QStringList{} << "4SEB0401";
+        QTest::newRow("cut back to its first line")
+            << "truncate" << QStringList{"4SEB0001"} << QStringList{"4SEB0002", "4SEB0399"} << "4SEB0002";
+        QTest::newRow("emptied") << "empty" << QStringList{} << QStringList{"4SEB0001", "4SEB0399"} << "4S0001";
+        QTest::newRow("replaced by another log")
+            << "replace" << QStringList{"4SEB0005"} << QStringList{"4SEB0001", "4SEB0399"} << "4SEB0006";
+        QTest::newRow("a serial rewritten in place")
+            << "rewrite" << QStringList{"4SEB0900", "4SEB0399"} << QStringList{"4SEB0100"} << "4SEB0901";
+        QTest::newRow("a serial rewritten in place and a line appended")
+            << "rewrite append" << QStringList{"4SEB0900", "4SEB0400"} << QStringList{"4SEB0100"} << "4SEB0901";
+        QTest::newRow("the log becomes a link")
+            << "link" << QStringList{} << QStringList{"4SEB0001", "4SEB0399"} << "4S0001";
+    }
+
+    void logFollowed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, logged);
+        QFETCH(QStringList, gone);
+        QFETCH(QString, generated);
+        const QString header =
+            QStringLiteral("Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
+                           "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n");
+        const auto line = [](int number) {
+            return QStringLiteral("10:00:00 02/03/2025;q4;4SEB%1;Rack;4.03B;t.vxl;-;-;-;-;;Done...;2.90;1.26.14;YES\r\n")
+                .arg(number, 4, 10, QLatin1Char('0'));
+        };
+        QString text = header;
+        for (int number = 1; number < 400; ++number)
+            text += line(number);
+        const QString path = m_root->filePath(QStringLiteral("2025/B/VexloManagerAdmin_2025.csv"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const auto write = [&path](const QByteArray &bytes, QIODevice::OpenMode mode) {
+            QFile file(path);
+            QVERIFY(file.open(mode));
+            QCOMPARE(file.write(bytes), bytes.size());
+        };
+        write(text.toUtf8(), QIODevice::WriteOnly);
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = m_root->filePath(QStringLiteral("2025/A"));
+        settings.prodDeviceName = QStringLiteral("q4");
+        settings.latestProdSerial4S = QStringLiteral("4SEB0001");
+        QCOMPARE(m_bench->GenerateSerial(&settings), QStringLiteral("4SEB0400"));
+        QVERIFY(m_bench->SerialLogged(QStringLiteral("4SEB0100")));
+
+        const QByteArray added = line(400).toUtf8();
+        if (change == QLatin1String("append")) {
+            write(added, QIODevice::Append);
+        } else if (change == QLatin1String("append in two")) {
+            write(added.left(20), QIODevice::Append);
+            QVERIFY(!m_bench->SerialLogged(QStringLiteral("4SEB0400")));
+            write(added.mid(20), QIODevice::Append);
+        } else if (change == QLatin1String("append unended")) {
+            write(added.chopped(2), QIODevice::Append);
+        } else if (change == QLatin1String("truncate")) {
+            write((header + line(1)).toUtf8(), QIODevice::WriteOnly | QIODevice::Truncate);
+        } else if (change == QLatin1String("empty")) {
+            write(QByteArray(), QIODevice::WriteOnly | QIODevice::Truncate);
+        } else if (change == QLatin1String("replace")) {
+            QSaveFile replacement(path);
+            QVERIFY(replacement.open(QIODevice::WriteOnly));
+            replacement.write((header + line(5)).toUtf8());
+            QVERIFY(replacement.commit());
+        } else if (change.startsWith(QLatin1String("rewrite"))) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            bytes.replace("4SEB0100", "4SEB0900");
+            QVERIFY(file.seek(0));
+            QCOMPARE(file.write(bytes), bytes.size());
+            file.close();
+            if (change.endsWith(QLatin1String("append")))
+                write(added, QIODevice::Append);
+        } else if (change == QLatin1String("link")) {
+            const QString elsewhere = m_root->filePath(QStringLiteral("elsewhere.csv"));
+            QVERIFY(QFile::rename(path, elsewhere));
+            QVERIFY(QFile::link(elsewhere, path));
+        }
+
+        for (const QString &serial : logged)
+            QVERIFY2(m_bench->SerialLogged(serial), qPrintable(serial));
+        for (const QString &serial : gone)
+            QVERIFY2(!m_bench->SerialLogged(serial), qPrintable(serial));
+        QCOMPARE(m_bench->GenerateSerial(&settings), generated);
+        QString unreadable;
+        m_bench->SerialLogged(QStringLiteral("4SEB0001"), &unreadable);
+        QCOMPARE(unreadable.isEmpty(), change != QLatin1String("link"));
     }
 
     void generationSavesTheSettings()

@@ -330,7 +330,12 @@ private slots:
             }
             m_window->on_m_actionPreferences_triggered();
         }
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("The settings could not be saved.")});
+        // Said with the file and the system's reason.
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString said = TestKit::Prompts().Texts().first();
+        const QString opening = QStringLiteral("The settings could not be saved.\nCannot write the settings to ") + path
+                                + QStringLiteral(". ");
+        QVERIFY2(said.startsWith(opening) && said.size() > opening.size(), qPrintable(said));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
     }

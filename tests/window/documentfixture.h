@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -29,6 +30,20 @@ inline QString PathOf(const QString &name)
 inline void Drop(QObject *window, const QString &path)
 {
     TestKit::DropFile(window, path);
+}
+
+// The file given to the window a way a user gives one: "File > Open" (chosen
+// in its dialog), "drop" or "command line".
+inline void OpenBy(MainWindow *window, const QString &way, const QString &path)
+{
+    if (way == QLatin1String("File > Open")) {
+        TestKit::Prompts().AnswerFile(path);
+        window->findChild<QAction *>(QStringLiteral("m_actionOpen"))->trigger();
+    } else if (way == QLatin1String("drop")) {
+        Drop(window, path);
+    } else {
+        window->SetArg(path);
+    }
 }
 
 // 1 June 2024 12:00:00 on the clock (the stamps read _20240601_120000), and a

@@ -6,6 +6,8 @@
 // ready only when the logger holds what was asked; the trail holds one line,
 // "Configure: " or "Configure failed: "; the logger holds the configuration
 // only when it was written, and another logger plugged meanwhile gets nothing.
+// A failed run's verdict is read whole at a laptop's and a netbook's screen
+// size (with VEXLO_SCREENSHOT_DIR set, pictures of it are saved there).
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -19,6 +21,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 
 #include <memory>
 #include <vector>
@@ -187,6 +190,50 @@ private slots:
             Tick();
             QCOMPARE(App()->m_loggers.size(), 2);
         }
+    }
+
+    // A failed run at the screen sizes of a laptop and a netbook: the reason
+    // beside it in the status bar gives way, the bar's verdict is read whole.
+    void aFailedRunsVerdictIsReadWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1024 x 600") << QSize(1024, 600);
+    }
+    void aFailedRunsVerdictIsReadWhole()
+    {
+        QFETCH(QSize, size);
+        m_family = FamilyRows::RowOf(QStringLiteral("q4Lcd")).family;
+        Init();
+        m_window->show();
+        m_window->resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        PlugToConfigure(m_family.image);
+        if (QTest::currentTestFailed())
+            return;
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
+        if (!WriteBench::MakeReadOnly(*m_volume, m_family.memory, &readOnly))
+            QSKIP("this system cannot make a path read-only");
+        m_window->ConfigureLogger(true);
+        readOnly.clear();
+        QProgressBar *bar = m_window->m_progressBar;
+        QVERIFY2(Verdict().startsWith(QLatin1String("Configuration Failed, Logger: ")), qPrintable(Verdict()));
+        QVERIFY2(FailureText().startsWith(QLatin1String("Configuration failed: ")), qPrintable(FailureText()));
+        // Drawn once, as the window shows it.
+        m_window->grab();
+        QCoreApplication::processEvents();
+        const QPixmap shown = m_window->grab();
+        // With VEXLO_SCREENSHOT_DIR set, the window is kept there for a person to look at.
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
+            shown.save(QStringLiteral("%1/verdict-%2x%3.png").arg(dir).arg(size.width()).arg(size.height()));
+        const int needed = bar->fontMetrics().horizontalAdvance(bar->text());
+        QVERIFY2(bar->isVisible() && bar->width() > needed,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the bar has %3 at a %4 pixel wide window")
+                                .arg(bar->text())
+                                .arg(needed)
+                                .arg(bar->width())
+                                .arg(m_window->width())));
+        QVERIFY(m_window->rect().contains(QRect(bar->mapTo(m_window.get(), QPoint(0, 0)), bar->size())));
     }
 
     // A template button of the family (a data file with the template's

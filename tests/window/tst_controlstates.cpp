@@ -3,6 +3,7 @@
 // actions that guard or lead into other parts.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
+#include "window/documentfixture.h"
 
 #include "admin/cuseradmin.h"
 #include "app/cfile.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <functional>
@@ -173,6 +175,21 @@ private slots:
         TestKit::Prompts().Clear();
         m_window->on_m_actionCloseAllFiles_triggered();
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+    }
+
+    // A file dropped on the window while the user may not open files is
+    // refused aloud, not passed over.
+    void aDropWithoutTheOpenRightIsRefusedAloud()
+    {
+        LogIn(true, true, QStringLiteral("C"));
+        m_window->UpdateControls();
+        QVERIFY(!m_window->ui->m_actionOpen->isEnabled());
+        const QString path = DocumentFixture::WriteQ4LcdFile(QStringLiteral("dropped.vxl"));
+        DocumentFixture::Drop(m_window.get(), path);
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && !failure->isHidden());
+        QCOMPARE(failure->text(), WindowRules::RefusedText());
         QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
     }
 

@@ -64,18 +64,7 @@ class TestDamagedDataFiles : public QObject
         const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
         return failure && !failure->isHidden() ? failure->text() : QString();
     }
-    void Drop(const QString &path) { DocumentFixture::Drop(m_window.get(), path); }
-    void Open(const QString &way, const QString &path)
-    {
-        if (way == QLatin1String("File > Open")) {
-            TestKit::Prompts().AnswerFile(path);
-            m_window->ui->m_actionOpen->trigger();
-        } else if (way == QLatin1String("drop")) {
-            Drop(path);
-        } else {
-            m_window->SetArg(path);
-        }
-    }
+    void Open(const QString &way, const QString &path) { DocumentFixture::OpenBy(m_window.get(), way, path); }
     // A saved file of the family, written by its own writer: three readings, a
     // read time and a note; the q4LcdMu file with two annotations.
     static QByteArray SavedFile(const QString &family, bool readTime, const QString &note, bool readings = true)

@@ -1,9 +1,11 @@
 // Logger documents when the disk says no or the logger leaves: a read-only
-// folder, a write that fails part-way, a full or a read-only file system gives
+// folder, a write that fails part-way, a full or a read-only file system, a
+// disk that does not confirm the written bytes (a failing sync) gives
 // the warning box for Save, Save As and the exports, naming the system's own
 // reason, and leaves the earlier file as it was; a failing writer in a
 // batch stops nothing; a logger unplugged while its files are being written
 // still gets every file, made from the record in memory.
+#include "kit/failat.h"
 #include "kit/fakevolume.h"
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
@@ -36,7 +38,7 @@ namespace {
 const QByteArray kEarlier("the earlier file\n");
 
 // How a row makes the write fail.
-enum Failure { ReadOnlyFolder, SizeLimit, FullVolume, ReadOnlyVolume };
+enum Failure { ReadOnlyFolder, SizeLimit, FullVolume, ReadOnlyVolume, SyncRefused };
 
 QString SystemText(int error)
 {
@@ -149,6 +151,7 @@ private slots:
             QTest::addRow("%s, write fails", o.output) << o.output << o.name << int(SizeLimit);
             QTest::addRow("%s, full file system", o.output) << o.output << o.name << int(FullVolume);
             QTest::addRow("%s, read-only file system", o.output) << o.output << o.name << int(ReadOnlyVolume);
+            QTest::addRow("%s, sync refused", o.output) << o.output << o.name << int(SyncRefused);
         }
     }
     void aFailedWriteKeepsTheEarlierFile()
@@ -177,6 +180,7 @@ private slots:
         {
             std::unique_ptr<ReadOnlyPath> folder;
             std::unique_ptr<FileSizeLimit> limit;
+            std::unique_ptr<FailAt::Fault> fault;
             if (failure == ReadOnlyFolder) {
                 folder = std::make_unique<ReadOnlyPath>(Out());
                 if (!folder->Holds())
@@ -185,6 +189,10 @@ private slots:
             } else if (failure == SizeLimit) {
                 limit = std::make_unique<FileSizeLimit>(8);
                 reasons << SystemText(EFBIG);
+            } else if (failure == SyncRefused) {
+                fault = std::make_unique<FailAt::Fault>(Out(), QStringLiteral("sync"), QStringLiteral("every"));
+                QVERIFY(fault->Armed());
+                reasons << SystemText(EIO);
             } else if (failure == FullVolume) {
                 QVERIFY(volume->Fill());
                 reasons << SystemText(ENOSPC);
@@ -410,5 +418,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestDocumentFailures)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestDocumentFailures)
 #include "tst_documentfailures.moc"

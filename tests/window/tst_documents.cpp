@@ -122,8 +122,9 @@ private slots:
         QTest::addColumn<int>("documents");
         QTest::addColumn<bool>("statusLine");
         QTest::newRow("upper-case extension") << QStringList{"UP.VXL"} << 1 << false;
-        QTest::newRow("extension then .bak") << QStringList{"x.vxl.bak"} << 0 << false;
-        QTest::newRow("a PDF") << QStringList{"x.pdf"} << 0 << false;
+        // A file of another ending is no data file, and is said so.
+        QTest::newRow("extension then .bak") << QStringList{"x.vxl.bak"} << 0 << true;
+        QTest::newRow("a PDF") << QStringList{"x.pdf"} << 0 << true;
         QTest::newRow("family 15") << QStringList{"f15.vxl"} << 0 << true;
         QTest::newRow("truncated") << QStringList{"short.vxl"} << 0 << true;
         QTest::newRow("vanished, then a good one") << QStringList{"gone.vxl", "good.vxl"} << 1 << true;
@@ -270,6 +271,61 @@ private slots:
         QCOMPARE(m_window->ui->m_tableWidgetTable->rowCount(), 0);
     }
 
+    // Save Text, Excel and PDF are greyed while they have nothing to write, as
+    // Save beside them is: at the first start, and again once every file is
+    // closed, whichever way it came and went.
+    void exportsOnlyWhileThereIsSomethingToWrite_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        for (const char *open : {"File > Open", "drop", "command line"})
+            for (const char *close : {"Close", "Close All"})
+                QTest::addRow("%s, %s", open, close) << open << close;
+    }
+    void exportsOnlyWhileThereIsSomethingToWrite()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        Ui::MainWindow *ui = m_window->ui;
+        const QList<QAction *> exports{ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile};
+        const auto enabled = [&exports]() {
+            QList<bool> states;
+            for (QAction *action : exports)
+                states << action->isEnabled();
+            return states;
+        };
+        const QList<bool> none{false, false, false};
+        const QList<bool> all{true, true, true};
+        QCOMPARE(enabled(), none);
+        QVERIFY(!ui->m_actionSave->isEnabled());
+
+        const QString path = WriteQ4LcdFile(QStringLiteral("first.vxl"));
+        if (open == QLatin1String("File > Open")) {
+            TestKit::Prompts().AnswerFile(path);
+            ui->m_actionOpen->trigger();
+        } else if (open == QLatin1String("drop")) {
+            Drop(QStringList{path});
+        } else {
+            m_window->SetArg(path);
+        }
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(enabled(), all);
+        // Each acts: the text export is written.
+        ui->m_actionSaveTextFile->trigger();
+        QVERIFY2(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
+
+        if (close == QLatin1String("Close"))
+            ui->m_actionCloseCurrentFile->trigger();
+        else
+            ui->m_actionCloseAllFiles->trigger();
+        Pump();
+        QVERIFY(App()->m_loggers.isEmpty());
+        QCOMPARE(enabled(), none);
+        QVERIFY(!ui->m_actionSave->isEnabled());
+    }
+
     void newDocuments()
     {
         m_window->on_m_actionNew_q5_triggered();
@@ -379,36 +435,58 @@ private slots:
 
     void saveAsPerExtension_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("name");   // as typed in the dialog
+        QTest::addColumn<QString>("type");   // the file type chosen; empty: the dialog's first
+        QTest::addColumn<QString>("saved");  // the file written; empty: none
         QTest::addColumn<bool>("pathChanges");
-        QTest::newRow(".vxl") << "as.vxl" << true << true;
-        QTest::newRow(".txt") << "as.txt" << true << false;
-        QTest::newRow(".csv") << "as.csv" << true << false;
-        QTest::newRow(".pdf") << "as.pdf" << true << false;
-        QTest::newRow(".PDF") << "as.PDF" << true << false;
-        QTest::newRow(".VXL") << "as.VXL" << true << true;
-        QTest::newRow("no extension") << "as" << false << false;
+        QTest::newRow(".vxl") << "as.vxl" << "" << "as.vxl" << true;
+        QTest::newRow(".txt") << "as.txt" << "" << "as.txt" << false;
+        QTest::newRow(".csv") << "as.csv" << "" << "as.csv" << false;
+        QTest::newRow(".pdf") << "as.pdf" << "" << "as.pdf" << false;
+        QTest::newRow(".PDF") << "as.PDF" << "" << "as.PDF" << false;
+        QTest::newRow(".VXL") << "as.VXL" << "" << "as.VXL" << true;
+        // A name without an ending takes the chosen type's, as a save dialog gives it.
+        QTest::newRow("no ending, first type") << "as" << "" << "as.vxl" << true;
+        QTest::newRow("no ending, data file chosen") << "mytrip" << "VexloManager (*.vxl)" << "mytrip.vxl" << true;
+        QTest::newRow("no ending, text chosen") << "mytrip" << "Text files (*.txt)" << "mytrip.txt" << false;
+        QTest::newRow("no ending, Excel chosen") << "mytrip" << "Excel files (*.csv)" << "mytrip.csv" << false;
+        QTest::newRow("no ending, PDF chosen") << "mytrip" << "PDF files (*.pdf)" << "mytrip.pdf" << false;
+        QTest::newRow("ending typed, another type chosen") << "report.pdf" << "VexloManager (*.vxl)" << "report.pdf"
+                                                           << false;
+        QTest::newRow("unknown ending") << "my.trip" << "VexloManager (*.vxl)" << "" << false;
     }
     void saveAsPerExtension()
     {
         QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QString, saved);
+        QFETCH(bool, pathChanges);
         const QString source = WriteQ4LcdFile(QStringLiteral("src.vxl"));
         m_window->LoadFile({source});
         Pump();
         App()->m_selectedLoggers = {0};
-        const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
-        TestKit::Prompts().AnswerFile(target);
+        const QString home = App()->m_settings.HomePath + QLatin1Char('/');
+        const QStringList names{QStringLiteral("as*"), QStringLiteral("my*"), QStringLiteral("report*")};
+        for (const QString &earlier : QDir(home).entryList(names, QDir::Files))
+            QFile::remove(home + earlier);
+        const QString typed = home + name;
+        if (type.isEmpty())
+            TestKit::Prompts().AnswerFile(typed);
+        else
+            TestKit::Prompts().AnswerSave(typed, type);
         m_window->ui->m_actionSave_As->trigger();
-        QFETCH(bool, written);
-        QFETCH(bool, pathChanges);
-        QCOMPARE(QFile::exists(target), written);
+        const QString target = home + saved;
+        const QStringList written = QDir(home).entryList(names, QDir::Files);
+        QCOMPARE(written, saved.isEmpty() ? QStringList() : QStringList{saved});
         QCOMPARE(App()->m_loggers.first().loggerPath, pathChanges ? target : source);
-        QCOMPARE(m_window->statusBar()->currentMessage(), written ? QStringLiteral("Saved:") + target : QString());
-        // A name no writer knows is said as not written.
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 saved.isEmpty() ? QString() : QStringLiteral("Saved:") + target);
+        // A name no writer knows is said as not written, with the endings written.
         QCOMPARE(TestKit::Prompts().Texts(),
-                 name.contains(QLatin1Char('.')) ? QStringList() : QStringList{target + QStringLiteral(" was not written.")});
-        if (name == QLatin1String("as.pdf") && PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
+                 saved.isEmpty() ? QStringList{typed + QStringLiteral(" was not written: only a name ending in .vxl, "
+                                                                      ".txt, .csv or .pdf is saved.")}
+                                 : QStringList());
+        if (saved.endsWith(QLatin1String(".pdf")) && PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
             int code = -1;
             PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
             QCOMPARE(code, 0);

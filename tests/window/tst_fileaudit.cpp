@@ -645,20 +645,30 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<QString>("said");  // what the box says; %1 the file
-        QTest::newRow("settings, written") << "m_pushButtonSettingsExport" << false << "Settings exported successfully.";
+        QTest::addColumn<QString>("typed");  // the name typed in the save dialog
+        QTest::newRow("settings, written") << "m_pushButtonSettingsExport" << false << "Settings exported successfully."
+                                           << "exported.json";
         QTest::newRow("settings, folder blocked by a file") << "m_pushButtonSettingsExport" << true
-                                                           << "Settings export failed.";
-        QTest::newRow("profiles, written") << "m_pushButtonProfileExportAll" << false << "";
+                                                           << "Settings export failed." << "exported.json";
+        QTest::newRow("profiles, written") << "m_pushButtonProfileExportAll" << false << "" << "exported.json";
         QTest::newRow("profiles, folder blocked by a file") << "m_pushButtonProfileExportAll" << true
-                                                           << "The profiles could not be written to %1.";
+                                                           << "The profiles could not be written to %1."
+                                                           << "exported.json";
+        // A name typed without an ending takes the chosen type's.
+        QTest::newRow("settings, no ending typed") << "m_pushButtonSettingsExport" << false
+                                                   << "Settings exported successfully." << "exported";
+        QTest::newRow("profiles, no ending typed") << "m_pushButtonProfileExportAll" << false << "" << "exported";
     }
     void preferencesExportsAudited()
     {
         QFETCH(QString, button);
         QFETCH(bool, blocked);
         QFETCH(QString, said);
+        QFETCH(QString, typed);
         QVERIFY(LogIn(QStringLiteral("korvo")));
         const QString folder = DocumentFixture::PathOf(QStringLiteral("exports"));
+        QVERIFY(QDir().mkpath(folder));
+        QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/exported.json");
         const int before = Audit().size();
@@ -668,10 +678,10 @@ private slots:
                 block = std::make_unique<BlockedFolder>(folder);
                 QVERIFY(block->Holds());
             }
-            TestKit::Prompts().AnswerDialog([path, button](QDialog *dialog) {
+            TestKit::Prompts().AnswerDialog([folder, typed, button](QDialog *dialog) {
                 if (!qobject_cast<CSettings *>(dialog))
                     return int(QDialog::Rejected);
-                TestKit::Prompts().AnswerFile(path);
+                TestKit::Prompts().AnswerFile(folder + QLatin1Char('/') + typed);
                 dialog->findChild<QPushButton *>(button)->click();
                 return int(QDialog::Rejected);
             });
@@ -679,6 +689,8 @@ private slots:
         }
         QCOMPARE(FileLinesSince(before), Written({path}, !blocked));
         QCOMPARE(QFileInfo(path).isFile(), !blocked);
+        if (!blocked)
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("exported.json")});
         QCOMPARE(TestKit::Prompts().Texts(), said.isEmpty() ? QStringList() : QStringList{said.arg(path)});
     }
 };

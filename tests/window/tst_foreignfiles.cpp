@@ -9,7 +9,9 @@
 
 #include "documents/documentnames.h"
 #include "kit/fakevolume.h"
+#include "kit/envguard.h"
 #include "kit/fifoguard.h"
+#include "kit/smallvolume.h"
 #include "loggers/q4lcdimage.h"
 #include "views/cplot.h"
 #include "window/documentfixture.h"
@@ -18,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStatusBar>
+
+#include <functional>
 
 using namespace UaWindow;
 using DocumentFixture::PathOf;
@@ -96,11 +100,14 @@ class TestForeignFiles : public QObject
     }
 
     // A logger plugged in and read by the detection tick, its files saved as
-    // the settings ask.
-    void Plug(const QByteArray &image, const QString &file = QStringLiteral("LOG00001.VXL"))
+    // the settings ask; beforeTick runs once the volume is there.
+    void Plug(const QByteArray &image, const QString &file = QStringLiteral("LOG00001.VXL"),
+              const std::function<void()> &beforeTick = {})
     {
         m_volumes = std::make_unique<FakeVolumes>();
         QVERIFY(m_volumes->Plug(QStringLiteral("q4Lcd")).Write(file, image));
+        if (beforeTick)
+            beforeTick();
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_loggers.size(), 1);
         QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
@@ -383,21 +390,28 @@ private slots:
     // A saved recording of ten readings, then a colleague's file of the same
     // serial, trip and start clock opened (or a logger of them plugged in)
     // and saved under the same name: the saved file is replaced only when it
-    // holds this recording's readings (the same, or the same and more).
+    // holds this recording's readings (the same, or the same and more),
+    // whether the temporary folder has room or is full.
     void aSaveReplacesOnlyTheSameReadings_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QList<quint16>>("second");
         QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("fullTemporaryFolder");
         const QList<quint16> ten = DocumentFixture::Readings(10);
         QList<quint16> oneOther = ten;
         oneOther[4] = 2999;
-        for (const char *way : {"Save", "automatic saving"}) {
-            QTest::addRow("%s, twelve other readings", way) << way << Words(12, 2500, 7) << false;
-            QTest::addRow("%s, ten readings, one of them other", way) << way << oneOther << false;
-            QTest::addRow("%s, the same ten readings and two more", way) << way << DocumentFixture::Readings(12)
-                                                                         << true;
-            QTest::addRow("%s, the same ten readings", way) << way << ten << true;
+        for (const bool full : {false, true}) {
+            const char *temporary = full ? ", temporary folder full" : "";
+            for (const char *way : {"Save", "automatic saving"}) {
+                QTest::addRow("%s, twelve other readings%s", way, temporary) << way << Words(12, 2500, 7) << false
+                                                                             << full;
+                QTest::addRow("%s, ten readings, one of them other%s", way, temporary) << way << oneOther << false
+                                                                                       << full;
+                QTest::addRow("%s, the same ten readings and two more%s", way, temporary)
+                    << way << DocumentFixture::Readings(12) << true << full;
+                QTest::addRow("%s, the same ten readings%s", way, temporary) << way << ten << true << full;
+            }
         }
     }
     void aSaveReplacesOnlyTheSameReadings()
@@ -405,7 +419,23 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QList<quint16>, second);
         QFETCH(bool, replaced);
+        QFETCH(bool, fullTemporaryFolder);
         const QString saved = Out() + QStringLiteral("/AB123456_0001.vxl");
+        // For the second save, the temporary folder on a file system of its
+        // own, filled to its last block: the home folder keeps its room.
+        const QString temporary = PathOf(QStringLiteral("tmp"));
+        auto restoreTemporary = TestKit::RestoreEnvironmentLater("TMPDIR");
+        std::unique_ptr<SmallVolume> full;
+        if (fullTemporaryFolder) {
+            full = std::make_unique<SmallVolume>(temporary);
+            if (!full->Holds())
+                QSKIP("this system does not let the test mount a file system");
+            QVERIFY(full->Fill());
+        }
+        const auto fillTemporary = [&]() {
+            if (fullTemporaryFolder)
+                qputenv("TMPDIR", QFile::encodeName(temporary));
+        };
         Open({WriteDataFile(QStringLiteral("in/mine.vxl"), Q4LcdImage::Header(DocumentFixture::Readings(10)))});
         Trigger(m_window->ui->m_actionSave);
         QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
@@ -418,11 +448,12 @@ private slots:
             QCOMPARE(App()->m_loggers.size(), 2);
             App()->m_selectedLoggers = {1};
             m_window->UpdateControls();
+            fillTemporary();
             Trigger(m_window->ui->m_actionSave);
         } else {
             m_window->CloseAllLoggers();
             App()->m_settings.automtion = Automation::SaveData;
-            Plug(Q4LcdImage::Header(second));
+            Plug(Q4LcdImage::Header(second), QStringLiteral("LOG00001.VXL"), fillTemporary);
         }
         if (QTest::currentTestFailed())
             return;

@@ -8,7 +8,9 @@
 #include "configurebench.h"
 #include "uawindowfixture.h"
 
+#include "app/unfinishedwrite.h"
 #include "kit/envguard.h"
+#include "kit/leftlock.h"
 #include "kit/savechild.h"
 
 #include <QDirIterator>
@@ -114,6 +116,17 @@ QHash<QString, SaveChild::Prepare> Runs()
             return true;
         });
     });
+    // The same in a container or sandbox, where every start gets the same
+    // process id: the locks the killed run left name this start's.
+    runs.insert(QStringLiteral("restart, same id"), [](const QString &, int) {
+        const QDir records(UnfinishedWrite::Folder());
+        for (const QString &name : records.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden))
+            TestKit::LeaveLockOfThisProcess(records.filePath(name));
+        return SaveChild::Save([](QString *) {
+            MakeWindow();
+            return true;
+        });
+    });
     return runs;
 }
 
@@ -168,13 +181,13 @@ private:
     // Runs the child run, killed as asked, with the fake volumes below
     // folder/volumes (counted there, or below countIn when given).
     static SaveChild::Outcome RunChild(const QString &run, const QString &folder, const SaveChild::KillAt &kill = {},
-                                       const QString &countIn = QString())
+                                       const QString &countIn = QString(), const FailAt::Spec &fail = {})
     {
         const QString volumes = folder + QStringLiteral("/volumes");
         QDir().mkpath(volumes);
         auto restore = TestKit::RestoreEnvironmentLater("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(volumes));
-        return SaveChild::Run(run, folder, 0, kill, 0, countIn.isEmpty() ? volumes : countIn);
+        return SaveChild::Run(run, folder, 0, kill, 0, countIn.isEmpty() ? volumes : countIn, fail);
     }
 
 private slots:
@@ -234,6 +247,38 @@ private slots:
             QCOMPARE(RunLines(Trail(dir.path())), expected);
         }
         QVERIFY(written > 0);
+    }
+
+    // The program started again with the process id of the run killed in its
+    // writes, as in a container or a sandbox: the run's lock is taken for the
+    // killed program's, and its failure line goes into the trail, once.
+    void restartWithTheSameIdRecordsTheRun_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("configure") << "configure" << "Configure failed: XQ8A0001";
+        QTest::newRow("start/stop") << "start/stop" << "Start/Stop failed: XQ8A0001";
+    }
+    void restartWithTheSameIdRecordsTheRun()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, line);
+        const QString records = QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished");
+        bool reached = false;
+        for (long at = 1; at <= 8 && !reached; ++at) {
+            QTemporaryDir dir;
+            if (!RunChild(run, dir.path(), {QStringLiteral("write"), at}).killed)
+                continue;
+            reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run));
+            if (!reached)
+                continue;
+            QVERIFY(!QDir(dir.path() + records).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+            QVERIFY(RunChild(QStringLiteral("restart, same id"), dir.path()).saved);
+            QCOMPARE(RunLines(Trail(dir.path())), QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
+            QVERIFY(RunChild(QStringLiteral("restart, same id"), dir.path()).saved);
+            QCOMPARE(RunLines(Trail(dir.path())), QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
+        }
+        QVERIFY(reached);
     }
 
     // The run killed once its own line is in the trail, before its record
@@ -296,7 +341,7 @@ private slots:
     // also holds another program's bytes that are not UTF-8; the last run is
     // killed in the trail's last write, before its own line is whole: the
     // earlier runs' lines do not make it look recorded, the next start adds
-    // its failure line, once.
+    // the line the run was writing (it had written the whole logger), once.
     void laterRunKilledInItsLine()
     {
         const QString users = QStringLiteral("/.VexloManagerUA");
@@ -340,14 +385,63 @@ private slots:
         QCOMPARE(entries(dir.path(), done), 2);
         QCOMPARE(entries(dir.path(), failed), 0);
         QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
-        QCOMPARE(entries(dir.path(), done), 2);
-        QCOMPARE(entries(dir.path(), failed), 1);
+        QCOMPARE(entries(dir.path(), done), 3);
+        QCOMPARE(entries(dir.path(), failed), 0);
         QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
-        QCOMPARE(entries(dir.path(), failed), 1);
+        QCOMPARE(entries(dir.path(), done), 3);
+        QCOMPARE(entries(dir.path(), failed), 0);
+    }
+
+    // A run that wrote the whole logger, killed in the write of its own line
+    // into the trail: the next start records the line the run was writing,
+    // under the user who ran it, once, and no failure.
+    void killedInItsOwnLineIsRecordedAsItEnded_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("configure") << "configure";
+        QTest::newRow("start/stop") << "start/stop";
+    }
+    void killedInItsOwnLineIsRecordedAsItEnded()
+    {
+        QFETCH(QString, run);
+        const QString users = QStringLiteral("/.VexloManagerUA");
+        QTemporaryDir whole;
+        const SaveChild::Outcome outcome = RunChild(run, whole.path(), {}, whole.path() + users);
+        QVERIFY2(outcome.saved, qPrintable(outcome.error));
+        QCOMPARE(RunLines(Trail(whole.path())).size(), 1);
+        const long writes = outcome.calls.value(QStringLiteral("write"));
+        QVERIFY(writes > 0);
+
+        // The run's entry as the trail holds it, its user's name ending the
+        // line before it; the cut entry the kill left stands before it.
+        const QString line = RunLines(Trail(whole.path())).constFirst();
+        const QString message = line.left(line.indexOf(QStringLiteral(" (")));
+        const QByteArray entry = (QStringLiteral("Firstkorvo Lastkorvo\n") + message + QStringLiteral("\n\n")).toUtf8();
+        const auto count = [](const QString &home, const QByteArray &what) {
+            int found = 0;
+            QDirIterator days(home + QStringLiteral("/.VexloManagerUA"), {QStringLiteral(".VexloManagerAudit-*.txt")},
+                              QDir::Files | QDir::Hidden);
+            while (days.hasNext())
+                found += int(ReadBytes(days.next()).count(what));
+            return found;
+        };
+        QVERIFY(!message.contains(QLatin1String("failed")));
+        QCOMPARE(count(whole.path(), entry), 1);
+
+        QTemporaryDir dir;
+        QVERIFY(RunChild(run, dir.path(), {QStringLiteral("write"), writes}, dir.path() + users).killed);
+        QVERIFY(LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run)));
+        QCOMPARE(count(dir.path(), entry), 0);
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+            QCOMPARE(count(dir.path(), entry), 1);
+            QCOMPARE(count(dir.path(), "failed"), 0);
+        }
     }
 
     // The records' folder cannot be made (a file, a FIFO or a link to nowhere
-    // at its name): the run writes nothing to the logger; a configuration is
+    // at its name), or the disk does not confirm the record (its sync
+    // refused): the run writes nothing to the logger; a configuration is
     // recorded as failed, a start/stop refused before its write, as its other
     // refusals, gets no line.
     void noRecordNoWrite_data()
@@ -355,7 +449,8 @@ private slots:
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("place");
-        for (const QString place : {QStringLiteral("file"), QStringLiteral("fifo"), QStringLiteral("link")}) {
+        for (const QString place : {QStringLiteral("file"), QStringLiteral("fifo"), QStringLiteral("link"),
+                                    QStringLiteral("sync refused")}) {
             QTest::addRow("configure, %s", qPrintable(place)) << "configure" << "Configure failed: XQ8A0001" << place;
             QTest::addRow("start/stop, %s", qPrintable(place)) << "start/stop" << "" << place;
         }
@@ -368,7 +463,10 @@ private slots:
         QTemporaryDir dir;
         const QString records = dir.filePath(QStringLiteral(".local/share/Vexlo/VexloManager/Unfinished"));
         QVERIFY(QDir().mkpath(QFileInfo(records).path()));
-        if (place == QLatin1String("file"))
+        FailAt::Spec fail;
+        if (place == QLatin1String("sync refused"))
+            fail = {QStringLiteral("sync"), QStringLiteral("every"), QStringLiteral("EIO"), records};
+        else if (place == QLatin1String("file"))
         {
             QFile file(records);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
@@ -377,7 +475,8 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(records).constData(), 0600), 0);
         else
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere/deeper")), records));
-        RunChild(run, dir.path());
+        const SaveChild::Outcome outcome = RunChild(run, dir.path(), {}, QString(), fail);
+        QVERIFY(fail.Empty() || outcome.failed > 0);
         QVERIFY(!LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run)));
         QCOMPARE(RunLines(Trail(dir.path())),
                  line.isEmpty() ? QStringList() : QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});

@@ -16,6 +16,7 @@
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "documents/cpassask.h"
+#include "kit/readonlypath.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "service/firmware/cfirmware.h"
@@ -235,6 +236,39 @@ private:
         }
     }
 
+    // What the row's entry did to the logger plugged.
+    enum class Acted { Done, NoLogger, NoDialog };
+    // Does what the row's entry does: a button, the Firmware dialog (a dialog
+    // left open when the action opens none) or a production run.
+    Acted Act(const QString &entry)
+    {
+        AnswerFirmwareDialog();
+        if (entry == QLatin1String("Configure button")) {
+            m_window->ui->m_pushButtonConfigureLogger->click();
+            if (!m_window->ui->m_pushButtonConfigureLogger->isEnabled())
+                m_window->on_m_pushButtonConfigureLogger_clicked();
+        } else if (entry == QLatin1String("Firmware dialog")) {
+            if (App()->m_loggers.isEmpty()) {
+                QMetaObject::invokeMethod(m_window.get(), "on_m_actionFirmware_triggered");
+                return Acted::NoLogger;
+            }
+            App()->RememberFirmwareFile(m_hex, App()->m_loggers.at(0));
+            QMetaObject::invokeMethod(m_window.get(), "on_m_actionFirmware_triggered");
+            if (!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CFirmware"))) {
+                // A dialog left open on the logger from before.
+                CFirmware dialog(App(), App()->m_loggers.at(0).recordId, m_hex);
+                UpgradeAndClose(&dialog);
+                return Acted::NoDialog;
+            }
+        } else {
+            // The operator ticks the version check and the upgrade for this run.
+            if (entry == QLatin1String("production upgrade") && (Settings().prodStatus & ProdStatus::BatchEnable))
+                Settings().prodStatus |= ProdStatus::CheckVersion | ProdStatus::UpgradeFirmware;
+            RunProduction();
+        }
+        return Acted::Done;
+    }
+
 private slots:
     void initTestCase() { PasswordHash::SetIterations(1000); }
 
@@ -294,34 +328,14 @@ private slots:
         const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
         QVERIFY(!before.isEmpty());
         const QStringList linesBefore = WriteLines();
-        AnswerFirmwareDialog();
-
-        if (entry == QLatin1String("Configure button")) {
-            m_window->ui->m_pushButtonConfigureLogger->click();
-            if (!m_window->ui->m_pushButtonConfigureLogger->isEnabled())
-                m_window->on_m_pushButtonConfigureLogger_clicked();
-        } else if (entry == QLatin1String("Firmware dialog")) {
-            if (App()->m_loggers.isEmpty()) {
-                QMetaObject::invokeMethod(m_window.get(), "on_m_actionFirmware_triggered");
-                QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
-                QCOMPARE(m_plug->volumes.Snapshot(), before);
-                return;
-            }
-            App()->RememberFirmwareFile(m_hex, App()->m_loggers.at(0));
-            QMetaObject::invokeMethod(m_window.get(), "on_m_actionFirmware_triggered");
-            if (!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CFirmware"))) {
-                // A dialog left open on the logger from before.
-                CFirmware dialog(App(), App()->m_loggers.at(0).recordId, m_hex);
-                UpgradeAndClose(&dialog);
-                if (!line.isEmpty())
-                    QFAIL("the action opened no dialog for a user who may upgrade");
-            }
-        } else {
-            // The operator ticks the version check and the upgrade for this run.
-            if (entry == QLatin1String("production upgrade") && (Settings().prodStatus & ProdStatus::BatchEnable))
-                Settings().prodStatus |= ProdStatus::CheckVersion | ProdStatus::UpgradeFirmware;
-            RunProduction();
+        const Acted acted = Act(entry);
+        if (acted == Acted::NoLogger) {
+            QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
+            QCOMPARE(m_plug->volumes.Snapshot(), before);
+            return;
         }
+        if (acted == Acted::NoDialog && !line.isEmpty())
+            QFAIL("the action opened no dialog for a user who may upgrade");
         QTest::qWait(50);
 
         QCOMPARE(WriteLines(), linesBefore + (line.isEmpty() ? QStringList() : QStringList{line}));
@@ -339,6 +353,43 @@ private slots:
         // A run that reached a writing step with the password refused says why.
         if (production && rights == QLatin1String("configure") && password == QLatin1String("refused"))
             QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("The logger's password has not been given."));
+    }
+
+    // Today's trail cannot take a line from this account (an earlier
+    // version's file of another account in a shared users folder): every
+    // entry is refused before the logger is written, and says why, rather
+    // than leave a written logger without its line.
+    void trailThatCannotTakeTheLine_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char *entry : {"Configure button", "template button", "production configure", "production upgrade",
+                                  "Firmware dialog", "production stop logger", "production turn off"})
+            QTest::newRow(entry) << QString::fromLatin1(entry);
+    }
+
+    void trailThatCannotTakeTheLine()
+    {
+        QFETCH(QString, entry);
+        Start(QStringLiteral("configure"));
+        MakeImage();
+        MakeTemplate();
+        if (entry.startsWith(QLatin1String("production")) || entry == QLatin1String("template button"))
+            Arm(entry);
+        PlugLogger(QStringLiteral("given"), entry == QLatin1String("production turn off"));
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        const QStringList linesBefore = WriteLines();
+        const ReadOnlyPath readOnly(Admin()->AuditFilePath(::Clock::Now().date()));
+        QVERIFY(readOnly.Holds());
+        TestKit::Prompts().Clear();
+        QVERIFY(Act(entry) != Acted::NoLogger);
+        QTest::qWait(50);
+        QCOMPARE(m_plug->volumes.Snapshot(), before);
+        QCOMPARE(WriteLines(), linesBefore);
+        if (entry != QLatin1String("Firmware dialog")) {
+            const QString said = m_window->statusBar()->currentMessage() + QLatin1Char('\n')
+                                 + TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+            QVERIFY2(said.contains(QLatin1String("audit trail cannot take")), qPrintable(said));
+        }
     }
 
     // The debug page's buttons that write to the logger: Save PDF sends the

@@ -41,7 +41,6 @@ class TestOpenRefusals : public QObject
         const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
         return failure && !failure->isHidden() ? failure->text() : QString();
     }
-    void Drop(const QString &path) { DocumentFixture::Drop(m_window.get(), path); }
     // Puts the kind of file asked for at path; false when this system cannot
     // make it. The FIFO's guard frees a reader stuck on it after two seconds.
     static bool Make(const QString &kind, const QString &path, std::unique_ptr<FifoGuard> *fifo)
@@ -110,13 +109,8 @@ private slots:
         const long peakBefore = TestKit::PeakKiB();
         QElapsedTimer timer;
         timer.start();
-        if (way == QLatin1String("File > Open")) {
-            TestKit::Prompts().AnswerFile(path);
-            m_window->ui->m_actionOpen->trigger();
-        } else if (way == QLatin1String("drop")) {
-            Drop(path);
-        } else if (way == QLatin1String("command line")) {
-            m_window->SetArg(path);
+        if (!reload) {
+            DocumentFixture::OpenBy(m_window.get(), way, path);
         } else {
             m_window->ui->m_actionReassessment->setChecked(true);
             m_window->on_m_actionReassessment_triggered();
@@ -173,6 +167,37 @@ private slots:
         } else {
             QVERIFY(TestKit::Prompts().Texts().isEmpty());
         }
+    }
+
+    // A file whose name does not end in ".vxl" is no data file: whichever way
+    // it comes, it is named with the reason, as a data file that cannot be
+    // read is, and the document open before stays.
+    void everyWayInNamesAFileNotEndingInVxl_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("name");
+        for (const char *way : {"File > Open", "drop", "command line"})
+            for (const char *name : {"report.pdf", "data.vxl.bak", "notes", "missing.pdf"})
+                QTest::addRow("%s: %s", way, name) << way << name;
+    }
+    void everyWayInNamesAFileNotEndingInVxl()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, name);
+        const QString kept = DocumentFixture::WriteQ4LcdFile(QStringLiteral("out/kept.vxl"), 12);
+        m_window->LoadFile({kept});
+        Pump();
+        const QString path = PathOf(QStringLiteral("out/") + name);
+        QFile::remove(path);
+        // A good data file's bytes under the other name: the name decides.
+        if (!name.startsWith(QLatin1String("missing")))
+            QVERIFY(QFile::copy(kept, path));
+        DocumentFixture::OpenBy(m_window.get(), way, path);
+        Pump();
+        QCOMPARE(Failure(), QStringLiteral("File not opened: %1: only a logger data file ending in .vxl is opened")
+                                .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().loggerPath, kept);
     }
 };
 

@@ -524,14 +524,16 @@ private slots:
     }
 
     // The production log's name taken by a link (to a colleague's file, or to
-    // nowhere) or a named pipe: no line would reach the log, so no logger is
-    // written, and nothing is written where the link leads.
+    // nowhere) or a named pipe, or a log this account may not append to (made
+    // by another bench's account in a shared folder): no line would reach the
+    // log, so no logger is written, and nothing is written where the link leads.
     void productionLogNotAFile_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("link to a file") << "file";
         QTest::newRow("link to nowhere") << "nowhere";
         QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("another account's log") << "not writable";
     }
 
     void productionLogNotAFile()
@@ -542,8 +544,16 @@ private slots:
         const QString elsewhere = m_data->filePath(QStringLiteral("colleague.csv"));
         const QByteArray colleague = "Colleague's own sheet\r\n";
         std::unique_ptr<FifoGuard> pipe;
+        std::unique_ptr<ReadOnlyPath> readOnly;
+        const QByteArray otherBench = "Date;Name\r\nOther bench's line\r\n";
         if (kind == QLatin1String("pipe")) {
             pipe = std::make_unique<FifoGuard>(log);
+        } else if (kind == QLatin1String("not writable")) {
+            QFile other(log);
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(otherBench) == otherBench.size());
+            other.close();
+            readOnly = std::make_unique<ReadOnlyPath>(log);
+            QVERIFY(readOnly->Holds());
         } else {
             if (kind == QLatin1String("file")) {
                 QFile file(elsewhere);
@@ -564,6 +574,11 @@ private slots:
             QCOMPARE(file.readAll(), colleague);
         } else {
             QVERIFY(!file.exists());
+        }
+        if (readOnly) {
+            QFile other(log);
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QCOMPARE(other.readAll(), otherBench);
         }
         QVERIFY2(!TestKit::Prompts().Texts().isEmpty(), "the run says why");
     }

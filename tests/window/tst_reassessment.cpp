@@ -15,6 +15,7 @@
 #include "ui/windowrules.h"
 #include "views/cplot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QProgressBar>
@@ -141,6 +142,16 @@ private:
         admin->m_users = {user};
         admin->m_enabled = true;
         admin->m_loggedUser = 0;
+    }
+    // A q4Lcd document of 1000 readings a minute apart from kStart.
+    void AppendRecording()
+    {
+        loggerStruct logger = Q4Lcd(App(), QStringLiteral("S2"), 0x21000040, 0, 1000);
+        logger.channelCount = 2;
+        logger.startTime = kStart;
+        logger.samplingInterval = 60;
+        logger.connected = 0;
+        Append(m_window.get(), logger);
     }
     QString Doc(const QString &name) { return m_dir->filePath(QStringLiteral("docs/") + name); }
     // A q4Lcd logger of 20 readings on a fake volume (memory file AB612345.VXL),
@@ -289,12 +300,7 @@ private slots:
 
     void stopBoxAndStopEditor()
     {
-        loggerStruct logger = Q4Lcd(App(), QStringLiteral("S2"), 0x21000040, 0, 1000);
-        logger.channelCount = 2;
-        logger.startTime = kStart;
-        logger.samplingInterval = 60;
-        logger.connected = 0;
-        Append(m_window.get(), logger);
+        AppendRecording();
         App()->m_selectedLoggers = {0};
         Form()->m_dateTimeEditReassessmentStop->setMaximumDateTime(kStart.addDays(30));
         Form()->m_checkBoxReassessmentStop->setChecked(true);
@@ -719,6 +725,42 @@ private slots:
                  QStringLiteral("Saved:") + m_home + QStringLiteral("/AB612345.pdf"));
         QCOMPARE(App()->m_loggers[0].loggerPath, driver->m_memoryPath);
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
+    }
+
+    // With the panel's start and stop ticked, Tab from the stop editor moves
+    // on to the panel's next control and on round the page, never to no
+    // widget: the graph, whose keys zoom and move its cursor, is reached.
+    void tabMovesOnFromTheStopEditor()
+    {
+        AppendRecording();
+        Show({0});
+        m_window->UpdateControls();
+        QVERIFY(Form()->m_actionReassessment->isEnabled());
+        Form()->m_actionReassessment->trigger();
+        QVERIFY(Form()->m_groupBoxReassessment->isVisible());
+        for (QCheckBox *box : {Form()->m_checkBoxReassessmentStart, Form()->m_checkBoxReassessmentStop}) {
+            if (!box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+            QVERIFY(box->isChecked());
+        }
+        QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
+        QVERIFY(stop->isEnabled());
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        stop->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(stop));
+        QStringList chain;
+        bool graphReached = false;
+        for (int i = 0; i < 60 && !graphReached; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            chain << (now ? now->objectName() + QLatin1Char('/') + QLatin1String(now->metaObject()->className())
+                          : QStringLiteral("(none)"));
+            QVERIFY2(now && now->isVisible() && now->isEnabled(), qPrintable(chain.join(QStringLiteral(", "))));
+            graphReached = now == Form()->m_widgetGraph;
+        }
+        QVERIFY2(graphReached, qPrintable(chain.join(QStringLiteral(", "))));
     }
 };
 

@@ -250,6 +250,48 @@ private slots:
         QCOMPARE(Admin()->m_timeOutMinutes, minutes + 7);
         QCOMPARE(Admin()->m_timeOutCountdown, (minutes + 7) * 60);
     }
+
+    // A site's first day: the program's first start writes the settings, the
+    // site switches user administration on in the settings file, and korvo
+    // chooses a password at the first login. Nobody changed a setting, and the
+    // trail says none changed, whatever value every load makes of a stored one.
+    void aFirstDayHasNoSettingChange_data()
+    {
+        QTest::addColumn<QString>("key");  // empty: the file as the first start wrote it
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("as the first start wrote it") << QString() << QVariant();
+        QTest::newRow("no polynomial degree") << "calRepPolyDegree" << QVariant(0);
+        QTest::newRow("no activation energy") << "mktActivationEvergy" << QVariant(0.0);
+        QTest::newRow("start button delay too long") << "startButtonDelay" << QVariant(40);
+        QTest::newRow("data page without a cell style") << "dataStatus" << QVariant(0);
+    }
+    void aFirstDayHasNoSettingChange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        TestKit::StartAfresh();
+        MakeWindow();
+        int firstDegree = -1;
+        {
+            auto store = SettingsStore::Open();
+            firstDegree = store->value(QStringLiteral("Settings/calRepPolyDegree")).toInt();
+            if (!key.isEmpty())
+                store->setValue(QStringLiteral("Settings/") + key, stored);
+            store->setValue(QStringLiteral("Settings/modeUAEnable"), 1);
+            QVERIFY(SettingsStore::Sync(store.get()));
+        }
+        AnswerLogin(QStringLiteral("korvo"), QString());
+        AnswerNewPassword(QString(), QStringLiteral("Korvo1pw"), QStringLiteral("Korvo1pw"));
+        m_window = MakeWindow();
+        QVERIFY(Admin()->m_enabled);
+        QCOMPARE(Admin()->m_loggedUser, 0);
+        // A save of the settings as the preferences' OK makes it.
+        QVERIFY(App()->m_file->SaveSetting(&App()->m_settings));
+        QCOMPARE(Audit().filter(QStringLiteral("Change setting")), QStringList());
+        QCOMPARE(Audit().last(), QStringLiteral("Login"));
+        // The first start stored what every later load reads.
+        QCOMPARE(firstDegree, 2);
+    }
 };
 
 VEXLO_TEST_MAIN(TestSettingsAudit)

@@ -8,10 +8,12 @@
 // written is not stored. The production's template and firmware file need the
 // Configure right.
 #include "kit/blockedfolder.h"
+#include "kit/failat.h"
 #include "uawindowfixture.h"
 
 #include "ui_mainwindow.h"
 
+#include "platform/devicefile.h"
 #include "platform/settingsstore.h"
 #include "service/production/cproduction.h"
 #include "settings/csettings.h"
@@ -22,8 +24,10 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <functional>
 
 using namespace WindowFixture;
@@ -61,6 +65,20 @@ class TestSettingsWrites : public QObject
         return SettingsStore::Open()->value(QStringLiteral("Settings/") + key).toString();
     }
     QString Home(const QString &name) const { return TestKit::Home() + QLatin1Char('/') + name; }
+    static QByteArray StoreBytes()
+    {
+        QByteArray bytes;
+        DeviceFile::ReadCapped(SettingsStore::OwnFile(), SettingsStore::LargestFile, DeviceFile::Links::Refuse, &bytes);
+        return bytes;
+    }
+    // What the user was told: the boxes shown and the status bar's failure.
+    QString Told() const
+    {
+        QStringList told = TestKit::Prompts().Texts();
+        if (const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure")); failure && !failure->isHidden())
+            told << failure->text();
+        return told.join(QLatin1Char('\n'));
+    }
 
     // The window with its users and a production prepared and stored before
     // anybody logs in; name is logged in afterwards.
@@ -197,6 +215,13 @@ class TestSettingsWrites : public QObject
                             s.templateButtons[5] = templateButtonStruct{1, QStringLiteral("Imported"), QString(),
                                                                         QStringLiteral("/srv/t.vxl")};
                         });
+                    }});
+        ways.insert(QStringLiteral("preferences closed"), {none, [](TestSettingsWrites *t) {
+                        t->Settings().HomePath = t->Home(QStringLiteral("Data"));
+                        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                            return int(qobject_cast<CSettings *>(dialog) ? QDialog::Accepted : QDialog::Rejected);
+                        });
+                        t->Form()->m_actionPreferences->trigger();
                     }});
         ways.insert(QStringLiteral("passed run"), {none, [](TestSettingsWrites *t) {
                         CProduction *production = t->App()->m_production;
@@ -336,6 +361,59 @@ private slots:
         QVERIFY(Audit().mid(before).filter(QStringLiteral("Change setting ") + key).isEmpty());
     }
 
+    // A save the disk refuses (a failing medium, a full disk, a file system
+    // turned read-only) at the settings file's write, its sync, its rename or
+    // its lock, whichever way in asked for it: the user is told why, the file
+    // is the earlier one byte for byte, the trail records no change, and the
+    // next save stores.
+    void refusedSaveIsNotRecorded_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("error");
+        // The lock file's own write comes first. The latest firmware is asked
+        // of a server none of the tests reaches: nothing is saved.
+        QStringList ways = Ways().keys();
+        ways.removeAll(QStringLiteral("latest firmware"));
+        for (const QString &way : ways)
+            QTest::addRow("%s, file write fails", qPrintable(way)) << way << "write" << "2-" << "EIO";
+        for (const char *way : {"logout time", "settings import", "option box"}) {
+            QTest::addRow("%s, disk full", way) << way << "write" << "2-" << "ENOSPC";
+            QTest::addRow("%s, sync fails", way) << way << "sync" << "every" << "EIO";
+            QTest::addRow("%s, rename on a read-only disk", way) << way << "rename" << "every" << "EROFS";
+            QTest::addRow("%s, no room for the lock", way) << way << "create" << "every" << "ENOSPC";
+        }
+    }
+    void refusedSaveIsNotRecorded()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        QVERIFY(Start(QStringLiteral("korvo")));
+        Ways().value(way).first(this);
+        TestKit::Prompts().Clear();
+        const QByteArray before = StoreBytes();
+        const int lines = Audit().size();
+        {
+            const FailAt::Fault fault(QFileInfo(SettingsStore::OwnFile()).absolutePath(), call, at, error);
+            QVERIFY2(fault.Armed(), "the failure injector is not loaded");
+            Ways().value(way).second(this);
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QString reason = QString::fromLocal8Bit(std::strerror(error == QLatin1String("EIO")      ? EIO
+                                                                    : error == QLatin1String("ENOSPC") ? ENOSPC
+                                                                                                       : EROFS));
+        QVERIFY2(Told().contains(reason), qPrintable(Told()));
+        QCOMPARE(StoreBytes(), before);
+        const QStringList written = Audit().mid(lines);
+        QVERIFY2(written.filter(QRegularExpression(QStringLiteral("^Change (setting|time out)"))).isEmpty(),
+                 qPrintable(written.join(QLatin1Char('\n'))));
+        QVERIFY2(App()->m_file->SaveSettingChecked(&Settings()), qPrintable(App()->m_file->LastError()));
+        QCOMPARE(SettingsStore::OwnFileState(), SettingsStore::FileState::Readable);
+    }
+
     // The production's template and firmware file are written to and flashed
     // on every logger of the next armed run: like arming, they need the
     // Configure right. Refused, nothing changes, nothing is stored or recorded.
@@ -419,5 +497,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestSettingsWrites)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestSettingsWrites)
 #include "tst_settingswrites.moc"

@@ -4,9 +4,16 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/failat.h"
+#include "platform/savedfile.h"
 #include "ui/windowrules.h"
 
+#include <QElapsedTimer>
+
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -816,6 +823,108 @@ private slots:
         QCOMPARE(Audit(), auditBefore);
     }
 
+    // A rights change whose users file the disk refuses at one call (its
+    // bytes not confirmed by the sync, as a failing stick or network folder
+    // answers, or a write or rename refused): said with the system's reason,
+    // the users file keeps its bytes, the trail gets no line, and the same
+    // change made again is kept and recorded.
+    void aChangeTheDiskRefusesIsNotKept_data()
+    {
+        // The lock file beside the users file takes the first write and sync
+        // in the folder; the users file's own come second.
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("sync, input/output error") << "sync" << "2" << "EIO";
+        QTest::newRow("sync, disk full") << "sync" << "2" << "ENOSPC";
+        QTest::newRow("write, input/output error") << "write" << "2" << "EIO";
+        QTest::newRow("rename, read-only file system") << "rename" << "1" << "EROFS";
+    }
+    void aChangeTheDiskRefusesIsNotKept()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        const QByteArray users = ReadBytes(Admin()->m_usersFile);
+        const QStringList auditBefore = Audit();
+        {
+            FailAt::Fault fault(Admin()->m_folder, call, at, error);
+            QVERIFY(fault.Armed());
+            Operate(QStringLiteral("click download"));
+            QCOMPARE(fault.Failed(), 1L);
+        }
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        QVERIFY2(said.first().contains(QString::fromLocal8Bit(std::strerror(code))), qPrintable(said.first()));
+        QCOMPARE(ReadBytes(Admin()->m_usersFile), users);
+        QCOMPARE(Audit(), auditBefore);
+        QVERIFY(!(Admin()->m_users.at(1).flags & userFlagDownload));
+        QCOMPARE(QDir(Admin()->m_folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("ua.bin")),
+                 QStringList{QFileInfo(Admin()->m_usersFile).fileName()});
+
+        TestKit::Prompts().Clear();
+        Select(0);
+        Select(1);
+        if (!Form()->m_checkBoxUserAdminAccessDownload->isChecked())
+            Operate(QStringLiteral("click download"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(Audit().mid(auditBefore.size()), QStringList{"User: maria Change download access level: Enable"});
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        QVERIFY(Admin()->m_users.at(1).flags & userFlagDownload);
+    }
+
+    // The users file's lock, whose removal the disk refuses (once, or every
+    // time): the lock file stays, naming this program, and keeps every other
+    // program out. The next changes of the session take it as their own at
+    // once: each is kept and recorded, and no other program is said to be
+    // changing the file. Once the disk lets it go, the lock is gone.
+    void aLockThisProgramCouldNotRemoveIsItsOwn_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("removal refused once") << "1";
+        QTest::newRow("removal refused every time") << "every";
+    }
+    void aLockThisProgramCouldNotRemoveIsItsOwn()
+    {
+        QFETCH(QString, refused);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        const QString lock = SavedFile::Target(Admin()->m_usersFile) + QStringLiteral(".lock");
+        const QStringList auditBefore = Audit();
+        QStringList lines;
+        {
+            FailAt::Fault fault(Admin()->m_folder, QStringLiteral("unlink"), refused);
+            QVERIFY(fault.Armed());
+            Operate(QStringLiteral("click download"));
+            lines << QStringLiteral("User: maria Change download access level: Enable");
+            QVERIFY(fault.Failed() >= 1);
+            QVERIFY(QFileInfo::exists(lock));
+            for (const char *op : {"click configure", "last name"}) {
+                QElapsedTimer took;
+                took.start();
+                Operate(QLatin1String(op));
+                QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+                lines << (op == QLatin1String("last name")
+                              ? QStringLiteral("User: maria Change last name: Lastmaria-->Berg")
+                              : QStringLiteral("User: maria Change configure access level: Enable"));
+                QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+                QCOMPARE(Audit().mid(auditBefore.size()), lines);
+            }
+            QCOMPARE(QFileInfo::exists(lock), refused == QLatin1String("every"));
+        }
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        QCOMPARE(Admin()->m_users.at(1).flags & (userFlagDownload | userFlagConfigure),
+                 userFlagDownload | userFlagConfigure);
+        QCOMPARE(Admin()->m_users.at(1).lastName, QStringLiteral("Berg"));
+        // The disk lets the lock go now: the next change removes it.
+        Operate(QStringLiteral("first name"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
     // "Active: No" for korvo or for the administrator at the keyboard could
     // leave no one to log in: refused with the reason, nothing saved or
     // audited. Any other user can be made inactive.
@@ -884,5 +993,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestUserAdminTab)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestUserAdminTab)
 #include "tst_useradmintab.moc"

@@ -3,11 +3,15 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/failat.h"
 #include "kit/fakevolume.h"
 #include "ui/windowrules.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -100,6 +104,33 @@ private slots:
         QVERIFY(Form()->m_plainTextEditUserAdminAudit->toPlainText().contains(line));
     }
 
+    // A message whose entry the disk does not confirm (the trail's sync
+    // refused): the trail keeps its bytes, the user is told, the message stays
+    // in the field; added again, it is recorded once.
+    void addMessageTheDiskDoesNotConfirm()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        const QString trail = Admin()->AuditFilePath(Clock::Now().date());
+        const QByteArray before = ReadBytes(trail);
+        Form()->m_plainTextEditUserAdminMessage->setPlainText(QStringLiteral("hello"));
+        {
+            FailAt::Fault fault(Admin()->m_folder, QStringLiteral("sync"), QStringLiteral("every"));
+            QVERIFY(fault.Armed());
+            Form()->m_pushButtonUserAdminAddAuditMessage->click();
+            QVERIFY(fault.Failed() > 0);
+        }
+        QCOMPARE(ReadBytes(trail), before);
+        QCOMPARE(Form()->m_plainTextEditUserAdminMessage->toPlainText(), QStringLiteral("hello"));
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(said.first()));
+
+        TestKit::Prompts().Clear();
+        Form()->m_pushButtonUserAdminAddAuditMessage->click();
+        QCOMPARE(Audit(), QStringList({"Login", "Message: hello"}));
+        QVERIFY(Form()->m_plainTextEditUserAdminMessage->toPlainText().isEmpty());
+    }
+
     void typingOverTheLimitDropsTheNewCharacter()
     {
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
@@ -184,6 +215,35 @@ private slots:
             QVERIFY(messages.at(0).size() > message.size());  // the reason follows
             QVERIFY(!QFileInfo::exists(folder));
         }
+    }
+
+    // A backup whose copies the disk does not confirm (every sync in the
+    // target refused, as a failing stick or network folder answers) is no
+    // success: the box and the trail say it failed, with the system's reason;
+    // the same backup made again succeeds.
+    void backupTheDiskDoesNotConfirmFails()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QTemporaryDir target;
+        const QString folder = target.path();
+        {
+            FailAt::Fault fault(folder, QStringLiteral("sync"), QStringLiteral("every"));
+            QVERIFY(fault.Armed());
+            TestKit::Prompts().AnswerFile(folder);
+            Form()->m_actionUserAdminBackup->trigger();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).startsWith(QStringLiteral("Backup Failed.\nError\n")), qPrintable(messages.at(0)));
+        QVERIFY2(messages.at(0).contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(messages.at(0)));
+        QCOMPARE(Audit().last(), MacLine("Backup") + " " + folder + ": Failed");
+
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().AnswerFile(folder);
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder + "\nSuccess"});
+        QCOMPARE(Audit().last(), MacLine("Backup") + " " + folder + ": Success");
     }
 
     // The files of a backup and the days a restore adds are named by the
@@ -432,5 +492,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestUserAudit)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestUserAudit)
 #include "tst_useraudit.moc"

@@ -1,0 +1,281 @@
+// Who may read and write what the program makes. In the user's own folders
+// (the default users folder, the settings, the records of unfinished runs)
+// the users, the secrets and the trail are the user's alone whatever the
+// umask; in a users or production folder a group shares (setgid, umask 002)
+// every account of the group appends to the trail and the production log.
+// A second account is a child of the test running under another user id in
+// the folder's group.
+#include "kit/testmain.h"
+
+#include "admin/cuseradmin.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "app/unfinishedwrite.h"
+#include "platform/clock.h"
+#include "platform/settingsstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 6, 15), QTime(10, 0, 0));
+// The second account: "nobody", in the group the shared folder belongs to.
+constexpr uid_t kOtherAccount = 65534;
+
+int Mode(const QString &path)
+{
+    struct stat seen {};
+    return ::lstat(QFile::encodeName(path).constData(), &seen) == 0 ? int(seen.st_mode & 07777) : -1;
+}
+
+gid_t Group(const QString &path)
+{
+    struct stat seen {};
+    return ::lstat(QFile::encodeName(path).constData(), &seen) == 0 ? seen.st_gid : gid_t(-1);
+}
+
+QString Modes(const QStringList &paths)
+{
+    QStringList modes;
+    for (const QString &path : paths)
+        modes << QFileInfo(path).fileName() + QLatin1Char(' ') + QString::number(Mode(path), 8);
+    return modes.join(QStringLiteral(", "));
+}
+
+// The group a lab's computers share folders with; any group other than root's.
+gid_t SharedGroup()
+{
+    const struct group *users = ::getgrnam("users");
+    return users ? users->gr_gid : gid_t(100);
+}
+
+// Sets the process's umask for the guard's lifetime.
+class Umask
+{
+public:
+    explicit Umask(mode_t mask) : m_before(::umask(mask)) {}
+    ~Umask() { ::umask(m_before); }
+    Umask(const Umask &) = delete;
+    Umask &operator=(const Umask &) = delete;
+
+private:
+    mode_t m_before;
+};
+
+// A folder a lab's IT shares: setgid, of the shared group, open to it.
+bool MakeSharedFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return QDir().mkpath(path) && ::chown(native.constData(), 0, SharedGroup()) == 0
+           && ::chmod(native.constData(), 02775) == 0;
+}
+
+// Runs work in a child as the second account of the shared group, under
+// umask 002; true when it returned true.
+bool AsSecondAccount(const std::function<bool()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t group = SharedGroup();
+        ::umask(002);
+        if (::setgroups(1, &group) != 0 || ::setresgid(group, group, group) != 0
+            || ::setresuid(kOtherAccount, kOtherAccount, kOtherAccount) != 0)
+            ::_exit(2);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The program started on the settings values, korvo logged in.
+std::unique_ptr<CMainApp> Program(const QVariantMap &settings)
+{
+    TestKit::StartAfresh();
+    if (!settings.isEmpty())
+        TestKit::ReplaceStoredSettings(settings);
+    auto app = std::make_unique<CMainApp>(nullptr);
+    app->m_userAdmin->m_enabled = true;
+    app->m_userAdmin->SetLoggedUser(0);
+    return app;
+}
+
+QVariantMap NamedUsersFolder(const QString &folder)
+{
+    return {{QStringLiteral("appVersion"), QStringLiteral("1.26.14")},
+            {QStringLiteral("flagForceModeUA4Dalvier"), 0},
+            {QStringLiteral("modeUAEnable"), 1},
+            {QStringLiteral("modeRemoteFilePathUA"), 1},
+            {QStringLiteral("filePathUA"), folder}};
+}
+
+}  // namespace
+
+class TestFileModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Clock::SetNow(kNow);
+        // The second account passes through the test's folders to the shared ones.
+        QVERIFY(::chmod(QFile::encodeName(TestKit::Home()).constData(), 0755) == 0);
+    }
+
+    // What a program start, a login line, a settings save and a run's record
+    // make, under each umask, in the user's own users folder and in one the
+    // preferences name in a folder a group shares. The settings and the
+    // records of unfinished runs are always the user's own.
+    void madeWithTheirModes_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("file");
+        QTest::newRow("own users folder, umask 022") << 022 << false << 0700 << 0600;
+        QTest::newRow("own users folder, umask 002") << 002 << false << 0700 << 0600;
+        QTest::newRow("shared users folder, umask 022") << 022 << true << 02755 << 0644;
+        QTest::newRow("shared users folder, umask 002") << 002 << true << 02775 << 0664;
+    }
+    void madeWithTheirModes()
+    {
+        QFETCH(int, umask);
+        QFETCH(bool, shared);
+        QFETCH(int, folder);
+        QFETCH(int, file);
+        const Umask mask(mode_t(umask & 0777));
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString share = lab.filePath(QStringLiteral("share"));
+        QVERIFY(MakeSharedFolder(share));
+        const QString named = share + QStringLiteral("/users");
+        auto app = Program(shared ? NamedUsersFolder(named) : QVariantMap());
+        CUserAdmin *admin = app->m_userAdmin;
+        QCOMPARE(admin->m_folder, shared ? named : TestKit::Home() + QStringLiteral("/.VexloManagerUA"));
+        QVERIFY2(admin->AddMessageInAuditTrail(QStringLiteral("Login")), qPrintable(admin->ErrorText()));
+        const QString users = admin->m_usersFile;
+        const QString trail = admin->AuditFilePath(kNow.date());
+        const QString expected = QStringLiteral("%1 %2, .ua.bin %3, %4 %3")
+                                     .arg(QFileInfo(admin->m_folder).fileName(), QString::number(folder, 8),
+                                          QString::number(file, 8), QFileInfo(trail).fileName());
+        QCOMPARE(Modes({admin->m_folder, users, trail}), expected);
+        if (shared) {
+            for (const QString &path : {admin->m_folder, users, trail})
+                QCOMPARE(Group(path), SharedGroup());
+        }
+
+        // The settings, with the certificate FTP password in them.
+        app->m_settings.calCertFtpPass = QStringLiteral("ftp secret");
+        QVERIFY(app->m_file->SaveSetting(&app->m_settings));
+        const QString settings = SettingsStore::OwnFile();
+        QCOMPARE(Mode(QFileInfo(settings).absolutePath()), 0700);
+        QCOMPARE(Mode(settings), 0600);
+
+        // A run's record, kept until its line is written.
+        UnfinishedWrite run;
+        QString error;
+        QVERIFY2(run.Begin(QStringLiteral("Configure failed: XQ8A0001"), admin->LoggedAuditUser(), &error),
+                 qPrintable(error));
+        const QStringList records = QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.json*")},
+                                                                             QDir::Files | QDir::Hidden);
+        QCOMPARE(records.size(), 2);  // the record and its lock
+        QCOMPARE(Mode(UnfinishedWrite::Folder()), 0700);
+        for (const QString &name : records)
+            QCOMPARE(Mode(UnfinishedWrite::Folder() + QLatin1Char('/') + name), 0600);
+        run.End();
+    }
+
+    // Own folders an earlier version made open to every account are closed
+    // at the next start; a mode set on purpose stays.
+    void ownFolderLeftOpen_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("made under umask 022") << 0755 << 0700;
+        QTest::newRow("made under umask 002") << 0775 << 0700;
+        QTest::newRow("closed to others on purpose") << 0750 << 0750;
+        QTest::newRow("a group's, setgid") << 02770 << 02770;
+    }
+    void ownFolderLeftOpen()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        TestKit::StartAfresh();
+        const QString folder = TestKit::Home() + QStringLiteral("/.VexloManagerUA");
+        const QString settingsFolder = QFileInfo(SettingsStore::OwnFile()).absolutePath();
+        for (const QString &path : {folder, settingsFolder}) {
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+        }
+        auto app = std::make_unique<CMainApp>(nullptr);
+        QVERIFY(app->m_file->SaveSetting(&app->m_settings));
+        QCOMPARE(QString::number(Mode(folder), 8), QString::number(after, 8));
+        QCOMPARE(QString::number(Mode(settingsFolder), 8), QString::number(after, 8));
+        QVERIFY(::chmod(QFile::encodeName(settingsFolder).constData(), 0700) == 0);
+    }
+
+    // Two accounts of one group on one shared users folder and production
+    // folder (umask 002): whichever writes first, the other's lines follow.
+    void secondAccountAppends_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("audit trail") << "trail";
+        QTest::newRow("production log") << "production log";
+    }
+    void secondAccountAppends()
+    {
+        QFETCH(QString, record);
+        const Umask mask(002);
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString share = lab.filePath(QStringLiteral("share"));
+        QVERIFY(MakeSharedFolder(share + QStringLiteral("/users")));
+        QVERIFY(MakeSharedFolder(share + QStringLiteral("/production")));
+        auto app = Program(NamedUsersFolder(share + QStringLiteral("/users")));
+        CMainApp *program = app.get();
+        const QString path = record == QLatin1String("trail")
+                                 ? app->m_userAdmin->AuditFilePath(kNow.date())
+                                 : share + QStringLiteral("/production/VexloManagerAdmin_2026.csv");
+        const auto append = [program, path](const QString &line) {
+            QString error;
+            return program->AddStringInFile(path, line + QStringLiteral("\n"), &error);
+        };
+        QVERIFY(append(QStringLiteral("first account")));
+        QVERIFY2(AsSecondAccount([append]() { return append(QStringLiteral("second account")); }),
+                 qPrintable(Modes({path})));
+        QVERIFY(append(QStringLiteral("first account again")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("first account\nsecond account\nfirst account again\n"));
+    }
+
+    // A trail made by an earlier version (0644, another account's): the
+    // second account is told before a run writes any logger.
+    void trailAnotherAccountMadeIsRefusedBeforehand()
+    {
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString users = lab.filePath(QStringLiteral("share/users"));
+        QVERIFY(MakeSharedFolder(users));
+        auto app = Program(NamedUsersFolder(users));
+        CUserAdmin *admin = app->m_userAdmin;
+        const QString trail = admin->AuditFilePath(kNow.date());
+        QVERIFY(admin->AddMessageInAuditTrail(QStringLiteral("Login")));
+        QVERIFY(admin->TrailRefusal().isEmpty());
+        QVERIFY(::chmod(QFile::encodeName(trail).constData(), 0644) == 0);
+        QVERIFY(AsSecondAccount([admin]() { return admin->TrailRefusal().contains(QLatin1String("denied")); }));
+        QVERIFY(::chmod(QFile::encodeName(trail).constData(), 0664) == 0);
+        QVERIFY(AsSecondAccount([admin]() { return admin->TrailRefusal().isEmpty(); }));
+    }
+};
+
+VEXLO_TEST_MAIN(TestFileModes)
+#include "tst_filemodes.moc"

@@ -1,0 +1,359 @@
+/* Preloaded into a test's process: makes chosen calls of one kind on files
+ * under one folder fail with an error the system gives, without doing
+ * anything, the way a failing USB stick or network folder (EIO), a full disk
+ * (ENOSPC) or a file system turned read-only (EROFS) answers.
+ *
+ *   VEXLO_FAILAT_FOLDER  only files below this folder count
+ *   VEXLO_FAILAT_CALL    write   (write, writev, pwrite, pwritev)
+ *                        sync    (fsync, fdatasync)
+ *                        rename  (rename, renameat, renameat2, and link,
+ *                                 linkat that give a new file its name)
+ *                        unlink  (unlink, unlinkat of a file)
+ *                        mkdir   (mkdir, mkdirat)
+ *                        create  (open, openat, creat with O_CREAT or
+ *                                 O_TMPFILE: a file that may be made)
+ *                        none    (counts only)
+ *   VEXLO_FAILAT_AT      N (the Nth call, from 1), N-M (the Nth to the Mth),
+ *                        N- (the Nth and every later one), every
+ *   VEXLO_FAILAT_ERRNO   EIO, ENOSPC, EROFS, EDQUOT, EACCES, EPERM or a number
+ *
+ * Nothing counts before the process calls vexlo_failat_arm() (which reads the
+ * variables) or vexlo_failat_set() (which is given them), so the set-up of the
+ * process stays out of the count; vexlo_failat_disarm() ends the failures and
+ * the count. vexlo_failat_count() gives the calls of a kind since arming,
+ * vexlo_failat_failed() how many were made to fail. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include "watchedfolder.h"
+
+enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindMkdir, KindCreate, KindCount };
+
+static const char *const g_kindNames[KindCount] = {"write", "sync", "rename", "unlink", "mkdir", "create"};
+
+static int g_armed;
+static long g_counts[KindCount];
+static long g_failed;
+static int g_failKind = -1;
+static long g_failFrom;
+static long g_failTo;
+static int g_failErrno = EIO;
+
+static int KindNamed(const char *name)
+{
+    for (int kind = 0; kind < KindCount; ++kind)
+        if (name && strcmp(name, g_kindNames[kind]) == 0)
+            return kind;
+    return -1;
+}
+
+static int ErrnoNamed(const char *name)
+{
+    static const struct {
+        const char *name;
+        int value;
+    } known[] = {{"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EROFS", EROFS},
+                 {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EPERM", EPERM}};
+    if (!name || !*name)
+        return EIO;
+    for (size_t i = 0; i < sizeof known / sizeof known[0]; ++i)
+        if (strcmp(name, known[i].name) == 0)
+            return known[i].value;
+    const int number = atoi(name);
+    return number > 0 ? number : EIO;
+}
+
+/* "N", "N-M", "N-" or "every" into the first and last call that fail; a last
+ * of 0 has no end. Nothing fails for what cannot be read. */
+static void ParseAt(const char *at)
+{
+    g_failFrom = 0;
+    g_failTo = -1;
+    if (!at || !*at)
+        return;
+    if (strcmp(at, "every") == 0) {
+        g_failFrom = 1;
+        g_failTo = 0;
+        return;
+    }
+    char *end = NULL;
+    const long from = strtol(at, &end, 10);
+    if (from < 1)
+        return;
+    if (*end == 0) {
+        g_failFrom = from;
+        g_failTo = from;
+    } else if (*end == '-' && end[1] == 0) {
+        g_failFrom = from;
+        g_failTo = 0;
+    } else if (*end == '-') {
+        const long to = strtol(end + 1, &end, 10);
+        if (*end == 0 && to >= from) {
+            g_failFrom = from;
+            g_failTo = to;
+        }
+    }
+}
+
+void vexlo_failat_disarm(void)
+{
+    __atomic_store_n(&g_armed, 0, __ATOMIC_SEQ_CST);
+}
+
+void vexlo_failat_set(const char *folder, const char *call, const char *at, const char *error)
+{
+    vexlo_failat_disarm();
+    memset(g_counts, 0, sizeof g_counts);
+    g_failed = 0;
+    WatchFolder(folder);
+    /* The folder "/" is every file. */
+    if (g_folderLength == 1 && g_folder[0] == '/')
+        g_folderLength = 0;
+    g_failKind = KindNamed(call);
+    ParseAt(at);
+    g_failErrno = ErrnoNamed(error);
+    __atomic_store_n(&g_armed, folder && *folder, __ATOMIC_SEQ_CST);
+}
+
+void vexlo_failat_arm(void)
+{
+    vexlo_failat_set(getenv("VEXLO_FAILAT_FOLDER"), getenv("VEXLO_FAILAT_CALL"), getenv("VEXLO_FAILAT_AT"),
+                     getenv("VEXLO_FAILAT_ERRNO"));
+}
+
+long vexlo_failat_count(const char *kind)
+{
+    const int index = KindNamed(kind);
+    return index < 0 ? -1 : __atomic_load_n(&g_counts[index], __ATOMIC_SEQ_CST);
+}
+
+long vexlo_failat_failed(void)
+{
+    return __atomic_load_n(&g_failed, __ATOMIC_SEQ_CST);
+}
+
+/* Counts a call of the kind; true, with errno set, when this call fails. */
+static int Fails(int kind)
+{
+    const long count = __atomic_add_fetch(&g_counts[kind], 1, __ATOMIC_SEQ_CST);
+    if (kind != g_failKind || g_failFrom < 1 || count < g_failFrom || (g_failTo > 0 && count > g_failTo))
+        return 0;
+    __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
+    errno = g_failErrno;
+    return 1;
+}
+
+static int Armed(void)
+{
+    return __atomic_load_n(&g_armed, __ATOMIC_SEQ_CST);
+}
+
+#define NEXT(name) ((name##_t)dlsym(RTLD_NEXT, #name))
+
+typedef ssize_t (*write_t)(int, const void *, size_t);
+typedef ssize_t (*writev_t)(int, const struct iovec *, int);
+typedef ssize_t (*pwrite_t)(int, const void *, size_t, off_t);
+typedef ssize_t (*pwrite64_t)(int, const void *, size_t, off64_t);
+typedef ssize_t (*pwritev_t)(int, const struct iovec *, int, off_t);
+typedef ssize_t (*pwritev64_t)(int, const struct iovec *, int, off64_t);
+typedef int (*fsync_t)(int);
+typedef int (*fdatasync_t)(int);
+typedef int (*rename_t)(const char *, const char *);
+typedef int (*renameat_t)(int, const char *, int, const char *);
+typedef int (*renameat2_t)(int, const char *, int, const char *, unsigned int);
+typedef int (*link_t)(const char *, const char *);
+typedef int (*linkat_t)(int, const char *, int, const char *, int);
+typedef int (*unlink_t)(const char *);
+typedef int (*unlinkat_t)(int, const char *, int);
+typedef int (*mkdir_t)(const char *, mode_t);
+typedef int (*mkdirat_t)(int, const char *, mode_t);
+typedef int (*open_t)(const char *, int, ...);
+typedef int (*open64_t)(const char *, int, ...);
+typedef int (*openat_t)(int, const char *, int, ...);
+typedef int (*openat64_t)(int, const char *, int, ...);
+typedef int (*creat_t)(const char *, mode_t);
+typedef int (*creat64_t)(const char *, mode_t);
+typedef int (*__open_2_t)(const char *, int);
+typedef int (*__open64_2_t)(const char *, int);
+typedef int (*__openat_2_t)(int, const char *, int);
+typedef int (*__openat64_2_t)(int, const char *, int);
+
+#define FAILS_ON_FD(fd, kind) (Armed() && FdBelow(fd) && Fails(kind))
+
+ssize_t write(int fd, const void *data, size_t size)
+{
+    return FAILS_ON_FD(fd, KindWrite) ? -1 : NEXT(write)(fd, data, size);
+}
+
+ssize_t writev(int fd, const struct iovec *parts, int count)
+{
+    return FAILS_ON_FD(fd, KindWrite) ? -1 : NEXT(writev)(fd, parts, count);
+}
+
+ssize_t pwrite(int fd, const void *data, size_t size, off_t offset)
+{
+    return FAILS_ON_FD(fd, KindWrite) ? -1 : NEXT(pwrite)(fd, data, size, offset);
+}
+
+ssize_t pwrite64(int fd, const void *data, size_t size, off64_t offset)
+{
+    return FAILS_ON_FD(fd, KindWrite) ? -1 : NEXT(pwrite64)(fd, data, size, offset);
+}
+
+ssize_t pwritev(int fd, const struct iovec *parts, int count, off_t offset)
+{
+    return FAILS_ON_FD(fd, KindWrite) ? -1 : NEXT(pwritev)(fd, parts, count, offset);
+}
+
+ssize_t pwritev64(int fd, const struct iovec *parts, int count, off64_t offset)
+{
+    return FAILS_ON_FD(fd, KindWrite) ? -1 : NEXT(pwritev64)(fd, parts, count, offset);
+}
+
+int fsync(int fd)
+{
+    return FAILS_ON_FD(fd, KindSync) ? -1 : NEXT(fsync)(fd);
+}
+
+int fdatasync(int fd)
+{
+    return FAILS_ON_FD(fd, KindSync) ? -1 : NEXT(fdatasync)(fd);
+}
+
+#define FAILS_ON_PATHS(dirA, a, dirB, b, kind) (Armed() && (PathBelow(dirA, a) || PathBelow(dirB, b)) && Fails(kind))
+
+int rename(const char *from, const char *to)
+{
+    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, from, KindRename) ? -1 : NEXT(rename)(from, to);
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to)
+{
+    return FAILS_ON_PATHS(toDir, to, fromDir, from, KindRename) ? -1 : NEXT(renameat)(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
+{
+    return FAILS_ON_PATHS(toDir, to, fromDir, from, KindRename) ? -1
+                                                                 : NEXT(renameat2)(fromDir, from, toDir, to, flags);
+}
+
+int link(const char *from, const char *to)
+{
+    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, to, KindRename) ? -1 : NEXT(link)(from, to);
+}
+
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    return FAILS_ON_PATHS(toDir, to, toDir, to, KindRename) ? -1 : NEXT(linkat)(fromDir, from, toDir, to, flags);
+}
+
+int unlink(const char *path)
+{
+    return FAILS_ON_PATHS(AT_FDCWD, path, AT_FDCWD, path, KindUnlink) ? -1 : NEXT(unlink)(path);
+}
+
+int unlinkat(int dir, const char *path, int flags)
+{
+    if (Armed() && !(flags & AT_REMOVEDIR) && PathBelow(dir, path) && Fails(KindUnlink))
+        return -1;
+    return NEXT(unlinkat)(dir, path, flags);
+}
+
+int mkdir(const char *path, mode_t mode)
+{
+    return FAILS_ON_PATHS(AT_FDCWD, path, AT_FDCWD, path, KindMkdir) ? -1 : NEXT(mkdir)(path, mode);
+}
+
+int mkdirat(int dir, const char *path, mode_t mode)
+{
+    return FAILS_ON_PATHS(dir, path, dir, path, KindMkdir) ? -1 : NEXT(mkdirat)(dir, path, mode);
+}
+
+static int Creates(int flags)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+#define MODE_OF(flags, mode)                   \
+    do {                                       \
+        if (Creates(flags)) {                  \
+            va_list arguments;                 \
+            va_start(arguments, flags);        \
+            mode = va_arg(arguments, mode_t);  \
+            va_end(arguments);                 \
+        }                                      \
+    } while (0)
+
+#define FAILS_TO_CREATE(dir, path, flags) \
+    (Creates(flags) && FAILS_ON_PATHS(dir, path, dir, path, KindCreate))
+
+int open(const char *path, int flags, ...)
+{
+    mode_t mode = 0;
+    MODE_OF(flags, mode);
+    return FAILS_TO_CREATE(AT_FDCWD, path, flags) ? -1 : NEXT(open)(path, flags, mode);
+}
+
+int open64(const char *path, int flags, ...)
+{
+    mode_t mode = 0;
+    MODE_OF(flags, mode);
+    return FAILS_TO_CREATE(AT_FDCWD, path, flags) ? -1 : NEXT(open64)(path, flags, mode);
+}
+
+int openat(int dir, const char *path, int flags, ...)
+{
+    mode_t mode = 0;
+    MODE_OF(flags, mode);
+    return FAILS_TO_CREATE(dir, path, flags) ? -1 : NEXT(openat)(dir, path, flags, mode);
+}
+
+int openat64(int dir, const char *path, int flags, ...)
+{
+    mode_t mode = 0;
+    MODE_OF(flags, mode);
+    return FAILS_TO_CREATE(dir, path, flags) ? -1 : NEXT(openat64)(dir, path, flags, mode);
+}
+
+int creat(const char *path, mode_t mode)
+{
+    return FAILS_ON_PATHS(AT_FDCWD, path, AT_FDCWD, path, KindCreate) ? -1 : NEXT(creat)(path, mode);
+}
+
+int creat64(const char *path, mode_t mode)
+{
+    return FAILS_ON_PATHS(AT_FDCWD, path, AT_FDCWD, path, KindCreate) ? -1 : NEXT(creat64)(path, mode);
+}
+
+/* What a caller built with _FORTIFY_SOURCE calls for an open without a mode. */
+int __open_2(const char *path, int flags)
+{
+    return FAILS_TO_CREATE(AT_FDCWD, path, flags) ? -1 : NEXT(__open_2)(path, flags);
+}
+
+int __open64_2(const char *path, int flags)
+{
+    return FAILS_TO_CREATE(AT_FDCWD, path, flags) ? -1 : NEXT(__open64_2)(path, flags);
+}
+
+int __openat_2(int dir, const char *path, int flags)
+{
+    return FAILS_TO_CREATE(dir, path, flags) ? -1 : NEXT(__openat_2)(dir, path, flags);
+}
+
+int __openat64_2(int dir, const char *path, int flags)
+{
+    return FAILS_TO_CREATE(dir, path, flags) ? -1 : NEXT(__openat64_2)(dir, path, flags);
+}

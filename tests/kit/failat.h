@@ -1,0 +1,66 @@
+// The failure injector (kit/failat.c): chosen calls of one kind on files under
+// one folder fail with a system error, nothing of them done, as a failing
+// medium (EIO), a full disk (ENOSPC) or a read-only file system (EROFS) answers.
+//
+// A test program that injects into itself calls FailAt::Preload() first in
+// main(): the program starts itself again with the injector preloaded, so
+// that every call of the toolkit reaches it. A child of SaveChild gets it
+// through SaveChild::Run.
+#pragma once
+
+#include <QString>
+
+class QProcessEnvironment;
+
+namespace FailAt {
+
+// Which calls fail: a kind of kit/failat.c ("write", "sync", "rename",
+// "unlink", "mkdir", "create"), which of them ("3", "2-4", "2-", "every"),
+// with which error ("EIO", "ENOSPC", "EROFS"), on files below folder.
+struct Spec {
+    QString call;
+    QString at = QStringLiteral("1");
+    QString error = QStringLiteral("EIO");
+    QString folder;
+    bool Empty() const { return call.isEmpty(); }
+};
+
+// Where the injector's library lies.
+QString Library();
+
+// Starts this program again under the injector unless it is loaded already;
+// returns only then. Call first in main(), before anything reads the
+// arguments or the environment.
+void Preload(int argc, char *argv[]);
+
+// True when the injector is loaded into this process.
+bool Loaded();
+
+// The variables that arm a child's injector with spec, and the library added
+// to its preloaded ones.
+void AddTo(QProcessEnvironment *environment, const Spec &spec);
+
+// Armed in this process while it lives: the calls of spec fail, and the calls
+// of every kind below spec's folder are counted.
+class Fault
+{
+public:
+    explicit Fault(const Spec &spec);
+    Fault(const QString &folder, const QString &call, const QString &at = QStringLiteral("1"),
+          const QString &error = QStringLiteral("EIO"));
+    ~Fault();
+    Fault(const Fault &) = delete;
+    Fault &operator=(const Fault &) = delete;
+
+    // False when the injector is not loaded: nothing fails.
+    bool Armed() const { return m_armed; }
+    // The calls of a kind since the fault was armed.
+    long Count(const char *kind) const;
+    // The calls made to fail.
+    long Failed() const;
+
+private:
+    bool m_armed = false;
+};
+
+}  // namespace FailAt
