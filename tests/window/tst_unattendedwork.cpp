@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/bindmount.h"
 #include "kit/readonlypath.h"
 #include "kit/smallvolume.h"
 #include "loggers/familyimages.h"
@@ -290,6 +291,59 @@ private slots:
         QCOMPARE(SavedSerials(m_home), Sorted({first, shown.serialNumber}));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QVERIFY2(StatusText().endsWith(files.last()), qPrintable(StatusText()));
+    }
+
+    // The same medium taken out and put back at the same place keeps its
+    // device and inode numbers, as a FAT stick can: the volume mounted again
+    // is a new plug, read and saved again. A running logger's memory growing
+    // under the same mount stays the record it was.
+    void memoryRemountedOrGrown_data()
+    {
+        QTest::addColumn<bool>("remounted");
+        QTest::newRow("mounted again, same file numbers") << true;
+        QTest::newRow("grown under the same mount") << false;
+    }
+    void memoryRemountedOrGrown()
+    {
+        QFETCH(bool, remounted);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Lcd);
+        const QString medium = TestKit::Home() + QStringLiteral("/medium");
+        QDir().mkpath(medium);
+        {
+            QFile memory(medium + QLatin1Char('/') + QLatin1String(volume.file));
+            const QByteArray image = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+            QVERIFY(memory.open(QIODevice::WriteOnly) && memory.write(image) == image.size());
+        }
+        const FakeVolume at = m_volumes->Plug(QLatin1String(volume.label));
+        auto mount = std::make_unique<BindMount>(medium, at.Path());
+        if (!mount->Holds())
+            QSKIP("this machine lets the test mount nothing");
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const quint64 first = App()->m_loggers.at(0).recordId;
+        Pump();
+        QCOMPARE(SavedSerials(m_home).size(), 1);
+
+        Clock::Advance(5);
+        if (remounted) {
+            // Out and in again between two ticks, while the window was busy.
+            mount.reset();
+            mount = std::make_unique<BindMount>(medium, at.Path());
+            QVERIFY(mount->Holds());
+        }
+        QVERIFY(at.Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Lcd, 30, 2500)));
+        Tick();
+        Tick();
+        Pump();
+
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.at(0).recordId != first, remounted);
+        if (remounted) {
+            QCOMPARE(App()->m_loggers.at(0).m_driver->RecordCountField(), 30);
+            QCOMPARE(SavedSerials(m_home).size(), 2);
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
     }
 };
 
