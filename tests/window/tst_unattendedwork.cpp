@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <unistd.h>
+
 using namespace WindowFixture;
 
 namespace {
@@ -273,7 +275,15 @@ private slots:
         const FamilyImages::Volume &volume = FamilyImages::Of(type);
         // Exchanged before the window came to save the first logger: the
         // volume unmounted and another one mounted at the same place.
+        // The first logger's memory stays somewhere (it is another stick), so
+        // the second's is another file, not the same number reused.
         Clock::Advance(5);
+        const QString kept = TestKit::Home() + QStringLiteral("/first-logger-memory");
+        QFile::remove(kept);
+        QCOMPARE(::link(QFile::encodeName(m_volumes->Plug(QLatin1String(volume.label)).FilePath(QLatin1String(volume.file)))
+                            .constData(),
+                        QFile::encodeName(kept).constData()),
+                 0);
         m_volumes->Plug(QLatin1String(volume.label)).Unplug();
         QVERIFY(m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), second));
         Pump();
