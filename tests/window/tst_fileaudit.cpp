@@ -347,9 +347,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
         QFile file(base + QStringLiteral(".vxl"));
         QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == cut);
-        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
-        QVERIFY2(TestKit::Prompts().Texts().first().startsWith(kept + QStringLiteral(" was not written: ")),
-                 qPrintable(TestKit::Prompts().Texts().first()));
+        // Automatic saving asks nobody: it says the failure in the status bar.
+        const bool unattended = way == QLatin1String("auto");
+        if (unattended)
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const QStringList said = unattended ? FailureShown() : TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(kept + QStringLiteral(" was not written: ")), qPrintable(said.first()));
     }
 
     // Cal Save on the calibration page: the stamped calibration file in the
