@@ -149,6 +149,24 @@ QString CUserAdmin::DamagedText(const QString &path)
              QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
 }
 
+CUserAdmin::CUserAdmin(const CUserAdmin &from, detachedCopy)
+    : QObject(nullptr),
+      m_folder(from.m_folder),
+      m_usersFile(from.m_usersFile),
+      m_enabled(from.m_enabled),
+      m_detached(true)
+{
+    if (const SimpleCrypt *scrambler = from.UsersScrambler())
+        m_ownScrambler = std::make_shared<SimpleCrypt>(*scrambler);
+}
+
+SimpleCrypt *CUserAdmin::UsersScrambler() const
+{
+    if (m_ownScrambler)
+        return m_ownScrambler.get();
+    return m_mainApp ? m_mainApp->Scrambler() : nullptr;
+}
+
 bool CUserAdmin::Fail(const QString &text) const
 {
     m_errorText = text;
@@ -159,6 +177,13 @@ bool CUserAdmin::HasFiles() const { return m_mainApp && m_mainApp->HasFileServic
 
 bool CUserAdmin::WriteFile(const QString &path, const QByteArray &bytes) const
 {
+    // A detached copy writes beside the window: the host's file services
+    // keep one error text for the window's own writes.
+    if (m_detached) {
+        QString error;
+        return SavedFile::Write(path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &error)
+               || Fail(error);
+    }
     if (!HasFiles())
         return Fail(tr("The file %1 cannot be written: no file services.").arg(path));
     QString error;
@@ -389,6 +414,8 @@ bool CUserAdmin::ChangeUsers(const std::function<bool()> &change)
         return false;  // keeps the error text of the failed load
     if (m_usersFileRestored)
         return Fail(tr("The users file was restored; restart the application before changing users."));
+    if (!m_heldBy.isEmpty())
+        return Fail(m_heldBy);
     // Every program changing the file takes this lock: a change reads and
     // writes the file without another one in between.
     HeldLock lock(LockPath());
@@ -444,6 +471,8 @@ bool CUserAdmin::SaveUA(const QString &path)
         return false;  // keeps the error text of the failed load
     if (ownFile && m_usersFileRestored)
         return Fail(tr("The users file was restored; restart the application before changing users."));
+    if (ownFile && !m_heldBy.isEmpty())
+        return Fail(m_heldBy);
     return WriteUsers(path);
 }
 
@@ -530,7 +559,8 @@ bool CUserAdmin::ParseUsers(const QByteArray &bytes, const QString &path, QList<
     in >> storedCount;
     if (in.status() != QDataStream::Ok)
         return Fail(damaged);
-    if (version > 0 && (!m_mainApp || !m_mainApp->Scrambler()))
+    SimpleCrypt *scrambler = UsersScrambler();
+    if (version > 0 && !scrambler)
         return Fail(tr("The users file %1 cannot be read: no scrambler.").arg(path));
 
     QList<userStruct> users, removed;
@@ -565,7 +595,7 @@ bool CUserAdmin::ParseUsers(const QByteArray &bytes, const QString &path, QList<
             if (field->isEmpty())
                 continue;  // empty fields are stored as they are
             read.append({index, *field});
-            *field = m_mainApp->Scrambler()->decryptToString(*field);
+            *field = scrambler->decryptToString(*field);
             if (field->isEmpty())
                 return Fail(damaged);
         }

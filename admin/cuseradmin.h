@@ -82,6 +82,13 @@ class CUserAdmin : public QObject
 
 public:
     explicit CUserAdmin(QObject *parent);
+    // A copy of what a backup or a restore needs, for work beside the window:
+    // the folder, the users file's name and a scrambler of its own. It has no
+    // parent, no host, no users and nobody logged in; it writes its files
+    // itself and keeps its own error text, so nothing of it is shared with the
+    // original while the work runs.
+    struct detachedCopy {};
+    CUserAdmin(const CUserAdmin &from, detachedCopy);
     // Stops the background upgrade of older passwords after its current hash.
     ~CUserAdmin() override;
 
@@ -196,11 +203,23 @@ public:
     // The most a users file or one day of the audit trail holds. A backup set
     // holds any number of them: its files are read one at a time.
     static constexpr qint64 kLargestAdminFile = 16 * 1024 * 1024;
+    // Files done of the files to do, as a backup or a restore goes.
+    using stepFunction = std::function<void(int done, int total)>;
     bool Backup(const QString &folder);
     // Adds the backup's audit days the folder lacks and replaces the users
     // file; never overwrites or shortens an audit file the folder holds. The
     // names written (in the folder) go to restored.
     bool Restore(const QString &folder, QStringList *restored = nullptr);
+    // Backup and Restore without the administrator's right, which the caller
+    // has checked: for a detached copy working beside the window.
+    bool WriteBackup(const QString &folder, const stepFunction &step = nullptr);
+    bool RestoreFrom(const QString &folder, QStringList *restored, const stepFunction &step = nullptr);
+    // The restore a detached copy made: the restored users file takes effect
+    // at the next start, and the lists in memory no longer write it.
+    void TakeRestore(const CUserAdmin &copy) { m_usersFileRestored = m_usersFileRestored || copy.m_usersFileRestored; }
+    // While a backup or a restore runs beside the window, every change of the
+    // users file is refused with reason (empty: changes are taken again).
+    void HoldChanges(const QString &reason) { m_heldBy = reason; }
     bool CheckRestoreIntegrity(const QString &folder);
     qint32 CalculateFileChecksum(const QString &path) const;
     bool CreateChecksumFile(const QString &path, qint32 value) const;
@@ -292,7 +311,9 @@ private:
     void ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler,
                                 bool last);
     void StopPasswordUpgrade();
-    bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const;
+    // step hears of each file of the set read.
+    bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files,
+                       const stepFunction &step = nullptr) const;
 
     bool m_usersFileFailed = false;
     // Why the users folder is not known at this start; empty when it is.
@@ -323,6 +344,11 @@ private:
     // next start and must not be overwritten by the lists still in memory.
     bool m_usersFileRestored = false;
     mutable QString m_errorText;
+    QString m_heldBy;  // why changes of the users file wait; empty when they do not
+    // A detached copy's own scrambler and writer (no host).
+    std::shared_ptr<SimpleCrypt> m_ownScrambler;
+    bool m_detached = false;
+    SimpleCrypt *UsersScrambler() const;
     // The scrambled form of each field of each user (by CipherKey), as read or
     // last written: a save scrambles only what changed, and leaves the bytes
     // of every unchanged record as they were. Scrambling is slow enough that a

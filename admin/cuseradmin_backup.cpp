@@ -144,8 +144,11 @@ qint32 CUserAdmin::LoadChecksumFile(const QString &path) const
 
 bool CUserAdmin::Backup(const QString &folder)
 {
-    if (!CheckAdminRight())
-        return false;
+    return CheckAdminRight() && WriteBackup(folder);
+}
+
+bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
+{
     if (folder.isEmpty() || !QDir(folder).exists())
         return Fail(tr("The backup folder %1 does not exist.").arg(folder));
     // A logger's volume holds what its logger wrote, and only the logger's
@@ -226,6 +229,9 @@ bool CUserAdmin::Backup(const QString &folder)
     if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
         return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
 
+    // Each file is copied, then read back from the backup with the others.
+    const int steps = int(sources.size()) * 2;
+    int done = 0;
     quint32 total = 0;
     for (const QFileInfo &info : sources) {
         // The check value is taken from the very bytes copied.
@@ -237,18 +243,24 @@ bool CUserAdmin::Backup(const QString &folder)
         if (!WriteFile(target, bytes))
             return false;
         total += Checksum(bytes);
+        if (step)
+            step(++done, steps);
     }
     if (!CreateChecksumFile(checkPath, qint32(~total)))
         return false;
     // A backup that cannot be restored is not a success; the restore's own
     // reason says why (a file changed in the target while it was written).
     QList<backupFileStruct> files;
-    if (!ReadBackupSet(folder, &files))
+    const auto readBack = [&step, done, steps](int read, int) {
+        if (step)
+            step(qMin(done + read, steps), steps);
+    };
+    if (!ReadBackupSet(folder, &files, readBack))
         return Fail(tr("The backup in %1 cannot be restored: %2").arg(QDir::toNativeSeparators(folder), m_errorText));
     return true;
 }
 
-bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const
+bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *files, const stepFunction &step) const
 {
     files->clear();
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -283,6 +295,8 @@ bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *f
         file.digest = Digest(bytes);
         qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(file.restoredName).arg(qint32(total));
         files->append(file);
+        if (step)
+            step(int(files->size()), int(set.size()));
     }
     qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
     if (total != ~stored) {
@@ -313,12 +327,25 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
 {
     if (restored)
         restored->clear();
-    if (!CheckAdminRight())
-        return false;
+    return CheckAdminRight() && RestoreFrom(folder, restored);
+}
+
+bool CUserAdmin::RestoreFrom(const QString &folder, QStringList *restored, const stepFunction &step)
+{
+    if (restored)
+        restored->clear();
+    // The check reads every file of the set, the copies those the folder
+    // lacks: both count as steps, the copies once they are known.
+    int steps = 0;
+    const auto checked = [&step, &steps](int read, int total) {
+        steps = total * 2;
+        if (step)
+            step(read, steps);
+    };
     // What was checked is exactly what is copied: each file is read again
     // when it is needed and must still have the digest it was checked with.
     QList<backupFileStruct> files;
-    if (!ReadBackupSet(folder, &files))
+    if (!ReadBackupSet(folder, &files, checked))
         return false;
     // The check value is a byte sum anybody can recompute: it tells a damaged
     // or incomplete copy, not an edited one. So the audit trail is only ever
@@ -389,6 +416,9 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
     HeldLock lock(LockPath());
     if (users && !LockUsersFile(&lock))
         return false;
+    const int checkedSteps = int(files.size());
+    steps = checkedSteps + int(writes.size());
+    int done = checkedSteps;
     for (const backupFileStruct *file : writes) {
         const QString target = m_folder + QLatin1Char('/') + file->restoredName;
         qDebug() << QStringLiteral("copy: %1 - %2").arg(file->sourcePath, target);
@@ -399,6 +429,8 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
             m_usersFileRestored = true;
         if (restored)
             restored->append(file->restoredName);
+        if (step)
+            step(++done, steps);
     }
     return true;
 }

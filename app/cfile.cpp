@@ -29,14 +29,7 @@ CFile::CFile(QObject *parent) : QObject(parent)
 
 bool CFile::WriteAll(QIODevice *out, const QByteArray &bytes)
 {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = out->write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
+    return SavedFile::WriteAll(out, bytes);
 }
 
 bool CFile::WriteFileAtomic(const QString &path, const QByteArray &bytes)
@@ -46,22 +39,7 @@ bool CFile::WriteFileAtomic(const QString &path, const QByteArray &bytes)
 
 bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QIODevice *)> &writer)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, SavedFile::Reason(&file));
-        return false;
-    }
-    if (!writer(&file)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, SavedFile::Reason(&file));
-        file.cancelWriting();
-        return false;
-    }
-    QString reason;
-    if (!SavedFile::Commit(&file, &reason)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, reason);
-        return false;
-    }
-    return true;
+    return SavedFile::Write(path, writer, &m_lastError);
 }
 
 bool CFile::AddStringInFile(const QString &path, const QString &text)

@@ -252,8 +252,26 @@ QString CMainApp::KeepUserAdministration()
     return line;
 }
 
+CMainApp::CMainApp(const CMainApp &from, detachedCopy)
+    : QObject(nullptr),
+      m_loggers(from.m_loggers),
+      m_settings(from.m_settings),
+      m_currentLogger(from.m_currentLogger),
+      m_currentChild(from.m_currentChild),
+      m_selectedLoggers(from.m_selectedLoggers),
+      m_cjkCodes(from.m_cjkCodes),
+      m_cjkLanguage(from.m_cjkLanguage),
+      m_serverAddress(from.m_serverAddress),
+      m_runWritten(from.m_runWritten),
+      m_detached(true)
+{
+    m_file = new CFile(this);
+}
+
 CMainApp::~CMainApp()
 {
+    if (m_detached)
+        return;
     // The legend's place is stored, and its line written, while the user is
     // still logged in.
     const QRectF &working = m_settings.plotLegendPositionCurrent;

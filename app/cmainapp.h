@@ -68,6 +68,13 @@ class CMainApp : public QObject, public CAppHost
 
 public:
     explicit CMainApp(QObject *parent);
+    // A copy of what the exports and reports read, for work beside the window:
+    // the settings, the records (their readings shared, not copied), the
+    // selection, the report code table and the server address. It has no
+    // parent, owns a file service and nothing else, runs no timer, asks no
+    // server and writes neither settings nor trail lines when it goes.
+    struct detachedCopy {};
+    CMainApp(const CMainApp &from, detachedCopy);
     ~CMainApp() override;
 
     // Makers of the parts the application object owns that live in the rooms
@@ -277,6 +284,8 @@ public:
     // saving and Export Batch of that record take them as its own; a record
     // selected twice writes its file again.
     void NoteRunWritten(const QString &path, quint64 recordId, const CLoggerDriver &recording);
+    // The same with the fingerprint taken already (by work beside the window).
+    void NoteRunWritten(const QString &path, quint64 recordId, const QByteArray &fingerprint);
     // The files noted for recordId, with their fingerprints.
     QHash<QString, QByteArray> RunWrittenFor(quint64 recordId) const;
     // The same for a file the program removed for the user: "Remove file: "
@@ -390,6 +399,11 @@ public:
     // A firmware update is under way, from its first step to its last: the
     // logger is being written or is restarting with the new image.
     bool m_firmwareRunning = false;
+    // The export, report or batch running beside the window; empty when none.
+    // It reads the records' drivers: the tick reloads none meanwhile, and what
+    // would change a driver waits for its end; loggers are still found, read,
+    // saved automatically and removed.
+    QString m_besideWork;
 
 signals:
     void GetText(const QString &text);
@@ -442,5 +456,6 @@ private:
         QDateTime time;
     };
     QList<owedAuditLine> m_owedAuditLines;
+    bool m_detached = false;
     quint64 m_lastRecordId = 0;
 };

@@ -44,6 +44,8 @@ QString CMainApp::LoggerBusyRefusal() const
         return QCoreApplication::translate("MainWindow", "A logger configuration is running.");
     if (m_firmwareRunning)
         return QCoreApplication::translate("MainWindow", "A firmware update is running.");
+    if (!m_besideWork.isEmpty())
+        return QCoreApplication::translate("MainWindow", "Please wait: %1 is not finished yet.").arg(m_besideWork);
     return QString();
 }
 

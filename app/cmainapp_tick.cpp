@@ -120,6 +120,12 @@ void CMainApp::Timer1Sec()
     }
 
     CheckConnectedLogger();
+    // Work beside the window reads the drivers of the records it copied when it
+    // started: a reload, which reads a logger's memory again into its driver,
+    // waits for the work's end. A logger found meanwhile gets a driver of its
+    // own, and a record that leaves the list leaves the work its copy.
+    if (!m_besideWork.isEmpty())
+        return;
     const quint16 automation = m_settings.automtion;
     const bool doubleCheck = !(automation & Automation::DoubleCheckOff);
     if (automation & Automation::AutoReload) {

@@ -4,8 +4,13 @@
 //    in the logger tree, its Graph and Data pages shown, the graph zoomed by
 //    three wheel notches, the logger reloaded, saved as a data file, exported
 //    as text and CSV and as its PDF report;
-//  - then eight data files (two of each family) opened at once with Open, and
-//    the last of them saved and exported.
+//  - then eight data files (two of each family) opened at once with Open, the
+//    last of them saved and exported, and all eight exported by Export Batch
+//    as text and as PDF reports;
+//  - then the users folder, with 200 days of audit trail of 256 KB each,
+//    backed up with User / Admin Backup.
+// Exports, reports, batches and backups run beside the window: a step ends
+// when its files are written and the window has said so.
 // A 5 ms timer notes the time between its turns; a step's stall is the longest
 // of them from the step's start until its work is done and 300 ms have passed
 // quietly. Each step is followed by its floor: the same event loop over the same
@@ -28,12 +33,10 @@
 #include "kit/testmain.h"
 #include "window/windowfixture.h"
 
-#include "loggers/q4lcdimage.h"
-#include "loggers/q4lcdmuimage.h"
-#include "loggers/q4muimage.h"
-#include "loggers/utoteimage.h"
+#include "window/familydocuments.h"
 
-#include "loggers/loggerfamilies.h"
+#include "admin/cuseradmin.h"
+#include "platform/besidework.h"
 #include "ui/cwebpage.h"
 #include "views/ctable.h"
 #include "ui_mainwindow.h"
@@ -44,7 +47,6 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
-#include <cmath>
 #include "benchform.h"
 #include "stallmeter.h"
 
@@ -52,6 +54,9 @@
 #include <functional>
 #include <map>
 #include <vector>
+
+using FamilyDocuments::familyCase;
+using FamilyDocuments::Families;
 
 namespace {
 
@@ -61,101 +66,6 @@ constexpr double kGoalMs = 100;
 // The short form takes fewer.
 int g_words = 0xFFFF;                 // a full memory: the record counter's largest value
 int g_quietTailMs = 300;              // time after a step's work is seen done
-
-// Temperatures in hundredths of a degree: slow waves with a little ripple,
-// 13 to 27 degrees.
-int Hundredths(int i)
-{
-    return 2000 + int(std::lround(600 * std::sin(i / 400.0))) + (i % 7) * 10;
-}
-
-QList<quint16> Words(int count)
-{
-    QList<quint16> words;
-    words.reserve(count);
-    for (int i = 0; i < count; ++i)
-        words << quint16(Hundredths(i));
-    return words;
-}
-
-// A logger of one family on the volumes: its label, memory file and image.
-struct familyCase {
-    const char *name;
-    const char *label;
-    const char *memoryFile;
-    quint16 type;
-    int serialAt;
-    int serialLength;
-    std::function<QByteArray()> image;
-};
-
-// Full memories, the capacity field set to the record count.
-const std::vector<familyCase> &Families()
-{
-    static const std::vector<familyCase> families = {
-        {"q4Lcd", "q4Lcd", "LOG00001.VXL", LoggerType::q4Lcd, q4LcdHeader::strSerial, 10,
-         []() {
-             Bytes image = Q4LcdImage::Header(Words(g_words));
-             return QByteArray(image.U16LE(q4LcdHeader::nbRecordMax, g_words));
-         }},
-        {"uTote", "uTote", "LOG.VXL", LoggerType::uTote, 461, 10,
-         []() {
-             QList<UToteImage::Record> records;
-             records.reserve(g_words);
-             for (int i = 0; i < g_words; ++i)
-                 records << UToteImage::Record{quint16(Hundredths(i)), quint16(Hundredths(i + 900) - 500)};
-             Bytes image = UToteImage::Memory(records);
-             return QByteArray(image.U16LE(66, g_words));
-         }},
-        {"q4LcdMu", "q4LcdMu", "XJ9A1234.VXL", LoggerType::q4LcdMu, 181, 10,
-         []() {
-             Bytes image = Q4LcdMuImage::Header(Words(g_words));
-             return QByteArray(image.U16LE(66, g_words));
-         }},
-        {"q4Mu", "q4Mu", "LOG00001.VXL", LoggerType::q4Mu, 261, 10,
-         []() {
-             Bytes image = Q4MuImage::Header(Words(g_words));
-             return QByteArray(image.U16LE(66, g_words));
-         }},
-    };
-    return families;
-}
-
-QByteArray WithSerial(const familyCase &family, const QByteArray &image, const QByteArray &serial)
-{
-    Bytes bytes(0);
-    bytes.Append(image);
-    return bytes.Text(family.serialAt, serial, family.serialLength);
-}
-
-// Two data files of each family, written by the family's driver from a memory
-// image as a saved logger; the paths in family order.
-QStringList WriteDocuments(const QString &folder)
-{
-    QStringList paths;
-    int n = 0;
-    for (const familyCase &family : Families()) {
-        const QByteArray image = family.image();
-        for (int copy = 0; copy < 2; ++copy) {
-            const QByteArray serial = QByteArray("DOC") + QByteArray::number(++n).rightJustified(5, '0');
-            const QString memory = folder + QStringLiteral("/memory.VXL");
-            QFile file(memory);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || file.write(WithSerial(family, image, serial)) != image.size())
-                return {};
-            file.close();
-            const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(family.type, nullptr);
-            const QString path = folder + QLatin1Char('/') + QLatin1String(serial) + QStringLiteral(".vxl");
-            if (!driver || !driver->LoadFromLogger(memory) || !driver->SaveLoggerFile(path)) {
-                std::fprintf(stderr, "cannot write the %s document %s\n", family.name, qPrintable(path));
-                return {};
-            }
-            paths << path;
-        }
-    }
-    QFile::remove(folder + QStringLiteral("/memory.VXL"));
-    return paths;
-}
 
 struct step {
     QString name;
@@ -191,6 +101,7 @@ public:
         CMainApp *app = m_window->m_mainApp;
         app->m_settings.HomePath = m_folder;
         app->m_settings.subFolder = 0;
+        QObject::connect(m_window->m_beside, &BesideWork::Ended, m_window.get(), [this]() { m_batchEnded = true; });
         StartTimers();
         Idle(500);
         return true;
@@ -210,7 +121,56 @@ public:
                       },
                       [this]() { return Quiet() && m_window->m_mainApp->m_loggers.size() == 12; }};
         steps << Exports(QStringLiteral("document"));
+        // Export Batch of the eight documents: each file is written beside its
+        // document.
+        const struct {
+            const char *what;
+            QAction *action;
+        } batches[] = {{"batch text", m_window->ui->m_actionExportBatchText},
+                       {"batch PDF", m_window->ui->m_actionExportBatchPdf}};
+        for (const auto &b : batches) {
+            QAction *action = b.action;
+            steps << step{QStringLiteral("8 documents ") + QLatin1String(b.what),
+                          [this]() {
+                              CMainApp *app = m_window->m_mainApp;
+                              app->m_selectedLoggers.clear();
+                              for (int i = app->m_loggers.size() - 8; i < app->m_loggers.size(); ++i)
+                                  app->m_selectedLoggers << i;
+                              app->m_currentLogger = app->m_selectedLoggers.last();
+                          },
+                          [this, action]() {
+                              m_batchEnded = false;
+                              action->trigger();
+                          },
+                          [this]() { return m_batchEnded && Quiet(); }};
+        }
+        // Backup of the users folder with a long audit trail, into a folder of
+        // the run's own.
+        steps << step{QStringLiteral("backup users folder"), [this]() { WriteTrail(); },
+                      [this]() {
+                          m_batchEnded = false;
+                          const QString target = m_folder + QStringLiteral("/users-backup");
+                          QDir().mkpath(target);
+                          TestKit::Prompts().AnswerFile(target);
+                          m_window->ui->m_actionUserAdminBackup->trigger();
+                      },
+                      [this]() { return m_batchEnded && Quiet(); }};
         return steps;
+    }
+
+    // Days of audit trail before today in the users folder, made once.
+    void WriteTrail()
+    {
+        const QString folder = m_window->m_mainApp->m_userAdmin->m_folder;
+        const int days = BenchForm::Pick(200, 20);
+        const QByteArray day(BenchForm::Pick(256 * 1024, 16 * 1024), 'a');
+        const QDate today = QDate::currentDate();
+        for (int i = 1; i <= days; ++i) {
+            QFile file(folder + QStringLiteral("/.VexloManagerAudit-") + today.addDays(-i).toString(QStringLiteral("yyMMdd"))
+                       + QStringLiteral(".txt"));
+            if (!file.exists() && file.open(QIODevice::WriteOnly))
+                file.write(day);
+        }
     }
 
     measured Measure(const step &s)
@@ -269,7 +229,7 @@ private:
                           const QString staged = StagedVolume(family);
                           QDir(staged).removeRecursively();
                           QDir().mkpath(staged);
-                          const QByteArray image = family.image();
+                          const QByteArray image = family.image(g_words);
                           QFile memory(staged + QLatin1Char('/') + QLatin1String(family.memoryFile));
                           QFile cmd(staged + QStringLiteral("/CMD.TXT"));
                           if (!memory.open(QIODevice::WriteOnly) || memory.write(image) != image.size()
@@ -372,7 +332,7 @@ private:
         const CTable *table = w->m_mainApp->m_table;
         return !w->m_refreshRequest && !w->m_adjustControlsRequest && !w->m_saveAutomationRequest
                && w->m_saveAutomationPending.isEmpty() && !table->ReleasePending()
-               && !(table->FillPending() && w->ui->m_tableWidgetTable->isVisible());
+               && !(table->FillPending() && w->ui->m_tableWidgetTable->isVisible()) && !w->m_beside->Busy();
     }
 
     QString StagedVolume(const familyCase &family) const
@@ -426,6 +386,7 @@ private:
     int m_notches = 0;
     double m_shownSpan = 0;
     int m_filesBefore = 0;
+    bool m_batchEnded = false;
 };
 
 const char *Verdict(double ms, bool timedOut)
@@ -459,13 +420,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TestKit::InstallSeams();
     TestKit::InstallWindowSeams();
+    // As the user has it: the window runs while its exports are written.
+    BesideWork::WaitForEachRun(false);
     std::printf("gui_stall on platform \"%s\", %d run(s)\n", qPrintable(QGuiApplication::platformName()), runs);
 
     const QString folder = TestKit::Home() + QStringLiteral("/bench");
     const QString documentFolder = TestKit::Home() + QStringLiteral("/documents");
     QDir().mkpath(folder);
     QDir().mkpath(documentFolder);
-    const QStringList documents = WriteDocuments(documentFolder);
+    const QStringList documents = FamilyDocuments::Write(documentFolder, g_words, 2);
     if (documents.size() != 8)
         return 1;
 

@@ -17,7 +17,12 @@
 
 void CMainApp::NoteRunWritten(const QString &path, quint64 recordId, const CLoggerDriver &recording)
 {
-    m_runWritten.insert(path, {recordId, SavedRecording::Fingerprint(path, recording)});
+    NoteRunWritten(path, recordId, SavedRecording::Fingerprint(path, recording));
+}
+
+void CMainApp::NoteRunWritten(const QString &path, quint64 recordId, const QByteArray &fingerprint)
+{
+    m_runWritten.insert(path, {recordId, fingerprint});
 }
 
 QHash<QString, QByteArray> CMainApp::RunWrittenFor(quint64 recordId) const

@@ -171,6 +171,28 @@ qint64 ReadLoop(const QString &path, int fd, QByteArray *data, qint64 limit, qin
     }
 }
 
+// The line ends that close the entry a file holds at its end when that entry
+// was cut (a kill or a power cut in the middle of its write): data's own
+// closing line ends, as far as the file's end lacks them. The next entry then
+// starts where a reader looks for one, not inside the cut one. Empty when the
+// file is empty, ends as data ends, or data ends in no line end.
+QByteArray UnendedTail(int fd, qint64 size, const QByteArray &data)
+{
+    qsizetype run = 0;
+    while (run < data.size() && (data.at(data.size() - 1 - run) == '\n' || data.at(data.size() - 1 - run) == '\r'))
+        ++run;
+    if (run == 0 || size <= 0)
+        return QByteArray();
+    const QByteArray ending = data.right(run);
+    QByteArray tail(qsizetype(qMin<qint64>(size, run)), '\0');
+    if (::pread(fd, tail.data(), size_t(tail.size()), size - tail.size()) != tail.size())
+        return QByteArray();
+    for (qsizetype kept = run; kept > 0; --kept)
+        if (tail.endsWith(ending.left(kept)))
+            return ending.mid(kept);
+    return ending;
+}
+
 }  // namespace
 
 namespace {
@@ -469,8 +491,15 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
 {
     // Opened as every device file is: a link, a FIFO or a device in the file's
     // place is refused, and the open never waits.
+    // Read too, to see how the file ends; a file this account may write but
+    // not read is appended to without that look.
     QString refusal;
-    Fd fd(OpenRegular(QFile::encodeName(path), O_WRONLY | O_APPEND | O_CREAT, &refusal));
+    const QByteArray native = QFile::encodeName(path);
+    int handle = OpenRegular(native, O_RDWR | O_APPEND | O_CREAT, &refusal);
+    const bool readable = handle >= 0;
+    if (handle < 0 && refusal.isEmpty() && errno == EACCES)
+        handle = OpenRegular(native, O_WRONLY | O_APPEND | O_CREAT, &refusal);
+    Fd fd(handle);
     if (fd.get() < 0) {
         SetOpenError(error, path, refusal, errno);
         return false;
@@ -480,10 +509,11 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
         SetError(error, QStringLiteral("Cannot write"), path, errno);
         return false;
     }
+    const QByteArray bytes = (readable ? UnendedTail(fd.get(), before.st_size, data) : QByteArray()) + data;
     // One write: the bytes land whole next to what other writers append.
     ssize_t n = -1;
     do
-        n = ::write(fd.get(), data.constData(), size_t(data.size()));
+        n = ::write(fd.get(), bytes.constData(), size_t(bytes.size()));
     while (n < 0 && errno == EINTR);
     if (n < 0) {
         SetError(error, QStringLiteral("Cannot write"), path, errno);
@@ -504,18 +534,18 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
         }
         return true;
     };
-    if (n == data.size() && synced()) {
+    if (n == bytes.size() && synced()) {
         if (fd.release() != 0) {
             SetError(error, QStringLiteral("Cannot close"), path, errno);
             return false;
         }
         return true;
     }
-    if (n != data.size() && error)
+    if (n != bytes.size() && error)
         *error = QStringLiteral("Cannot write %1: only %2 of %3 bytes were written.")
                      .arg(path)
                      .arg(qint64(n))
-                     .arg(data.size());
+                     .arg(bytes.size());
     // A part of the bytes would read as damaged, and bytes the disk did not
     // confirm would come back as a second entry when the caller tries again:
     // what this write left at the end is taken back, and nothing that was

@@ -76,7 +76,10 @@ bool Replace(const QString &path, const QByteArray &data, QString *error = nullp
 
 // Appends data to the end of path (created when missing) in one write: only to
 // a regular file, never through a link, and never waiting on a FIFO or a
-// device. A write cut short takes back what it added and fails.
+// device. A write cut short takes back what it added and fails. When data
+// ends in line ends and the file's last entry lacks them (its write was cut by
+// a kill or a power cut), they are written first, so that data starts an entry
+// of its own.
 bool Append(const QString &path, const QByteArray &data, QString *error = nullptr);
 
 // Why Append could not add to path now, by this account: a link, no regular

@@ -44,8 +44,24 @@ bool IsOwn(const QString &path)
     const QStringList roots = OwnRoots();
     for (const QString &root : roots) {
         const QString own = QDir::cleanPath(root);
-        if (clean == own || clean.startsWith(own + QLatin1Char('/')))
+        if (clean != own && !clean.startsWith(own + QLatin1Char('/')))
+            continue;
+        if (root != DefaultUsersFolder())
             return true;
+        // The users folder is the one a group may share: a link at it or
+        // inside it leads where whoever put it chose (a folder of the group),
+        // where the group and the umask decide. The settings and data folders
+        // stay this user's however a link places them.
+        const QStringList below = clean.mid(own.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString level = own;
+        if (QFileInfo(level).isSymLink())
+            return false;
+        for (const QString &part : below) {
+            level += QLatin1Char('/') + part;
+            if (QFileInfo(level).isSymLink())
+                return false;
+        }
+        return true;
     }
     return false;
 }

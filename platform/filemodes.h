@@ -16,8 +16,9 @@ namespace FileModes {
 // home folder.
 QString DefaultUsersFolder();
 
-// Whether path is one of the program's own folders or lies in one, as typed
-// (no link is followed: a link the user put there leads where the user chose).
+// Whether path is one of the program's own folders or lies in one. A link at
+// the default users folder or inside it leads where whoever put it chose (a
+// folder a group shares): what lies there is made as it is elsewhere.
 bool IsOwn(const QString &path);
 
 // The mode a file is created with at path, before the umask: 0600 in an own

@@ -101,11 +101,54 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason)
         file->commit();
         return false;
     }
+    // A folder whose sync the disk refuses (a failing medium refuses it as it
+    // will the one after the rename) is found while the earlier file still
+    // stands: refused after the rename, the save is said to fail with the new
+    // file already in the earlier one's place.
+    const QString folder = QFileInfo(Target(file->fileName())).absolutePath();
+    if (!SyncFolder(folder, reason)) {
+        file->cancelWriting();
+        file->commit();
+        return false;
+    }
     if (!file->commit()) {
         if (reason)
             *reason = file->errorString();
         return false;
     }
     // The new name is kept only once the folder is on the disk too.
-    return SyncFolder(QFileInfo(Target(file->fileName())).absolutePath(), reason);
+    return SyncFolder(folder, reason);
+}
+
+bool SavedFile::Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error)
+{
+    // The texts are those the file services have always said.
+    const auto failed = [&path, error](const QString &reason) {
+        *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(path, reason);
+        return false;
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(Reason(&file));
+    if (!writer(&file)) {
+        const QString reason = Reason(&file);
+        file.cancelWriting();
+        return failed(reason);
+    }
+    QString reason;
+    if (!Commit(&file, &reason))
+        return failed(reason);
+    return true;
+}
+
+bool SavedFile::WriteAll(QIODevice *out, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = out->write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }

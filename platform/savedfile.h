@@ -2,6 +2,10 @@
 // earlier file only when every byte written has reached the disk.
 #pragma once
 
+#include <functional>
+
+class QByteArray;
+class QIODevice;
 class QSaveFile;
 class QString;
 
@@ -19,9 +23,17 @@ namespace SavedFile {
 // Nothing is put in place of what is not a file (NotAFile): the rename would
 // replace a named pipe or a device node with the saved bytes.
 // The scratch file's bytes are synced to the disk before the rename, and the
-// folder after it; a refusal of either is a failure with the system's reason.
-// A folder that refuses its sync leaves the new file in place, unconfirmed.
+// folder before and after it; a refusal of any is a failure with the system's
+// reason. Only a folder that refuses its sync after the rename, having taken
+// the one before, leaves the new file in place, unconfirmed.
 bool Commit(QSaveFile *file, QString *reason = nullptr);
+
+// The file at path written whole by writer and committed: false with
+// "Cannot write <path>: <reason>" in *error, the earlier file left whole. The
+// error text is the caller's own: writers on two threads share nothing.
+bool Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error);
+// Every byte of bytes into out; false when the device takes fewer.
+bool WriteAll(QIODevice *out, const QByteArray &bytes);
 
 // Syncs folder, so that the names made or replaced in it stay after a power
 // cut; false, with the system's reason, when the disk refuses.

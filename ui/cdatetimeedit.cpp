@@ -31,6 +31,16 @@ bool CDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
     return QDateTimeEdit::eventFilter(watched, event);
 }
 
+bool CDateTimeEdit::focusNextPrevChild(bool next)
+{
+    // Greyed while it has the focus (a step onto the last reading unticks the
+    // stop), the editor passes the focus on to the next control: moving to
+    // its next section would leave the focus on no widget.
+    if (!isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    return QDateTimeEdit::focusNextPrevChild(next);
+}
+
 void CDateTimeEdit::stepBy(int steps)
 {
     // An arrow, Page Up/Down or the wheel steps from the time typed so far.

@@ -21,4 +21,5 @@ protected:
     void fixup(QString &input) const override;
     QDateTime dateTimeFromText(const QString &text) const override;
     StepEnabled stepEnabled() const override;
+    bool focusNextPrevChild(bool next) override;
 };

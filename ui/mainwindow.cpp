@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "platform/plaintext.h"
 #include "platform/prompterwidgets.h"
@@ -22,11 +23,8 @@
 #include "ui/wheelguard.h"
 #include "views/cplot.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -71,6 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->addPermanentWidget(m_progressBar, 0);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
+    ConnectBesideWork();
 
     WidgetPrompter::Install();
     AppParts::Install();
@@ -186,6 +185,11 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // An export under way is finished and its outcome said and audited while
+    // the window is still whole: no half file is left behind.
+    m_ending = true;
+    if (m_beside)
+        m_beside->Finish();
     // A production run that wrote its logger gets its line before the program goes.
     if (m_mainApp && m_mainApp->m_production)
         m_mainApp->m_production->CloseForExit();
@@ -302,21 +306,6 @@ void MainWindow::ApplyLanguageLayout()
                                                                 ui->m_checkBoxConfStartTempDelay,
                                                                 ui->m_dateTimeEditConfStartTempDelay})
             widget->setStyleSheet(blue);
-        // The conditions named in full are wider than the 96 px that hold the
-        // signs alone: the box takes the width its longest item needs.
-        QComboBox *startTemp = ui->m_comboBoxConfStartTemp;
-        int longest = 0;
-        for (int i = 0; i < startTemp->count(); ++i)
-            longest = qMax(longest, startTemp->fontMetrics().horizontalAdvance(startTemp->itemText(i)));
-        QStyleOptionComboBox option;
-        option.initFrom(startTemp);
-        option.frame = startTemp->hasFrame();
-        const int needed = startTemp->style()
-                               ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                  QSize(longest, startTemp->fontMetrics().height()), startTemp)
-                               .width();
-        startTemp->setMinimumWidth(qMax(startTemp->minimumWidth(), needed));
-        startTemp->setMaximumWidth(qMax(96, needed));
     } else {
         ui->m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
         ui->m_pushButtonConfMax->hide();

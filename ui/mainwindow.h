@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 
+class BesideWork;
 class CMainApp;
 class CPdf;
 class CPlot;
@@ -94,6 +95,16 @@ public:
     // --- status panel and progress bar ---
     void UpdateStatus();
     void ShowStatusBar(int percent, int seconds);
+    // Work run beside the window: its progress on the status bar, and the
+    // refusal of what would change what it writes while it runs (true, with
+    // the reason shown, when the action must wait).
+    void ConnectBesideWork();
+    bool RefusedWhileBeside();
+    // The name work started by action goes by on the bar and in refusals.
+    static QString BesideTitle(const QAction *action);
+    // The window is going: work ending now says its outcome but closes nothing.
+    bool m_ending = false;
+    bool m_logoutWaitShown = false;  // the logout's wait for work beside the window is said
     void ManageStatusProgressBar(bool force, quint64 runRecord = 0) override;
     // Shows why an action failed, whole and beside the progress bar, until the
     // next message of the status bar.
@@ -119,6 +130,8 @@ public:
     // Writes the full PDF report of the current logger: to its default name
     // under the home folder when path is empty, else into the folder path.
     void SavePdf(const QString &path);
+    // The full report of one record of app's list; touches no widget.
+    static bool WriteReport(CMainApp *app, quint64 recordId, const QString &path, QString *reason);
     bool SavePdf(quint64 recordId, const QString &path, QString *error) override;
     quint8 GetDeviceTypeFromLoggerFile(const QString &path);
     bool GetStatementOfAccuracyCheckBox() override;
@@ -207,6 +220,9 @@ public:
     bool m_updatingTemplateButtons = false;
     qint64 m_statisticsView[4] = {0, 0, -1, -1};
     QProgressBar *m_progressBar = nullptr;
+    // Exports, reports and batches run here, one after another.
+    BesideWork *m_beside = nullptr;
+    bool m_besideShown = false;  // its progress is on the bar
     int m_progressHold = 0;
     bool m_graphMousePressed = false;
     bool m_annotationEditable = false;
@@ -578,7 +594,7 @@ private:
     // line, a new document, the outcome of a save or export, the text export
     // of the selection, the report of one record, and the batch export.
     void TryOpenArg();
-    void NotOpened(const QString &path, const QString &reason);
+    QString NotOpened(const QString &path, const QString &reason) const;
     void NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration);
     void NewDocumentOf(const QAction *action);
     // A failure names the writer's reason when it gave one, else the home path;
@@ -590,13 +606,23 @@ private:
     // when it is that record): true when the report was written; a failure is
     // said in a box, or only in *error when the caller gives one.
     bool SaveReport(const QString &path, quint64 onlyRecord, std::optional<WindowRules::Right> right, QString *error);
-    bool WriteTextExport(const QString &path, QString *reason);
+    // A copy of the application object's records, selection and settings for
+    // work beside the window (CMainApp::detachedCopy).
+    std::shared_ptr<CMainApp> BesideCopy() const;
+    // The text or CSV export of selection (indexes of the list), and the
+    // report of one record, written beside the window; the outcome is said
+    // and audited once the file is stored.
+    void WriteTextBeside(const QString &title, const QString &path, const QList<int> &selection);
+    void WriteReportBeside(const QString &title, quint64 recordId, const QString &path, bool openAfter);
     // The tab into the record about to be saved; false (said in the status
     // bar) when the tab shows another record.
     bool TabIntoSaved(loggerStruct *logger);
-    bool WriteReport(quint64 recordId, const QString &path, QString *reason);
-    void SaveTextExport(const QString &extension);
-    void ExportBatch(int kind);
+    void SaveTextExport(const QString &extension, const QAction *action);
+    void ExportBatch(int kind, const QAction *action);
+    // Backup (restore false) or Restore of the users folder with folder, run
+    // beside the window on a detached copy of the user administration; the
+    // line and the box follow its end.
+    void UsersFolderBeside(bool restore, const QString &folder, const QString &line);
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // Copies a template or profile the driver has taken into the record.
     void TakeTemplate(CLoggerDriver *driver, loggerStruct *logger);

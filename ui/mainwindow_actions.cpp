@@ -55,6 +55,9 @@ bool MainWindow::CheckRight(WindowRules::Right right)
 
 void MainWindow::on_m_actionPreferences_triggered()
 {
+    // The work under way reads the settings its records were read with.
+    if (RefusedWhileBeside())
+        return;
     settingStruct &settings = m_mainApp->m_settings;
     // The dialog shows the settings as the store holds them now: what another
     // window on the same settings stored since is taken first, so that no
@@ -319,6 +322,8 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
 
 void MainWindow::on_m_pushButtonRefreshVXL_clicked()
 {
+    if (RefusedWhileBeside())
+        return;
     ReadCmd();
     m_mainApp->ReloadVXL();
 }

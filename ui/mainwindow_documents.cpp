@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 using WindowRules::Right;
@@ -44,44 +45,50 @@ void MainWindow::TryOpenArg()
     LoadFile(QStringList{m_arg});
 }
 
-void MainWindow::NotOpened(const QString &path, const QString &reason)
+QString MainWindow::NotOpened(const QString &path, const QString &reason) const
 {
     // A reason that names the file already is shown alone.
     const QString name = QDir::toNativeSeparators(path);
     if (reason.contains(path) || reason.contains(name))
-        ShowFailure(tr("File not opened: ") + reason);
-    else
-        ShowFailure(tr("File not opened: ") + name + QStringLiteral(": ") + reason);
+        return tr("File not opened: ") + reason;
+    return tr("File not opened: ") + name + QStringLiteral(": ") + reason;
 }
 
 void MainWindow::LoadFile(const QStringList &paths)
 {
     CMainApp *app = m_mainApp;
     const bool reassess = ui->m_actionReassessment->isChecked();
+    // Several files given at once: each one not opened is named in the status
+    // bar, not only the last.
+    QStringList notOpened;
+    const auto showNotOpened = qScopeGuard([this, &notOpened] {
+        if (!notOpened.isEmpty())
+            ShowFailure(notOpened.join(QStringLiteral("; ")));
+    });
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
         // Only data files open; another file given is named, not passed over.
         if (!DocumentNames::IsDataFileName(path)) {
-            NotOpened(path, tr("only a logger data file ending in .vxl is opened"));
+            notOpened << NotOpened(path, tr("only a logger data file ending in .vxl is opened"));
             continue;
         }
         CFile sniff(app);
         const int code = sniff.CheckLoggerType(path);
         if (code == 0 && !sniff.LastError().isEmpty()) {
-            NotOpened(path, sniff.LastError());
+            notOpened << NotOpened(path, sniff.LastError());
             continue;
         }
         std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(code), app);
         if (!driver) {
-            NotOpened(path, tr("not a data file of a known logger"));
+            notOpened << NotOpened(path, tr("not a data file of a known logger"));
             continue;
         }
         const loggerFamilyRow *family = FindLoggerFamily(driver->FamilyCode());
         if (family && family->window.imageInRecord) {
             loggerStruct record;
             if (!driver->LoadLogger(path, &record)) {
-                NotOpened(path, driver->ErrorText());
+                notOpened << NotOpened(path, driver->ErrorText());
                 continue;
             }
             CLoggerDriver::Attach(&record, driver);
@@ -113,7 +120,8 @@ void MainWindow::LoadFile(const QStringList &paths)
             continue;
         }
         if (!driver->LoadLoggerFile(path, reassess)) {
-            NotOpened(path, driver->ErrorText().isEmpty() ? tr("the file is damaged") : driver->ErrorText());
+            const QString reason = driver->ErrorText();
+            notOpened << NotOpened(path, reason.isEmpty() ? tr("the file is damaged") : reason);
             continue;
         }
         loggerStruct record;
@@ -333,26 +341,6 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QStrin
     ShowMessage(tr("Saved:") + path + note + (audited ? QString() : NotAuditedNote()), 10);
 }
 
-// The exports and reports take their rows from the row builder: writing a file
-// leaves the data tab as it is.
-bool MainWindow::WriteTextExport(const QString &path, QString *reason)
-{
-    return CTableBuilder(m_mainApp).WriteTextExport(path, &m_mainApp->m_selectedLoggers, reason);
-}
-
-bool MainWindow::WriteReport(quint64 recordId, const QString &path, QString *reason)
-{
-    tableListStruct rows;
-    const bool found = CTableBuilder(m_mainApp).ReportRowsFor(recordId, &rows);
-    const int index = found ? m_mainApp->IndexOfRecord(recordId) : -1;
-    if (index < 0) {
-        *reason = tr("The report table holds no rows of this logger.");
-        return false;
-    }
-    CPdf pdf(m_mainApp);
-    return DocumentReports::WriteFullReport(&pdf, &m_mainApp->m_loggers[index], rows, path, reason);
-}
-
 bool MainWindow::TabIntoSaved(loggerStruct *logger)
 {
     const QString refused = ReadTabInto(logger);
@@ -370,7 +358,8 @@ void MainWindow::on_m_actionSave_triggered()
 // home folder, named by the name table.
 bool MainWindow::SaveCurrentLogger()
 {
-    if (!CheckRight(Right::Save))
+    // Save reads the tab into the driver the work under way reads.
+    if (!CheckRight(Right::Save) || RefusedWhileBeside())
         return false;
     CMainApp *app = m_mainApp;
     const int index = app->m_currentLogger;
@@ -392,7 +381,7 @@ bool MainWindow::SaveCurrentLogger()
 
 void MainWindow::on_m_actionSave_As_triggered()
 {
-    if (!CheckRight(Right::Save))
+    if (!CheckRight(Right::Save) || RefusedWhileBeside())
         return;
     CMainApp *app = m_mainApp;
     const int index = app->m_currentLogger;
@@ -457,264 +446,11 @@ void MainWindow::on_m_actionSave_As_triggered()
     for (quint64 id : selection)
         if (const int at = app->IndexOfRecord(id); at >= 0)
             rows << at;
-    QString reason;
-    const bool saved =
-        text ? CTableBuilder(app).WriteTextExport(name, &rows, &reason) : WriteReport(recordId, name, &reason);
-    ReportSaveOutcome(saved, name, reason);
-}
-
-void MainWindow::SaveTextExport(const QString &extension)
-{
-    CMainApp *app = m_mainApp;
-    const int index = app->m_currentLogger;
-    if (index < 0 || index >= app->m_loggers.size())
-        return;
-    const loggerStruct &logger = app->m_loggers.at(index);
-    if (!DocumentReports::IsExportFamily(logger.loggerType) || !logger.m_driver)
-        return;
-    const QString path = DocumentNames::ExportName(app->m_settings, app->GetHomePath(),
-                                                   logger.m_driver->SerialNumber(), logger.description,
-                                                   DocumentNames::Stamp(Clock::Now()), extension);
-    QString reason;
-    if (MayWriteTo(path, Right::Export, true)) {
-        const bool saved = WriteTextExport(path, &reason);
-        ReportSaveOutcome(saved, path, reason);
-    }
-}
-
-void MainWindow::on_m_actionSaveTextFile_triggered()
-{
-    if (CheckRight(Right::Export))
-        SaveTextExport(QStringLiteral(".txt"));
-}
-
-void MainWindow::on_m_actionSaveExcelFile_triggered()
-{
-    if (CheckRight(Right::Export))
-        SaveTextExport(QStringLiteral(".csv"));
-}
-
-void MainWindow::on_m_actionSavePdfFile_triggered()
-{
-    if (CheckRight(Right::Export))
-        SavePdf(QString());
-}
-
-void MainWindow::SavePdf(const QString &path)
-{
-    SaveReport(path, 0, Right::Export, nullptr);
-}
-
-bool MainWindow::SavePdf(quint64 recordId, const QString &path, QString *error)
-{
-    // The production run asked its rights when it started.
-    return SaveReport(path, recordId, std::nullopt, error);
-}
-
-bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::optional<Right> right, QString *error)
-{
-    CMainApp *app = m_mainApp;
-    const int index = app->m_currentLogger;
-    // Nothing to report: said only to a caller that asked why.
-    const auto nothing = [this, error]() {
-        if (error)
-            *error = tr("The report table holds no rows of this logger.");
-        return false;
-    };
-    if (index < 0 || index >= app->m_loggers.size())
-        return nothing();
-    const loggerStruct &current = app->m_loggers.at(index);
-    if (!DocumentReports::IsExportFamily(current.loggerType) || !current.m_driver ||
-        (onlyRecord != 0 && current.recordId != onlyRecord))
-        return nothing();
-    const quint64 recordId = current.recordId;
-    const QString stamp = DocumentNames::Stamp(Clock::Now());
-    const settingStruct &settings = app->m_settings;
-    const loggerFamilyRow *family = FindLoggerFamily(current.loggerType);
-    const bool multiLogger = family && family->window.multiLoggerReport;
-
-    if (multiLogger && app->m_selectedLoggers.size() > 1) {
-        bool split = false;
-        QString file;
-        if (path.isEmpty())
-            file = DocumentNames::MultiReportName(settings, app->GetHomePath(), current.modelName,
-                                                  current.description, stamp, &split);
-        else if (path.endsWith(QLatin1String(".pdf")))
-            file = path;
-        else
-            file = path + QLatin1Char('/') + stamp + QStringLiteral(".pdf");
-        if (!MayWriteTo(file, right, !error, error))
-            return false;
-        CPdf pdf(app);
-        QString reason;
-        const bool saved = DocumentReports::Create_q4LcdMuFullMultiPdf(&pdf, &app->m_selectedLoggers,
-                                                                        &app->m_loggers, file, split, &reason);
-        ReportSaveOutcome(saved, file, reason, error);
-        if (!saved)
-            return false;
-        if (settings.pdfstatus & PdfStatus::OpenAfter)
-            CPdf::OpenPdf(file);
-        // The report stays whatever becomes of its twin; a twin not written is
-        // said in place of the report's "Saved:".
-        const QString twin = DocumentNames::MultiReportTwin(file);
-        QString twinReason;
-        if (!MayWriteTo(twin, right, false, &twinReason)) {
-            ShowMessage(twinReason, 10);
-            return true;
-        }
-        const bool twinSaved = DocumentReports::SaveLoggerTxtFileMulti(
-            &pdf, &app->m_selectedLoggers, &app->m_loggers, twin, settings.csvSepIndex, settings.csvDecIndex, split,
-            &twinReason);
-        app->AuditFileWrite(twin, twinSaved);
-        if (!twinSaved)
-            ShowMessage(tr("%1 was not written: %2").arg(twin, twinReason), 10);
-        return true;
-    }
-    if (multiLogger && app->m_selectedLoggers.isEmpty())
-        return nothing();
-
-    if (const QString refused = ReadTabInto(&app->m_loggers[index]); !refused.isEmpty()) {
-        if (error)
-            *error = refused;
-        else
-            ShowFailure(refused);
-        return false;
-    }
-    const loggerStruct &logger = app->m_loggers.at(index);
-    const QString serial = AppHelpers::SafeFolderName(logger.m_driver->SerialNumber());
-    QString file;
-    if (path.isEmpty())
-        file = DocumentNames::ExportName(settings, app->GetHomePath(), logger.m_driver->SerialNumber(),
-                                         logger.description, stamp, QStringLiteral(".pdf"));
-    else if (multiLogger && path.endsWith(QLatin1String(".pdf")))
-        file = path;
+    const QString title = ui->m_actionSave_As->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
+    if (text)
+        WriteTextBeside(title, name, rows);
     else
-        file = path + QLatin1Char('/') + serial + stamp + QStringLiteral(".pdf");
-    // An empty selection has no rows of its own logger: no report.
-    if (app->m_selectedLoggers.isEmpty())
-        return nothing();
-    if (!MayWriteTo(file, right, !error, error))
-        return false;
-    QString reason;
-    const bool saved = WriteReport(recordId, file, &reason);
-    ReportSaveOutcome(saved, file, reason, error);
-    if (saved && (settings.pdfstatus & PdfStatus::OpenAfter))
-        CPdf::OpenPdf(file);
-    return saved;
-}
-
-// --- batch export ---
-
-void MainWindow::ExportBatch(int kind)
-{
-    CMainApp *app = m_mainApp;
-    if (app->m_currentLogger < 0)
-        return;
-    const auto batchKind = DocumentNames::BatchKind(kind);
-    const QList<int> selection = app->m_selectedLoggers;
-    std::unique_ptr<CPdf> pdf;
-    if (batchKind == DocumentNames::BatchKind::Pdf)
-        pdf = std::make_unique<CPdf>(app);
-    // Every file of the batch is audited with its outcome; those not written
-    // are said together at the end, one line each.
-    QStringList failures;
-    // The file each export of this batch went to, and whose recording it
-    // holds: two documents named alike but for the case of ".vxl" name the
-    // same export, and the first one written is kept.
-    QHash<QString, quint64> written;
-    for (int index : selection) {
-        if (index < 0 || index >= app->m_loggers.size())
-            continue;
-        const quint64 recordId = app->m_loggers.at(index).recordId;
-        app->m_selectedLoggers = QList<int>{index};
-        const loggerStruct &logger = app->m_loggers.at(index);
-        if (!DocumentReports::IsExportFamily(logger.loggerType))
-            continue;
-        // Never onto a logger volume: the files of a logger read from its volume
-        // go to the home folder, also after the reassessment switch has cleared
-        // its connected flag (its source is still the memory file), into that
-        // logger's own sub-folder.
-        const bool fromVolume = logger.connected || Volumes::IsOnVolume(logger.loggerPath);
-        const QString folder = fromVolume ? app->HomePathOf(&logger) : QString();
-        const QString output = DocumentNames::BatchOutputPath(logger.loggerPath, batchKind, folder);
-        if (output.isEmpty()) {
-            failures << tr("%1 was not written.").arg(logger.serialNumber);
-            continue;
-        }
-        QString failure;
-        if (!MayWriteTo(output, Right::Export, false, &failure)) {
-            failures << failure;
-            continue;
-        }
-        const int at = app->IndexOfRecord(recordId);
-        if (at < 0)
-            continue;
-        bool saved = false;
-        QString reason;
-        const CTableBuilder builder(app);
-        // A logger's memory file is named alike on many loggers, and a copy of
-        // one may be opened from the home folder: a file of that name there is
-        // replaced only when it is found to be this recording's export. Beside
-        // a document elsewhere, the outputs are named after the user's file.
-        // The home folder is known however the document's path reaches it.
-        const loggerStruct &exported = app->m_loggers.at(at);
-        const bool shared = fromVolume || WriteGuard::LiesIn(QFileInfo(output).absolutePath(), app->GetHomePath());
-        // The recording written, held while the write may process events.
-        const std::shared_ptr<CLoggerDriver> recording = exported.m_driver;
-        const SavedRecording::Kept kept =
-            shared && recording
-                ? SavedRecording::RunRefusal(QString(), {output}, *recording, builder.SpecRows({&exported}),
-                                             app->RunWrittenFor(recordId))
-                : SavedRecording::Kept();
-        const QString where = QFileInfo(output).absoluteFilePath();
-        if (!kept.path.isEmpty()) {
-            reason = kept.reason;
-        } else if (written.value(where, recordId) != recordId) {
-            reason = SavedRecording::AnotherRecordingKept();
-        } else if (pdf) {
-            tableListStruct rows;
-            if (builder.ReportRowsFor(recordId, &rows))
-                saved = DocumentReports::WriteFullReport(pdf.get(), &app->m_loggers[at], rows, output, &reason);
-            else
-                reason = tr("The report table holds no rows of this logger.");
-        } else {
-            saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
-        }
-        if (saved)
-            written.insert(where, recordId);
-        if (saved && shared && recording)
-            app->NoteRunWritten(output, recordId, *recording);
-        ReportSaveOutcome(saved, output, reason, &failure);
-        // Beside each document, not in the home folder: the line says why the
-        // file was not written, with the outcome's note on the audit trail.
-        if (!saved)
-            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(output)
-                                          : tr("%1 was not written: %2").arg(output, reason))
-                            + (failure.endsWith(NotAuditedNote()) ? NotAuditedNote() : QString());
-    }
-    app->m_selectedLoggers = selection;
-    if (!failures.isEmpty()) {
-        ShowFailure(failures.constFirst());
-        Prompter::Warning(this, failures.join(QLatin1Char('\n')));
-    }
-}
-
-void MainWindow::on_m_actionExportBatchText_triggered()
-{
-    if (CheckRight(Right::Export))
-        ExportBatch(int(DocumentNames::BatchKind::Text));
-}
-
-void MainWindow::on_m_actionExportBatchExcel_triggered()
-{
-    if (CheckRight(Right::Export))
-        ExportBatch(int(DocumentNames::BatchKind::Excel));
-}
-
-void MainWindow::on_m_actionExportBatchPdf_triggered()
-{
-    if (CheckRight(Right::Export))
-        ExportBatch(int(DocumentNames::BatchKind::Pdf));
+        WriteReportBeside(title, recordId, name, false);
 }
 
 // --- automatic saving ---

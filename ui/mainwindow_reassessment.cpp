@@ -568,7 +568,7 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
 
 void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
 {
-    if (!CurrentLogger())
+    if (!CurrentLogger() || RefusedWhileBeside())
         return;
     ShowStatusBar(0, 0);
     const QList<quint64> ids = SelectedRecordIds();
@@ -726,7 +726,7 @@ bool MainWindow::OutputFolderAllowed(const QString &folder)
 void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked()
 {
     loggerStruct *current = CurrentLogger();
-    if (!current || !Reassessable(*current))
+    if (!current || !Reassessable(*current) || RefusedWhileBeside())
         return;
     ShowWholeRecording(current);
     int start = 0;

@@ -6,8 +6,10 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/besidework.h"
 #include "platform/plaintext.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QProgressBar>
@@ -180,4 +182,47 @@ void MainWindow::ShowFailure(const QString &text)
     m_labelFailure->setText(text);
     m_labelFailure->setToolTip(PlainText::ToolTip(text));
     m_labelFailure->show();
+}
+
+void MainWindow::ConnectBesideWork()
+{
+    m_beside = new BesideWork(this);
+    connect(m_beside, &BesideWork::Started, this, [this](const QString &title) {
+        if (m_mainApp)
+            m_mainApp->m_besideWork = title;
+    });
+    // Work of about a second or more shows its progress; shorter work leaves the
+    // bar as it was.
+    connect(m_beside, &BesideWork::Progress, this, [this](int percent) {
+        m_besideShown = true;
+        const QString base = m_progressBar->property("defaultStyleSheet").toString();
+        m_progressBar->setFormat(m_beside->Title() + QStringLiteral(" %p%"));
+        m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, percent));
+        m_progressBar->setValue(percent);
+    });
+    connect(m_beside, &BesideWork::Ended, this, [this]() {
+        if (m_mainApp && !m_beside->Busy())
+            m_mainApp->m_besideWork.clear();
+        if (!m_besideShown || m_beside->Busy())
+            return;
+        m_besideShown = false;
+        const QString base = m_progressBar->property("defaultStyleSheet").toString();
+        m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, 100));
+        m_progressBar->setValue(100);
+        m_progressBar->setFormat(QStringLiteral("%p%"));
+        m_progressHold = 5;
+    });
+}
+
+bool MainWindow::RefusedWhileBeside()
+{
+    if (m_mainApp->m_besideWork.isEmpty())
+        return false;
+    ShowFailure(m_mainApp->LoggerBusyRefusal());
+    return true;
+}
+
+QString MainWindow::BesideTitle(const QAction *action)
+{
+    return action->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
 }

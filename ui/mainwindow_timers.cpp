@@ -301,8 +301,9 @@ bool MainWindow::LogoutDue() const
     if (!admin || !admin->m_enabled || !admin->m_logoutRequest)
         return false;
     // A configuration or a firmware update lets the timers in while it waits
-    // for the logger: it ends, and is audited, under the user who started it.
-    return !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning;
+    // for the logger, and work beside the window runs with them: each ends,
+    // and is audited, under the user who started it.
+    return !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning && m_mainApp->m_besideWork.isEmpty();
 }
 
 void MainWindow::RunLogout()
@@ -310,8 +311,15 @@ void MainWindow::RunLogout()
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     // The questions closed for the logout unwind first, so that nothing opened
     // in one session is answered in the next.
-    if (!LogoutDue() || Prompter::IsAsking())
+    if (!LogoutDue() || Prompter::IsAsking()) {
+        // Said once for each logout that waits for work beside the window.
+        const bool waiting = admin && admin->m_enabled && admin->m_logoutRequest && !m_mainApp->m_besideWork.isEmpty();
+        if (waiting && !m_logoutWaitShown)
+            ShowFailure(m_mainApp->LoggerBusyRefusal());
+        m_logoutWaitShown = waiting;
         return;
+    }
+    m_logoutWaitShown = false;
     // A context menu left open is no question and holds nothing off, but its
     // entries act for the user who opened it: it closes with the session.
     while (QWidget *popup = QApplication::activePopupWidget()) {

@@ -9,6 +9,7 @@
 #include "admin/cuseradminpass.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "platform/prompter.h"
@@ -878,7 +879,9 @@ void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dat
 
 void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
-    if (!CheckUserAdminRight())
+    // A restore adds whole days to the trail: a line written meanwhile could
+    // land in a day it puts in place. The message stays in its field.
+    if (!CheckUserAdminRight() || RefusedWhileBeside())
         return;
     QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
     // A message that could not be written stays in the field.
@@ -909,9 +912,8 @@ void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
 
 void MainWindow::on_m_actionUserAdminBackup_triggered()
 {
-    if (!CheckUserAdminRight())
+    if (!CheckUserAdminRight() || RefusedWhileBeside())
         return;
-    CUserAdmin *admin = m_mainApp->m_userAdmin;
     m_mainApp->GetSystemNetworkInterface();
     const QString line =
         QStringLiteral("Backup Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress + QStringLiteral(")");
@@ -921,22 +923,13 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
         AddStrInAuditTrail(line + QStringLiteral(" Cancelled"));
         return;
     }
-    // As for a restore, the line follows the backup and says how it ended.
-    if (admin->Backup(folder)) {
-        AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success"));
-        Prompter::Information(this, tr("Backup done.\n") + folder + tr("\nSuccess"));
-    } else {
-        const QString reason = admin->ErrorText();
-        AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Failed"));
-        Prompter::Warning(this, tr("Backup Failed.\nError") + QLatin1Char('\n') + reason);
-    }
+    UsersFolderBeside(false, folder, line);
 }
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
 {
-    if (!CheckUserAdminRight())
+    if (!CheckUserAdminRight() || RefusedWhileBeside())
         return;
-    CUserAdmin *admin = m_mainApp->m_userAdmin;
     m_mainApp->GetSystemNetworkInterface();
     const QString line =
         QStringLiteral("Restore Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress + QStringLiteral(")");
@@ -946,22 +939,59 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
         AddStrInAuditTrail(line + QStringLiteral(" Cancelled"));
         return;
     }
-    // The line is written after the restore ran, with its outcome: into the day
-    // file the restore kept.
-    QStringList restored;
-    if (!admin->Restore(folder, &restored)) {
-        const QString reason = admin->ErrorText();
-        AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Failed"));
-        Prompter::Warning(this, tr("Restore Failed.\nError") + QLatin1Char('\n') + reason);
-        return;
-    }
-    AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success, restored: ")
-                       + restored.join(QStringLiteral(", ")));
-    Prompter::Information(this, tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
-    // The restored users take effect at the next start. The program ends as
-    // after any other exit: the logout is audited and the settings are kept.
-    close();
-    QCoreApplication::quit();
+    UsersFolderBeside(true, folder, line);
+}
+
+void MainWindow::UsersFolderBeside(bool restore, const QString &folder, const QString &line)
+{
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    // The work has its own copy of the folders, the users file's name and the
+    // scrambler: the window goes on reading and refreshing the original.
+    auto copy = std::make_shared<CUserAdmin>(*admin, CUserAdmin::detachedCopy{});
+    struct outcomeStruct {
+        bool done = false;
+        QStringList restored;
+    };
+    auto outcome = std::make_shared<outcomeStruct>();
+    const QString title = BesideTitle(restore ? ui->m_actionUserAdminRestore : ui->m_actionUserAdminBackup);
+    // Users changes wait for the copy to be taken back whole: the restore
+    // replaces the users file under its lock.
+    admin->HoldChanges(tr("Please wait: %1 is not finished yet.").arg(title));
+    m_beside->Run(
+        title,
+        [copy, outcome, restore, folder](BesideWork::Reporter &reporter) {
+            const auto step = [&reporter](int done, int total) { reporter.Step(done, total); };
+            outcome->done = restore ? copy->RestoreFrom(folder, &outcome->restored, step)
+                                    : copy->WriteBackup(folder, step);
+        },
+        [this, admin, copy, outcome, restore, folder, line]() {
+            admin->HoldChanges(QString());
+            // As when it ran here: the line follows the work and says how it
+            // ended, into the day file a restore kept.
+            if (!outcome->done) {
+                const QString reason = copy->ErrorText();
+                AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Failed"));
+                Prompter::Warning(this, (restore ? tr("Restore Failed.\nError") : tr("Backup Failed.\nError"))
+                                            + QLatin1Char('\n') + reason);
+                return;
+            }
+            if (!restore) {
+                AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success"));
+                Prompter::Information(this, tr("Backup done.\n") + folder + tr("\nSuccess"));
+                return;
+            }
+            admin->TakeRestore(*copy);
+            AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success, restored: ")
+                               + outcome->restored.join(QStringLiteral(", ")));
+            Prompter::Information(this, tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
+            // The restored users take effect at the next start. The program ends
+            // as after any other exit: the logout is audited and the settings
+            // are kept. A window already going ends it that way anyway.
+            if (m_ending)
+                return;
+            close();
+            QCoreApplication::quit();
+        });
 }
 
 void MainWindow::on_m_actionAbout_triggered()

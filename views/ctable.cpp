@@ -303,10 +303,8 @@ int CTable::CellMargins(const QTableWidget *table)
 {
     QStyleOptionViewItem option;
     option.initFrom(table);
-    // The view item's text margins on either side, and the grid line that a
-    // cell (spanning cells too) gives up on its right.
-    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, table) + 1)
-           + (table->showGrid() ? 1 : 0);
+    // The view item's text margins on either side.
+    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, table) + 1);
 }
 
 void CTable::SpreadColumns()

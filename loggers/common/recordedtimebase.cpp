@@ -64,15 +64,21 @@ bool RecordedTimeBase::IntervalDiffers(const QByteArray &header) const
 bool RecordedTimeBase::AlarmLevelsDiffer(const QByteArray &header) const
 {
     for (const QList<field> *fields : {&m_levels, &m_alarmTimes})
-        for (const field &f : *fields) {
-            const field there = Taken(header, f);
-            if (there.bytes.size() != f.bytes.size())
+        for (const field &f : *fields)
+            if (!Holds(header, f))
                 return true;
-            for (int i = 0; i < f.bytes.size(); ++i)
-                if ((quint8(there.bytes.at(i)) ^ quint8(f.bytes.at(i))) & f.mask)
-                    return true;
-        }
     return false;
+}
+
+bool RecordedTimeBase::Holds(const QByteArray &header, const field &f)
+{
+    const field there = Taken(header, f);
+    if (there.bytes.size() != f.bytes.size())
+        return false;
+    for (int i = 0; i < f.bytes.size(); ++i)
+        if ((quint8(there.bytes.at(i)) ^ quint8(f.bytes.at(i))) & f.mask)
+            return false;
+    return true;
 }
 
 void RecordedTimeBase::ApplyTo(QByteArray *header) const
@@ -93,6 +99,10 @@ RecordedTimeBase::Scope::Scope(CLoggerDriver *driver, When when) : m_driver(driv
     if (when != When::IntervalChanged)
         put += recorded.m_levels;
     for (const field &f : put) {
+        // A field that holds its recorded bytes already is left alone: a
+        // scope the window holds for work beside it is then the only writer.
+        if (Holds(m_driver->Vexlo, f))
+            continue;
         m_tab.append(Taken(m_driver->Vexlo, f));
         Put(f, &m_driver->Vexlo);
     }

@@ -71,6 +71,8 @@ public:
 private:
     static void Put(const field &f, QByteArray *header);
     static field Taken(const QByteArray &header, const field &f);
+    // header holds f's bits as recorded.
+    static bool Holds(const QByteArray &header, const field &f);
 
     QList<field> m_fields;  // the time base
     QList<field> m_levels;  // limits and enabled levels of every alarm block

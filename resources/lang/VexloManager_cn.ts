@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
-        <translation>記錄器保存的是「%1」，而不是所要求的「%2」。</translation>
+        <translation>记录仪保存的是“%1”，而不是要求的“%2”。</translation>
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
-        <translation>伺服器未在 %1 秒內完成回應：已停止傳輸。</translation>
+        <translation>服务器未在 %1 秒内完成应答：传输已停止。</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
-        <translation>已拒絕校準檔案 %1：%2 不是有限數值</translation>
+        <translation>校准文件 %1 被拒绝：%2 不是有限数值</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
-        <translation>記錄器保存的最大值 %1 與最小值 %2 在感測器範圍 %3 至 %4 內不構成有效範圍：欄位中顯示的是按「確定」後寫入的範圍。</translation>
+        <translation>记录仪保存的最大值 %1 和最小值 %2 不是传感器范围 %3 至 %4 内的有效范围：输入框显示的是按确定后写入的范围。</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
-        <translation>韌體映像檔 %1 已存在，且與 %2 的映像檔不同：未予取代。請移動或刪除它，然後重新選擇 HEX 檔案。</translation>
+        <translation>固件映像 %1 已存在，且与 %2 的映像不同：未被替换。请移动或删除它，然后重新选择 HEX 文件。</translation>
     </message>
     <message>
         <source>The firmware file holds no firmware for this logger: its records do not reach the start of the code at 0x%1.</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>準確度聲明: </translation>
+        <translation>Statement of accuracy: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation> #    序號          產品代碼               描述</translation>
+        <translation> #    Serial        Product Code           Description</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>No logger of the selection has readings.</source>
-        <translation>所選記錄器均無讀數。</translation>
+        <translation>所选记录仪均无读数。</translation>
     </message>
     <message>
         <source>The loggers have no common time axis.</source>
-        <translation>這些記錄器沒有共同的時間軸。</translation>
+        <translation>这些记录仪没有共同的时间轴。</translation>
     </message>
     <message>
         <source>Internal:</source>
@@ -1712,7 +1712,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The production limit &quot;%1&quot; is not a number.</source>
-        <translation>生產限值「%1」不是數字。</translation>
+        <translation>生产限值“%1”不是数字。</translation>
     </message>
     <message>
         <source>Program closed before the end of the run</source>
@@ -2327,7 +2327,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
-        <translation>活化能應為 %1 至 %2 kJ/mol 之間的數值：未採用「%3」。</translation>
+        <translation>活化能应为 %1 至 %2 kJ/mol 之间的数值：未采用“%3”。</translation>
     </message>
     <message>
         <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
@@ -2406,7 +2406,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>參數未設置</translation>
+        <translation>Parameter not set</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -2856,41 +2856,41 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
-        <translation>備份無法寫入使用者管理資料夾 %1 或其中的資料夾。請選擇其他資料夾。</translation>
+        <translation>备份不能写入用户管理文件夹 %1 或其中的文件夹。请选择其他文件夹。</translation>
     </message>
     <message>
         <source>This user name cannot be kept: %1
 A name containing &quot;New User&quot; is only for a user being created.</source>
-        <translation>無法保留此使用者名稱：%1
-含有「New User」的名稱僅供正在建立的使用者使用。</translation>
+        <translation>无法保留此用户名：%1
+包含“New User”的名称仅用于正在创建的用户。</translation>
     </message>
     <message>
         <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
-        <translation>未備份任何內容：資料夾 %1 含有不屬於此備份的使用者管理檔案（%2）。請選擇一個空資料夾。</translation>
+        <translation>未进行备份：文件夹 %1 包含不属于此备份的用户管理文件（%2）。请选择一个空文件夹。</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: %2</source>
-        <translation>無法還原 %1 中的備份：%2</translation>
+        <translation>%1 中的备份无法恢复：%2</translation>
     </message>
     <message>
         <source>The restore stopped: %1</source>
-        <translation>還原已停止：%1</translation>
+        <translation>恢复已停止：%1</translation>
     </message>
     <message>
         <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>還原已停止：%1 在檢查備份後已被變更。</translation>
+        <translation>恢复已停止：%1 在备份检查后已被更改。</translation>
     </message>
     <message>
         <source>Nothing was backed up: %1</source>
-        <translation>未備份任何內容：%1</translation>
+        <translation>未备份任何内容：%1</translation>
     </message>
     <message>
         <source>Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.</source>
-        <translation>未備份任何內容：備份需要 %1 位元組，而 %2 只有 %3 位元組可用空間。</translation>
+        <translation>未备份任何内容：备份需要 %1 字节，而 %2 只有 %3 字节可用空间。</translation>
     </message>
     <message>
         <source>Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.</source>
-        <translation>未還原任何內容：還原需要 %1 位元組，而 %2 只有 %3 位元組可用空間。</translation>
+        <translation>未恢复任何内容：恢复需要 %1 字节，而 %2 只有 %3 字节可用空间。</translation>
     </message>
     <message>
         <source>The users file %1 is being changed by another program; nothing was saved. Try again.</source>
@@ -3001,7 +3001,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration write refused: %1 is not a finite number</source>
-        <translation>拒絕寫入校準：%1 不是有限數值</translation>
+        <translation>校准写入被拒绝：%1 不是有限数值</translation>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
@@ -3381,30 +3381,30 @@ Enter old password and two times the new one.</source>
     <name>DecimalKeys</name>
     <message>
         <source>Whole numbers only: the decimals are not taken.</source>
-        <translation>僅限整數：不採用小數部分。</translation>
+        <translation>仅限整数：不采用小数部分。</translation>
     </message>
 </context>
 <context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>無法讀取 %1：%2</translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>Cannot read %1: it is a link.</source>
-        <translation>無法讀取 %1：它是連結。</translation>
+        <translation>无法读取 %1：它是一个链接。</translation>
     </message>
     <message>
         <source>Cannot read %1: it is not a regular file.</source>
-        <translation>無法讀取 %1：它不是一般檔案。</translation>
+        <translation>无法读取 %1：它不是普通文件。</translation>
     </message>
     <message>
         <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
-        <translation>無法讀取 %1：它有 %2 位元組，超過此類檔案可容納的 %3 位元組。</translation>
+        <translation>无法读取 %1：它有 %2 字节，超过此类文件可容纳的 %3 字节。</translation>
     </message>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
-        <translation>無法讀取 %1：在其 %3 位元組中讀到 %2 位元組後即結束。</translation>
+        <translation>无法读取 %1：在其 %3 字节中读到 %2 字节后即结束。</translation>
     </message>
 </context>
 <context>
@@ -4731,7 +4731,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
-        <translation>拒絕寫入校準：校準檔案是依另一類型號讀取的；請在此記錄器為目前的記錄器時重新開啟</translation>
+        <translation>拒絕寫入校準：校準文件是按另一類型號讀取的；請在此記錄器為當前記錄器時重新打開</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
@@ -4767,11 +4767,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation>縮放至適合畫面</translation>
+        <translation>Zoom Fit to Screen</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>重設縮放</translation>
+        <translation>Reset Zoom</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
@@ -4792,6 +4792,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>A firmware update is running.</source>
         <translation>正在進行韌體更新。</translation>
+    </message>
+    <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>請稍候：%1 尚未完成。</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -4871,7 +4875,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation>圖表已複製到剪貼簿。</translation>
+        <translation>Copy Graph to Clipboard.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -4931,7 +4935,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 使用者: %3 (#%4)</translation>
+        <translation>%1 %2 User: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
@@ -5075,15 +5079,15 @@ Restart the Application...</source>
     </message>
     <message>
         <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
-        <translation>警報延遲或總時間 %1 在取樣間隔 %2 下無法保存：請輸入較短的值。未寫入任何內容。</translation>
+        <translation>报警延迟或总时间 %1 在采样间隔 %2 下无法保存：请输入更短的值。未写入任何内容。</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
-        <translation>警報延遲或總時間 %1 超過記錄器在取樣間隔 %2 下可保存的長度（最多 %3）。未寫入任何內容。</translation>
+        <translation>报警延迟或总时间 %1 超过了记录仪在采样间隔 %2 下可保存的长度（最多 %3）。未写入任何内容。</translation>
     </message>
     <message>
         <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
-        <translation>延時開啓 %1 超過欄位可容納的長度：請輸入較短的值。未寫入任何內容。</translation>
+        <translation>启动延迟 %1 超过了输入框可容纳的长度：请输入更短的值。未写入任何内容。</translation>
     </message>
     <message>
         <source>%1 holds no http or https address.</source>
@@ -5091,7 +5095,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>The home page address was not used: %1</source>
-        <translation>未使用首頁網址：%1</translation>
+        <translation>未使用主页地址：%1</translation>
     </message>
     <message>
         <source>The settings were not read; the program uses the default settings: %1</source>
@@ -5176,11 +5180,11 @@ Restart the Application...</source>
     <name>SavedRecording</name>
     <message>
         <source>the file there holds another recording, which is kept</source>
-        <translation>該位置的檔案含有另一筆記錄，已予保留</translation>
+        <translation>该位置的文件包含另一条记录，已予保留</translation>
     </message>
     <message>
         <source>%1 beside it may be another logger&apos;s, and is kept</source>
-        <translation>旁邊的 %1 可能屬於另一台記錄器，已予保留</translation>
+        <translation>旁边的 %1 可能属于另一台记录器，已予保留</translation>
     </message>
     <message>
         <source>the file there may be another logger&apos;s, and is kept</source>

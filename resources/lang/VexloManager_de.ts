@@ -4794,6 +4794,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Eine Firmware-Aktualisierung läuft.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Bitte warten: %1 ist noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Prüfung fehlgeschlagen, Logger: </translation>
     </message>

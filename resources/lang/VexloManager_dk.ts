@@ -4794,6 +4794,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>En firmwareopdatering er i gang.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Vent venligst: %1 er ikke færdig endnu.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Verifikation mislykkedes, logger: </translation>
     </message>

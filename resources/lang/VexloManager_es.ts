@@ -4794,6 +4794,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Hay una actualización de firmware en curso.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Espere: %1 aún no ha terminado.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Error de verificación, registrador: </translation>
     </message>

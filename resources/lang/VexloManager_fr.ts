@@ -4794,6 +4794,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Une mise à jour du firmware est en cours.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Veuillez patienter : %1 n’est pas encore terminé.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Échec de la vérification, enregistreur : </translation>
     </message>

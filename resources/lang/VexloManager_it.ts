@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
-        <translation>Il registratore contiene &quot;%1&quot; invece del &quot;%2&quot; richiesto.</translation>
+        <translation>Il logger contiene &quot;%1&quot; invece di &quot;%2&quot; richiesto.</translation>
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
-        <translation>Il file di taratura %1 è rifiutato: %2 non è un numero finito</translation>
+        <translation>Il file di calibrazione %1 è rifiutato: %2 non è un numero finito</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
-        <translation>Il registratore contiene il massimo %1 e il minimo %2, che il campo del sensore da %3 a %4 non contiene come intervallo: le caselle mostrano l&apos;intervallo che OK scrive.</translation>
+        <translation>Il logger contiene il massimo %1 e il minimo %2, che il campo del sensore da %3 a %4 non contiene come intervallo: le caselle mostrano l&apos;intervallo che OK scrive.</translation>
     </message>
 </context>
 <context>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>No logger of the selection has readings.</source>
-        <translation>Nessun registratore della selezione ha letture.</translation>
+        <translation>Nessun logger della selezione ha letture.</translation>
     </message>
     <message>
         <source>The loggers have no common time axis.</source>
-        <translation>I registratori non hanno un asse dei tempi comune.</translation>
+        <translation>I logger non hanno un asse temporale comune.</translation>
     </message>
     <message>
         <source>Internal:</source>
@@ -3001,7 +3001,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Calibration write refused: %1 is not a finite number</source>
-        <translation>Scrittura della taratura rifiutata: %1 non è un numero finito</translation>
+        <translation>Scrittura della calibrazione rifiutata: %1 non è un numero finito</translation>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
@@ -4792,6 +4792,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>A firmware update is running.</source>
         <translation>È in corso un aggiornamento del firmware.</translation>
+    </message>
+    <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Attendere: %1 non è ancora terminato.</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>

@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェアバージョン:</translation>
+        <translation>ファームウェア版:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>アラーム（上限超過/下限未満の時間）</translation>
+        <translation>アラーム（時間超過/不足アラーム）</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>精度に関する声明: </translation>
+        <translation>Statement of accuracy: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation> #    シリアル      製品コード             概要</translation>
+        <translation> #    Serial        Product Code           Description</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
@@ -2350,7 +2350,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>アラーム（上限超過/下限未満の時間）</translation>
+        <translation>アラーム（時間超過/不足アラーム）</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
@@ -2406,7 +2406,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>パラメーター設定なし</translation>
+        <translation>Parameter not set</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -2426,7 +2426,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェアバージョン:</translation>
+        <translation>ファームウェア版:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -3005,7 +3005,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
-        <translation>校正の書き込みを拒否しました: このロガーの係数が校正に含まれていません</translation>
+        <translation>校正の書き込みを拒否しました: この記録計の係数が校正に含まれていません</translation>
     </message>
 </context>
 <context>
@@ -4767,11 +4767,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation>画面に合わせてズーム</translation>
+        <translation>Zoom Fit to Screen</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>ズームをリセット</translation>
+        <translation>Reset Zoom</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
@@ -4792,6 +4792,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>A firmware update is running.</source>
         <translation>ファームウェアの更新を実行中です。</translation>
+    </message>
+    <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>お待ちください：%1 はまだ終わっていません。</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -4871,7 +4875,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation>グラフをクリップボードにコピーしました。</translation>
+        <translation>Copy Graph to Clipboard.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -4931,7 +4935,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 ユーザー: %3 (#%4)</translation>
+        <translation>%1 %2 User: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!

@@ -4794,6 +4794,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Er wordt een firmware-update uitgevoerd.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Even geduld: %1 is nog niet klaar.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Verificatie mislukt, logger: </translation>
     </message>
@@ -5075,11 +5079,11 @@ Start het programma opnieuw...</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
-        <translation>Een alarmvertraging of -totaal van %1 kan bij het meetinterval %2 niet worden bewaard: voer een kortere in. Er is niets geschreven.</translation>
+        <translation>Een alarmvertraging of -totaal van %1 kan bij de meetinterval %2 niet worden bewaard: voer een kortere in. Er is niets geschreven.</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
-        <translation>Een alarmvertraging of -totaal van %1 is langer dan de logger bij het meetinterval %2 bewaart (hoogstens %3). Er is niets geschreven.</translation>
+        <translation>Een alarmvertraging of -totaal van %1 is langer dan de logger bij de meetinterval %2 bewaart (hoogstens %3). Er is niets geschreven.</translation>
     </message>
     <message>
         <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>

@@ -4794,6 +4794,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Trwa aktualizacja firmware.</translation>
     </message>
     <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Proszę czekać: %1 jeszcze się nie zakończyło.</translation>
+    </message>
+    <message>
         <source>Verification Failed, Logger: </source>
         <translation>Weryfikacja nie powiodła się, rejestrator: </translation>
     </message>

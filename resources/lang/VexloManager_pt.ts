@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
-        <translation>O registrador contém &quot;%1&quot; em vez do &quot;%2&quot; solicitado.</translation>
+        <translation>O registador contém &quot;%1&quot; em vez de &quot;%2&quot; pedido.</translation>
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>The calibration file %1 is refused: %2 is not a finite number</source>
-        <translation>O arquivo de calibração %1 foi recusado: %2 não é um número finito</translation>
+        <translation>O ficheiro de calibração %1 foi recusado: %2 não é um número finito</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
-        <translation>O registrador contém o máximo %1 e o mínimo %2, que a faixa do sensor de %3 a %4 não admite como faixa: as caixas mostram a faixa que OK grava.</translation>
+        <translation>O registador contém o máximo %1 e o mínimo %2, que a gama do sensor de %3 a %4 não admite como gama: as caixas mostram a gama que OK escreve.</translation>
     </message>
 </context>
 <context>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>No logger of the selection has readings.</source>
-        <translation>Nenhum registrador da seleção tem leituras.</translation>
+        <translation>Nenhum registador da seleção tem leituras.</translation>
     </message>
     <message>
         <source>The loggers have no common time axis.</source>
-        <translation>Os registradores não têm um eixo de tempo comum.</translation>
+        <translation>Os registadores não têm um eixo de tempo comum.</translation>
     </message>
     <message>
         <source>Internal:</source>
@@ -2327,7 +2327,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>The activation energy is a number of kJ/mol from %1 to %2: &quot;%3&quot; was not taken.</source>
-        <translation>A energia de ativação é um número em kJ/mol de %1 a %2: &quot;%3&quot; não foi aceito.</translation>
+        <translation>A energia de ativação é um número em kJ/mol de %1 a %2: &quot;%3&quot; não foi aceite.</translation>
     </message>
     <message>
         <source>%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.</source>
@@ -2856,7 +2856,7 @@ Senha incorreta, tente novamente...</translation>
     </message>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
-        <translation>Não é possível gravar um backup na pasta de administração de usuários %1 nem em uma pasta dentro dela. Escolha outra pasta.</translation>
+        <translation>Não é possível gravar uma cópia de segurança na pasta de administração de utilizadores %1 nem numa pasta dentro dela. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>This user name cannot be kept: %1
@@ -3001,11 +3001,11 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Calibration write refused: %1 is not a finite number</source>
-        <translation>Gravação da calibração recusada: %1 não é um número finito</translation>
+        <translation>Escrita da calibração recusada: %1 não é um número finito</translation>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
-        <translation>Gravação da calibração recusada: a calibração não contém coeficientes para este registrador</translation>
+        <translation>Gravação da calibração recusada: a calibração não contém coeficientes para este registador</translation>
     </message>
 </context>
 <context>
@@ -3381,7 +3381,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <name>DecimalKeys</name>
     <message>
         <source>Whole numbers only: the decimals are not taken.</source>
-        <translation>Apenas números inteiros: as casas decimais não são aceitas.</translation>
+        <translation>Apenas números inteiros: as casas decimais não são aceites.</translation>
     </message>
 </context>
 <context>
@@ -4792,6 +4792,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>A firmware update is running.</source>
         <translation>Está em curso uma atualização de firmware.</translation>
+    </message>
+    <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Aguarde: %1 ainda não terminou.</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>

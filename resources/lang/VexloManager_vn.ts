@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
-        <translation>Bộ ghi lưu &quot;%1&quot; thay vì &quot;%2&quot; được yêu cầu.</translation>
+        <translation>Thiết bị ghi lưu &quot;%1&quot; thay vì &quot;%2&quot; được yêu cầu.</translation>
     </message>
     <message>
         <source>The run could not be recorded before writing the logger: %1</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
-        <translation>Bộ ghi lưu giá trị tối đa %1 và tối thiểu %2, không phải là một khoảng hợp lệ trong dải cảm biến %3 đến %4: các ô hiển thị khoảng mà OK sẽ ghi.</translation>
+        <translation>Thiết bị ghi lưu giá trị tối đa %1 và tối thiểu %2, không phải là một khoảng hợp lệ trong dải cảm biến %3 đến %4: các ô hiển thị khoảng mà OK sẽ ghi.</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Tuyên bố độ chính xác: </translation>
+        <translation>Statement of accuracy: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation> #    Số sê-ri      Mã sản phẩm            Mô tả</translation>
+        <translation> #    Serial        Product Code           Description</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>No logger of the selection has readings.</source>
-        <translation>Không có bộ ghi nào trong vùng chọn có số đọc.</translation>
+        <translation>Không có thiết bị ghi nào trong vùng chọn có số đọc.</translation>
     </message>
     <message>
         <source>The loggers have no common time axis.</source>
-        <translation>Các bộ ghi không có trục thời gian chung.</translation>
+        <translation>Các thiết bị ghi không có trục thời gian chung.</translation>
     </message>
     <message>
         <source>Internal:</source>
@@ -2406,7 +2406,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Chưa đặt thông số</translation>
+        <translation>Parameter not set</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -3005,7 +3005,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
-        <translation>Từ chối ghi hiệu chuẩn: hiệu chuẩn không có hệ số cho bộ ghi này</translation>
+        <translation>Từ chối ghi hiệu chuẩn: hiệu chuẩn không có hệ số cho thiết bị ghi này</translation>
     </message>
 </context>
 <context>
@@ -4767,11 +4767,11 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation>Thu phóng vừa màn hình</translation>
+        <translation>Zoom Fit to Screen</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Đặt lại thu phóng</translation>
+        <translation>Reset Zoom</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
@@ -4792,6 +4792,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>A firmware update is running.</source>
         <translation>Đang cập nhật firmware.</translation>
+    </message>
+    <message>
+        <source>Please wait: %1 is not finished yet.</source>
+        <translation>Vui lòng chờ: %1 chưa xong.</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -4871,7 +4875,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation>Đã sao chép đồ thị vào bộ nhớ tạm.</translation>
+        <translation>Copy Graph to Clipboard.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -4931,7 +4935,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Người dùng: %3 (#%4)</translation>
+        <translation>%1 %2 User: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
@@ -5075,11 +5079,11 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
-        <translation>Độ trễ hoặc tổng thời gian cảnh báo %1 không thể lưu ở chu kỳ lấy mẫu %2: hãy nhập giá trị ngắn hơn. Không có gì được ghi.</translation>
+        <translation>Độ trễ hoặc tổng thời gian báo động %1 không thể lưu ở chu kỳ lấy mẫu %2: hãy nhập giá trị ngắn hơn. Không có gì được ghi.</translation>
     </message>
     <message>
         <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
-        <translation>Độ trễ hoặc tổng thời gian cảnh báo %1 dài hơn mức bộ ghi lưu được ở chu kỳ lấy mẫu %2 (tối đa %3). Không có gì được ghi.</translation>
+        <translation>Độ trễ hoặc tổng thời gian báo động %1 dài hơn mức thiết bị ghi lưu được ở chu kỳ lấy mẫu %2 (tối đa %3). Không có gì được ghi.</translation>
     </message>
     <message>
         <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>

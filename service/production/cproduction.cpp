@@ -364,8 +364,11 @@ bool CProduction::SerialToGive()
 bool CProduction::WriteRefused()
 {
     const QString refused = m_mainApp->LoggerWriteRefusal(m_recordId);
+    // Every step that writes the logger owes the run's line to the production
+    // log: a log that cannot take it stops the stop and the turn-off as it
+    // stops the configuration.
     if (refused.isEmpty())
-        return false;
+        return LogRefused();
     // The run's result line says why, as the status bar does.
     Fail(refused);
     ShowInfo(tr("ERROR...") + QLatin1Char(' ') + refused);

@@ -228,8 +228,9 @@ private:
     // A step whose option is on but that does not take the run's logger: the
     // run fails, as the step's work was not done.
     void NotOfTheModel();
-    // Asks the application whether the run's logger may be written; when not,
-    // the run fails with the reason in the window's status bar.
+    // Asks the application whether the run's logger may be written, and the
+    // production log whether it can take the run's line; when not, the run
+    // fails with the reason in the window's status bar.
     bool WriteRefused();
     // Whether the run has a production serial to give the logger, whole in the
     // logger's serial field; without one the run fails, so that no logger is

@@ -135,7 +135,7 @@ void CProduction::UpgradeFirmware()
     m_step = 760;
     if (!Option(ProdStatus::UpgradeFirmware))
         return;
-    if (WriteRefused() || LogRefused())
+    if (WriteRefused())
         return;
     ShowInfo(tr("Upgrade Firmware"));
     // From here the logger may hold another firmware: the run owes it a record.

@@ -89,6 +89,41 @@ private slots:
         QCOMPARE(text.count(QLatin1Char('\n')), 3);
     }
 
+    // A day file whose last entry was cut in its write (the program killed or
+    // the power lost in the middle of it): the next entry still stands on its
+    // own, after a blank line, and the cut one keeps every byte it has.
+    void entryAfterACutOneStandsAlone_data()
+    {
+        QTest::addColumn<QByteArray>("cut");
+        QTest::addColumn<QByteArray>("closing");
+        QTest::newRow("in the header") << QByteArray("10/12/26 14:00:00 CET - Us") << QByteArray("\n\n");
+        QTest::newRow("in the message") << QByteArray("10/12/26 14:00:00 CET - User: Anna\nConfigure: XQ8")
+                                        << QByteArray("\n\n");
+        QTest::newRow("between its line ends")
+            << QByteArray("10/12/26 14:00:00 CET - User: Anna\nLogin\n") << QByteArray("\n");
+        QTest::newRow("whole") << QByteArray("10/12/26 14:00:00 CET - User: Anna\nLogin\n\n") << QByteArray();
+    }
+    void entryAfterACutOneStandsAlone()
+    {
+        QFETCH(QByteArray, cut);
+        QFETCH(QByteArray, closing);
+        Clock::SetNow(QDateTime(QDate(2026, 12, 10), QTime(13, 5, 9), Qt::UTC));
+        Fixture f;
+        CUserAdmin *ua = f.Start();
+        const QString path = ua->AuditFilePath(Clock::Now().date());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(cut), qint64(cut.size()));
+        }
+        QVERIFY(ua->AddMessageInAuditTrail(QStringLiteral("Logout")));
+        const QByteArray entry("10/12/26 14:05:09 CET - User: \nLogout\n\n");
+        QCOMPARE(f.ReadFile(path), cut + closing + entry);
+        const QStringList entries = ua->ReadAudit(Clock::Now().date()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.last(), QStringLiteral("10/12/26 14:05:09 CET - User: \nLogout"));
+    }
+
     void lostEntryIsReported()
     {
         Fixture f;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -222,6 +223,71 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(settingsFolder).constData(), 0700) == 0);
     }
 
+    // The settings hold the certificate FTP password: whichever way the file
+    // is written (the first start, an import, a damaged file kept aside and
+    // the defaults written after it, an export passing through its scratch
+    // store), what stays on disk is the user's alone, and the scratch store
+    // keeps no secret once the export is done. The settings folder and file
+    // start as an earlier version left them under umask 002.
+    void settingsTheirOwnEveryWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"first start", "import", "damaged file kept aside", "export"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void settingsTheirOwnEveryWay()
+    {
+        QFETCH(QString, way);
+        const Umask mask(002);
+        TestKit::StartAfresh();
+        const QString settings = SettingsStore::OwnFile();
+        const QString folder = QFileInfo(settings).absolutePath();
+        if (way != QLatin1String("first start")) {
+            TestKit::ReplaceStoredSettings({{QStringLiteral("appVersion"), QStringLiteral("1.26.14")},
+                                            {QStringLiteral("flagForceModeUA4Dalvier"), 0},
+                                            {QStringLiteral("modeUAEnable"), 1}});
+            if (way == QLatin1String("damaged file kept aside")) {
+                QFile damaged(settings);
+                QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QVERIFY(damaged.write("not a settings file\n") > 0);
+            }
+            QVERIFY(::chmod(QFile::encodeName(settings).constData(), 0664) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0775) == 0);
+        }
+        auto app = std::make_unique<CMainApp>(nullptr);
+        app->m_settings.calCertFtpPass = QStringLiteral("ftp secret");
+        QVERIFY(app->m_file->SaveSetting(&app->m_settings));
+        QStringList written{settings};
+        if (way == QLatin1String("import") || way == QLatin1String("export")) {
+            QTemporaryDir out;
+            const QString json = out.filePath(QStringLiteral("settings.json"));
+            QVERIFY2(app->m_file->ExportSettingsToJson(&app->m_settings, json), qPrintable(app->m_file->LastError()));
+            if (way == QLatin1String("import")) {
+                QVERIFY2(app->m_file->ImportSettingsFromJson(&app->m_settings, json),
+                         qPrintable(app->m_file->LastError()));
+                QVERIFY(app->m_file->SaveSetting(&app->m_settings));
+            }
+            const QString scratch = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                    + QStringLiteral("/VexloTemp");
+            // The settings travel through memory: no scratch folder holds them.
+            QVERIFY(!QFileInfo::exists(scratch));
+            for (const QString &name : QDir(scratch).entryList(QDir::Files | QDir::Hidden)) {
+                QFile file(scratch + QLatin1Char('/') + name);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY2(!file.readAll().contains("ftp secret"), qPrintable(name));
+            }
+        }
+        if (way == QLatin1String("damaged file kept aside")) {
+            for (const QString &name : QDir(folder).entryList({QStringLiteral("*.damaged-*")}, QDir::Files))
+                written << folder + QLatin1Char('/') + name;
+            QCOMPARE(written.size(), 2);
+        }
+        QCOMPARE(QString::number(Mode(folder), 8), QStringLiteral("700"));
+        for (const QString &path : std::as_const(written))
+            QCOMPARE(QFileInfo(path).fileName() + QLatin1Char(' ') + QString::number(Mode(path), 8),
+                     QFileInfo(path).fileName() + QStringLiteral(" 600"));
+    }
+
     // Two accounts of one group on one shared users folder and production
     // folder (umask 002): whichever writes first, the other's lines follow.
     void secondAccountAppends_data()
@@ -255,6 +321,40 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("first account\nsecond account\nfirst account again\n"));
+    }
+
+    // The default users folder a link the lab's IT put to a folder the group
+    // shares: the link leads where it was put, so the folder's group and the
+    // umask decide there, as for a users folder the preferences name. The
+    // second account of the group reads the users file a change of the first
+    // wrote and appends to the trail.
+    void defaultUsersFolderLinkedToAShare()
+    {
+        const Umask mask(002);
+        TestKit::StartAfresh();
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString share = lab.filePath(QStringLiteral("share/users"));
+        QVERIFY(MakeSharedFolder(share));
+        const QString folder = TestKit::Home() + QStringLiteral("/.VexloManagerUA");
+        QDir(folder).removeRecursively();
+        QVERIFY(QFile::link(share, folder));
+        auto app = Program(QVariantMap());
+        CUserAdmin *admin = app->m_userAdmin;
+        QCOMPARE(admin->m_folder, folder);
+        QVERIFY2(admin->SetUserPassword(0, QStringLiteral("Korvo1pw")), qPrintable(admin->ErrorText()));
+        QVERIFY2(admin->AddMessageInAuditTrail(QStringLiteral("Login")), qPrintable(admin->ErrorText()));
+        const QString users = share + QStringLiteral("/.ua.bin");
+        const QString trail = share + QLatin1Char('/') + QFileInfo(admin->AuditFilePath(kNow.date())).fileName();
+        QCOMPARE(Modes({share, users, trail}),
+                 QStringLiteral("users 2775, .ua.bin 664, %1 664").arg(QFileInfo(trail).fileName()));
+        QVERIFY(QFileInfo(folder).isSymLink());
+        QVERIFY(AsSecondAccount([users, trail]() {
+            QFile read(users);
+            QFile append(trail);
+            return read.open(QIODevice::ReadOnly) && append.open(QIODevice::Append)
+                   && append.write("second account\n") > 0;
+        }));
     }
 
     // A trail made by an earlier version (0644, another account's): the

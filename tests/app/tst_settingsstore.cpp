@@ -336,13 +336,15 @@ private slots:
         QTest::newRow("file write, failing medium") << "write" << "last" << "EIO";
         QTest::newRow("file write, full disk") << "write" << "last" << "ENOSPC";
         QTest::newRow("file write, read-only") << "write" << "last" << "EROFS";
-        // The new file's own sync, before its rename, after the lock file's.
-        QTest::newRow("sync, failing medium") << "sync" << "2" << "EIO";
+        // The new file's own sync, before its rename.
+        QTest::newRow("sync, failing medium") << "sync" << "1" << "EIO";
+        // The folder's sync, made before the rename too.
+        QTest::newRow("folder sync, failing medium") << "sync" << "2" << "EIO";
         QTest::newRow("rename, failing medium") << "rename" << "last" << "EIO";
         QTest::newRow("rename, read-only") << "rename" << "last" << "EROFS";
         QTest::newRow("new file, full disk") << "create" << "last" << "ENOSPC";
         QTest::newRow("lock file, full disk") << "create" << "1" << "ENOSPC";
-        QTest::newRow("lock file write, failing medium") << "write" << "1" << "EIO";
+        QTest::newRow("lock file creation, failing medium") << "create" << "1" << "EIO";
     }
     void refusedSaveKeepsTheFile()
     {

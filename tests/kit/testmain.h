@@ -17,7 +17,8 @@ void PrepareEnvironment();
 // Installs the test prompter and the recording opener.
 void InstallSeams();
 // Gives the application object the parts the window's library makes (the data
-// table and the production test); for tests that link that library.
+// table and the production test); for tests that link that library. Exports
+// and reports written beside the window are over when their action returns.
 void InstallWindowSeams();
 // The temporary home folder of this run.
 QString Home();

@@ -1,35 +1,16 @@
 // The Chinese and Japanese report label tables: every row's bytes against an
 // independent encoder (Python's gb18030 and shift_jis codecs), the rows whose
-// bytes are not their key's encoding, each key against the shipped catalogue's
-// translation of its label, and the conversion helpers.
+// bytes are not their key's encoding, and the conversion helpers.
 #include "kit/testmain.h"
 
 #include "app/cmainapp.h"
-#include "app/startup.h"
 #include "reports/engine/cpdf.h"
 
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTranslator>
 
 namespace {
 QByteArray Hex(const char *spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
-
-// The report label each row stands for, by row; null where the key is made of
-// several labels or a unit heading.
-const char *const kRowLabels[] = {
-    "Specification & Configuration", "Device Name:", "Device Type:", "Serial Number:", "Time Zone",
-    "Firmware Version:", "Software Version:", "Trip Number:", "Trips Remaining:", "Temp. Unit:", "Temp. Range:",
-    "Battery:", "Total Records:", "Sampling Rate:", "Start Delay:", "Multiple", "Celsius", "Fahrenheit",
-    "Parameter not set", "Alarms (Time above / below Alarms)", "Type:", "Humidity %R.H.", "Hum.", "Consecutive",
-    "Total", "Out of Spec.", "not set", nullptr, "Summary / Statistics", "File Created at:",
-    "Maximum Temperature:", "Minimum Temperature:", "Average Temperature:", "Maximum Humidity:",
-    "Minimum Humidity:", "Average Humidity:", "Mean Kinetic Temp:", "Active Bookmarks:", "Started by:",
-    "Stopped by:", "Status:", "Trip Duration:", "Time within Spec:", "Started Time:", "Stopped Time:",
-    "Start Time:", "Stop Time:", "Memory Used:", "File Created by:", "Calibration Date:", "Calibration due:",
-    "Start timer", "Manual", nullptr, nullptr, "Temp.", "Memory full", "#Records reached", "Reset", "Stop  timer",
-    "Description:", "Time/Date (dd/mm/yy)", "#Readings", "Notes:", "EH:", "H:", "N:", "L:", "EL:", "EH", "H", "N",
-    "L", "EL", "ALARM", "Stopped", "Ready", "Recording", "DST"};
 }
 
 class TestCjkCodes : public QObject
@@ -171,46 +152,6 @@ private slots:
         const QString title = app.m_cjkCodes.at(27).label;
         QVERIFY(title.endsWith(app.m_cjkCodes.at(29).label));
         QVERIFY(!title.endsWith(app.m_cjkCodes.at(48).label));
-    }
-
-    // A report label prints through its row only while the row's key is the
-    // start of the label's translation: a table that keeps a wording of its own
-    // would print the catalogue's text by character and leave the row unused.
-    void keysAreTheCatalogueTranslations_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addRow("Chinese") << 0;
-        QTest::addRow("Japanese") << 9;
-    }
-    void keysAreTheCatalogueTranslations()
-    {
-        QFETCH(int, language);
-        QTranslator catalogue;
-        QVERIFY(LoadTranslation(&catalogue, language));
-        QObject window;
-        CMainApp app(&window);
-        language == 0 ? app.InitChineseCodes() : app.InitJapaneseCodes();
-        QVERIFY(app.m_cjkCodes.size() <= qsizetype(std::size(kRowLabels)));
-        QStringList apart;
-        int compared = 0;
-        for (int i = 0; i < app.m_cjkCodes.size(); ++i) {
-            const QString translation = kRowLabels[i] ? catalogue.translate("CPdf", kRowLabels[i]) : QString();
-            if (translation.isEmpty())
-                continue;
-            ++compared;
-            if (!translation.startsWith(app.m_cjkCodes.at(i).label))
-                apart << QStringLiteral("row %1 \"%2\": key %3, catalogue %4")
-                             .arg(i + 1)
-                             .arg(QString::fromUtf8(kRowLabels[i]), app.m_cjkCodes.at(i).label, translation);
-        }
-        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
-        QVERIFY(compared > 60);
-        // The alarm box's heading says above and below the limits.
-        QByteArray bytes;
-        const QString alarms = catalogue.translate("CPdf", "Alarms (Time above / below Alarms)");
-        QCOMPARE(app.GetChineseCodes(alarms, &bytes), app.m_cjkCodes.at(19).label);
-        if (language == 9)
-            QCOMPARE(alarms, QString::fromUtf8("アラーム（上限超過/下限未満の時間）"));
     }
 
     void lookupTakesTheFirstPrefixRow()

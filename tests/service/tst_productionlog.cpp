@@ -10,6 +10,7 @@
 #include "loggers/q4mu/cq4mu.h"
 #include "platform/clock.h"
 #include "service/production/cproduction.h"
+#include "service/production/productionlogindex.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,6 +272,41 @@ private slots:
         QCOMPARE(lines.at(0), QByteArray("kept line\r"));
         QVERIFY(lines.at(1).startsWith("08:09:10 05/03/2026;"));
         QCOMPARE(lines.at(1), lines.at(2));
+    }
+
+    // A log whose last line was cut in its write (the program killed or the
+    // power lost in the middle of it): the next run's line is a row of its own
+    // with its serial, and the cut line keeps every byte it has.
+    void lineAfterACutOneStandsAlone_data()
+    {
+        QTest::addColumn<QByteArray>("cut");
+        QTest::addColumn<QByteArray>("closing");
+        const QByteArray names = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;"
+                                 "Statement of Accuracy;Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
+        QTest::newRow("in a cell") << names + "08:00:00 05/03/2026;Model X;XJ1C00" << QByteArray("\r\n");
+        QTest::newRow("between its line ends") << names + "08:00:00 05/03/2026;Model X;XJ1C0041;;;;;;;;;;;;YES\r"
+                                               << QByteArray("\n");
+        QTest::newRow("in the column names") << QByteArray("Date;Name;Ser") << QByteArray("\r\n");
+    }
+    void lineAfterACutOneStandsAlone()
+    {
+        QFETCH(QByteArray, cut);
+        QFETCH(QByteArray, closing);
+        {
+            QFile file(LogPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(cut), qint64(cut.size()));
+        }
+        m_app->m_settings.prodDeviceName = QStringLiteral("q4LcdMu");
+        QVERIFY(m_bench->SaveLog(Logger(LoggerType::q4LcdMu, m_app.get(), "Model X", "XJ1C0042"),
+                                 QStringLiteral("Done...")));
+        const QByteArray bytes = LogBytes();
+        QVERIFY2(bytes.startsWith(cut + closing + "08:09:10 05/03/2026;Model X;XJ1C0042;"), bytes.constData());
+        QVERIFY(bytes.endsWith(";YES\r\n"));
+        ProductionLogIndex index;
+        const QList<QPair<QString, QString>> serials = index.Serials({LogPath()}, QLatin1Char(';'), nullptr);
+        QVERIFY(!serials.isEmpty());
+        QCOMPARE(serials.last().first, QStringLiteral("XJ1C0042"));
     }
 
     void yearOfTheLocalClock()

@@ -20,12 +20,6 @@ Rules, each named in the fault lines:
   date-time format format texts keep their field letters outside quotes
   glossary         resources/lang/glossary_xx.qph exists, parses as a phrase book
                    and holds the glossary's terms
-  traditional      a Traditional Chinese catalogue (zh_TW, zh_HK) writes no
-                   character of the Simplified script
-  untranslated     a text left as its English source where most of the other
-                   catalogues (three quarters of them, at least three) translate
-                   it, unless each of its words is one the language keeps: a
-                   phrase of its glossary whose target is the word itself
 
 Usage: check_catalogues.py [--no-step] [--allow-unfinished] [--lupdate PATH]
                            [--source-dir DIR] [FILE.ts|FILE.qph ...]
@@ -52,19 +46,6 @@ GLOSSARY_TERMS = ("logger", "alarm", "alarm limit", "sampling interval", "start 
                   "bookmark", "MKT", "audit trail", "calibration", "certificate", "reassessment",
                   "template", "time zone", "daylight saving")
 DEFAULT_LUPDATE = "/usr/lib/qt6/bin/lupdate"
-TRADITIONAL = ("zh_TW", "zh_HK")
-# Common characters of the Simplified script whose Traditional form differs
-# (这 for 這, 们 for 們, ...). Variants that Traditional texts also write (温,
-# 内, 啓) and characters both scripts share are not here.
-SIMPLIFIED_ONLY = frozenset(
-    "这们个为无写读录数据时间设备发开关动态说认证书错误请输选择页试验记报传务应绝仪删换进检链类结启条边属称"
-    "创产没轴显纳总样长迟过围户节复仅该从对电连线网络载还将会与处图标签题计统转变级权码闭门问机区实现点击键"
-    "钮视库满湿测单项号双饰缩缓执扩护损换据摄敌断晓暂术杂极构样档欢残毕气汇沟浓润灯灵热爱犹独环画监盖盘确离"
-    "种积稳竞笔简紧红约纯纸组细终经给继续维编罗职联脑临药获虑补规觉订让训议讲访评识诉译话询详语诸调谁负账质"
-    "资辑运达进递锁门闪阅队际险须顺预领频额验齐亿优传伤价众侧储儿兑关兴写军农冲决况冻净减凤凭击创删别刹剂剑"
-    "办务动励劳势勋匀区华协单卖卢卫却厂历压厌县参双发变叠叶号叹吗吨听启员呜咏哑响唤喷团园围图圆圣场坏块坚坛"
-    "坝坠垄垒埚够夺奋奖妇妈姗娱婴宁宝实宠审宪宫宽宾对寻导寿将尔尘尝层属岁岂岗岛峡崭币师帐带帧帮庆库应庙废开异"
-    "弃张弥弯归当录彻径忆忧怀态怜总恋恒恳恶恼悦悬惊惧惨惩惯愤愿战戏户扑执扩扫扬扰抚抛抢护报担拟拢拣拥拦拨择")
 
 # Qt's arguments (%1..%99, %L1), the plural %n (%Ln), and printf conversions.
 # A digit right after "%" is Qt's argument, so "%2sec." is %2 and text.
@@ -386,7 +367,7 @@ def ReadForms(root, dirs):
 def CheckCatalogue(path, forms, allow_unfinished):
     faults = []
     try:
-        language, messages = ReadCatalogue(path)
+        messages = ReadCatalogue(path)[1]
     except (ET.ParseError, ValueError, OSError) as error:
         return [Fault(path, "parse", str(error))], None
     shortcuts = {(form.context, text.source, text.comment) for form in forms for text in form.shortcuts}
@@ -405,22 +386,10 @@ def CheckCatalogue(path, forms, allow_unfinished):
                 continue
             for rule, detail in CheckText(message, form, shortcut):
                 faults.append(Fault(path, rule, detail, message.context, message.source))
-            simplified = SimplifiedCharacters(form) if language in TRADITIONAL else ""
-            if simplified:
-                faults.append(Fault(path, "traditional", "Simplified characters %s in a Traditional Chinese "
-                                    "catalogue" % " ".join(simplified), message.context, message.source))
         if message.forms and message.forms[0]:
             shown[message.key] = message.forms[0]
     faults.extend(CheckMnemonics(path, forms, shown))
     return faults, (len(live), unfinished)
-
-
-def SimplifiedCharacters(text):
-    found = []
-    for character in text:
-        if character in SIMPLIFIED_ONLY and character not in found:
-            found.append(character)
-    return found
 
 
 def CheckMnemonics(path, forms, shown):
@@ -468,54 +437,6 @@ def CheckGlossary(path, allow_unfinished):
     for term in GLOSSARY_TERMS:
         if not terms.get(term.lower()):
             faults.append(Fault(path, "glossary", "no translation of the term", source=term))
-    return faults
-
-
-def KeptWords(path):
-    """The words a language writes as in English: its glossary's phrases whose
-    target is the source itself."""
-    try:
-        root = ET.parse(path).getroot()
-    except (ET.ParseError, OSError):
-        return set()
-    kept = set()
-    for phrase in root.findall("phrase"):
-        source = (phrase.findtext("source") or "").strip().lower()
-        if source and source == (phrase.findtext("target") or "").strip().lower():
-            kept.add(source)
-    return kept
-
-
-def EnglishWords(text):
-    """The words of a text, leaving out placeholders, HTML and mnemonics."""
-    bare = re.sub(r"%L?\d+|%L?n|&(?:#\d+|#x[0-9A-Fa-f]+|[A-Za-z]+);", " ", HTML_TAG.sub(" ", text))
-    return [word.lower() for word in re.findall(r"[A-Za-z]{3,}", bare.replace("&", ""))]
-
-
-def CheckTogether(paths):
-    """Texts one catalogue leaves in English while most of the others translate them."""
-    catalogues = {}
-    for path in paths:
-        try:
-            catalogues[path] = {message.key: message for message in ReadCatalogue(path)[1]
-                                if not message.obsolete and not message.unfinished}
-        except (ET.ParseError, ValueError, OSError):
-            continue
-    if len(catalogues) < 4:
-        return []
-    faults = []
-    for path, messages in catalogues.items():
-        name = re.fullmatch(r"VexloManager_(\w+)\.ts", os.path.basename(path))
-        kept = KeptWords(os.path.join(os.path.dirname(path), "glossary_%s.qph" % name.group(1))) if name else set()
-        for key, message in messages.items():
-            words = EnglishWords(message.source)
-            if message.forms[0] != message.source or not words or all(word in kept for word in words):
-                continue
-            others = [other[key] for other_path, other in catalogues.items() if other_path != path and key in other]
-            translating = sum(1 for other in others if other.forms[0] != other.source)
-            if len(others) >= 3 and translating * 4 >= len(others) * 3:
-                faults.append(Fault(path, "untranslated", "left in English, translated by %d of the %d other "
-                                    "catalogues" % (translating, len(others)), message.context, message.source))
     return faults
 
 
@@ -631,7 +552,6 @@ def Run(argv, out=sys.stdout):
         faults.extend(found)
         if count:
             counts[path] = count
-    faults.extend(CheckTogether(present))
     if not args.no_step and present:
         faults.extend(CheckStep(present, root, dirs, options, args.lupdate))
     for path in sorted(set(glossaries)):

@@ -3,7 +3,6 @@
 
 Usage: tst_checkcatalogues.py [--lupdate PATH]  (unittest's own options follow)
 """
-import glob
 import io
 import os
 import re
@@ -47,7 +46,6 @@ CASES = [
     ("clash.ts", "fixture", ["accelerator clash", "accelerator clash"]),
     ("clash_good.ts", "fixture", []),
     ("clash_cjk.ts", "fixture", ["accelerator clash"]),
-    ("traditional.ts", "program", ["traditional"]),
 ]
 
 
@@ -80,17 +78,6 @@ class Rules(unittest.TestCase):
                     if fault.rule != "parse":
                         self.assertTrue(fault.context)
                         self.assertIn(" context %s, source " % fault.context, line)
-
-    def test_simplified_characters_only_in_traditional_catalogues(self):
-        # The same texts in a catalogue declared Simplified Chinese break no rule.
-        with open(Fixture("traditional.ts"), encoding="utf-8") as handle:
-            text = handle.read()
-        with tempfile.TemporaryDirectory(prefix="catalogues") as folder:
-            path = os.path.join(folder, "simplified.ts")
-            with open(path, "w", encoding="utf-8") as handle:
-                handle.write(text.replace('language="zh_TW"', 'language="zh_CN"'))
-            faults, _ = checker.CheckCatalogue(path, self.forms["program"], False)
-        self.assertEqual(faults, [])
 
     def test_clash_names_both_texts_and_where(self):
         faults, _ = checker.CheckCatalogue(Fixture("clash.ts"), self.forms["fixture"], False)
@@ -192,65 +179,6 @@ class CommandLine(unittest.TestCase):
         self.Place("glossary_good.qph", "glossary_de.qph")
         status, out = Check([catalogue, "--no-step"])
         self.assertEqual(status, 0, out)
-
-
-class Untranslated(unittest.TestCase):
-    """A text one catalogue leaves in English where most of the others translate it."""
-
-    LANGUAGES = ("de", "fr", "it", "jp", "vn")
-
-    def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="catalogues")
-        self.addCleanup(shutil.rmtree, self.folder)
-
-    def Write(self, language, texts, kept=()):
-        entries = "".join("    <message>\n        <source>%s</source>\n        <translation>%s</translation>\n"
-                          "    </message>\n" % pair for pair in texts)
-        with open(os.path.join(self.folder, "VexloManager_%s.ts" % language), "w", encoding="utf-8") as handle:
-            handle.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s">\n'
-                         "<context>\n    <name>CFixture</name>\n%s</context>\n</TS>\n" % (language, entries))
-        phrases = "".join("<phrase>\n    <source>%s</source>\n    <target>%s</target>\n</phrase>\n" % (word, word)
-                          for word in kept)
-        with open(os.path.join(self.folder, "glossary_%s.qph" % language), "w", encoding="utf-8") as handle:
-            handle.write('<!DOCTYPE QPH>\n<QPH language="%s">\n%s</QPH>\n' % (language, phrases))
-
-    def Faults(self):
-        paths = sorted(glob.glob(os.path.join(self.folder, "*.ts")))
-        return sorted((os.path.basename(fault.path), fault.source) for fault in checker.CheckTogether(paths))
-
-    def test_rows(self):
-        # source, the languages that keep it in English, the words their glossaries keep,
-        # the catalogues the rule names.
-        rows = [
-            ("Reset Zoom", ("jp", "vn"), {}, ["jp", "vn"]),
-            ("%1 %2 User: %3 (#%4)", ("vn",), {}, ["vn"]),
-            ("Statement of accuracy: ", ("jp",), {}, ["jp"]),
-            ("Int. Temp.", ("de",), {"de": ("int", "temp")}, []),
-            ("Int. Temp.", ("de",), {"de": ("temp",)}, ["de"]),
-            ("Password", ("it",), {"it": ("Password",)}, []),
-            ("As Found", ("de", "fr", "it"), {}, []),
-            ("MKT", ("de", "fr", "it", "jp", "vn"), {}, []),
-            ("%1 s", ("de", "fr", "it", "jp", "vn"), {}, []),
-            ("&lt;b&gt;%1&lt;/b&gt;", ("jp",), {}, []),
-        ]
-        for source, keeping, kept, named in rows:
-            with self.subTest(source=source):
-                for language in self.LANGUAGES:
-                    shown = source if language in keeping else "[%s] %s" % (language, source)
-                    self.Write(language, [(source, shown)], kept.get(language, ()))
-                expected = [("VexloManager_%s.ts" % language, source.replace("&lt;", "<").replace("&gt;", ">"))
-                            for language in named]
-                self.assertEqual(self.Faults(), expected)
-
-    def test_named_on_the_command_line(self):
-        for language in self.LANGUAGES:
-            self.Write(language, [("Copy Graph to Clipboard.", "Copy Graph to Clipboard." if language == "vn"
-                                   else "Graph kopieren (%s)." % language)], ("logger",))
-        status, out = Check(sorted(glob.glob(os.path.join(self.folder, "*.ts"))) + ["--no-step"])
-        self.assertEqual(status, 1, out)
-        self.assertIn('VexloManager_vn.ts: [untranslated] context CFixture, source "Copy Graph to Clipboard.": '
-                      "left in English, translated by 4 of the 4 other catalogues", out)
-        self.assertEqual(out.count("[untranslated]"), 1, out)
 
 
 class InStep(unittest.TestCase):

@@ -15,6 +15,7 @@
 #include "familyrows.h"
 #include "uawindowfixture.h"
 #include "writebench.h"
+#include "app/startup.h"
 #include "loggers/common/headerencode.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -197,12 +199,20 @@ private slots:
     void aFailedRunsVerdictIsReadWhole_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("1366 x 768") << QSize(1366, 768);
-        QTest::newRow("1024 x 600") << QSize(1024, 600);
+        QTest::addColumn<int>("language");  // 3 English, 7 Polish, 9 Japanese
+        for (const QSize size : {QSize(1366, 768), QSize(1024, 600)})
+            for (const auto &[name, language] : {std::pair{"English", 3}, {"Polish", 7}, {"Japanese", 9}})
+                QTest::addRow("%d x %d, %s", size.width(), size.height(), name) << size << language;
     }
     void aFailedRunsVerdictIsReadWhole()
     {
         QFETCH(QSize, size);
+        QFETCH(int, language);
+        QTranslator translator;
+        if (language != 3) {
+            QVERIFY(LoadTranslation(&translator, language));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
         m_family = FamilyRows::RowOf(QStringLiteral("q4Lcd")).family;
         Init();
         m_window->show();
@@ -217,15 +227,23 @@ private slots:
         m_window->ConfigureLogger(true);
         readOnly.clear();
         QProgressBar *bar = m_window->m_progressBar;
-        QVERIFY2(Verdict().startsWith(QLatin1String("Configuration Failed, Logger: ")), qPrintable(Verdict()));
-        QVERIFY2(FailureText().startsWith(QLatin1String("Configuration failed: ")), qPrintable(FailureText()));
+        QVERIFY2(!Verdict().isEmpty(), qPrintable(Verdict()));
+        QVERIFY2(!FailureText().isEmpty(), qPrintable(FailureText()));
+        if (language == 3) {
+            QVERIFY2(Verdict().startsWith(QLatin1String("Configuration Failed, Logger: ")), qPrintable(Verdict()));
+            QVERIFY2(FailureText().startsWith(QLatin1String("Configuration failed: ")), qPrintable(FailureText()));
+        }
         // Drawn once, as the window shows it.
         m_window->grab();
         QCoreApplication::processEvents();
         const QPixmap shown = m_window->grab();
         // With VEXLO_SCREENSHOT_DIR set, the window is kept there for a person to look at.
         if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
-            shown.save(QStringLiteral("%1/verdict-%2x%3.png").arg(dir).arg(size.width()).arg(size.height()));
+            shown.save(QStringLiteral("%1/verdict-%2x%3-%4.png")
+                           .arg(dir)
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(language));
         const int needed = bar->fontMetrics().horizontalAdvance(bar->text());
         QVERIFY2(bar->isVisible() && bar->width() > needed,
                  qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the bar has %3 at a %4 pixel wide window")

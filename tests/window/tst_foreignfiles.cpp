@@ -617,7 +617,7 @@ private slots:
         const int before = Audit().size();
         saveAs(path);
         if (lower.isEmpty()) {
-            QVERIFY2(Said().contains(path + QStringLiteral(" was not written.")), qPrintable(Said()));
+            QVERIFY2(Said().contains(path + QStringLiteral(" was not written")), qPrintable(Said()));
             QVERIFY(!QFileInfo::exists(path));
             QCOMPARE(Audit().mid(before), QStringList());
             return;

@@ -436,6 +436,9 @@ private slots:
             QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
             QCOMPARE(count(dir.path(), entry), 1);
             QCOMPARE(count(dir.path(), "failed"), 0);
+            // An entry of its own after the one the kill cut, as a reader of
+            // the trail finds it.
+            QCOMPARE(RunLines(Trail(dir.path())).count(line), 1);
         }
     }
 

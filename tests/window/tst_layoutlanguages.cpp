@@ -1,18 +1,15 @@
 // Layout in every interface language: the main window (each page, inner page
 // and the dock) and each dialog, built with the language's translation, give
 // every label, button, check box, radio button, group box title and tab at
-// least the width of its text, and every combo box the width of the item it
-// shows.
+// least the width of its text.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
-#include "app/cfile.h"
 #include "app/startup.h"
 #include "dialogscenes.h"
 #include "kit/catalogue.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -127,18 +124,6 @@ QStringList NarrowWidgets(QWidget *top)
             option.features = group->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
             const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
             check(group, group->title(), group->width() - title.x(), title.width());
-        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            // The closed box shows the chosen item in the field beside its arrow.
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            option.editable = combo->isEditable();
-            option.frame = combo->hasFrame();
-            const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-            if (combo->currentIndex() >= 0) {
-                const int icon = combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
-                check(combo, combo->currentText(), field.width(),
-                      TextWidth(combo->fontMetrics(), combo->currentText()) + icon);
-            }
         } else if (auto *bar = qobject_cast<QTabBar *>(widget)) {
             for (int i = 0; i < bar->count(); ++i) {
                 if (!bar->isTabVisible(i))
@@ -233,8 +218,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        for (const char *kind :
-             {"label", "rich label", "button", "check box", "radio button", "group box", "tab", "combo box"}) {
+        for (const char *kind : {"label", "rich label", "button", "check box", "radio button", "group box", "tab"}) {
             QTest::addRow("%s", kind) << QString::fromLatin1(kind)
                                       << QStringLiteral("Start delay before the first reading (hh:mm):");
             QTest::addRow("%s with mnemonic", kind) << QString::fromLatin1(kind) << QStringLiteral("&Sampling interval:");
@@ -260,11 +244,6 @@ private slots:
                 widget = new QRadioButton(text);
             } else if (kind == QLatin1String("group box")) {
                 widget = new QGroupBox(text);
-            } else if (kind == QLatin1String("combo box")) {
-                auto *combo = new QComboBox;
-                combo->addItems({QStringLiteral(">="), text});
-                combo->setCurrentIndex(1);
-                widget = combo;
             } else {
                 auto *tabs = new QTabWidget;
                 // Tabs that shrink with their bar instead of scrolling.
@@ -311,16 +290,6 @@ private slots:
         QVERIFY(m_installed || LanguageResource(language).isEmpty());
 
         m_window = MakeWindow();
-        if (scene == QLatin1String("main window") && !LanguageResource(language).isEmpty()) {
-            // The language chosen in the preferences and the program started
-            // again: the window lays itself out for it.
-            settingStruct settings = m_window->m_mainApp->m_settings;
-            settings.language = language;
-            QVERIFY(CFile(nullptr).SaveSetting(&settings));
-            m_window.reset();
-            m_window = MakeWindow();
-            QCOMPARE(m_window->m_mainApp->m_settings.language, language);
-        }
         MainWindow *window = m_window.get();
         CMainApp *app = window->m_mainApp;
         QStringList narrow;

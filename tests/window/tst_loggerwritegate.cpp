@@ -392,6 +392,54 @@ private slots:
         }
     }
 
+    // The year's production log cannot take a line from this account (another
+    // bench's account made it in the shared production folder): every step
+    // of a run that writes the logger is refused before it writes, the stop
+    // and the turn-off as much as the configuration, and says why, rather
+    // than leave a logger produced without its line.
+    void productionLogThatCannotTakeTheLine_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char *entry :
+             {"production configure", "production upgrade", "production stop logger", "production turn off"})
+            QTest::newRow(entry) << QString::fromLatin1(entry);
+    }
+
+    void productionLogThatCannotTakeTheLine()
+    {
+        QFETCH(QString, entry);
+        Start(QStringLiteral("configure"));
+        MakeImage();
+        MakeTemplate();
+        const QString production = m_data->filePath(QStringLiteral("production"));
+        QVERIFY(QDir().mkpath(production));
+        Settings().prodPath = production;
+        const QString log = production + QStringLiteral("/VexloManagerAdmin_")
+                            + ::Clock::Now().toString(QStringLiteral("yyyy")) + QStringLiteral(".csv");
+        const QByteArray otherBench = "Date,Name\r\nOther bench's line\r\n";
+        {
+            QFile other(log);
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(otherBench) == otherBench.size());
+        }
+        const ReadOnlyPath readOnly(log);
+        QVERIFY(readOnly.Holds());
+        Arm(entry);
+        PlugLogger(QStringLiteral("given"), entry == QLatin1String("production turn off"));
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        const QStringList linesBefore = WriteLines();
+        TestKit::Prompts().Clear();
+        QVERIFY(Act(entry) != Acted::NoLogger);
+        QTest::qWait(50);
+        QCOMPARE(m_plug->volumes.Snapshot(), before);
+        QCOMPARE(WriteLines(), linesBefore);
+        QFile kept(log);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), otherBench);
+        const QString said = m_window->statusBar()->currentMessage() + QLatin1Char('\n')
+                             + TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(said.contains(QLatin1String("production log cannot take")), qPrintable(said));
+    }
+
     // The debug page's buttons that write to the logger: Save PDF sends the
     // clock and puts the drawn template beside the memory file, SyncTime sends
     // the clock. A click that reaches a button the rights leave disabled

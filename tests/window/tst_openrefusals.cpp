@@ -199,6 +199,42 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
         QCOMPARE(App()->m_loggers.first().loggerPath, kept);
     }
+    // Several files given at once, chosen together in File > Open or dropped
+    // together: each one not opened is named, the first as well as the last,
+    // and the data file among them opens.
+    void severalFilesGivenAtOnceNameEachNotOpened_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Open") << QStringLiteral("File > Open");
+        QTest::newRow("drop") << QStringLiteral("drop");
+    }
+    void severalFilesGivenAtOnceNameEachNotOpened()
+    {
+        QFETCH(QString, way);
+        const QString good = DocumentFixture::WriteQ4LcdFile(QStringLiteral("out/good.vxl"), 12);
+        const QString report = PathOf(QStringLiteral("out/report.pdf"));
+        const QString damaged = PathOf(QStringLiteral("out/damaged.vxl"));
+        for (const QString &path : {report, damaged}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.write(QByteArray(64, 'x')) == 64);
+        }
+        const QStringList paths{report, good, damaged};
+        if (way == QLatin1String("drop")) {
+            TestKit::DropFiles(m_window.get(), paths);
+        } else {
+            for (const QString &path : paths)
+                TestKit::Prompts().AnswerFile(path);
+            m_window->ui->m_actionOpen->trigger();
+        }
+        Pump();
+        const QString failure = Failure();
+        for (const QString &path : {report, damaged})
+            QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+        QVERIFY2(!failure.contains(QDir::toNativeSeparators(good)), qPrintable(failure));
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().loggerPath, good);
+    }
 };
 
 VEXLO_TEST_MAIN(TestOpenRefusals)

@@ -153,6 +153,28 @@ private:
         logger.connected = 0;
         Append(m_window.get(), logger);
     }
+    // The recording shown, the panel opened from the Logger menu, its start
+    // and stop ticked by clicks, and the focus in the stop editor.
+    void OpenPanelWithRangeTicked()
+    {
+        AppendRecording();
+        Show({0});
+        m_window->UpdateControls();
+        QVERIFY(Form()->m_actionReassessment->isEnabled());
+        Form()->m_actionReassessment->trigger();
+        QVERIFY(Form()->m_groupBoxReassessment->isVisible());
+        for (QCheckBox *box : {Form()->m_checkBoxReassessmentStart, Form()->m_checkBoxReassessmentStop}) {
+            if (!box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+            QVERIFY(box->isChecked());
+        }
+        QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
+        QVERIFY(stop->isEnabled());
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        stop->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(stop));
+    }
     QString Doc(const QString &name) { return m_dir->filePath(QStringLiteral("docs/") + name); }
     // A q4Lcd logger of 20 readings on a fake volume (memory file AB612345.VXL),
     // read as detection reads it and shown.
@@ -732,23 +754,8 @@ private slots:
     // widget: the graph, whose keys zoom and move its cursor, is reached.
     void tabMovesOnFromTheStopEditor()
     {
-        AppendRecording();
-        Show({0});
-        m_window->UpdateControls();
-        QVERIFY(Form()->m_actionReassessment->isEnabled());
-        Form()->m_actionReassessment->trigger();
-        QVERIFY(Form()->m_groupBoxReassessment->isVisible());
-        for (QCheckBox *box : {Form()->m_checkBoxReassessmentStart, Form()->m_checkBoxReassessmentStop}) {
-            if (!box->isChecked())
-                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
-            QVERIFY(box->isChecked());
-        }
+        OpenPanelWithRangeTicked();
         QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
-        QVERIFY(stop->isEnabled());
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        stop->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(stop));
         QStringList chain;
         bool graphReached = false;
         for (int i = 0; i < 60 && !graphReached; ++i) {
@@ -761,6 +768,34 @@ private slots:
             graphReached = now == Form()->m_widgetGraph;
         }
         QVERIFY2(graphReached, qPrintable(chain.join(QStringLiteral(", "))));
+    }
+    // An arrow stepping the stop onto the last reading unticks the stop and
+    // greys its editor under the keyboard, in whichever section the cursor
+    // stands: the focus goes on to the panel's next control, and Tab on from
+    // there, never to no widget.
+    void stopSteppedOntoTheLastReadingPassesTheFocusOn_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::newRow("hour") << int(QDateTimeEdit::HourSection);
+        QTest::newRow("minute") << int(QDateTimeEdit::MinuteSection);
+        QTest::newRow("second, the last") << int(QDateTimeEdit::SecondSection);
+    }
+    void stopSteppedOntoTheLastReadingPassesTheFocusOn()
+    {
+        QFETCH(int, section);
+        OpenPanelWithRangeTicked();
+        QDateTimeEdit *stop = Form()->m_dateTimeEditReassessmentStop;
+        const QDateTime last = stop->dateTime();
+        stop->setCurrentSection(QDateTimeEdit::Section(section));
+        QTest::keyClick(stop, Qt::Key_Down);
+        QVERIFY(stop->dateTime() < last);
+        QVERIFY(Form()->m_checkBoxReassessmentStop->isChecked());
+        QTest::keyClick(stop, Qt::Key_Up);
+        QVERIFY(!Form()->m_checkBoxReassessmentStop->isChecked());
+        QVERIFY(!stop->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form()->m_pushButtonReassessmentApplyToAll));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form()->m_pushButtonReassessmentUpdateData));
     }
 };
 

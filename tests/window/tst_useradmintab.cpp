@@ -830,13 +830,15 @@ private slots:
     // change made again is kept and recorded.
     void aChangeTheDiskRefusesIsNotKept_data()
     {
-        // The lock file beside the users file takes the first write and sync
-        // in the folder; the users file's own come second.
+        // The lock file beside the users file takes the first write in the
+        // folder and no sync; the users file's own write comes second.
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
-        QTest::newRow("sync, input/output error") << "sync" << "2" << "EIO";
-        QTest::newRow("sync, disk full") << "sync" << "2" << "ENOSPC";
+        QTest::newRow("sync, input/output error") << "sync" << "1" << "EIO";
+        QTest::newRow("sync, disk full") << "sync" << "1" << "ENOSPC";
+        // The folder's sync, made before the rename too.
+        QTest::newRow("folder sync, input/output error") << "sync" << "2" << "EIO";
         QTest::newRow("write, input/output error") << "write" << "2" << "EIO";
         QTest::newRow("rename, read-only file system") << "rename" << "1" << "EROFS";
     }

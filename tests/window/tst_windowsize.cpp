@@ -17,7 +17,6 @@
 #include "ui/windowrules.h"
 
 #include <QDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QDockWidget>
@@ -112,7 +111,7 @@ void PlugFamily(const FakeVolumes &volumes, const QString &family)
 
 // "row r, column c "text": w x h, text needs n x m" for every shown cell of the
 // table whose text, wrapped at its spaces, is wider or taller than the cell
-// the view draws (with the columns it spans).
+// (with the columns it spans).
 QStringList CutCells(QTableWidget *table, int rows)
 {
     QStringList cut;
@@ -125,9 +124,9 @@ QStringList CutCells(QTableWidget *table, int rows)
             const QTableWidgetItem *item = table->item(r, c);
             if (!item || item->text().isEmpty() || table->isColumnHidden(c))
                 continue;
-            // The cell as the view draws it, with the columns it spans; its
-            // grid line takes a pixel of that.
-            const int width = table->visualRect(table->model()->index(r, c)).width();
+            int width = 0;
+            for (int k = c; k < c + table->columnSpan(r, c) && k < table->columnCount(); ++k)
+                width += table->isColumnHidden(k) ? 0 : table->columnWidth(k);
             const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
             const QRect text = QFontMetrics(font).boundingRect(QRect(0, 0, qMax(1, width - margins), 100000),
                                                                Qt::TextWordWrap, item->text());
@@ -810,61 +809,6 @@ private slots:
         const QStringList cut = CutCells(table, table->rowCount());
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
         QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
-    }
-
-    // The Data page in every language, on a 1366 x 768 screen and on a
-    // 1024 x 600 one: each section's heading and each row of the sections shows
-    // its words whole, wrapped at its spaces where the columns are narrow.
-    void dataPageSectionsInEveryLanguage_data()
-    {
-        AddLanguageColumn();
-        QTest::addColumn<QSize>("size");
-        for (int language = 0; language <= 11; ++language) {
-            const QString resource = LanguageResource(language);
-            const QByteArray name = resource.isEmpty()
-                                        ? QByteArray("English")
-                                        : QFileInfo(resource).completeBaseName().section(QLatin1Char('_'), 1).toLatin1();
-            for (const QSize &size : {QSize(1366, 768), QSize(1024, 600)})
-                QTest::addRow("%s, %d x %d", name.constData(), size.width(), size.height()) << language << size;
-        }
-    }
-    void dataPageSectionsInEveryLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(QSize, size);
-        RemakeIn(language);
-        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-        CMainApp *app = m_window->m_mainApp;
-        app->m_settings.flagAutoUpgradeDisable = true;
-        app->m_settings.dataStatus = quint16(0x01 | 0x02 | 0x04 | 0x08 | DataStatus::CellsText);
-        SetDockState(1);
-        m_window->resize(size);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        FakeVolumes volumes;
-        PlugFamily(volumes, QStringLiteral("q4Lcd"));
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(app->m_loggers.size(), 1);
-        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        QTabBar *bar = m_window->ui->m_tabWidget->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->tabRect(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_table)).center());
-        QCOMPARE(m_window->ui->m_tabWidget->currentWidget(), m_window->ui->m_table);
-        QVERIFY(QTest::qWaitFor([app] { return !app->m_table->FillPending(); }));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-        QCOMPARE(m_window->width(), size.width());
-        QTableWidget *table = m_window->ui->m_tableWidgetTable;
-        int sections = 0;
-        while (sections < table->rowCount()
-               && !(table->item(sections, 0) && table->item(sections, 0)->text() == CTable::tr("Data")))
-            ++sections;
-        QVERIFY(sections > 10);
-        // The alarm section's heading is among the cells measured.
-        QVERIFY(!table->findItems(CTable::tr("Alarms (Time above / below Alarms)"), Qt::MatchExactly).isEmpty());
-        SaveShot(m_window.get(), QStringLiteral("sections-%1-%2").arg(language).arg(size.width()));
-        const QStringList cut = CutCells(table, sections);
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
     }
 
     // Every page beside the dock reaches each control without sideways

@@ -1,0 +1,335 @@
+// Exports, reports and Export Batch run beside the window: the window's event
+// loop keeps turning while they are written, a batch shows its progress file by
+// file, what would change the records waits with its reason said, closing the
+// window or a document lets the files be written whole, and every file holds
+// the bytes the row builder and the report writer give on the window's thread.
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+#include "loggers/q4lcdimage.h"
+#include "window/documentfixture.h"
+#include "window/familydocuments.h"
+#include "window/loopturns.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/besidework.h"
+#include "platform/clock.h"
+#include "views/tablebuilder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+using DocumentFixture::PathOf;
+
+namespace {
+
+// Readings of each document: enough that a batch of eight reports runs for
+// more than a second.
+constexpr int kReadings = 20000;
+constexpr int kWaitMs = 600000;
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no ") + path.toUtf8() + '>';
+}
+
+}  // namespace
+
+class TestBesideExports : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_documents;  // two of each family, in family order
+    CMainApp *App() const { return m_window->m_mainApp; }
+    Ui::MainWindow *Ui() const { return m_window->ui; }
+    BesideWork *Beside() const { return m_window->m_beside; }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    QString Out() const { return App()->m_settings.HomePath; }
+
+    // Opens the documents (the last one's tab shown), selects them all and
+    // makes the last one current.
+    bool Open(const QStringList &paths)
+    {
+        m_window->LoadFile(paths);
+        Pump();
+        if (App()->m_loggers.size() != paths.size())
+            return false;
+        App()->m_selectedLoggers.clear();
+        for (int i = 0; i < paths.size(); ++i)
+            App()->m_selectedLoggers << i;
+        App()->m_currentLogger = int(paths.size()) - 1;
+        return true;
+    }
+    bool WaitForTheWork() { return QTest::qWaitFor([this]() { return !Beside()->Busy(); }, kWaitMs); }
+    // The batch outputs of the documents open, beside each.
+    QStringList BatchOutputs(const QString &extension) const
+    {
+        QStringList outputs;
+        for (const QString &document : m_documents)
+            outputs << document.chopped(4) + extension;
+        return outputs;
+    }
+    // What the row builder and the report writer give for the record at index
+    // of the window's list, written on this thread.
+    QByteArray Direct(const QString &extension, int index, const QString &path)
+    {
+        QString reason;
+        QList<int> only{index};
+        const bool written = extension == QLatin1String(".pdf")
+                                 ? MainWindow::WriteReport(App(), App()->m_loggers.at(index).recordId, path, &reason)
+                                 : CTableBuilder(App()).WriteTextExport(path, &only, &reason);
+        if (!written)
+            return "<not written: " + reason.toUtf8() + '>';
+        const QByteArray bytes = ReadAll(path);
+        QFile::remove(path);
+        return bytes;
+    }
+    void RemoveOutputs()
+    {
+        for (const char *extension : {".txt", ".csv", ".pdf"})
+            for (const QString &path : BatchOutputs(QLatin1String(extension)))
+                QFile::remove(path);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DocumentFixture::FixClock();
+        BesideWork::WaitForEachRun(false);
+        const QString folder = PathOf(QStringLiteral("documents"));
+        QDir().mkpath(folder);
+        m_documents = FamilyDocuments::Write(folder, kReadings, 2);
+        QCOMPARE(m_documents.size(), 8);
+    }
+    void cleanupTestCase()
+    {
+        BesideWork::WaitForEachRun(true);
+        Clock::Reset();
+    }
+    void init()
+    {
+        m_window = DocumentFixture::MakeWindow();
+        // The data section in the exports, the data pages in the reports.
+        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+    }
+    void cleanup()
+    {
+        DocumentFixture::CloseWindow(m_window);
+        RemoveOutputs();
+        TestKit::Prompts().Clear();
+    }
+
+    void anExportIsWrittenWhileTheWindowRuns_data()
+    {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("extension");
+        for (int family = 0; family < 4; ++family) {
+            const char *name = FamilyDocuments::Families().at(family).name;
+            QTest::addRow("%s, Save Text", name) << 2 * family << "m_actionSaveTextFile" << ".txt";
+            QTest::addRow("%s, Save Excel", name) << 2 * family << "m_actionSaveExcelFile" << ".csv";
+            QTest::addRow("%s, Save PDF", name) << 2 * family << "m_actionSavePdfFile" << ".pdf";
+        }
+    }
+    void anExportIsWrittenWhileTheWindowRuns()
+    {
+        QFETCH(int, document);
+        QFETCH(QString, action);
+        QFETCH(QString, extension);
+        QVERIFY(Open({m_documents.at(document)}));
+        const QString serial = App()->m_loggers.first().serialNumber;
+        const QString written = Out() + QLatin1Char('/') + serial + QStringLiteral("_20240601_120000") + extension;
+
+        LoopTurns turns(Beside());
+        m_window->findChild<QAction *>(action)->trigger();
+        // The action has returned with the file still to be said written.
+        QVERIFY(Beside()->Busy());
+        QVERIFY(WaitForTheWork());
+        QVERIFY2(turns.Turns() > 0, "the window's event loop did not turn while the file was written");
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + written);
+        const QByteArray bytes = ReadAll(written);
+        QVERIFY(bytes.size() > 1000);
+        QVERIFY(bytes == Direct(extension, 0, Out() + QStringLiteral("/direct") + extension));
+        // Nothing but the file itself is left in the home folder.
+        QCOMPARE(QDir(Out()).entryList(QDir::Files), QStringList{QFileInfo(written).fileName()});
+    }
+
+    void exportBatchShowsItsProgressFileByFile_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("Export Batch Text") << "m_actionExportBatchText" << ".txt";
+        QTest::newRow("Export Batch PDF") << "m_actionExportBatchPdf" << ".pdf";
+    }
+    void exportBatchShowsItsProgressFileByFile()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, extension);
+        QVERIFY(Open(m_documents));
+        QAction *batch = m_window->findChild<QAction *>(action);
+        const QString title = batch->text();
+        QProgressBar *bar = m_window->statusBar()->findChild<QProgressBar *>();
+        QVERIFY(bar);
+        BarSeen seen(bar);
+        const QList<int> &shown = seen.values;
+        const QStringList &formats = seen.formats;
+        QElapsedTimer took;
+        took.start();
+        LoopTurns turns(Beside());
+        batch->trigger();
+        QVERIFY(Beside()->Busy());
+        QVERIFY(WaitForTheWork());
+        QVERIFY(turns.Turns() > 0);
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        // Work of more than a second shows where it is on the bar, named, and
+        // ends full; shorter work leaves the bar alone.
+        if (took.elapsed() > 2 * BesideWork::kShowAfterMs) {
+            QVERIFY2(!shown.isEmpty() && shown.first() < 100, qPrintable(QString::number(shown.value(0, -1))));
+            QVERIFY2(formats.first().startsWith(title), qPrintable(formats.first()));
+            QCOMPARE(shown.last(), 100);
+            for (int i = 1; i < shown.size(); ++i)
+                QVERIFY(shown.at(i) >= shown.at(i - 1));
+        }
+        const QStringList outputs = BatchOutputs(extension);
+        for (int i = 0; i < outputs.size(); ++i) {
+            const QByteArray bytes = ReadAll(outputs.at(i));
+            QVERIFY2(bytes.size() > 1000, qPrintable(outputs.at(i)));
+            QVERIFY2(bytes == Direct(extension, i, Out() + QStringLiteral("/direct") + extension),
+                     qPrintable(outputs.at(i)));
+        }
+    }
+
+    // While the batch runs, what would change the records it writes from waits,
+    // the reason on show, and writes nothing; once it ends, the action works.
+    void changesWaitForTheWork_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("written");  // what the action writes in the home folder, once it may
+        QTest::newRow("Save") << "m_actionSave" << ".vxl";
+        QTest::newRow("Save Text") << "m_actionSaveTextFile" << ".txt";
+        QTest::newRow("Save PDF") << "m_actionSavePdfFile" << ".pdf";
+        QTest::newRow("Export Batch Text") << "m_actionExportBatchText" << "";
+        QTest::newRow("reload") << "m_pushButtonRefreshVXL" << "";
+    }
+    void changesWaitForTheWork()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, written);
+        QVERIFY(Open(m_documents));
+        const auto act = [this, way]() {
+            if (QAction *action = m_window->findChild<QAction *>(way))
+                action->trigger();
+            else
+                m_window->findChild<QPushButton *>(way)->click();
+        };
+        Ui()->m_actionExportBatchPdf->trigger();
+        QVERIFY(Beside()->Busy());
+        act();
+        QLabel *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QCOMPARE(failure->text(), QStringLiteral("Please wait: Export Batch PDF is not finished yet."));
+        QVERIFY(QDir(Out()).entryList(QDir::Files).isEmpty());
+        QVERIFY(WaitForTheWork());
+        QVERIFY(QDir(Out()).entryList(QDir::Files).isEmpty());
+        for (const QString &path : BatchOutputs(QStringLiteral(".txt")))
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QCOMPARE(App()->m_loggers.size(), m_documents.size());
+        if (written.isEmpty())
+            return;
+        act();
+        QVERIFY(WaitForTheWork());
+        const QStringList files = QDir(Out()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files.first().endsWith(written), qPrintable(files.first()));
+    }
+
+    // Loggers are still found while a batch runs: one plugged and taken out
+    // again before the batch ends is read, saved automatically and removed, and
+    // the batch writes every file of its own as it would alone.
+    void aLoggerPluggedAndRemovedDuringABatchIsReadAndSaved()
+    {
+        QVERIFY(Open(m_documents));
+        App()->m_settings.automtion = Automation::SaveData;
+        Ui()->m_actionExportBatchPdf->trigger();
+        QVERIFY(Beside()->Busy());
+
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        Bytes image = Q4LcdImage::Header(DocumentFixture::Readings(30));
+        image.Text(q4LcdHeader::strSerial, "AB123456", q4LcdHeader::strSerialLength);
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        Tick();
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), m_documents.size() + 1);
+        QCOMPARE(App()->m_loggers.last().serialNumber, QStringLiteral("AB123456"));
+        volume.Unplug();
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), m_documents.size());
+        // The logger came and went while the batch was still being written.
+        QVERIFY(Beside()->Busy());
+        QVERIFY(WaitForTheWork());
+
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        QStringList saved;
+        QDirIterator found(Out(), {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            saved << found.next();
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(QFileInfo(saved.first()).fileName().contains(QStringLiteral("AB123456")), qPrintable(saved.first()));
+        QVERIFY(QFileInfo(saved.first()).size() > 0);
+        const QStringList outputs = BatchOutputs(QStringLiteral(".pdf"));
+        for (int i = 0; i < outputs.size(); ++i)
+            QVERIFY2(ReadAll(outputs.at(i)) == Direct(QStringLiteral(".pdf"), i, Out() + QStringLiteral("/direct.pdf")),
+                     qPrintable(outputs.at(i)));
+    }
+
+    // Closing the window, or the documents, while the batch runs: the files are
+    // written whole, as a batch left to end writes them, and nothing else is
+    // left beside them.
+    void closingLetsTheFilesBeWrittenWhole_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the window") << "window";
+        QTest::newRow("the current document") << "m_actionCloseCurrentFile";
+        QTest::newRow("every document") << "m_actionCloseAllFiles";
+    }
+    void closingLetsTheFilesBeWrittenWhole()
+    {
+        QFETCH(QString, way);
+        QVERIFY(Open(m_documents));
+        const QStringList outputs = BatchOutputs(QStringLiteral(".pdf"));
+        QList<QByteArray> whole;
+        for (int i = 0; i < outputs.size(); ++i)
+            whole << Direct(QStringLiteral(".pdf"), i, Out() + QStringLiteral("/direct.pdf"));
+
+        Ui()->m_actionExportBatchPdf->trigger();
+        QVERIFY(Beside()->Busy());
+        if (way == QLatin1String("window")) {
+            m_window.reset();
+            m_window = DocumentFixture::MakeWindow();
+        } else {
+            m_window->findChild<QAction *>(way)->trigger();
+            QVERIFY(WaitForTheWork());
+        }
+        for (int i = 0; i < outputs.size(); ++i)
+            QVERIFY2(ReadAll(outputs.at(i)) == whole.at(i), qPrintable(outputs.at(i)));
+        QStringList expected;
+        for (const QString &document : m_documents)
+            expected << QFileInfo(document).fileName();
+        for (const QString &output : outputs)
+            expected << QFileInfo(output).fileName();
+        expected.sort();
+        QCOMPARE(QDir(PathOf(QStringLiteral("documents"))).entryList(QDir::Files, QDir::Name), expected);
+    }
+};
+
+VEXLO_TEST_MAIN(TestBesideExports)
+#include "tst_besideexports.moc"
