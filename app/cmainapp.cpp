@@ -376,9 +376,23 @@ bool CMainApp::UnattendedAuditLine(const QString &line)
         return true;
     m_owedAuditLines.append({line, m_userAdmin->LoggedAuditUser(), Clock::Now()});
     qWarning().noquote() << "Not recorded in the audit trail yet:" << line << m_userAdmin->ErrorText();
-    if (window)
-        window->ShowFailure(tr("Not recorded in the audit trail yet: %1").arg(line));
+    SayUnattended(tr("Not recorded in the audit trail yet: %1").arg(line), true);
     return false;
+}
+
+void CMainApp::SayUnattended(const QString &text, bool failure, int seconds)
+{
+    CMainWindowLink *window = Window();
+    if (failure) {
+        // The latest ones, should nobody come for a long time.
+        m_standingFailures << text;
+        while (m_standingFailures.size() > 20)
+            m_standingFailures.removeFirst();
+        if (window)
+            window->ShowFailure(m_standingFailures.join(QLatin1Char('\n')));
+    } else if (m_standingFailures.isEmpty() && window) {
+        window->ShowMessage(text, seconds);
+    }
 }
 
 void CMainApp::WriteOwedAuditLines()

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "admin/cuseradmin.h"
+#include "app/notsavedlist.h"
 #include "shared/apphost.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
@@ -276,6 +277,12 @@ public:
     // Writes the kept lines, oldest first, up to the first one refused; each
     // names the time it was meant for.
     void WriteOwedAuditLines();
+    // Says text of work nobody watches (a detection, automatic saving) in the
+    // status bar. A failure stays in view, the failures after it added, until
+    // someone uses the window: a later message of success leaves it there.
+    void SayUnattended(const QString &text, bool failure, int seconds = 10);
+    // The files automatic saving could not write while no trail was kept.
+    NotSavedList m_notSaved;
     // The files automatic saving and Export Batch wrote in the home folder
     // this session, each for its record, held with its fingerprint when
     // written (SavedRecording::Fingerprint): a report written for a record is
@@ -456,6 +463,7 @@ private:
         QDateTime time;
     };
     QList<owedAuditLine> m_owedAuditLines;
+    QStringList m_standingFailures;  // failures of unattended work not yet seen
     bool m_detached = false;
     quint64 m_lastRecordId = 0;
 };

@@ -101,6 +101,7 @@ void CMainApp::Timer1Sec()
     // Lines of earlier detections and automatic saves the trail refused, as
     // soon as it takes them again, whoever is logged in now.
     WriteOwedAuditLines();
+    m_notSaved.Write();
     // Nothing is detected, removed or reloaded while a login is pending.
     if (LoginPending())
         return;
@@ -152,8 +153,7 @@ void CMainApp::ReportUnreadableLogger(const QString &memoryPath, const QString &
     // The status bar has room for the file's name, not for its whole path.
     QString text = reason.isEmpty() ? file.fileName() : reason;
     text.replace(memoryPath, file.fileName());
-    if (CMainWindowLink *window = Window())
-        window->ShowMessage(tr("Logger not read: %1").arg(text), 10);
+    SayUnattended(tr("Logger not read: %1").arg(text), false);
 }
 
 void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamilyRow &family)
@@ -331,7 +331,7 @@ void CMainApp::ReloadVXL()
     if (CMainWindowLink *window = Window()) {
         window->m_refreshRequest = true;
         window->m_adjustControlsRequest = true;
-        window->ShowMessage(tr("Reload Logger: ") + record.reportSerialNumber, 4);
+        SayUnattended(tr("Reload Logger: ") + record.reportSerialNumber, false, 4);
     }
 }
 
@@ -346,6 +346,9 @@ bool CMainApp::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
+        // Someone is at the window: the failures of unattended work have been
+        // seen, and stay shown only until the next message.
+        m_standingFailures.clear();
         if (m_userAdmin && m_userAdmin->m_enabled && m_userAdmin->m_loggedUser != -1)
             m_userAdmin->UpdateTimeOut();
         break;

@@ -68,11 +68,19 @@ void CMainApp::SaveFileAutomation(int index)
     // recording unnoticed. Nobody need be there: nothing here waits for an
     // answer, and the next logger plugged is saved meanwhile.
     QStringList failures;
-    const auto sayFailures = [window, &failures]() {
-        for (const QString &failure : std::as_const(failures))
+    // Without a trail the files not written go into the list of them, which
+    // outlasts the message and the program.
+    const QString serial = m_loggers.at(index).serialNumber;
+    const auto sayFailures = [this, &failures, serial]() {
+        const QString stamp = Clock::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss "));
+        QStringList listed;
+        for (const QString &failure : std::as_const(failures)) {
             qWarning().noquote() << "Automatic saving:" << failure;
-        if (window)
-            window->ShowFailure(failures.join(QLatin1Char('\n')));
+            listed << stamp + serial + QStringLiteral(": ") + QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        if (!UserLoggedIn())
+            m_notSaved.Add(listed);
+        SayUnattended(failures.join(QLatin1Char('\n')), true);
     };
     // A home folder that is missing and cannot be made takes every file.
     const QString home = HomePathOf(record());
@@ -152,8 +160,8 @@ void CMainApp::SaveFileAutomation(int index)
             const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
             const bool saved = !homeMissing && driver->SaveLoggerFile(path);
             // Said before the audit line, whose loss then stays in view.
-            if (saved && window)
-                window->ShowMessage(tr("Files have successfully been saved:") + path, 10);
+            if (saved)
+                SayUnattended(tr("Files have successfully been saved:") + path, false);
             outcome(path, saved, homeMissing ? QString() : driver->ErrorText());
         }
     }

@@ -3448,6 +3448,10 @@ Enter old password and two times the new one.</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>自动保存未能写入的文件，列于 %1：</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>主視窗</translation>
     </message>

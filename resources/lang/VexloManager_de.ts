@@ -3448,6 +3448,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Dateien, die die automatische Speicherung nicht schreiben konnte, aufgeführt in %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>

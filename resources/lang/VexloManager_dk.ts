@@ -3448,6 +3448,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Filer, som automatisk gemning ikke kunne skrive, opført i %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>

@@ -3448,6 +3448,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Archivos que el guardado automático no pudo escribir, enumerados en %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>Ventana principal</translation>
     </message>

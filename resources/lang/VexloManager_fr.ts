@@ -3448,6 +3448,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Fichiers que l’enregistrement automatique n’a pas pu écrire, listés dans %1 :</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>Fenêtre principale</translation>
     </message>

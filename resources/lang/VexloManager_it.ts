@@ -3448,6 +3448,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>File che il salvataggio automatico non ha potuto scrivere, elencati in %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>Finestra principale</translation>
     </message>

@@ -3448,6 +3448,10 @@ Enter old password and two times the new one.</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>自動保存で書き込めなかったファイル（%1 に一覧）:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>メインウィンドウ</translation>
     </message>

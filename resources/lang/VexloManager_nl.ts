@@ -3448,6 +3448,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Bestanden die automatisch opslaan niet kon schrijven, vermeld in %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>

@@ -3448,6 +3448,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Pliki, których automatyczny zapis nie mógł zapisać, wymienione w %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>

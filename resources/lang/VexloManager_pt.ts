@@ -3448,6 +3448,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Ficheiros que a gravação automática não conseguiu escrever, listados em %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>Janela principal</translation>
     </message>

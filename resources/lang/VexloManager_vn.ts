@@ -3448,6 +3448,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Các tệp mà lưu tự động không ghi được, liệt kê trong %1:</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>Cửa sổ chính</translation>
     </message>

@@ -11,10 +11,13 @@
 #include "kit/smallvolume.h"
 #include "loggers/familyimages.h"
 #include "loggers/common/headerencode.h"
+#include "service/production/cproduction.h"
 
 #include <QDirIterator>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTimeZone>
 
 #include <unistd.h>
 
@@ -32,6 +35,13 @@ QStringList SavedSerials(const QString &folder)
         serials << QFileInfo(files.next()).fileName().section(QLatin1Char('_'), 0, 0);
     serials.sort();
     return serials;
+}
+
+// A saved file's path without its trip and time: "<folder>/<serial>".
+QString WithoutTripAndTime(const QString &path)
+{
+    static const QRegularExpression tail(QStringLiteral("_[0-9]{4}_[0-9]{8}_[0-9]{6}\\.vxl$"));
+    return QString(path).remove(tail);
 }
 
 QStringList Sorted(QStringList list)
@@ -125,6 +135,7 @@ private slots:
         m_window.reset();
         m_volumes.reset();
         TestKit::Prompts().Clear();
+        Clock::SetZone(Clock::SystemZone());
     }
 
     // The home disk is full while two loggers are plugged and has room again
@@ -167,7 +178,8 @@ private slots:
         QVERIFY2(failureSaid.contains(QStringLiteral("was not written")), qPrintable(failureSaid));
         QCOMPARE(SavedSerials(home), Sorted({read.at(2), read.at(3)}));
         QVERIFY(App()->m_loggers.isEmpty());
-        QVERIFY2(StatusText().startsWith(QStringLiteral("Files have successfully been saved:")), qPrintable(StatusText()));
+        // Nobody has used the window since: the failures are still in view.
+        QVERIFY2(StatusText().contains(QStringLiteral("was not written")), qPrintable(StatusText()));
         QVERIFY(m_window->m_saveAutomationPending.isEmpty());
     }
 
@@ -303,6 +315,199 @@ private slots:
         QVERIFY2(StatusText().endsWith(files.last()), qPrintable(StatusText()));
     }
 
+    // No trail is kept and the home disk is full while two loggers are
+    // plugged: neither file is written, and the list of the files not
+    // written, on the same disk, is written once there is room, one line a
+    // file with its logger and reason. The failures stay in the status bar
+    // past a later success until someone uses the window, and the next start
+    // shows the list.
+    void notSavedListedOnceThereIsRoom()
+    {
+        if (!FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QStringList read;
+        {
+            FailAt::Fault full(TestKit::Home(), QStringLiteral("write"), QStringLiteral("every"),
+                               QStringLiteral("ENOSPC"));
+            QVERIFY(full.Armed());
+            for (int type : {LoggerType::q4Lcd, LoggerType::q4Mu}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2000));
+                Pump();
+                Unplug(type);
+            }
+            Tick();
+            QVERIFY(full.Failed() > 0);
+            QVERIFY(NotSavedList::Lines().isEmpty());
+        }
+        QCOMPARE(read.size(), 2);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), QStringList());
+
+        // Room again: the next tick writes the list, the next logger its file.
+        const QString saved = PlugAndDetect(LoggerType::uTote, FamilyImages::Recording(LoggerType::uTote, 20, 2300));
+        Pump();
+        QCOMPARE(SavedSerials(m_home), QStringList{saved});
+        const QStringList lines = NotSavedList::Lines();
+        QCOMPARE(lines.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(lines.at(i).contains(QLatin1Char(' ') + read.at(i) + QStringLiteral(": ") + m_home
+                                          + QLatin1Char('/') + read.at(i)),
+                     qPrintable(lines.at(i)));
+            QVERIFY2(lines.at(i).contains(QStringLiteral("was not written")), qPrintable(lines.at(i)));
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+
+        // On return both failures are in view, though a file was saved since.
+        for (const QString &serial : std::as_const(read))
+            QVERIFY2(StatusText().contains(m_home + QLatin1Char('/') + serial), qPrintable(StatusText()));
+        // Someone uses the window: they have been seen, the next message
+        // takes their place.
+        QTest::keyClick(m_window.get(), Qt::Key_Shift);
+        Unplug(LoggerType::uTote);
+        PlugAndDetect(LoggerType::q4LcdMu, FamilyImages::Recording(LoggerType::q4LcdMu, 20, 2200));
+        Pump();
+        QVERIFY2(StatusText().startsWith(QStringLiteral("Files have successfully been saved:")),
+                 qPrintable(StatusText()));
+
+        // The next start names the list and its lines.
+        m_window.reset();
+        m_window = MakeWindow();
+        QVERIFY2(StatusText().contains(QDir::toNativeSeparators(NotSavedList::Path())), qPrintable(StatusText()));
+        for (const QString &line : lines)
+            QVERIFY2(StatusText().contains(line), qPrintable(StatusText()));
+    }
+
+    // What the tick starts at a detection beside reading the logger (the
+    // calibration fetched for it, a production run begun) asks nobody
+    // anything: the next loggers plugged are read and saved.
+    void detectionWorkAsksNobody_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("calibration fetched") << "calibration";
+        QTest::newRow("production run begun") << "production";
+    }
+    void detectionWorkAsksNobody()
+    {
+        QFETCH(QString, work);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        settingStruct &settings = App()->m_settings;
+        if (work == QLatin1String("calibration")) {
+            settings.flagAutoUpgradeDisable = false;
+            settings.modeCalUpdateEnable = 0;
+        } else {
+            QVERIFY(App()->m_production);
+            settings.prodStatus |= ProdStatus::BatchEnable;
+        }
+        QStringList read;
+        for (int type : {LoggerType::q4LcdMu, LoggerType::q4Lcd, LoggerType::q4Mu, LoggerType::uTote}) {
+            read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+            Pump();
+            Unplug(type);
+        }
+        if (work == QLatin1String("production"))
+            QCOMPARE(App()->m_production->Step(), 1);
+
+        QCOMPARE(TestKit::Prompts().calls.size(), 0);
+        QCOMPARE(read.size(), 4);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+    }
+
+    // Hours of a fast clock beside the cold rooms, with the trail kept:
+    // loggers of every family plugged and removed across a day, a month and a
+    // year end and both daylight-saving changes of the zone the preferences
+    // and the computer are in. Every logger plugged gets its file once, in
+    // the folder of the day it was read on, and every line comes into the
+    // trail once.
+    void hoursOfPlugsAcrossDatesAndClockChanges()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        Clock::SetZone(berlin);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 28), QTime(22, 0), berlin));
+        m_window.reset();
+        m_window = UaWindow::WindowWithUsers();
+        QVERIFY(m_window);
+        HoldTimers(m_window.get());
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        CUserAdmin *admin = App()->m_userAdmin;
+        // Nobody is logged out by the hours that pass.
+        admin->m_timeOutMinutes = 60 * 24 * 365;
+        admin->UpdateTimeOut();
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        App()->m_settings.subFolder = SubFolder::Date;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+
+        // Each span a few hours of plugs over one change, a minute a tick.
+        const QList<QPair<QDateTime, int>> spans = {
+            {QDateTime(QDate(2026, 3, 28), QTime(22, 0), berlin), 6 * 60},   // a day, and summer time
+            {QDateTime(QDate(2026, 3, 31), QTime(22, 30), berlin), 3 * 60},  // a month
+            {QDateTime(QDate(2026, 10, 24), QTime(23, 0), berlin), 6 * 60},  // winter time
+            {QDateTime(QDate(2026, 12, 31), QTime(22, 0), berlin), 4 * 60},  // a year
+        };
+        const QList<FamilyImages::Volume> &volumes = FamilyImages::Volumes();
+        QStringList expectedFiles;  // "<day folder>/<serial>" of each logger read
+        QStringList expectedSaves;  // trail lines of the files
+        QHash<QString, int> downloads;
+        QSet<QDate> days;
+        int plugs = 0;
+        for (const auto &[start, minutes] : spans) {
+            Clock::SetNow(start);
+            for (int minute = 0; minute < minutes; ++minute) {
+                Clock::Advance(60);
+                days << Clock::Now().date();
+                // A logger of the next family every seven minutes, taken out
+                // four minutes later, its readings its own.
+                if (minute % 7 == 0) {
+                    const FamilyImages::Volume &volume = volumes.at(plugs % volumes.size());
+                    const QString serial =
+                        PlugAndDetect(volume.type, FamilyImages::Recording(volume.type, 10 + plugs % 20, 1500 + plugs));
+                    QVERIFY2(!serial.isEmpty(), qPrintable(Clock::Now().toString(Qt::ISODate)));
+                    const QDate day = Clock::Now().date();
+                    Pump();
+                    expectedFiles << day.toString(QStringLiteral("yyyyMMdd/")) + serial;
+                    expectedSaves << QStringLiteral("Save file: ") + m_home + QLatin1Char('/')
+                                         + day.toString(QStringLiteral("yyyyMMdd/")) + serial;
+                    ++downloads[QStringLiteral("Download: ") + serial];
+                    ++plugs;
+                } else if (minute % 7 == 4) {
+                    Unplug(volumes.at((plugs - 1) % volumes.size()).type);
+                } else {
+                    Tick();
+                    Pump();
+                }
+            }
+        }
+        QVERIFY(App()->m_loggers.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+
+        QStringList files;
+        QDirIterator found(m_home, {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString path = found.next();
+            files << WithoutTripAndTime(QDir(m_home).relativeFilePath(path));
+            // Named by the local time it was saved at, on the day of its folder.
+            QVERIFY2(QFileInfo(path).fileName().contains(QLatin1Char('_') + QFileInfo(path).dir().dirName() + QLatin1Char('_')),
+                     qPrintable(path));
+        }
+        QCOMPARE(files.size(), plugs);
+        QCOMPARE(Sorted(files), Sorted(expectedFiles));
+
+        QStringList saves;
+        QHash<QString, int> downloadLines;
+        for (const QDate &day : std::as_const(days))
+            for (const QString &line : UaWindow::AuditMessages(admin, day)) {
+                if (line.startsWith(QStringLiteral("Save file")))
+                    saves << WithoutTripAndTime(line);
+                else if (line.startsWith(QStringLiteral("Download: ")))
+                    ++downloadLines[line];
+            }
+        QCOMPARE(Sorted(saves), Sorted(expectedSaves));
+        QCOMPARE(downloadLines, downloads);
+        qInfo("%d loggers plugged over %d days", plugs, int(days.size()));
+    }
+
     // The same medium taken out and put back at the same place keeps its
     // device and inode numbers, as a FAT stick can: the volume mounted again
     // is a new plug, read and saved again. A running logger's memory growing
@@ -357,5 +562,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestUnattendedWork)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestUnattendedWork)
 #include "tst_unattendedwork.moc"
