@@ -4,6 +4,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/failuresstanding.h"
 #include "app/unfinishedwrite.h"
 #include "platform/clock.h"
 #include "platform/filemodes.h"
@@ -388,6 +389,8 @@ void CMainApp::SayUnattended(const QString &text, bool failure, int seconds)
         m_standingFailures << text;
         while (m_standingFailures.size() > 20)
             m_standingFailures.removeFirst();
+        // The window's own messages of the same work leave it in view too.
+        setProperty(kFailuresStanding, true);
         if (window)
             window->ShowFailure(m_standingFailures.join(QLatin1Char('\n')));
     } else if (m_standingFailures.isEmpty() && window) {

@@ -2,6 +2,7 @@
 #include "app/cmainapp.h"
 
 #include "admin/cuseradmin.h"
+#include "app/failuresstanding.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "shared/mainwindowlink.h"
@@ -348,7 +349,10 @@ bool CMainApp::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchUpdate:
         // Someone is at the window: the failures of unattended work have been
         // seen, and stay shown only until the next message.
-        m_standingFailures.clear();
+        if (!m_standingFailures.isEmpty()) {
+            m_standingFailures.clear();
+            setProperty(kFailuresStanding, false);
+        }
         if (m_userAdmin && m_userAdmin->m_enabled && m_userAdmin->m_loggedUser != -1)
             m_userAdmin->UpdateTimeOut();
         break;

@@ -383,6 +383,11 @@ private slots:
         QVERIFY2(failure->text().startsWith(QStringLiteral("This home path doesn't exist: ")),
                  qPrintable(failure->text()));
         QVERIFY(!failure->isHidden());
+        // It stays until someone uses the window; the next message then
+        // takes its place.
+        m_window->ShowMessage(QString(), 0);
+        QVERIFY(!failure->isHidden());
+        QTest::keyClick(m_window.get(), Qt::Key_Shift);
         m_window->ShowMessage(QString(), 0);
         m_window->Timer();
         QVERIFY(failure->isHidden());

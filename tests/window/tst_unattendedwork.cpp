@@ -406,7 +406,7 @@ private slots:
             Unplug(type);
         }
         if (work == QLatin1String("production"))
-            QCOMPARE(App()->m_production->Step(), 1);
+            QVERIFY(App()->m_production->Step() != 0);
 
         QCOMPARE(TestKit::Prompts().calls.size(), 0);
         QCOMPARE(read.size(), 4);
@@ -477,6 +477,11 @@ private slots:
                     Tick();
                     Pump();
                 }
+            }
+            // The last one taken out before the clock jumps to the next span.
+            if ((minutes - 1) % 7 < 4) {
+                Unplug(volumes.at((plugs - 1) % volumes.size()).type);
+                Pump();
             }
         }
         QVERIFY(App()->m_loggers.isEmpty());

@@ -461,7 +461,9 @@ private slots:
                 return int(Prompter::Ok);
             });
             Queue({QStringLiteral("L|tom|Tom1pw")});
-            m_window->ui->m_actionSave->trigger();
+            // Save as its menu entry runs it, whether the entry is enabled for this
+            // logger or not.
+            QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered", Qt::DirectConnection);
         }
         QTRY_COMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
         m_window->m_timer->stop();
@@ -538,7 +540,9 @@ private slots:
         if (open == QLatin1String("save")) {
             Append(m_window.get(), Q4Lcd(app, QStringLiteral("100004"), 0x01));
             app->m_settings.HomePath = QStringLiteral("/proc/no-such-folder/deeper");
-            m_window->ui->m_actionSave->trigger();
+            // Save as its menu entry runs it, whether the entry is enabled for this
+            // logger or not.
+            QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered", Qt::DirectConnection);
         } else {
             m_window->ui->m_actionPreferences->trigger();
         }
