@@ -461,8 +461,8 @@ private slots:
                 return int(Prompter::Ok);
             });
             Queue({QStringLiteral("L|tom|Tom1pw")});
-            // Save as its menu entry runs it, whether the entry is enabled for this
-            // logger or not.
+            // The tab shows the logger; Save as its menu entry runs it.
+            m_window->UpdateControls();
             QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered", Qt::DirectConnection);
         }
         QTRY_COMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
@@ -540,8 +540,8 @@ private slots:
         if (open == QLatin1String("save")) {
             Append(m_window.get(), Q4Lcd(app, QStringLiteral("100004"), 0x01));
             app->m_settings.HomePath = QStringLiteral("/proc/no-such-folder/deeper");
-            // Save as its menu entry runs it, whether the entry is enabled for this
-            // logger or not.
+            // The tab shows the logger; Save as its menu entry runs it.
+            m_window->UpdateControls();
             QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered", Qt::DirectConnection);
         } else {
             m_window->ui->m_actionPreferences->trigger();
