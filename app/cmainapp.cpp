@@ -4,7 +4,9 @@
 #include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/failuresstanding.h"
 #include "app/unfinishedwrite.h"
+#include "platform/clock.h"
 #include "platform/filemodes.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
@@ -362,6 +364,52 @@ QString CMainApp::FileWriteLine(const QString &path, bool written)
 bool CMainApp::AuditFileWrite(const QString &path, bool written)
 {
     return AuditLine(FileWriteLine(path, written));
+}
+
+bool CMainApp::UnattendedAuditLine(const QString &line)
+{
+    if (!UserLoggedIn())
+        return true;
+    CMainWindowLink *window = Window();
+    WriteOwedAuditLines();
+    if (m_owedAuditLines.isEmpty()
+        && (window ? window->WriteAuditLine(line) : m_userAdmin->AddMessageInAuditTrail(line)))
+        return true;
+    m_owedAuditLines.append({line, m_userAdmin->LoggedAuditUser(), Clock::Now()});
+    qWarning().noquote() << "Not recorded in the audit trail yet:" << line << m_userAdmin->ErrorText();
+    SayUnattended(tr("Not recorded in the audit trail yet: %1").arg(line), true);
+    return false;
+}
+
+void CMainApp::SayUnattended(const QString &text, bool failure, int seconds)
+{
+    CMainWindowLink *window = Window();
+    if (failure) {
+        // The latest ones, should nobody come for a long time.
+        m_standingFailures << text;
+        while (m_standingFailures.size() > 20)
+            m_standingFailures.removeFirst();
+        // The window's own messages of the same work leave it in view too.
+        setProperty(kFailuresStanding, true);
+        if (window)
+            window->ShowFailure(m_standingFailures.join(QLatin1Char('\n')));
+    } else if (m_standingFailures.isEmpty() && window) {
+        window->ShowMessage(text, seconds);
+    }
+}
+
+void CMainApp::WriteOwedAuditLines()
+{
+    while (m_userAdmin && !m_owedAuditLines.isEmpty()) {
+        const owedAuditLine &owed = m_owedAuditLines.constFirst();
+        // Records, in one language: the header carries the time of writing,
+        // the line the time it happened.
+        const QString text =
+            owed.line + QStringLiteral(" (%1)").arg(owed.time.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+        if (!m_userAdmin->AddMessageInAuditTrail(text, owed.user))
+            return;
+        m_owedAuditLines.removeFirst();
+    }
 }
 
 bool CMainApp::AuditFileRemove(const QString &path, bool removed)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "admin/cuseradmin.h"
+#include "app/notsavedlist.h"
 #include "shared/apphost.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
@@ -270,6 +271,21 @@ public:
     // automatic saving makes passes here. False when the line was lost.
     bool AuditFileWrite(const QString &path, bool written);
     static QString FileWriteLine(const QString &path, bool written);
+    // An audit line of work nobody watches (a detection, automatic saving),
+    // for the logged-in user, that asks nobody anything. A line the trail does
+    // not take now is said in the status bar and kept, with its user and
+    // time, to be written before any later one of this kind once the trail
+    // takes lines again. False when it was kept.
+    bool UnattendedAuditLine(const QString &line);
+    // Writes the kept lines, oldest first, up to the first one refused; each
+    // names the time it was meant for.
+    void WriteOwedAuditLines();
+    // Says text of work nobody watches (a detection, automatic saving) in the
+    // status bar. A failure stays in view, the failures after it added, until
+    // someone uses the window: a later message of success leaves it there.
+    void SayUnattended(const QString &text, bool failure, int seconds = 10);
+    // The files automatic saving could not write while no trail was kept.
+    NotSavedList m_notSaved;
     // The files automatic saving and Export Batch wrote in the home folder
     // this session, each for its record, held with its fingerprint when
     // written (SavedRecording::Fingerprint): a report written for a record is
@@ -444,6 +460,13 @@ private:
     int IndexOfSerial(const QString &serialNumber) const;
 
     QString m_unreadableLogger;  // memory file, size and time last reported
+    struct owedAuditLine {
+        QString line;
+        auditUserStruct user;
+        QDateTime time;
+    };
+    QList<owedAuditLine> m_owedAuditLines;
+    QStringList m_standingFailures;  // failures of unattended work not yet seen
     bool m_detached = false;
     quint64 m_lastRecordId = 0;
 };

@@ -2,6 +2,7 @@
 #include "app/cmainapp.h"
 
 #include "admin/cuseradmin.h"
+#include "app/failuresstanding.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "shared/mainwindowlink.h"
@@ -106,6 +107,10 @@ bool CMainApp::LoginPending()
 
 void CMainApp::Timer1Sec()
 {
+    // Lines of earlier detections and automatic saves the trail refused, as
+    // soon as it takes them again, whoever is logged in now.
+    WriteOwedAuditLines();
+    m_notSaved.Write();
     // Nothing is detected, removed or reloaded while a login is pending.
     if (LoginPending())
         return;
@@ -157,16 +162,16 @@ void CMainApp::ReportUnreadableLogger(const QString &memoryPath, const QString &
     // The status bar has room for the file's name, not for its whole path.
     QString text = reason.isEmpty() ? file.fileName() : reason;
     text.replace(memoryPath, file.fileName());
-    if (CMainWindowLink *window = Window())
-        window->ShowMessage(tr("Logger not read: %1").arg(text), 10);
+    SayUnattended(tr("Logger not read: %1").arg(text), false);
 }
 
 void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamilyRow &family)
 {
     CMainWindowLink *window = Window();
-    if (window && UserLoggedIn())
-        // Audit lines are records, kept in one language whatever the interface shows.
-        window->AddStrInAuditTrail(QStringLiteral("Download: ") + detected.serialNumber);
+    if (window)
+        // Audit lines are records, kept in one language whatever the interface
+        // shows. Nobody need be there: a line the trail refuses is kept.
+        UnattendedAuditLine(QStringLiteral("Download: ") + detected.serialNumber);
 
     m_currentLogger = AddRecord(detected);
     // The window calls below may change the list: keep what is needed by value.
@@ -229,19 +234,38 @@ void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamil
 void CMainApp::CheckConnectedLogger()
 {
     CMainWindowLink *window = Window();
-    // Walk by index and step on only past records that stay: removing one moves
-    // the next into its place.
+    // Walk by index past the records that stay; after a removal the walk starts
+    // again, since the save before it may have changed the list.
     for (int i = 0; i < m_loggers.size();) {
         loggerStruct &logger = m_loggers[i];
         // A recording re-read for a reassessment stays in the list as a
         // document; once its logger is unplugged, one plugged again is new.
         if (!logger.reassessedFrom.isEmpty() && !QFileInfo::exists(logger.reassessedFrom))
             logger.reassessedFrom.clear();
-        if (logger.connected != 1 || (QFileInfo::exists(logger.loggerPath) && logger.locked != 1)) {
+        // A memory file that is no longer the one read (another logger swapped
+        // in while the window was busy, or this one plugged again with new
+        // readings) makes the record leave: the next tick reads it as a new
+        // plug. A running logger's memory that grows in place is the reload's.
+        if (logger.connected != 1
+            || (QFileInfo::exists(logger.loggerPath) && logger.locked != 1
+                && !(logger.m_driver && logger.m_driver->MemoryFileChanged()))) {
             ++i;
             continue;
         }
-        RemoveRecord(i);
+        // What was read while it was plugged is saved before the record goes;
+        // a save still running keeps it for a later tick.
+        const quint64 recordId = logger.recordId;
+        if (window && !window->SaveBeforeLeaving(recordId)) {
+            ++i;
+            continue;
+        }
+        // The save may have let the list change: find the record again, and
+        // look at the whole list afresh after it.
+        const int at = recordId ? IndexOfRecord(recordId) : i;
+        i = 0;
+        if (at < 0)
+            continue;
+        RemoveRecord(at);
         if (window) {
             window->UpdateControls();
             window->RefreshCurrentPlot();
@@ -320,7 +344,7 @@ void CMainApp::ReloadVXL()
     if (CMainWindowLink *window = Window()) {
         window->m_refreshRequest = true;
         window->m_adjustControlsRequest = true;
-        window->ShowMessage(tr("Reload Logger: ") + record.reportSerialNumber, 4);
+        SayUnattended(tr("Reload Logger: ") + record.reportSerialNumber, false, 4);
     }
 }
 
@@ -335,6 +359,12 @@ bool CMainApp::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
+        // Someone is at the window: the failures of unattended work have been
+        // seen, and stay shown only until the next message.
+        if (!m_standingFailures.isEmpty()) {
+            m_standingFailures.clear();
+            setProperty(kFailuresStanding, false);
+        }
         if (m_userAdmin && m_userAdmin->m_enabled && m_userAdmin->m_loggedUser != -1)
             m_userAdmin->UpdateTimeOut();
         break;

@@ -7,12 +7,12 @@
 #include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
-#include "platform/prompter.h"
 #include "reports/engine/cpdf.h"
 #include "shared/mainwindowlink.h"
 #include "shared/tablerows.h"
 #include "views/tablebuilder.h"
 
+#include <QDebug>
 #include <QDir>
 
 void CMainApp::NoteRunWritten(const QString &path, quint64 recordId, const CLoggerDriver &recording)
@@ -64,9 +64,24 @@ void CMainApp::SaveFileAutomation(int index)
                                              DocumentNames::Stamp(Clock::Now()), extension);
     };
     // Every file is audited with its outcome; the files not written are said
-    // together at the end, one line each, so that a full disk does not lose a
-    // downloaded recording unnoticed.
+    // together at the end, so that a full disk does not lose a downloaded
+    // recording unnoticed. Nobody need be there: nothing here waits for an
+    // answer, and the next logger plugged is saved meanwhile.
     QStringList failures;
+    // Without a trail the files not written go into the list of them, which
+    // outlasts the message and the program.
+    const QString serial = m_loggers.at(index).serialNumber;
+    const auto sayFailures = [this, &failures, serial]() {
+        const QString stamp = Clock::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss "));
+        QStringList listed;
+        for (const QString &failure : std::as_const(failures)) {
+            qWarning().noquote() << "Automatic saving:" << failure;
+            listed << stamp + serial + QStringLiteral(": ") + QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        if (!UserLoggedIn())
+            m_notSaved.Add(listed);
+        SayUnattended(failures.join(QLatin1Char('\n')), true);
+    };
     // A home folder that is missing and cannot be made takes every file.
     const QString home = HomePathOf(record());
     const bool homeMissing = !QDir(home).exists();
@@ -75,7 +90,7 @@ void CMainApp::SaveFileAutomation(int index)
     // A file written is noted for the recording the record holds.
     const auto outcome = [this, &failures, &record, recordId](const QString &path, bool written,
                                                               const QString &reason) {
-        AuditFileWrite(path, written);
+        UnattendedAuditLine(FileWriteLine(path, written));
         if (const loggerStruct *logger = written ? record() : nullptr; logger && logger->m_driver)
             NoteRunWritten(path, recordId, *logger->m_driver);
         if (!written)
@@ -123,11 +138,9 @@ void CMainApp::SaveFileAutomation(int index)
                                                                               RunWrittenFor(recordId))
                                                  : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
-            AuditFileWrite(kept.path, false);
+            UnattendedAuditLine(FileWriteLine(kept.path, false));
             failures << tr("%1 was not written: %2").arg(kept.path, kept.reason);
-            if (window)
-                window->ShowMessage(failures.constFirst(), 10);
-            Prompter::Warning(m_mainWindow, failures.join(QLatin1Char('\n')));
+            sayFailures();
             return;
         }
     }
@@ -146,8 +159,10 @@ void CMainApp::SaveFileAutomation(int index)
         if (logger && !refused(path)) {
             const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
             const bool saved = !homeMissing && driver->SaveLoggerFile(path);
-            if (outcome(path, saved, homeMissing ? QString() : driver->ErrorText()) && window)
-                window->ShowMessage(tr("Files have successfully been saved:") + path, 10);
+            // Said before the audit line, whose loss then stays in view.
+            if (saved)
+                SayUnattended(tr("Files have successfully been saved:") + path, false);
+            outcome(path, saved, homeMissing ? QString() : driver->ErrorText());
         }
     }
     if (bits & Automation::SaveText)
@@ -173,9 +188,6 @@ void CMainApp::SaveFileAutomation(int index)
         if (!path.isEmpty() && window && at >= 0 && !refused(path))
             outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path), QString());
     }
-    if (failures.isEmpty())
-        return;
-    if (window)
-        window->ShowMessage(failures.constFirst(), 10);
-    Prompter::Warning(m_mainWindow, failures.join(QLatin1Char('\n')));
+    if (!failures.isEmpty())
+        sayFailures();
 }

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <utility>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace DeviceFile {
@@ -193,6 +194,88 @@ QByteArray UnendedTail(int fd, qint64 size, const QByteArray &data)
 }
 
 }  // namespace
+
+namespace {
+
+#ifndef STATX_MNT_ID
+#define STATX_MNT_ID 0x00001000U
+#endif
+#ifndef STATX_MNT_ID_UNIQUE
+#define STATX_MNT_ID_UNIQUE 0x00004000U
+#endif
+
+// A mount point as /proc/self/mountinfo writes it: space, tab, newline and
+// backslash as three octal digits.
+QByteArray UnescapedMountPoint(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(code));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field.at(i));
+    }
+    return out;
+}
+
+// The id of the mount holding path, from /proc/self/mountinfo: the mount whose
+// point is the longest prefix of the path, the last one made where several
+// share it. Empty when the table cannot be read.
+QByteArray MountIdFromTable(const QByteArray &path)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray found;
+    qsizetype longest = -1;
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArray point = UnescapedMountPoint(fields.at(4));
+        const bool holds = point == "/" || path == point || path.startsWith(point + '/');
+        if (holds && point.size() >= longest) {
+            longest = point.size();
+            found = fields.at(0);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+QByteArray State(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // The mount tells a volume mounted again at the same place, where a FAT
+    // medium can give the same device and inode numbers to the new file.
+    struct statx info {};
+    if (::statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_MNT_ID | STATX_MNT_ID_UNIQUE,
+                &info) == 0) {
+        QByteArray mount;
+        if (info.stx_mask & (STATX_MNT_ID | STATX_MNT_ID_UNIQUE))
+            mount = QByteArray::number(qulonglong(info.stx_mnt_id));
+        else
+            mount = MountIdFromTable(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+        return QByteArray::number(qulonglong(makedev(info.stx_dev_major, info.stx_dev_minor))) + ':'
+               + QByteArray::number(qulonglong(info.stx_ino)) + ':' + mount;
+    }
+    if (errno != ENOSYS)
+        return QByteArray();
+    struct stat old;
+    if (::lstat(native.constData(), &old) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(old.st_dev)) + ':' + QByteArray::number(qulonglong(old.st_ino)) + ':'
+           + MountIdFromTable(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+}
 
 bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit)
 {

@@ -21,6 +21,14 @@ enum class Links { Refuse, Follow };
 // removed while it was read) fails: part of a file is never returned as the whole.
 bool ReadAll(const QString &path, QByteArray *data, QString *error = nullptr, qint64 limit = -1);
 
+// What tells one file at path from another put in its place: its device,
+// inode and mount, link not followed. Empty when nothing is at path. A logger
+// swapped for another on the same mount point, or plugged again, is another
+// file, even where the medium gives the new file the same device and inode
+// numbers: the mount is new. A running logger's memory growing in place under
+// the same mount is the same one.
+QByteArray State(const QString &path);
+
 // Reads a file the program is given to read (a data file, a calibration file, a
 // template, a profile, settings, users, firmware, a logger's PDF): a regular file
 // only, opened without waiting (a FIFO or a device never holds the caller) and

@@ -40,9 +40,24 @@ public:
     QList<quint64> m_saveAutomationRecords;
     bool m_profilesChanged = false;
 
+    // The logger of the record recordId is about to leave the list: an
+    // automatic save still owed to it runs now, from the memory read while it
+    // was plugged. False while that save is running: the record stays until
+    // it ends.
+    virtual bool SaveBeforeLeaving(quint64 recordId)
+    {
+        (void)recordId;
+        return true;
+    }
+
     // Audit-trail line for the logged-in user; false (and said to the user)
     // when it could not be written.
     virtual bool AddStrInAuditTrail(const QString &text) = 0;
+    // The same line for work nobody watches: written without any question to
+    // the user; false when it could not be written.
+    virtual bool WriteAuditLine(const QString &text) { return AddStrInAuditTrail(text); }
+    // A failure shown in the status bar until the next message.
+    virtual void ShowFailure(const QString &text) { ShowMessage(text, 0); }
     // Re-reads the current logger's live readout (command file).
     virtual void ReadCmd() = 0;
     // Status-bar message for the given number of seconds.

@@ -108,7 +108,7 @@ public:
     void ManageStatusProgressBar(bool force, quint64 runRecord = 0) override;
     // Shows why an action failed, whole and beside the progress bar, until the
     // next message of the status bar.
-    void ShowFailure(const QString &text);
+    void ShowFailure(const QString &text) override;
     // The last configuration run reached its read-back.
     bool m_configureVerifying = false;
 
@@ -171,6 +171,7 @@ public:
     // The automatic saving of this record may run: it is not locked and no
     // password prompt is pending for it.
     bool IsLoggerReleased(const loggerStruct &logger) const;
+    bool SaveBeforeLeaving(quint64 recordId) override;
 
     // Withdraws every logger-password request (New, template, profile and
     // document-loading actions).
@@ -498,6 +499,11 @@ private:
     // Steps of the request pump that need more than a flag test.
     void AskLoggerPassword();
     void RunSaveAutomation();
+    // Takes a raised automatic-saving request and saves the records that may
+    // be saved; nothing while a save is running.
+    void SaveAutomationStep();
+    // The automatic save of one record, known as running while it runs.
+    void RunSaveFileAutomation(quint64 recordId);
     // Takes the records of a raised automatic-saving request into the pending list.
     void TakeSaveAutomationRequest();
     void RunCalibrationSequence();
@@ -507,7 +513,7 @@ private:
     void RunLogout();
     // The two halves of AddStrInAuditTrail, for a caller that must finish its
     // work before a box may open.
-    bool WriteAuditLine(const QString &text);
+    bool WriteAuditLine(const QString &text) override;
     void WarnAuditLineLost(const QString &text);
     // Work of the graph part, reached from the pump while a graph exists.
     void RecalculateGraphStatistics();
@@ -695,6 +701,7 @@ private:
     QString m_arg;
     bool m_argPending = false;
     bool m_pumpRunning = false;
+    quint64 m_savingRecord = 0;  // the record whose automatic save is running
     // The unit the open records hold their values in (1 Celsius, 0 Fahrenheit),
     // -1 until the request pump's first pass.
     int m_decodedUnit = -1;

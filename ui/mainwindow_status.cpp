@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "app/failuresstanding.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/besidework.h"
@@ -168,6 +169,9 @@ QString MainWindow::NotAuditedNote() { return tr(" - not recorded in the audit t
 
 void MainWindow::ShowMessage(const QString &text, int seconds)
 {
+    // Failures of work nobody watched stay until someone has seen them.
+    if (m_mainApp && m_mainApp->property(kFailuresStanding).toBool())
+        return;
     // A new message belongs to the next action: the last failure is over.
     if (m_labelFailure) {
         m_labelFailure->clear();

@@ -20,8 +20,15 @@
 // firing; the pump never starts again while one of its steps is still running.
 void MainWindow::Timer()
 {
-    if (!m_mainApp || m_pumpRunning)
+    if (!m_mainApp)
         return;
+    // A step waiting on a question (a logger's password, a box) holds the
+    // other steps, not the automatic saving of the loggers plugged meanwhile:
+    // nobody may be there to answer.
+    if (m_pumpRunning) {
+        SaveAutomationStep();
+        return;
+    }
     m_pumpRunning = true;
 
     // The unit: a save of the settings takes a unit another program stored
@@ -69,12 +76,7 @@ void MainWindow::Timer()
         m_adjustControlsRequest = false;
         AdjustControls();
     }
-    if (m_saveAutomationRequest) {
-        m_saveAutomationRequest = false;
-        TakeSaveAutomationRequest();
-    }
-    if (!m_saveAutomationPending.isEmpty())
-        RunSaveAutomation();
+    SaveAutomationStep();
 
     // 6. Statistics of the graph's visible range.
     if (m_plot)
@@ -169,7 +171,48 @@ void MainWindow::WithdrawPasswordRequests()
 
 bool MainWindow::IsLoggerReleased(const loggerStruct &logger) const
 {
-    return !logger.passwordRefused && !m_passwordRequest.IsPendingFor(logger.recordId);
+    return !logger.passwordRefused && !m_passwordRequest.IsPendingFor(logger.recordId)
+           && !m_passwordRequest.AwaitsRaise(logger);
+}
+
+void MainWindow::SaveAutomationStep()
+{
+    if (m_savingRecord)
+        return;
+    if (m_saveAutomationRequest) {
+        m_saveAutomationRequest = false;
+        TakeSaveAutomationRequest();
+    }
+    if (!m_saveAutomationPending.isEmpty())
+        RunSaveAutomation();
+}
+
+bool MainWindow::SaveBeforeLeaving(quint64 recordId)
+{
+    if (!m_mainApp || !recordId)
+        return true;
+    if (m_savingRecord == recordId)
+        return false;
+    const bool owed = m_saveAutomationPending.contains(recordId) || m_saveAutomationRecords.contains(recordId);
+    m_saveAutomationPending.removeAll(recordId);
+    m_saveAutomationRecords.removeAll(recordId);
+    const int index = m_mainApp->IndexOfRecord(recordId);
+    // A logger whose password was refused, or is still to be given, leaves
+    // with nothing saved: its readings were never released.
+    if (owed && index >= 0 && IsLoggerReleased(m_mainApp->m_loggers.at(index)))
+        RunSaveFileAutomation(recordId);
+    return true;
+}
+
+void MainWindow::RunSaveFileAutomation(quint64 recordId)
+{
+    const int index = m_mainApp->IndexOfRecord(recordId);
+    if (index < 0)
+        return;
+    const quint64 outer = m_savingRecord;
+    m_savingRecord = recordId;
+    SaveFileAutomation(index);
+    m_savingRecord = outer;
 }
 
 void MainWindow::TakeSaveAutomationRequest()
@@ -193,11 +236,14 @@ void MainWindow::RunSaveAutomation()
     const QList<quint64> pending = m_saveAutomationPending;
     for (quint64 id : pending) {
         const int index = m_mainApp->IndexOfRecord(id);
-        if (index >= 0 && m_passwordRequest.IsPendingFor(id))
+        if (index >= 0
+            && (m_passwordRequest.IsPendingFor(id) || m_passwordRequest.AwaitsRaise(m_mainApp->m_loggers.at(index))))
             continue;
+        if (!m_saveAutomationPending.contains(id))
+            continue;  // saved meanwhile, as its logger left
         m_saveAutomationPending.removeAll(id);
         if (index >= 0 && IsLoggerReleased(m_mainApp->m_loggers.at(index)))
-            SaveFileAutomation(index);
+            RunSaveFileAutomation(id);
     }
 }
 

@@ -4,19 +4,23 @@
 #include "app/cmainapp.h"
 #include "loggers/loggerfamilies.h"
 
+bool PasswordRequest::AwaitsRaise(const loggerStruct &logger) const
+{
+    const loggerFamilyRow *family = FindLoggerFamily(logger.loggerType);
+    return logger.recordId && !m_seen.contains(logger.recordId) && !logger.password.isEmpty() && !logger.locked
+           && family && family->passwordPrompt;
+}
+
 bool PasswordRequest::RaiseForNewLoggers()
 {
     if (!m_app)
         return false;
     bool raised = false;
     for (const loggerStruct &logger : m_app->m_loggers) {
-        const quint64 identity = logger.recordId;
-        const loggerFamilyRow *family = FindLoggerFamily(logger.loggerType);
-        if (!identity || m_seen.contains(identity) || logger.password.isEmpty() || logger.locked
-            || !family || !family->passwordPrompt)
+        if (!AwaitsRaise(logger))
             continue;
-        if (!m_pending.contains(identity))
-            m_pending << identity;
+        if (!m_pending.contains(logger.recordId))
+            m_pending << logger.recordId;
         raised = true;
     }
     Remember();

@@ -40,6 +40,9 @@ public:
     void Done(quint64 recordId) { m_pending.removeAll(recordId); }
     // Is a prompt pending for this record?
     bool IsPendingFor(quint64 recordId) const { return recordId && m_pending.contains(recordId); }
+    // A logger read since the last Remember() whose password is still to be
+    // asked for: the pump has not yet raised its request.
+    bool AwaitsRaise(const loggerStruct &logger) const;
 
 private:
     CMainApp *m_app = nullptr;

@@ -101,13 +101,23 @@ bool CLoggerDriver::ReadMemoryImage(const QString &path, int headerSize, qint64 
                                     const QString &shortText, QByteArray *image)
 {
     QString error;
+    // Taken before the read: a file changed under the read differs from it,
+    // and is read again.
+    const QByteArray state = DeviceFile::State(path);
     if (!DeviceFile::ReadAll(path, image, &error, recordsStart + recordSize * qint64(0xFFFF)))
         return Fail(error);
     if (image->size() < headerSize) {
         qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
         return Fail(shortText.arg(path));
     }
+    m_readPath = path;
+    m_readState = state;
     return true;
+}
+
+bool CLoggerDriver::MemoryFileChanged() const
+{
+    return !m_readPath.isEmpty() && DeviceFile::State(m_readPath) != m_readState;
 }
 
 int CLoggerDriver::ImageWord(const QByteArray &image, int offset)

@@ -154,6 +154,10 @@ public:
     static int LiveCount();
 
     QString m_memoryPath;  // memory file found on the volume
+    // Whether the file at the memory path is no longer the one the last read
+    // took its image from: another logger on the same mount point, or the
+    // same logger plugged again. False for a driver that never read a volume.
+    bool MemoryFileChanged() const;
     QByteArray Vexlo;      // working copy of the header
     // Settings of a driver without an application object (tools, tests).
     settingStruct m_detachedSettings;
@@ -625,4 +629,6 @@ private:
     int m_decodedChannels = 0;  // values a sample of the last decoding (loggerStruct.channelCount)
     QString m_imageWritePath;  // empty: nothing written or tried since the last take
     bool m_imageWritten = false;
+    QString m_readPath;    // the memory file the last read took its image from
+    QByteArray m_readState;  // that file's state before the read (DeviceFile::State)
 };

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>它在使用者管理資料夾的名稱中被截斷，只剩下「%1」：使用者管理保持開啟，在設定檔重新指明該資料夾之前，任何人都無法登入。</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>尚未記錄於稽核軌跡：%1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>自动保存未能写入的文件，列于 %1：</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>主視窗</translation>

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Sie wurde im Namen des Ordners der Benutzerverwaltung abgeschnitten, von dem „%1“ übrig ist: Die Benutzerverwaltung bleibt eingeschaltet, und niemand kann sich anmelden, bis die Einstellungsdatei diesen Ordner wieder nennt.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Noch nicht im Audit-Trail erfasst: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Dateien, die die automatische Speicherung nicht schreiben konnte, aufgeführt in %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Den blev afkortet inde i navnet på mappen til brugeradministration, hvoraf &quot;%1&quot; er tilbage: brugeradministrationen forbliver slået til, og ingen kan logge på, før indstillingsfilen igen nævner den mappe.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Endnu ikke registreret i revisionssporet: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Filer, som automatisk gemning ikke kunne skrive, opført i %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>

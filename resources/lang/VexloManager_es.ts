@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Se cortó dentro del nombre de la carpeta de administración de usuarios, de la que queda &quot;%1&quot;: la administración de usuarios sigue activa y nadie puede iniciar sesión hasta que el archivo de ajustes vuelva a nombrar esa carpeta.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Aún no consta en el registro de auditoría: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Archivos que el guardado automático no pudo escribir, enumerados en %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Ventana principal</translation>

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Il a été tronqué dans le nom du dossier d&apos;administration des utilisateurs, dont il reste « %1 » : l&apos;administration des utilisateurs reste active et personne ne peut se connecter tant que le fichier de paramètres ne nomme pas de nouveau ce dossier.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Pas encore consigné dans la piste d&apos;audit : %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Fichiers que l’enregistrement automatique n’a pas pu écrire, listés dans %1 :</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Fenêtre principale</translation>

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>È stato troncato nel nome della cartella di amministrazione utenti, di cui resta &quot;%1&quot;: l&apos;amministrazione utenti resta attiva e nessuno può accedere finché il file di impostazioni non nomina di nuovo quella cartella.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Non ancora registrato nell&apos;audit trail: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>File che il salvataggio automatico non ha potuto scrivere, elencati in %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Finestra principale</translation>

@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>ユーザー管理フォルダーの名前の途中で切れており、「%1」だけが残っています。ユーザー管理は有効のままで、設定ファイルがそのフォルダーを再び指すまで誰もログインできません。</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>監査証跡にまだ記録されていません: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>自動保存で書き込めなかったファイル（%1 に一覧）:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>メインウィンドウ</translation>

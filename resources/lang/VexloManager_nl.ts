@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Het is afgebroken in de naam van de map voor gebruikersbeheer, waarvan &quot;%1&quot; over is: gebruikersbeheer blijft aan en niemand kan zich aanmelden totdat het instellingenbestand die map weer noemt.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Nog niet vastgelegd in de audittrail: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Bestanden die automatisch opslaan niet kon schrijven, vermeld in %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>

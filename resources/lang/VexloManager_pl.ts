@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Został ucięty wewnątrz nazwy folderu administracji użytkownikami, z której zostało „%1”: administracja użytkownikami pozostaje włączona i nikt nie może się zalogować, dopóki plik ustawień znów nie wskaże tego folderu.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Jeszcze nie zapisano w ścieżce audytu: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Pliki, których automatyczny zapis nie mógł zapisać, wymienione w %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>

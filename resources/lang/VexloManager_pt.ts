@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Ele foi cortado dentro do nome da pasta de administração de usuários, da qual resta &quot;%1&quot;: a administração de usuários continua ativa e ninguém pode entrar até que o arquivo de configurações volte a nomear essa pasta.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Ainda não registrado na trilha de auditoria: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Ficheiros que a gravação automática não conseguiu escrever, listados em %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Janela principal</translation>

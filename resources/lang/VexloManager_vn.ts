@@ -787,6 +787,10 @@
         <source>It was cut inside the name of the user administration folder, of which &quot;%1&quot; is left: user administration stays on, and nobody can log in until the settings file names that folder again.</source>
         <translation>Tệp bị cắt ở giữa tên thư mục quản lý người dùng, chỉ còn lại &quot;%1&quot;: quản lý người dùng vẫn bật và không ai đăng nhập được cho đến khi tệp cài đặt ghi lại tên thư mục đó.</translation>
     </message>
+    <message>
+        <source>Not recorded in the audit trail yet: %1</source>
+        <translation>Chưa được ghi vào nhật ký kiểm tra: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -3443,6 +3447,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Files automatic saving could not write, listed in %1:</source>
+        <translation>Các tệp mà lưu tự động không ghi được, liệt kê trong %1:</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Cửa sổ chính</translation>

@@ -246,10 +246,12 @@ private slots:
         }
         QCOMPARE(second, first);
         QCOMPARE(ReadAll(base + QStringLiteral(".txt")), firstText);
-        const QStringList said = TestKit::Prompts().Texts();
+        // Said in the status bar until the next message; no box waits.
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const QStringList said = window.calls.filter(QStringLiteral("another recording"));
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(base + QStringLiteral(".vxl")), qPrintable(said.first()));
-        QVERIFY2(said.first().contains(QStringLiteral("another recording")), qPrintable(said.first()));
+        QVERIFY2(said.first().endsWith(QStringLiteral(",0)")), qPrintable(said.first()));
     }
 };
 

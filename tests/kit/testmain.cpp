@@ -1,5 +1,6 @@
 #include "kit/testmain.h"
 
+#include "app/notsavedlist.h"
 #include "platform/opener.h"
 #include "platform/programend.h"
 #include "platform/settingsstore.h"
@@ -74,6 +75,9 @@ void StartAfresh()
 {
     ReplaceStoredSettings({});
     QDir(Home() + QStringLiteral("/.VexloManagerUA")).removeRecursively();
+    // Nor a list of files automatic saving could not write: the window shows
+    // it at its start.
+    QFile::remove(NotSavedList::Path());
 }
 
 TestPrompter &Prompts()

@@ -315,9 +315,11 @@ private slots:
                          == (extension == QLatin1String(".vxl") ? earlierDataBytes : kEarlier),
                      qPrintable(extension));
         QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), extensions.size());
-        const QStringList said = TestKit::Prompts().Texts();
-        QCOMPARE(said.size(), 1);
-        const QStringList lines = said.first().split(QLatin1Char('\n'));
+        // Said in the status bar, no box waits for anybody.
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && !failure->isHidden());
+        const QStringList lines = failure->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), extensions.size());
         for (int i = 0; i < extensions.size(); ++i)
             QVERIFY2(lines.at(i).startsWith(base + extensions.at(i) + QStringLiteral(" was not written")),

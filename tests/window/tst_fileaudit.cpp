@@ -21,6 +21,7 @@
 #include "ui/windowrules.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -100,6 +101,13 @@ class TestFileAudit : public QObject
             if (name == QLatin1String(user.name))
                 return UaWindow::LogIn(m_window.get(), name, QString::fromLatin1(user.password));
         return false;
+    }
+
+    // The failure the status bar shows whole, as one text; none when hidden.
+    QStringList FailureShown() const
+    {
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        return failure && !failure->isHidden() ? QStringList{failure->text()} : QStringList();
     }
 
 private slots:
@@ -236,7 +244,9 @@ private slots:
             expected << (written ? QStringLiteral("Save file: ") : QStringLiteral("Save file failed: ")) + base
                             + extension;
         QCOMPARE(added, expected);
-        const QStringList warnings = TestKit::Prompts().Texts();
+        // Said in the status bar, no box waits for anybody.
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const QStringList warnings = FailureShown();
         if (written) {
             QCOMPARE(warnings, QStringList());
             for (const QString &extension : Extensions)
@@ -288,7 +298,8 @@ private slots:
             Tick();
         Pump();
         QCOMPARE(FileLinesSince(first), Written({base + QStringLiteral(".txt")}, false));
-        QCOMPARE(TestKit::Prompts().Texts(),
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(FailureShown(),
                  QStringList{base + QStringLiteral(".txt was not written: the file there may be another logger's, "
                                                    "and is kept")});
     }
@@ -336,9 +347,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
         QFile file(base + QStringLiteral(".vxl"));
         QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == cut);
-        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
-        QVERIFY2(TestKit::Prompts().Texts().first().startsWith(kept + QStringLiteral(" was not written: ")),
-                 qPrintable(TestKit::Prompts().Texts().first()));
+        // Automatic saving asks nobody: it says the failure in the status bar.
+        const bool unattended = way == QLatin1String("auto");
+        if (unattended)
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const QStringList said = unattended ? FailureShown() : TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(kept + QStringLiteral(" was not written: ")), qPrintable(said.first()));
     }
 
     // Cal Save on the calibration page: the stamped calibration file in the

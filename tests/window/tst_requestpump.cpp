@@ -11,6 +11,7 @@
 #include "reports/pdfcheck.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -104,12 +105,16 @@ private slots:
         m_window->m_refreshRequest = true;
         m_window->m_adjustControlsRequest = true;
         m_window->m_saveAutomationRequest = true;
-        // While the prompt is open, a timer firing in its event loop runs no step.
+        // While the prompt is open, a timer firing in its event loop runs no
+        // step but automatic saving, and this logger's save waits for it.
         bool heldWhileOpen = false;
         TypePassword(QStringLiteral("Ab1"), [this, &heldWhileOpen] {
             m_window->Timer();
-            heldWhileOpen = m_window->m_refreshRequest && m_window->m_saveAutomationRequest
-                            && !m_window->IsLoggerReleased(m_window->m_mainApp->m_loggers.at(0));
+            const loggerStruct &logger = m_window->m_mainApp->m_loggers.at(0);
+            heldWhileOpen = m_window->m_refreshRequest && m_window->m_adjustControlsRequest
+                            && (m_window->m_saveAutomationRequest
+                                || m_window->m_saveAutomationPending.contains(logger.recordId))
+                            && !m_window->IsLoggerReleased(logger);
         });
         m_window->Timer();
         QVERIFY(heldWhileOpen);
@@ -364,6 +369,7 @@ private slots:
         QVERIFY(TestKit::Prompts().calls.isEmpty());
     }
 
+    // Nobody need be there: the status bar says it, no box waits.
     void missingHomePathWarnsAndDropsTheSave()
     {
         Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("600001"), 0x01));
@@ -371,11 +377,21 @@ private slots:
         m_window->m_saveAutomationRequest = true;
         m_window->Timer();
         QVERIFY(!m_window->m_saveAutomationRequest);
-        const QStringList messages = TestKit::Prompts().Texts();
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages.first().startsWith(QStringLiteral("This home path doesn't exist: ")));
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure);
+        QVERIFY2(failure->text().startsWith(QStringLiteral("This home path doesn't exist: ")),
+                 qPrintable(failure->text()));
+        QVERIFY(!failure->isHidden());
+        // It stays until someone uses the window; the next message then
+        // takes its place.
+        m_window->ShowMessage(QString(), 0);
+        QVERIFY(!failure->isHidden());
+        QTest::keyClick(m_window.get(), Qt::Key_Shift);
+        m_window->ShowMessage(QString(), 0);
         m_window->Timer();
-        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(failure->isHidden());
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
     }
 
     void simpleFlagsAreClearedOnce()

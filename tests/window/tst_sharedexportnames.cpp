@@ -75,6 +75,26 @@ class TestSharedExportNames : public QObject
     CMainApp *App() const { return m_window->m_mainApp; }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+    // What the user was told: the boxes, and the files automatic saving did
+    // not write, which it says in the status bar, one a line, with no box.
+    QStringList Said() const
+    {
+        QStringList said = TestKit::Prompts().Texts();
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        if (failure && !failure->isHidden() && !failure->text().isEmpty())
+            said << failure->text().split(QLatin1Char('\n'));
+        return said;
+    }
+
+    // The user has read what was said: the boxes are answered, and a key
+    // pressed in the window lets the next message take the status bar.
+    void Seen()
+    {
+        TestKit::Prompts().Clear();
+        QTest::keyClick(m_window.get(), Qt::Key_Shift);
+        m_window->ShowMessage(QString(), 0);
+    }
+
     QString Current() const
     {
         return App()->m_currentLogger < 0 ? QString() : App()->m_loggers.at(App()->m_currentLogger).serialNumber;
@@ -108,6 +128,8 @@ private slots:
     {
         m_volumes = std::make_unique<FakeVolumes>();
         m_volume.reset();
+        // No list of files an earlier row's automatic saving kept is shown.
+        QFile::remove(NotSavedList::Path());
         m_window = DocumentFixture::MakeWindow();
         settingStruct &settings = App()->m_settings;
         settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
@@ -214,7 +236,7 @@ private slots:
         PlugAndSave(second, 60);
         if (QTest::currentTestFailed())
             return;
-        const QStringList said = TestKit::Prompts().Texts();
+        const QStringList said = Said();
         if (replaced) {
             QCOMPARE(said, QStringList());
             for (const QString &extension : Exports)
@@ -231,19 +253,19 @@ private slots:
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
         const QString line = base + kept + QStringLiteral(" was not written: ") + reason;
         QCOMPARE(said, QStringList{line});
-        QCOMPARE(m_window->statusBar()->currentMessage(), line);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
 
         // The first logger plugged again, the same trip with more readings:
         // where its data file or a text or CSV export shows the files to be
         // its own, they are replaced without a word; a report alone is kept.
         if (second == "AB123456")
             return;
-        TestKit::Prompts().Clear();
+        Seen();
         PlugAndSave("AB123456", 80);
         if (QTest::currentTestFailed())
             return;
         const bool own = dataFile || first.contains(QStringLiteral(".txt")) || first.contains(QStringLiteral(".csv"));
-        QCOMPARE(TestKit::Prompts().Texts().isEmpty(), own);
+        QCOMPARE(Said().isEmpty(), own);
         for (const QString &extension : first)
             QVERIFY2((ReadAll(base + extension) != before.value(extension)) == own, qPrintable(extension));
         if (own)  // 20.00 + 79 x 0.05
@@ -495,7 +517,7 @@ private slots:
                 for (const QString &word : words.mid(2))
                     settings.automtion |= bits.value(word);
             const QMap<QString, QByteArray> before = files();
-            TestKit::Prompts().Clear();
+            Seen();
             if (words.at(1).startsWith(QLatin1String("open"))) {
                 // A copy of the logger's memory file, kept in its home folder,
                 // dropped onto the window and batch-exported beside itself;
@@ -558,14 +580,14 @@ private slots:
             if (saveAfter)
                 m_window->findChild<QAction *>(actions.value(QStringLiteral("save")))->trigger();
             QCoreApplication::removeTranslator(&german);
-            saidNow += TestKit::Prompts().Texts().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
+            saidNow += Said().isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
             if (firstSaid.isEmpty())
-                firstSaid = TestKit::Prompts().Texts().value(0);
+                firstSaid = Said().value(0);
             const QMap<QString, QByteArray> after = files();
             // A save that says nothing has written its data file.
             const bool saves = saveAfter || words.contains(QStringLiteral("save"))
                                || words.contains(QStringLiteral("update")) || words.contains(QStringLiteral("graph"));
-            if (saves && TestKit::Prompts().Texts().isEmpty())
+            if (saves && Said().isEmpty())
                 QVERIFY2(after != before, qPrintable(QStringLiteral("step %1 wrote nothing").arg(steps.at(n))));
             for (auto it = after.cbegin(); it != after.cend(); ++it) {
                 if (before.value(it.key()) == it.value())
@@ -643,7 +665,7 @@ private slots:
         PlugAndSave(second, 60, description, family);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(TestKit::Prompts().Texts().isEmpty(), replaced);
+        QCOMPARE(Said().isEmpty(), replaced);
         for (const QString &extension : Exports)
             QVERIFY2((ReadAll(base + extension) != before.value(extension)) == replaced, qPrintable(extension));
         if (replaced)  // 20.00 + 59 x 0.05
@@ -720,7 +742,7 @@ private slots:
         PlugAndSave("AB123456", 60);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty() != said, qPrintable(TestKit::Prompts().Texts().join('\n')));
+        QVERIFY2(Said().isEmpty() != said, qPrintable(Said().join(QLatin1Char('\n'))));
         const QFileInfo after(text);
         QFile written(text);
         QCOMPARE(after.isFile() && written.open(QIODevice::ReadOnly) && written.read(1 << 16).contains("\t22.95"),
@@ -946,7 +968,8 @@ private slots:
         }
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList{base + said});
+        // Automatic saving says it in the status bar, Export Batch in a box.
+        QCOMPARE(way == QLatin1String("auto") ? Said() : TestKit::Prompts().Texts(), QStringList{base + said});
     }
 
     // Two loggers plugged at once whose memory files share a name, both

@@ -394,8 +394,8 @@ private slots:
 
     // The time-out passes while a dialog is open: the administrator's own
     // preferences with a change made in them, or a box the program opened
-    // itself from its request pump (a logger's password prompt with the right
-    // password typed, the warning of an automatic save that failed). The pump
+    // itself (a logger's password prompt from its request pump with the right
+    // password typed, the warning of a Save that failed). The pump
     // closes it as cancelled while the user is still logged in; whatever is
     // answered afterwards counts for nothing, the logout follows with "Auto
     // Logout", and the next user logs in.
@@ -405,7 +405,7 @@ private slots:
         QTest::addColumn<QString>("dialog");  // the dialog's object name; empty for a message box
         QTest::newRow("the user's preferences") << "preferences" << "CSettings";
         QTest::newRow("a logger's password prompt") << "password" << "CPassAsk";
-        QTest::newRow("a failed automatic save") << "save" << "";
+        QTest::newRow("a failed save") << "save" << "";
     }
     void automaticLogoutClosesWhatIsOpen()
     {
@@ -461,7 +461,9 @@ private slots:
                 return int(Prompter::Ok);
             });
             Queue({QStringLiteral("L|tom|Tom1pw")});
-            m_window->m_saveAutomationRequest = true;
+            // The tab shows the logger; Save as its menu entry runs it.
+            m_window->UpdateControls();
+            QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered", Qt::DirectConnection);
         }
         QTRY_COMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
         m_window->m_timer->stop();
@@ -489,13 +491,13 @@ private slots:
     }
 
     // The same with the toolkit's own boxes on screen: the program's warning
-    // about an automatic save that failed, and the preferences dialog with
+    // about a Save that failed, and the preferences dialog with
     // the unit changed in it. Nobody answers them.
     void automaticLogoutClosesTheBoxesOnScreen_data()
     {
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("shownClass");
-        QTest::newRow("a failed automatic save") << "save" << "QMessageBox";
+        QTest::newRow("a failed save") << "save" << "QMessageBox";
         QTest::newRow("the user's preferences") << "preferences" << "CSettings";
     }
     void automaticLogoutClosesTheBoxesOnScreen()
@@ -538,7 +540,9 @@ private slots:
         if (open == QLatin1String("save")) {
             Append(m_window.get(), Q4Lcd(app, QStringLiteral("100004"), 0x01));
             app->m_settings.HomePath = QStringLiteral("/proc/no-such-folder/deeper");
-            m_window->m_saveAutomationRequest = true;
+            // The tab shows the logger; Save as its menu entry runs it.
+            m_window->UpdateControls();
+            QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered", Qt::DirectConnection);
         } else {
             m_window->ui->m_actionPreferences->trigger();
         }

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
 #include <QStatusBar>
 
 #include <sys/stat.h>
@@ -128,9 +129,22 @@ class TestWriteGuard : public QObject
     }
 
     // What the user sees and what the users folder keeps after a refusal.
-    void CheckRefused(const QMap<QString, QByteArray> &before, bool right, const QString &target)
+    // A failure shown whole in the status bar, empty when none is.
+    QString FailureShown() const
     {
-        const QStringList texts = TestKit::Prompts().Texts();
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        return failure && !failure->isHidden() ? failure->text() : QString();
+    }
+
+    // Automatic saving asks nobody: its refusal is said in the status bar.
+    void CheckRefused(const QMap<QString, QByteArray> &before, bool right, const QString &target,
+                      bool unattended = false)
+    {
+        QStringList texts = TestKit::Prompts().Texts();
+        if (unattended) {
+            QCOMPARE(texts, QStringList());
+            texts << FailureShown();
+        }
         QVERIFY2(!texts.isEmpty(), "no message");
         const QString rule = right ? QStringLiteral("users folder") : WindowRules::RefusedText();
         QVERIFY2(texts.join(QLatin1Char('\n')).contains(rule), qPrintable(texts.join(QLatin1Char('\n'))));
@@ -326,7 +340,7 @@ private slots:
         if (kind == QLatin1String("ordinary") && right)
             CheckWritten(before, target, place != QLatin1String("debug template"));
         else
-            CheckRefused(before, right, target);
+            CheckRefused(before, right, target, place == QLatin1String("automatic saving"));
     }
 
     // A home folder left empty (a settings file from elsewhere without one)
@@ -1138,7 +1152,8 @@ private slots:
             QFAIL("no such place");
         }
         const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n')) + QLatin1Char('\n')
-                              + m_window->statusBar()->currentMessage() + QLatin1Char('\n') + extra;
+                              + m_window->statusBar()->currentMessage() + QLatin1Char('\n') + FailureShown()
+                              + QLatin1Char('\n') + extra;
         qInfo().noquote() << QStringLiteral("%1 | %2").arg(place, shown.simplified());
         QCOMPARE(volumes.Snapshot(), before);
         QCOMPARE(volumes.Folders(), foldersBefore);

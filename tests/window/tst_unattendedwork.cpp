@@ -1,0 +1,571 @@
+// Nobody at the keyboard: loggers plugged on fake volumes and found by the
+// detection tick while a failure or a logger's password prompt waits, or while
+// the window is busy saving. Every logger plugged gets its files once, what
+// failed is said in the status bar and recorded in the audit trail, and no
+// question holds the work of the other loggers.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include "kit/bindmount.h"
+#include "kit/readonlypath.h"
+#include "kit/smallvolume.h"
+#include "loggers/familyimages.h"
+#include "loggers/common/headerencode.h"
+#include "service/production/cproduction.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTimeZone>
+
+#include <unistd.h>
+
+using namespace WindowFixture;
+
+namespace {
+
+// The serials of the data files under folder, by the names automatic saving
+// gives them ("<serial>_<trip>[_<date>_<time>].vxl"), sorted.
+QStringList SavedSerials(const QString &folder)
+{
+    QStringList serials;
+    QDirIterator files(folder, {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        serials << QFileInfo(files.next()).fileName().section(QLatin1Char('_'), 0, 0);
+    serials.sort();
+    return serials;
+}
+
+// A saved file's path without its trip and time: "<folder>/<serial>".
+QString WithoutTripAndTime(const QString &path)
+{
+    static const QRegularExpression tail(QStringLiteral("_[0-9]{4}_[0-9]{8}_[0-9]{6}\\.vxl$"));
+    return QString(path).remove(tail);
+}
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+}  // namespace
+
+class TestUnattendedWork : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<FakeVolumes> m_volumes;
+    QString m_home;
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+    // Home folder, flat names, the data file of every logger read.
+    void SaveDataFiles(const QString &home, quint16 extra = 0)
+    {
+        m_home = home;
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = home;
+        settings.subFolder = 0;
+        settings.automtion = Automation::SaveData | extra;
+    }
+
+    // Plugs the family's logger and lets the tick find it; its serial, empty
+    // when no logger was read.
+    QString PlugAndDetect(int type, const QByteArray &image)
+    {
+        const FamilyImages::Volume &volume = FamilyImages::Of(type);
+        m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image);
+        const int before = int(App()->m_loggers.size());
+        Tick();
+        return App()->m_loggers.size() == before + 1 ? App()->m_loggers.last().serialNumber : QString();
+    }
+    void Unplug(int type)
+    {
+        m_volumes->Plug(QLatin1String(FamilyImages::Of(type).label)).Unplug();
+        Tick();
+    }
+
+    // What the window waits on meanwhile runs inside the next question when
+    // one opens, else right after the pump's pass: either way the user finds
+    // the same on return.
+    void PumpWhile(const std::function<void()> &meanwhile)
+    {
+        auto ran = std::make_shared<bool>(false);
+        TestKit::Prompts().WhileNextOpen([ran, meanwhile]() {
+            if (*ran)
+                return;
+            *ran = true;
+            meanwhile();
+        });
+        Pump();
+        if (!*ran) {
+            *ran = true;
+            meanwhile();
+        }
+    }
+
+    // The status bar's text: a failure shown whole, else the message.
+    QString StatusText() const
+    {
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        if (failure && !failure->isHidden())
+            return failure->text();
+        return m_window->statusBar()->currentMessage();
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        TestKit::StartAfresh();
+        FixReportClock();
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_window = MakeWindow();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_volumes.reset();
+        TestKit::Prompts().Clear();
+        Clock::SetZone(Clock::SystemZone());
+    }
+
+    // The home disk is full while two loggers are plugged and has room again
+    // for the next two; one of those is unplugged before the window came to
+    // save it. The two read with room get their file, the failures are said
+    // in the status bar, and no box waits for anybody.
+    void diskFullThenFreed()
+    {
+        const QString home = TestKit::Home() + QStringLiteral("/full");
+        SmallVolume disk(home);
+        if (!disk.Holds())
+            QSKIP("this machine lets the test mount no small file system");
+        SaveDataFiles(home);
+        QVERIFY(disk.Fill());
+
+        QString failureSaid;
+        QStringList read;
+        read << PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+        PumpWhile([&]() {
+            failureSaid = StatusText();
+            Unplug(LoggerType::q4Lcd);
+            read << PlugAndDetect(LoggerType::q4Mu, FamilyImages::Recording(LoggerType::q4Mu, 20, 2100));
+            Pump();
+            Unplug(LoggerType::q4Mu);
+            // Room again.
+            QVERIFY(QFile::remove(home + QStringLiteral("/.filler/blocks")));
+            read << PlugAndDetect(LoggerType::q4LcdMu, FamilyImages::Recording(LoggerType::q4LcdMu, 20, 2200));
+            Pump();
+            Unplug(LoggerType::q4LcdMu);
+            // Unplugged before the window's next pass.
+            read << PlugAndDetect(LoggerType::uTote, FamilyImages::Recording(LoggerType::uTote, 20, 2300));
+            Unplug(LoggerType::uTote);
+        });
+        Pump();
+        Tick();
+
+        QCOMPARE(read.size(), 4);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QVERIFY2(failureSaid.contains(QStringLiteral("was not written")), qPrintable(failureSaid));
+        QCOMPARE(SavedSerials(home), Sorted({read.at(2), read.at(3)}));
+        QVERIFY(App()->m_loggers.isEmpty());
+        // Nobody has used the window since: the failures are still in view.
+        QVERIFY2(StatusText().contains(QStringLiteral("was not written")), qPrintable(StatusText()));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+    }
+
+    // The audit trail cannot be written while loggers are plugged: every
+    // logger is saved, the loss is said in the status bar without a box, and
+    // the lines come into the trail, each with its time, once it takes them.
+    void trailUnwritable()
+    {
+        m_window.reset();
+        m_window = UaWindow::WindowWithUsers();
+        QVERIFY(m_window);
+        HoldTimers(m_window.get());
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QString day = admin->AuditFilePath(Clock::Now().date());
+        const QStringList before = UaWindow::AuditMessages(admin, Clock::Now().date());
+        QStringList read;
+        {
+            ReadOnlyPath locked(day);
+            QVERIFY(locked.Holds());
+            read << PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+            PumpWhile([&]() {
+                Unplug(LoggerType::q4Lcd);
+                // Plugged and unplugged before the window's next pass.
+                read << PlugAndDetect(LoggerType::q4Mu, FamilyImages::Recording(LoggerType::q4Mu, 20, 2100));
+                Unplug(LoggerType::q4Mu);
+            });
+            Pump();
+            QCOMPARE(UaWindow::AuditMessages(admin, Clock::Now().date()), before);
+            QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail yet")),
+                     qPrintable(StatusText()));
+        }
+        Clock::Advance(60);
+        Tick();
+
+        QCOMPARE(read.size(), 2);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        const QStringList added = UaWindow::AuditMessages(admin, Clock::Now().date()).mid(before.size());
+        const QString stamp = QStringLiteral(" (") + Clock::Now().addSecs(-60).toString(QStringLiteral("dd/MM/yy hh:mm:ss"))
+                              + QLatin1Char(')');
+        QStringList expected;
+        for (const QString &serial : std::as_const(read))
+            expected << QStringLiteral("Download: ") + serial + stamp
+                     << QStringLiteral("Save file: ") + m_home + QLatin1Char('/') + serial + QStringLiteral("_0001.vxl")
+                            + stamp;
+        QCOMPARE(added, expected);
+    }
+
+    // A logger's password prompt is left open while three loggers of the
+    // other families are plugged and unplugged: each of those is saved; the
+    // logger whose password was never given is not.
+    void passwordPromptLeftOpen()
+    {
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
+        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
+        QStringList read;
+        PumpWhile([&]() {
+            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Pump();
+                Unplug(type);
+            }
+        });
+        Pump();
+
+        QCOMPARE(read.size(), 3);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+    }
+
+    // The window is busy saving the logger just read while it is exchanged
+    // on the same volume: the tick notices the other memory file, reads it
+    // as a new plug, and both recordings get their file.
+    void loggerSwappedWhileBusy_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<int>("secondRecords");
+        for (const FamilyImages::Volume &volume : FamilyImages::Volumes())
+            QTest::addRow("%s, new readings", volume.name)
+                << volume.type << FamilyImages::Recording(volume.type, 30, 2500) << 30;
+        QTest::newRow("q4Lcd, another serial")
+            << int(LoggerType::q4Lcd)
+            << Bytes()
+                   .Append(FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000))
+                   .Text(q4LcdHeader::strSerial, "AB999999", q4LcdHeader::strSerialLength)
+                   .Data()
+            << 20;
+    }
+    void loggerSwappedWhileBusy()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, second);
+        QFETCH(int, secondRecords);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        const QString first = PlugAndDetect(type, FamilyImages::Recording(type, 20, 2000));
+        QVERIFY(!first.isEmpty());
+        const FamilyImages::Volume &volume = FamilyImages::Of(type);
+        // Exchanged before the window came to save the first logger: the
+        // volume unmounted and another one mounted at the same place.
+        // The first logger's memory stays somewhere (it is another stick), so
+        // the second's is another file, not the same number reused.
+        Clock::Advance(5);
+        const QString kept = TestKit::Home() + QStringLiteral("/first-logger-memory");
+        QFile::remove(kept);
+        QCOMPARE(::link(QFile::encodeName(m_volumes->Plug(QLatin1String(volume.label)).FilePath(QLatin1String(volume.file)))
+                            .constData(),
+                        QFile::encodeName(kept).constData()),
+                 0);
+        m_volumes->Plug(QLatin1String(volume.label)).Unplug();
+        QVERIFY(m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), second));
+        Pump();
+        Clock::Advance(5);
+        Tick();
+        Tick();
+        Pump();
+
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const loggerStruct &shown = App()->m_loggers.at(0);
+        QVERIFY(shown.m_driver);
+        QCOMPARE(shown.m_driver->RecordCountField(), secondRecords);
+        QStringList files = QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(SavedSerials(m_home), Sorted({first, shown.serialNumber}));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QVERIFY2(StatusText().endsWith(files.last()), qPrintable(StatusText()));
+    }
+
+    // No trail is kept and the home disk is full while two loggers are
+    // plugged: neither file is written, and the list of the files not
+    // written, on the same disk, is written once there is room, one line a
+    // file with its logger and reason. The failures stay in the status bar
+    // past a later success until someone uses the window, and the next start
+    // shows the list.
+    void notSavedListedOnceThereIsRoom()
+    {
+        if (!FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QStringList read;
+        {
+            FailAt::Fault full(TestKit::Home(), QStringLiteral("write"), QStringLiteral("every"),
+                               QStringLiteral("ENOSPC"));
+            QVERIFY(full.Armed());
+            for (int type : {LoggerType::q4Lcd, LoggerType::q4Mu}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2000));
+                Pump();
+                Unplug(type);
+            }
+            Tick();
+            QVERIFY(full.Failed() > 0);
+            QVERIFY(NotSavedList::Lines().isEmpty());
+        }
+        QCOMPARE(read.size(), 2);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), QStringList());
+
+        // Room again: the next tick writes the list, the next logger its file.
+        const QString saved = PlugAndDetect(LoggerType::uTote, FamilyImages::Recording(LoggerType::uTote, 20, 2300));
+        Pump();
+        QCOMPARE(SavedSerials(m_home), QStringList{saved});
+        const QStringList lines = NotSavedList::Lines();
+        QCOMPARE(lines.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(lines.at(i).contains(QLatin1Char(' ') + read.at(i) + QStringLiteral(": ") + m_home
+                                          + QLatin1Char('/') + read.at(i)),
+                     qPrintable(lines.at(i)));
+            QVERIFY2(lines.at(i).contains(QStringLiteral("was not written")), qPrintable(lines.at(i)));
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+
+        // On return both failures are in view, though a file was saved since.
+        for (const QString &serial : std::as_const(read))
+            QVERIFY2(StatusText().contains(m_home + QLatin1Char('/') + serial), qPrintable(StatusText()));
+        // Someone uses the window: they have been seen, the next message
+        // takes their place.
+        QTest::keyClick(m_window.get(), Qt::Key_Shift);
+        Unplug(LoggerType::uTote);
+        PlugAndDetect(LoggerType::q4LcdMu, FamilyImages::Recording(LoggerType::q4LcdMu, 20, 2200));
+        Pump();
+        QVERIFY2(StatusText().startsWith(QStringLiteral("Files have successfully been saved:")),
+                 qPrintable(StatusText()));
+
+        // The next start names the list and its lines.
+        m_window.reset();
+        m_window = MakeWindow();
+        QVERIFY2(StatusText().contains(QDir::toNativeSeparators(NotSavedList::Path())), qPrintable(StatusText()));
+        for (const QString &line : lines)
+            QVERIFY2(StatusText().contains(line), qPrintable(StatusText()));
+    }
+
+    // What the tick starts at a detection beside reading the logger (the
+    // calibration fetched for it, a production run begun) asks nobody
+    // anything: the next loggers plugged are read and saved.
+    void detectionWorkAsksNobody_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("calibration fetched") << "calibration";
+        QTest::newRow("production run begun") << "production";
+    }
+    void detectionWorkAsksNobody()
+    {
+        QFETCH(QString, work);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        settingStruct &settings = App()->m_settings;
+        if (work == QLatin1String("calibration")) {
+            settings.flagAutoUpgradeDisable = false;
+            settings.modeCalUpdateEnable = 0;
+        } else {
+            QVERIFY(App()->m_production);
+            settings.prodStatus |= ProdStatus::BatchEnable;
+        }
+        QStringList read;
+        for (int type : {LoggerType::q4LcdMu, LoggerType::q4Lcd, LoggerType::q4Mu, LoggerType::uTote}) {
+            read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+            Pump();
+            Unplug(type);
+        }
+        if (work == QLatin1String("production"))
+            QVERIFY(App()->m_production->Step() != 0);
+
+        QCOMPARE(TestKit::Prompts().calls.size(), 0);
+        QCOMPARE(read.size(), 4);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+    }
+
+    // Hours of a fast clock beside the cold rooms, with the trail kept:
+    // loggers of every family plugged and removed across a day, a month and a
+    // year end and both daylight-saving changes of the zone the preferences
+    // and the computer are in. Every logger plugged gets its file once, in
+    // the folder of the day it was read on, and every line comes into the
+    // trail once.
+    void hoursOfPlugsAcrossDatesAndClockChanges()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        Clock::SetZone(berlin);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 28), QTime(22, 0), berlin));
+        m_window.reset();
+        m_window = UaWindow::WindowWithUsers();
+        QVERIFY(m_window);
+        HoldTimers(m_window.get());
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        CUserAdmin *admin = App()->m_userAdmin;
+        // Nobody is logged out by the hours that pass.
+        admin->m_timeOutMinutes = 60 * 24 * 365;
+        admin->UpdateTimeOut();
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        App()->m_settings.subFolder = SubFolder::Date;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+
+        // Each span a few hours of plugs over one change, a minute a tick.
+        const QList<QPair<QDateTime, int>> spans = {
+            {QDateTime(QDate(2026, 3, 28), QTime(22, 0), berlin), 6 * 60},   // a day, and summer time
+            {QDateTime(QDate(2026, 3, 31), QTime(22, 30), berlin), 3 * 60},  // a month
+            {QDateTime(QDate(2026, 10, 24), QTime(23, 0), berlin), 6 * 60},  // winter time
+            {QDateTime(QDate(2026, 12, 31), QTime(22, 0), berlin), 4 * 60},  // a year
+        };
+        const QList<FamilyImages::Volume> &volumes = FamilyImages::Volumes();
+        QStringList expectedFiles;  // "<day folder>/<serial>" of each logger read
+        QStringList expectedSaves;  // trail lines of the files
+        QHash<QString, int> downloads;
+        QSet<QDate> days;
+        int plugs = 0;
+        for (const auto &[start, minutes] : spans) {
+            Clock::SetNow(start);
+            for (int minute = 0; minute < minutes; ++minute) {
+                Clock::Advance(60);
+                days << Clock::Now().date();
+                // A logger of the next family every seven minutes, taken out
+                // four minutes later, its readings its own.
+                if (minute % 7 == 0) {
+                    const FamilyImages::Volume &volume = volumes.at(plugs % volumes.size());
+                    const QString serial =
+                        PlugAndDetect(volume.type, FamilyImages::Recording(volume.type, 10 + plugs % 20, 1500 + plugs));
+                    QVERIFY2(!serial.isEmpty(), qPrintable(Clock::Now().toString(Qt::ISODate)));
+                    const QDate day = Clock::Now().date();
+                    Pump();
+                    expectedFiles << day.toString(QStringLiteral("yyyyMMdd/")) + serial;
+                    expectedSaves << QStringLiteral("Save file: ") + m_home + QLatin1Char('/')
+                                         + day.toString(QStringLiteral("yyyyMMdd/")) + serial;
+                    ++downloads[QStringLiteral("Download: ") + serial];
+                    ++plugs;
+                } else if (minute % 7 == 4) {
+                    Unplug(volumes.at((plugs - 1) % volumes.size()).type);
+                } else {
+                    Tick();
+                    Pump();
+                }
+            }
+            // The last one taken out before the clock jumps to the next span.
+            if ((minutes - 1) % 7 < 4) {
+                Unplug(volumes.at((plugs - 1) % volumes.size()).type);
+                Pump();
+            }
+        }
+        QVERIFY(App()->m_loggers.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+
+        QStringList files;
+        QDirIterator found(m_home, {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString path = found.next();
+            files << WithoutTripAndTime(QDir(m_home).relativeFilePath(path));
+            // Named by the local time it was saved at, on the day of its folder.
+            QVERIFY2(QFileInfo(path).fileName().contains(QLatin1Char('_') + QFileInfo(path).dir().dirName() + QLatin1Char('_')),
+                     qPrintable(path));
+        }
+        QCOMPARE(files.size(), plugs);
+        QCOMPARE(Sorted(files), Sorted(expectedFiles));
+
+        QStringList saves;
+        QHash<QString, int> downloadLines;
+        for (const QDate &day : std::as_const(days))
+            for (const QString &line : UaWindow::AuditMessages(admin, day)) {
+                if (line.startsWith(QStringLiteral("Save file")))
+                    saves << WithoutTripAndTime(line);
+                else if (line.startsWith(QStringLiteral("Download: ")))
+                    ++downloadLines[line];
+            }
+        QCOMPARE(Sorted(saves), Sorted(expectedSaves));
+        QCOMPARE(downloadLines, downloads);
+        qInfo("%d loggers plugged over %d days", plugs, int(days.size()));
+    }
+
+    // The same medium taken out and put back at the same place keeps its
+    // device and inode numbers, as a FAT stick can: the volume mounted again
+    // is a new plug, read and saved again. A running logger's memory growing
+    // under the same mount stays the record it was.
+    void memoryRemountedOrGrown_data()
+    {
+        QTest::addColumn<bool>("remounted");
+        QTest::newRow("mounted again, same file numbers") << true;
+        QTest::newRow("grown under the same mount") << false;
+    }
+    void memoryRemountedOrGrown()
+    {
+        QFETCH(bool, remounted);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Lcd);
+        const QString medium = TestKit::Home() + QStringLiteral("/medium");
+        QDir().mkpath(medium);
+        {
+            QFile memory(medium + QLatin1Char('/') + QLatin1String(volume.file));
+            const QByteArray image = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+            QVERIFY(memory.open(QIODevice::WriteOnly) && memory.write(image) == image.size());
+        }
+        const FakeVolume at = m_volumes->Plug(QLatin1String(volume.label));
+        auto mount = std::make_unique<BindMount>(medium, at.Path());
+        if (!mount->Holds())
+            QSKIP("this machine lets the test mount nothing");
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const quint64 first = App()->m_loggers.at(0).recordId;
+        Pump();
+        QCOMPARE(SavedSerials(m_home).size(), 1);
+
+        Clock::Advance(5);
+        if (remounted) {
+            // Out and in again between two ticks, while the window was busy.
+            mount.reset();
+            mount = std::make_unique<BindMount>(medium, at.Path());
+            QVERIFY(mount->Holds());
+        }
+        QVERIFY(at.Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Lcd, 30, 2500)));
+        Tick();
+        Tick();
+        Pump();
+
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.at(0).recordId != first, remounted);
+        if (remounted) {
+            QCOMPARE(App()->m_loggers.at(0).m_driver->RecordCountField(), 30);
+            QCOMPARE(SavedSerials(m_home).size(), 2);
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+    }
+};
+
+VEXLO_TEST_MAIN_WITH_FAILURES(TestUnattendedWork)
+#include "tst_unattendedwork.moc"
