@@ -9,11 +9,11 @@
 #include "views/tablelogger.h"
 
 #include <climits>
-#include <map>
-#include <tuple>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 // The header's statistics of a channel are shown only where the reports print
