@@ -1,12 +1,12 @@
 // Times the PIC24 firmware conversion of a full image (the driver's Hex2BinPIC24:
 // read the HEX file, check every record, place the bytes, check sum, write the
 // ".vxf") beside a bare loop that reads the same HEX text, decodes every record's
-// digits into an image and sums it. Prints both times and their ratio and how
-// long writing the image takes, flushed to the disk before it replaces the
-// earlier one. The HEX file is named as the maker names its images, the family
+// digits into an image and sums it, then writes the image as the conversion
+// must: flushed to the disk before it replaces the earlier one. Prints both
+// times, their ratio, and the write alone. The HEX file is named as the maker names its images, the family
 // first: the conversion takes no other name.
 //
-// Goal: the conversion at most 2 times the bare loop.
+// Goal: the conversion at most 2 times the bare loop and write.
 //
 // Usage: firmware_hex2bin [rounds]     (15 rounds; --short: 2)
 #include "benchform.h"
@@ -140,6 +140,7 @@ int main(int argc, char *argv[])
     qint64 ours = std::numeric_limits<qint64>::max();
     qint64 bare = std::numeric_limits<qint64>::max();
     qint64 commit = std::numeric_limits<qint64>::max();
+    qint64 floor = std::numeric_limits<qint64>::max();
     Cq4Lcd driver(nullptr);
     QByteArray floorImage;
     quint16 floorSum = 0;
@@ -157,25 +158,27 @@ int main(int argc, char *argv[])
 
         timer.restart();
         floorSum = BareLoop(path, &floorImage);
-        bare = std::min(bare, timer.nsecsElapsed());
+        const qint64 loop = timer.nsecsElapsed();
+        bare = std::min(bare, loop);
 
-        // The image written as every owned file is: whole on the disk before
-        // it replaces the earlier one.
+        // The floor's image written as every owned file is, as the conversion
+        // writes its own: whole on the disk before it replaces the earlier one.
         timer.restart();
         QSaveFile copy(dir.filePath("COPY.vxf"));
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(driver.m_firmwareBuffer.left(kImageSize)) != kImageSize
-            || !SavedFile::Commit(&copy)) {
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(floorImage) != kImageSize || !SavedFile::Commit(&copy)) {
             std::fprintf(stderr, "cannot write the copy of the image\n");
             return 1;
         }
-        commit = std::min(commit, timer.nsecsElapsed());
+        const qint64 write = timer.nsecsElapsed();
+        commit = std::min(commit, write);
+        floor = std::min(floor, loop + write);
     }
     const uchar *image = reinterpret_cast<const uchar *>(driver.m_firmwareBuffer.constData());
     const quint16 ourSum = quint16(image[0x54FFC] << 8 | image[0x54FFD]);
     std::printf("HEX text %lld bytes, image %d bytes, best of %d rounds\n", qint64(hex.size()), kImageSize, rounds);
     std::printf("Hex2BinPIC24 (checks, sums, writes .vxf): %8.3f ms  check sum %04X\n", ours / 1e6, ourSum);
-    std::printf("  of which writing the image to disk: %8.3f ms\n", commit / 1e6);
-    std::printf("bare parse-and-sum loop:                  %8.3f ms  check sum %04X\n", bare / 1e6, floorSum);
-    BenchForm::Ratio("Hex2BinPIC24 against the bare loop", double(ours), double(bare), kGoal);
+    std::printf("bare loop and write:                      %8.3f ms  check sum %04X\n", floor / 1e6, floorSum);
+    std::printf("  the loop alone %.3f ms, writing the image to disk alone %.3f ms\n", bare / 1e6, commit / 1e6);
+    BenchForm::Ratio("Hex2BinPIC24 against the bare loop and write", double(ours), double(floor), kGoal);
     return ourSum == floorSum ? 0 : 1;
 }

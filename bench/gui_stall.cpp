@@ -5,8 +5,8 @@
 //    three wheel notches, the logger reloaded, saved as a data file, exported
 //    as text and CSV and as its PDF report;
 //  - then eight data files (two of each family) opened at once with Open, the
-//    last of them saved and exported, and all eight exported by Export Batch
-//    as text and as PDF reports;
+//    last of them selected, shown, zoomed, saved and exported, and all eight exported by Export Batch
+//    as text, as CSV and as PDF reports;
 //  - then the users folder, with 200 days of audit trail of 256 KB each,
 //    backed up with User / Admin Backup.
 // Exports, reports, batches and backups run beside the window: a step ends
@@ -23,7 +23,7 @@
 // Run it under a display server:
 //   xvfb-run -a bench/gui_stall [runs]
 // Each run starts a new window on new volumes; the table at the end gives the
-// smallest stall of every step over the runs (default 5) beside its floor.
+// smallest stall of every step over the runs (default 3) beside its floor.
 // The short form (--short) makes one run with loggers of 3,000 records and a
 // quiet tail of 100 ms, and holds no goal.
 //
@@ -120,6 +120,8 @@ public:
                           m_window->ui->m_actionOpen->trigger();
                       },
                       [this]() { return Quiet() && m_window->m_mainApp->m_loggers.size() == 12; }};
+        // The last document opened, shown as a plugged logger is.
+        steps << ViewSteps(QStringLiteral("document"), 11);
         steps << Exports(QStringLiteral("document"));
         // Export Batch of the eight documents: each file is written beside its
         // document.
@@ -127,6 +129,7 @@ public:
             const char *what;
             QAction *action;
         } batches[] = {{"batch text", m_window->ui->m_actionExportBatchText},
+                       {"batch CSV", m_window->ui->m_actionExportBatchExcel},
                        {"batch PDF", m_window->ui->m_actionExportBatchPdf}};
         for (const auto &b : batches) {
             QAction *action = b.action;
@@ -241,17 +244,29 @@ private:
                                         m_volumes->Root() + QLatin1Char('/') + QLatin1String(family.label));
                       },
                       [this, before]() { return Quiet() && m_window->m_mainApp->m_loggers.size() == before + 1; }};
-        // From the configuration page with the logger plugged before it selected,
-        // when there is one.
+        steps << ViewSteps(name, before);
+        steps << step{name + QStringLiteral(" reload"), nullptr,
+                      [this]() { m_window->ui->m_pushButtonRefreshVXL->click(); },
+                      [this]() { return Quiet(); }};
+        steps << Exports(name);
+        return steps;
+    }
+
+    // The logger at index selected from the configuration page (the one
+    // before it selected, when there is one), its Graph and Data pages shown
+    // and the graph zoomed.
+    QList<step> ViewSteps(const QString &name, int index)
+    {
+        QList<step> steps;
         steps << step{name + QStringLiteral(" select"),
-                      [this, before]() {
+                      [this, index]() {
                           m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_configure);
                           QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-                          if (before > 0)
-                              tree->setCurrentItem(tree->topLevelItem(before - 1));
+                          if (index > 0)
+                              tree->setCurrentItem(tree->topLevelItem(index - 1));
                       },
-                      [this, before]() { ClickTreeItem(before); },
-                      [this, before]() { return Quiet() && m_window->m_mainApp->m_currentLogger == before; }};
+                      [this, index]() { ClickTreeItem(index); },
+                      [this, index]() { return Quiet() && m_window->m_mainApp->m_currentLogger == index; }};
         steps << step{name + QStringLiteral(" graph"), nullptr,
                       [this]() { m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph); },
                       [this]() { return Quiet() && m_window->m_plot; }};
@@ -270,10 +285,6 @@ private:
                           return m_notches == 3 && Quiet()
                                  && m_window->ui->m_widgetGraph->xAxis->range().size() < m_shownSpan;
                       }};
-        steps << step{name + QStringLiteral(" reload"), nullptr,
-                      [this]() { m_window->ui->m_pushButtonRefreshVXL->click(); },
-                      [this]() { return Quiet(); }};
-        steps << Exports(name);
         return steps;
     }
 
@@ -401,7 +412,7 @@ const char *Verdict(double ms, bool timedOut)
 int main(int argc, char *argv[])
 {
     BenchForm::Take(&argc, argv);
-    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : BenchForm::Pick(5, 1);
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : BenchForm::Pick(3, 1);
     g_words = BenchForm::Pick(g_words, 3000);
     g_quietTailMs = BenchForm::Pick(g_quietTailMs, 100);
     if (runs < 1) {

@@ -288,7 +288,14 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
         m_updatingControls = false;
         RefreshPlot(&m_mainApp->m_selectedLoggers, true);
     }
-    ForceRefreshTable();
+    // A full logger's table takes longer to build than a click may hold the
+    // window: a hidden Data page is built when it is shown.
+    if (ui->m_tabWidget->currentWidget() == ui->m_table) {
+        ForceRefreshTable();
+    } else {
+        m_tableRefreshLogger = -1;
+        m_tableRefreshCount = -1;
+    }
 
     const loggerStruct *current = CurrentLogger();
     const bool shown = current && DocumentReports::HasExport(*current);

@@ -13,7 +13,9 @@
 #include <QTimeZone>
 
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <cmath>
@@ -78,6 +80,27 @@ private:
     qint64 m_startMs = 0;
     qint64 m_from = 0;
     qint64 m_to = -1;
+};
+
+// The one-text lists of a channel's rows, one per reading value: the rows of
+// equal readings share it. A value is told by its bits, so that every text
+// shared is the one its own reading gives.
+class SharedTexts
+{
+public:
+    template <typename Format>
+    const QList<QString> &Of(double value, const Format &format)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        auto found = m_texts.find(bits);
+        if (found == m_texts.end())
+            found = m_texts.emplace(bits, QList<QString>{format()}).first;
+        return found->second;
+    }
+
+private:
+    std::unordered_map<quint64, QList<QString>> m_texts;
 };
 
 struct channelRule {
@@ -165,49 +188,53 @@ void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
             // One colour list per alarm level, shared by every row of that colour.
             const QList<QColor> colours[5] = {{Black}, {settings.alarmHColor}, {settings.alarmHHColor},
                                               {settings.alarmLColor}, {settings.alarmLLColor}};
+            // Readings repeat: rows of the same reading share one text list
+            // instead of each making its own, which is most of a full logger's
+            // build.
+            SharedTexts texts;
             for (qint64 j = 0; j < count; ++j) {
                 const double v = series.at(j);
                 tableStruct cell;
                 cell.dateTime = rowTimes.at(j);
                 cell.elapsed = QDateTime::fromMSecsSinceEpoch(baseMs + j * interval * 1000, Qt::UTC);
-                QString text;
-                int colour = 0;
-                if (raw) {
-                    const quint32 word = std::isfinite(v) ? quint32(qint64(v)) : 0;
-                    text = QString::number(word & (rule.raw16 ? 0xFFFFu : 0x3FFFu));
-                } else {
-                    bool number = std::isfinite(v);
+                bool marked = false;
+                if (!raw && !rule.plain) {
+                    for (int b = 0; b < bookmarkCount && !marked; ++b)
+                        marked = record.markerIndex[b] == j;
+                }
+                // The model's sensor-fault mark shows dashes and counts as no reading.
+                const bool fault = !raw && !rule.light && rule.series == 0 && logger.layout.dashesByModel
+                                   && PlotRules::ToCelsius(v, celsius) <= faultMark;
+                const bool number = std::isfinite(v) && !fault;
+                const auto format = [&]() {
+                    if (raw) {
+                        const quint32 word = std::isfinite(v) ? quint32(qint64(v)) : 0;
+                        return QString::number(word & (rule.raw16 ? 0xFFFFu : 0x3FFFu));
+                    }
                     if (rule.light) {
-                        text = QString::number(std::isfinite(v) ? quint16(qint64(v)) : 0u);
+                        QString text = QString::number(std::isfinite(v) ? quint16(qint64(v)) : 0u);
                         if (text.size() == 4)
                             text.prepend(QLatin1Char(' '));
-                    } else if (rule.series == 0 && logger.layout.dashesByModel
-                               && PlotRules::ToCelsius(v, celsius) <= faultMark) {
-                        text = QStringLiteral("-----");
-                        number = false;
-                    } else {
-                        text = CellText::Fixed2(v);
+                        return text;
                     }
-                    if (!rule.plain) {
-                        for (int b = 0; b < bookmarkCount; ++b) {
-                            if (record.markerIndex[b] == j && !text.contains(QLatin1String("-->"))) {
-                                text = QStringLiteral("--> ") + text + QStringLiteral(" <--");
-                                break;
-                            }
-                        }
-                        if (number) {
-                            if ((enabled & 0x02) && v >= limit[1])
-                                colour = 1;
-                            if ((enabled & 0x01) && v >= limit[0])
-                                colour = 2;
-                            if ((enabled & 0x04) && v <= limit[2])
-                                colour = 3;
-                            if ((enabled & 0x08) && v <= limit[3])
-                                colour = 4;
-                        }
-                    }
+                    return fault ? QStringLiteral("-----") : CellText::Fixed2(v);
+                };
+                // A bookmarked reading's text is its own.
+                if (marked)
+                    cell.valueText = {QStringLiteral("--> ") + format() + QStringLiteral(" <--")};
+                else
+                    cell.valueText = texts.Of(v, format);
+                int colour = 0;
+                if (!raw && !rule.plain && number) {
+                    if ((enabled & 0x02) && v >= limit[1])
+                        colour = 1;
+                    if ((enabled & 0x01) && v >= limit[0])
+                        colour = 2;
+                    if ((enabled & 0x04) && v <= limit[2])
+                        colour = 3;
+                    if ((enabled & 0x08) && v <= limit[3])
+                        colour = 4;
                 }
-                cell.valueText = {std::move(text)};
                 cell.valueColor = colours[colour];
                 target->append(std::move(cell));
             }
@@ -245,27 +272,33 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
     };
     // Each logger keeps its own columns: a second or third text for every logger
     // when any has that channel, empty for one that has not.
-    const auto take = [&](tableListMultiStruct &out, int i, qint64 p) {
-        const tableStruct &first = lists.at(i).intTempRows.at(p);
-        // The first logger's one-entry lists are shared, not copied.
-        if (out.cellText.isEmpty() && first.valueText.size() == 1 && first.valueColor.size() == 1) {
-            out.cellText = first.valueText;
-            out.cellColor = first.valueColor;
+    // The first logger's one-entry lists are shared, not copied; so are the
+    // lists of a channel it lacks.
+    const QStringList noText{QString()};
+    const QList<QColor> noColour{Black};
+    const auto append = [](QStringList &texts, QList<QColor> &colours, const tableStruct *cell,
+                           const QStringList &noTexts, const QList<QColor> &noColours) {
+        const QStringList &text = cell ? cell->valueText : noTexts;
+        const QList<QColor> &colour = cell ? cell->valueColor : noColours;
+        if (texts.isEmpty() && text.size() == 1 && colour.size() == 1) {
+            texts = text;
+            colours = colour;
         } else {
-            out.cellText << first.valueText.value(0);
-            out.cellColor << first.valueColor.value(0, Black);
+            texts << text.value(0);
+            colours << colour.value(0, Black);
         }
+    };
+    const auto take = [&](tableListMultiStruct &out, int i, qint64 p) {
+        append(out.cellText, out.cellColor, &lists.at(i).intTempRows.at(p), noText, noColour);
         if (anySecond) {
             const QList<tableStruct> &rows2 = secondRows(i);
             const bool has = second.at(i) != CTableLogger::Channel::None && p < rows2.size();
-            out.cellText2 << (has ? rows2.at(p).valueText.value(0) : QString());
-            out.cellColor2 << (has ? rows2.at(p).valueColor.value(0, Black) : Black);
+            append(out.cellText2, out.cellColor2, has ? &rows2.at(p) : nullptr, noText, noColour);
         }
         if (anyThird) {
             const QList<tableStruct> &rows3 = lists.at(i).lightRows;
             const bool has = third.at(i) != CTableLogger::Channel::None && p < rows3.size();
-            out.cellText3 << (has ? rows3.at(p).valueText.value(0) : QString());
-            out.cellColor3 << (has ? rows3.at(p).valueColor.value(0, Black) : Black);
+            append(out.cellText3, out.cellColor3, has ? &rows3.at(p) : nullptr, noText, noColour);
         }
     };
     const auto placeholders = [&](tableListMultiStruct &out, int i) {

@@ -10,8 +10,10 @@
 
 #include <climits>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 // The header's statistics of a channel are shown only where the reports print
@@ -75,13 +77,21 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             const QString text = ReadingFigures::SignedText(values[r]);
             return text.isEmpty() ? text : text + unit;
         };
-        const auto figuresOf = [&](const CTableLogger &l, int series, bool temperature) {
-            return RecordFigures::Of(*l.record, series, settings.modeCelsius, settings.mktActivationEvergy, temperature);
+        // Each logger's series is read once for all of its rows.
+        std::map<std::tuple<const loggerStruct *, int, bool>, ReadingFigures::Figures> figures;
+        const auto figuresOf = [&](const CTableLogger &l, int series, bool temperature) -> const ReadingFigures::Figures & {
+            const auto key = std::make_tuple(l.record, series, temperature);
+            auto found = figures.find(key);
+            if (found == figures.end())
+                found = figures.emplace(key, RecordFigures::Of(*l.record, series, settings.modeCelsius,
+                                                               settings.mktActivationEvergy, temperature))
+                            .first;
+            return found->second;
         };
         // The light readings in view (series 1, or 2 beside humidity) in whole
         // lux, the average rounded once; blank without a reading.
         const auto lightText = [&](const CTableLogger &l, int series, int r) {
-            const ReadingFigures::Figures f = figuresOf(l, series, false);
+            const ReadingFigures::Figures &f = figuresOf(l, series, false);
             if (f.count == 0)
                 return QString();
             const double values[3] = {f.highest, f.lowest, f.average};

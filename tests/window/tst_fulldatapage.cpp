@@ -1,0 +1,211 @@
+// Full loggers (65,535 readings) of each family plugged on fake volumes, read
+// by the detection tick, selected with a click in the logger tree and shown on
+// the Data page: every cell of the page (its text, span, weight and colours)
+// and of the statistics table beside the graph is what the window has shown
+// for them so far, compared by digest. A change to how the rows and cells are
+// made must leave both pages alike to the byte.
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+#include "loggers/q4lcdmuimage.h"
+#include "window/documentfixture.h"
+#include "window/familydocuments.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/clock.h"
+#include "views/ctable.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using FamilyDocuments::Families;
+
+namespace {
+
+constexpr int kReadings = 0xFFFF;  // a full memory: the record counter's largest value
+constexpr int kWaitMs = 300000;
+
+// Bookmark count and first record index of each family's header, in family order.
+constexpr int kBookmarkAt[4][2] = {{291, 292}, {571, 572}, {291, 292}, {333, 334}};
+// Logger 4 is a q4LcdMu with humidity: its words come in pairs.
+constexpr int kHumidity = 4;
+
+// The memory of a full logger: the family's image with every alarm level of
+// the first channel enabled (limits 32, 30, 20 and 18 degrees, readings 13 to
+// 27) and bookmarks at the first, a middle and a late reading.
+QByteArray FullMemory(int logger)
+{
+    const int family = logger == kHumidity ? 2 : logger;
+    Bytes image(0);
+    if (logger == kHumidity) {
+        QList<quint16> words;
+        for (int i = 0; i < kReadings / 2; ++i)
+            words << quint16(FamilyDocuments::Hundredths(i)) << quint16(4000 + (i * 37) % 5500);
+        image = Q4LcdMuImage::HumidityHeader(words);
+        image.U16LE(66, quint16(words.size()));
+        image.U16LE(562, 0x008F);
+    } else {
+        image.Append(Families().at(size_t(family)).image(kReadings));
+    }
+    const QByteArray bytes = image.Data();
+    image.U16LE(118, quint16(quint8(bytes.at(118)) | quint8(bytes.at(119)) << 8) | 0x0F);
+    const int marks[3] = {0, 30000, 32000};
+    image.U8(kBookmarkAt[family][0], 3);
+    for (int k = 0; k < 3; ++k)
+        image.U16LE(kBookmarkAt[family][1] + 2 * k, quint16(marks[k]));
+    return image.Data();
+}
+
+// Every cell of the table, row by row: its span, text, weight and colours.
+// With VEXLO_PAGE_DUMP_DIR set, the lines digested are also written there, one
+// file per table, to be compared line by line.
+QByteArray Digest(const QTableWidget *table, const QString &dumpName)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QFile dump;
+    const QString dumpDir = qEnvironmentVariable("VEXLO_PAGE_DUMP_DIR");
+    if (!dumpDir.isEmpty()) {
+        dump.setFileName(dumpDir + QLatin1Char('/') + dumpName + QStringLiteral(".txt"));
+        if (!dump.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qWarning("cannot write %s", qPrintable(dump.fileName()));
+    }
+    const auto add = [&hash, &dump](const QString &text) {
+        const QByteArray line = text.toUtf8();
+        hash.addData(line);
+        hash.addData(QByteArrayView("\x1f", 1));
+        if (dump.isOpen())
+            dump.write(line + '\n');
+    };
+    add(QString::number(table->rowCount()) + QLatin1Char('x') + QString::number(table->columnCount()));
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *title = table->horizontalHeaderItem(c);
+        add((title ? title->text() : QString()) + (table->isColumnHidden(c) ? QStringLiteral(" hidden") : QString()));
+    }
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!item)
+                continue;
+            const QBrush foreground = item->foreground(), background = item->background();
+            add(QStringLiteral("%1,%2 %3x%4 w%5 f%6 b%7 ")
+                    .arg(r)
+                    .arg(c)
+                    .arg(table->rowSpan(r, c))
+                    .arg(table->columnSpan(r, c))
+                    .arg(item->font().weight())
+                    .arg(foreground.style() == Qt::NoBrush ? QStringLiteral("-") : foreground.color().name())
+                    .arg(background.style() == Qt::NoBrush ? QStringLiteral("-") : background.color().name())
+                + item->text());
+        }
+    }
+    return hash.result().toHex();
+}
+
+}  // namespace
+
+class TestFullDataPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    Ui::MainWindow *Ui() const { return m_window->ui; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+private slots:
+    void initTestCase() { DocumentFixture::FixClock(); }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init() { m_window = DocumentFixture::MakeWindow(); }
+    void cleanup() { DocumentFixture::CloseWindow(m_window); }
+
+    void everyCellOfAFullLogger_data()
+    {
+        QTest::addColumn<QList<int>>("loggers");
+        QTest::addColumn<int>("dataStatus");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("side");
+        // Every section, alarm levels as cell backgrounds.
+        constexpr int sections = DataStatus::Specification | DataStatus::Alarms | DataStatus::Statistics
+                                 | DataStatus::Data;
+        constexpr int backgrounds = sections | DataStatus::CellsBackground;
+        QTest::newRow("q4Lcd") << QList<int>{0} << backgrounds << true << QByteArray("498a08f6a3a5097b8f2e39ceb50310b4cf501fc9") << QByteArray("ccf0a66fc218ddeed425751f05e14628f8318cb2");
+        QTest::newRow("uTote") << QList<int>{1} << backgrounds << true << QByteArray("ce5d64f14bc4017ab2ead75f9cb6f053229ebc1c") << QByteArray("9ecf20a21e68eec29285ead4506ada4df4026fde");
+        QTest::newRow("q4LcdMu") << QList<int>{2} << backgrounds << true << QByteArray("563bb6c8acd37b9e59361646b4aface152d41fd2") << QByteArray("e74d9aeb74a9201042d6867d1283e454eb445f6a");
+        QTest::newRow("q4Mu") << QList<int>{3} << backgrounds << true << QByteArray("8e56da609e3a731eb5812f6b4a667994ced92d50") << QByteArray("bf3494ce9f7d4380630517ccdc50b27a8754129f");
+        QTest::newRow("q4LcdMu with humidity")
+            << QList<int>{kHumidity} << backgrounds << true << QByteArray("63e9b7bc8cf01d8eda27b883b7360b5de2bb3c80") << QByteArray("4a59d8b1f23b08d070398adbc950735244b60c21");
+        QTest::newRow("q4Lcd, °F, coloured texts")
+            << QList<int>{0} << int(sections | DataStatus::CellsText) << false << QByteArray("9cb91fb2725c970a46e8486b94504d228b6f026f") << QByteArray("f3c6226ee42828c9a00b10d2c83f1122186adad0");
+        QTest::newRow("uTote, °F, plain cells")
+            << QList<int>{1} << int(sections | DataStatus::CellsPlain) << false << QByteArray("e766d10a5f26167df3620c1c3895827ae2b1080c") << QByteArray("bc8a77f520db6249df0d953c53d3abcf0ca47460");
+        // Several loggers side by side, by time and by position.
+        QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << backgrounds << true << QByteArray("0c7f3f53e43554d00a91af4bc56228b06470a466")
+                                  << QByteArray("71f5af6966e973b99c3f26f557bb44d06659eaec");
+        QTest::newRow("all four, by position")
+            << QList<int>{0, 1, 2, 3} << int(backgrounds | DataStatus::AlignFirstRecord) << true << QByteArray("fa1ac8a864357a2bfca638abd16fb2f92079a61e")
+            << QByteArray("71f5af6966e973b99c3f26f557bb44d06659eaec");
+        QTest::newRow("q4LcdMu with humidity and q4Mu, aligned times")
+            << QList<int>{kHumidity, 3} << int(backgrounds | DataStatus::RoundAlignedTimes) << true << QByteArray("847d9bbbec8bea93b10b5430d4127876047b8c0f")
+            << QByteArray("a7a30a62e4df79d8ec45fcb8a6d2e69961ed5cb6");
+    }
+    void everyCellOfAFullLogger()
+    {
+        QFETCH(QList<int>, loggers);
+        QFETCH(int, dataStatus);
+        QFETCH(bool, celsius);
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, side);
+        settingStruct &settings = App()->m_settings;
+        settings.dataStatus = quint16(dataStatus);
+        settings.modeCelsius = celsius;
+        settings.showStatisticsTable = true;
+        settings.autoSetTab = -1;
+        FakeVolumes volumes;
+        for (int logger : std::as_const(loggers)) {
+            const FamilyDocuments::familyCase &f = Families().at(size_t(logger == kHumidity ? 2 : logger));
+            const FakeVolume volume = volumes.Plug(QLatin1String(f.label));
+            QVERIFY(volume.Write(QLatin1String(f.memoryFile), FullMemory(logger)));
+            QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        }
+        // The tick reads the loggers plugged one by one.
+        for (int tick = 0; tick < 20 && App()->m_loggers.size() < loggers.size(); ++tick) {
+            Tick();
+            Pump();
+        }
+        QCOMPARE(App()->m_loggers.size(), loggers.size());
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_graph);
+
+        // A click on the first logger's row, the others added to the selection.
+        QTreeWidget *tree = Ui()->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), loggers.size());
+        tree->setCurrentItem(tree->topLevelItem(0));
+        for (int i = 1; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        emit tree->itemClicked(tree->topLevelItem(0), 0);
+        Pump();
+        QCOMPARE(App()->m_selectedLoggers.size(), loggers.size());
+
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_table);
+        Pump();
+        QVERIFY(QTest::qWaitFor([this]() { return !App()->m_table->FillPending(); }, kWaitMs));
+        QVERIFY(Ui()->m_tableWidgetTable->rowCount() > kReadings / 2);
+        const QString name = QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"),
+                                                                              QStringLiteral("_"));
+        const QByteArray pageDigest = Digest(Ui()->m_tableWidgetTable, name + QStringLiteral("_page"));
+        const QByteArray sideDigest = Digest(Ui()->m_tableWidgetMultiStat, name + QStringLiteral("_side"));
+        QCOMPARE(pageDigest, page);
+        QCOMPARE(sideDigest, side);
+    }
+};
+
+VEXLO_TEST_MAIN(TestFullDataPage)
+#include "tst_fulldatapage.moc"
