@@ -5,6 +5,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/unfinishedwrite.h"
+#include "loggers/common/cloggerdriver.h"
 #include "platform/filemodes.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
@@ -18,6 +19,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
@@ -265,6 +267,17 @@ CMainApp::CMainApp(const CMainApp &from, detachedCopy)
       m_detached(true)
 {
     m_file = new CFile(this);
+    // The work reads and writes drivers of its own, one for each the window's
+    // records share.
+    QHash<const CLoggerDriver *, std::shared_ptr<CLoggerDriver>> copies;
+    for (loggerStruct &logger : m_loggers) {
+        if (!logger.m_driver)
+            continue;
+        std::shared_ptr<CLoggerDriver> &copy = copies[logger.m_driver.get()];
+        if (!copy)
+            copy = logger.m_driver->Copy(this);
+        CLoggerDriver::Attach(&logger, copy);
+    }
 }
 
 CMainApp::~CMainApp()
