@@ -2,7 +2,6 @@
 #include "platform/besidework.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
 #include <QTimer>
 
@@ -56,7 +55,8 @@ void BesideWork::Hold(bool on)
     g_holdReleased.notify_all();
 }
 
-BesideWork::BesideWork(QObject *parent) : QObject(parent), m_showTimer(new QTimer(this))
+BesideWork::BesideWork(QObject *parent)
+    : QObject(parent), m_showTimer(new QTimer(this)), m_drainTimer(new QTimer(this))
 {
     m_showTimer->setSingleShot(true);
     // A coarse timer may fire before the second is up, and work that then
@@ -64,6 +64,12 @@ BesideWork::BesideWork(QObject *parent) : QObject(parent), m_showTimer(new QTime
     m_showTimer->setTimerType(Qt::PreciseTimer);
     m_showTimer->setInterval(kShowAfterMs);
     connect(m_showTimer, &QTimer::timeout, this, &BesideWork::ShowProgress);
+    // The window takes the posts while work runs: the work hands them over
+    // under m_postsLock alone, never through the window's event queue, whose
+    // own lock the thread checker does not see.
+    m_drainTimer->setTimerType(Qt::PreciseTimer);
+    m_drainTimer->setInterval(kDrainEveryMs);
+    connect(m_drainTimer, &QTimer::timeout, this, &BesideWork::Drain);
 }
 
 void BesideWork::ShowProgress()
@@ -114,6 +120,7 @@ void BesideWork::StartNext()
     m_lastPercent = -1;
     m_runningFor.start();
     m_showTimer->start();
+    m_drainTimer->start();
     emit Started(running->title);
     m_thread = std::thread([this, running, travelling]() {
         {
@@ -136,7 +143,6 @@ void BesideWork::Push(std::function<void()> what)
         std::lock_guard<std::mutex> lock(m_postsLock);
         m_posts.push_back(std::move(what));
     }
-    QMetaObject::invokeMethod(this, &BesideWork::Drain, Qt::QueuedConnection);
 }
 
 void BesideWork::Drain()
@@ -168,6 +174,7 @@ void BesideWork::Close()
     if (m_thread.joinable())
         m_thread.join();
     m_showTimer->stop();
+    m_drainTimer->stop();
     std::unique_ptr<piece> ended = std::move(m_running);
     if (ended->travelling)
         ended->travelling->moveToThread(thread());

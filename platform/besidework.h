@@ -110,6 +110,8 @@ private:
     int m_percent = 0;
     int m_lastPercent = -1;
     QTimer *m_showTimer = nullptr;
+    QTimer *m_drainTimer = nullptr;
+    static constexpr int kDrainEveryMs = 10;
     // A standard mutex and thread, whose order the thread checker sees.
     std::mutex m_postsLock;
     std::deque<std::function<void()>> m_posts;  // guarded by m_postsLock
