@@ -6,6 +6,7 @@
 #include "app/cfile.h"
 #include "app/failuresstanding.h"
 #include "app/unfinishedwrite.h"
+#include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "platform/filemodes.h"
 #include "platform/prompter.h"
@@ -20,6 +21,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
@@ -267,6 +269,17 @@ CMainApp::CMainApp(const CMainApp &from, detachedCopy)
       m_detached(true)
 {
     m_file = new CFile(this);
+    // The work reads and writes drivers of its own, one for each the window's
+    // records share.
+    QHash<const CLoggerDriver *, std::shared_ptr<CLoggerDriver>> copies;
+    for (loggerStruct &logger : m_loggers) {
+        if (!logger.m_driver)
+            continue;
+        std::shared_ptr<CLoggerDriver> &copy = copies[logger.m_driver.get()];
+        if (!copy)
+            copy = logger.m_driver->Copy(this);
+        CLoggerDriver::Attach(&logger, copy);
+    }
 }
 
 CMainApp::~CMainApp()

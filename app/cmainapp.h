@@ -70,8 +70,9 @@ class CMainApp : public QObject, public CAppHost
 public:
     explicit CMainApp(QObject *parent);
     // A copy of what the exports and reports read, for work beside the window:
-    // the settings, the records (their readings shared, not copied), the
-    // selection, the report code table and the server address. It has no
+    // the settings, the records (their readings shared, not copied) with
+    // copies of their drivers, the selection, the report code table and the
+    // server address. It has no
     // parent, owns a file service and nothing else, runs no timer, asks no
     // server and writes neither settings nor trail lines when it goes.
     struct detachedCopy {};

@@ -2,9 +2,11 @@
 #include "platform/besidework.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
 #include <QTimer>
+
+#include <condition_variable>
+#include <mutex>
 
 void BesideWork::Reporter::Step(int done, int total)
 {
@@ -34,6 +36,9 @@ void BesideWork::Reporter::RunHere(const std::function<void(Reporter &)> &work)
 
 namespace {
 bool g_waitForEachRun = false;
+std::mutex g_holdLock;
+std::condition_variable g_holdReleased;
+bool g_held = false;  // guarded by g_holdLock
 }
 
 void BesideWork::WaitForEachRun(bool on)
@@ -41,7 +46,17 @@ void BesideWork::WaitForEachRun(bool on)
     g_waitForEachRun = on;
 }
 
-BesideWork::BesideWork(QObject *parent) : QObject(parent), m_showTimer(new QTimer(this))
+void BesideWork::Hold(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_holdLock);
+        g_held = on;
+    }
+    g_holdReleased.notify_all();
+}
+
+BesideWork::BesideWork(QObject *parent)
+    : QObject(parent), m_showTimer(new QTimer(this)), m_drainTimer(new QTimer(this))
 {
     m_showTimer->setSingleShot(true);
     // A coarse timer may fire before the second is up, and work that then
@@ -49,6 +64,12 @@ BesideWork::BesideWork(QObject *parent) : QObject(parent), m_showTimer(new QTime
     m_showTimer->setTimerType(Qt::PreciseTimer);
     m_showTimer->setInterval(kShowAfterMs);
     connect(m_showTimer, &QTimer::timeout, this, &BesideWork::ShowProgress);
+    // The window takes the posts while work runs: the work hands them over
+    // under m_postsLock alone, never through the window's event queue, whose
+    // own lock the thread checker does not see.
+    m_drainTimer->setTimerType(Qt::PreciseTimer);
+    m_drainTimer->setInterval(kDrainEveryMs);
+    connect(m_drainTimer, &QTimer::timeout, this, &BesideWork::Drain);
 }
 
 void BesideWork::ShowProgress()
@@ -89,33 +110,39 @@ void BesideWork::StartNext()
     m_running = std::move(m_queue.front());
     m_queue.pop_front();
     piece *running = m_running.get();
-    QThread *home = thread();
-    m_thread = QThread::create([this, running, home]() {
-        Reporter reporter(this);
-        running->work(reporter);
-        // Back to the window before the window may delete it.
-        if (running->travelling)
-            running->travelling->moveToThread(home);
-        QThread *self = QThread::currentThread();
-        Push([this, self]() { Close(self); });
-    });
-    if (running->travelling)
-        running->travelling->moveToThread(m_thread);
+    // The work's own object belongs to no thread while it changes hands: the
+    // work takes it to its thread and lets go of it at its end, and Close
+    // takes it back once that thread has ended.
+    QObject *travelling = running->travelling.data();
+    if (travelling)
+        travelling->moveToThread(nullptr);
     m_percent = 0;
     m_lastPercent = -1;
     m_runningFor.start();
     m_showTimer->start();
+    m_drainTimer->start();
     emit Started(running->title);
-    m_thread->start();
+    m_thread = std::thread([this, running, travelling]() {
+        {
+            std::unique_lock<std::mutex> lock(g_holdLock);
+            g_holdReleased.wait(lock, []() { return !g_held; });
+        }
+        if (travelling)
+            travelling->moveToThread(QThread::currentThread());
+        Reporter reporter(this);
+        running->work(reporter);
+        if (travelling)
+            travelling->moveToThread(nullptr);
+        Push([this]() { Close(); });
+    });
 }
 
 void BesideWork::Push(std::function<void()> what)
 {
     {
-        QMutexLocker lock(&m_postsLock);
+        std::lock_guard<std::mutex> lock(m_postsLock);
         m_posts.push_back(std::move(what));
     }
-    QMetaObject::invokeMethod(this, &BesideWork::Drain, Qt::QueuedConnection);
 }
 
 void BesideWork::Drain()
@@ -128,7 +155,7 @@ void BesideWork::Drain()
     for (;;) {
         std::function<void()> next;
         {
-            QMutexLocker lock(&m_postsLock);
+            std::lock_guard<std::mutex> lock(m_postsLock);
             if (m_posts.empty())
                 break;
             next = std::move(m_posts.front());
@@ -139,13 +166,18 @@ void BesideWork::Drain()
     m_draining = false;
 }
 
-void BesideWork::Close(QThread *thread)
+void BesideWork::Close()
 {
-    thread->wait();
-    delete thread;
-    m_thread = nullptr;
+    // Joined, the thread has ended: everything the work did comes before
+    // what follows, the end of the thread's own objects too. Finish may
+    // have joined it already.
+    if (m_thread.joinable())
+        m_thread.join();
     m_showTimer->stop();
+    m_drainTimer->stop();
     std::unique_ptr<piece> ended = std::move(m_running);
+    if (ended->travelling)
+        ended->travelling->moveToThread(thread());
     if (ended->done)
         ended->done();
     ended.reset();
@@ -159,10 +191,10 @@ void BesideWork::Finish()
     // The posts run here whoever was draining: the work's own end is one of them.
     m_draining = false;
     while (Busy()) {
-        if (m_thread)
-            m_thread->wait();
+        if (m_thread.joinable())
+            m_thread.join();
         Drain();
-        if (!m_thread && !m_running)
+        if (!m_running)
             StartNext();
     }
     Drain();

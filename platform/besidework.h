@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,8 +20,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
-class QThread;
 class QTimer;
 
 class BesideWork : public QObject
@@ -75,6 +75,9 @@ public:
     // each Run then returns once its work, posts and done callback are over
     // (the work still runs on its own thread, on its copy).
     static void WaitForEachRun(bool on);
+    // For tests that look at the window while work runs: while held, work
+    // waits on its own thread before it begins (its copy already taken).
+    static void Hold(bool on);
 
     // How long work runs before its progress is shown.
     static constexpr int kShowAfterMs = 1000;
@@ -98,16 +101,19 @@ private:
     void ShowProgress();
     void Drain();
     void Push(std::function<void()> what);
-    void Close(QThread *thread);
+    void Close();
 
     std::deque<std::unique_ptr<piece>> m_queue;
     std::unique_ptr<piece> m_running;
-    QThread *m_thread = nullptr;
+    std::thread m_thread;
     QElapsedTimer m_runningFor;
     int m_percent = 0;
     int m_lastPercent = -1;
     QTimer *m_showTimer = nullptr;
-    QMutex m_postsLock;
+    QTimer *m_drainTimer = nullptr;
+    static constexpr int kDrainEveryMs = 10;
+    // A standard mutex and thread, whose order the thread checker sees.
+    std::mutex m_postsLock;
     std::deque<std::function<void()>> m_posts;  // guarded by m_postsLock
     bool m_draining = false;
 };

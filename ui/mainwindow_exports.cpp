@@ -11,7 +11,6 @@
 #include "documents/documentreports.h"
 #include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
-#include "loggers/common/recordedtimebase.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/besidework.h"
 #include "platform/clock.h"
@@ -25,7 +24,6 @@
 #include <QFileInfo>
 
 #include <memory>
-#include <vector>
 
 using WindowRules::Right;
 
@@ -36,28 +34,6 @@ struct writtenFile {
     bool saved = false;
     QString reason;
 };
-
-// The recorded fields each report states are put into the drivers' working
-// headers by the window for the time of the work: the report's own scopes
-// beside it then find them there and write nothing, and the window reads the
-// drivers meanwhile without meeting a write.
-using recordedHold = std::shared_ptr<std::vector<std::unique_ptr<RecordedTimeBase::Scope>>>;
-
-recordedHold HoldRecorded(const CMainApp &app, const QList<int> &indexes)
-{
-    auto hold = std::make_shared<std::vector<std::unique_ptr<RecordedTimeBase::Scope>>>();
-    QList<const CLoggerDriver *> held;
-    for (int index : indexes) {
-        if (index < 0 || index >= app.m_loggers.size())
-            continue;
-        CLoggerDriver *driver = app.m_loggers.at(index).m_driver.get();
-        if (driver && !held.contains(driver)) {
-            held << driver;
-            hold->push_back(std::make_unique<RecordedTimeBase::Scope>(driver));
-        }
-    }
-    return hold;
-}
 
 }  // namespace
 
@@ -96,14 +72,12 @@ void MainWindow::WriteReportBeside(const QString &title, quint64 recordId, const
 {
     const std::shared_ptr<CMainApp> copy = BesideCopy();
     auto outcome = std::make_shared<writtenFile>();
-    recordedHold hold = HoldRecorded(*m_mainApp, {m_mainApp->IndexOfRecord(recordId)});
     m_beside->Run(
         title,
         [copy, recordId, path, outcome](BesideWork::Reporter &) {
             outcome->saved = WriteReport(copy.get(), recordId, path, &outcome->reason);
         },
-        [this, path, outcome, hold, openAfter]() mutable {
-            hold.reset();
+        [this, path, outcome, openAfter]() {
             ReportSaveOutcome(outcome->saved, path, outcome->reason);
             if (outcome->saved && openAfter)
                 CPdf::OpenPdf(path);
@@ -238,20 +212,15 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
             if (!twinWritten->saved)
                 ShowMessage(tr("%1 was not written: %2").arg(twin, twinWritten->reason), 10);
         };
-        recordedHold hold = HoldRecorded(*app, app->m_selectedLoggers);
         if (error) {
             // The production run goes on from the report's outcome.
             BesideWork::Reporter::RunHere(work);
-            hold.reset();
             said(error);
             return report->saved;
         }
         m_beside->Run(
             title, work,
-            [said, hold]() mutable {
-                hold.reset();
-                said(nullptr);
-            },
+            [said]() { said(nullptr); },
             copy.get());
         return true;
     }
@@ -341,7 +310,6 @@ void MainWindow::ExportBatch(int kind, const QAction *action)
         items << next;
     }
     const bool pdf = batchKind == DocumentNames::BatchKind::Pdf;
-    recordedHold hold = pdf ? HoldRecorded(*app, app->m_selectedLoggers) : recordedHold();
     const std::shared_ptr<CMainApp> copy = BesideCopy();
     // Every file of the batch is audited with its outcome, in the batch's
     // order, as it is stored; those not written are said together at the end,
@@ -416,8 +384,7 @@ void MainWindow::ExportBatch(int kind, const QAction *action)
     };
     m_beside->Run(
         BesideTitle(action), work,
-        [this, failures, hold]() mutable {
-            hold.reset();
+        [this, failures]() {
             if (!failures->isEmpty()) {
                 ShowFailure(failures->constFirst());
                 Prompter::Warning(this, failures->join(QLatin1Char('\n')));

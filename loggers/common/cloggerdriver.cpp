@@ -35,6 +35,23 @@ CLoggerDriver::CLoggerDriver(QObject *parent, int headerSize)
     ++g_liveDrivers;
 }
 
+CLoggerDriver::CLoggerDriver(const CLoggerDriver &from)
+    : QObject(nullptr),
+      m_memoryPath(from.m_memoryPath),
+      Vexlo(from.Vexlo),
+      m_detachedSettings(from.m_detachedSettings),
+      m_firmwareBuffer(from.m_firmwareBuffer),
+      m_errorText(from.m_errorText),
+      m_app(from.m_app),
+      m_headerGoingOut(from.m_headerGoingOut),
+      m_headerGoingOutOver(from.m_headerGoingOutOver),
+      m_decodedChannels(from.m_decodedChannels),
+      m_imageWritePath(from.m_imageWritePath),
+      m_imageWritten(from.m_imageWritten)
+{
+    ++g_liveDrivers;
+}
+
 CLoggerDriver::~CLoggerDriver()
 {
     --g_liveDrivers;

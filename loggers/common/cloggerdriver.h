@@ -69,6 +69,14 @@ public:
     CLoggerDriver(QObject *parent, int headerSize);
     ~CLoggerDriver() override;
 
+    // A driver of its own for work beside the window, made on the window's
+    // thread: every field of this one (the readings' bytes shared until
+    // either side changes them), its settings read from app. A report puts
+    // the recorded fields into the header it reads and keeps its graph's
+    // state in the driver; on the copy, the window's driver is neither
+    // changed nor read meanwhile.
+    virtual std::shared_ptr<CLoggerDriver> Copy(QObject *app) const = 0;
+
     // Family code, byte 1 of the family's header and data file.
     virtual quint16 FamilyCode() const = 0;
 
@@ -619,6 +627,16 @@ protected:
     static qint64 SampledSeconds(const loggerStruct &logger);
     // Sets the record's pointer member of this family (m_q4Lcd, m_uTote, ...).
     virtual void SetFamilyPointer(loggerStruct *logger) = 0;
+    // Every field but the object's own (no parent): for Copy.
+    CLoggerDriver(const CLoggerDriver &from);
+    // Each family's Copy: its own fields copied as they are.
+    template <class Family>
+    static std::shared_ptr<CLoggerDriver> CopyOf(const Family &from, QObject *app)
+    {
+        auto copy = std::make_shared<Family>(from);
+        static_cast<CLoggerDriver &>(*copy).m_app = app;
+        return copy;
+    }
 
     QString m_errorText;
 

@@ -100,7 +100,7 @@ RecordedTimeBase::Scope::Scope(CLoggerDriver *driver, When when) : m_driver(driv
         put += recorded.m_levels;
     for (const field &f : put) {
         // A field that holds its recorded bytes already is left alone: a
-        // scope the window holds for work beside it is then the only writer.
+        // scope opened inside another one leaves it to the outer one.
         if (Holds(m_driver->Vexlo, f))
             continue;
         m_tab.append(Taken(m_driver->Vexlo, f));

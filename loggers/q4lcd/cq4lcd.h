@@ -96,6 +96,7 @@ class Cq4Lcd : public CLoggerDriver, public FirstChannelReportRange
 
 public:
     explicit Cq4Lcd(QObject *parent);
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
 
     quint16 FamilyCode() const override { return LoggerType::q4Lcd; }
     void CopyToLog(loggerStruct *logger) override { CopyQ4Lcd2Log(logger); }

@@ -185,6 +185,7 @@ public:
     static constexpr int AnnotationsInFile = 31;
 
     explicit Cq4LcdMu(QObject *parent);
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
 
     quint16 FamilyCode() const override { return LoggerType::q4LcdMu; }
     void CopyToLog(loggerStruct *logger) override { CopyQ4Lcd2Log(logger); }

@@ -131,6 +131,7 @@ class Cq4Mu : public CLoggerDriver
 
 public:
     explicit Cq4Mu(QObject *parent);
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
 
     // Record layouts of the memory, chosen from the status word, the model and the
     // firmware generation.

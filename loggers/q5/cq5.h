@@ -35,6 +35,7 @@ class CQ5 : public CLoggerDriver
 
 public:
     explicit CQ5(QObject *parent);
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
 
     quint16 FamilyCode() const override { return LoggerType::Q5; }
     // Alarm delays and totals are 32-bit seconds.

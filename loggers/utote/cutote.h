@@ -89,6 +89,7 @@ class CuTote : public CLoggerDriver, public FirstChannelReportRange
 
 public:
     explicit CuTote(QObject *parent);
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
 
     quint16 FamilyCode() const override { return LoggerType::uTote; }
     void CopyToLog(loggerStruct *logger) override { CopyUTote2Log(logger); }

@@ -59,6 +59,7 @@ public:
         Vexlo[1] = char(family);
     }
 
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
     quint16 FamilyCode() const override { return m_family; }
     bool SearchForLogger() override { return true; }
     bool LoadFromLogger(const QString &) override { return true; }

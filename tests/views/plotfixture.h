@@ -22,6 +22,7 @@ class DriverDouble : public CLoggerDriver
 {
 public:
     explicit DriverDouble(quint16 family) : CLoggerDriver(nullptr, 512), m_family(family) {}
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
     quint16 FamilyCode() const override { return m_family; }
     bool SearchForLogger() override { return false; }
     bool LoadFromLogger(const QString &) override { return false; }

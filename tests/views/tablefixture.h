@@ -29,6 +29,7 @@ public:
     {
         Vexlo = header;
     }
+    std::shared_ptr<CLoggerDriver> Copy(QObject *app) const override { return CopyOf(*this, app); }
     quint16 FamilyCode() const override { return m_family; }
     bool SearchForLogger() override { return false; }
     bool LoadFromLogger(const QString &) override { return false; }

@@ -13,16 +13,22 @@
 
 #include "ui_mainwindow.h"
 
+#include "loggers/common/loggerclock.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/besidework.h"
 #include "platform/clock.h"
 #include "views/tablebuilder.h"
 
+#include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 using DocumentFixture::PathOf;
 
@@ -32,6 +38,10 @@ namespace {
 // more than a second.
 constexpr int kReadings = 20000;
 constexpr int kWaitMs = 600000;
+// The interval typed on the tab for the next recording, and the one typed
+// while a file is written; the documents were recorded a minute apart.
+constexpr int kTypedInterval = 600;
+constexpr int kTypedMeanwhile = 900;
 
 QByteArray ReadAll(const QString &path)
 {
@@ -47,6 +57,8 @@ class TestBesideExports : public QObject
 
     std::unique_ptr<MainWindow> m_window;
     QStringList m_documents;  // two of each family, in family order
+    QStringList m_small;      // the same of a few readings each
+    static constexpr int kSmallReadings = 300;
     CMainApp *App() const { return m_window->m_mainApp; }
     Ui::MainWindow *Ui() const { return m_window->ui; }
     BesideWork *Beside() const { return m_window->m_beside; }
@@ -99,6 +111,56 @@ class TestBesideExports : public QObject
                 QFile::remove(path);
     }
 
+    // Selects the loggers at indexes in the tree, the last one current, as
+    // the user's clicks do.
+    void Select(const QList<int> &indexes)
+    {
+        QTreeWidget *tree = Ui()->m_treeWidgetLogger;
+        tree->clearSelection();
+        for (int index : indexes)
+            tree->topLevelItem(index)->setSelected(true);
+        Pump();
+    }
+    // A sampling interval typed on the tab, as the editor hands it over.
+    void TypeInterval(int seconds)
+    {
+        QDateTimeEdit *editor = Ui()->m_dateTimeEditConfInterval;
+        editor->setDateTime(LoggerClock::Sec2TimeControl(seconds));
+        emit editor->editingFinished();
+        Pump();
+    }
+    int IntervalShown() const
+    {
+        return int(LoggerClock::DateTimeControl2Sec(Ui()->m_dateTimeEditConfInterval->dateTime()));
+    }
+    // Every file in the home folder and beside the documents but the
+    // documents, by name, removed once read.
+    QMap<QString, QByteArray> TakeWritten(const QStringList &documents)
+    {
+        QMap<QString, QByteArray> written;
+        for (const QString &folder : {Out(), QFileInfo(documents.first()).absolutePath()}) {
+            for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+                const QString path = it.next();
+                if (path.endsWith(QLatin1String(".vxl")))
+                    continue;
+                written.insert(path, ReadAll(path));
+                QFile::remove(path);
+            }
+        }
+        return written;
+    }
+    // The file action writes, by its way: an action of the menus, or Save As
+    // of the current document to name.
+    void Write(const QString &way)
+    {
+        if (way.startsWith(QLatin1String("Save As"))) {
+            TestKit::Prompts().AnswerFile(Out() + QStringLiteral("/chosen") + way.mid(way.lastIndexOf(QLatin1Char(' ')) + 1));
+            Ui()->m_actionSave_As->trigger();
+        } else {
+            m_window->findChild<QAction *>(way)->trigger();
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -108,6 +170,10 @@ private slots:
         QDir().mkpath(folder);
         m_documents = FamilyDocuments::Write(folder, kReadings, 2);
         QCOMPARE(m_documents.size(), 8);
+        const QString small = PathOf(QStringLiteral("small"));
+        QDir().mkpath(small);
+        m_small = FamilyDocuments::Write(small, kSmallReadings, 2);
+        QCOMPARE(m_small.size(), 8);
     }
     void cleanupTestCase()
     {
@@ -122,6 +188,7 @@ private slots:
     }
     void cleanup()
     {
+        BesideWork::Hold(false);
         DocumentFixture::CloseWindow(m_window);
         RemoveOutputs();
         TestKit::Prompts().Clear();
@@ -328,6 +395,107 @@ private slots:
             expected << QFileInfo(output).fileName();
         expected.sort();
         QCOMPARE(QDir(PathOf(QStringLiteral("documents"))).entryList(QDir::Files, QDir::Name), expected);
+    }
+
+    // A file written beside the window is written from what the records held
+    // when it started, and the window's records are the user's meanwhile:
+    // the logger selected again shows the interval typed for the next
+    // recording, not the one its readings were taken at, and what the user
+    // types then stays, while the file holds the bytes it holds undisturbed.
+    void theWorkWritesFromItsOwnCopy_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("view");  // what the graph shows when the work starts
+        QTest::addColumn<int>("documents");
+        for (int family = 0; family < 4; ++family) {
+            const char *name = FamilyDocuments::Families().at(family).name;
+            QTest::addRow("%s, Save PDF", name) << family << "m_actionSavePdfFile" << "" << 1;
+            QTest::addRow("%s, Save Text", name) << family << "m_actionSaveTextFile" << "" << 1;
+            QTest::addRow("%s, Save Excel", name) << family << "m_actionSaveExcelFile" << "" << 1;
+            QTest::addRow("%s, Save As PDF", name) << family << "Save As .pdf" << "" << 1;
+            QTest::addRow("%s, Save As Text", name) << family << "Save As .txt" << "" << 1;
+            QTest::addRow("%s, Export Batch PDF", name) << family << "m_actionExportBatchPdf" << "" << 2;
+            QTest::addRow("%s, Export Batch Excel", name) << family << "m_actionExportBatchExcel" << "" << 2;
+            QTest::addRow("%s, Save PDF zoomed", name) << family << "m_actionSavePdfFile" << "zoom" << 1;
+            QTest::addRow("%s, Save Text zoomed", name) << family << "m_actionSaveTextFile" << "zoom" << 1;
+            QTest::addRow("%s, Save PDF from a reassessment start", name)
+                << family << "m_actionSavePdfFile" << "reassessment" << 1;
+            const loggerFamilyRow *row = FindLoggerFamily(FamilyDocuments::Families().at(family).type);
+            if (row && row->window.multiLoggerReport)
+                QTest::addRow("%s, Save PDF of several loggers", name) << family << "m_actionSavePdfFile" << "" << 2;
+        }
+    }
+    void theWorkWritesFromItsOwnCopy()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, way);
+        QFETCH(QString, view);
+        QFETCH(int, documents);
+        const QStringList paths = m_small.mid(2 * family, 2);
+        QVERIFY(Open(paths));
+        QList<int> selection{1};
+        if (documents == 2)
+            selection.prepend(0);
+        Select(selection);
+        QCOMPARE(App()->m_currentLogger, 1);
+        TypeInterval(kTypedInterval);
+        QCOMPARE(IntervalShown(), kTypedInterval);
+        if (view == QLatin1String("zoom")) {
+            Ui()->m_tabWidget->setCurrentWidget(Ui()->m_graph);
+            Pump();
+            const QList<double> times = App()->m_loggers.at(1).dataX.first();
+            Ui()->m_widgetGraph->xAxis->setRange(times.at(times.size() / 4), times.at(times.size() / 2));
+            m_window->SetGraphRange2Data(true);
+            QVERIFY(App()->m_loggers.at(1).rangeToData);
+        } else if (view == QLatin1String("reassessment")) {
+            // A hundred readings after the first.
+            Ui()->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->on_m_checkBoxReassessmentStart_clicked();
+            QDateTimeEdit *start = Ui()->m_dateTimeEditReassessmentStart;
+            start->setDateTime(start->dateTime().addSecs(100 * 60));
+            Pump();
+        }
+        // What the action writes with nothing done meanwhile.
+        Write(way);
+        QVERIFY(WaitForTheWork());
+        const QMap<QString, QByteArray> undisturbed = TakeWritten(paths);
+        QVERIFY2(!undisturbed.isEmpty(), qPrintable(m_window->statusBar()->currentMessage()));
+        if (documents == 1 && way == QLatin1String("m_actionSavePdfFile") && view.isEmpty())
+            QVERIFY(undisturbed.first() == Direct(QStringLiteral(".pdf"), 1, Out() + QStringLiteral("/direct.pdf")));
+        const CLoggerDriver *driver = App()->m_loggers.at(1).m_driver.get();
+        const QByteArray header = driver->Vexlo;
+        const QString saidBefore = m_window->statusBar()->currentMessage();
+
+        BesideWork::Hold(true);
+        Write(way);
+        QVERIFY(Beside()->Busy());
+        QStringList wrong;
+        if (driver->Vexlo != header)
+            wrong << QStringLiteral("the window's header changed when the work started");
+        Select(selection);
+        if (IntervalShown() != kTypedInterval)
+            wrong << QStringLiteral("selected again while the work runs, the tab shows %1 s").arg(IntervalShown());
+        // The user goes on with the tab: a new description and interval.
+        Ui()->m_lineEditConfDeviceDescription->setText(QStringLiteral("Typed meanwhile"));
+        TypeInterval(kTypedMeanwhile);
+        BesideWork::Hold(false);
+        QVERIFY(WaitForTheWork());
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->statusBar()->currentMessage(), saidBefore);
+        const QMap<QString, QByteArray> written = TakeWritten(paths);
+        if (written.keys() != undisturbed.keys())
+            wrong << QStringLiteral("written: ") + written.keys().join(QLatin1Char(' '));
+        for (auto it = undisturbed.cbegin(); it != undisturbed.cend(); ++it)
+            if (written.value(it.key()) != it.value())
+                wrong << QStringLiteral("%1 differs from the file written undisturbed").arg(it.key());
+        Select(selection);
+        if (IntervalShown() != kTypedMeanwhile)
+            wrong << QStringLiteral("selected again after the work, the tab shows %1 s").arg(IntervalShown());
+        if (Ui()->m_lineEditConfDeviceDescription->text() != QLatin1String("Typed meanwhile"))
+            wrong << QStringLiteral("selected again after the work, the description reads ")
+                         + Ui()->m_lineEditConfDeviceDescription->text();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 };
 
