@@ -47,7 +47,9 @@ CLoggerDriver::CLoggerDriver(const CLoggerDriver &from)
       m_headerGoingOutOver(from.m_headerGoingOutOver),
       m_decodedChannels(from.m_decodedChannels),
       m_imageWritePath(from.m_imageWritePath),
-      m_imageWritten(from.m_imageWritten)
+      m_imageWritten(from.m_imageWritten),
+      m_readPath(from.m_readPath),
+      m_readState(from.m_readState)
 {
     ++g_liveDrivers;
 }
