@@ -138,4 +138,19 @@ bool Restrict(const QString &path)
     return ::chmod(native.constData(), kOwnFile) == 0;
 }
 
+bool IsShared(const QString &folder)
+{
+    struct stat seen {};
+    if (::stat(QFile::encodeName(folder).constData(), &seen) != 0 || !S_ISDIR(seen.st_mode))
+        return false;
+    if (seen.st_mode & S_IWOTH)
+        return false;
+    return (seen.st_mode & S_ISGID) || (seen.st_mode & S_IWGRP);
+}
+
+bool KeepsRecordsPrivate(const QString &folder)
+{
+    return IsOwn(folder) || !IsShared(folder);
+}
+
 }  // namespace FileModes
