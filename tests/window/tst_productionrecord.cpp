@@ -846,6 +846,52 @@ private slots:
         QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    // A claim of a serial in a year whose folder of given serials is there:
+    // the disk refusing to confirm the claim's name (the folder's sync) gives
+    // the serial to no logger, says why in the log line and takes the claim
+    // away; the next run gives it.
+    void claimNotConfirmed_data() { firstClaimsFolderNotConfirmed_data(); }
+
+    void claimNotConfirmed()
+    {
+        QFETCH(QString, error);
+        Start(true);
+        const QString given = QDir(m_data->path()).canonicalPath() + QStringLiteral("/2026/.VexloManagerSerials");
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+        const QStringList claims = QDir(given).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(claims.size(), 1);
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0002");
+        {
+            FailAt::Fault fault(given, QStringLiteral("sync"), QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            Run();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).contains(QStringLiteral("ERROR... The production serial XQ0002 could not be stored: ")
+                                      + QString::fromLocal8Bit(std::strerror(code)))
+                     && lines.at(1).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0002"));
+        QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden), claims);
+
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0003");
+        Run();
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0002"));
+        QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
     // The year folder's record of given serials replaced by a link to another
     // folder or by a file: the serial cannot be recorded where every bench
     // reads it, so no logger gets it, and nothing is written where the link
