@@ -145,7 +145,9 @@ bool IsShared(const QString &folder)
         return false;
     if (seen.st_mode & S_IWOTH)
         return false;
-    return (seen.st_mode & S_ISGID) || (seen.st_mode & S_IWGRP);
+    // A group this user is not alone in by default: the setgid bit, or a
+    // group other than the user's own let write.
+    return (seen.st_mode & S_ISGID) || ((seen.st_mode & S_IWGRP) && seen.st_gid != ::getegid());
 }
 
 bool KeepsRecordsPrivate(const QString &folder)

@@ -47,9 +47,9 @@ void Close(const QString &folder);
 bool Restrict(const QString &path);
 
 // Whether folder is one a group shares: it carries the setgid bit (what is
-// made in it takes its group) or its group may write into it, while not every
-// account may. A folder of every account (a temporary folder) or of this user
-// alone is not shared.
+// made in it takes its group) or a group other than the user's own may write
+// into it, while not every account may. A folder of every account (a
+// temporary folder) or of this user and the user's own group is not shared.
 bool IsShared(const QString &folder);
 
 // Whether a file of users or records (a copy of the users file or the trail)

@@ -292,8 +292,8 @@ private slots:
     // A backup holds the users file and the trail: password hashes and
     // records. Written through the menu into a folder the user chose, its
     // files are this user's alone unless the folder is one a group shares
-    // (its setgid bit, or its group let write while not every account is),
-    // where the umask and the folder's group decide.
+    // (its setgid bit, or a group other than the user's own let write while
+    // not every account is), where the umask and the folder's group decide.
     void backupFilesAreTheUsersAlone_data()
     {
         QTest::addColumn<int>("folderMode");
@@ -305,7 +305,7 @@ private slots:
         QTest::newRow("every account's folder") << 01777 << 022 << 0600;
         QTest::newRow("group's setgid folder, umask 002") << 02770 << 002 << 0664;
         QTest::newRow("group's setgid folder, umask 022") << 02750 << 022 << 0644;
-        QTest::newRow("group's writable folder, umask 002") << 0775 << 002 << 0664;
+        QTest::newRow("writable by the user's own group, umask 002") << 0775 << 002 << 0600;
     }
     void backupFilesAreTheUsersAlone()
     {
