@@ -175,17 +175,19 @@ bool CUserAdmin::Fail(const QString &text) const
 
 bool CUserAdmin::HasFiles() const { return m_mainApp && m_mainApp->HasFileServices(); }
 
-bool CUserAdmin::WriteFile(const QString &path, const QByteArray &bytes) const
+bool CUserAdmin::WriteFile(const QString &path, const QByteArray &bytes, SavedFile::Reach reach) const
 {
+    if (!m_detached && !HasFiles())
+        return Fail(tr("The file %1 cannot be written: no file services.").arg(path));
     // A detached copy writes beside the window: the host's file services
-    // keep one error text for the window's own writes.
-    if (m_detached) {
+    // keep one error text for the window's own writes. The host's writes
+    // follow their folder; a copy of users or records is written here.
+    if (m_detached || reach != SavedFile::Reach::AsFolder) {
         QString error;
-        return SavedFile::Write(path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &error)
+        return SavedFile::Write(path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &error,
+                                reach)
                || Fail(error);
     }
-    if (!HasFiles())
-        return Fail(tr("The file %1 cannot be written: no file services.").arg(path));
     QString error;
     if (!m_mainApp->WriteFileAtomic(path, bytes, &error))
         return Fail(error);

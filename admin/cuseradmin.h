@@ -11,6 +11,8 @@
 // restore), cuseradmin_combo.cpp (the employee-number combo filler).
 #pragma once
 
+#include "platform/savedfile.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -257,7 +259,10 @@ private:
     static QString DamagedText(const QString &path);
     // The application's file services, which write every file atomically.
     bool HasFiles() const;
-    bool WriteFile(const QString &path, const QByteArray &bytes) const;
+    // reach Records: a copy of users or records written where the user chose
+    // (see SavedFile::Reach).
+    bool WriteFile(const QString &path, const QByteArray &bytes,
+                   SavedFile::Reach reach = SavedFile::Reach::AsFolder) const;
     bool CheckAdminRight() const;
     bool IsUserIndex(int index) const;
     bool AppendUser(const QString &name);

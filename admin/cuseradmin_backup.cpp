@@ -131,7 +131,7 @@ qint32 CUserAdmin::CalculateFileChecksum(const QString &path) const
 
 bool CUserAdmin::CreateChecksumFile(const QString &path, qint32 value) const
 {
-    return WriteFile(path, QByteArray::number(quint32(value), 16).toUpper());
+    return WriteFile(path, QByteArray::number(quint32(value), 16).toUpper(), SavedFile::Reach::Records);
 }
 
 qint32 CUserAdmin::LoadChecksumFile(const QString &path) const
@@ -240,7 +240,7 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
         if (!DeviceFile::ReadCapped(info.filePath(), kLargestAdminFile, DeviceFile::Links::Refuse, &bytes, &error))
             return Fail(error);
         const QString target = QDir(folder).filePath(VisibleName(info.fileName()));
-        if (!WriteFile(target, bytes))
+        if (!WriteFile(target, bytes, SavedFile::Reach::Records))
             return false;
         total += Checksum(bytes);
         if (step)

@@ -138,4 +138,21 @@ bool Restrict(const QString &path)
     return ::chmod(native.constData(), kOwnFile) == 0;
 }
 
+bool IsShared(const QString &folder)
+{
+    struct stat seen {};
+    if (::stat(QFile::encodeName(folder).constData(), &seen) != 0 || !S_ISDIR(seen.st_mode))
+        return false;
+    if (seen.st_mode & S_IWOTH)
+        return false;
+    // A group this user is not alone in by default: the setgid bit, or a
+    // group other than the user's own let write.
+    return (seen.st_mode & S_ISGID) || ((seen.st_mode & S_IWGRP) && seen.st_gid != ::getegid());
+}
+
+bool KeepsRecordsPrivate(const QString &folder)
+{
+    return IsOwn(folder) || !IsShared(folder);
+}
+
 }  // namespace FileModes

@@ -46,4 +46,16 @@ void Close(const QString &folder);
 // when the mode could not be set.
 bool Restrict(const QString &path);
 
+// Whether folder is one a group shares: it carries the setgid bit (what is
+// made in it takes its group) or a group other than the user's own may write
+// into it, while not every account may. A folder of every account (a
+// temporary folder) or of this user and the user's own group is not shared.
+bool IsShared(const QString &folder);
+
+// Whether a file of users or records (a copy of the users file or the trail)
+// written into folder, a folder the user chose, is made for this user alone
+// (0600): in an own folder and in any folder the user does not share; in a
+// shared one the umask and the folder's group decide.
+bool KeepsRecordsPrivate(const QString &folder);
+
 }  // namespace FileModes

@@ -78,7 +78,7 @@ bool SavedFile::SyncFolder(const QString &folder, QString *reason)
     return true;
 }
 
-bool SavedFile::Commit(QSaveFile *file, QString *reason)
+bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
 {
     const QString notAFile = NotAFile(Target(file->fileName()));
     if (!notAFile.isEmpty() || !file->flush() || file->size() != file->pos()) {
@@ -89,8 +89,12 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason)
         return false;
     }
     // A file in one of the program's own folders is this user's alone,
-    // whatever mode the toolkit gave it (the umask's, or the earlier file's).
-    if (FileModes::IsOwn(Target(file->fileName())))
+    // whatever mode the toolkit gave it (the umask's, or the earlier file's);
+    // so is a copy of users or records in a folder no group shares. It is
+    // made so before its name is there to open.
+    const QString target = Target(file->fileName());
+    if (reach == Reach::Records ? FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath())
+                                : FileModes::IsOwn(target))
         file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // The toolkit syncs the scratch file before its rename too, but takes a
     // refusal of the disk for success: the earlier file would be replaced by
@@ -121,7 +125,8 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason)
     return SyncFolder(folder, reason);
 }
 
-bool SavedFile::Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error)
+bool SavedFile::Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error,
+                      Reach reach)
 {
     // The texts are those the file services have always said.
     const auto failed = [&path, error](const QString &reason) {
@@ -137,7 +142,7 @@ bool SavedFile::Write(const QString &path, const std::function<bool(QIODevice *)
         return failed(reason);
     }
     QString reason;
-    if (!Commit(&file, &reason))
+    if (!Commit(&file, &reason, reach))
         return failed(reason);
     return true;
 }

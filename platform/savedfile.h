@@ -11,6 +11,12 @@ class QString;
 
 namespace SavedFile {
 
+// Who may read the file made: as its folder says (this user alone in the
+// program's own folders, else the umask and the folder's group), or, for
+// copies of users and records written where the user chose, this user alone
+// unless the folder is one a group shares.
+enum class Reach { AsFolder, Records };
+
 // Flushes the file and commits it; false, with the earlier file left as it was
 // and no scratch file behind, when the flush falls short. QSaveFile::commit()
 // alone takes a write cut short by a full disk or a file-size limit for success
@@ -26,12 +32,13 @@ namespace SavedFile {
 // folder before and after it; a refusal of any is a failure with the system's
 // reason. Only a folder that refuses its sync after the rename, having taken
 // the one before, leaves the new file in place, unconfirmed.
-bool Commit(QSaveFile *file, QString *reason = nullptr);
+bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
 
 // The file at path written whole by writer and committed: false with
 // "Cannot write <path>: <reason>" in *error, the earlier file left whole. The
 // error text is the caller's own: writers on two threads share nothing.
-bool Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error);
+bool Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error,
+           Reach reach = Reach::AsFolder);
 // Every byte of bytes into out; false when the device takes fewer.
 bool WriteAll(QIODevice *out, const QByteArray &bytes);
 

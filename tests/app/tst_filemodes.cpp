@@ -196,10 +196,11 @@ private slots:
     }
 
     // What the program makes in folders the user chose (the data files'
-    // sub-folder, a backup of the users folder, the production folder's
-    // records of given serials) follows the umask and, in a folder a group
-    // shares, the folder's group; what it makes in its own data folder (a
-    // firmware download) is the user's alone.
+    // sub-folder, the production folder's records of given serials) follows
+    // the umask and, in a folder a group shares, the folder's group; a backup
+    // of the users folder (password hashes and records) is the user's alone
+    // unless its folder is one a group shares; what it makes in its own data
+    // folder (a firmware download) is the user's alone.
     void madeInChosenFolders_data()
     {
         QTest::addColumn<int>("umask");
@@ -243,7 +244,8 @@ private slots:
         const QStringList names = QDir(backup).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(!names.isEmpty());
         for (const QString &name : names)
-            QCOMPARE(QString::number(Mode(backup + QLatin1Char('/') + name), 8), QString::number(file, 8));
+            QCOMPARE(QString::number(Mode(backup + QLatin1Char('/') + name), 8),
+                     QString::number(shared ? file : 0600, 8));
         if (shared) {
             QCOMPARE(Group(day), SharedGroup());
             for (const QString &name : names)

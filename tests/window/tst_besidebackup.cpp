@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <thread>
+
+#include <sys/stat.h>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -283,6 +286,53 @@ private slots:
             QCOMPARE(written.keys(), expected.keys());
             for (const QString &name : expected.keys())
                 QVERIFY2(written.value(name) == expected.value(name), qPrintable(name));
+        }
+    }
+
+    // A backup holds the users file and the trail: password hashes and
+    // records. Written through the menu into a folder the user chose, its
+    // files are this user's alone unless the folder is one a group shares
+    // (its setgid bit, or a group other than the user's own let write while
+    // not every account is), where the umask and the folder's group decide.
+    void backupFilesAreTheUsersAlone_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("own folder, umask 022") << 0755 << 022 << 0600;
+        QTest::newRow("own folder, umask 002") << 0755 << 002 << 0600;
+        QTest::newRow("own folder closed, umask 022") << 0700 << 022 << 0600;
+        QTest::newRow("every account's folder") << 01777 << 022 << 0600;
+        QTest::newRow("group's setgid folder, umask 002") << 02770 << 002 << 0664;
+        QTest::newRow("group's setgid folder, umask 022") << 02750 << 022 << 0644;
+        QTest::newRow("writable by the user's own group, umask 002") << 0775 << 002 << 0600;
+    }
+    void backupFilesAreTheUsersAlone()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, mask);
+        QFETCH(int, fileMode);
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        const mode_t before = ::umask(mode_t(mask));
+        const auto back = qScopeGuard([before]() { ::umask(before); });
+        TestKit::Prompts().AnswerFile(folder);
+        Form()->m_actionUserAdminBackup->trigger();
+        QVERIFY(WaitForTheWork());
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder + "\nSuccess"});
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(names.contains(QStringLiteral("ua.bin")));
+        QVERIFY(names.size() >= 3);  // the users file, today's trail, the check file
+        for (const QString &name : names) {
+            struct stat seen {};
+            QVERIFY(::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &seen) == 0);
+            QVERIFY2(int(seen.st_mode & 07777) == fileMode,
+                     qPrintable(name + QStringLiteral(" is made 0") + QString::number(seen.st_mode & 07777, 8)));
         }
     }
 };

@@ -38,7 +38,8 @@ namespace {
 const QByteArray kEarlier("the earlier file\n");
 
 // How a row makes the write fail.
-enum Failure { ReadOnlyFolder, SizeLimit, FullVolume, ReadOnlyVolume, SyncRefused };
+// Refused: one call of the save (write, sync, rename) answered with an error.
+enum Failure { ReadOnlyFolder, SizeLimit, FullVolume, ReadOnlyVolume, Refused };
 
 QString SystemText(int error)
 {
@@ -135,6 +136,8 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("call");   // the call refused
+        QTest::addColumn<QString>("error");  // and its answer
         const struct {
             const char *output;
             const char *name;
@@ -147,11 +150,16 @@ private slots:
                        {"excel", "AB123456_20240601_120000.csv"},
                        {"pdf", "AB123456_20240601_120000.pdf"}};
         for (const auto &o : outputs) {
-            QTest::addRow("%s, read-only folder", o.output) << o.output << o.name << int(ReadOnlyFolder);
-            QTest::addRow("%s, write fails", o.output) << o.output << o.name << int(SizeLimit);
-            QTest::addRow("%s, full file system", o.output) << o.output << o.name << int(FullVolume);
-            QTest::addRow("%s, read-only file system", o.output) << o.output << o.name << int(ReadOnlyVolume);
-            QTest::addRow("%s, sync refused", o.output) << o.output << o.name << int(SyncRefused);
+            const QString none;
+            QTest::addRow("%s, read-only folder", o.output) << o.output << o.name << int(ReadOnlyFolder) << none << none;
+            QTest::addRow("%s, write fails", o.output) << o.output << o.name << int(SizeLimit) << none << none;
+            QTest::addRow("%s, full file system", o.output) << o.output << o.name << int(FullVolume) << none << none;
+            QTest::addRow("%s, read-only file system", o.output)
+                << o.output << o.name << int(ReadOnlyVolume) << none << none;
+            for (const char *call : {"write", "sync", "rename"})
+                for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                    QTest::addRow("%s, %s refused, %s", o.output, call, error)
+                        << o.output << o.name << int(Refused) << QString::fromLatin1(call) << QString::fromLatin1(error);
         }
     }
     void aFailedWriteKeepsTheEarlierFile()
@@ -159,6 +167,8 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QString, name);
         QFETCH(int, failure);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
         const QString source = WriteQ4LcdFile(QStringLiteral("src/src.vxl"));
         m_window->LoadFile({source});
         Pump();
@@ -189,10 +199,12 @@ private slots:
             } else if (failure == SizeLimit) {
                 limit = std::make_unique<FileSizeLimit>(8);
                 reasons << SystemText(EFBIG);
-            } else if (failure == SyncRefused) {
-                fault = std::make_unique<FailAt::Fault>(Out(), QStringLiteral("sync"), QStringLiteral("every"));
+            } else if (failure == Refused) {
+                fault = std::make_unique<FailAt::Fault>(Out(), call, QStringLiteral("every"), error);
                 QVERIFY(fault->Armed());
-                reasons << SystemText(EIO);
+                reasons << SystemText(error == QLatin1String("ENOSPC") ? ENOSPC
+                                      : error == QLatin1String("EROFS") ? EROFS
+                                                                        : EIO);
             } else if (failure == FullVolume) {
                 QVERIFY(volume->Fill());
                 reasons << SystemText(ENOSPC);

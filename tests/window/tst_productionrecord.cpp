@@ -27,10 +27,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -258,24 +260,68 @@ private:
     }
 
     // A second computer producing into the same folders: a settings store of
-    // its own, set up as this one's is now. Switch() makes the programs
-    // started or acting from then on use its store; the first computer's
-    // comes back with Back() and when it goes.
+    // its own (its own config folder), set up as this one's is now. Switch()
+    // makes the programs started or acting from then on use its store; the
+    // first computer's comes back with Back() and when it goes. The store's
+    // file is found from the environment, as on each computer.
     struct OtherComputer {
         OtherComputer()
-            : store(SettingsStore::Open()->fileName()),
-              config(QFileInfo(store).dir().absoluteFilePath(QStringLiteral("..")))
+            : store(SettingsStore::OwnFile()),
+              config(qgetenv("XDG_CONFIG_HOME"))
         {
             copied = QDir(other.path()).mkpath(QStringLiteral("Vexlo"))
                      && QFile::copy(store, other.filePath(QStringLiteral("Vexlo/VexloManager.conf")));
         }
         ~OtherComputer() { Back(); }
-        void Switch() const { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, other.path()); }
-        void Back() const { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config); }
+        // The toolkit's reader of the store takes its folder once per process
+        // and is told; the program's own writer finds it each time.
+        void Switch() const
+        {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(other.path()));
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, other.path());
+        }
+        void Back() const
+        {
+            qputenv("XDG_CONFIG_HOME", config);
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QFile::decodeName(config));
+        }
         const QString store;
-        const QString config;
+        const QByteArray config;
         QTemporaryDir other;
         bool copied = false;
+    };
+
+    // A window of the other computer, kept while this one's acts: both run in
+    // this one test process, so its timers are held meanwhile (its computer
+    // would not tick in this one's environment) and go on as they were when
+    // it is taken up again.
+    class Aside
+    {
+    public:
+        explicit Aside(std::unique_ptr<MainWindow> window) : m_window(std::move(window))
+        {
+            if (!m_window)
+                return;
+            for (QTimer *timer : m_window->findChildren<QTimer *>())
+                if (timer->isActive()) {
+                    m_held << timer;
+                    timer->stop();
+                }
+        }
+        ~Aside() { Take(); }
+        std::unique_ptr<MainWindow> Take()
+        {
+            for (const QPointer<QTimer> &timer : std::as_const(m_held))
+                if (timer)
+                    timer->start();
+            m_held.clear();
+            return std::move(m_window);
+        }
+        explicit operator bool() const { return bool(m_window); }
+
+    private:
+        std::unique_ptr<MainWindow> m_window;
+        QList<QPointer<QTimer>> m_held;
     };
 
 private slots:
@@ -650,16 +696,16 @@ private slots:
         OtherComputer computerB;
         QVERIFY(computerB.copied);
 
-        std::unique_ptr<MainWindow> windowB;
+        std::unique_ptr<Aside> windowB;
         if (bArmedFirst) {
-            std::unique_ptr<MainWindow> held = std::move(m_window);
+            Aside held(std::move(m_window));
             computerB.Switch();
             Start(false);
             Arm(ProdStatus::Configure);
             QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), bShows);
-            windowB = std::move(m_window);
+            windowB = std::make_unique<Aside>(std::move(m_window));
             computerB.Back();
-            m_window = std::move(held);
+            m_window = held.Take();
         }
         Arm(ProdStatus::Configure);
         QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), QStringLiteral("XQ0002"));
@@ -668,12 +714,12 @@ private slots:
         Run(900);
         QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0002"));
         QCOMPARE(LogLines().size(), 1);
-        std::unique_ptr<MainWindow> windowA = std::move(m_window);
+        Aside windowA(std::move(m_window));
         std::unique_ptr<Plug> plugA = std::move(m_plug);
 
         computerB.Switch();
         if (windowB) {
-            m_window = std::move(windowB);
+            m_window = windowB->Take();
         } else {
             Start(false);
             Arm(ProdStatus::Configure);
@@ -686,7 +732,7 @@ private slots:
         m_window.reset();
 
         computerB.Back();
-        m_window = std::move(windowA);
+        m_window = windowA.Take();
         m_plug = std::move(plugA);
         Run();
         const QByteArray a = Pull();
@@ -709,8 +755,6 @@ private slots:
     // number none was given.
     void twoBenchesOneDescriptionNumber()
     {
-        QSKIP("The second bench is made by moving the settings store's path, which the settings "
-              "file's own reader no longer follows; the row awaits a second bench of its own.");
         Start(true);
         const QString rack = SaveRackTemplate();
         ArmRack(rack, true);
@@ -725,7 +769,7 @@ private slots:
         PlugRack("XJ9A1235", "Own");
         Run(900);
         QCOMPARE(Description(m_plug->volume.Read(kRackMemory)), QByteArray("Rack|Batch0100"));
-        std::unique_ptr<MainWindow> windowA = std::move(m_window);
+        Aside windowA(std::move(m_window));
         std::unique_ptr<Plug> plugA = std::move(m_plug);
 
         computerB.Switch();
@@ -743,7 +787,7 @@ private slots:
         m_window.reset();
 
         computerB.Back();
-        m_window = std::move(windowA);
+        m_window = windowA.Take();
         m_plug = std::move(plugA);
         Run();
         const QByteArray a = m_plug->volume.Read(kRackMemory);
@@ -800,6 +844,52 @@ private slots:
         Run();
         QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
         QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // A claim of a serial in a year whose folder of given serials is there:
+    // the disk refusing to confirm the claim's name (the folder's sync) gives
+    // the serial to no logger, says why in the log line and takes the claim
+    // away; the next run gives it.
+    void claimNotConfirmed_data() { firstClaimsFolderNotConfirmed_data(); }
+
+    void claimNotConfirmed()
+    {
+        QFETCH(QString, error);
+        Start(true);
+        const QString given = QDir(m_data->path()).canonicalPath() + QStringLiteral("/2026/.VexloManagerSerials");
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+        const QStringList claims = QDir(given).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(claims.size(), 1);
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0002");
+        {
+            FailAt::Fault fault(given, QStringLiteral("sync"), QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            Run();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).contains(QStringLiteral("ERROR... The production serial XQ0002 could not be stored: ")
+                                      + QString::fromLocal8Bit(std::strerror(code)))
+                     && lines.at(1).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0002"));
+        QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden), claims);
+
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0003");
+        Run();
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0002"));
+        QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // The year folder's record of given serials replaced by a link to another
