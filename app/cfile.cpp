@@ -42,13 +42,13 @@ bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QI
     return SavedFile::Write(path, writer, &m_lastError);
 }
 
-bool CFile::AddStringInFile(const QString &path, const QString &text)
+bool CFile::AddStringInFile(const QString &path, const QString &text, const QString &head)
 {
     // Appended, not rewritten: the audit trail and the production log grow entry
     // by entry and must never lose what is already in them. Only the regular
     // file itself takes an entry: a link there would send it into whatever file
     // the link names, and a FIFO would hold the window.
-    return DeviceFile::Append(path, text.toUtf8(), &m_lastError);
+    return DeviceFile::Append(path, text.toUtf8(), &m_lastError, head.toUtf8());
 }
 
 int CFile::CheckLoggerType(const QString &path)

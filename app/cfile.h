@@ -125,8 +125,9 @@ public:
 
     // --- small file operations ---
     // Appends UTF-8 text whole or not at all; false when the file cannot be
-    // opened or the text was not written in full.
-    bool AddStringInFile(const QString &path, const QString &text);
+    // opened or the text was not written in full. head begins a file that is
+    // empty (a log's column names).
+    bool AddStringInFile(const QString &path, const QString &text, const QString &head = QString());
     // The family code of a data file from its first bytes; 0, with LastError()
     // naming the file and the reason, when it is no regular file, larger than
     // any family's data file or cannot be read.

@@ -321,7 +321,8 @@ public:
     bool SaveHostSettingKey(const QString &key, QString *error) override;
     bool HasFileServices() const override { return m_file != nullptr; }
     bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) override;
-    bool AddStringInFile(const QString &path, const QString &text, QString *error) override;
+    bool AddStringInFile(const QString &path, const QString &text, QString *error,
+                         const QString &head = QString()) override;
     SimpleCrypt *Scrambler() const override { return m_crypt; }
     CUserAdmin *UserAdmin() const override { return m_userAdmin; }
     QString UsersFolderUnknown() const override { return m_usersFolderUnknown; }

@@ -22,7 +22,7 @@ bool CMainApp::WriteFileAtomic(const QString &path, const QByteArray &bytes, QSt
     return m_file && Outcome(m_file->WriteFileAtomic(path, bytes), m_file, error);
 }
 
-bool CMainApp::AddStringInFile(const QString &path, const QString &text, QString *error)
+bool CMainApp::AddStringInFile(const QString &path, const QString &text, QString *error, const QString &head)
 {
-    return m_file && Outcome(m_file->AddStringInFile(path, text), m_file, error);
+    return m_file && Outcome(m_file->AddStringInFile(path, text, head), m_file, error);
 }

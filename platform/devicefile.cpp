@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <utility>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -487,7 +488,11 @@ bool Replace(const QString &path, const QByteArray &data, QString *error)
     return WriteFd(path, O_WRONLY | O_CREAT | O_TRUNC, 0, data, error);
 }
 
-bool Append(const QString &path, const QByteArray &data, QString *error)
+namespace {
+
+enum class Appended { Kept, Failed, TakenAway };
+
+Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArray &data, QString *error)
 {
     // Opened as every device file is: a link, a FIFO or a device in the file's
     // place is refused, and the open never waits.
@@ -504,14 +509,29 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     Fd fd(handle);
     if (fd.get() < 0) {
         SetOpenError(error, path, refusal, errno);
-        return false;
+        return Appended::Failed;
     }
+    // One program at a time appends, and takes back what its failed entry
+    // left: another program's entry never lands in a file about to be taken
+    // away, nor is cut off with it. A file system without such locks is
+    // appended to without one. The lock goes with the handle, whoever ends.
+    int locked = -1;
+    do
+        locked = ::flock(fd.get(), LOCK_EX);
+    while (locked != 0 && errno == EINTR);
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0) {
         SetError(error, QStringLiteral("Cannot write"), path, errno);
-        return false;
+        return Appended::Failed;
     }
-    const QByteArray bytes = (readable ? UnendedTail(fd.get(), before.st_size, data) : QByteArray()) + data;
+    // Taken away by a program whose first entry failed while this one waited:
+    // the entry goes into the file now under that name.
+    if (before.st_nlink == 0)
+        return Appended::TakenAway;
+    // The head (a log's column names) begins a file only, decided under the
+    // lock, so that of two programs starting a file one writes it.
+    const QByteArray bytes = (before.st_size == 0 ? head : QByteArray())
+                             + (readable ? UnendedTail(fd.get(), before.st_size, data) : QByteArray()) + data;
     // A file this append made is taken away again when the entry fails while
     // nobody else wrote to it: left empty, the next entry would take it for
     // one begun, and a log would go on without the column names its first
@@ -531,7 +551,7 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     if (n < 0) {
         SetError(error, QStringLiteral("Cannot write"), path, errno);
         takeBackMade();
-        return false;
+        return Appended::Failed;
     }
     // An entry is kept once the disk confirms it, and a file the entry made
     // once its folder holds the name.
@@ -551,9 +571,9 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     if (n == bytes.size() && synced()) {
         if (fd.release() != 0) {
             SetError(error, QStringLiteral("Cannot close"), path, errno);
-            return false;
+            return Appended::Failed;
         }
-        return true;
+        return Appended::Kept;
     }
     if (n != bytes.size() && error)
         *error = QStringLiteral("Cannot write %1: only %2 of %3 bytes were written.")
@@ -568,6 +588,20 @@ bool Append(const QString &path, const QByteArray &data, QString *error)
     if (n > 0 && ::fstat(fd.get(), &after) == 0 && after.st_size == before.st_size + n)
         (void)::ftruncate(fd.get(), before.st_size);
     takeBackMade();
+    return Appended::Failed;
+}
+
+}  // namespace
+
+bool Append(const QString &path, const QByteArray &data, QString *error, const QByteArray &head)
+{
+    // A file taken away again and again is given up after a few tries.
+    for (int tries = 0; tries < 100; ++tries) {
+        const Appended appended = AppendOnce(path, head, data, error);
+        if (appended != Appended::TakenAway)
+            return appended == Appended::Kept;
+    }
+    SetError(error, QStringLiteral("Cannot write"), path, ESTALE);
     return false;
 }
 

@@ -79,8 +79,11 @@ bool Replace(const QString &path, const QByteArray &data, QString *error = nullp
 // device. A write cut short takes back what it added and fails. When data
 // ends in line ends and the file's last entry lacks them (its write was cut by
 // a kill or a power cut), they are written first, so that data starts an entry
-// of its own.
-bool Append(const QString &path, const QByteArray &data, QString *error = nullptr);
+// of its own. head (a log's column names) goes before data when the file is
+// empty. Programs appending to one file take turns; a file another program
+// took away meanwhile is appended to afresh under its name.
+bool Append(const QString &path, const QByteArray &data, QString *error = nullptr,
+            const QByteArray &head = QByteArray());
 
 // Why Append could not add to path now, by this account: a link, no regular
 // file, a file this account may not write, or, while the file is missing, a

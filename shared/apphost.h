@@ -33,7 +33,9 @@ public:
     // could not be written. HasFileServices is false when there are none.
     virtual bool HasFileServices() const = 0;
     virtual bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) = 0;
-    virtual bool AddStringInFile(const QString &path, const QString &text, QString *error) = 0;
+    // head begins the file when the file is empty (a log's column names).
+    virtual bool AddStringInFile(const QString &path, const QString &text, QString *error,
+                                 const QString &head = QString()) = 0;
 
     // The text scrambler; null when there is none.
     virtual SimpleCrypt *Scrambler() const = 0;

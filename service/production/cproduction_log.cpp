@@ -135,17 +135,13 @@ bool CProduction::SaveRunLog(const loggerStruct &logger, const QString &result, 
     line += QStringLiteral("\r\n");
 
     // Header and line go out in one append: a log is never rewritten, and a
-    // failed write takes back only what it added.
-    QString text;
-    if (!QFileInfo::exists(path)) {
-        QStringList names;
-        for (const char *name : kLogColumns)
-            names << QLatin1String(name);
-        text = joined(names) + QStringLiteral("\r\n");
-    }
-    text += line;
+    // failed write takes back only what it added. The column names go first
+    // when the log is empty as the append finds it, whichever bench begins it.
+    QStringList names;
+    for (const char *name : kLogColumns)
+        names << QLatin1String(name);
     QString error;
-    if (!app->AddStringInFile(path, text, &error)) {
+    if (!app->AddStringInFile(path, line, &error, joined(names) + QStringLiteral("\r\n"))) {
         m_logError = tr("The production log line was not written: %1").arg(error);
         return false;
     }

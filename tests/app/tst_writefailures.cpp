@@ -19,6 +19,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QThread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -191,6 +197,73 @@ private slots:
         // The disk answers again: the same step stores the file.
         said.clear();
         QVERIFY2(save.step(&said), qPrintable(said));
+    }
+
+    // An account whose quota is full fails the first entry of each new record
+    // again and again, beside another program appending to the same files:
+    // each entry the other program was told is kept is in its file, and a log
+    // the other program began brings its column names first.
+    void failedFirstEntryBesideAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("trail day file") << "trail";
+        QTest::newRow("production log") << "production log";
+    }
+    void failedFirstEntryBesideAnotherProgram()
+    {
+        QFETCH(QString, record);
+        const QString folder = m_out->filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString head = record == QLatin1String("production log") ? QStringLiteral("Columns\r\n") : QString();
+        const auto pathOf = [folder](int day) { return folder + QStringLiteral("/day-%1.txt").arg(day); };
+        CMainApp *program = m_app.get();
+        const auto append = [program, head](const QString &path, const QString &line, QString *error) {
+            return program->AddStringInFile(path, line, error, head);
+        };
+        // The record both programs are at: the other program follows this one.
+        auto *day = static_cast<volatile int *>(
+            ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+        QVERIFY(day != MAP_FAILED);
+        *day = 0;
+        const pid_t other = ::fork();
+        QVERIFY(other >= 0);
+        if (other == 0) {
+            const FailAt::Fault fault(folder, QStringLiteral("write"), QStringLiteral("every"), QStringLiteral("EDQUOT"));
+            QString error;
+            for (;;)
+                (void)append(pathOf(*day), QStringLiteral("refused\n"), &error);
+        }
+        constexpr int kDays = 300;
+        QMap<int, QString> told;
+        for (int d = 0; d < kDays; ++d) {
+            *day = d;
+            QThread::usleep(200);
+            for (int i = 0; i < 2; ++i) {
+                const QString line = QStringLiteral("kept %1\n").arg(i);
+                QString error;
+                if (append(pathOf(d), line, &error))
+                    told[d] += line;
+                else
+                    qWarning() << error;
+            }
+        }
+        ::kill(other, SIGKILL);
+        int status = 0;
+        ::waitpid(other, &status, 0);
+        ::munmap(const_cast<int *>(day), sizeof(int));
+        int lost = 0;
+        QString first;
+        for (int d = 0; d < kDays; ++d) {
+            const QString expected = told.contains(d) ? head + told.value(d) : QString();
+            const QString kept = QFileInfo::exists(pathOf(d)) ? QString::fromUtf8(Bytes(pathOf(d))) : QString();
+            if (kept != expected) {
+                ++lost;
+                if (first.isEmpty())
+                    first = QStringLiteral("day %1: told %2, kept %3").arg(d).arg(expected, kept);
+            }
+        }
+        QVERIFY2(told.size() == kDays, "every entry of this program is kept");
+        QVERIFY2(lost == 0, qPrintable(QStringLiteral("%1 records differ; %2").arg(lost).arg(first)));
     }
 };
 
