@@ -3449,7 +3449,7 @@ Enter old password and two times the new one.</source>
     <name>MainWindow</name>
     <message>
         <source>Files automatic saving could not write, listed in %1:</source>
-        <translation>自动保存未能写入的文件，列于 %1：</translation>
+        <translation>自動儲存未能寫入的檔案，列於 %1：</translation>
     </message>
     <message>
         <source>MainWindow</source>
