@@ -2,6 +2,7 @@
 
 #include "ui_cuseradminnewpass.h"
 
+#include "platform/formslots.h"
 #include "shared/version.h"
 
 CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, QString name, OldPasswordCheck check)
@@ -9,6 +10,7 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, QString name, OldPasswordC
       form(new Ui::CUserAdminNewPass)
 {
     form->setupUi(this);
+    FormSlots::Connect(this);
     setWindowTitle(tr("%1 %2").arg(Version::AppName(), Version::AppVersion()));
     UpdateControls();
 }

@@ -3,6 +3,7 @@
 #include "ui_clcdmenu.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "platform/formslots.h"
 #include "shared/loggerstruct.h"
 
 namespace {
@@ -20,6 +21,7 @@ CLcdMenu::CLcdMenu(QObject *, loggerStruct *logger)
       ui(new Ui::CLcdMenu)
 {
     ui->setupUi(this);
+    FormSlots::Connect(this);
     setWindowTitle(QStringLiteral("%1 %2").arg(QStringLiteral("VexloManager"), QStringLiteral("1.26.14")));
     const CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     quint16 word = 0;

@@ -4,6 +4,7 @@
 #include "ui_cpass.h"
 
 #include "loggers/common/textfieldvalidator.h"
+#include "platform/formslots.h"
 #include "platform/prompter.h"
 #include "shared/version.h"
 
@@ -14,6 +15,7 @@ CPass::CPass(QWidget *parent, const QString &password, bool mandatory)
     : QDialog(parent), m_oldPassword(password), m_password(password), m_mandatory(mandatory), ui(new Ui::CPass)
 {
     ui->setupUi(this);
+    FormSlots::Connect(this);
     setWindowTitle(Version::Title());
     ui->m_labelPass->hide();
     // Typing and pasting past the field's bytes are refused; a text set whole

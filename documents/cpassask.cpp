@@ -3,12 +3,14 @@
 
 #include "ui_cpassask.h"
 
+#include "platform/formslots.h"
 #include "shared/version.h"
 
 CPassAsk::CPassAsk(QWidget *parent, const QString &password, bool hideTitle)
     : QDialog(parent), m_password(password), m_hideTitle(hideTitle), ui(new Ui::CPassAsk)
 {
     ui->setupUi(this);
+    FormSlots::Connect(this);
     setWindowTitle(Version::Title());
     // Only OK gives the password: a prompt closed otherwise leaves it untold,
     // whatever the entry holds.

@@ -4,6 +4,7 @@
 #include "ui_cabout.h"
 
 #include "app/cmainapp.h"
+#include "platform/formslots.h"
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
 #include "shared/version.h"
@@ -11,6 +12,7 @@
 CAbout::CAbout(QObject *parent) : QDialog(nullptr), ui(new Ui::CAbout)
 {
     ui->setupUi(this);
+    FormSlots::Connect(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     const QString appName = Version::AppName() + QStringLiteral(" for Dalvier Canada");

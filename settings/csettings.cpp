@@ -10,6 +10,7 @@
 #include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
+#include "platform/formslots.h"
 #include "platform/prompter.h"
 #include "shared/profileid.h"
 #include "shared/loggerstruct.h"
@@ -48,6 +49,7 @@ CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *log
 {
     ui = new Ui::CSettings;
     ui->setupUi(this);
+    FormSlots::Connect(this);
     ui->m_lineEditProfilesName->setMaxLength(LongestShownName);
     // The report's time range shows a logger's times, its clock's fields held
     // in UTC date-times.

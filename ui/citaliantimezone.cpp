@@ -3,10 +3,13 @@
 
 #include "ui_citaliantimezone.h"
 
+#include "platform/formslots.h"
+
 CItalianTimeZone::CItalianTimeZone(QObject *)
     : QDialog(nullptr), ui(new Ui::CItalianTimeZone)
 {
     ui->setupUi(this);
+    FormSlots::Connect(this);
 }
 
 CItalianTimeZone::~CItalianTimeZone()

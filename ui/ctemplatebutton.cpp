@@ -3,6 +3,7 @@
 
 #include "ui_ctemplatebutton.h"
 
+#include "platform/formslots.h"
 #include "platform/prompter.h"
 #include "shared/profileid.h"
 #include "shared/version.h"
@@ -23,6 +24,7 @@ CTemplateButton::CTemplateButton(QObject *, int index, templateButtonStruct *rec
     : QDialog(nullptr), m_index(index), m_settings(settings), ui(new Ui::CTemplateButton)
 {
     ui->setupUi(this);
+    FormSlots::Connect(this);
     ui->m_lineEditText->setMaxLength(LongestShownName);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Version::Title());

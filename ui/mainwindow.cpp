@@ -9,6 +9,7 @@
 #include "loggers/loggerfamilies.h"
 #include "platform/besidework.h"
 #include "platform/clock.h"
+#include "platform/formslots.h"
 #include "platform/plaintext.h"
 #include "platform/prompterwidgets.h"
 #include "platform/settingsstore.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent)
     ScreenFit::Install();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    FormSlots::Connect(this);
     FitPagesToWindow();
     setAcceptDrops(true);
     ui->m_lineEditConfPassword->setReadOnly(false);

@@ -8,6 +8,7 @@
 #include "loggers/common/firmwareimages.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
+#include "platform/formslots.h"
 #include "platform/opener.h"
 #include "platform/plaintext.h"
 #include "platform/prompter.h"
@@ -26,6 +27,7 @@ CFirmware::CFirmware(CMainApp *app, quint64 recordId, const QString &firmwareFil
       m_firmwareFile(firmwareFile)
 {
     ui->setupUi(this);
+    FormSlots::Connect(this);
     setAcceptDrops(true);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Firmware Upgrade... %1 %2").arg(Version::AppName(), Version::AppVersion()));
