@@ -14,6 +14,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The mode a file made now gets outside the program's own folders: 0666 less
+// the umask, read where the kernel shows it, since setting the umask to learn
+// it would change it for a moment under every other thread making a file.
+mode_t MadeMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return 0666 & ~mode_t(mask);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
 QString SavedFile::Reason(QSaveFile *file)
 {
     const auto system = []() { return QString::fromLocal8Bit(std::strerror(errno)); };
@@ -90,12 +115,24 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
     }
     // A file in one of the program's own folders is this user's alone,
     // whatever mode the toolkit gave it (the umask's, or the earlier file's);
-    // so is a copy of users or records in a folder no group shares. It is
-    // made so before its name is there to open.
+    // so is a copy of users or records in a folder no group shares. In a
+    // folder a group shares such a copy is made afresh, as the umask says:
+    // the toolkit would give it the mode of the copy it replaces, which
+    // another account may have left open to every account. The mode is set
+    // before the name is there to open.
     const QString target = Target(file->fileName());
-    if (reach == Reach::Records ? FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath())
-                                : FileModes::IsOwn(target))
-        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    mode_t mode = 0;
+    if (reach == Reach::Records)
+        mode = FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath()) ? 0600 : MadeMode();
+    else if (FileModes::IsOwn(target))
+        mode = 0600;
+    if (mode != 0 && ::fchmod(file->handle(), mode) != 0) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno));
+        file->cancelWriting();
+        file->commit();
+        return false;
+    }
     // The toolkit syncs the scratch file before its rename too, but takes a
     // refusal of the disk for success: the earlier file would be replaced by
     // bytes nothing confirmed.

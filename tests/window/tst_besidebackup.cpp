@@ -293,24 +293,34 @@ private slots:
     // records. Written through the menu into a folder the user chose, its
     // files are this user's alone unless the folder is one a group shares
     // (its setgid bit, or a group other than the user's own let write while
-    // not every account is), where the umask and the folder's group decide.
+    // not every account is), where the umask and the folder's group decide:
+    // a copy replacing one left there is made afresh, whatever mode (another
+    // account's, open to every account) the one before had.
     void backupFilesAreTheUsersAlone_data()
     {
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("earlier");  // mode of copies left there before; 0: none
         QTest::addColumn<int>("fileMode");
-        QTest::newRow("own folder, umask 022") << 0755 << 022 << 0600;
-        QTest::newRow("own folder, umask 002") << 0755 << 002 << 0600;
-        QTest::newRow("own folder closed, umask 022") << 0700 << 022 << 0600;
-        QTest::newRow("every account's folder") << 01777 << 022 << 0600;
-        QTest::newRow("group's setgid folder, umask 002") << 02770 << 002 << 0664;
-        QTest::newRow("group's setgid folder, umask 022") << 02750 << 022 << 0644;
-        QTest::newRow("writable by the user's own group, umask 002") << 0775 << 002 << 0600;
+        QTest::newRow("own folder, umask 022") << 0755 << 022 << 0 << 0600;
+        QTest::newRow("own folder, umask 002") << 0755 << 002 << 0 << 0600;
+        QTest::newRow("own folder closed, umask 022") << 0700 << 022 << 0 << 0600;
+        QTest::newRow("every account's folder") << 01777 << 022 << 0 << 0600;
+        QTest::newRow("group's setgid folder, umask 002") << 02770 << 002 << 0 << 0664;
+        QTest::newRow("group's setgid folder, umask 022") << 02750 << 022 << 0 << 0644;
+        QTest::newRow("writable by the user's own group, umask 002") << 0775 << 002 << 0 << 0600;
+        // A copy replaced is made afresh: it keeps no mode of the one before.
+        QTest::newRow("own folder, copies open to every account") << 0755 << 022 << 0666 << 0600;
+        QTest::newRow("group's setgid folder, copies open to every account, umask 022")
+            << 02770 << 022 << 0666 << 0644;
+        QTest::newRow("group's setgid folder, copies open to the group, umask 022") << 02770 << 022 << 0664 << 0644;
+        QTest::newRow("group's setgid folder, copies of the owner alone, umask 002") << 02770 << 002 << 0600 << 0664;
     }
     void backupFilesAreTheUsersAlone()
     {
         QFETCH(int, folderMode);
         QFETCH(int, mask);
+        QFETCH(int, earlier);
         QFETCH(int, fileMode);
         m_window = WindowWithUsers();
         QVERIFY(m_window);
@@ -319,6 +329,14 @@ private slots:
         const QString folder = base.filePath(QStringLiteral("chosen"));
         QVERIFY(QDir().mkdir(folder));
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        if (earlier) {
+            for (const QString &name : {QStringLiteral("ua.bin"), DayName(now.date(), false)}) {
+                QFile copy(QDir(folder).filePath(name));
+                QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("an earlier backup") == 17);
+                copy.close();
+                QVERIFY(::chmod(QFile::encodeName(copy.fileName()).constData(), mode_t(earlier)) == 0);
+            }
+        }
         const mode_t before = ::umask(mode_t(mask));
         const auto back = qScopeGuard([before]() { ::umask(before); });
         TestKit::Prompts().AnswerFile(folder);
