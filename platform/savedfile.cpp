@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -78,6 +79,20 @@ bool SavedFile::SyncFolder(const QString &folder, QString *reason)
     return true;
 }
 
+namespace {
+
+// A file in one of the program's own folders is this user's alone, whatever
+// mode the toolkit gave it (the umask's, or the earlier file's); so is a copy
+// of users or records in a folder no group shares. It is made so before its
+// name is there to open.
+bool KeptPrivate(const QString &target, SavedFile::Reach reach)
+{
+    return reach == SavedFile::Reach::Records ? FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath())
+                                              : FileModes::IsOwn(target);
+}
+
+}  // namespace
+
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
 {
     const QString notAFile = NotAFile(Target(file->fileName()));
@@ -88,13 +103,8 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         file->commit();  // refused after the cancel: removes the scratch file
         return false;
     }
-    // A file in one of the program's own folders is this user's alone,
-    // whatever mode the toolkit gave it (the umask's, or the earlier file's);
-    // so is a copy of users or records in a folder no group shares. It is
-    // made so before its name is there to open.
     const QString target = Target(file->fileName());
-    if (reach == Reach::Records ? FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath())
-                                : FileModes::IsOwn(target))
+    if (KeptPrivate(target, reach))
         file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // The toolkit syncs the scratch file before its rename too, but takes a
     // refusal of the disk for success: the earlier file would be replaced by
@@ -157,4 +167,87 @@ bool SavedFile::WriteAll(QIODevice *out, const QByteArray &bytes)
         done += written;
     }
     return true;
+}
+
+SavedFile::Staged::Staged(const QString &path) : m_path(path) {}
+
+SavedFile::Staged::~Staged()
+{
+    if (!m_scratch.isEmpty())
+        ::unlink(QFile::encodeName(m_scratch).constData());
+}
+
+bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
+{
+    const auto failed = [this, error](const QString &reason) {
+        *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(m_path, reason);
+        return false;
+    };
+    const QString target = Target(m_path);
+    if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
+        return failed(notAFile);
+    // As QSaveFile makes its scratch file: a name of its own beside the target,
+    // never through a link; the earlier file's mode when there is one (this
+    // user's alone until it is set), else the umask's.
+    struct stat earlier;
+    const bool replaces = ::stat(QFile::encodeName(target).constData(), &earlier) == 0;
+    int handle = -1;
+    for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
+        m_scratch = target + QLatin1Char('.')
+                    + QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36).rightJustified(5, QLatin1Char('0'));
+        handle = ::open(QFile::encodeName(m_scratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        replaces ? 0600 : 0666);
+        if (handle < 0 && errno != EEXIST)
+            break;
+    }
+    if (handle < 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        m_scratch.clear();
+        return failed(reason);
+    }
+    QFile out;
+    bool written = out.open(handle, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && WriteAll(&out, bytes)
+                   && out.flush();
+    int saved = errno;
+    if (written && replaces && ::fchmod(handle, earlier.st_mode & 07777) != 0) {
+        written = false;
+        saved = errno;
+    }
+    const QString reason = written ? QString() : out.error() != QFileDevice::NoError ? out.errorString()
+                                                                                  : QString::fromLocal8Bit(std::strerror(saved));
+    out.close();
+    if (::close(handle) != 0 && written)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    return written || failed(reason);
+}
+
+bool SavedFile::Staged::Commit(QString *error, Reach reach)
+{
+    const auto failed = [this, error](const QString &reason) {
+        *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(m_path, reason);
+        return false;
+    };
+    if (m_scratch.isEmpty())
+        return failed(QString::fromLocal8Bit(std::strerror(ENOENT)));
+    const QString target = Target(m_path);
+    if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
+        return failed(notAFile);
+    const QByteArray scratch = QFile::encodeName(m_scratch);
+    const int handle = ::open(scratch.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    if ((KeptPrivate(target, reach) && ::fchmod(handle, S_IRUSR | S_IWUSR) != 0) || ::fsync(handle) != 0) {
+        const int saved = errno;
+        ::close(handle);
+        return failed(QString::fromLocal8Bit(std::strerror(saved)));
+    }
+    ::close(handle);
+    QString reason;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!SyncFolder(folder, &reason))
+        return failed(reason);
+    if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    m_scratch.clear();
+    return SyncFolder(folder, &reason) || failed(reason);
 }
