@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -372,8 +373,9 @@ bool CUserAdmin::RestoreFrom(const QString &folder, QStringList *restored, const
     int done = 0;
     quint32 total = 0;
     QString dayRefusal, usersRefusal;
-    std::vector<std::unique_ptr<SavedFile::Staged>> staged;
-    std::unique_ptr<SavedFile::Staged> stagedUsers;
+    // Each file written beside its target, with the backup's file it came from.
+    std::vector<std::pair<std::unique_ptr<SavedFile::Staged>, QString>> staged;
+    std::pair<std::unique_ptr<SavedFile::Staged>, QString> stagedUsers;
     for (const QFileInfo &info : set) {
         const QString restoredName = RestoredName(info.fileName());
         const QString target = targetOf(info);
@@ -413,7 +415,7 @@ bool CUserAdmin::RestoreFrom(const QString &folder, QStringList *restored, const
             else if (restoredUsers.isEmpty())
                 usersRefusal = tr("Nothing was restored: the users file %1 in the backup holds no user who can log in.")
                                    .arg(path);
-            else if (!refused && !(stagedUsers = stage()))
+            else if (!refused && !(stagedUsers = {stage(), info.filePath()}).first)
                 return Fail(error);
             continue;
         }
@@ -426,8 +428,8 @@ bool CUserAdmin::RestoreFrom(const QString &folder, QStringList *restored, const
         }
         if (!QFileInfo::exists(target)) {
             if (!refused) {
-                staged.push_back(stage());
-                if (!staged.back())
+                staged.emplace_back(stage(), info.filePath());
+                if (!staged.back().first)
                     return Fail(error);
             }
             continue;
@@ -452,11 +454,12 @@ bool CUserAdmin::RestoreFrom(const QString &folder, QStringList *restored, const
     // it and writes its change back over the restore meanwhile. It goes
     // last: a day that cannot be added leaves the users as they are.
     HeldLock lock(LockPath());
-    if (stagedUsers && !LockUsersFile(&lock))
+    if (stagedUsers.first && !LockUsersFile(&lock))
         return false;
-    if (stagedUsers)
+    if (stagedUsers.first)
         staged.push_back(std::move(stagedUsers));
-    for (const std::unique_ptr<SavedFile::Staged> &file : staged) {
+    for (const auto &[file, source] : staged) {
+        qDebug() << QStringLiteral("copy: %1 - %2").arg(source, file->Path());
         QString error;
         if (!file->Commit(&error))
             return Fail(error);
