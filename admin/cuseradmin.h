@@ -240,17 +240,6 @@ public:
     int m_timeOutCountdown = 0;
 
 private:
-    // A file of a checked backup set: what it held when checked, by its
-    // digest, so that the restore copies exactly that without holding it.
-    struct backupFileStruct {
-        QString sourcePath;
-        QString restoredName;
-        QByteArray digest;
-    };
-    // The bytes of a checked file, read again; false with the reason when they
-    // are no longer the bytes that were checked.
-    bool ReadCheckedFile(const backupFileStruct &file, QByteArray *bytes) const;
-
     bool Fail(const QString &text) const;
     // The users file was made in this folder before (the settings remember
     // it): a missing file there was deleted, it is no first start.
@@ -316,9 +305,9 @@ private:
     void ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler,
                                 bool last);
     void StopPasswordUpgrade();
-    // step hears of each file of the set read.
-    bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files,
-                       const stepFunction &step = nullptr) const;
+    // Checks the backup set in folder against its check.txt; step hears of
+    // each file of the set read.
+    bool ReadBackupSet(const QString &folder, const stepFunction &step = nullptr) const;
 
     bool m_usersFileFailed = false;
     // Why the users folder is not known at this start; empty when it is.

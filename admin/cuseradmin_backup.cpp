@@ -7,7 +7,6 @@
 #include "platform/volumes.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -16,6 +15,9 @@
 #include <QStorageInfo>
 
 #include <cctype>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString checkName = QStringLiteral("check.txt");
@@ -61,8 +63,6 @@ quint32 Checksum(const QByteArray &bytes)
         sum += quint32(qint32(qint8(byte)));
     return sum;
 }
-
-QByteArray Digest(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
 // The check file holds one number.
 constexpr qint64 kLargestCheckFile = 1024;
@@ -250,77 +250,76 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
         return false;
     // A backup that cannot be restored is not a success; the restore's own
     // reason says why (a file changed in the target while it was written).
-    QList<backupFileStruct> files;
     const auto readBack = [&step, done, steps](int read, int) {
         if (step)
             step(qMin(done + read, steps), steps);
     };
-    if (!ReadBackupSet(folder, &files, readBack))
+    if (!ReadBackupSet(folder, readBack))
         return Fail(tr("The backup in %1 cannot be restored: %2").arg(QDir::toNativeSeparators(folder), m_errorText));
     return true;
 }
 
-bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *files, const stepFunction &step) const
+namespace {
+
+// The set's own files in a backup folder, by their names; nothing else of the
+// folder is read.
+QFileInfoList BackupSet(const QString &folder)
 {
-    files->clear();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return Fail(tr("The backup folder %1 does not exist.").arg(folder));
-    // Only the set's own files, by their names; nothing else of the folder is
-    // read. One file at a time: the set may hold years of audit trail.
     QFileInfoList set;
     for (const QFileInfo &info : FolderFiles(folder)) {
         if (IsSetName(info.fileName()))
             set.append(info);
     }
-    if (set.isEmpty())
-        return Fail(tr("The folder %1 holds no backup.").arg(folder));
-    // The check value before any file of the set: a folder without a valid one
-    // is no backup, however large its files.
-    quint32 stored = 0;
-    if (!ParseHex(FirstLine(QDir(folder).filePath(checkName)), true, &stored))
-        return Fail(tr("The backup in %1 has no valid check.txt.").arg(folder));
-
-    quint32 total = 0;
-    for (const QFileInfo &info : set) {
-        backupFileStruct file;
-        file.sourcePath = info.filePath();
-        file.restoredName = RestoredName(info.fileName());
-        QByteArray bytes;
-        QString error;
-        if (!ReadWhole(info.filePath(), &bytes, &error)) {
-            files->clear();
-            return Fail(error);
-        }
-        total += Checksum(bytes);
-        file.digest = Digest(bytes);
-        qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(file.restoredName).arg(qint32(total));
-        files->append(file);
-        if (step)
-            step(int(files->size()), int(set.size()));
-    }
-    qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
-    if (total != ~stored) {
-        files->clear();
-        return Fail(tr("The backup in %1 does not match its check.txt.").arg(folder));
-    }
-    return true;
+    return set;
 }
 
-bool CUserAdmin::ReadCheckedFile(const backupFileStruct &file, QByteArray *bytes) const
+// The check value of the backup in folder, whose set is set; false with the
+// reason when the folder holds no backup or no valid check.txt.
+bool CheckValue(const QString &folder, const QFileInfoList &set, quint32 *stored, QString *error)
 {
-    QString error;
-    if (!ReadWhole(file.sourcePath, bytes, &error))
-        return Fail(tr("The restore stopped: %1").arg(error));
-    if (Digest(*bytes) != file.digest)
-        return Fail(tr("The restore stopped: %1 changed after the backup was checked.")
-                        .arg(QDir::toNativeSeparators(file.sourcePath)));
+    if (folder.isEmpty() || !QDir(folder).exists())
+        *error = CUserAdmin::tr("The backup folder %1 does not exist.").arg(folder);
+    else if (set.isEmpty())
+        *error = CUserAdmin::tr("The folder %1 holds no backup.").arg(folder);
+    // The check value before any file of the set: a folder without a valid
+    // one is no backup, however large its files.
+    else if (!ParseHex(FirstLine(QDir(folder).filePath(checkName)), true, stored))
+        *error = CUserAdmin::tr("The backup in %1 has no valid check.txt.").arg(folder);
+    else
+        return true;
+    return false;
+}
+
+}  // namespace
+
+bool CUserAdmin::ReadBackupSet(const QString &folder, const stepFunction &step) const
+{
+    // One file at a time: the set may hold years of audit trail.
+    const QFileInfoList set = BackupSet(folder);
+    quint32 stored = 0;
+    if (QString error; !CheckValue(folder, set, &stored, &error))
+        return Fail(error);
+    quint32 total = 0;
+    int read = 0;
+    for (const QFileInfo &info : set) {
+        QByteArray bytes;
+        QString error;
+        if (!ReadWhole(info.filePath(), &bytes, &error))
+            return Fail(error);
+        total += Checksum(bytes);
+        qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(RestoredName(info.fileName())).arg(qint32(total));
+        if (step)
+            step(++read, int(set.size()));
+    }
+    qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
+    if (total != ~stored)
+        return Fail(tr("The backup in %1 does not match its check.txt.").arg(folder));
     return true;
 }
 
 bool CUserAdmin::CheckRestoreIntegrity(const QString &folder)
 {
-    QList<backupFileStruct> files;
-    return ReadBackupSet(folder, &files);
+    return ReadBackupSet(folder);
 }
 
 bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
@@ -334,101 +333,141 @@ bool CUserAdmin::RestoreFrom(const QString &folder, QStringList *restored, const
 {
     if (restored)
         restored->clear();
-    // The check reads every file of the set, the copies those the folder
-    // lacks: both count as steps, the copies once they are known.
-    int steps = 0;
-    const auto checked = [&step, &steps](int read, int total) {
-        steps = total * 2;
-        if (step)
-            step(read, steps);
-    };
-    // What was checked is exactly what is copied: each file is read again
-    // when it is needed and must still have the digest it was checked with.
-    QList<backupFileStruct> files;
-    if (!ReadBackupSet(folder, &files, checked))
-        return false;
+    const QFileInfoList set = BackupSet(folder);
+    quint32 stored = 0;
+    if (QString error; !CheckValue(folder, set, &stored, &error))
+        return Fail(error);
     // The check value is a byte sum anybody can recompute: it tells a damaged
     // or incomplete copy, not an edited one. So the audit trail is only ever
     // added to: a day the folder lacks comes from the backup, a day it holds
     // stays as it is (with what was written since the backup) when it begins
     // with the backup's copy, and any other difference stops the restore before
-    // a single file is written. Only the users file is replaced.
-    QList<const backupFileStruct *> writes;
-    const backupFileStruct *users = nullptr;
-    for (const backupFileStruct &file : files) {
-        if (file.restoredName == QFileInfo(m_usersFile).fileName()) {
-            users = &file;
+    // a single file is put in place. Only the users file is replaced.
+    const QString usersName = QFileInfo(m_usersFile).fileName();
+    const auto targetOf = [this](const QFileInfo &info) {
+        return m_folder + QLatin1Char('/') + RestoredName(info.fileName());
+    };
+    // The files to write, known before any is read: each is written whole
+    // beside the one it replaces, so the folder needs room for all of them.
+    qint64 needed = 0;
+    int writes = 0;
+    for (const QFileInfo &info : set) {
+        const QString target = targetOf(info);
+        if (RestoredName(info.fileName()) == usersName || !QFileInfo::exists(target)) {
+            needed += info.size();
+            ++writes;
+        }
+    }
+    QString roomRefusal;
+    if (const qint64 available = ShortOfRoom(m_folder, needed); available >= 0)
+        roomRefusal = tr("Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.")
+                          .arg(QString::number(needed), QDir::toNativeSeparators(m_folder), QString::number(available));
+
+    // Each file of the set is read once: its bytes count for the check and
+    // are compared with the live day, or written beside their target, which
+    // they take the place of only once the whole set has passed the check.
+    // What was checked is exactly what is written. A refusal found on the way
+    // stops the writing; the reading goes on, so that a damaged backup is said
+    // to be damaged first.
+    const int steps = int(set.size()) + writes;
+    int done = 0;
+    quint32 total = 0;
+    QString dayRefusal, usersRefusal;
+    // Each file written beside its target, with the backup's file it came from.
+    std::vector<std::pair<std::unique_ptr<SavedFile::Staged>, QString>> staged;
+    std::pair<std::unique_ptr<SavedFile::Staged>, QString> stagedUsers;
+    for (const QFileInfo &info : set) {
+        const QString restoredName = RestoredName(info.fileName());
+        const QString target = targetOf(info);
+        QByteArray bytes;
+        QString error;
+        if (!ReadWhole(info.filePath(), &bytes, &error))
+            return Fail(error);
+        total += Checksum(bytes);
+        qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(restoredName).arg(qint32(total));
+        if (step)
+            step(++done, steps);
+        const bool refused = !dayRefusal.isEmpty() || !usersRefusal.isEmpty() || !roomRefusal.isEmpty();
+        const auto stage = [&]() {
+            if (!m_detached && !HasFiles()) {
+                error = tr("The file %1 cannot be written: no file services.").arg(target);
+                return std::unique_ptr<SavedFile::Staged>();
+            }
+            auto file = std::make_unique<SavedFile::Staged>(target);
+            if (!file->Write(bytes, &error))
+                return std::unique_ptr<SavedFile::Staged>();
+            return file;
+        };
+        if (restoredName == usersName) {
+            // The restored users file is read at the next start: one this
+            // program cannot read, or without a user who can log in, would
+            // lock everybody out.
+            QList<userStruct> restoredUsers, restoredRemoved;
+            QHash<QString, QString> ciphers;
+            const QString errorBefore = m_errorText;
+            const bool readable = ParseUsers(bytes, info.filePath(), &restoredUsers, &restoredRemoved, &ciphers);
+            m_errorText = errorBefore;
+            const QString path = QDir::toNativeSeparators(info.filePath());
+            if (!readable)
+                usersRefusal = tr("Nothing was restored: the users file %1 in the backup cannot be read by this "
+                                  "program, and nobody could log in after the restore.")
+                                   .arg(path);
+            else if (restoredUsers.isEmpty())
+                usersRefusal = tr("Nothing was restored: the users file %1 in the backup holds no user who can log in.")
+                                   .arg(path);
+            else if (!refused && !(stagedUsers = {stage(), info.filePath()}).first)
+                return Fail(error);
             continue;
         }
-        const QString target = m_folder + QLatin1Char('/') + file.restoredName;
+        if (!dayRefusal.isEmpty())
+            continue;
         // The trail is never written through a link, not even one to nothing.
-        if (QFileInfo(target).isSymLink())
-            return Fail(tr("Nothing was restored: %1 is a link, not a file.").arg(QDir::toNativeSeparators(target)));
+        if (QFileInfo(target).isSymLink()) {
+            dayRefusal = tr("Nothing was restored: %1 is a link, not a file.").arg(QDir::toNativeSeparators(target));
+            continue;
+        }
         if (!QFileInfo::exists(target)) {
-            writes.append(&file);
+            if (!refused) {
+                staged.emplace_back(stage(), info.filePath());
+                if (!staged.back().first)
+                    return Fail(error);
+            }
             continue;
         }
         // The live day as the trail's own reader takes it: never through a link.
         QByteArray live;
         if (!DeviceFile::ReadCapped(target, kLargestAdminFile, DeviceFile::Links::Refuse, &live))
-            return Fail(tr("Nothing was restored: the file %1 cannot be read.").arg(QDir::toNativeSeparators(target)));
-        QByteArray bytes;
-        if (!ReadCheckedFile(file, &bytes))
-            return false;
-        if (!live.startsWith(bytes))
-            return Fail(tr("Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail "
-                           "file is never overwritten or shortened; compare the two files.")
-                            .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(file.sourcePath)));
+            dayRefusal = tr("Nothing was restored: the file %1 cannot be read.").arg(QDir::toNativeSeparators(target));
+        else if (!live.startsWith(bytes))
+            dayRefusal = tr("Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail "
+                            "file is never overwritten or shortened; compare the two files.")
+                             .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(info.filePath()));
     }
-    // The restored users file is read at the next start: one this program
-    // cannot read, or without a user who can log in, would lock everybody out.
-    if (users) {
-        QByteArray bytes;
-        if (!ReadCheckedFile(*users, &bytes))
-            return false;
-        QList<userStruct> restoredUsers, restoredRemoved;
-        QHash<QString, QString> ciphers;
-        const QString errorBefore = m_errorText;
-        const bool readable = ParseUsers(bytes, users->sourcePath, &restoredUsers, &restoredRemoved, &ciphers);
-        m_errorText = errorBefore;
-        const QString path = QDir::toNativeSeparators(users->sourcePath);
-        if (!readable)
-            return Fail(tr("Nothing was restored: the users file %1 in the backup cannot be read by this program, "
-                           "and nobody could log in after the restore.")
-                            .arg(path));
-        if (restoredUsers.isEmpty())
-            return Fail(tr("Nothing was restored: the users file %1 in the backup holds no user who can log in.")
-                            .arg(path));
+    qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
+    if (total != ~stored)
+        return Fail(tr("The backup in %1 does not match its check.txt.").arg(folder));
+    for (const QString &refusal : {dayRefusal, usersRefusal, roomRefusal}) {
+        if (!refusal.isEmpty())
+            return Fail(refusal);
     }
-    // The users file last: a day that cannot be added leaves the users as they are.
-    if (users)
-        writes.append(users);
-    // Each file is written whole beside the one it replaces: the folder needs
-    // room for all of them before the first is written.
-    qint64 needed = 0;
-    for (const backupFileStruct *file : writes)
-        needed += QFileInfo(file->sourcePath).size();
-    if (const qint64 available = ShortOfRoom(m_folder, needed); available >= 0)
-        return Fail(tr("Nothing was restored: the restore needs %1 bytes, and %2 has %3 bytes free.")
-                        .arg(QString::number(needed), QDir::toNativeSeparators(m_folder), QString::number(available)));
     // The users file is replaced as a change of it: no other program reads
-    // it and writes its change back over the restore meanwhile.
+    // it and writes its change back over the restore meanwhile. It goes
+    // last: a day that cannot be added leaves the users as they are.
     HeldLock lock(LockPath());
-    if (users && !LockUsersFile(&lock))
+    if (stagedUsers.first && !LockUsersFile(&lock))
         return false;
-    const int checkedSteps = int(files.size());
-    steps = checkedSteps + int(writes.size());
-    int done = checkedSteps;
-    for (const backupFileStruct *file : writes) {
-        const QString target = m_folder + QLatin1Char('/') + file->restoredName;
-        qDebug() << QStringLiteral("copy: %1 - %2").arg(file->sourcePath, target);
-        QByteArray bytes;
-        if (!ReadCheckedFile(*file, &bytes) || !WriteFile(target, bytes))
-            return false;
-        if (file == users)
+    if (stagedUsers.first)
+        staged.push_back(std::move(stagedUsers));
+    for (const auto &[file, source] : staged) {
+        qDebug() << QStringLiteral("copy: %1 - %2").arg(source, file->Path());
+        QString error;
+        if (!file->Commit(&error))
+            return Fail(error);
+        const QString name = QFileInfo(file->Path()).fileName();
+        if (name == usersName)
             m_usersFileRestored = true;
         if (restored)
-            restored->append(file->restoredName);
+            restored->append(name);
         if (step)
             step(++done, steps);
     }

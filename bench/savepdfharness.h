@@ -2,7 +2,7 @@
 // report's rows from the row builder and the family's full report, best of
 // five), and its floor done bare (a QTableWidget filled with the data table's
 // cells, plus three bare libharu runs writing as many pages of boxes and text as
-// the report has), printed in one run with the ratio against the goal: the
+// the report has, the first kept on the disk as the report is), printed in one run with the ratio against the goal: the
 // report at most as long as the bare floor. A bench fails when its report is not
 // saved. In the short form (--short) a run of each side on 2,000 records.
 #pragma once
@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,8 +26,10 @@
 #include <hpdf.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace SavePdfHarness {
 
@@ -77,7 +81,28 @@ struct Layout {
     int pitch = 6;       // from row to row, and the font size
 };
 
-inline void BareHaru(const QStringList &cells, const Layout &layout)
+// The report is kept only once it is on the disk. The floor keeps a document
+// the same way, bare: written to a scratch file, synced, the folder synced,
+// renamed over the file, the folder synced again. A disk other programs keep
+// busy then slows both sides alike; without it, the report's own syncs made
+// the ratio follow how busy the disk was, not the work.
+inline bool KeepDurably(HPDF_Doc doc, const QString &path)
+{
+    const QString scratch = path + QStringLiteral(".new");
+    const auto sync = [](const QString &name, int flags) {
+        const int fd = ::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        return fd >= 0 && ::close(fd) == 0 && synced;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    return HPDF_SaveToFile(doc, QFile::encodeName(scratch).constData()) == HPDF_OK && sync(scratch, O_RDONLY)
+           && sync(folder, O_RDONLY | O_DIRECTORY)
+           && ::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) == 0
+           && sync(folder, O_RDONLY | O_DIRECTORY);
+}
+
+// One bare libharu run; with a path, its document is kept there as a report is.
+inline void BareHaru(const QStringList &cells, const Layout &layout, const QString &keep = QString())
 {
     HPDF_Doc doc = HPDF_New(nullptr, nullptr);
     HPDF_Font font = HPDF_GetFont(doc, "Courier", "WinAnsiEncoding");
@@ -103,7 +128,10 @@ inline void BareHaru(const QStringList &cells, const Layout &layout)
             }
         }
     }
-    HPDF_SaveToStream(doc);
+    if (keep.isEmpty())
+        HPDF_SaveToStream(doc);
+    else if (!KeepDurably(doc, keep))
+        std::fprintf(stderr, "the bare run could not keep %s\n", qPrintable(keep));
     HPDF_Free(doc);
 }
 
@@ -224,7 +252,8 @@ public:
                         bare.setItem(r, c, new QTableWidgetItem(texts.at(r).at(c)));
                 const qint64 filled = timer.elapsed();
                 for (int i = 0; i < 3; ++i)
-                    BareHaru(cells.isEmpty() ? QStringList{QStringLiteral("00001")} : cells, layout);
+                    BareHaru(cells.isEmpty() ? QStringList{QStringLiteral("00001")} : cells, layout,
+                             i == 0 ? dir.filePath(QStringLiteral("bare.pdf")) : QString());
                 const qint64 bareElapsed = timer.elapsed();
                 if (floor < 0 || bareElapsed < floor)
                     floor = bareElapsed;

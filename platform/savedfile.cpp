@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -103,6 +104,23 @@ bool SavedFile::SyncFolder(const QString &folder, QString *reason)
     return true;
 }
 
+namespace {
+
+// The mode a kept file is given, or 0 to keep the toolkit's. A file in one
+// of the program's own folders is this user's alone, whatever mode the toolkit
+// gave it (the umask's, or the earlier file's); so is a copy of users or
+// records in a folder no group shares. In a folder a group shares such a copy
+// is made afresh, as the umask says: the toolkit would give it the mode of the
+// copy it replaces, which another account may have left open to every account.
+mode_t KeptMode(const QString &target, SavedFile::Reach reach)
+{
+    if (reach == SavedFile::Reach::Records)
+        return FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath()) ? 0600 : MadeMode();
+    return FileModes::IsOwn(target) ? 0600 : 0;
+}
+
+}  // namespace
+
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
 {
     const QString notAFile = NotAFile(Target(file->fileName()));
@@ -113,19 +131,9 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         file->commit();  // refused after the cancel: removes the scratch file
         return false;
     }
-    // A file in one of the program's own folders is this user's alone,
-    // whatever mode the toolkit gave it (the umask's, or the earlier file's);
-    // so is a copy of users or records in a folder no group shares. In a
-    // folder a group shares such a copy is made afresh, as the umask says:
-    // the toolkit would give it the mode of the copy it replaces, which
-    // another account may have left open to every account. The mode is set
-    // before the name is there to open.
+    // The mode is set before the name is there to open.
     const QString target = Target(file->fileName());
-    mode_t mode = 0;
-    if (reach == Reach::Records)
-        mode = FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath()) ? 0600 : MadeMode();
-    else if (FileModes::IsOwn(target))
-        mode = 0600;
+    const mode_t mode = KeptMode(target, reach);
     if (mode != 0 && ::fchmod(file->handle(), mode) != 0) {
         if (reason)
             *reason = QString::fromLocal8Bit(std::strerror(errno));
@@ -194,4 +202,88 @@ bool SavedFile::WriteAll(QIODevice *out, const QByteArray &bytes)
         done += written;
     }
     return true;
+}
+
+SavedFile::Staged::Staged(const QString &path) : m_path(path) {}
+
+SavedFile::Staged::~Staged()
+{
+    if (!m_scratch.isEmpty())
+        ::unlink(QFile::encodeName(m_scratch).constData());
+}
+
+bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
+{
+    const auto failed = [this, error](const QString &reason) {
+        *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(m_path, reason);
+        return false;
+    };
+    const QString target = Target(m_path);
+    if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
+        return failed(notAFile);
+    // As QSaveFile makes its scratch file: a name of its own beside the target,
+    // never through a link; the earlier file's mode when there is one (this
+    // user's alone until it is set), else the umask's.
+    struct stat earlier;
+    const bool replaces = ::stat(QFile::encodeName(target).constData(), &earlier) == 0;
+    int handle = -1;
+    for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
+        m_scratch = target + QLatin1Char('.')
+                    + QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36).rightJustified(5, QLatin1Char('0'));
+        handle = ::open(QFile::encodeName(m_scratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        replaces ? 0600 : 0666);
+        if (handle < 0 && errno != EEXIST)
+            break;
+    }
+    if (handle < 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        m_scratch.clear();
+        return failed(reason);
+    }
+    QFile out;
+    bool written = out.open(handle, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && WriteAll(&out, bytes)
+                   && out.flush();
+    int saved = errno;
+    if (written && replaces && ::fchmod(handle, earlier.st_mode & 07777) != 0) {
+        written = false;
+        saved = errno;
+    }
+    const QString reason = written ? QString() : out.error() != QFileDevice::NoError ? out.errorString()
+                                                                                  : QString::fromLocal8Bit(std::strerror(saved));
+    out.close();
+    if (::close(handle) != 0 && written)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    return written || failed(reason);
+}
+
+bool SavedFile::Staged::Commit(QString *error, Reach reach)
+{
+    const auto failed = [this, error](const QString &reason) {
+        *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(m_path, reason);
+        return false;
+    };
+    if (m_scratch.isEmpty())
+        return failed(QString::fromLocal8Bit(std::strerror(ENOENT)));
+    const QString target = Target(m_path);
+    if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
+        return failed(notAFile);
+    const QByteArray scratch = QFile::encodeName(m_scratch);
+    const int handle = ::open(scratch.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    const mode_t mode = KeptMode(target, reach);
+    if ((mode != 0 && ::fchmod(handle, mode) != 0) || ::fsync(handle) != 0) {
+        const int saved = errno;
+        ::close(handle);
+        return failed(QString::fromLocal8Bit(std::strerror(saved)));
+    }
+    ::close(handle);
+    QString reason;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!SyncFolder(folder, &reason))
+        return failed(reason);
+    if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    m_scratch.clear();
+    return SyncFolder(folder, &reason) || failed(reason);
 }

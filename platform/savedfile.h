@@ -2,12 +2,13 @@
 // earlier file only when every byte written has reached the disk.
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QByteArray;
 class QIODevice;
 class QSaveFile;
-class QString;
 
 namespace SavedFile {
 
@@ -41,6 +42,34 @@ bool Write(const QString &path, const std::function<bool(QIODevice *)> &writer, 
            Reach reach = Reach::AsFolder);
 // Every byte of bytes into out; false when the device takes fewer.
 bool WriteAll(QIODevice *out, const QByteArray &bytes);
+
+// A file written whole under a scratch name beside path and put in its place
+// only when the caller says so: for a set of files that all go in once every
+// one of them has been checked, or none does. Until Commit the file at path is
+// untouched; a scratch file left uncommitted is removed when its Staged goes.
+// The scratch file holds no handle between Write and Commit (a set may be
+// years of files), and takes the mode a QSaveFile at path would give it.
+class Staged
+{
+public:
+    explicit Staged(const QString &path);
+    ~Staged();
+    Staged(const Staged &) = delete;
+    Staged &operator=(const Staged &) = delete;
+
+    // Writes bytes into a new scratch file; false with "Cannot write <path>:
+    // <reason>" in *error.
+    bool Write(const QByteArray &bytes, QString *error);
+    // Syncs the scratch file and puts it in place of path as Commit does
+    // (folder synced before and after the rename); false with the error as
+    // Write says it, the earlier file left whole.
+    bool Commit(QString *error, Reach reach = Reach::AsFolder);
+    const QString &Path() const { return m_path; }
+
+private:
+    QString m_path;
+    QString m_scratch;
+};
 
 // Syncs folder, so that the names made or replaced in it stay after a power
 // cut; false, with the system's reason (and errno), when the disk refuses.

@@ -2873,14 +2873,6 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <translation>無法還原 %1 中的備份：%2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>還原已停止：%1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>還原已停止：%1 在檢查備份後已被變更。</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>未備份任何內容：%1</translation>
     </message>

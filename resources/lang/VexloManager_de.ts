@@ -2873,14 +2873,6 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
         <translation>Die Sicherung in %1 kann nicht wiederhergestellt werden: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>Die Wiederherstellung wurde angehalten: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>Die Wiederherstellung wurde angehalten: %1 wurde nach der Prüfung der Sicherung geändert.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Es wurde nichts gesichert: %1</translation>
     </message>

@@ -2873,14 +2873,6 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
         <translation>Sikkerhedskopien i %1 kan ikke gendannes: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>Gendannelsen stoppede: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>Gendannelsen stoppede: %1 blev ændret, efter at sikkerhedskopien var kontrolleret.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Intet blev sikkerhedskopieret: %1</translation>
     </message>

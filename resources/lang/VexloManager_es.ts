@@ -2873,14 +2873,6 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
         <translation>La copia de %1 no se puede restaurar: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>La restauración se detuvo: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>La restauración se detuvo: %1 cambió después de comprobar la copia.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>No se ha hecho ninguna copia: %1</translation>
     </message>

@@ -2873,14 +2873,6 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
         <translation>La sauvegarde dans %1 ne peut pas être restaurée : %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>La restauration s&apos;est arrêtée : %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>La restauration s&apos;est arrêtée : %1 a été modifié après la vérification de la sauvegarde.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Rien n&apos;a été sauvegardé : %1</translation>
     </message>

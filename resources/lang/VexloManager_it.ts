@@ -2873,14 +2873,6 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
         <translation>Il backup in %1 non può essere ripristinato: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>Il ripristino si è interrotto: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>Il ripristino si è interrotto: %1 è stato modificato dopo la verifica del backup.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Non è stato salvato nulla: %1</translation>
     </message>

@@ -2873,14 +2873,6 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <translation>%1 のバックアップは復元できません: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>復元が停止しました: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>復元が停止しました: バックアップの確認後に %1 が変更されました。</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>何もバックアップされませんでした: %1</translation>
     </message>

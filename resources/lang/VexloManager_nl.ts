@@ -2873,14 +2873,6 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
         <translation>De back-up in %1 kan niet worden teruggezet: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>Het terugzetten is gestopt: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>Het terugzetten is gestopt: %1 is gewijzigd nadat de back-up was gecontroleerd.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Er is niets geback-upt: %1</translation>
     </message>

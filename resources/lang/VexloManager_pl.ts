@@ -2873,14 +2873,6 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
         <translation>Kopii zapasowej w %1 nie można przywrócić: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>Przywracanie zostało przerwane: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>Przywracanie zostało przerwane: %1 zmienił się po sprawdzeniu kopii zapasowej.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Nic nie zostało zarchiwizowane: %1</translation>
     </message>

@@ -2873,14 +2873,6 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
         <translation>O backup em %1 não pode ser restaurado: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>A restauração parou: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>A restauração parou: %1 foi alterado depois que o backup foi verificado.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Nada foi copiado: %1</translation>
     </message>

@@ -2873,14 +2873,6 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
         <translation>Không thể khôi phục bản sao lưu trong %1: %2</translation>
     </message>
     <message>
-        <source>The restore stopped: %1</source>
-        <translation>Quá trình khôi phục đã dừng: %1</translation>
-    </message>
-    <message>
-        <source>The restore stopped: %1 changed after the backup was checked.</source>
-        <translation>Quá trình khôi phục đã dừng: %1 đã thay đổi sau khi bản sao lưu được kiểm tra.</translation>
-    </message>
-    <message>
         <source>Nothing was backed up: %1</source>
         <translation>Không có gì được sao lưu: %1</translation>
     </message>

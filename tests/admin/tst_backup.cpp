@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("missing folder") << "missing";
         QTest::newRow("empty folder") << "empty";
         QTest::newRow("one byte changed") << "changed";
+        // The day is written beside its name while the set is checked: the
+        // check fails at the last file, and the day stays missing.
+        QTest::newRow("a day the folder lacks changed in the backup") << "changedMissingDay";
         QTest::newRow("an extra audit file") << "extra";
         QTest::newRow("check.txt missing") << "nocheck";
         QTest::newRow("check.txt not a number") << "badcheck";
@@ -177,6 +180,11 @@ private slots:
             QByteArray bytes = m_f->ReadFile(m_target + QStringLiteral("/ua.bin"));
             bytes[40] = char(bytes.at(40) + 1);
             QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/ua.bin"), bytes));
+        } else if (damage == QLatin1String("changedMissingDay")) {
+            QVERIFY(QFile::remove(m_f->Folder() + QLatin1Char('/') + audit1));
+            QByteArray bytes = m_f->ReadFile(m_target + QLatin1Char('/') + audit1.mid(1));
+            bytes[3] = char(bytes.at(3) + 1);
+            QVERIFY(m_f->WriteFile(m_target + QLatin1Char('/') + audit1.mid(1), bytes));
         } else if (damage == QLatin1String("extra")) {
             QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/VexloManagerAudit-261211.txt"), "added later"));
         } else if (damage == QLatin1String("nocheck")) {

@@ -102,6 +102,63 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::Files | QDir::Hidden).size(),
                  way == QLatin1String("link") ? 2 : 1);
     }
+
+    // A file of a set is written beside its target and put in place only on
+    // its commit: until then the earlier file stands as it was, and a scratch
+    // file not committed is gone with its writer. The file put in place has
+    // the earlier file's mode, as a QSaveFile keeps it.
+    void staged_data()
+    {
+        QTest::addColumn<bool>("earlier");  // a file stands at the target
+        QTest::addColumn<int>("limit");     // bytes a file may grow to; 0 for none
+        QTest::addColumn<bool>("commit");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("committed over the earlier file") << true << 0 << true << true;
+        QTest::newRow("committed where there was none") << false << 0 << true << true;
+        QTest::newRow("left uncommitted") << true << 0 << false << false;
+        QTest::newRow("cut short while written") << true << 4096 << true << false;
+    }
+    void staged()
+    {
+        QFETCH(bool, earlier);
+        QFETCH(int, limit);
+        QFETCH(bool, commit);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.bin"));
+        if (earlier) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        }
+        const QByteArray bytes(200000, 'x');
+        bool result = false;
+        QString error;
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            if (limit > 0)
+                full = std::make_unique<FileSizeLimit>(rlim_t(limit));
+            SavedFile::Staged file(path);
+            result = file.Write(bytes, &error);
+            full.reset();
+            QCOMPARE(QFile::exists(path), earlier);
+            if (earlier)
+                QCOMPARE(Contents(path), QByteArray("earlier"));
+            if (result && commit)
+                result = file.Commit(&error);
+        }
+        QCOMPARE(result && commit, replaced);
+        if (limit > 0)
+            QVERIFY2(error.startsWith(QStringLiteral("Cannot write ") + path), qPrintable(error));
+        QCOMPARE(Contents(path), replaced ? bytes : earlier ? QByteArray("earlier") : QByteArray());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 replaced || earlier ? QStringList{"file.bin"} : QStringList());
+        if (replaced && earlier)
+            QCOMPARE(int(QFile::permissions(path) & 0x7077),
+                     int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    }
 };
 
 VEXLO_TEST_MAIN(TestSavedFile)
