@@ -379,6 +379,68 @@ private slots:
             QVERIFY2(StatusText().contains(line), qPrintable(StatusText()));
     }
 
+    // The program ends before the next tick, the trail or the disk having
+    // room again after an automatic save they refused: the lines owed are
+    // written as the program ends, the trail's before its logout line.
+    void programEndsWithLinesOwed_data()
+    {
+        QTest::addColumn<bool>("trail");
+        QTest::newRow("audit trail") << true;
+        QTest::newRow("list of files not written") << false;
+    }
+    void programEndsWithLinesOwed()
+    {
+        QFETCH(bool, trail);
+        if (!trail && !FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        CUserAdmin *admin = nullptr;
+        QStringList before;
+        if (trail) {
+            m_window.reset();
+            m_window = UaWindow::WindowWithUsers();
+            QVERIFY(m_window);
+            HoldTimers(m_window.get());
+            QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            admin = App()->m_userAdmin;
+            before = UaWindow::AuditMessages(admin, Clock::Now().date());
+        }
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QString serial;
+        {
+            std::unique_ptr<ReadOnlyPath> locked;
+            std::unique_ptr<FailAt::Fault> full;
+            if (trail) {
+                locked = std::make_unique<ReadOnlyPath>(admin->AuditFilePath(Clock::Now().date()));
+                QVERIFY(locked->Holds());
+            } else {
+                full = std::make_unique<FailAt::Fault>(TestKit::Home(), QStringLiteral("write"), QStringLiteral("every"),
+                                                       QStringLiteral("ENOSPC"));
+                QVERIFY(full->Armed());
+            }
+            serial = PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+            Pump();
+        }
+        QVERIFY(!serial.isEmpty());
+        const QString stamp = QStringLiteral(" (") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QLatin1Char(')');
+        m_window.reset();
+
+        if (trail) {
+            m_window = MakeWindow();
+            const QStringList added = UaWindow::AuditMessages(App()->m_userAdmin, Clock::Now().date()).mid(before.size());
+            const QStringList expected{QStringLiteral("Download: ") + serial + stamp,
+                                       QStringLiteral("Save file: ") + m_home + QLatin1Char('/') + serial
+                                           + QStringLiteral("_0001.vxl") + stamp,
+                                       QStringLiteral("Logout")};
+            QCOMPARE(added, expected);
+        } else {
+            const QStringList lines = NotSavedList::Lines();
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.constFirst().contains(QLatin1Char(' ') + serial + QStringLiteral(": ") + m_home),
+                     qPrintable(lines.constFirst()));
+            QVERIFY2(lines.constFirst().contains(QStringLiteral("was not written")), qPrintable(lines.constFirst()));
+        }
+    }
+
     // What the tick starts at a detection beside reading the logger (the
     // calibration fetched for it, a production run begun) asks nobody
     // anything: the next loggers plugged are read and saved.
