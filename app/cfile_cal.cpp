@@ -274,7 +274,7 @@ QString CFile::CalFilePath(const settingStruct &s, bool stamped)
         return QString();
     QString name = AppHelpers::SafeFolderName(s.sensorId);
     if (stamped)
-        name += Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+        name += QLatin1Char('_') + Clock::NameStamp(Clock::Now());
     return QDir(s.CalHomePath).filePath(name + QStringLiteral(".ini"));
 }
 

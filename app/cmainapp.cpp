@@ -297,6 +297,14 @@ CMainApp::~CMainApp()
             qWarning().noquote() << "The settings could not be saved:" << m_file->LastError();
     }
     // No window is left to say it: a lost save or line goes to the debug log.
+    // The lines the trail and the list of files not written refused during
+    // unattended work get a last try, the trail's before the logout line.
+    WriteOwedAuditLines();
+    for (const owedAuditLine &owed : std::as_const(m_owedAuditLines))
+        qWarning().noquote() << "Not recorded in the audit trail:" << owed.line;
+    m_notSaved.Write();
+    if (m_notSaved.Owed())
+        qWarning().noquote() << "Files automatic saving could not write are not listed in" << NotSavedList::Path();
     if (m_userAdmin && m_userAdmin->m_loggedUser != -1 && !m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout")))
         qWarning().noquote() << "Logout not recorded in the audit trail:" << m_userAdmin->ErrorText();
     QCoreApplication::instance()->removeEventFilter(this);

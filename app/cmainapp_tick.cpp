@@ -12,6 +12,20 @@
 #include <QEvent>
 #include <QFileInfo>
 
+namespace {
+
+// Whether a record re-read for a reassessment still stands for the memory file
+// it was read from: a file is there, and it is the one read (device, inode and
+// mount). Another logger of the family plugged at that place while no tick ran
+// has another file, and is a new plug.
+bool StillReassessedFrom(const loggerStruct &logger)
+{
+    return !logger.reassessedFrom.isEmpty() && QFileInfo::exists(logger.reassessedFrom)
+           && !(logger.m_driver && logger.m_driver->MemoryFileChanged());
+}
+
+}  // namespace
+
 std::shared_ptr<CLoggerDriver> CMainApp::Search(const loggerFamilyRow &family)
 {
     std::shared_ptr<CLoggerDriver> driver = family.create(this);
@@ -39,7 +53,7 @@ void CMainApp::FillRecord(const std::shared_ptr<CLoggerDriver> &driver, const lo
 bool CMainApp::ReassessedOnItsVolume(const QString &memoryPath) const
 {
     for (const loggerStruct &logger : m_loggers)
-        if (!logger.reassessedFrom.isEmpty() && logger.reassessedFrom == memoryPath)
+        if (logger.reassessedFrom == memoryPath && StillReassessedFrom(logger))
             return true;
     return false;
 }
@@ -239,8 +253,9 @@ void CMainApp::CheckConnectedLogger()
     for (int i = 0; i < m_loggers.size();) {
         loggerStruct &logger = m_loggers[i];
         // A recording re-read for a reassessment stays in the list as a
-        // document; once its logger is unplugged, one plugged again is new.
-        if (!logger.reassessedFrom.isEmpty() && !QFileInfo::exists(logger.reassessedFrom))
+        // document; once its logger is unplugged or exchanged, the one
+        // plugged there is new.
+        if (!logger.reassessedFrom.isEmpty() && !StillReassessedFrom(logger))
             logger.reassessedFrom.clear();
         // A memory file that is no longer the one read (another logger swapped
         // in while the window was busy, or this one plugged again with new

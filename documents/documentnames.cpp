@@ -1,5 +1,6 @@
 #include "documents/documentnames.h"
 
+#include "platform/clock.h"
 #include "reports/multi/multilogger.h"
 #include "shared/apphelpers.h"
 #include "shared/settingstruct.h"
@@ -10,7 +11,7 @@ namespace DocumentNames {
 
 QString Stamp(const QDateTime &time)
 {
-    return time.toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    return QLatin1Char('_') + Clock::NameStamp(time);
 }
 
 QString TripPart(quint16 trip)

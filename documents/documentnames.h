@@ -10,7 +10,7 @@ struct settingStruct;
 
 namespace DocumentNames {
 
-// "_yyyyMMdd_hhmmss" of the time.
+// "_" and the name stamp of the time (Clock::NameStamp).
 QString Stamp(const QDateTime &time);
 // "_%04d" of the 16-bit trip number.
 QString TripPart(quint16 trip);

@@ -106,4 +106,35 @@ void Reset()
     g_zone = QTimeZone();
 }
 
+namespace {
+
+// Whether the local time shown at time was shown once before, an hour (the
+// change's step) earlier. One change at most falls within a few hours of
+// another, and none moves the clocks by more.
+bool RepeatsEarlierTime(const QDateTime &time)
+{
+    const int now = time.offsetFromUtc();
+    const int before = time.addSecs(-6 * 3600).offsetFromUtc();
+    if (before <= now)
+        return false;
+    // The moment the earlier pass showed the same time, when it was before the change.
+    return time.addSecs(now - before).offsetFromUtc() == before;
+}
+
+}  // namespace
+
+QString NameStamp(const QDateTime &time)
+{
+    QString stamp = time.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    if (RepeatsEarlierTime(time)) {
+        const int offset = time.offsetFromUtc();
+        const int minutes = qAbs(offset) / 60;
+        stamp += QStringLiteral("%1%2%3")
+                     .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                     .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                     .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    return stamp;
+}
+
 }  // namespace Clock

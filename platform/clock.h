@@ -18,6 +18,12 @@ QTimeZone Zone();
 // the C library's offset now.
 QTimeZone SystemZone();
 
+// The time a file name carries: "yyyyMMdd_hhmmss" of time as it shows it. In
+// the later pass of the hour the clocks repeat when they go back, followed by
+// the offset from UTC ("+0100", "-0500"), so that a name given then does not
+// meet the name given an hour earlier.
+QString NameStamp(const QDateTime &time);
+
 // For tests: fix the current time (any time spec), move it on, change the zone,
 // and go back to the real clock and zone.
 void SetNow(const QDateTime &now);

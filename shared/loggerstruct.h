@@ -113,7 +113,7 @@ struct loggerStruct {
     // The memory file on a logger's volume that this record, re-read from it
     // for a reassessment, still stands for while the logger stays plugged:
     // the detection tick takes that logger for the one already listed.
-    // Emptied once the file is gone (the logger unplugged).
+    // Emptied once the file is gone (unplugged) or another (exchanged).
     QString reassessedFrom;
     QDateTime readTime;
     qint32 selectedChannel = 0;

@@ -517,7 +517,7 @@ QString MainWindow::ExportVerifyReportHtml()
     if (folder.isEmpty())
         return QString();
     const QString path = folder + QStringLiteral("/VerifyReport_")
-                         + Clock::Now().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".html");
+                         + Clock::NameStamp(Clock::Now()) + QStringLiteral(".html");
     if (!MayWriteTo(path, std::nullopt, true))
         return QString();
     const QByteArray bytes = BuildVerifyReportHtml().toUtf8();

@@ -55,7 +55,7 @@ QString CProduction::SaveName(const QString &middle, const QString &afterStamp, 
 {
     // The serial comes from a scanner or the logger: never a path of its own.
     return m_settings->prodPath + QLatin1Char('/') + AppHelpers::SafeFolderName(m_settings->prodSerial) + middle +
-           Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss")) + afterStamp + extension;
+           QLatin1Char('_') + Clock::NameStamp(Clock::Now()) + afterStamp + extension;
 }
 
 void CProduction::SaveDataFile()

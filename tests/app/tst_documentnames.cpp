@@ -6,6 +6,8 @@
 #include "documents/documentnames.h"
 #include "shared/settingstruct.h"
 
+#include <QTimeZone>
+
 using namespace DocumentNames;
 
 class TestDocumentNames : public QObject
@@ -79,6 +81,50 @@ private slots:
         QTEST(ExportName(settings, home, serial, description, stamp, QStringLiteral(".vxl")), "exported");
         QTEST(AutomationName(settings, home, serial, quint16(trip), description, stamp, QStringLiteral(".vxl")),
               "automatic");
+    }
+
+    // The stamp of a moment as a zone shows it: the times of the hour the
+    // clocks repeat when they go back carry the offset from UTC in the later
+    // pass, so that the two passes never give the same name.
+    void stamps_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("stamp");
+        const auto utc = [](int y, int m, int d, int h, int min, int sec = 0) {
+            return QDateTime(QDate(y, m, d), QTime(h, min, sec), QTimeZone::utc());
+        };
+        QTest::newRow("Warsaw, summer time before the change")
+            << QByteArray("Europe/Warsaw") << utc(2026, 10, 25, 0, 30) << "_20261025_023000";
+        QTest::newRow("Warsaw, last second of summer time")
+            << QByteArray("Europe/Warsaw") << utc(2026, 10, 25, 0, 59, 59) << "_20261025_025959";
+        QTest::newRow("Warsaw, the hour again")
+            << QByteArray("Europe/Warsaw") << utc(2026, 10, 25, 1, 0) << "_20261025_020000+0100";
+        QTest::newRow("Warsaw, the same time an hour later")
+            << QByteArray("Europe/Warsaw") << utc(2026, 10, 25, 1, 30) << "_20261025_023000+0100";
+        QTest::newRow("Warsaw, last second of the hour again")
+            << QByteArray("Europe/Warsaw") << utc(2026, 10, 25, 1, 59, 59) << "_20261025_025959+0100";
+        QTest::newRow("Warsaw, past the hour again")
+            << QByteArray("Europe/Warsaw") << utc(2026, 10, 25, 2, 0) << "_20261025_030000";
+        QTest::newRow("Warsaw, the hour skipped in spring")
+            << QByteArray("Europe/Warsaw") << utc(2026, 3, 29, 1, 30) << "_20260329_033000";
+        QTest::newRow("New York, daylight time before the change")
+            << QByteArray("America/New_York") << utc(2026, 11, 1, 5, 30) << "_20261101_013000";
+        QTest::newRow("New York, the same time an hour later")
+            << QByteArray("America/New_York") << utc(2026, 11, 1, 6, 30) << "_20261101_013000-0500";
+        QTest::newRow("Lord Howe, half an hour repeated, first pass")
+            << QByteArray("Australia/Lord_Howe") << utc(2026, 4, 4, 14, 45) << "_20260405_014500";
+        QTest::newRow("Lord Howe, half an hour repeated, second pass")
+            << QByteArray("Australia/Lord_Howe") << utc(2026, 4, 4, 15, 15) << "_20260405_014500+1030";
+        QTest::newRow("UTC") << QByteArray("UTC") << utc(2026, 10, 25, 1, 30) << "_20261025_013000";
+    }
+    void stamps()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, moment);
+        const QTimeZone local(zone);
+        QVERIFY(local.isValid());
+        QTEST(Stamp(moment.toTimeZone(local)), "stamp");
     }
 
     void multiReportName()

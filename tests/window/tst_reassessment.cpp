@@ -22,6 +22,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 using namespace WindowFixture;
 
 namespace {
@@ -761,6 +763,45 @@ private slots:
         tick();
         QCOMPARE(App()->m_loggers.size(), 2);
         QCOMPARE(int(App()->m_loggers.at(0).connected), 0);
+        QCOMPARE(int(App()->m_loggers.at(1).connected), 1);
+    }
+
+    // The reassessed logger unplugged and another of its family plugged in its
+    // place while no tick ran (a login pending, a run going on): the one now
+    // plugged is read at the next tick.
+    void reassessedLoggerSwappedBetweenTicks()
+    {
+        FakeVolumes roots;
+        FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
+        const auto tick = [this]() {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        };
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+        Form()->m_actionReassessment->trigger();
+        QVERIFY(Form()->m_actionReassessment->isChecked());
+        Form()->m_actionReassessment->trigger();
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const QString first = volume.Path();
+        // The first logger's memory stays on its own stick: the one plugged
+        // in its place is another file, not the same number given again.
+        const QString kept = TestKit::Home() + QStringLiteral("/first-logger-memory");
+        QFile::remove(kept);
+        QCOMPARE(::link(QFile::encodeName(volume.FilePath(QStringLiteral("AB612345.VXL"))).constData(),
+                        QFile::encodeName(kept).constData()),
+                 0);
+        volume.Unplug();
+        volume = roots.Plug(QStringLiteral("q4Lcd"));
+        QCOMPARE(volume.Path(), first);
+        QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 2);
         QCOMPARE(int(App()->m_loggers.at(1).connected), 1);
     }
 

@@ -37,10 +37,11 @@ QStringList SavedSerials(const QString &folder)
     return serials;
 }
 
-// A saved file's path without its trip and time: "<folder>/<serial>".
+// A saved file's path without its trip and time (with the offset from UTC a
+// repeated hour's time carries): "<folder>/<serial>".
 QString WithoutTripAndTime(const QString &path)
 {
-    static const QRegularExpression tail(QStringLiteral("_[0-9]{4}_[0-9]{8}_[0-9]{6}\\.vxl$"));
+    static const QRegularExpression tail(QStringLiteral("_[0-9]{4}_[0-9]{8}_[0-9]{6}([+-][0-9]{4})?\\.vxl$"));
     return QString(path).remove(tail);
 }
 
@@ -378,6 +379,68 @@ private slots:
             QVERIFY2(StatusText().contains(line), qPrintable(StatusText()));
     }
 
+    // The program ends before the next tick, the trail or the disk having
+    // room again after an automatic save they refused: the lines owed are
+    // written as the program ends, the trail's before its logout line.
+    void programEndsWithLinesOwed_data()
+    {
+        QTest::addColumn<bool>("trail");
+        QTest::newRow("audit trail") << true;
+        QTest::newRow("list of files not written") << false;
+    }
+    void programEndsWithLinesOwed()
+    {
+        QFETCH(bool, trail);
+        if (!trail && !FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        CUserAdmin *admin = nullptr;
+        QStringList before;
+        if (trail) {
+            m_window.reset();
+            m_window = UaWindow::WindowWithUsers();
+            QVERIFY(m_window);
+            HoldTimers(m_window.get());
+            QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            admin = App()->m_userAdmin;
+            before = UaWindow::AuditMessages(admin, Clock::Now().date());
+        }
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QString serial;
+        {
+            std::unique_ptr<ReadOnlyPath> locked;
+            std::unique_ptr<FailAt::Fault> full;
+            if (trail) {
+                locked = std::make_unique<ReadOnlyPath>(admin->AuditFilePath(Clock::Now().date()));
+                QVERIFY(locked->Holds());
+            } else {
+                full = std::make_unique<FailAt::Fault>(TestKit::Home(), QStringLiteral("write"), QStringLiteral("every"),
+                                                       QStringLiteral("ENOSPC"));
+                QVERIFY(full->Armed());
+            }
+            serial = PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+            Pump();
+        }
+        QVERIFY(!serial.isEmpty());
+        const QString stamp = QStringLiteral(" (") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QLatin1Char(')');
+        m_window.reset();
+
+        if (trail) {
+            m_window = MakeWindow();
+            const QStringList added = UaWindow::AuditMessages(App()->m_userAdmin, Clock::Now().date()).mid(before.size());
+            const QStringList expected{QStringLiteral("Download: ") + serial + stamp,
+                                       QStringLiteral("Save file: ") + m_home + QLatin1Char('/') + serial
+                                           + QStringLiteral("_0001.vxl") + stamp,
+                                       QStringLiteral("Logout")};
+            QCOMPARE(added, expected);
+        } else {
+            const QStringList lines = NotSavedList::Lines();
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.constFirst().contains(QLatin1Char(' ') + serial + QStringLiteral(": ") + m_home),
+                     qPrintable(lines.constFirst()));
+            QVERIFY2(lines.constFirst().contains(QStringLiteral("was not written")), qPrintable(lines.constFirst()));
+        }
+    }
+
     // What the tick starts at a detection beside reading the logger (the
     // calibration fetched for it, a production run begun) asks nobody
     // anything: the next loggers plugged are read and saved.
@@ -511,6 +574,64 @@ private slots:
         QCOMPARE(Sorted(saves), Sorted(expectedSaves));
         QCOMPARE(downloadLines, downloads);
         qInfo("%d loggers plugged over %d days", plugs, int(days.size()));
+    }
+
+    // The same logger read twice an hour apart inside the hour the clocks
+    // repeat when they go back: both reads carry the same local time. Each
+    // read keeps a file of its own, the first one as it was written.
+    void repeatedHourReadsKeptApart_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("firstRead");  // in the earlier pass, UTC
+        QTest::addColumn<int>("secondSamples");
+        QTest::addColumn<int>("secondValue");
+        const QDateTime warsaw(QDate(2026, 10, 25), QTime(0, 30, 0), QTimeZone::utc());   // 02:30 summer time
+        const QDateTime newYork(QDate(2026, 11, 1), QTime(5, 30, 0), QTimeZone::utc());   // 01:30 daylight time
+        QTest::newRow("Warsaw, more readings") << QByteArray("Europe/Warsaw") << warsaw << 30 << 2000;
+        QTest::newRow("Warsaw, other readings") << QByteArray("Europe/Warsaw") << warsaw << 30 << 2500;
+        QTest::newRow("New York, more readings") << QByteArray("America/New_York") << newYork << 30 << 2000;
+        QTest::newRow("New York, other readings") << QByteArray("America/New_York") << newYork << 30 << 2500;
+    }
+    void repeatedHourReadsKeptApart()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, firstRead);
+        QFETCH(int, secondSamples);
+        QFETCH(int, secondValue);
+        const QTimeZone local(zone);
+        QVERIFY(local.isValid());
+        Clock::SetZone(local);
+        Clock::SetNow(firstRead.toTimeZone(local));
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        const QString serial = PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+        QVERIFY(!serial.isEmpty());
+        Pump();
+        const QStringList first = QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(first.size(), 1);
+        QFile firstFile(m_home + QLatin1Char('/') + first.constFirst());
+        QVERIFY(firstFile.open(QIODevice::ReadOnly));
+        const QByteArray firstBytes = firstFile.readAll();
+        firstFile.close();
+        Unplug(LoggerType::q4Lcd);
+        QVERIFY(App()->m_loggers.isEmpty());
+
+        // An hour later, the clock showing the same time again.
+        Clock::Advance(3600);
+        QCOMPARE(Clock::Now().time(), firstRead.toTimeZone(local).time());
+        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd,
+                               FamilyImages::Recording(LoggerType::q4Lcd, secondSamples, secondValue)),
+                 serial);
+        Pump();
+
+        const QStringList files = QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(files.size(), 2);
+        QVERIFY(firstFile.open(QIODevice::ReadOnly));
+        QCOMPARE(firstFile.readAll(), firstBytes);
+        QStringList second = files;
+        second.removeAll(first.constFirst());
+        QCOMPARE(second.size(), 1);
+        QVERIFY2(StatusText().endsWith(second.constFirst()), qPrintable(StatusText()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
     }
 
     // The same medium taken out and put back at the same place keeps its
