@@ -242,6 +242,14 @@ private:
         return path;
     }
 
+    // A folder of the test's own for the running row.
+    QString RowFolder(const char *prefix) const
+    {
+        return m_dir.filePath(QLatin1String(prefix) + QLatin1Char('-') + QLatin1String(QTest::currentDataTag()))
+            .replace(QLatin1Char(' '), QLatin1Char('_'))
+            .remove(QLatin1Char(','));
+    }
+
     QStringList PythonKeys(const QString &path)
     {
         return RunPython(kReader, {path}).split('\n', Qt::SkipEmptyParts);
@@ -631,9 +639,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, action);
-        const QString folder = m_dir.filePath(QStringLiteral("out-of-use-%1").arg(QTest::currentDataTag()))
-                                   .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                   .remove(QLatin1Char(','));
+        const QString folder = RowFolder("out-of-use");
         const QString path = folder + QStringLiteral("/T1.ini");
         const bool ht = action.endsWith(QLatin1String("HT"));
         if (action.startsWith(QLatin1String("load")) || action == QLatin1String("save over a file"))
@@ -695,9 +701,7 @@ private slots:
         QFETCH(QString, contents);
         QFETCH(bool, ht);
         QFETCH(QByteArray, existing);
-        const QString folder = m_dir.filePath(QStringLiteral("bytes-%1").arg(QTest::currentDataTag()))
-                                   .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                   .remove(QLatin1Char(','));
+        const QString folder = RowFolder("bytes");
         settingStruct s = Contents(contents);
         s.CalHomePath = folder + QStringLiteral("/program");
         const QString path = CFile::CalFilePath(s, false);
@@ -781,9 +785,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, accepted);
-        const QString folder = m_dir.filePath(QStringLiteral("reads-%1").arg(QTest::currentDataTag()))
-                                   .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                   .remove(QLatin1Char(','));
+        const QString folder = RowFolder("reads");
         const QString path = folder + QStringLiteral("/given.ini");
         PutFile(path, bytes);
         const QString plain = folder + QStringLiteral("/plain.ini");
