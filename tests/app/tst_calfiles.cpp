@@ -668,7 +668,7 @@ private slots:
         }
         settingStruct back;
         QVERIFY(ht ? file.LoadCalHT(path, &back) : file.LoadCal(path, &back));
-        QCOMPARE(back.calCoeff[0], s.calCoeff[0]);
+        QCOMPARE(back.calCoeff[0], ht ? s.calCoeffHT[0] : s.calCoeff[0]);
         QCOMPARE(back.calNbPoint, s.calNbPoint);
         QCOMPARE(back.calTableNbPoint, action == QLatin1String("save over a file") ? 2 : 0);
     }
