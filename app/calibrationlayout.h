@@ -5,6 +5,9 @@
 // the menu) passes here.
 #pragma once
 
+#include "platform/inifile.h"
+
+#include <QByteArray>
 #include <QString>
 
 class CFile;
@@ -16,6 +19,14 @@ namespace CalibrationLayout {
 // model (CFile::LoadCal or CFile::LoadCalHT, each replacing the block whole).
 // False, with the loader's reason in files->LastError(), when it was refused.
 bool LoadFor(CFile *files, const QString &modelName, const QString &path, settingStruct *settings);
+// The same from a file's bytes in memory: false with the reason in *error,
+// where name stands for the file.
+bool LoadFor(const QString &modelName, const QByteArray &bytes, const QString &name, settingStruct *settings,
+             QString *error);
+
+// The keys ("Settings/calRef0") and values CFile::SaveCal, or with
+// highTemperature CFile::SaveCalHT, writes over what the file holds.
+IniFile::Values FileValues(const settingStruct &settings, bool highTemperature);
 
 // Saves settings' calibration block into its file (CFile::CalFilePath) in the
 // layout it was read in, so that reading the file back gives the same block.

@@ -1,5 +1,8 @@
 // File services: calibration files (INI files with a "Settings" section and, in
-// files made by the calibration bench, a "calTable" point table).
+// files made by the calibration bench, a "calTable" point table). They are read
+// and written in memory, the way the toolkit's settings store reads and writes
+// INI files, so that a full or unwritable temporary folder says nothing about
+// a file.
 #include "app/cfile.h"
 
 #include "app/calibrationlayout.h"
@@ -8,46 +11,40 @@
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/filemodes.h"
-#include "platform/settingsstore.h"
+#include "platform/inifile.h"
 #include "shared/apphelpers.h"
 #include "shared/settingstruct.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
 
 const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
+const QString kSettings = QStringLiteral("Settings");
 constexpr int kTablePairs = 32;
 // A calibration file holds a few hundred short lines; a larger file is none.
 constexpr qint64 kLargestCalFile = 1024 * 1024;
 
-// Copies the calibration file at path into copy through the guarded reader, for
-// the settings object to read it there: a FIFO, a device or a file of any size
-// in its place is refused without blocking. False with *error set.
-bool CopyCalFile(const QString &path, const QString &copy, QString *error)
+// The keys a save puts into section "Settings", with their values.
+class CalWriter
 {
-    QByteArray bytes;
-    if (!DeviceFile::ReadCapped(path, kLargestCalFile, DeviceFile::Links::Follow, &bytes, error))
-        return false;
-    QFile out(copy);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-        *error = CFile::tr("The calibration file cannot be read: %1").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    return true;
-}
+public:
+    explicit CalWriter(IniFile::Values *values) : m_values(values) {}
+    void Set(const QString &key, const QVariant &value) { m_values->insert(kSettings + QLatin1Char('/') + key, value); }
 
-void WriteArray(QSettings &store, const QString &key, const double *values, int count)
+private:
+    IniFile::Values *m_values;
+};
+
+void WriteArray(CalWriter &store, const QString &key, const double *values, int count)
 {
     for (int i = 0; i < count; ++i)
-        store.setValue(key + QString::number(i), values[i]);
+        store.Set(key + QString::number(i), values[i]);
 }
 
 // The arrays of one channel in the order files hold them; a channel without a
@@ -74,7 +71,7 @@ struct CalChannel {
 // coefficients whatever the point count.
 constexpr int kCoefficients = 7;
 
-void WriteChannel(QSettings &store, const CalChannel &channel, int points)
+void WriteChannel(CalWriter &store, const CalChannel &channel, int points)
 {
     for (const auto &[key, values] : channel.Arrays())
         WriteArray(store, key, values, values == channel.coeff ? kCoefficients : points);
@@ -85,19 +82,22 @@ void WriteChannel(QSettings &store, const CalChannel &channel, int points)
 class CalReader
 {
 public:
-    explicit CalReader(QSettings &store) : m_store(store) {}
+    CalReader(const IniFile::Values &values, const QString &section)
+        : m_values(values), m_prefix(section + QLatin1Char('/'))
+    {
+    }
 
-    int Int(const QString &key) const { return m_store.value(key).toString().trimmed().toInt(); }
+    int Int(const QString &key) const { return Value(key).toString().trimmed().toInt(); }
     double Double(const QString &key) const
     {
         bool ok = false;
-        const double value = m_store.value(key).toString().trimmed().toDouble(&ok);
+        const double value = Value(key).toString().trimmed().toDouble(&ok);
         return ok ? value : 0.0;
     }
     QString Text(const QString &key) const
     {
         // An unquoted text with commas reads as a list.
-        const QVariant value = m_store.value(key);
+        const QVariant value = Value(key);
         return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
                                                          : value.toString();
     }
@@ -115,7 +115,10 @@ public:
     }
 
 private:
-    QSettings &m_store;
+    QVariant Value(const QString &key) const { return m_values.value(m_prefix + key); }
+
+    const IniFile::Values &m_values;
+    QString m_prefix;
 };
 
 
@@ -143,13 +146,13 @@ QString DateText(const QDate &date)
 }
 
 // The identity keys both layouts begin with.
-void WriteIdentity(QSettings &store, const settingStruct &s)
+void WriteIdentity(CalWriter &store, const settingStruct &s)
 {
-    store.setValue(QStringLiteral("appVersion"), s.appVersion);
-    store.setValue(QStringLiteral("sensorId"), s.sensorId);
-    store.setValue(QStringLiteral("calDate"), DateText(s.calDate));
-    store.setValue(QStringLiteral("calDue"), DateText(s.calDue));
-    store.setValue(QStringLiteral("calNbPoint"), s.calNbPoint);
+    store.Set(QStringLiteral("appVersion"), s.appVersion);
+    store.Set(QStringLiteral("sensorId"), s.sensorId);
+    store.Set(QStringLiteral("calDate"), DateText(s.calDate));
+    store.Set(QStringLiteral("calDue"), DateText(s.calDue));
+    store.Set(QStringLiteral("calNbPoint"), s.calNbPoint);
 }
 
 void ReadIdentity(const CalReader &in, settingStruct *s)
@@ -169,17 +172,15 @@ void ReadHumidityTerms(const CalReader &in, settingStruct *s)
 
 // The point table of section "calTable": the count as stored, at most 32 pairs;
 // a count of 0 or less reads no pair.
-void ReadPointTable(QSettings &store, settingStruct *s)
+void ReadPointTable(const IniFile::Values &values, settingStruct *s)
 {
-    store.beginGroup(QStringLiteral("calTable"));
-    const CalReader in(store);
+    const CalReader in(values, QStringLiteral("calTable"));
     s->calTableNbPoint = in.Int(QStringLiteral("calNbPoint"));
     const int pairs = std::min(s->calTableNbPoint, kTablePairs);
     for (int i = 0; i < pairs; ++i) {
         s->calTableRef[i] = in.Double(QStringLiteral("calRef%1").arg(i));
         s->calTableLogg[i] = in.Double(QStringLiteral("calLogg%1").arg(i));
     }
-    store.endGroup();
 }
 
 // A settings block whose calibration is that of no file: every channel without
@@ -224,10 +225,11 @@ QString CalFilePath(const settingStruct &s, bool stamped, QString *error)
     return path;
 }
 
-// Lets write fill section "Settings" of the file, over what the file held, in
-// a scratch copy; the copy is read back and only a whole one replaces the file.
+// Puts the written keys over what the file held, in memory, and commits the
+// whole file. A file with a line that cannot be read is not written over:
+// what that line held would be lost.
 bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *error, QString *pathOut,
-                  const std::function<void(QSettings &)> &write)
+                  const IniFile::Values &written)
 {
     const QString path = CalFilePath(s, stamped, error);
     if (pathOut)
@@ -235,31 +237,21 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
     if (path.isEmpty())
         return false;
     const QString failed = CFile::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
-    const QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("calibration.ini"));
-    if (!scratch.isValid()) {
-        *error = failed;
-        return false;
-    }
-    if (QFileInfo::exists(path) && !CopyCalFile(path, copy, error))
-        return false;
-    QByteArray bytes;
-    {
-        QSettings store(copy, QSettings::IniFormat);
-        store.beginGroup(QStringLiteral("Settings"));
-        write(store);
-        store.endGroup();
-        store.sync();
-        QFile written(copy);
-        if (store.status() == QSettings::NoError && written.open(QIODevice::ReadOnly))
-            bytes = written.readAll();
-        if (bytes.isEmpty() || !SettingsStore::Holds(bytes, store)) {
+    IniFile::Values values;
+    if (QFileInfo::exists(path)) {
+        QByteArray held;
+        if (!DeviceFile::ReadCapped(path, kLargestCalFile, DeviceFile::Links::Follow, &held, error))
+            return false;
+        if (!IniFile::Read(held, &values)) {
             *error = failed;
             return false;
         }
     }
-    // The folder is made on the way, as the settings object made it.
-    if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true) || !file->WriteFileAtomic(path, bytes)) {
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        values.insert(it.key(), it.value());
+    // The folder is made on the way, as the toolkit's store made it.
+    if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true)
+        || !file->WriteFileAtomic(path, IniFile::Write(values))) {
         *error = failed;
         return false;
     }
@@ -278,52 +270,63 @@ QString CFile::CalFilePath(const settingStruct &s, bool stamped)
     return QDir(s.CalHomePath).filePath(name + QStringLiteral(".ini"));
 }
 
+IniFile::Values CalibrationLayout::FileValues(const settingStruct &settings, bool highTemperature)
+{
+    settingStruct s = settings;
+    IniFile::Values values;
+    CalWriter store(&values);
+    WriteIdentity(store, s);
+    if (highTemperature) {
+        WriteChannel(store, Probe(s), 7);
+        store.Set(QStringLiteral("calNbPointAmbient"), s.calNbPointAmbient);
+        if (s.calNbPointAmbient != 0)
+            WriteChannel(store, Ambient(s), 7);
+        return values;
+    }
+    // Eight points but seven coefficients.
+    WriteChannel(store, Temperature(s), 8);
+    store.Set(QStringLiteral("calNbPointHum"), s.calNbPointHum);
+    if (s.calNbPointHum != 0) {
+        WriteChannel(store, Humidity(s), 7);
+        store.Set(QStringLiteral("calCoeffHumC0"), s.calCoeffHumC0);
+        store.Set(QStringLiteral("calCoeffHumC1"), s.calCoeffHumC1);
+    }
+    store.Set(QStringLiteral("calPolyDegree"), s.calPolyDegree);
+    store.Set(QStringLiteral("calValidStatus"), s.calValidStatus);
+    store.Set(QStringLiteral("calValidLoocv"), QString::number(s.calValidLoocv, 'f', 4));
+    store.Set(QStringLiteral("calValidMaxAdj"), QString::number(s.calValidMaxAdj, 'f', 4));
+    store.Set(QStringLiteral("calValidExcess"), QString::number(s.calValidExcess, 'f', 4));
+    // One line in the file: the report's lines joined by "; ".
+    store.Set(QStringLiteral("calValidReport"),
+              QString(s.calValidReport).replace(QLatin1String("\n"), QLatin1String("; ")).trimmed());
+    return values;
+}
+
 bool CFile::SaveCal(settingStruct *settings, bool stamped, QString *path)
 {
-    settingStruct &s = *settings;
-    return WriteCalFile(this, s, stamped, &m_lastError, path, [&s](QSettings &store) {
-        WriteIdentity(store, s);
-        // Eight points but seven coefficients.
-        WriteChannel(store, Temperature(s), 8);
-        store.setValue(QStringLiteral("calNbPointHum"), s.calNbPointHum);
-        if (s.calNbPointHum != 0) {
-            WriteChannel(store, Humidity(s), 7);
-            store.setValue(QStringLiteral("calCoeffHumC0"), s.calCoeffHumC0);
-            store.setValue(QStringLiteral("calCoeffHumC1"), s.calCoeffHumC1);
-        }
-        store.setValue(QStringLiteral("calPolyDegree"), s.calPolyDegree);
-        store.setValue(QStringLiteral("calValidStatus"), s.calValidStatus);
-        store.setValue(QStringLiteral("calValidLoocv"), QString::number(s.calValidLoocv, 'f', 4));
-        store.setValue(QStringLiteral("calValidMaxAdj"), QString::number(s.calValidMaxAdj, 'f', 4));
-        store.setValue(QStringLiteral("calValidExcess"), QString::number(s.calValidExcess, 'f', 4));
-        // One line in the file: the report's lines joined by "; ".
-        store.setValue(QStringLiteral("calValidReport"),
-                       QString(s.calValidReport).replace(QLatin1String("\n"), QLatin1String("; ")).trimmed());
-    });
+    return WriteCalFile(this, *settings, stamped, &m_lastError, path, CalibrationLayout::FileValues(*settings, false));
 }
 
 bool CFile::SaveCalHT(settingStruct *settings, bool stamped, QString *path)
 {
-    settingStruct &s = *settings;
-    return WriteCalFile(this, s, stamped, &m_lastError, path, [&s](QSettings &store) {
-        WriteIdentity(store, s);
-        WriteChannel(store, Probe(s), 7);
-        store.setValue(QStringLiteral("calNbPointAmbient"), s.calNbPointAmbient);
-        if (s.calNbPointAmbient != 0)
-            WriteChannel(store, Ambient(s), 7);
-    });
+    return WriteCalFile(this, *settings, stamped, &m_lastError, path, CalibrationLayout::FileValues(*settings, true));
 }
 
 // --- reading ---
 
 namespace {
 
-// Whether the settings object over the copy of the file at path holds section
-// "Settings".
-bool OpenCalFile(const QString &path, QSettings &store, QString *error)
+// The keys of a calibration file's bytes; false when they hold no section
+// "Settings". A line that is no key is passed over, as the toolkit's store
+// passes it over; a section whose name is not closed makes the file none.
+bool ReadCalValues(const QByteArray &bytes, const QString &name, IniFile::Values *values, QString *error)
 {
-    if (store.status() != QSettings::NoError || !store.childGroups().contains(QStringLiteral("Settings"))) {
-        *error = CFile::tr("This is no calibration file: %1").arg(QDir::toNativeSeparators(path));
+    bool sectionsClosed = true;
+    IniFile::Read(bytes, values, &sectionsClosed);
+    const QString prefix = kSettings + QLatin1Char('/');
+    const auto first = values->lowerBound(prefix);
+    if (!sectionsClosed || first == values->cend() || !first.key().startsWith(prefix)) {
+        *error = CFile::tr("This is no calibration file: %1").arg(QDir::toNativeSeparators(name));
         return false;
     }
     return true;
@@ -346,92 +349,104 @@ QString NonFloatKey(const CalChannel &channel)
 
 // The loaded block replaces the settings' only when every value a logger takes
 // is a finite float; else the file is refused naming the key.
-bool TakeLoaded(const QString &path, const settingStruct &loaded, const QString &bad, settingStruct *settings,
+bool TakeLoaded(const QString &name, const settingStruct &loaded, const QString &bad, settingStruct *settings,
                 QString *error)
 {
     if (!bad.isEmpty()) {
         *error = CFile::tr("The calibration file %1 is refused: %2 is not a finite number")
-                     .arg(QDir::toNativeSeparators(path), bad);
+                     .arg(QDir::toNativeSeparators(name), bad);
         return false;
     }
     *settings = loaded;
     return true;
 }
 
+// The standard layout: temperature with the verdict of its fit, and humidity.
+QString ReadStandard(const IniFile::Values &values, settingStruct *s)
+{
+    const CalReader in(values, kSettings);
+    ReadIdentity(in, s);
+    s->calPolyDegree = in.Int(QStringLiteral("calPolyDegree"));
+    s->calValidStatus = in.Int(QStringLiteral("calValidStatus"));
+    s->calValidLoocv = in.Double(QStringLiteral("calValidLoocv"));
+    s->calValidMaxAdj = in.Double(QStringLiteral("calValidMaxAdj"));
+    s->calValidExcess = in.Double(QStringLiteral("calValidExcess"));
+    s->calValidReport = in.Text(QStringLiteral("calValidReport"));
+    in.Channel(Temperature(*s), 8);
+    s->calNbPointHum = in.Int(QStringLiteral("calNbPointHum"));
+    if (s->calNbPointHum != 0) {
+        in.Channel(Humidity(*s), 7);
+        ReadHumidityTerms(in, s);
+    }
+    ReadPointTable(values, s);
+    const QString bad = NonFloatKey(Temperature(*s));
+    return bad.isEmpty() ? CalibrationHeader::HumidityNonFloat(*s) : bad;
+}
+
+// The high-temperature layout: the probe, and the ambient sensor.
+QString ReadHighTemperature(const IniFile::Values &values, settingStruct *s)
+{
+    const CalReader in(values, kSettings);
+    ReadIdentity(in, s);
+    in.Channel(Probe(*s), 7);
+    s->calNbPointAmbient = in.Int(QStringLiteral("calNbPointAmbient"));
+    if (s->calNbPointAmbient != 0) {
+        in.Channel(Ambient(*s), 7);
+        ReadHumidityTerms(in, s);
+    }
+    // The temperature channel, which is what goes into the logger, takes the
+    // probe's calibration.
+    const auto probe = Probe(*s).Arrays();
+    const auto temperature = Temperature(*s).Arrays();
+    for (int a = 0; a < probe.size(); ++a)
+        std::copy(probe.at(a).second, probe.at(a).second + 32, temperature.at(a).second);
+    ReadPointTable(values, s);
+    QString bad = NonFloatKey(Probe(*s));
+    if (bad.isEmpty() && s->calNbPointAmbient != 0) {
+        bad = NonFloatKey(Ambient(*s));
+        if (bad.isEmpty() && !CalibrationHeader::FitsFloat(s->calCoeffHumC0))
+            bad = QStringLiteral("calCoeffHumC0");
+        if (bad.isEmpty() && !CalibrationHeader::FitsFloat(s->calCoeffHumC1))
+            bad = QStringLiteral("calCoeffHumC1");
+    }
+    return bad;
+}
+
 }  // namespace
 
-// Both loaders replace the calibration block whole: a channel the file does not
-// calibrate is left without points or coefficients, never with those of a file
-// read before.
-bool CFile::LoadCal(const QString &path, settingStruct *settings)
+namespace {
+
+// Both layouts replace the calibration block whole: a channel the file does
+// not calibrate is left without points or coefficients, never with those of a
+// file read before.
+bool LoadCalFrom(const QByteArray &bytes, const QString &name, bool highTemperature, settingStruct *settings,
+                 QString *error)
 {
-    const QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("calibration.ini"));
-    if (!scratch.isValid() || !CopyCalFile(path, copy, &m_lastError))
-        return false;
-    QSettings store(copy, QSettings::IniFormat);
-    if (!OpenCalFile(path, store, &m_lastError))
+    IniFile::Values values;
+    if (!ReadCalValues(bytes, name, &values, error))
         return false;
     settingStruct s = WithoutCalibration(*settings);
-    store.beginGroup(QStringLiteral("Settings"));
-    const CalReader in(store);
-    ReadIdentity(in, &s);
-    s.calPolyDegree = in.Int(QStringLiteral("calPolyDegree"));
-    s.calValidStatus = in.Int(QStringLiteral("calValidStatus"));
-    s.calValidLoocv = in.Double(QStringLiteral("calValidLoocv"));
-    s.calValidMaxAdj = in.Double(QStringLiteral("calValidMaxAdj"));
-    s.calValidExcess = in.Double(QStringLiteral("calValidExcess"));
-    s.calValidReport = in.Text(QStringLiteral("calValidReport"));
-    in.Channel(Temperature(s), 8);
-    s.calNbPointHum = in.Int(QStringLiteral("calNbPointHum"));
-    if (s.calNbPointHum != 0) {
-        in.Channel(Humidity(s), 7);
-        ReadHumidityTerms(in, &s);
-    }
-    store.endGroup();
-    ReadPointTable(store, &s);
-    QString bad = NonFloatKey(Temperature(s));
-    if (bad.isEmpty())
-        bad = CalibrationHeader::HumidityNonFloat(s);
-    return TakeLoaded(path, s, bad, settings, &m_lastError);
+    const QString bad = highTemperature ? ReadHighTemperature(values, &s) : ReadStandard(values, &s);
+    return TakeLoaded(name, s, bad, settings, error);
+}
+
+bool LoadCalFile(const QString &path, bool highTemperature, settingStruct *settings, QString *error)
+{
+    QByteArray bytes;
+    return DeviceFile::ReadCapped(path, kLargestCalFile, DeviceFile::Links::Follow, &bytes, error)
+           && LoadCalFrom(bytes, path, highTemperature, settings, error);
+}
+
+}  // namespace
+
+bool CFile::LoadCal(const QString &path, settingStruct *settings)
+{
+    return LoadCalFile(path, false, settings, &m_lastError);
 }
 
 bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
 {
-    const QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("calibration.ini"));
-    if (!scratch.isValid() || !CopyCalFile(path, copy, &m_lastError))
-        return false;
-    QSettings store(copy, QSettings::IniFormat);
-    if (!OpenCalFile(path, store, &m_lastError))
-        return false;
-    settingStruct s = WithoutCalibration(*settings);
-    store.beginGroup(QStringLiteral("Settings"));
-    const CalReader in(store);
-    ReadIdentity(in, &s);
-    in.Channel(Probe(s), 7);
-    s.calNbPointAmbient = in.Int(QStringLiteral("calNbPointAmbient"));
-    if (s.calNbPointAmbient != 0) {
-        in.Channel(Ambient(s), 7);
-        ReadHumidityTerms(in, &s);
-    }
-    store.endGroup();
-    // The temperature channel, which is what goes into the logger, takes the
-    // probe's calibration.
-    const auto probe = Probe(s).Arrays();
-    const auto temperature = Temperature(s).Arrays();
-    for (int a = 0; a < probe.size(); ++a)
-        std::copy(probe.at(a).second, probe.at(a).second + 32, temperature.at(a).second);
-    ReadPointTable(store, &s);
-    QString bad = NonFloatKey(Probe(s));
-    if (bad.isEmpty() && s.calNbPointAmbient != 0) {
-        bad = NonFloatKey(Ambient(s));
-        if (bad.isEmpty() && !CalibrationHeader::FitsFloat(s.calCoeffHumC0))
-            bad = QStringLiteral("calCoeffHumC0");
-        if (bad.isEmpty() && !CalibrationHeader::FitsFloat(s.calCoeffHumC1))
-            bad = QStringLiteral("calCoeffHumC1");
-    }
-    return TakeLoaded(path, s, bad, settings, &m_lastError);
+    return LoadCalFile(path, true, settings, &m_lastError);
 }
 
 bool CalibrationLayout::ReadForHighTemperature(const settingStruct &settings)
@@ -455,4 +470,10 @@ bool CalibrationLayout::LoadFor(CFile *files, const QString &modelName, const QS
 {
     return ModelRules::IsHighTemperatureModel(modelName) ? files->LoadCalHT(path, settings)
                                                          : files->LoadCal(path, settings);
+}
+
+bool CalibrationLayout::LoadFor(const QString &modelName, const QByteArray &bytes, const QString &name,
+                                settingStruct *settings, QString *error)
+{
+    return LoadCalFrom(bytes, name, ModelRules::IsHighTemperatureModel(modelName), settings, error);
 }

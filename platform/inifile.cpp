@@ -503,8 +503,10 @@ void EscapeValue(const QVariant &value, QByteArray *out)
 
 }  // namespace
 
-bool Read(const QByteArray &bytes, Values *values)
+bool Read(const QByteArray &bytes, Values *values, bool *sectionsClosed)
 {
+    if (sectionsClosed)
+        *sectionsClosed = true;
     const QByteArray data = bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes;
     bool ok = true;
     QString section;
@@ -516,6 +518,8 @@ bool Read(const QByteArray &bytes, Values *values)
             qsizetype close = text.indexOf(']');
             if (close < 0) {
                 ok = false;
+                if (sectionsClosed)
+                    *sectionsClosed = false;
                 close = text.size();
             }
             const QByteArray name = text.mid(1, close - 1).trimmed();

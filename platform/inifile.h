@@ -19,7 +19,10 @@ using Values = QMap<QString, QVariant>;
 // Reads bytes the store's way into values (a key given twice keeps its last
 // value). False when a line is no key, comment or section, or a section's
 // name is not closed: the lines that could be read are still in values.
-bool Read(const QByteArray &bytes, Values *values);
+// sectionsClosed, when given, is false only for a section's name not closed:
+// the store finds that as it opens a file, a line that is no key only once it
+// reads that line's section.
+bool Read(const QByteArray &bytes, Values *values, bool *sectionsClosed = nullptr);
 
 // The bytes the store writes for values: a section per group, the section
 // [General] first, the sections and their keys in the order of their names,

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace ServerRequest;
 using WindowRules::Right;
@@ -179,24 +178,15 @@ void MainWindow::SetCalibrationIniFile(const QString &text)
         return;
     }
     settingStruct &settings = m_mainApp->m_settings;
-    // The text is read through a private file of its own: a file of that name
-    // in the user's home folder is never touched.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(id + QStringLiteral(".ini"));
-    const bool written = folder.isValid() && m_mainApp->m_file->WriteFileAtomic(path, text.toUtf8());
-    const bool loaded = written && LoadCalibrationFor(m_mainApp->m_file, logger, path, &settings);
-    QFile::remove(path);
-    if (!loaded) {
+    // The text is read in memory: no file is made for it, and a file of that
+    // name in the user's home folder is never touched.
+    const QString name = id + QStringLiteral(".ini");
+    QString why;
+    if (!CalibrationLayout::LoadFor(logger->modelName, text.toUtf8(), name, &settings, &why)) {
         // Nothing was loaded, so nothing may be written on its arrival.
         m_mainApp->m_serverRequests |= CalIniNotFound;
         m_mainApp->m_serverRequests &= ~quint32(ApplyCalAfterIni);
-        // The loader's reason names the private copy: the sensor's file is meant.
-        const QString why = written ? m_mainApp->m_file->LastError().replace(QDir::toNativeSeparators(path),
-                                                                            id + QStringLiteral(".ini"))
-                                    : QString();
-        ShowMessage(why.isEmpty() ? tr("Calibration file could not be read: ") + id + QStringLiteral(".ini")
-                                  : tr("Calibration file not read: %1").arg(why),
-                    kMessageSeconds);
+        ShowMessage(tr("Calibration file not read: %1").arg(why), kMessageSeconds);
         return;
     }
     m_calSourceText = QDir::homePath() + QLatin1Char('/') + id + QStringLiteral(".ini");

@@ -169,10 +169,6 @@
         <translation>無法寫入校準檔案：%1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>無法讀取校準檔案：%1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>這不是校準檔案：%1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>未要求校準檔案: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>無法讀取校準檔案: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

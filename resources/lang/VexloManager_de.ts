@@ -169,10 +169,6 @@
         <translation>Die Kalibrierdatei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Die Kalibrierdatei kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>Dies ist keine Kalibrierdatei: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Kalibrierdatei nicht angefordert: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Kalibrierdatei konnte nicht gelesen werden: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -169,10 +169,6 @@
         <translation>Kalibreringsfilen kunne ikke skrives: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Kalibreringsfilen kan ikke læses: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>Dette er ikke en kalibreringsfil: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Der er ikke anmodet om kalibreringsfil: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Kalibreringsfilen kunne ikke læses: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -169,10 +169,6 @@
         <translation>No se ha podido escribir el archivo de calibración: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>No se puede leer el archivo de calibración: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>No es un archivo de calibración: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Archivo de calibración no solicitado: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>No se ha podido leer el archivo de calibración: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -169,10 +169,6 @@
         <translation>Impossible d&apos;écrire le fichier d&apos;étalonnage : %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Impossible de lire le fichier d&apos;étalonnage : %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>Ce n&apos;est pas un fichier d&apos;étalonnage : %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Fichier d&apos;étalonnage non demandé : </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Impossible de lire le fichier d&apos;étalonnage : </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

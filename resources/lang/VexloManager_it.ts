@@ -169,10 +169,6 @@
         <translation>Impossibile scrivere il file di taratura: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Impossibile leggere il file di taratura: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>Non è un file di taratura: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>File di taratura non richiesto: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Impossibile leggere il file di taratura: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

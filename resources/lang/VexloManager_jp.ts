@@ -169,10 +169,6 @@
         <translation>校正ファイルを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>校正ファイルを読み取れません: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>校正ファイルではありません: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>校正ファイルは要求されていません: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>校正ファイルを読み取れませんでした: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -169,10 +169,6 @@
         <translation>Het kalibratiebestand kon niet worden geschreven: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Het kalibratiebestand kan niet worden gelezen: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>Dit is geen kalibratiebestand: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Kalibratiebestand niet opgevraagd: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Kalibratiebestand kon niet worden gelezen: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -169,10 +169,6 @@
         <translation>Nie udało się zapisać pliku kalibracji: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Nie można odczytać pliku kalibracji: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>To nie jest plik kalibracji: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Nie zażądano pliku kalibracji: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Nie udało się odczytać pliku kalibracji: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -169,10 +169,6 @@
         <translation>Não foi possível gravar o arquivo de calibração: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Não é possível ler o arquivo de calibração: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>Não é um arquivo de calibração: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Arquivo de calibração não solicitado: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Não foi possível ler o arquivo de calibração: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -169,10 +169,6 @@
         <translation>Không thể ghi tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Không thể đọc tệp hiệu chuẩn: %1</translation>
-    </message>
-    <message>
         <source>This is no calibration file: %1</source>
         <translation>Đây không phải tệp hiệu chuẩn: %1</translation>
     </message>
@@ -4692,10 +4688,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Calibration file not asked for: </source>
         <translation>Chưa yêu cầu tệp hiệu chuẩn: </translation>
-    </message>
-    <message>
-        <source>Calibration file could not be read: </source>
-        <translation>Không thể đọc tệp hiệu chuẩn: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>

@@ -1,9 +1,12 @@
 // Calibration files: files written by an independent INI writer (Python's
 // configparser) read into the calibration block, and files the program writes
-// read back by that same independent reader.
+// read back by that same independent reader; the bytes the toolkit's INI store
+// writes and reads; a full or unwritable temporary folder.
 #include "kit/blockedfolder.h"
+#include "kit/temporaryfolderfault.h"
 #include "kit/testmain.h"
 
+#include "app/calibrationlayout.h"
 #include "app/cfile.h"
 #include "platform/clock.h"
 #include "shared/settingstruct.h"
@@ -14,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -127,6 +131,79 @@ QStringList Changed(const settingStruct &before, const settingStruct &after)
     return out;
 }
 
+// Entries 0 to count - 1 of each array get values of every kind a bench gives:
+// negative, many digits, tiny and large.
+void Fill(std::initializer_list<double *> arrays, int count, double seed)
+{
+    int n = 0;
+    for (double *values : arrays) {
+        for (int i = 0; i < count; ++i) {
+            const double kinds[] = {-20.5, 0.1 + 0.2, -1e-07, 123456.78901234, 2.0 / 3.0, 85, -0.000123, 1.5e10};
+            values[i] = kinds[(i + n) % 8] * seed + i;
+        }
+        ++n;
+    }
+}
+
+// A calibration block of a kind, as a save writes it and a load gives it back.
+settingStruct Contents(const QString &kind)
+{
+    settingStruct s;
+    s.appVersion = QStringLiteral("1.26.14");
+    s.sensorId = QStringLiteral("XJ9A1234");
+    s.calDate = QDate(2025, 3, 10);
+    s.calDue = QDate(2026, 3, 10);
+    if (kind.startsWith(QLatin1String("HT"))) {
+        s.calNbPoint = 7;
+        Fill({s.calRefHT, s.calLoggHT, s.calCoeffHT, s.calAdjHT, s.calNewErrHT, s.calNewValHT}, 7, -1.25);
+        if (kind == QLatin1String("HT with ambient")) {
+            s.calNbPointAmbient = 4;
+            Fill({s.calRefAmbient, s.calLoggAmbient, s.calCoeffAmbient, s.calAdjAmbient, s.calNewErrAmbient,
+                  s.calNewValAmbient},
+                 7, 0.5);
+        }
+        return s;
+    }
+    if (kind == QLatin1String("empty")) {
+        s.sensorId = QStringLiteral("E1");
+        s.calDate = s.calDue = QDate();
+        return s;
+    }
+    s.calNbPoint = 8;
+    Fill({s.calRef, s.calLogg, s.calAdj, s.calNewErr, s.calNewVal}, 8, 1.0);
+    Fill({s.calCoeff}, 7, -3.0);
+    s.calPolyDegree = 3;
+    s.calValidStatus = 0x41;
+    s.calValidLoocv = 0.1235;
+    s.calValidMaxAdj = -0.5;
+    s.calValidExcess = 12.0001;
+    s.calValidReport = QStringLiteral("fit ok; 8 points");
+    if (kind == QLatin1String("every channel")) {
+        s.calNbPointHum = 5;
+        Fill({s.calRefHum, s.calLoggHum, s.calAdjHum, s.calNewErrHum, s.calNewValHum}, 7, 2.0);
+        s.calCoeffHumC0 = -1.25;
+        s.calCoeffHumC1 = 1.0123456789;
+    } else if (kind == QLatin1String("texts")) {
+        s.sensorId = QStringLiteral(" Zü-Δ,\"q\" @1 ");
+        s.calValidReport = QStringLiteral("@first, \"second\"; été = \\ done");
+    }
+    return s;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void PutFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
 QString Entry(const settingStruct &s, const QString &name)
 {
     for (const QString &line : Block(s))
@@ -163,6 +240,14 @@ private:
         const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(sections)).toJson(QJsonDocument::Compact);
         RunPython(kWriter, {path, QString::fromUtf8(json)});
         return path;
+    }
+
+    // A folder of the test's own for the running row.
+    QString RowFolder(const char *prefix) const
+    {
+        return m_dir.filePath(QLatin1String(prefix) + QLatin1Char('-') + QLatin1String(QTest::currentDataTag()))
+            .replace(QLatin1Char(' '), QLatin1Char('_'))
+            .remove(QLatin1Char(','));
     }
 
     QStringList PythonKeys(const QString &path)
@@ -540,6 +625,196 @@ private slots:
         }
     }
 
+    // Load and save read and write the file in memory: with the temporary
+    // folder full or unwritable, a whole file loads and a save writes its file.
+    void temporaryFolderOutOfUse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        for (const char *kind : {"full", "unwritable"})
+            for (const char *action : {"load", "load HT", "save", "save HT", "save over a file"})
+                QTest::addRow("%s, %s", kind, action) << kind << action;
+    }
+    void temporaryFolderOutOfUse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        const QString folder = RowFolder("out-of-use");
+        const QString path = folder + QStringLiteral("/T1.ini");
+        const bool ht = action.endsWith(QLatin1String("HT"));
+        if (action.startsWith(QLatin1String("load")) || action == QLatin1String("save over a file"))
+            PutFile(path, "[Settings]\nsensorId=T1\ncalNbPoint=3\ncalCoeff0=0.25\ncalRef2=-4.5\n"
+                          "[calTable]\ncalNbPoint=2\n");
+        settingStruct s = Marked();
+        s.CalHomePath = folder;
+        s.sensorId = QStringLiteral("T1");
+        CFile file(nullptr);
+        bool done = false;
+        {
+            const TemporaryFolderFault fault(kind, m_dir.filePath(QStringLiteral("tmp-") + kind));
+            QVERIFY(fault.Holds());
+            if (action.startsWith(QLatin1String("load")))
+                done = ht ? file.LoadCalHT(path, &s) : file.LoadCal(path, &s);
+            else
+                done = ht ? file.SaveCalHT(&s, false) : file.SaveCal(&s, false);
+        }
+        QVERIFY2(done, qPrintable(file.LastError()));
+        if (action.startsWith(QLatin1String("load"))) {
+            QCOMPARE(s.calNbPoint, 3);
+            QCOMPARE(s.calCoeff[0], 0.25);
+            QCOMPARE(s.calRef[2], -4.5);
+            QCOMPARE(s.calTableNbPoint, 2);
+            return;
+        }
+        settingStruct back;
+        QVERIFY(ht ? file.LoadCalHT(path, &back) : file.LoadCal(path, &back));
+        QCOMPARE(back.calCoeff[0], ht ? s.calCoeffHT[0] : s.calCoeff[0]);
+        QCOMPARE(back.calNbPoint, s.calNbPoint);
+        QCOMPARE(back.calTableNbPoint, action == QLatin1String("save over a file") ? 2 : 0);
+    }
+
+    // A save writes the bytes the toolkit's INI store wrote for the same keys
+    // over the same file (stored files and other programs rely on them), and
+    // reading the saved file back gives the block saved.
+    void savedBytesAsTheToolkitWrites_data()
+    {
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<bool>("ht");
+        QTest::addColumn<QByteArray>("existing");  // the file before the save; empty for none
+        const QByteArray bench = "; written by the bench\r\n[General]\r\nbench=2\r\n\r\n[calTable]\r\n"
+                                 "calNbPoint=2\r\ncalRef0=1.5\r\ncalLogg1=-2\r\n[Settings]\r\ncalRef0=99\r\n"
+                                 "operator=\"Ann, Bo\"\r\nzLast=1\r\nAfirst=@@x\r\nlist=a, b\r\n";
+        const QByteArray otherLayout = "[Settings]\ncalRefAmbient0=3\ncalNbPointAmbient=2\ncalValidReport=old\n";
+        for (const char *contents : {"every channel", "no humidity", "empty", "texts"}) {
+            QTest::addRow("%s, new file", contents) << contents << false << QByteArray();
+            QTest::addRow("%s, over a bench file", contents) << contents << false << bench;
+        }
+        QTest::newRow("every channel, over the other layout") << "every channel" << false << otherLayout;
+        for (const char *contents : {"HT with ambient", "HT without ambient"}) {
+            QTest::addRow("%s, new file", contents) << contents << true << QByteArray();
+            QTest::addRow("%s, over a bench file", contents) << contents << true << bench;
+            QTest::addRow("%s, over the other layout", contents) << contents << true << otherLayout;
+        }
+    }
+    void savedBytesAsTheToolkitWrites()
+    {
+        QFETCH(QString, contents);
+        QFETCH(bool, ht);
+        QFETCH(QByteArray, existing);
+        const QString folder = RowFolder("bytes");
+        settingStruct s = Contents(contents);
+        s.CalHomePath = folder + QStringLiteral("/program");
+        const QString path = CFile::CalFilePath(s, false);
+        if (!existing.isEmpty())
+            PutFile(path, existing);
+        CFile file(nullptr);
+        QString saved;
+        QVERIFY2(ht ? file.SaveCalHT(&s, false, &saved) : file.SaveCal(&s, false, &saved), qPrintable(file.LastError()));
+        QCOMPARE(saved, path);
+
+        const QString copy = folder + QStringLiteral("/toolkit/calibration.ini");
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        if (!existing.isEmpty())
+            PutFile(copy, existing);
+        {
+            QSettings toolkit(copy, QSettings::IniFormat);
+            const IniFile::Values values = CalibrationLayout::FileValues(s, ht);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                toolkit.setValue(it.key(), it.value());
+            toolkit.sync();
+            QCOMPARE(toolkit.status(), QSettings::NoError);
+        }
+        QCOMPARE(FileBytes(path), FileBytes(copy));
+
+        if (!existing.isEmpty())
+            return;
+        // The block a load gives: the report on one line; the HT layout's
+        // probe in the temperature channel too.
+        settingStruct expected = s;
+        expected.calValidReport.replace(QLatin1Char('\n'), QLatin1String("; "));
+        if (ht) {
+            std::copy(std::begin(s.calRefHT), std::end(s.calRefHT), expected.calRef);
+            std::copy(std::begin(s.calLoggHT), std::end(s.calLoggHT), expected.calLogg);
+            std::copy(std::begin(s.calCoeffHT), std::end(s.calCoeffHT), expected.calCoeff);
+            std::copy(std::begin(s.calAdjHT), std::end(s.calAdjHT), expected.calAdj);
+            std::copy(std::begin(s.calNewErrHT), std::end(s.calNewErrHT), expected.calNewErr);
+            std::copy(std::begin(s.calNewValHT), std::end(s.calNewValHT), expected.calNewVal);
+        }
+        settingStruct back = Marked();
+        QVERIFY2(ht ? file.LoadCalHT(path, &back) : file.LoadCal(path, &back), qPrintable(file.LastError()));
+        QCOMPARE(Block(back), Block(expected));
+    }
+
+    // A file loads as the toolkit's INI store reads it: the same block as from
+    // the plain file that store writes of what it read, and refused when that
+    // store refuses it (a section name not closed, no section "Settings").
+    void loadsAsTheToolkitReads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("line ends CRLF, comments, [General] keys")
+            << QByteArray("; made by the bench\r\n[General]\r\nversion=2\r\n\r\n[Settings]\r\nsensorId=AB12\r\n"
+                          "calNbPoint=3\r\ncalRef0=-20.5\r\n; a note\r\ncalCoeff1=1.0000001\r\ncalNbPointAmbient=2\r\n"
+                          "calCoeffAmbient0=0.5\r\n[calTable]\r\ncalNbPoint=2\r\ncalRef0=1.5\r\ncalLogg1=-2\r\n")
+            << true;
+        QTest::newRow("line ends CR alone")
+            << QByteArray("[Settings]\rsensorId=AB12\rcalNbPoint=3\rcalRef1=7.25\r") << true;
+        QTest::newRow("spaces around keys and values, a key given twice")
+            << QByteArray("[Settings]\n  sensorId =  AB12  \ncalRef0 = 1\ncalRef0=2\n\tcalCoeff0\t=\t0.5\t\n") << true;
+        QTest::newRow("quoted texts, escapes and commas")
+            << QByteArray("[Settings]\nsensorId=\"A,B\"\ncalValidReport=\"fit ok; \\\"q\\\" \\x41\\t\" tail\n"
+                          "calDate=03/10/2025\ncalDue=\"03/10/2026\"\n")
+            << true;
+        QTest::newRow("an unquoted list") << QByteArray("[Settings]\ncalValidReport=one, two ,three\ncalNbPoint=2\n")
+                                          << true;
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xef\xbb\xbf[Settings]\nsensorId=Z\xc3\xbcrich-\xce\x94\ncalRef0=1\n") << true;
+        QTest::newRow("keys with escapes") << QByteArray("[Settings]\ncal%52ef0=4.5\nsensor%49d=X\n") << true;
+        QTest::newRow("typed values") << QByteArray("[Settings]\nsensorId=@String(S1)\ncalValidReport=@@at\ncalRef0=@Invalid()\n")
+                                      << true;
+        QTest::newRow("a line without a key") << QByteArray("[Settings]\nsensorId=Q1\nno key here\ncalNbPoint=3\n")
+                                              << true;
+        QTest::newRow("a section twice")
+            << QByteArray("[Settings]\nsensorId=Q1\n[calTable]\ncalNbPoint=1\n[Settings]\ncalNbPoint=3\n") << true;
+        QTest::newRow("section name in another case") << QByteArray("[settings]\nsensorId=Q1\n") << false;
+        QTest::newRow("a section name not closed")
+            << QByteArray("[Settings]\nsensorId=Q1\n[calTable\ncalNbPoint=2\n") << false;
+        QTest::newRow("keys only under [General]") << QByteArray("sensorId=Q1\ncalNbPoint=3\n") << false;
+    }
+    void loadsAsTheToolkitReads()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        const QString folder = RowFolder("reads");
+        const QString path = folder + QStringLiteral("/given.ini");
+        PutFile(path, bytes);
+        const QString plain = folder + QStringLiteral("/plain.ini");
+        bool toolkitAccepts = false;
+        {
+            const QSettings given(path, QSettings::IniFormat);
+            toolkitAccepts = given.status() == QSettings::NoError && given.childGroups().contains(QStringLiteral("Settings"));
+            QSettings out(plain, QSettings::IniFormat);
+            for (const QString &key : given.allKeys())
+                out.setValue(key, given.value(key));
+        }
+        QCOMPARE(toolkitAccepts, accepted);
+        for (bool ht : {false, true}) {
+            settingStruct fromGiven = Marked();
+            settingStruct fromPlain = Marked();
+            CFile file(nullptr);
+            const bool loaded = ht ? file.LoadCalHT(path, &fromGiven) : file.LoadCal(path, &fromGiven);
+            QVERIFY2(loaded == accepted, qPrintable(file.LastError()));
+            if (!accepted) {
+                QCOMPARE(file.LastError(), QStringLiteral("This is no calibration file: %1").arg(path));
+                QCOMPARE(Changed(Marked(), fromGiven), QStringList());
+                continue;
+            }
+            QVERIFY(ht ? file.LoadCalHT(plain, &fromPlain) : file.LoadCal(plain, &fromPlain));
+            QCOMPARE(Block(fromGiven), Block(fromPlain));
+            QVERIFY(Changed(Marked(), fromGiven).size() > 0);
+        }
+    }
+
     // The high-temperature layout, written and read.
     void htLayout()
     {
@@ -608,5 +883,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestCalFiles)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestCalFiles)
 #include "tst_calfiles.moc"

@@ -1,14 +1,17 @@
 // Calibration files taken into q4Mu loggers plugged one after another, each
 // way a file arrives: the production steps (the file fetched for the logger,
 // then written once it is there), Logger > Get calibration from the server,
-// and the calibration page's Open then Set. Each logger ends with its own
-// file's calibration in the layout of its model: a high-temperature model's
-// probe and, only when its file calibrates it, its ambient sensor with the
-// ambient points' own count; a channel its file does not calibrate keeps what
-// the logger held (ambient) or is cleared (humidity), never the previous
-// file's values. A local HTTP server plays the maker's server.
+// the calibration page's Open then Set, and Logger > Open Calibration File.
+// Each logger ends with its own file's calibration in the layout of its model:
+// a high-temperature model's probe and, only when its file calibrates it, its
+// ambient sensor with the ambient points' own count; a channel its file does
+// not calibrate keeps what the logger held (ambient) or is cleared (humidity),
+// never the previous file's values. A full or unwritable temporary folder
+// changes none of it. A local HTTP server plays the maker's server.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
+
+#include "kit/temporaryfolderfault.h"
 
 #include "appobj/localhttpserver.h"
 #include "app/cdownloader.h"
@@ -118,6 +121,16 @@ class TestCalibrationPerLogger : public QObject
             QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & ServerRequest::CalIniPending, 0u, 5000);
             return;
         }
+        if (way == QLatin1String("menu")) {
+            const QString path = TestKit::Home() + QStringLiteral("/") + serial + QStringLiteral(".ini");
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(file);
+            out.close();
+            TestKit::Prompts().AnswerFile(path);
+            m_window->ui->m_actionOpenCalibrationFile->trigger();
+            return;
+        }
         // Production: its calibration step asks the window for the logger's
         // file, and once the file is in, writes it.
         m_window->CalGet();
@@ -199,6 +212,43 @@ private slots:
         qInfo().noquote() << QStringLiteral("%1 | %2 | logger 1: %3 | logger 2: %4")
                                  .arg(way, QString::fromLatin1(model), Calibration(first->Vexlo),
                                       Calibration(second->Vexlo));
+    }
+
+    // With the temporary folder full or unwritable, the logger's file still
+    // reaches it each way a file arrives (nothing of it passes through that
+    // folder), and nothing says the file could not be read.
+    void temporaryFolderOutOfUse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("way");
+        for (const char *kind : {"full", "unwritable"})
+            for (const char *way : {"production", "server action", "calibration page", "menu"})
+                QTest::addRow("%s, %s", kind, way) << kind << way;
+    }
+    void temporaryFolderOutOfUse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, way);
+        Plug("q4MuHT", "4MA00001");
+        const std::shared_ptr<CLoggerDriver> logger = Current().m_driver;
+        {
+            const TemporaryFolderFault fault(kind, TestKit::Home() + QStringLiteral("/tmp-") + kind);
+            QVERIFY(fault.Holds());
+            Calibrate(way, CalFile("4MA00001", "0.25 1.002 0.0001", "ambient 0.5 0.9 0.01"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Calibration(logger->Vexlo),
+                 QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0 | 8080 0.01,0.9,0.5,0,0,0,0"));
+        QCOMPARE(App()->m_serverRequests & ServerRequest::CalIniNotFound, 0u);
+        if (way == QLatin1String("menu")) {
+            const QStringList boxes = TestKit::Prompts().Texts();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().startsWith(QStringLiteral("New calibration coeficient")), qPrintable(boxes.first()));
+        } else {
+            QCOMPARE(m_window->statusBar()->currentMessage(),
+                     QStringLiteral("Set Calibration to the logger: 4MA00001"));
+        }
     }
 
     // A file read in the layout of one kind of model (opened on the calibration
@@ -332,5 +382,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestCalibrationPerLogger)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestCalibrationPerLogger)
 #include "tst_calibrationperlogger.moc"

@@ -9,6 +9,7 @@
 // which refuses the superuser too.
 #include "kit/blockedfolder.h"
 #include "kit/fakevolume.h"
+#include "kit/temporaryfolderfault.h"
 #include "loggers/q4lcdimage.h"
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
@@ -359,24 +360,31 @@ private slots:
     // Cal Save on the calibration page: the stamped calibration file in the
     // report folder, audited as written, or, with that folder blocked by a
     // plain file, audited as failed and said in the status bar; the
-    // verification report of the page likewise.
+    // verification report of the page likewise. A full or unwritable
+    // temporary folder changes nothing of it.
     void calibrationFileAudited_data()
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<bool>("report");
         QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("temporary");  // "full" or "unwritable": the temporary folder
         for (const RightUser &user : Users) {
-            QTest::addRow("%s, Cal Save, folder open", user.name) << user.name << false << false;
-            QTest::addRow("%s, Cal Save, folder blocked by a file", user.name) << user.name << false << true;
+            QTest::addRow("%s, Cal Save, folder open", user.name) << user.name << false << false << QString();
+            QTest::addRow("%s, Cal Save, folder blocked by a file", user.name) << user.name << false << true
+                                                                                << QString();
         }
-        QTest::newRow("korvo, verification report, folder open") << "korvo" << true << false;
-        QTest::newRow("korvo, verification report, folder blocked by a file") << "korvo" << true << true;
+        QTest::newRow("korvo, verification report, folder open") << "korvo" << true << false << QString();
+        QTest::newRow("korvo, verification report, folder blocked by a file") << "korvo" << true << true << QString();
+        for (const char *temporary : {"full", "unwritable"})
+            QTest::addRow("korvo, Cal Save, temporary folder %s", temporary) << "korvo" << false << false
+                                                                             << temporary;
     }
     void calibrationFileAudited()
     {
         QFETCH(QString, user);
         QFETCH(bool, report);
         QFETCH(bool, blocked);
+        QFETCH(QString, temporary);
         QVERIFY(LogIn(user));
         const QString folder = Out() + QStringLiteral("/cal");
         QVERIFY(QDir().mkpath(folder));
@@ -396,6 +404,11 @@ private slots:
                 block = std::make_unique<BlockedFolder>(folder);
                 QVERIFY(block->Holds());
             }
+            std::unique_ptr<TemporaryFolderFault> fault;
+            if (!temporary.isEmpty()) {
+                fault = std::make_unique<TemporaryFolderFault>(temporary, Out() + QStringLiteral("/tmp-") + temporary);
+                QVERIFY(fault->Holds());
+            }
             if (report)
                 returned = m_window->ExportVerifyReportHtml();
             else
@@ -411,6 +424,8 @@ private slots:
         if (blocked)
             QVERIFY2(message.startsWith(QStringLiteral("Calibration file not saved: ")) && message.contains(path),
                      qPrintable(message));
+        else
+            QVERIFY2(!message.startsWith(QStringLiteral("Calibration file not saved")), qPrintable(message));
     }
 
     // The merge button: the merged data file and the merged reference text in
@@ -699,5 +714,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestFileAudit)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestFileAudit)
 #include "tst_fileaudit.moc"
