@@ -53,11 +53,13 @@ void FormSlots::Connect(QObject *form)
     for (int index = 0; index < meta->methodCount(); ++index) {
         const QMetaMethod slot = meta->method(index);
         const QByteArray signature = slot.methodSignature();
-        if (!signature.startsWith("on_"))
+        const int open = signature.indexOf('(');
+        // Only a name of the form on_<child>_<signal> is looked for; a slot
+        // named on_<something> alone is a plain slot, as the toolkit takes it.
+        if (!signature.startsWith("on_") || signature.indexOf('_', 4) < 0 || signature.indexOf('_', 4) > open)
             continue;
         // Every object whose name, followed by '_', begins the rest of the slot's name.
         QList<int> candidates;
-        const int open = signature.indexOf('(');
         for (int at = 4; at < open; ++at) {
             if (signature.at(at) != '_')
                 continue;

@@ -79,6 +79,8 @@ private slots:
     void on_nobody_fired() { Record(QStringLiteral("nobody fired")); }
     void on_plain_missing() { Record(QStringLiteral("plain missing")); }
     void onplain_fired() { Record(QStringLiteral("no underscore")); }
+    void on_plainSlot() { Record(QStringLiteral("a plain slot")); }
+    void on_plainSlot(int value) { Record(QStringLiteral("a plain slot %1").arg(value)); }
 
 private:
     void Record(const QString &what)
