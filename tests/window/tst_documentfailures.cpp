@@ -18,9 +18,11 @@
 
 #include "ui_mainwindow.h"
 
+#include "app/notsavedlist.h"
 #include "platform/clock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QRegularExpression>
@@ -129,6 +131,9 @@ private slots:
         m_window.reset();
         for (const char *folder : {"out", "src", "batch"})
             QDir(PathOf(QLatin1String(folder))).removeRecursively();
+        // A row whose automatic saving failed leaves its list of files not
+        // written, which the next start shows; every row starts without one.
+        QFile::remove(NotSavedList::Path());
     }
 
     void aFailedWriteKeepsTheEarlierFile_data()
