@@ -100,17 +100,23 @@ class TestCalibrationPerLogger : public QObject
         m_window->UpdateControls();
     }
 
+    // The file the user picks in the file box: the logger's ".ini" in the home folder.
+    static void PickFile(const QString &serial, const QByteArray &file)
+    {
+        const QString path = TestKit::Home() + QStringLiteral("/") + serial + QStringLiteral(".ini");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file);
+        out.close();
+        TestKit::Prompts().AnswerFile(path);
+    }
+
     // The file reaches the current logger the given way.
     void Calibrate(const QString &way, const QByteArray &file)
     {
         const QString serial = Current().serialNumber;
         if (way == QLatin1String("calibration page")) {
-            const QString path = TestKit::Home() + QStringLiteral("/") + serial + QStringLiteral(".ini");
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(file);
-            out.close();
-            TestKit::Prompts().AnswerFile(path);
+            PickFile(serial, file);
             m_window->on_m_pushButtonCalOpen_clicked();
             m_window->on_m_pushButtonCalSet_clicked();
             return;
@@ -122,12 +128,7 @@ class TestCalibrationPerLogger : public QObject
             return;
         }
         if (way == QLatin1String("menu")) {
-            const QString path = TestKit::Home() + QStringLiteral("/") + serial + QStringLiteral(".ini");
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(file);
-            out.close();
-            TestKit::Prompts().AnswerFile(path);
+            PickFile(serial, file);
             m_window->ui->m_actionOpenCalibrationFile->trigger();
             return;
         }

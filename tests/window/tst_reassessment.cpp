@@ -111,6 +111,13 @@ class TestReassessment : public QObject
     Q_OBJECT
 
 private:
+    // One pass of the application's detection tick and the window's timer.
+    void Tick()
+    {
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+    }
+
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_home;
@@ -729,11 +736,7 @@ private slots:
         FakeVolumes roots;
         FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
         QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
-        const auto tick = [this]() {
-            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        };
-        tick();
+        Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 1);
         App()->m_currentLogger = 0;
@@ -744,23 +747,23 @@ private slots:
         Form()->m_actionReassessment->trigger();
         QVERIFY(Form()->m_actionReassessment->isChecked());
         for (int i = 0; i < 3; ++i)
-            tick();
+            Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 1);
 
         Form()->m_actionReassessment->trigger();
         QVERIFY(!Form()->m_actionReassessment->isChecked());
         for (int i = 0; i < 3; ++i)
-            tick();
+            Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 1);
 
         volume.Unplug();
-        tick();
+        Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         volume = roots.Plug(QStringLiteral("q4Lcd"));
         QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
-        tick();
+        Tick();
         QCOMPARE(App()->m_loggers.size(), 2);
         QCOMPARE(int(App()->m_loggers.at(0).connected), 0);
         QCOMPARE(int(App()->m_loggers.at(1).connected), 1);
@@ -774,11 +777,7 @@ private slots:
         FakeVolumes roots;
         FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
         QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
-        const auto tick = [this]() {
-            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        };
-        tick();
+        Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         App()->m_currentLogger = 0;
         App()->m_selectedLoggers = {0};
@@ -786,7 +785,7 @@ private slots:
         Form()->m_actionReassessment->trigger();
         QVERIFY(Form()->m_actionReassessment->isChecked());
         Form()->m_actionReassessment->trigger();
-        tick();
+        Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         const QString first = volume.Path();
         // The first logger's memory stays on its own stick: the one plugged
@@ -800,7 +799,7 @@ private slots:
         volume = roots.Plug(QStringLiteral("q4Lcd"));
         QCOMPARE(volume.Path(), first);
         QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
-        tick();
+        Tick();
         QCOMPARE(App()->m_loggers.size(), 2);
         QCOMPARE(int(App()->m_loggers.at(1).connected), 1);
     }
