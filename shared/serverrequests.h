@@ -34,6 +34,11 @@ constexpr qint64 ReplyMaxBytes(int request)
 // environment (VEXLO_SERVER) names another: server requests, home page and help.
 constexpr const char *DefaultServerAddress = "https://www.vexlo.com";
 
+// How CMainApp::m_serverReply begins when a firmware image arrived whole but
+// could not be kept on this computer; the reason, as said to the user, follows.
+// "#ERROR" stays the sign that the server could not be had.
+constexpr const char *ImageNotKept = "#NOTKEPT:";
+
 // The certificate service's folder, the start of every command it is sent.
 constexpr const char *CalCertPath = "PATH=/var/www/html/Vexlo/calCert/";
 
