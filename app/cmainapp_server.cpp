@@ -7,12 +7,15 @@
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrlQuery>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace ServerRequest;
 
@@ -168,8 +171,10 @@ void CMainApp::ReceivedData(QByteArray *data)
         // recorded under the user who asked; the session now running, its
         // request and the file it chose are left alone.
         const auditUserStruct askedBy = m_endedSessionAskers.value(session);
+        const QString runningReply = m_serverReply;
         if (data)
             WriteDownloadedFile(request, tag.value(1).toString(), askedBy, *data);
+        m_serverReply = runningReply;
         return;
     }
     if (!(m_serverRequests & FilePending))
@@ -234,10 +239,23 @@ QString CMainApp::WriteDownloadedFile(int request, const QString &name, const au
     }
     const QString folder = DownloadFolder();
     const QString path = folder + QLatin1Char('/') + name;
-    QSaveFile file(path);
-    const bool written = FileModes::MakeFolder(folder, true) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-                         && SavedFile::Commit(&file);
+    QString refusal;
+    bool written = false;
+    if (!FileModes::MakeFolder(folder, true)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        refusal = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(folder, reason);
+    } else {
+        written = SavedFile::Write(
+            path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &refusal);
+    }
     AuditLineFor(askedBy, FileWriteLine(path, written));
+    if (!written) {
+        qDebug() << "Download not stored:" << refusal;
+        // Whoever waits for the image hears that it came and why this
+        // computer could not keep it, not that the server is away. An image
+        // of an ended session leaves the running one's reply (ReceivedData).
+        m_serverReply = QLatin1String(ImageNotKept) + refusal;
+    }
     return written ? path : QString();
 }
 

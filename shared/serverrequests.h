@@ -34,6 +34,13 @@ constexpr qint64 ReplyMaxBytes(int request)
 // environment (VEXLO_SERVER) names another: server requests, home page and help.
 constexpr const char *DefaultServerAddress = "https://www.vexlo.com";
 
+// How CMainApp::m_serverReply begins when a firmware image arrived whole but
+// could not be kept on this computer; the reason, as said to the user, follows.
+// "#ERROR" stays the sign that the server could not be had. A firmware list
+// reaches m_serverReply without its line feeds, so no server's text can pass
+// for this one.
+constexpr const char *ImageNotKept = "#NOTKEPT\n";
+
 // The certificate service's folder, the start of every command it is sent.
 constexpr const char *CalCertPath = "PATH=/var/www/html/Vexlo/calCert/";
 

@@ -39,7 +39,10 @@ void MainWindow::HandOverFirmware()
         const QString reply = m_mainApp->m_serverReply;
         m_mainApp->m_serverReply.clear();
         m_mainApp->m_receivedText.clear();
-        if (reply == QLatin1String("#ERROR") || !m_mainApp->RequestFirmwareImage(reply)) {
+        if (reply.startsWith(QLatin1String(ServerRequest::ImageNotKept))) {
+            m_mainApp->m_firmwareForProduction = false;
+            ShowMessage(reply.mid(int(qstrlen(ServerRequest::ImageNotKept))), kFirmwareMessageSeconds);
+        } else if (reply == QLatin1String("#ERROR") || !m_mainApp->RequestFirmwareImage(reply)) {
             m_mainApp->m_firmwareForProduction = false;
             ShowMessage(tr("The newest firmware could not be had from the update server."), kFirmwareMessageSeconds);
         }

@@ -68,6 +68,9 @@ void CFirmware::TakeServerResults()
         if (reply == QLatin1String("#ERROR")) {
             m_checking = false;
             SetCheckStatus(tr("Update server not reachable: no network access, or blocked by a firewall/proxy"), true);
+        } else if (reply.startsWith(QLatin1String(ServerRequest::ImageNotKept))) {
+            m_checking = false;
+            SetCheckStatus(reply.mid(int(qstrlen(ServerRequest::ImageNotKept))), true);
         } else if (NewFirmware(reply)) {
             SetCheckStatus(tr("Server OK, latest firmware: %1 - downloading...").arg(reply), false);
             m_serverDeadline = Clock::NowUtc().addSecs(kImageSeconds);

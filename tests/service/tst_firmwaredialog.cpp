@@ -2,6 +2,7 @@
 // comes back on a fake volume, with a recording driver, and with each family's
 // own driver on a volume that does not keep the image; and "Check Firmware"
 // against a local HTTP server.
+#include "kit/blockedfolder.h"
 #include "kit/dropfile.h"
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -1600,6 +1602,48 @@ private slots:
         Clock::Advance(1);
         QMetaObject::invokeMethod(&dialog, "Timer1s");
         QCOMPARE(CheckStatus(dialog), QStringLiteral("Update server not reachable: no answer (network blocked?)"));
+    }
+
+    // The image arrives whole but cannot be kept: the download folder cannot
+    // be made, or a folder takes the image's name. The dialog says why at
+    // once and offers nothing; the server, which answered, is not blamed
+    // when the wait for the image ends.
+    void imageArrivesButIsNotStored_data()
+    {
+        QTest::addColumn<QString>("blocked");  // "folder": the download folder; "file": the image's name
+        QTest::newRow("download folder cannot be made") << "folder";
+        QTest::newRow("a folder where the image goes") << "file";
+    }
+
+    void imageArrivesButIsNotStored()
+    {
+        QFETCH(QString, blocked);
+        const QString folder = CMainApp::DownloadFolder();
+        const QString stored = folder + QStringLiteral("/q4Lcd_5_07A.vxf");
+        QFile::remove(stored);
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        std::unique_ptr<BlockedFolder> block;
+        if (blocked == QLatin1String("folder")) {
+            block = std::make_unique<BlockedFolder>(folder);
+            QVERIFY(block->Holds());
+        } else {
+            QVERIFY(QDir().mkpath(stored));
+        }
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\r\n");
+        m_http->Set("/Vexlo/firmware/q4Lcd_5_07A.vxf", Image(5, 7, 'A'));
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN881"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        const QString said = QStringLiteral("Cannot write %1: ").arg(blocked == QLatin1String("folder") ? folder : stored);
+        QTRY_VERIFY2(CheckStatus(dialog).startsWith(said), qPrintable(CheckStatus(dialog)));
+        Clock::Advance(46);
+        QMetaObject::invokeMethod(&dialog, "Timer1s");
+        QVERIFY2(CheckStatus(dialog).startsWith(said), qPrintable(CheckStatus(dialog)));
+        QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+        QVERIFY(!(m_app->m_serverRequests & (ServerRequest::FilePending | ServerRequest::FileStored)));
+        block.reset();
+        QDir(stored).removeRecursively();
     }
 
     // Images of the q4Lcd, q4LcdMu and q4Mu pass each other's checks: an image

@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include "appobj/localhttpserver.h"
+#include "kit/blockedfolder.h"
 #include "service/firmware/cfirmware.h"
 #include "shared/serverrequests.h"
 
@@ -33,6 +34,17 @@ private:
         Append(window.get(), logger);
         m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
         *plugged = logger;
+        return window;
+    }
+    // A window without users whose current logger is a q4Lcd on firmware
+    // 5.01; the production firmware is an earlier file.
+    static std::unique_ptr<MainWindow> WithQ4LcdForLatest(const QString &serial)
+    {
+        auto window = MakeWindow();
+        loggerStruct logger = Q4Lcd(window->m_mainApp, serial, 0);
+        logger.firmwareVersion = 0x0501;
+        Append(window.get(), logger);
+        window->m_mainApp->m_settings.prodFirmwarePath = QStringLiteral("/production/old.vxf");
         return window;
     }
     LocalServerEnvironment *m_served = nullptr;
@@ -107,12 +119,8 @@ private slots:
     // production firmware stays.
     void latestTakesOnlyTheAskedFamily()
     {
-        auto window = MakeWindow();
+        auto window = WithQ4LcdForLatest(QStringLiteral("4SFB0003"));
         CMainApp *app = window->m_mainApp;
-        loggerStruct logger = Q4Lcd(app, QStringLiteral("4SFB0003"), 0);
-        logger.firmwareVersion = 0x0501;
-        Append(window.get(), logger);
-        app->m_settings.prodFirmwarePath = QStringLiteral("/production/old.vxf");
         m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4LcdMu_5_20A.vxf\n");
         m_http->Set("/Vexlo/firmware/q4LcdMu_5_20A.vxf", QByteArray(64, 'M'));
         m_http->targets.clear();
@@ -130,6 +138,34 @@ private slots:
         QCOMPARE(app->m_settings.prodFirmwarePath, QStringLiteral("/production/old.vxf"));
         QVERIFY(!window->ui->m_lineEditProdFirmwareFile->text().contains(QStringLiteral("q4LcdMu")));
         QVERIFY(!QFile::exists(CMainApp::DownloadFolder() + QStringLiteral("/q4LcdMu_5_20A.vxf")));
+    }
+
+    // The production tab's Latest whose image arrives but cannot be kept (the
+    // download folder cannot be made): the status bar says why, the
+    // production firmware stays, and the tab waits for nothing more.
+    void latestSaysWhenTheImageIsNotStored()
+    {
+        auto window = WithQ4LcdForLatest(QStringLiteral("4SFB0006"));
+        CMainApp *app = window->m_mainApp;
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
+        const QString folder = CMainApp::DownloadFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        BlockedFolder block(folder);
+        QVERIFY(block.Holds());
+
+        window->on_m_pushButtonProdGetLatest_clicked();
+        QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+        Tick(window.get());  // the hand-off asks for the image
+        QVERIFY(app->m_serverRequests & ServerRequest::FilePending);
+        QTRY_VERIFY(!(app->m_serverRequests & ServerRequest::FilePending));
+        Tick(window.get());
+        const QString said = QStringLiteral("Cannot write %1: ").arg(folder);
+        QVERIFY2(window->statusBar()->currentMessage().startsWith(said), qPrintable(window->statusBar()->currentMessage()));
+        QVERIFY(!app->m_firmwareForProduction);
+        QVERIFY(!(app->m_serverRequests & ServerRequest::FileStored));
+        QCOMPARE(app->m_settings.prodFirmwarePath, QStringLiteral("/production/old.vxf"));
+        QVERIFY(window->ui->m_lineEditProdFirmwareFile->text().isEmpty()
+                || !window->ui->m_lineEditProdFirmwareFile->text().contains(QStringLiteral("q4Lcd_5_07A")));
     }
 
     // The action opens the dialog for the current logger with the last
