@@ -29,10 +29,15 @@ QString Line(const QString &who, int number)
         .arg(number, 4, 10, QLatin1Char('0'));
 }
 
-// In the child: waits for the word to go on its standard input, then adds
-// count lines, perAdd at a time, as a program's failed automatic saves do.
+// In the child: says it is ready on its standard output and waits for the
+// word to go on its standard input, so that both children start adding at
+// once; then adds count lines, perAdd at a time, as a program's failed
+// automatic saves do.
 int RunChild(const QString &who, int count, int perAdd)
 {
+    (void)NotSavedList::Path();
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
     char go = 0;
     if (std::fread(&go, 1, 1, stdin) != 1)
         return 2;
@@ -67,17 +72,20 @@ private slots:
     void twoProgramsAtOnce()
     {
         QFETCH(int, perAdd);
-        constexpr int kCount = 60;
+        constexpr int kCount = 300;
         const QStringList names{QStringLiteral("A"), QStringLiteral("B")};
         std::vector<std::unique_ptr<QProcess>> children;
         for (const QString &name : names) {
             auto child = std::make_unique<QProcess>();
-            child->setProcessChannelMode(QProcess::ForwardedChannels);
+            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child->start(QCoreApplication::applicationFilePath(),
                          {QString::fromLatin1(kChildFlag), name, QString::number(kCount), QString::number(perAdd)});
             QVERIFY(child->waitForStarted());
             children.push_back(std::move(child));
         }
+        for (const auto &child : children)
+            while (!child->canReadLine())
+                QVERIFY(child->waitForReadyRead(60000));
         for (const auto &child : children)
             child->write("g");
         for (const auto &child : children) {
