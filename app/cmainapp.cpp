@@ -334,7 +334,13 @@ bool CMainApp::TrailLine(const QString &line)
         return true;
     if (CMainWindowLink *window = Window())
         return window->AddStrInAuditTrail(line);
-    return m_userAdmin->AddMessageInAuditTrail(line) || OweHeldAuditLine(line, m_userAdmin->LoggedAuditUser());
+    return WriteAuditLineInTurn(line) || OweHeldAuditLine(line, m_userAdmin->LoggedAuditUser());
+}
+
+bool CMainApp::WriteAuditLineInTurn(const QString &line)
+{
+    WriteOwedAuditLines();
+    return (m_owedAuditLines.isEmpty() || !m_userAdmin->TrailHeld()) && m_userAdmin->AddMessageInAuditTrail(line);
 }
 
 bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *after)

@@ -281,7 +281,10 @@ public:
     // Writes the kept lines, oldest first, up to the first one refused; each
     // names the time it was meant for.
     void WriteOwedAuditLines();
-    bool OwesAuditLines() const { return !m_owedAuditLines.isEmpty(); }
+    // Writes line for the logged-in user after the kept lines: false, nothing
+    // written, while those still wait for another program's turn on the
+    // trail, or when the trail refuses it.
+    bool WriteAuditLineInTurn(const QString &line);
     // A line of user the trail refused only because another program held the
     // day's file longer than a turn (stopped, or its disk hangs) is kept as an
     // unattended one is, said in the status bar and written after the lines

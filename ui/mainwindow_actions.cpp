@@ -410,9 +410,7 @@ bool MainWindow::WriteAuditLine(const QString &text)
         return true;
     // The lines kept earlier go first: while another program still holds the
     // trail, this one is not tried past them.
-    m_mainApp->WriteOwedAuditLines();
-    const bool written =
-        !(m_mainApp->OwesAuditLines() && admin->TrailHeld()) && admin->AddMessageInAuditTrail(text);
+    const bool written = m_mainApp->WriteAuditLineInTurn(text);
     if (written)
         ShowAuditEntry(admin->LastAuditEntry());
     else

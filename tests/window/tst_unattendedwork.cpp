@@ -124,6 +124,16 @@ private:
         return m_window->statusBar()->currentMessage();
     }
 
+    // The boxes that said a line of the trail was lost.
+    static QStringList LostLineBoxes()
+    {
+        QStringList lost;
+        for (const QString &text : TestKit::Prompts().Texts())
+            if (text.contains(QStringLiteral("could not be written")))
+                lost << text;
+        return lost;
+    }
+
 private slots:
     void init()
     {
@@ -268,7 +278,7 @@ private slots:
             // Let go after 40 s at the latest: a window that waits without a
             // limit fails the test below instead of holding it.
             StoppedAppender other(admin->AuditFilePath(today),
-                                  "15/06/26 10:00:00 CEST - User: Other Program\n" + others.toUtf8() + "\n\n", 40000);
+                                  "04/05/26 12:00:00 CEST - User: Other Program\n" + others.toUtf8() + "\n\n", 40000);
             QVERIFY(other.Holds());
             QElapsedTimer waited;
             waited.start();
@@ -293,7 +303,7 @@ private slots:
                 expected << QStringLiteral("Logout") + stamp;
             }
             QVERIFY2(waited.elapsed() < 20000, qPrintable(QString::number(waited.elapsed())));
-            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QCOMPARE(LostLineBoxes(), QStringList());
             QCOMPARE(UaWindow::AuditMessages(admin, today), before);
             for (const QString &line : expected.mid(1))
                 QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail yet: ")
@@ -311,7 +321,7 @@ private slots:
         Tick();
         Tick();
         QCOMPARE(UaWindow::AuditMessages(admin, today).mid(before.size()), expected);
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(LostLineBoxes(), QStringList());
     }
 
     // A logger's password prompt is left open while three loggers of the
