@@ -187,6 +187,10 @@ public:
     // The entry the last successful AddMessageInAuditTrail appended, header
     // and separator included: the view shows it without reading the day again.
     const QString &LastAuditEntry() const { return m_lastAuditEntry; }
+    // The last AddMessageInAuditTrail failed because another program held the
+    // day's file longer than a turn takes: the trail itself can take the
+    // entry once that program lets go.
+    bool TrailHeld() const { return m_trailHeld; }
     // A day of the trail: empty when there is none. Only a regular file of at
     // most kLargestAdminFile bytes is read (never a link, never waiting on a
     // FIFO); any other gives an empty text and the reason in *error.
@@ -334,6 +338,7 @@ private:
     };
     mutable diskStruct m_disk;
     QString m_lastAuditEntry;
+    bool m_trailHeld = false;
     // Set by a successful restore: the restored users file takes effect at the
     // next start and must not be overwritten by the lists still in memory.
     bool m_usersFileRestored = false;

@@ -79,13 +79,16 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message, const auditUserS
                                .arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), now.timeZoneAbbreviation(),
                                     EscapeAuditText(user.fullName));
     const QString text = header + EscapeAuditText(message) + QStringLiteral("\n\n");
+    m_trailHeld = false;
     if (!HasFiles())
         return Fail(tr("The audit trail cannot be written: no file services."));
     if (!m_folderUnknown.isEmpty())
         return Fail(m_folderUnknown);
     QString error;
-    if (!m_mainApp->AddStringInFile(AuditFilePath(now.date()), text, &error))
+    if (!m_mainApp->AddStringInFile(AuditFilePath(now.date()), text, &error)) {
+        m_trailHeld = DeviceFile::HeldByAnother(AuditFilePath(now.date()));
         return Fail(error);
+    }
     m_lastAuditEntry = text;
     return true;
 }

@@ -127,7 +127,8 @@ CMainApp::CMainApp(QObject *parent)
         m_settings.UserAdminLogoutTime = 3;
     m_userAdmin->m_timeOutMinutes = m_settings.UserAdminLogoutTime;
     if (!damagedStore.isEmpty() && m_userAdmin->IsUsersFileUsable()
-        && !m_userAdmin->AddMessageInAuditTrail(damagedStore, auditUserStruct()))
+        && !m_userAdmin->AddMessageInAuditTrail(damagedStore, auditUserStruct())
+        && !OweHeldAuditLine(damagedStore, auditUserStruct()))
         qWarning().noquote() << "Not recorded in the audit trail:" << damagedStore << m_userAdmin->ErrorText();
     // A run that wrote a logger and ended with this program before its line
     // (killed, crashed, the power lost) is recorded as failed.
@@ -333,7 +334,13 @@ bool CMainApp::TrailLine(const QString &line)
         return true;
     if (CMainWindowLink *window = Window())
         return window->AddStrInAuditTrail(line);
-    return m_userAdmin->AddMessageInAuditTrail(line);
+    return WriteAuditLineInTurn(line) || OweHeldAuditLine(line, m_userAdmin->LoggedAuditUser());
+}
+
+bool CMainApp::WriteAuditLineInTurn(const QString &line)
+{
+    WriteOwedAuditLines();
+    return (m_owedAuditLines.isEmpty() || !m_userAdmin->TrailHeld()) && m_userAdmin->AddMessageInAuditTrail(line);
 }
 
 bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *after)
@@ -396,10 +403,23 @@ bool CMainApp::UnattendedAuditLine(const QString &line)
     if (m_owedAuditLines.isEmpty()
         && (window ? window->WriteAuditLine(line) : m_userAdmin->AddMessageInAuditTrail(line)))
         return true;
-    m_owedAuditLines.append({line, m_userAdmin->LoggedAuditUser(), Clock::Now()});
+    KeepOwedAuditLine(line, m_userAdmin->LoggedAuditUser());
+    return false;
+}
+
+bool CMainApp::OweHeldAuditLine(const QString &line, const auditUserStruct &user)
+{
+    if (!m_userAdmin || !m_userAdmin->TrailHeld())
+        return false;
+    KeepOwedAuditLine(line, user);
+    return true;
+}
+
+void CMainApp::KeepOwedAuditLine(const QString &line, const auditUserStruct &user)
+{
+    m_owedAuditLines.append({line, user, Clock::Now()});
     qWarning().noquote() << "Not recorded in the audit trail yet:" << line << m_userAdmin->ErrorText();
     SayUnattended(tr("Not recorded in the audit trail yet: %1").arg(line), true);
-    return false;
 }
 
 void CMainApp::SayUnattended(const QString &text, bool failure, int seconds)
@@ -446,7 +466,7 @@ bool CMainApp::AuditLineFor(const auditUserStruct &user, const QString &line)
         return AuditLine(line);
     // Somebody else, or nobody, is logged in now: no window shows the line or
     // its loss to the user it belongs to.
-    if (m_userAdmin->AddMessageInAuditTrail(line, user))
+    if (m_userAdmin->AddMessageInAuditTrail(line, user) || OweHeldAuditLine(line, user))
         return true;
     qWarning().noquote() << "Not recorded in the audit trail:" << line << m_userAdmin->ErrorText();
     return false;

@@ -281,6 +281,16 @@ public:
     // Writes the kept lines, oldest first, up to the first one refused; each
     // names the time it was meant for.
     void WriteOwedAuditLines();
+    // Writes line for the logged-in user after the kept lines: false, nothing
+    // written, while those still wait for another program's turn on the
+    // trail, or when the trail refuses it.
+    bool WriteAuditLineInTurn(const QString &line);
+    // A line of user the trail refused only because another program held the
+    // day's file longer than a turn (stopped, or its disk hangs) is kept as an
+    // unattended one is, said in the status bar and written after the lines
+    // kept before it once that program lets go. False, nothing kept, when the
+    // trail refused it for another reason.
+    bool OweHeldAuditLine(const QString &line, const auditUserStruct &user);
     // Says text of work nobody watches (a detection, automatic saving) in the
     // status bar. A failure stays in view, the failures after it added, until
     // someone uses the window: a later message of success leaves it there.
@@ -468,6 +478,7 @@ private:
         QDateTime time;
     };
     QList<owedAuditLine> m_owedAuditLines;
+    void KeepOwedAuditLine(const QString &line, const auditUserStruct &user);
     QStringList m_standingFailures;  // failures of unattended work not yet seen
     bool m_detached = false;
     quint64 m_lastRecordId = 0;

@@ -2,11 +2,9 @@
 
 #include "platform/devicefile.h"
 #include "platform/filemodes.h"
-#include "platform/savedfile.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QStandardPaths>
 
 namespace {
@@ -44,19 +42,11 @@ bool NotSavedList::Write()
     const QString path = Path();
     if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true))
         return false;
-    // The list on disk is the record: the new lines go after what it holds
-    // now, and a list that cannot be read is never written over.
-    QByteArray bytes;
-    if (QFileInfo::exists(path)
-        && !DeviceFile::ReadCapped(path, kLargestList, DeviceFile::Links::Refuse, &bytes)) {
-        qWarning().noquote() << "The list of files not saved cannot be read:" << path;
-        return false;
-    }
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        bytes += '\n';
-    bytes += (m_owed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    // Appended in one write, in turn with every other program of this account
+    // on this computer, as the audit trail is: the lines of each arrive whole
+    // and once, after what the list holds now, which is never written over.
     QString error;
-    if (!SavedFile::Write(path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &error)) {
+    if (!DeviceFile::Append(path, (m_owed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error)) {
         qWarning().noquote() << error;
         return false;
     }

@@ -12,8 +12,8 @@ public:
     // Keeps lines for the list and writes every line kept; lines the list
     // does not take now (its disk full too) wait for the next Write().
     void Add(const QStringList &lines);
-    // Appends the kept lines to the list, oldest first, through the checked
-    // commit; false, the lines kept, when the commit fails.
+    // Appends the kept lines to the list, oldest first, in one write in turn
+    // with other programs; false, the lines kept, when the append fails.
     bool Write();
     bool Owed() const { return !m_owed.isEmpty(); }
 

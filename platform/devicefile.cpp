@@ -4,13 +4,17 @@
 #include "platform/savedfile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -492,6 +496,55 @@ namespace {
 
 enum class Appended { Kept, Failed, TakenAway };
 
+// A program holding its turn no longer than a write and a flush take; one
+// that holds it longer is stopped (a debugger, a suspended computer over a
+// network folder, a disk that hangs) and is not waited for: the entry fails
+// and the caller keeps it for a later try.
+constexpr int kAppendWaitMs = 5000;
+constexpr int kTurnRetryMs = 10;
+
+// The files whose holder did not let go in time. Until one is taken again, a
+// try looks once and waits no more: a stopped holder costs the window its
+// wait once, not at every line.
+std::mutex g_heldFilesLock;
+QSet<QString> g_heldFiles;  // guarded by g_heldFilesLock
+
+bool HeldAtLastTry(const QString &path)
+{
+    const std::lock_guard<std::mutex> lock(g_heldFilesLock);
+    return g_heldFiles.contains(path);
+}
+
+void NoteHeld(const QString &path, bool held)
+{
+    const std::lock_guard<std::mutex> lock(g_heldFilesLock);
+    if (held)
+        g_heldFiles.insert(path);
+    else
+        g_heldFiles.remove(path);
+}
+
+// Takes the append lock of fd, waiting a bounded time for another holder;
+// false when that holder keeps it. Any other failure of the lock (a file
+// system without locks) lets the append go on without it.
+bool TakeTurn(int fd, const QString &path)
+{
+    const QDeadlineTimer deadline(HeldAtLastTry(path) ? 0 : kAppendWaitMs);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) {
+            NoteHeld(path, false);
+            return true;
+        }
+        if (errno == EWOULDBLOCK) {
+            if (deadline.hasExpired()) {
+                NoteHeld(path, true);
+                return false;
+            }
+            QThread::msleep(ulong(qMin<qint64>(kTurnRetryMs, qMax<qint64>(1, deadline.remainingTime()))));
+        }
+    }
+}
+
 Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArray &data, QString *error)
 {
     // Opened as every device file is: a link, a FIFO or a device in the file's
@@ -515,10 +568,13 @@ Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArra
     // left: another program's entry never lands in a file about to be taken
     // away, nor is cut off with it. A file system without such locks is
     // appended to without one. The lock goes with the handle, whoever ends.
-    int locked = -1;
-    do
-        locked = ::flock(fd.get(), LOCK_EX);
-    while (locked != 0 && errno == EINTR);
+    if (!TakeTurn(fd.get(), path)) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: another program has held it for more than %2 seconds.")
+                         .arg(path)
+                         .arg(kAppendWaitMs / 1000);
+        return Appended::Failed;
+    }
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0) {
         SetError(error, QStringLiteral("Cannot write"), path, errno);
@@ -603,6 +659,11 @@ bool Append(const QString &path, const QByteArray &data, QString *error, const Q
     }
     SetError(error, QStringLiteral("Cannot write"), path, ESTALE);
     return false;
+}
+
+bool HeldByAnother(const QString &path)
+{
+    return HeldAtLastTry(path);
 }
 
 QString AppendRefusal(const QString &path)

@@ -80,10 +80,17 @@ bool Replace(const QString &path, const QByteArray &data, QString *error = nullp
 // ends in line ends and the file's last entry lacks them (its write was cut by
 // a kill or a power cut), they are written first, so that data starts an entry
 // of its own. head (a log's column names) goes before data when the file is
-// empty. Programs appending to one file take turns; a file another program
-// took away meanwhile is appended to afresh under its name.
+// empty. Programs appending to one file take turns, each waiting a few
+// seconds at most: a turn another program holds longer fails the append (see
+// HeldByAnother). A file another program took away meanwhile is appended to
+// afresh under its name.
 bool Append(const QString &path, const QByteArray &data, QString *error = nullptr,
             const QByteArray &head = QByteArray());
+
+// True while the last Append to path failed because another program held
+// its turn longer than the wait; such a file is tried without waiting until
+// its turn is taken again.
+bool HeldByAnother(const QString &path);
 
 // Why Append could not add to path now, by this account: a link, no regular
 // file, a file this account may not write, or, while the file is missing, a

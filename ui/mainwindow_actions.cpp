@@ -397,7 +397,7 @@ void MainWindow::ShowAutoTab(int autoSetTab)
 
 bool MainWindow::AddStrInAuditTrail(const QString &text)
 {
-    if (WriteAuditLine(text))
+    if (WriteAuditLine(text) || m_mainApp->OweHeldAuditLine(text, m_mainApp->m_userAdmin->LoggedAuditUser()))
         return true;
     WarnAuditLineLost(text);
     return false;
@@ -408,7 +408,9 @@ bool MainWindow::WriteAuditLine(const QString &text)
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     if (!admin)
         return true;
-    const bool written = admin->AddMessageInAuditTrail(text);
+    // The lines kept earlier go first: while another program still holds the
+    // trail, this one is not tried past them.
+    const bool written = m_mainApp->WriteAuditLineInTurn(text);
     if (written)
         ShowAuditEntry(admin->LastAuditEntry());
     else

@@ -331,7 +331,8 @@ void MainWindow::RunLogout()
     // it ends; the logout is done before a box about a lost line may open.
     ClearUserAdminTab();
     const QString line = admin->m_autoLogout ? QStringLiteral("Auto Logout") : QStringLiteral("Logout");
-    const bool audited = admin->m_loggedUser < 0 || WriteAuditLine(line);
+    const bool audited = admin->m_loggedUser < 0 || WriteAuditLine(line)
+                         || m_mainApp->OweHeldAuditLine(line, admin->LoggedAuditUser());
     CloseAllLoggers();
     // What the user armed goes with them: the next user arms again with
     // their own rights.

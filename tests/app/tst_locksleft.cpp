@@ -5,6 +5,7 @@
 #include "kit/testmain.h"
 
 #include "kit/leftlock.h"
+#include "kit/stoppedappender.h"
 
 #include "admin/cuseradmin.h"
 #include "app/cfile.h"
@@ -148,6 +149,42 @@ private slots:
         QVERIFY2(lock.TryLock(0), qPrintable(lock.Reason()));
         lock.Unlock();
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Another program is stopped while it holds its turn on the day's audit
+    // trail file: the lines of two saves wait a few seconds at most, once, and
+    // are kept; the first tick after that program lets go writes them after
+    // its entry, in order and once, each with the time it was meant for.
+    void trailTurnHeldByStoppedProgram()
+    {
+        auto app = Program();
+        CUserAdmin *admin = app->m_userAdmin;
+        const QString before = admin->ReadAudit(kNow.date());
+        const QString others = QStringLiteral("15/06/26 10:00:00 CEST - User: Other\nChange time out: 5 min\n\n");
+        {
+            // Let go after 40 s at the latest: a wait without a limit fails
+            // the test instead of holding it.
+            StoppedAppender other(admin->AuditFilePath(kNow.date()), others.toUtf8(), 40000);
+            QVERIFY(other.Holds());
+            QElapsedTimer waited;
+            waited.start();
+            QVERIFY(app->AuditFileWrite(QStringLiteral("/home/lab/a.vxl"), true));
+            QVERIFY(app->AuditFileWrite(QStringLiteral("/home/lab/b.vxl"), true));
+            QVERIFY2(waited.elapsed() < 20000, qPrintable(QString::number(waited.elapsed())));
+            QCOMPARE(admin->ReadAudit(kNow.date()), before);
+            QVERIFY(other.Continue());
+        }
+        QMetaObject::invokeMethod(app.get(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(app.get(), "Timer1Sec", Qt::DirectConnection);
+        const QString added = admin->ReadAudit(kNow.date()).mid(before.size());
+        const QString stamp = QStringLiteral(" (15/06/26 10:00:00)");
+        QVERIFY2(added.startsWith(others), qPrintable(added));
+        const QStringList entries = added.mid(others.size()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+        QStringList messages;
+        for (const QString &entry : entries)
+            messages << entry.section(QLatin1Char('\n'), 1);
+        QCOMPARE(messages, QStringList({QStringLiteral("Save file: /home/lab/a.vxl") + stamp,
+                                        QStringLiteral("Save file: /home/lab/b.vxl") + stamp}));
     }
 
     // Two locks of one file in this process: the second waits for the first.

@@ -9,11 +9,13 @@
 #include "kit/bindmount.h"
 #include "kit/readonlypath.h"
 #include "kit/smallvolume.h"
+#include "kit/stoppedappender.h"
 #include "loggers/familyimages.h"
 #include "loggers/common/headerencode.h"
 #include "service/production/cproduction.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -120,6 +122,16 @@ private:
         if (failure && !failure->isHidden())
             return failure->text();
         return m_window->statusBar()->currentMessage();
+    }
+
+    // The boxes that said a line of the trail was lost.
+    static QStringList LostLineBoxes()
+    {
+        QStringList lost;
+        for (const QString &text : TestKit::Prompts().Texts())
+            if (text.contains(QStringLiteral("could not be written")))
+                lost << text;
+        return lost;
     }
 
 private slots:
@@ -230,6 +242,86 @@ private slots:
                      << QStringLiteral("Save file: ") + m_home + QLatin1Char('/') + serial + QStringLiteral("_0001.vxl")
                             + stamp;
         QCOMPARE(added, expected);
+    }
+
+    // Another program appending to the audit trail is stopped while it holds
+    // the day file's turn. The window waits for it a few seconds at most, once:
+    // the login, the automatic save or the logout goes on, its lines are said
+    // in the status bar as not recorded yet and no box waits. Once the other
+    // program goes on and lets go, a tick writes them after its entry, in
+    // order and once, each with the time it was meant for.
+    void trailHeldByStoppedProgram_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("login") << "login";
+        QTest::newRow("logger plugged and saved") << "plug";
+        QTest::newRow("logout") << "logout";
+    }
+    void trailHeldByStoppedProgram()
+    {
+        QFETCH(QString, action);
+        m_window.reset();
+        m_window = UaWindow::WindowWithUsers();
+        QVERIFY(m_window);
+        HoldTimers(m_window.get());
+        CUserAdmin *admin = App()->m_userAdmin;
+        if (action != QLatin1String("login"))
+            QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        const QDate today = Clock::Now().date();
+        const QStringList before = UaWindow::AuditMessages(admin, today);
+        const QString stamp =
+            QStringLiteral(" (") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QLatin1Char(')');
+        const QString others = QStringLiteral("Change time out: 5 min");
+        QStringList expected{others};
+        {
+            // Let go after 40 s at the latest: a window that waits without a
+            // limit fails the test below instead of holding it.
+            StoppedAppender other(admin->AuditFilePath(today),
+                                  "04/05/26 12:00:00 CEST - User: Other Program\n" + others.toUtf8() + "\n\n", 40000);
+            QVERIFY(other.Holds());
+            QElapsedTimer waited;
+            waited.start();
+            if (action == QLatin1String("login")) {
+                UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+                m_window->UserAdminLogin();
+                QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+                expected << QStringLiteral("Login") + stamp;
+            } else if (action == QLatin1String("plug")) {
+                const QString serial =
+                    PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+                QVERIFY(!serial.isEmpty());
+                Pump();
+                QCOMPARE(SavedSerials(m_home), QStringList{serial});
+                expected << QStringLiteral("Download: ") + serial + stamp
+                         << QStringLiteral("Save file: ") + m_home + QLatin1Char('/') + serial
+                                + QStringLiteral("_0001.vxl") + stamp;
+            } else {
+                admin->m_logoutRequest = true;
+                Pump();
+                QCOMPARE(admin->m_loggedUser, -1);
+                expected << QStringLiteral("Logout") + stamp;
+            }
+            QVERIFY2(waited.elapsed() < 20000, qPrintable(QString::number(waited.elapsed())));
+            QCOMPARE(LostLineBoxes(), QStringList());
+            QCOMPARE(UaWindow::AuditMessages(admin, today), before);
+            for (const QString &line : expected.mid(1))
+                QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail yet: ")
+                                               + line.chopped(stamp.size())),
+                         qPrintable(StatusText()));
+            // The next ticks while it is still stopped wait for it no more.
+            waited.restart();
+            Tick();
+            Tick();
+            QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
+            QCOMPARE(UaWindow::AuditMessages(admin, today), before);
+            QVERIFY(other.Continue());
+        }
+        Clock::Advance(60);
+        Tick();
+        Tick();
+        QCOMPARE(UaWindow::AuditMessages(admin, today).mid(before.size()), expected);
+        QCOMPARE(LostLineBoxes(), QStringList());
     }
 
     // A logger's password prompt is left open while three loggers of the
