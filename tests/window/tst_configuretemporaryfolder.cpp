@@ -11,9 +11,6 @@
 #include "familyconfigure.h"
 #include "familyrows.h"
 #include "kit/temporaryfolderfault.h"
-#include "loggers/common/headerencode.h"
-#include "service/production/cproduction.h"
-#include "shared/settingstruct.h"
 
 #include <QDir>
 #include <QLabel>
@@ -57,24 +54,9 @@ private:
     // its double check; the line it shows at the end.
     QString RunTemplateButton(const FamilyRows::FamilyRow &row)
     {
-        settingStruct &settings = App()->m_settings;
-        QDir().mkpath(m_files.filePath(QStringLiteral("prod")));
-        settings.prodPath = m_files.filePath(QStringLiteral("prod"));
-        QByteArray image = FamilyRows::WithLong(m_family.image, 12, kTemplateInterval);
-        if (!HeaderEncode::SetPassword(&image, row.passwordAt, QStringLiteral("Tp1")))
-            return QStringLiteral("no password in the template");
-        const QString path = m_files.filePath(QStringLiteral("template.vxl"));
-        if (!m_family.save(image, path))
-            return QStringLiteral("template not saved");
-        templateButtonStruct button;
-        button.enable = 1;
-        button.text = QStringLiteral("Bench");
-        button.file = path;
-        settings.templateButtons = {button};
-        m_window->UpdateTemplateButton(-1);
-        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_tabProduction);
-        Ui()->m_pushButtonTemplate_1->click();
-        settings.prodStatus |= ProdStatus::DoubleCheck;
+        if (!FamilyRows::ArmTemplateButton(m_window.get(), row, kTemplateInterval, QStringLiteral("Tp1"), m_files.path()))
+            return QStringLiteral("no template button");
+        App()->m_settings.prodStatus |= ProdStatus::DoubleCheck;
         // The detection tick starts the run.
         PlugToConfigure(m_family.image);
         CProduction *production = App()->m_production;
@@ -120,9 +102,6 @@ private slots:
         } else {
             m_family = row.family;
             Init();
-            App()->m_settings.HomePath = m_files.path();
-            App()->m_settings.subFolder = 0;
-            App()->m_settings.automtion = 0;
         }
         const QByteArray before = m_volume ? m_volume->Read(m_family.memory) : QByteArray();
         QString shown;
