@@ -145,7 +145,7 @@ bool Cq4LcdMu::ExtractPdfField(QString *text, const QString &label, quint16 *pos
                                           TextForm(Settings()->language == 0, App()));
 }
 
-bool Cq4LcdMu::LocateTemplateFields(const QByteArray &pdf)
+bool Cq4LcdMu::LocateTemplateFields(const QByteArray &bytes)
 {
     const quint32 flags = U32(status);
     const bool humidity = (flags & StatusHumidity) != 0;
@@ -158,7 +158,7 @@ bool Cq4LcdMu::LocateTemplateFields(const QByteArray &pdf)
 
     PdfFieldTable::fieldSearch search(Vexlo, TextForm(chinese, App()));
     auto failed = [this, &search] { return Fail(search.Error()); };
-    if (!search.Take(pdf) || !search.Labels(Slots(kPage1, 0, limitedTrips, chinese)) || !search.Marks(page1))
+    if (!search.Take(bytes) || !search.Labels(Slots(kPage1, 0, limitedTrips, chinese)) || !search.Marks(page1))
         return failed();
     if (humidity) {
         search.SetPage(secondPage);
