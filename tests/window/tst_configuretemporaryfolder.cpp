@@ -80,10 +80,11 @@ private slots:
         for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu", "uTote"})
             for (const char *kind : {"full", "unwritable"}) {
                 QStringList ways = {QStringLiteral("Configure button"), QStringLiteral("Program Logger"),
-                                    QStringLiteral("production step"), QStringLiteral("Start/Stop")};
-                // The production bench takes the families it tests.
+                                    QStringLiteral("production step")};
+                // A uTote takes no start or stop command, and the production
+                // bench does not test it.
                 if (QByteArray(family) != "uTote")
-                    ways << QStringLiteral("template button");
+                    ways << QStringLiteral("Start/Stop") << QStringLiteral("template button");
                 for (const QString &way : ways)
                     QTest::addRow("%s, %s, %s", family, kind, qPrintable(way)) << family << kind << way;
             }
@@ -133,13 +134,9 @@ private slots:
         const QString serial = m_family.serial;
         if (way == QLatin1String("Start/Stop")) {
             QCOMPARE(Lines(QStringLiteral("Start/Stop")), QStringList{QStringLiteral("Audit(Start/Stop: %1)").arg(serial)});
-            // The command went out: a uTote takes it in its own folder.
-            if (family == QLatin1String("uTote")) {
-                QVERIFY(m_volume->Read(QStringLiteral("SYSTEM/CMD.TXT")).startsWith("CMD.TXT."));
-            } else {
-                m_logger->Poll();
-                QCOMPARE(m_logger->commands.size(), 1);
-            }
+            // The command went out.
+            m_logger->Poll();
+            QCOMPARE(m_logger->commands.size(), 1);
             return;
         }
         if (way == QLatin1String("template button")) {
