@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
@@ -100,7 +99,7 @@ QString CConfigureSequence::NotPluggedText()
 }
 
 QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory,
-                                   const QString &pdfPath, const QList<options::askedText> &asked)
+                                   const QByteArray &pdf, const QList<options::askedText> &asked)
 {
     emit Verifying();
     m_app->WaitMs(kVerifyWaitMs);
@@ -114,15 +113,15 @@ QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, cons
     const bool header = driver->Compare_Vexlo2VexloMem();
     const int index = m_app->IndexOfRecord(recordId);
     const QString volumePdf = index >= 0 ? m_app->m_loggers.at(index).loggerPath : memory;
-    const bool pdf = driver->ComparePdfFiles(volumePdf, pdfPath);
+    const bool samePdf = driver->CompareTemplate(volumePdf, pdf);
     const bool clock = driver->CheckLoggerRTC();
     qDebug() << "Compare_Vexlo2VexloMem:" << header;
-    qDebug() << "ComparePdfFiles:" << pdf;
+    qDebug() << "CompareTemplate:" << samePdf;
     qDebug() << "CheckLoggerRTC:" << clock;
-    if (!header || !pdf || !clock)
-        return !header ? tr("The header read back differs.")
-               : !pdf  ? tr("The PDF on the logger differs.")
-                       : tr("The logger clock was not set.");
+    if (!header || !samePdf || !clock)
+        return !header    ? tr("The header read back differs.")
+               : !samePdf ? tr("The PDF on the logger differs.")
+                          : tr("The logger clock was not set.");
     // The header read back is the one written; the texts in it must also be
     // the ones asked for, not a shortened or re-encoded form of them.
     for (const options::askedText &text : asked) {
@@ -174,6 +173,9 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     const bool connected = m_app->m_loggers.at(index).connected;
     m_serial = m_app->m_loggers.at(index).reportSerialNumber;
     const RunningFlag running(&m_app->m_configureRunning);
+    // What an earlier run drew is no template of this one.
+    if (run.keptTemplate)
+        run.keptTemplate->clear();
     emit Progress(0);
 
     // Finds the record again after a step that let events run; null when it is gone.
@@ -219,11 +221,8 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     // The code of the zone the clock goes out in, whatever the stored code
     // says (a first start stores none until the preferences are opened).
     driver->SetZoneCode(quint8(ConfiguredZone::CodeNow(m_app->m_settings.timeZone) & 0xFF));
-    const QString pdfPath = run.templatePath;
     emit Progress(25);
 
-    if (pdfPath.isEmpty())
-        return fail(tr("No temporary folder for the logger template."));
     QString error;
     loggerStruct *logger = record();
     if (!logger)
@@ -233,14 +232,19 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     // is drawn (and its graph placed on that range), and set again with the
     // template's size once its fields are found.
     driver->PrepareLogger(logger);
-    if (!BuildLoggerTemplate(m_app, logger, pdfPath, &error))
+    // The template is drawn, searched, written and compared in memory: no file
+    // of it is made on the computer.
+    QByteArray pdf;
+    if (!BuildLoggerTemplate(m_app, logger, &pdf, &error))
         return fail(error);
+    if (run.keptTemplate)
+        *run.keptTemplate = pdf;
     const CLoggerDriver::configureSteps steps = driver->ConfigureSteps();
-    driver->SetPdfFileNameAndSize(pdfPath);
-    if (!driver->LocatePdfField(pdfPath))
+    driver->SetTemplateSize(quint32(pdf.size()));
+    if (!driver->LocateTemplateFields(pdf))
         return fail(driver->ErrorText());
     if (steps.sizeAfterSearch)
-        driver->SetPdfFileNameAndSize(pdfPath);
+        driver->SetTemplateSize(quint32(pdf.size()));
     if (!(logger = record()))
         return fail(removed);
     driver->PrepareLogger(logger);
@@ -284,17 +288,17 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         if (!written(driver->Save2Logger(memory)))
             return outcome::Failed;
         headerSent = true;
-        if (!written(driver->SavePdf2Logger(pdfPath, memory)))
+        if (!written(driver->SaveTemplate2Logger(pdf, memory)))
             return outcome::Failed;
         emit Progress(50);
     } else {
         emit Progress(50);
-        if (!written(driver->SavePdf2Logger(pdfPath, memory)) || !written(driver->Save2Logger(memory)))
+        if (!written(driver->SaveTemplate2Logger(pdf, memory)) || !written(driver->Save2Logger(memory)))
             return outcome::Failed;
         headerSent = true;
     }
-    if (steps.alwaysRemoveTemplate)
-        QFile::remove(pdfPath);
+    if (steps.alwaysRemoveTemplate && run.keptTemplate)
+        run.keptTemplate->clear();
     for (const QString &command : steps.closingCommands) {
         if (!(logger = record()))
             return fail(removed);
@@ -304,7 +308,7 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     emit Progress(75);
 
     if (steps.readBack && !(m_app->m_settings.automtion & kVerifyOff)) {
-        const QString differs = Verify(driver.get(), recordId, memory, pdfPath, run.askedTexts);
+        const QString differs = Verify(driver.get(), recordId, memory, pdf, run.askedTexts);
         if (steps.reloadAfterReadBack > 0)
             m_app->m_vxlCountdown = steps.reloadAfterReadBack;
         if (!differs.isEmpty())
@@ -314,8 +318,8 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         // the status and alarm words shown are the logger's new ones.
         driver->CopyToLog(logger);
     }
-    if (run.removeTemplate)
-        QFile::remove(pdfPath);
+    if (run.removeTemplate && run.keptTemplate)
+        run.keptTemplate->clear();
     if (run.turnOff && (logger = record()))
         driver->TurnOffLogger(logger);
     m_holdReady = run.batch && driver->HoldsProgressInBatch();

@@ -37,9 +37,11 @@ public:
     };
 
     struct options {
-        // Where the template is drawn; the production test reads it there after
-        // a run that keeps it.
-        QString templatePath;
+        // Where the template drawn is kept, in memory (null: nowhere beyond the
+        // run): the production test compares the logger's PDF with it after a
+        // run that keeps it. Emptied when the run starts, and when it ends with
+        // removeTemplate.
+        QByteArray *keptTemplate = nullptr;
         bool removeTemplate = true;
         // Ask "This will configure the logger..." before anything is written.
         bool confirmErase = true;
@@ -123,7 +125,7 @@ private:
     // Reads the logger back after the writes and compares header, PDF and
     // clock; the reason when something differs, else empty (the record then
     // holds the header read back).
-    QString Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory, const QString &pdfPath,
+    QString Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory, const QByteArray &pdf,
                    const QList<options::askedText> &asked);
     static QString RemovedText();
     static QString NotPluggedText();

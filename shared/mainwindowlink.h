@@ -5,6 +5,7 @@
 // does without it when the parent is something else.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -207,6 +208,7 @@ public:
         *sent = false;
         return false;
     }
-    // The logger-side template the last configuration wrote; empty without one.
-    virtual QString LoggerTemplatePath() { return QString(); }
+    // The logger-side template the last configuration wrote and kept; empty
+    // without one.
+    virtual QByteArray LoggerTemplate() const { return QByteArray(); }
 };

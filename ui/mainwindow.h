@@ -28,7 +28,6 @@
 #include <QDateTime>
 #include <QPoint>
 #include <QPointF>
-#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -669,12 +668,13 @@ private:
     void StartModeClicked(QCheckBox *box, int bit);
     void StopModeClicked(QCheckBox *box, QCheckBox *other);
     bool m_intervalEdited = false;
-    // The logger-side template of a configuration: a file in a private temporary
-    // folder of this run (the production test reads it after configuring).
+    // The logger-side template of a configuration, held in memory while the run
+    // needs it and after a run that keeps it (the production test compares the
+    // logger's PDF with it after configuring).
 public:
-    QString LoggerTemplatePath();
+    QByteArray LoggerTemplate() const override { return m_loggerTemplate; }
 private:
-    std::unique_ptr<QTemporaryDir> m_templateDir;
+    QByteArray m_loggerTemplate;
     // The record whose configuration ended in success: its progress display
     // turns green when the hold runs out (0: no completed run waits).
     quint64 m_progressRecord = 0;

@@ -29,13 +29,6 @@ const char kRedChunk[] = " QProgressBar::chunk { background: rgb(200,0,0); }";
 
 }  // namespace
 
-QString MainWindow::LoggerTemplatePath()
-{
-    if (!m_templateDir || !m_templateDir->isValid())
-        m_templateDir = std::make_unique<QTemporaryDir>();
-    return m_templateDir->isValid() ? m_templateDir->filePath(QStringLiteral("temp.pdf")) : QString();
-}
-
 void MainWindow::on_m_actionProgramLogger_triggered()
 {
     if (!CheckRight(Right::Configure))
@@ -207,7 +200,7 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
     }
 
     CConfigureSequence::options run;
-    run.templatePath = LoggerTemplatePath();
+    run.keptTemplate = &m_loggerTemplate;
     run.removeTemplate = removeTempPdf;
     run.confirmErase = !ui->m_checkBoxTemplateNoPrompt->isChecked();
     run.turnOff = ui->m_checkBoxConfTurnOff->isChecked();

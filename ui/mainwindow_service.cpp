@@ -117,7 +117,6 @@ bool MainWindow::LoggerPasswordPending(quint64 recordId) const
 bool MainWindow::WriteRestoredConfiguration(quint64 recordId, QString *error)
 {
     CConfigureSequence::options run;
-    run.templatePath = LoggerTemplatePath();
     run.confirmErase = false;
     run.asker = this;
     run.readConfiguration = [this](CLoggerDriver *driver, loggerStruct *record) {

@@ -11,6 +11,8 @@
 #include "loggers/common/firmwareimages.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headerfields.h"
+#include "loggers/common/loggerpdf.h"
+#include "loggers/common/pdffieldtable.h"
 #include "loggers/common/recordedtimebase.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/devicefile.h"
@@ -402,7 +404,7 @@ bool CLoggerDriver::SaveCmdBesideMemory(const QString &path, const QString &text
     // A mount folder left behind by an unplugged logger gets nothing created in it.
     if (!CommandFile::LoggerStillThere(path, m_memoryPath, &error))
         return Fail(error);
-    if (!CommandFile::Write(CmdPathOf(path), text, true, &error))
+    if (!CommandFile::Write(CmdPathOf(path), text, &error))
         return Fail(error);
     return true;
 }
@@ -458,10 +460,30 @@ bool CLoggerDriver::TakeLoggersOwnFieldsNow()
     return true;
 }
 void CLoggerDriver::SetZoneCode(quint8) {}
-int CLoggerDriver::SetPdfFileNameAndSize(const QString &) { return 0; }
-bool CLoggerDriver::LocatePdfField(const QString &) { return Fail(tr("This logger family has no logger-side PDF.")); }
+int CLoggerDriver::SetTemplateSize(quint32) { return 0; }
+int CLoggerDriver::SetPdfFileNameAndSize(const QString &pdfPath)
+{
+    return SetTemplateSize(PdfFieldTable::FileSize(pdfPath));
+}
+bool CLoggerDriver::LocateTemplateFields(const QByteArray &) { return Fail(tr("This logger family has no logger-side PDF.")); }
+bool CLoggerDriver::LocatePdfField(const QString &pdfPath)
+{
+    QByteArray pdf;
+    QString error;
+    if (!PdfFieldTable::ReadTemplate(pdfPath, &pdf, &error))
+        return Fail(error);
+    return LocateTemplateFields(pdf);
+}
 bool CLoggerDriver::SyncRTC(loggerStruct *) { return Fail(tr("This logger family cannot be configured.")); }
-bool CLoggerDriver::SavePdf2Logger(const QString &, const QString &) { return Fail(tr("This logger family cannot be configured.")); }
+bool CLoggerDriver::SaveTemplate2Logger(const QByteArray &, const QString &) { return Fail(tr("This logger family cannot be configured.")); }
+bool CLoggerDriver::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
+{
+    QByteArray pdf;
+    QString error;
+    if (!LoggerPdf::ReadSource(pdfPath, &pdf, &error))
+        return Fail(error);
+    return SaveTemplate2Logger(pdf, memoryPath);
+}
 bool CLoggerDriver::Save2Logger(const QString &) { return Fail(tr("This logger family cannot be configured.")); }
 bool CLoggerDriver::SaveCmd2Logger(const QString &, const QString &) { return Fail(tr("This logger family takes no commands.")); }
 bool CLoggerDriver::SendCmd2Logger(loggerStruct *logger, const QString &text)
@@ -488,7 +510,12 @@ CLoggerDriver::configureSteps CLoggerDriver::ConfigureSteps() const { return con
 bool CLoggerDriver::TurnOffLogger(loggerStruct *) { return false; }
 void CLoggerDriver::Copy_Vexlo2vexloMem() {}
 bool CLoggerDriver::Compare_Vexlo2VexloMem() { return false; }
-bool CLoggerDriver::ComparePdfFiles(const QString &, const QString &) { return false; }
+bool CLoggerDriver::CompareTemplate(const QString &, const QByteArray &) { return false; }
+bool CLoggerDriver::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
+{
+    QByteArray pdf;
+    return LoggerPdf::ReadSource(pdfPath, &pdf) && CompareTemplate(memoryPath, pdf);
+}
 bool CLoggerDriver::CheckLoggerRTC() { return false; }
 void CLoggerDriver::EraseCalibrationSettings() {}
 QString CLoggerDriver::CalculateDurationMax(int, int) { return QString(); }

@@ -326,15 +326,26 @@ public:
     virtual int ConfiguredByField() const { return 0; }
     // Stores the time-zone code (the low byte of the settings' GMT) in the header.
     virtual void SetZoneCode(quint8 code);
-    // Remembers the logger-side template's path and size; returns the size.
-    virtual int SetPdfFileNameAndSize(const QString &pdfPath);
+    // The logger-side template is handled as its bytes: a configuration draws
+    // it in memory, and nothing of it passes through another file on its way to
+    // the logger. The forms that take a file (the debug page's) read it first.
+    // Remembers the template's size for the header; returns it.
+    virtual int SetTemplateSize(quint32 size);
+    // The same for the file at pdfPath (0 when there is none).
+    int SetPdfFileNameAndSize(const QString &pdfPath);
     // Records where the logger fills in each value of the template. False (with
-    // ErrorText()) when the template cannot be read or lacks a field the logger
-    // needs: the header must not go out then.
-    virtual bool LocatePdfField(const QString &pdfPath);
+    // ErrorText()) when the template lacks a field the logger needs: the header
+    // must not go out then.
+    virtual bool LocateTemplateFields(const QByteArray &pdf);
+    // The same for the file at pdfPath; false too when it cannot be read.
+    bool LocatePdfField(const QString &pdfPath);
     // Writes the set-clock command into the logger's command file.
     virtual bool SyncRTC(loggerStruct *logger);
-    virtual bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    // Writes the template over the start of the PDF beside the memory file and
+    // reads it back.
+    virtual bool SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath);
+    // The same with the file at pdfPath.
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
     virtual bool Save2Logger(const QString &memoryPath);
     virtual bool SaveCmd2Logger(const QString &memoryPath, const QString &text);
     // The status word of the plugged logger as its memory file holds it now
@@ -371,7 +382,10 @@ public:
     // reload, the PDF on the volume and the logger clock.
     virtual void Copy_Vexlo2vexloMem();
     virtual bool Compare_Vexlo2VexloMem();
-    virtual bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
+    // The PDF beside the memory file starts with the template's bytes.
+    virtual bool CompareTemplate(const QString &memoryPath, const QByteArray &pdf);
+    // The same with the file at pdfPath.
+    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
     virtual bool CheckLoggerRTC();
     virtual void EraseCalibrationSettings();
     // Longest recording text for the duration label; empty for a family without one.

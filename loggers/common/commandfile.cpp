@@ -4,9 +4,7 @@
 #include "platform/devicefile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -39,16 +37,9 @@ bool CommandFile::LoggerStillThere(const QString &path, const QString &memoryPat
     return false;
 }
 
-bool CommandFile::Write(const QString &target, const QString &text, bool throughScratch, QString *error)
+bool CommandFile::Write(const QString &target, const QString &text, QString *error)
 {
     const QByteArray bytes = text.toLatin1();
-    if (throughScratch) {
-        QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.cmd"));
-        if (!scratch.open() || scratch.write(bytes) != bytes.size() || !scratch.flush()) {
-            *error = QCoreApplication::translate("CommandFile", "Cannot create the scratch file.");
-            return false;
-        }
-    }
     if (target.isEmpty()) {
         *error = QCoreApplication::translate("CommandFile", "No logger folder is known for the command file.");
         return false;

@@ -17,9 +17,10 @@ QString PathBeside(const QString &path, const QString &memoryPath);
 bool LoggerStillThere(const QString &path, const QString &memoryPath, QString *error);
 
 // Writes text (Latin-1) over the start of target: the logger reads its command
-// from byte 0. With throughScratch the bytes pass through a scratch file first, as
-// the header writes do. False with *error on failure.
-bool Write(const QString &target, const QString &text, bool throughScratch, QString *error);
+// from byte 0. The bytes go from memory straight to the volume: a full or
+// unwritable temporary folder keeps no command from the logger. False with
+// *error on failure.
+bool Write(const QString &target, const QString &text, QString *error);
 
 // The logger's answer, as UTF-8 text. The answer is one short line: a damaged file
 // of any size must not stall the window, so at most 4096 bytes are read. Empty

@@ -113,14 +113,21 @@ QDateTime LoggerPdf::CreationTime(const QString &pdfPath, const fieldEntry &crea
     return QDateTime();
 }
 
+bool LoggerPdf::ReadSource(const QString &sourcePath, QByteArray *pdf, QString *error)
+{
+    return DeviceFile::ReadCapped(sourcePath, kLargestLoggerPdf, DeviceFile::Links::Follow, pdf, error);
+}
+
 bool LoggerPdf::Matches(const QString &volumePdf, const QString &sourcePath)
 {
     QByteArray original;
-    if (volumePdf.isEmpty()
-        || !DeviceFile::ReadCapped(sourcePath, kLargestLoggerPdf, DeviceFile::Links::Follow, &original))
-        return false;
+    return ReadSource(sourcePath, &original) && Matches(volumePdf, original);
+}
+
+bool LoggerPdf::Matches(const QString &volumePdf, const QByteArray &original)
+{
     QByteArray onVolume;
-    if (!DeviceFile::ReadAll(volumePdf, &onVolume, nullptr, original.size()))
+    if (volumePdf.isEmpty() || original.isEmpty() || !DeviceFile::ReadAll(volumePdf, &onVolume, nullptr, original.size()))
         return false;
     return onVolume == original;
 }
@@ -128,8 +135,11 @@ bool LoggerPdf::Matches(const QString &volumePdf, const QString &sourcePath)
 bool LoggerPdf::Write(const QString &sourcePath, const QString &target, const QString &memoryPath, QString *error)
 {
     QByteArray bytes;
-    if (!DeviceFile::ReadCapped(sourcePath, kLargestLoggerPdf, DeviceFile::Links::Follow, &bytes, error))
-        return false;
+    return ReadSource(sourcePath, &bytes, error) && Write(bytes, target, memoryPath, error);
+}
+
+bool LoggerPdf::Write(const QByteArray &bytes, const QString &target, const QString &memoryPath, QString *error)
+{
     if (target.isEmpty()) {
         *error = QCoreApplication::translate("LoggerPdf", "No logger PDF belongs to %1.").arg(memoryPath);
         return false;
@@ -148,9 +158,9 @@ bool LoggerPdf::Write(const QString &sourcePath, const QString &target, const QS
     return true;
 }
 
-bool LoggerPdf::WriteBeside(const QString &sourcePath, const QString &memoryPath, QString *error)
+bool LoggerPdf::WriteBeside(const QByteArray &bytes, const QString &memoryPath, QString *error)
 {
-    return Write(sourcePath, PathOf(memoryPath), memoryPath, error);
+    return Write(bytes, PathOf(memoryPath), memoryPath, error);
 }
 
 bool LoggerPdf::CopyBeside(const QString &memoryPath, const QString &destination, QString *error)

@@ -30,16 +30,23 @@ fieldEntry FieldOf(const QByteArray &header, int positionOffset, int lengthOffse
 // closed by ")": a logger shows the language it was configured in.
 QDateTime CreationTime(const QString &pdfPath, const fieldEntry &createdAt = fieldEntry());
 
-// The volume's PDF starts with the bytes of the file at sourcePath. The logger's
-// PDF area may hold the tail of an older, longer PDF: only as many bytes as the
-// source has are read and compared.
-bool Matches(const QString &volumePdf, const QString &sourcePath);
+// Reads the PDF file at sourcePath that is to go to a logger; false with *error
+// when it cannot be read whole.
+bool ReadSource(const QString &sourcePath, QByteArray *pdf, QString *error = nullptr);
 
-// Writes the file at sourcePath over the start of target (the PDF of the logger
-// whose memory file is memoryPath) and reads it back. Only a logger that is still
-// there gets its PDF: a mount folder left behind gets nothing created in it.
-// False with *error on failure.
+// The volume's PDF starts with the bytes of original (of the file at
+// sourcePath). The logger's PDF area may hold the tail of an older, longer PDF:
+// only as many bytes as the source has are read and compared. No bytes match
+// nothing.
+bool Matches(const QString &volumePdf, const QString &sourcePath);
+bool Matches(const QString &volumePdf, const QByteArray &original);
+
+// Writes bytes (the file at sourcePath) over the start of target (the PDF of
+// the logger whose memory file is memoryPath) and reads them back. Only a logger
+// that is still there gets its PDF: a mount folder left behind gets nothing
+// created in it. False with *error on failure.
 bool Write(const QString &sourcePath, const QString &target, const QString &memoryPath, QString *error);
+bool Write(const QByteArray &bytes, const QString &target, const QString &memoryPath, QString *error);
 
 // Copies the logger's PDF at source (read past the cache) to destination, a
 // file of the computer: the copy commits whole or leaves what was at
@@ -48,9 +55,8 @@ bool SaveCopy(const QString &source, const QString &destination, QString *error)
 
 // --- the PDF beside a memory file (PathOf) ---
 
-// Write() of the file at sourcePath over the PDF of the logger whose memory
-// file is memoryPath.
-bool WriteBeside(const QString &sourcePath, const QString &memoryPath, QString *error);
+// Write() of bytes over the PDF of the logger whose memory file is memoryPath.
+bool WriteBeside(const QByteArray &bytes, const QString &memoryPath, QString *error);
 
 // Copies the PDF beside the memory file at memoryPath to destination, in
 // process. False with *error when there is none or the copy fails.

@@ -161,21 +161,33 @@ PdfFieldTable::fieldSearch::fieldSearch(const QByteArray &header, const textForm
 {
 }
 
+bool PdfFieldTable::ReadTemplate(const QString &path, QByteArray *pdf, QString *error)
+{
+    QString reason;
+    if (DeviceFile::ReadCapped(path, kLargestTemplate, DeviceFile::Links::Follow, pdf, &reason))
+        return true;
+    const QFileInfo info(path);
+    if (!info.exists())
+        *error = DriverText::tr("Cannot open the logger template %1.").arg(path);
+    else if (info.isFile() && info.size() > kLargestTemplate)
+        *error = DriverText::tr("The logger template is too large for the logger's field table.");
+    else
+        *error = reason;
+    return false;
+}
+
 bool PdfFieldTable::fieldSearch::Read(const QString &path, bool backslashAsDegree)
 {
     QByteArray bytes;
-    QString error;
-    if (!DeviceFile::ReadCapped(path, kLargestTemplate, DeviceFile::Links::Follow, &bytes, &error)) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            m_error = DriverText::tr("Cannot open the logger template %1.").arg(path);
-        else if (info.isFile() && info.size() > kLargestTemplate)
-            m_error = DriverText::tr("The logger template is too large for the logger's field table.");
-        else
-            m_error = error;
+    return ReadTemplate(path, &bytes, &m_error) && Take(bytes, backslashAsDegree);
+}
+
+bool PdfFieldTable::fieldSearch::Take(const QByteArray &bytes, bool backslashAsDegree)
+{
+    if (bytes.size() > kLargestTemplate) {
+        m_error = DriverText::tr("The logger template is too large for the logger's field table.");
         return false;
     }
-
     // One character per byte: every position in the working text is the byte
     // offset in the file, whatever the file holds before a field.
     m_text = QString::fromLatin1(bytes);
@@ -414,7 +426,7 @@ bool PdfFieldTable::fieldSearch::AlarmLinesFrom(const QString &curveSnippet, qsi
     return true;
 }
 
-bool PdfFieldTable::Locate(const QString &path, const tableLayout &layout, const snippets &graph, QByteArray *header,
+bool PdfFieldTable::Locate(const QByteArray &pdf, const tableLayout &layout, const snippets &graph, QByteArray *header,
                            QString *error)
 {
     fieldSearch search(*header);
@@ -422,7 +434,7 @@ bool PdfFieldTable::Locate(const QString &path, const tableLayout &layout, const
         *error = search.Error();
         return false;
     };
-    if (!search.Read(path, layout.backslashAsDegree) || !search.Labels(layout.labels) || !search.Marks(layout))
+    if (!search.Take(pdf, layout.backslashAsDegree) || !search.Labels(layout.labels) || !search.Marks(layout))
         return failed();
 
     const bool curve = layout.secondCurveEnds ? search.CurveToSecond(graph.curve, layout)

@@ -79,11 +79,14 @@ struct snippets {
     QString bookmark; // "%d %d %d %d": first bookmark square
 };
 
-// Fills the table in *header from the template at path. A template the logger
-// could not fill in (unreadable, 64 KiB or more, a field, snippet or alarm line
-// missing) leaves *header as it was: false with the reason in *error. The file
-// is only read.
-bool Locate(const QString &path, const tableLayout &layout, const snippets &graph, QByteArray *header,
+// Reads the template file at path, at most 64 KiB less one byte; false with
+// the reason in *error (none there, too large, unreadable).
+bool ReadTemplate(const QString &path, QByteArray *pdf, QString *error);
+
+// Fills the table in *header from the template's bytes. A template the logger
+// could not fill in (64 KiB or more, a field, snippet or alarm line missing)
+// leaves *header as it was: false with the reason in *error.
+bool Locate(const QByteArray &pdf, const tableLayout &layout, const snippets &graph, QByteArray *header,
             QString *error);
 
 // Finds key and its placeholder in text from position from on, returns its
@@ -106,6 +109,9 @@ public:
     // Reads the template at path into the working text: false when it cannot be
     // read or is too large for the table's 16-bit positions. The file is only read.
     bool Read(const QString &path, bool backslashAsDegree = false);
+    // Takes the template's bytes as the working text: false when they are too
+    // many for the table's 16-bit positions.
+    bool Take(const QByteArray &pdf, bool backslashAsDegree = false);
     // The labelled fields, in the list's order.
     bool Labels(const QList<labelSlot> &labels);
     // HMax, HRange, GD0-GDC, GT0-GTC, GY0 to GY of gyMarks - 1, the colour marks

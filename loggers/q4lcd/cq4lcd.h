@@ -140,12 +140,12 @@ public:
     bool SearchForLogger() override;
     bool LoadFromLogger(const QString &path) override;
     bool Save2Logger(const QString &path) override;
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
+    bool SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath) override;
     bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
     QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
     void Copy_Vexlo2vexloMem() override;
     bool Compare_Vexlo2VexloMem() override;
-    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath) override;
+    bool CompareTemplate(const QString &memoryPath, const QByteArray &pdf) override;
 
     // --- decoding, statistics and alarms ---
     void CopyQ4Lcd2Log(loggerStruct *logger);
@@ -263,8 +263,8 @@ public:
     static qint16 EncodeTemperature(double value, bool celsius);
 
     // --- logger-side PDF field table ---
-    int SetPdfFileNameAndSize(const QString &path) override;
-    bool LocatePdfField(const QString &path) override;
+    int SetTemplateSize(quint32 size) override;
+    bool LocateTemplateFields(const QByteArray &pdf) override;
     static bool ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length);
     static QString ReplaceCharInText(const QString &text, const QString &from, const QString &to, int limit);
     // Label texts of the table in search order, translated; "Trips Remaining:"
@@ -272,7 +272,6 @@ public:
     QStringList PdfFieldLabels() const;
 
     // --- members ---
-    QString m_pdfPath;
     quint32 m_pdfSize = 0;
     QString m_dataFilePath;
     // PDF field search (logger-side template)

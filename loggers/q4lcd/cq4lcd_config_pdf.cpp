@@ -85,10 +85,9 @@ PdfFieldTable::tableLayout Layout()
 
 }  // namespace
 
-int Cq4Lcd::SetPdfFileNameAndSize(const QString &path)
+int Cq4Lcd::SetTemplateSize(quint32 size)
 {
-    m_pdfPath = path;
-    m_pdfSize = PdfFieldTable::FileSize(path);
+    m_pdfSize = size;
     return int(qMin<quint32>(m_pdfSize, quint32(std::numeric_limits<int>::max())));
 }
 
@@ -110,12 +109,12 @@ QStringList Cq4Lcd::PdfFieldLabels() const
     return labels;
 }
 
-bool Cq4Lcd::LocatePdfField(const QString &path)
+bool Cq4Lcd::LocateTemplateFields(const QByteArray &pdf)
 {
     PdfFieldTable::tableLayout layout = Layout();
     layout.labels = Slots(U16(maxTrip) != 0xFFFF);
     QString error;
-    if (!PdfFieldTable::Locate(path, layout, {m_curveSnippet, m_histBarSnippet, m_bookmarkSnippet}, &Vexlo, &error))
+    if (!PdfFieldTable::Locate(pdf, layout, {m_curveSnippet, m_histBarSnippet, m_bookmarkSnippet}, &Vexlo, &error))
         return Fail(error);
     return true;
 }

@@ -86,15 +86,15 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
 bool Cq4Lcd::Save2Logger(const QString &path)
 {
     QString error;
-    if (!HeaderWrite::ThroughScratch(path, Vexlo.left(q4LcdHeader::Size), q4LcdHeader::Size, &error))
+    if (!HeaderWrite::InPlace(path, Vexlo.left(q4LcdHeader::Size), q4LcdHeader::Size, &error))
         return Fail(error);
     return true;
 }
 
-bool Cq4Lcd::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
+bool Cq4Lcd::SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath)
 {
     QString error;
-    if (!LoggerPdf::Write(pdfPath, LoggerPdf::PathOf(memoryPath), memoryPath, &error))
+    if (!LoggerPdf::Write(pdf, LoggerPdf::PathOf(memoryPath), memoryPath, &error))
         return Fail(error);
     return true;
 }
@@ -131,7 +131,7 @@ bool Cq4Lcd::Compare_Vexlo2VexloMem()
     return Vexlo.size() >= compared && vexloMem.size() >= compared && Vexlo.left(compared) == vexloMem.left(compared);
 }
 
-bool Cq4Lcd::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
+bool Cq4Lcd::CompareTemplate(const QString &memoryPath, const QByteArray &pdf)
 {
-    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdfPath);
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf);
 }

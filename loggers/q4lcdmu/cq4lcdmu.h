@@ -262,12 +262,12 @@ public:
     bool Save2Logger(const QString &path) override;
     // Header bytes a configuration writes: 512 or 1024.
     int WriteLength() const;
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
+    bool SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath) override;
     bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
     QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
     void Copy_Vexlo2vexloMem() override;
     bool Compare_Vexlo2VexloMem() override;
-    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath) override;
+    bool CompareTemplate(const QString &memoryPath, const QByteArray &pdf) override;
     bool CheckLoggerRTC() override;
     void Save_Vexlo();
     void Restore_Vexlo();
@@ -392,11 +392,11 @@ public:
     void SetLcdMenuWord(quint16 word) override;
 
     // --- field table of the logger-side PDF (cq4lcdmu_pdffields.cpp) ---
-    int SetPdfFileNameAndSize(const QString &path) override;
+    int SetTemplateSize(quint32 size) override;
     // Fills the table of page 1 (pdf) and, for a logger with a humidity page,
-    // of page 2 (pdf2) from the template at path; the file is only read. A
-    // template the logger could not fill in leaves the header as it was.
-    bool LocatePdfField(const QString &path) override;
+    // of page 2 (pdf2) from the template's bytes. A template the logger could
+    // not fill in leaves the header as it was.
+    bool LocateTemplateFields(const QByteArray &pdf) override;
     // One field of a working text from position from on, searched in the form
     // the interface language gives the template (hexadecimal strings with the
     // Chinese interface).
@@ -476,7 +476,6 @@ public:
     QString m_histBarSnippet2;
     QString m_bookmarkSnippet;
     QString m_bookmarkSnippet2;
-    QString m_pdfPath;
     QString m_dataFilePath;
     int m_pdfSize = 0;
     QByteArray vexloMem;      // snapshot for the read-back after a configuration

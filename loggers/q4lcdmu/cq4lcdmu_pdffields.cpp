@@ -127,10 +127,9 @@ PdfFieldTable::textForm TextForm(bool chinese, const CAppHost *app)
 
 }  // namespace
 
-int Cq4LcdMu::SetPdfFileNameAndSize(const QString &path)
+int Cq4LcdMu::SetTemplateSize(quint32 size)
 {
-    m_pdfPath = path;
-    m_pdfSize = int(qMin<quint32>(PdfFieldTable::FileSize(path), quint32(std::numeric_limits<int>::max())));
+    m_pdfSize = int(qMin<quint32>(size, quint32(std::numeric_limits<int>::max())));
     return m_pdfSize;
 }
 
@@ -146,7 +145,7 @@ bool Cq4LcdMu::ExtractPdfField(QString *text, const QString &label, quint16 *pos
                                           TextForm(Settings()->language == 0, App()));
 }
 
-bool Cq4LcdMu::LocatePdfField(const QString &path)
+bool Cq4LcdMu::LocateTemplateFields(const QByteArray &bytes)
 {
     const quint32 flags = U32(status);
     const bool humidity = (flags & StatusHumidity) != 0;
@@ -159,7 +158,7 @@ bool Cq4LcdMu::LocatePdfField(const QString &path)
 
     PdfFieldTable::fieldSearch search(Vexlo, TextForm(chinese, App()));
     auto failed = [this, &search] { return Fail(search.Error()); };
-    if (!search.Read(path) || !search.Labels(Slots(kPage1, 0, limitedTrips, chinese)) || !search.Marks(page1))
+    if (!search.Take(bytes) || !search.Labels(Slots(kPage1, 0, limitedTrips, chinese)) || !search.Marks(page1))
         return failed();
     if (humidity) {
         search.SetPage(secondPage);

@@ -179,15 +179,15 @@ int Cq4LcdMu::WriteLength() const
 bool Cq4LcdMu::Save2Logger(const QString &path)
 {
     QString error;
-    if (!HeaderWrite::ThroughScratch(path, Vexlo.left(Size), WriteLength(), &error))
+    if (!HeaderWrite::InPlace(path, Vexlo.left(Size), WriteLength(), &error))
         return Fail(error);
     return true;
 }
 
-bool Cq4LcdMu::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
+bool Cq4LcdMu::SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath)
 {
     QString error;
-    if (!LoggerPdf::Write(pdfPath, LoggerPdf::PathOf(memoryPath), memoryPath, &error))
+    if (!LoggerPdf::Write(pdf, LoggerPdf::PathOf(memoryPath), memoryPath, &error))
         return Fail(error);
     return true;
 }
@@ -256,9 +256,9 @@ bool Cq4LcdMu::Compare_Vexlo2VexloMem()
     return true;
 }
 
-bool Cq4LcdMu::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
+bool Cq4LcdMu::CompareTemplate(const QString &memoryPath, const QByteArray &pdf)
 {
-    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdfPath);
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf);
 }
 
 bool Cq4LcdMu::CheckLoggerRTC()

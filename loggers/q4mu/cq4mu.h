@@ -255,7 +255,6 @@ public:
     void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
 
     // --- members ---
-    QString m_pdfPath;
     QString m_savedFilePath;
     int m_pdfSize = 0;
     QString pdfGraphBegining, pdfGraphBegining2, pdfGraphBar, pdfGraphBar2, pdfGraphSquare, pdfGraphSquare2;
@@ -336,17 +335,17 @@ public:
     // ambient sensor's of an HT model with its probe fitted (before humidity).
     enum class SecondPageKind { None, Humidity, Ambient };
     SecondPageKind SecondPage() const;
-    int SetPdfFileNameAndSize(const QString &path) override;
+    int SetTemplateSize(quint32 size) override;
     // Fills the table of page 1 (pdf) and, with a second page, of page 2 (pdf2)
-    // from the template at path and the graph keys; the file is only read. A
+    // from the template's bytes and the graph keys. A
     // label, mark, key or alarm line missing, a width 0 or a template past 64 KiB
     // leaves the header as it was: false with ErrorText().
-    bool LocatePdfField(const QString &path) override;
+    bool LocateTemplateFields(const QByteArray &pdf) override;
     // The template written in place over the PDF beside the memory file (".VXL"
     // or ".RVL"), read back; false with ErrorText() when it did not get there.
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
-    // The PDF beside the memory file starts with the bytes of the file at pdfPath.
-    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath) override;
+    bool SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath) override;
+    // The PDF beside the memory file starts with the template's bytes.
+    bool CompareTemplate(const QString &memoryPath, const QByteArray &pdf) override;
     // Copies the PDF beside the memory file to destination; false with ErrorText().
     bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
 

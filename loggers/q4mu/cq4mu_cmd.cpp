@@ -56,7 +56,7 @@ bool Cq4Mu::SaveCmd2Logger(const QString &path, const QString &line)
     if (!QFileInfo(QFileInfo(target).path()).isDir())
         return Fail(tr("The logger of %1 is no longer connected.").arg(path));
     QString error;
-    if (!CommandFile::Write(target, line, false, &error))
+    if (!CommandFile::Write(target, line, &error))
         return Fail(error);
     return true;
 }

@@ -145,14 +145,13 @@ Cq4Mu::SecondPageKind Cq4Mu::SecondPage() const
     return SecondPageKind::None;
 }
 
-int Cq4Mu::SetPdfFileNameAndSize(const QString &path)
+int Cq4Mu::SetTemplateSize(quint32 size)
 {
-    m_pdfPath = path;
-    m_pdfSize = int(qMin<quint32>(PdfFieldTable::FileSize(path), quint32(std::numeric_limits<int>::max())));
+    m_pdfSize = int(qMin<quint32>(size, quint32(std::numeric_limits<int>::max())));
     return m_pdfSize;
 }
 
-bool Cq4Mu::LocatePdfField(const QString &path)
+bool Cq4Mu::LocateTemplateFields(const QByteArray &pdf)
 {
     const SecondPageKind second = SecondPage();
     const bool twoPages = second != SecondPageKind::None;
@@ -168,7 +167,7 @@ bool Cq4Mu::LocatePdfField(const QString &path)
     const QList<sourceSlot> firstRows = FirstPageRows(highTemperature);
     PdfFieldTable::fieldSearch search(Vexlo, PdfFieldTable::InterfaceForm(chinese, App()));
     auto failed = [this, &search] { return Fail(search.Error()); };
-    if (!search.Read(path)
+    if (!search.Take(pdf)
         || !search.Labels(PdfFieldTable::PageSlots(firstRows.constData(), firstRows.constData() + firstRows.size(), 0,
                                                    limitedTrips, chinese))
         || !search.Marks(page1))
@@ -208,16 +207,16 @@ bool Cq4Mu::LocatePdfField(const QString &path)
     return true;
 }
 
-bool Cq4Mu::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
+bool Cq4Mu::SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath)
 {
     QString error;
-    return LoggerPdf::WriteBeside(pdfPath, memoryPath, &error) || Fail(error);
+    return LoggerPdf::WriteBeside(pdf, memoryPath, &error) || Fail(error);
 }
 
-bool Cq4Mu::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
+bool Cq4Mu::CompareTemplate(const QString &memoryPath, const QByteArray &pdf)
 {
-    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdfPath)
-           || Fail(tr("The PDF on the logger differs from %1.").arg(pdfPath));
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf)
+           || Fail(tr("The PDF on the logger differs from the template written to it."));
 }
 
 bool Cq4Mu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destination)

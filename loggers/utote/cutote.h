@@ -127,7 +127,7 @@ public:
     bool LoadFromLogger(const QString &path) override;
     // Both writes read their bytes back from the volume: false when they differ.
     bool Save2Logger(const QString &memoryPath) override;
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
+    bool SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath) override;
     void CheckAndDownloadCalibrationFile(loggerStruct *logger);
     // --- calibration coefficients in the block ---
     bool TakesCalibration() const override { return true; }
@@ -200,13 +200,12 @@ public:
     bool TakesStartStopCommand() const override { return false; }
 
     // --- logger-side PDF field table (cutote_config_pdf.cpp) ---
-    int SetPdfFileNameAndSize(const QString &path) override;
-    bool LocatePdfField(const QString &path) override;
+    int SetTemplateSize(quint32 size) override;
+    bool LocateTemplateFields(const QByteArray &pdf) override;
     static bool ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length);
     static QString ReplaceCharInText(const QString &text, const QString &from, const QString &to, int limit);
 
     // --- members ---
-    QString m_pdfPath;
     QString m_dataFilePath;
     quint32 m_pdfSize = 0;
     QString m_curveSnippet;

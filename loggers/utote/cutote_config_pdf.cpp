@@ -74,10 +74,9 @@ PdfFieldTable::tableLayout Layout()
 
 }  // namespace
 
-int CuTote::SetPdfFileNameAndSize(const QString &path)
+int CuTote::SetTemplateSize(quint32 size)
 {
-    m_pdfPath = path;
-    m_pdfSize = PdfFieldTable::FileSize(path);
+    m_pdfSize = size;
     return int(qMin<quint32>(m_pdfSize, quint32(std::numeric_limits<int>::max())));
 }
 
@@ -91,10 +90,10 @@ bool CuTote::ExtractPdfField(QString *text, const QString &key, quint16 *positio
     return PdfFieldTable::ExtractPdfField(text, key, position, length);
 }
 
-bool CuTote::LocatePdfField(const QString &path)
+bool CuTote::LocateTemplateFields(const QByteArray &pdf)
 {
     QString error;
-    if (!PdfFieldTable::Locate(path, Layout(), {m_curveSnippet, m_histBarSnippet, m_bookmarkSnippet}, &Vexlo, &error))
+    if (!PdfFieldTable::Locate(pdf, Layout(), {m_curveSnippet, m_histBarSnippet, m_bookmarkSnippet}, &Vexlo, &error))
         return Fail(error);
     return true;
 }

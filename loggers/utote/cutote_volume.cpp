@@ -93,12 +93,12 @@ QString CuTote::PdfPathOf(const QString &memoryPath)
     return target.replace(QLatin1String(".VXL"), QLatin1String(".PDF"));
 }
 
-bool CuTote::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
+bool CuTote::SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath)
 {
     QString error;
     // Over the start of the logger's PDF, as many bytes as the new PDF has, then
     // read back.
-    if (!LoggerPdf::Write(pdfPath, PdfPathOf(memoryPath), memoryPath, &error))
+    if (!LoggerPdf::Write(pdf, PdfPathOf(memoryPath), memoryPath, &error))
         return Fail(error);
     return true;
 }

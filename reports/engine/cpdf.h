@@ -158,8 +158,11 @@ public:
     // empty, with TemplateError() set and nothing written, when the template
     // could not be made, would mislead the logger's field search or is 64 KiB or more.
     QStringList Create_uTotePdf(loggerStruct *logger, const QString &path);
-    // Empty when the last template was saved, else why not.
+    // Empty when the last template was saved, else why not. A template writer
+    // given an empty path draws into memory only: TemplateBytes() holds the
+    // last template that passed its checks.
     QString TemplateError() const { return m_templateError; }
+    QByteArray TemplateBytes() const { return m_templateBytes; }
     // The "(p.%d)" footer of the page just added.
     void AddPage();
     // --- the frame of the multi-use families' writers (reportframe.h) ---
@@ -730,6 +733,7 @@ private:
     const reportFrameStyle *m_frameStyle = nullptr;
     void LoadFrameFonts(const reportFontChoice &choice);
     QString m_templateError;
+    QByteArray m_templateBytes;
     // Frees a document without saving it.
     void DiscardFrame();
     // --- graph parts of the q4LcdMu full report's graph box ---

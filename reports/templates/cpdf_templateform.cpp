@@ -81,6 +81,7 @@ bool CPdf::OpenTemplateFrame()
 bool CPdf::BeginTemplate(bool haveDriver, const QString &family)
 {
     m_templateError.clear();
+    m_templateBytes.clear();
     if (!haveDriver) {
         m_templateError = tr("No %1 logger to make a report template for.").arg(family);
         return false;
@@ -97,6 +98,7 @@ bool CPdf::BeginTemplate(bool haveDriver, const QString &family)
 bool CPdf::BeginReportTemplate(bool haveDriver, const QString &family, reportWriter writer)
 {
     m_templateError.clear();
+    m_templateBytes.clear();
     if (!haveDriver) {
         m_templateError = tr("No %1 logger to make a report template for.").arg(family);
         return false;
@@ -316,6 +318,9 @@ bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const 
         m_templateError = tr("The report template does not hold %1 where the logger looks for it.").arg(missing);
         return false;
     }
+    m_templateBytes = bytes;
+    if (path.isEmpty())
+        return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
         m_templateError = tr("The report template could not be written to %1: %2").arg(path, file.errorString());

@@ -75,10 +75,6 @@
         <translation>此程式無法設定這台記錄器。</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>沒有可供記錄器範本使用的暫存資料夾。</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>無法寫入記錄器。</translation>
     </message>
@@ -3003,10 +2999,6 @@ Enter old password and two times the new one.</source>
         <translation>記憶體檔案 %1 已不在記錄器上。</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>無法建立暫存檔。</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>指令檔沒有已知的記錄器資料夾。</translation>
     </message>
@@ -3247,8 +3239,8 @@ Enter old password and two times the new one.</source>
         <translation>第 2 頁</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>記錄器上的 PDF 與 %1 不一致。</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>記錄器上的 PDF 與寫入其中的範本不一致。</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>記憶體檔案 %1 已不在記錄器上。</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>無法建立暫存檔。</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>無法寫入暫存檔。</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>無法讀回暫存檔。</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

@@ -75,10 +75,6 @@
         <translation>Dieser Logger kann mit diesem Programm nicht konfiguriert werden.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Kein temporärer Ordner für die Logger-Vorlage.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Der Logger konnte nicht beschrieben werden.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Speicherdatei %1 ist nicht mehr auf dem Logger.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Die temporäre Datei kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Für die Befehlsdatei ist kein Logger-Ordner bekannt.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Seite 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>Das PDF auf dem Logger weicht von %1 ab.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>Das PDF auf dem Logger weicht von der darauf geschriebenen Vorlage ab.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>Die Speicherdatei %1 ist nicht mehr auf dem Logger.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Die temporäre Datei kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Die temporäre Datei kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Die temporäre Datei kann nicht zurückgelesen werden.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

@@ -75,10 +75,6 @@
         <translation>Denne logger kan ikke konfigureres med dette program.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Ingen midlertidig mappe til loggerskabelonen.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Der kunne ikke skrives til loggeren.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Hukommelsesfilen %1 er ikke længere på loggeren.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Kan ikke oprette den midlertidige fil.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Der kendes ingen loggermappe til kommandofilen.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>side 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>PDF&apos;en på loggeren afviger fra %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>PDF&apos;en på loggeren afviger fra skabelonen, der blev skrevet til den.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>Hukommelsesfilen %1 er ikke længere på loggeren.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Kan ikke oprette den midlertidige fil.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Kan ikke skrive den midlertidige fil.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Kan ikke læse den midlertidige fil tilbage.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

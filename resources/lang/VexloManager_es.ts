@@ -75,10 +75,6 @@
         <translation>Este programa no puede configurar este registrador.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>No hay carpeta temporal para la plantilla del registrador.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>No se ha podido escribir en el registrador.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>El archivo de memoria %1 ya no está en el registrador.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>No se puede crear el archivo temporal.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>No se conoce ninguna carpeta de registrador para el archivo de comandos.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>página 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>El PDF del registrador difiere de %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>El PDF del registrador difiere de la plantilla escrita en él.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>El archivo de memoria %1 ya no está en el registrador.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>No se puede crear el archivo temporal.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>No se puede escribir el archivo temporal.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>No se puede releer el archivo temporal.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

@@ -75,10 +75,6 @@
         <translation>Ce programme ne peut pas configurer cet enregistreur.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Aucun dossier temporaire pour le modèle de l&apos;enregistreur.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Impossible d&apos;écrire dans l&apos;enregistreur.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le fichier mémoire %1 n&apos;est plus sur l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Impossible de créer le fichier temporaire.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Aucun dossier d&apos;enregistreur connu pour le fichier de commande.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>page 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>Le PDF de l&apos;enregistreur diffère de %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>Le PDF de l&apos;enregistreur diffère du modèle qui y a été écrit.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>Le fichier mémoire %1 n&apos;est plus sur l&apos;enregistreur.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Impossible de créer le fichier temporaire.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Impossible d&apos;écrire le fichier temporaire.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Impossible de relire le fichier temporaire.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

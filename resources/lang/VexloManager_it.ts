@@ -75,10 +75,6 @@
         <translation>Questo programma non può configurare questo registratore.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Nessuna cartella temporanea per il modello del registratore.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Impossibile scrivere nel registratore.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Il file di memoria %1 non è più sul registratore.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Impossibile creare il file temporaneo.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Nessuna cartella del registratore nota per il file di comando.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>pagina 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>Il PDF del registratore differisce da %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>Il PDF del registratore differisce dal modello scritto su di esso.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>Il file di memoria %1 non è più sul registratore.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Impossibile creare il file temporaneo.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Impossibile scrivere il file temporaneo.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Impossibile rileggere il file temporaneo.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

@@ -75,10 +75,6 @@
         <translation>このロガーは本プログラムでは設定できません。</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>ロガーテンプレート用の一時フォルダーがありません。</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>ロガーに書き込めませんでした。</translation>
     </message>
@@ -3003,10 +2999,6 @@ Enter old password and two times the new one.</source>
         <translation>メモリファイル %1 がロガー上にもうありません。</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>一時ファイルを作成できません。</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>コマンドファイル用のロガーフォルダーが不明です。</translation>
     </message>
@@ -3247,8 +3239,8 @@ Enter old password and two times the new one.</source>
         <translation>2 ページ</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>ロガー上の PDF が %1 と一致しません。</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>ロガー上の PDF が書き込んだテンプレートと一致しません。</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>メモリファイル %1 がロガー上にもうありません。</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>一時ファイルを作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>一時ファイルに書き込めません。</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>一時ファイルを読み戻せません。</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

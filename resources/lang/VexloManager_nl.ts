@@ -75,10 +75,6 @@
         <translation>Deze logger kan niet met dit programma worden geconfigureerd.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Geen tijdelijke map voor het loggersjabloon.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Er kon niet naar de logger worden geschreven.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Het geheugenbestand %1 staat niet meer op de logger.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Kan het tijdelijke bestand niet aanmaken.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Er is geen loggermap bekend voor het opdrachtbestand.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>pagina 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>De PDF op de logger wijkt af van %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>De PDF op de logger wijkt af van het sjabloon dat erop is geschreven.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>Het geheugenbestand %1 staat niet meer op de logger.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Kan het tijdelijke bestand niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Kan het tijdelijke bestand niet schrijven.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Kan het tijdelijke bestand niet teruglezen.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

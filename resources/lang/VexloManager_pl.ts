@@ -75,10 +75,6 @@
         <translation>Tego rejestratora nie można skonfigurować tym programem.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Brak folderu tymczasowego na szablon rejestratora.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Nie udało się zapisać rejestratora.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Pliku pamięci %1 nie ma już w rejestratorze.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Nie można utworzyć pliku tymczasowego.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Nie jest znany folder rejestratora dla pliku poleceń.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>strona 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>Plik PDF w rejestratorze różni się od %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>Plik PDF w rejestratorze różni się od zapisanego w nim szablonu.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>Pliku pamięci %1 nie ma już w rejestratorze.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Nie można utworzyć pliku tymczasowego.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Nie można zapisać pliku tymczasowego.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Nie można odczytać z powrotem pliku tymczasowego.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

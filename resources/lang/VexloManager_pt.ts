@@ -75,10 +75,6 @@
         <translation>Este programa não pode configurar este registrador.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Nenhuma pasta temporária para o modelo do registrador.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Não foi possível gravar no registrador.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>O arquivo de memória %1 não está mais no registrador.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Não é possível criar o arquivo temporário.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Nenhuma pasta de registrador conhecida para o arquivo de comando.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>página 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>O PDF do registrador difere de %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>O PDF do registrador difere do modelo nele escrito.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>O arquivo de memória %1 não está mais no registrador.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Não é possível criar o arquivo temporário.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Não é possível gravar o arquivo temporário.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Não é possível reler o arquivo temporário.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

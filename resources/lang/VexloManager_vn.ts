@@ -75,10 +75,6 @@
         <translation>Chương trình này không thể cấu hình bộ ghi này.</translation>
     </message>
     <message>
-        <source>No temporary folder for the logger template.</source>
-        <translation>Không có thư mục tạm cho mẫu của bộ ghi.</translation>
-    </message>
-    <message>
         <source>The logger could not be written.</source>
         <translation>Không thể ghi vào bộ ghi.</translation>
     </message>
@@ -3003,10 +2999,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Tệp bộ nhớ %1 không còn trên bộ ghi.</translation>
     </message>
     <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Không thể tạo tệp tạm.</translation>
-    </message>
-    <message>
         <source>No logger folder is known for the command file.</source>
         <translation>Không biết thư mục bộ ghi cho tệp lệnh.</translation>
     </message>
@@ -3247,8 +3239,8 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>trang 2</translation>
     </message>
     <message>
-        <source>The PDF on the logger differs from %1.</source>
-        <translation>PDF trên bộ ghi khác với %1.</translation>
+        <source>The PDF on the logger differs from the template written to it.</source>
+        <translation>PDF trên bộ ghi khác với mẫu đã ghi vào đó.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
@@ -3400,18 +3392,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
         <translation>Tệp bộ nhớ %1 không còn trên bộ ghi.</translation>
-    </message>
-    <message>
-        <source>Cannot create the scratch file.</source>
-        <translation>Không thể tạo tệp tạm.</translation>
-    </message>
-    <message>
-        <source>Cannot write the scratch file.</source>
-        <translation>Không thể ghi tệp tạm.</translation>
-    </message>
-    <message>
-        <source>Cannot read the scratch file back.</source>
-        <translation>Không thể đọc lại tệp tạm.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>

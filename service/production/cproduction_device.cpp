@@ -469,7 +469,7 @@ void CProduction::Settle()
 void CProduction::ReadBack()
 {
     // The read-back compares with the template this configuration wrote.
-    const QString referencePdf = Window() ? Window()->LoggerTemplatePath() : QString();
+    const QByteArray referencePdf = Window() ? Window()->LoggerTemplate() : QByteArray();
     m_step = 930;
     if (!Option(ProdStatus::DoubleCheck))
         return;
@@ -483,14 +483,14 @@ void CProduction::ReadBack()
     }
     if (!LoggerProduction(logger->loggerType))
         return;
-    qDebug() << logger->loggerPath << " - " << referencePdf;
+    qDebug() << logger->loggerPath << " - template of" << referencePdf.size() << "bytes";
     ShowInfo(tr("Double Check..."));
     driver->Copy_Vexlo2vexloMem();
     driver->LoadFromLogger(driver->m_memoryPath);
     const bool memory = driver->Compare_Vexlo2VexloMem();
     qDebug() << "Compare_Vexlo2VexloMem:" << memory;
-    const bool pdf = driver->ComparePdfFiles(logger->loggerPath, referencePdf);
-    qDebug() << "ComparePdfFiles:" << pdf;
+    const bool pdf = driver->CompareTemplate(logger->loggerPath, referencePdf);
+    qDebug() << "CompareTemplate:" << pdf;
     const bool clock = driver->CheckLoggerRTC();
     qDebug() << "CheckLoggerRTC:" << clock;
     m_run.doubleCheckPassed = memory && pdf && clock;

@@ -63,15 +63,16 @@ private:
     QTemporaryDir m_temp;
 
     void Tick() { QMetaObject::invokeMethod(m_app, "Timer1Sec", Qt::DirectConnection); }
-    QString TemplatePath() const { return m_temp.filePath(QStringLiteral("temp.pdf")); }
+    // The template a run keeps while it needs it.
+    QByteArray m_kept;
     QStringList Audit() const { return m_window->calls.filter(QStringLiteral("Audit(")); }
 
     // The run as a window starts it: the erase question already answered, the
     // description typed into the tab.
-    CConfigureSequence::options Options(const QString &description = QStringLiteral("Truck 9")) const
+    CConfigureSequence::options Options(const QString &description = QStringLiteral("Truck 9"))
     {
         CConfigureSequence::options run;
-        run.templatePath = TemplatePath();
+        run.keptTemplate = &m_kept;
         run.confirmErase = false;
         run.readConfiguration = [description](CLoggerDriver *driver, loggerStruct *) {
             driver->SetIdentityText(CLoggerDriver::IdentityField::Description, description);
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(U16(header, 64), 0);                                        // no records
         QCOMPARE(U16(header, 160), int(TemplateBytes().size()));
         QCOMPARE(plug.logger.commands, QList<QByteArray>{".310D0000060C0C1A\r\n"});
-        QVERIFY(!QFile::exists(TemplatePath()));
+        QVERIFY(m_kept.isEmpty());
         // The record holds what was read back.
         const loggerStruct &record = m_app->m_loggers.at(0);
         QCOMPARE(record.m_driver->Vexlo.left(512), header);
@@ -200,7 +201,7 @@ private slots:
         m_window->calls.clear();
         plug.logger.answer = fault != QLatin1String("clock");
         if (fault == QLatin1String("template"))
-            SetLoggerTemplateBuilder([](loggerStruct *, const QString &, QString *error) {
+            SetLoggerTemplateBuilder([](loggerStruct *, QByteArray *, QString *error) {
                 *error = QStringLiteral("no template");
                 return false;
             });
@@ -299,10 +300,10 @@ private slots:
     void uToteConfigured()
     {
         using namespace UToteTemplate;
-        SetLoggerTemplateBuilder([](loggerStruct *logger, const QString &path, QString *) {
+        SetLoggerTemplateBuilder([](loggerStruct *logger, QByteArray *pdf, QString *) {
             SetSnippets(logger->m_uTote);
-            QFile file(path);
-            return file.open(QIODevice::WriteOnly) && file.write(Template{}.Build()) > 0;
+            *pdf = Template{}.Build();
+            return true;
         });
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug(QStringLiteral("jCase"));
@@ -326,7 +327,7 @@ private slots:
         QCOMPARE(block.mid(478, 8), QByteArray("Truck 4\0", 8));
         QCOMPARE(U16(block, 64), 0);
         QVERIFY(volume.Read(QStringLiteral("SYSTEM/CMD.TXT")).startsWith("CMD.TXT.0B00\r\n"));
-        QVERIFY(!QFile::exists(TemplatePath()));
+        QVERIFY(m_kept.isEmpty());
     }
 
     // Families that are not written: a document keeps the configuration in its
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(run.progress, progress);
         QCOMPARE(read, reads);
         QCOMPARE(Audit(), audit);
-        QVERIFY(!QFile::exists(TemplatePath()));
+        QVERIFY(m_kept.isEmpty());
     }
 
     // A document of a family that programs its loggers, even one whose driver
@@ -415,7 +416,7 @@ private slots:
         QFile data(file);
         QVERIFY(data.open(QIODevice::ReadOnly));
         QCOMPARE(data.readAll(), bytes);
-        QVERIFY(!QFile::exists(TemplatePath()));
+        QVERIFY(m_kept.isEmpty());
     }
 
     // The erase question comes before anything is written; a run while another

@@ -42,14 +42,14 @@ inline QByteArray TemplateBytes()
 // program's own.
 inline void UseTemplate(const QByteArray &bytes)
 {
-    SetLoggerTemplateBuilder([bytes](loggerStruct *logger, const QString &path, QString *) {
+    SetLoggerTemplateBuilder([bytes](loggerStruct *logger, QByteArray *pdf, QString *) {
         if (logger->m_q4Lcd) {
             logger->m_q4Lcd->m_curveSnippet = kCurve;
             logger->m_q4Lcd->m_histBarSnippet = kBar;
             logger->m_q4Lcd->m_bookmarkSnippet = kMark;
         }
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        *pdf = bytes;
+        return true;
     });
 }
 

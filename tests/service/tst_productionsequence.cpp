@@ -52,9 +52,9 @@ public:
     // Runs inside the firmware dialog's nested loop.
     std::function<void()> duringUpgrade;
     QString checkTime;
-    QString templatePath;  // the logger template the configuration wrote
+    QByteArray loggerTemplate;  // the logger template the configuration wrote
 
-    QString LoggerTemplatePath() override { return templatePath; }
+    QByteArray LoggerTemplate() const override { return loggerTemplate; }
     void SetProdInfo(const QString &text) override { infos << text; }
     void ProductionWarning(const QString &text) override { warnings << text; }
     bool CompareVersions() override { return versionsEqual; }
@@ -570,13 +570,8 @@ private slots:
     {
         QFETCH(int, memoryBytes);
         QFETCH(QString, result);
-        QTemporaryDir folder;
-        m_window->templatePath = folder.filePath(QStringLiteral("temp.pdf"));
         const QByteArray pdf("%PDF-1.4 logger template");
-        {
-            QFile file(m_window->templatePath);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
-        }
+        m_window->loggerTemplate = pdf;
         settingStruct &settings = m_app->m_settings;
         ProduceModelOf(LoggerType::q4Lcd, &settings);
         settings.prodStatus |= ProdStatus::DoubleCheck;

@@ -66,9 +66,8 @@ inline QByteArray ConfigureKeepingTemplate(MainWindow *window)
     QByteArray drawn;
     const QMetaObject::Connection taking =
         QObject::connect(window->m_progressBar, &QProgressBar::valueChanged, window, [window, &drawn](int value) {
-            QFile file(window->LoggerTemplatePath());
-            if (value == 50 && file.open(QIODevice::ReadOnly))
-                drawn = file.readAll();
+            if (value == 50)
+                drawn = window->LoggerTemplate();
         });
     window->ConfigureLogger(true);
     QObject::disconnect(taking);

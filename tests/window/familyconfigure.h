@@ -474,10 +474,8 @@ protected:
                      == QStringLiteral("Ready, please disconnect logger: ") + m_family.serial,
                  qPrintable(m_window->m_progressBar->format() + QStringLiteral(" / ")
                             + m_window->statusBar()->currentMessage()));
-        QFile kept(m_window->LoggerTemplatePath());
-        QVERIFY(kept.open(QIODevice::ReadOnly));
         *pdf = m_volume->Read(m_family.Pdf());
-        QCOMPARE(*pdf, kept.readAll());
+        QCOMPARE(*pdf, m_window->LoggerTemplate());
         QVERIFY(pdf->startsWith("%PDF-"));
         QVERIFY(pdf->size() < 65536);
         QCOMPARE(pdf->count("/Type /Page\n") + pdf->count("/Type /Page\r") + pdf->count("/Type /Page "), pages);
@@ -498,7 +496,7 @@ protected:
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Configuration Failed, Logger: ") + m_family.serial);
         QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: ") + m_family.serial + ')'});
         QCOMPARE(Files(m_files.path()), QStringList{m_family.Document()});
-        QVERIFY(!QFile::exists(m_window->LoggerTemplatePath()));
+        QVERIFY(m_window->LoggerTemplate().isEmpty());
         QCOMPARE(Header(), before);
     }
 };

@@ -7,6 +7,12 @@
 #include "../loggers/q4lcdmuimage.h"
 #include "../loggers/q4muimage.h"
 #include "../loggers/utoteimage.h"
+#include "loggers/common/headerencode.h"
+#include "service/production/cproduction.h"
+#include "shared/settingstruct.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace FamilyRows {
 
@@ -108,6 +114,37 @@ inline QByteArray WithLong(QByteArray image, int at, quint32 value)
 {
     image = WithWord(image, at, quint16(value & 0xFFFF));
     return WithWord(image, at + 2, quint16(value >> 16));
+}
+
+// Arms the window's first template button with a data file of the row's
+// family (its image with the sampling interval and the password given, saved
+// in folder) for the production frame, whose log goes to folder/prod, and
+// shows the production page; false when the file could not be made.
+inline bool ArmTemplateButton(MainWindow *window, const FamilyRow &row, quint32 interval, const QString &password,
+                              const QString &folder)
+{
+    settingStruct &settings = window->m_mainApp->m_settings;
+    settings.HomePath = folder;
+    settings.subFolder = 0;
+    settings.automtion = 0;
+    settings.prodPath = folder + QStringLiteral("/prod");
+    if (!QDir().mkpath(settings.prodPath))
+        return false;
+    QFile::remove(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+    QByteArray image = WithLong(row.family.image, 12, interval);
+    const QString path = folder + QStringLiteral("/template.vxl");
+    if (!HeaderEncode::SetPassword(&image, row.passwordAt, password) || !row.family.save(image, path))
+        return false;
+    templateButtonStruct button;
+    button.enable = 1;
+    button.text = QStringLiteral("Bench");
+    button.file = path;
+    settings.templateButtons = {button};
+    window->UpdateTemplateButton(-1);
+    // The production page shows the run's line.
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabProduction);
+    window->ui->m_pushButtonTemplate_1->click();
+    return (settings.prodStatus & ProdStatus::BatchEnable) != 0;
 }
 
 // The bytes where actual differs from expected, "offset: actual (expected)",

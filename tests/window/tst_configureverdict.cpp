@@ -290,26 +290,8 @@ private slots:
         m_family = row.family;
         Init();
         settingStruct &settings = App()->m_settings;
-        settings.HomePath = m_files.path();
-        settings.subFolder = 0;
-        settings.automtion = 0;
-        QVERIFY(QDir().mkpath(m_files.filePath(QStringLiteral("prod"))));
-        settings.prodPath = m_files.filePath(QStringLiteral("prod"));
-        QFile::remove(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
-        QByteArray image = FamilyRows::WithLong(m_family.image, 12, kTemplateInterval);
-        QVERIFY(HeaderEncode::SetPassword(&image, row.passwordAt, QStringLiteral("Tp1")));
-        const QString path = m_files.filePath(QStringLiteral("template.vxl"));
-        QVERIFY(m_family.save(image, path));
-        templateButtonStruct button;
-        button.enable = 1;
-        button.text = QStringLiteral("Bench");
-        button.file = path;
-        settings.templateButtons = {button};
-        m_window->UpdateTemplateButton(-1);
-        // The production page shows the run's line.
-        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_tabProduction);
-        Ui()->m_pushButtonTemplate_1->click();
-        QVERIFY(settings.prodStatus & ProdStatus::BatchEnable);
+        QVERIFY(FamilyRows::ArmTemplateButton(m_window.get(), row, kTemplateInterval, QStringLiteral("Tp1"),
+                                              m_files.path()));
 
         // The detection tick starts the run.
         PlugToConfigure(m_family.image);

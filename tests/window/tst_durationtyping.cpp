@@ -214,10 +214,10 @@ private:
             return;
         if (family == QLatin1String("uTote")) {
             // The uTote draws its template with the uTote's marks.
-            SetLoggerTemplateBuilder([](loggerStruct *logger, const QString &path, QString *) {
+            SetLoggerTemplateBuilder([](loggerStruct *logger, QByteArray *pdf, QString *) {
                 UToteTemplate::SetSnippets(logger->m_uTote);
-                QFile file(path);
-                return file.open(QIODevice::WriteOnly) && file.write(UToteTemplate::Template{}.Build()) > 0;
+                *pdf = UToteTemplate::Template{}.Build();
+                return true;
             });
         }
         m_window->resize(1366, 768);

@@ -13,6 +13,7 @@
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "kit/readonlypath.h"
+#include "kit/temporaryfolderfault.h"
 #include "appobj/localhttpserver.h"
 
 #include "admin/cuseradmin.h"
@@ -462,11 +463,13 @@ private slots:
 
     // The whole update, and the same run failing while the settings are
     // written back: the logger leaves in the middle, or never answers the
-    // clock line the configuration sends.
+    // clock line the configuration sends. A temporary folder nothing can be
+    // made in changes nothing: the upgrade request, the commands and the
+    // configuration written back go from memory to the logger.
     void update_data()
     {
         QTest::addColumn<familyCase>("family");
-        QTest::addColumn<QString>("fault");  // "", "backup", "leaves", "clock"
+        QTest::addColumn<QString>("fault");  // "", "backup", "leaves", "clock", "tmp"
         QTest::addColumn<QString>("why");
         for (const familyCase &family : {Q4LcdCase(), Q4LcdMuCase()}) {
             const QByteArray name = family.label.toLatin1();
@@ -484,6 +487,7 @@ private slots:
             // Closed by the user while the settings are written back: the
             // write goes on, and the update ends as it does.
             QTest::newRow(name + ": dialog closed while the settings are written back") << family << "closed" << "";
+            QTest::newRow(name + ": upgrade done with the temporary folder unwritable") << family << "tmp" << "";
         }
     }
 
@@ -526,7 +530,14 @@ private slots:
                  QStringLiteral("6.02D"));
         if (fault == QLatin1String("closed"))
             logger.atTemplate = [&dialog]() { dialog.reject(); };
+        std::unique_ptr<TemporaryFolderFault> temporary;
+        if (fault == QLatin1String("tmp")) {
+            temporary = std::make_unique<TemporaryFolderFault>(QStringLiteral("unwritable"),
+                                                               m_files.filePath(QStringLiteral("tmp")));
+            QVERIFY(temporary->Holds());
+        }
         const QStringList statuses = Run(dialog, logger);
+        temporary.reset();
 
         // The image was converted beside the HEX file, as objcopy reads it, and
         // those checked bytes went to the memory file piece by piece.
@@ -542,7 +553,7 @@ private slots:
         QCOMPARE(backup.left(4), family.image.left(2) + QByteArray("\x06\x02", 2));
         QCOMPARE(backup.mid(181, 9), before.mid(181, 9));
 
-        if (!fault.isEmpty() && fault != QLatin1String("closed")) {
+        if (!fault.isEmpty() && fault != QLatin1String("closed") && fault != QLatin1String("tmp")) {
             // Never "Upgrade done...": the reason, and where the settings are kept.
             QVERIFY2(!statuses.contains(QStringLiteral("Upgrade done...")), qPrintable(statuses.join('|')));
             QVERIFY(!dialog.Upgraded());

@@ -139,7 +139,6 @@ private slots:
     void configuredAndVerified()
     {
         Detect();
-        const QString templatePath = m_window->LoggerTemplatePath();
         m_window->ConfigureLogger(true);
         QCOMPARE(Bar()->value(), 100);
         QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
@@ -148,7 +147,7 @@ private slots:
         QVERIFY2(!m_window->statusBar()->currentMessage().startsWith(QLatin1String("Verifying")),
                  qPrintable(m_window->statusBar()->currentMessage()));
         QCOMPARE(m_plug->volume.Read(QStringLiteral("LOG00001.PDF")), TemplateBytes());
-        QVERIFY(!QFile::exists(templatePath));
+        QVERIFY(m_window->LoggerTemplate().isEmpty());
         const QByteArray header = m_plug->volume.Read(QStringLiteral("LOG00001.VXL")).left(512);
         QCOMPARE(quint8(header.at(287)), quint8(0x10));                      // time-zone code: Berlin, +1
         QCOMPARE(quint8(header.at(8)) & 0x21, 0x20);                         // ready, not recording
@@ -309,7 +308,7 @@ private slots:
         const QByteArray headerDetected = m_window->m_mainApp->m_loggers.at(0).m_driver->Vexlo;
         m_plug->logger.answer = fault != QLatin1String("clock");
         if (fault == QLatin1String("template"))
-            SetLoggerTemplateBuilder([](loggerStruct *, const QString &, QString *error) {
+            SetLoggerTemplateBuilder([](loggerStruct *, QByteArray *, QString *error) {
                 *error = QStringLiteral("no template");
                 return false;
             });
@@ -539,16 +538,14 @@ private slots:
         QCOMPARE(m_window->m_mainApp->m_loggers.at(0).m_driver->Vexlo, before);
     }
 
-    // The production bench configures without removing the template: it reads
-    // the file afterwards.
+    // The production bench configures without removing the template: it
+    // compares the logger's PDF with it afterwards.
     void templateKeptForProduction()
     {
         Detect();
         m_window->ConfigureLogger(false);
         QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
-        QFile kept(m_window->LoggerTemplatePath());
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), TemplateBytes());
+        QCOMPARE(m_window->LoggerTemplate(), TemplateBytes());
     }
 
     // With a second logger plugged, the disconnect prompt of the finished one

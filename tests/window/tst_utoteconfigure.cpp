@@ -45,10 +45,10 @@ public:
             afterBlock();
         return ok;
     }
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override
+    bool SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath) override
     {
         steps << QStringLiteral("pdf");
-        return CuTote::SavePdf2Logger(pdfPath, memoryPath);
+        return CuTote::SaveTemplate2Logger(pdf, memoryPath);
     }
     bool SaveCmd2Logger(const QString &cmdPath, const QString &text) override
     {
@@ -137,10 +137,10 @@ private slots:
         TestKit::Prompts().Clear();
         qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
         ::Clock::SetNow(kNow);
-        SetLoggerTemplateBuilder([](loggerStruct *logger, const QString &path, QString *) {
+        SetLoggerTemplateBuilder([](loggerStruct *logger, QByteArray *pdf, QString *) {
             SetSnippets(logger->m_uTote);
-            QFile file(path);
-            return file.open(QIODevice::WriteOnly) && file.write(Template{}.Build()) > 0;
+            *pdf = Template{}.Build();
+            return true;
         });
     }
     void cleanup()
@@ -161,7 +161,6 @@ private slots:
         App()->m_settings.flagExtBrute = true;
         App()->m_settings.csvSepIndex = 2;
         const QByteArray records = m_volume->Read(QStringLiteral("LOG.VXL")).mid(1024);
-        const QString templatePath = m_window->LoggerTemplatePath();
         m_window->ConfigureLogger(false);
 
         QCOMPARE(Bar()->value(), 100);
@@ -172,8 +171,8 @@ private slots:
         QCOMPARE(m_driver->steps, QStringList({"clock", "block", "pdf", ".0C", ".0B00"}));
         const QByteArray clock = "CMD.TXT" + LoggerClock::SetClockCommand(kNow).toLatin1();
         QCOMPARE(m_volume->Read(QStringLiteral("SYSTEM/CMD.TXT")), "CMD.TXT.0B00\r\n" + clock.mid(14));
-        // The template file goes even when the caller would keep it.
-        QVERIFY(!QFile::exists(templatePath));
+        // The template goes even when the caller would keep it.
+        QVERIFY(m_window->LoggerTemplate().isEmpty());
 
         const QByteArray pdf = m_volume->Read(QStringLiteral("LOG.PDF"));
         QCOMPARE(pdf, Template{}.Build());
@@ -384,12 +383,12 @@ private slots:
         if (fault == QLatin1String("pdfFolder"))
             QVERIFY(QDir().mkpath(m_volume->FilePath(QStringLiteral("LOG.PDF"))));
         if (fault == QLatin1String("oneCurve"))
-            SetLoggerTemplateBuilder([](loggerStruct *logger, const QString &path, QString *) {
+            SetLoggerTemplateBuilder([](loggerStruct *logger, QByteArray *pdf, QString *) {
                 SetSnippets(logger->m_uTote);
                 Template t;
                 t.curves = 1;
-                QFile file(path);
-                return file.open(QIODevice::WriteOnly) && file.write(t.Build()) > 0;
+                *pdf = t.Build();
+                return true;
             });
         std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
         if (fault == QLatin1String("readonly")) {
