@@ -2,7 +2,6 @@
 
 #include "platform/devicefile.h"
 #include "platform/filemodes.h"
-#include "platform/savedfile.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -44,19 +43,12 @@ bool NotSavedList::Write()
     const QString path = Path();
     if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true))
         return false;
-    // The list on disk is the record: the new lines go after what it holds
-    // now, and a list that cannot be read is never written over.
-    QByteArray bytes;
-    if (QFileInfo::exists(path)
-        && !DeviceFile::ReadCapped(path, kLargestList, DeviceFile::Links::Refuse, &bytes)) {
-        qWarning().noquote() << "The list of files not saved cannot be read:" << path;
-        return false;
-    }
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        bytes += '\n';
-    bytes += (m_owed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    // Added to the end of the list as the trail's lines are: two programs of
+    // this computer that fail at once take turns, and each keeps every line
+    // of the other; a line a kill cut short is ended first, and lines the
+    // disk refuses leave the list as it was, to be tried again.
     QString error;
-    if (!SavedFile::Write(path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &error)) {
+    if (!DeviceFile::Append(path, (m_owed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error)) {
         qWarning().noquote() << error;
         return false;
     }

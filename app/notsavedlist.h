@@ -1,5 +1,5 @@
-// The files automatic saving could not write while no audit trail was kept,
-// one line each with its time, its logger and the reason, in a list on this
+// The files automatic saving could not write while no audit trail was kept or
+// the trail refused its lines, one line each with its time, its logger and the reason, in a list on this
 // computer: what a full disk or a missing home folder cost stays known after
 // the window's message has gone and after the program has ended.
 #pragma once
@@ -12,8 +12,9 @@ public:
     // Keeps lines for the list and writes every line kept; lines the list
     // does not take now (its disk full too) wait for the next Write().
     void Add(const QStringList &lines);
-    // Appends the kept lines to the list, oldest first, through the checked
-    // commit; false, the lines kept, when the commit fails.
+    // Appends the kept lines to the list, oldest first, each step checked and
+    // in turn with the other programs of this computer; false, the lines
+    // kept, when the disk refuses them.
     bool Write();
     bool Owed() const { return !m_owed.isEmpty(); }
 
