@@ -262,6 +262,37 @@ private slots:
         QVERIFY(m_window->m_saveAutomationPending.isEmpty());
     }
 
+    // The same with every output asked for: while the prompt holds back the
+    // selection of the loggers read meanwhile, each of them gets its data
+    // file, text, CSV, report and picture all the same.
+    void passwordPromptLeftOpenEveryOutput()
+    {
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::SaveText | Automation::SaveCsv
+                                                                     | Automation::SavePdf | Automation::SavePicture);
+        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
+        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
+        QStringList read;
+        PumpWhile([&]() {
+            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Pump();
+                Unplug(type);
+            }
+        });
+        Pump();
+
+        QCOMPARE(read.size(), 3);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QStringList expected;
+        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files))
+            for (const char *extension : {".csv", ".jpg", ".pdf", ".txt", ".vxl"})
+                expected << data.chopped(4) + QLatin1String(extension);
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), Sorted(expected));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+    }
+
     // The window is busy saving the logger just read while it is exchanged
     // on the same volume: the tick notices the other memory file, reads it
     // as a new plug, and both recordings get their file.
