@@ -70,6 +70,17 @@ private:
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
+    // The window again, with the user administration on and a user logged in.
+    bool LoggedInWindow()
+    {
+        m_window.reset();
+        m_window = UaWindow::WindowWithUsers();
+        if (!m_window)
+            return false;
+        HoldTimers(m_window.get());
+        return UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+    }
+
     // Home folder, flat names, the data file of every logger read.
     void SaveDataFiles(const QString &home, quint16 extra = 0)
     {
@@ -193,11 +204,7 @@ private slots:
     // the lines come into the trail, each with its time, once it takes them.
     void trailUnwritable()
     {
-        m_window.reset();
-        m_window = UaWindow::WindowWithUsers();
-        QVERIFY(m_window);
-        HoldTimers(m_window.get());
-        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        QVERIFY(LoggedInWindow());
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
         CUserAdmin *admin = App()->m_userAdmin;
         const QString day = admin->AuditFilePath(Clock::Now().date());
@@ -237,11 +244,20 @@ private slots:
     }
 
     // A logger's password prompt is left open while three loggers of the
-    // other families are plugged and unplugged: each of those is saved; the
-    // logger whose password was never given is not.
+    // other families are plugged and unplugged: each of those gets every file
+    // asked for, though the prompt holds back their selection; the logger
+    // whose password was never given gets none.
+    void passwordPromptLeftOpen_data()
+    {
+        QTest::addColumn<quint16>("outputs");
+        QTest::newRow("data file") << quint16(0);
+        QTest::newRow("every output") << quint16(Automation::SaveText | Automation::SaveCsv | Automation::SavePdf
+                                                 | Automation::SavePicture);
+    }
     void passwordPromptLeftOpen()
     {
-        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QFETCH(quint16, outputs);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
         QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
         QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
         QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
@@ -260,37 +276,15 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
         QCOMPARE(SavedSerials(m_home), Sorted(read));
         QVERIFY(m_window->m_saveAutomationPending.isEmpty());
-    }
-
-    // The same with every output asked for: while the prompt holds back the
-    // selection of the loggers read meanwhile, each of them gets its data
-    // file, text, CSV, report and picture all the same.
-    void passwordPromptLeftOpenEveryOutput()
-    {
-        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::SaveText | Automation::SaveCsv
-                                                                     | Automation::SavePdf | Automation::SavePicture);
-        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
-        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
-        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
-        QStringList read;
-        PumpWhile([&]() {
-            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
-                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
-                Pump();
-                Unplug(type);
-            }
-        });
-        Pump();
-
-        QCOMPARE(read.size(), 3);
-        QVERIFY(!read.contains(QString()));
-        QCOMPARE(SavedSerials(m_home), Sorted(read));
         QStringList expected;
-        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files))
-            for (const char *extension : {".csv", ".jpg", ".pdf", ".txt", ".vxl"})
-                expected << data.chopped(4) + QLatin1String(extension);
+        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files)) {
+            expected << data;
+            for (const auto &[bit, extension] : {std::pair{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
+                                                 {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}})
+                if (outputs & bit)
+                    expected << data.chopped(4) + QLatin1String(extension);
+        }
         QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), Sorted(expected));
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
     }
 
     // The window is busy saving the logger just read while it is exchanged
@@ -485,11 +479,7 @@ private slots:
     {
         if (!FailAt::Loaded())
             QSKIP("the failure injector is not loaded");
-        m_window.reset();
-        m_window = UaWindow::WindowWithUsers();
-        QVERIFY(m_window);
-        HoldTimers(m_window.get());
-        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        QVERIFY(LoggedInWindow());
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
         QString serial;
         QStringList lines;
