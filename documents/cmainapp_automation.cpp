@@ -68,43 +68,43 @@ void CMainApp::SaveFileAutomation(int index)
     // recording unnoticed. Nobody need be there: nothing here waits for an
     // answer, and the next logger plugged is saved meanwhile.
     QStringList failures;
-    // Without a trail the files not written go into the list of them, which
-    // outlasts the message and the program.
+    // Without a trail each file not written goes into the list of them, which
+    // outlasts the message and the program; so it does while the trail
+    // refuses its lines, which wait in memory only and go with a program
+    // closed or killed before the trail takes them again. It is listed as
+    // it fails: a program killed while the run's next files are written
+    // keeps the line.
     const QString serial = m_loggers.at(index).serialNumber;
-    const auto sayFailures = [this, &failures, serial]() {
-        const QString stamp = Clock::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss "));
-        QStringList listed;
-        for (const QString &failure : std::as_const(failures)) {
-            qWarning().noquote() << "Automatic saving:" << failure;
-            listed << stamp + serial + QStringLiteral(": ") + QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        }
-        if (!UserLoggedIn())
-            m_notSaved.Add(listed);
-        SayUnattended(failures.join(QLatin1Char('\n')), true);
+    const auto fail = [this, &failures, serial](const QString &failure) {
+        failures << failure;
+        qWarning().noquote() << "Automatic saving:" << failure;
+        if (!UserLoggedIn() || !m_owedAuditLines.isEmpty())
+            m_notSaved.Add({Clock::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + serial
+                            + QStringLiteral(": ") + QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' '))});
     };
+    const auto sayFailures = [this, &failures]() { SayUnattended(failures.join(QLatin1Char('\n')), true); };
     // A home folder that is missing and cannot be made takes every file.
     const QString home = HomePathOf(record());
     const bool homeMissing = !QDir(home).exists();
     if (homeMissing)
-        failures << tr("This home path doesn't exist: %1").arg(home);
+        fail(tr("This home path doesn't exist: %1").arg(home));
     // A file written is noted for the recording the record holds.
-    const auto outcome = [this, &failures, &record, recordId](const QString &path, bool written,
-                                                              const QString &reason) {
+    const auto outcome = [this, &fail, &record, recordId](const QString &path, bool written,
+                                                          const QString &reason) {
         UnattendedAuditLine(FileWriteLine(path, written));
         if (const loggerStruct *logger = written ? record() : nullptr; logger && logger->m_driver)
             NoteRunWritten(path, recordId, *logger->m_driver);
         if (!written)
-            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(path)
-                                          : tr("%1 was not written: %2").arg(path, reason));
+            fail(reason.isEmpty() ? tr("%1 was not written.").arg(path) : tr("%1 was not written: %2").arg(path, reason));
         return written;
     };
     // A file whose path leads into the users folder (a home folder set there, a
     // linked sub-folder), or that a link stands in the place of, is not
     // written, and said with the others.
-    const auto refused = [this, &failures](const QString &path) {
+    const auto refused = [this, &fail](const QString &path) {
         const QString text = NamedWriteRefusal(path);
         if (!text.isEmpty())
-            failures << text;
+            fail(text);
         return !text.isEmpty();
     };
     // The text, CSV and report rows come from the row builder: no window is
@@ -139,7 +139,7 @@ void CMainApp::SaveFileAutomation(int index)
                                                  : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             UnattendedAuditLine(FileWriteLine(kept.path, false));
-            failures << tr("%1 was not written: %2").arg(kept.path, kept.reason);
+            fail(tr("%1 was not written: %2").arg(kept.path, kept.reason));
             sayFailures();
             return;
         }

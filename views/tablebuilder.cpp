@@ -119,13 +119,15 @@ tableBuildStruct CTableBuilder::Build(const QList<int> *selected) const
 
 bool CTableBuilder::ReportRowsFor(quint64 recordId, tableListStruct *rows) const
 {
-    if (!m_mainApp || m_mainApp->m_selectedLoggers.isEmpty())
+    if (!m_mainApp)
         return false;
     const int index = m_mainApp->IndexOfRecord(recordId);
     if (index < 0)
         return false;
     // A logger's channel rows depend on that logger alone: the report takes the
-    // same rows whatever else is selected.
+    // same rows whatever else is selected, and also while nothing is (a
+    // logger's password still asked for holds back the selection of the
+    // loggers read meanwhile, whose automatic saving writes their reports).
     const QList<const loggerStruct *> loggers{&m_mainApp->m_loggers.at(index)};
     QList<tableListStruct> lists;
     Columns(loggers, &lists);

@@ -182,11 +182,14 @@ private slots:
             QVERIFY(!rows.intTempRows.isEmpty());
             t.app.m_selectedLoggers = all;
         }
-        // Nothing selected, or a record that is gone: no rows.
+        // A record that is gone: no rows. Nothing selected: the logger's own.
         tableListStruct rows;
         QVERIFY(!builder.ReportRowsFor(quint64(999), &rows));
         t.app.m_selectedLoggers.clear();
-        QVERIFY(!builder.ReportRowsFor(t.app.m_loggers.first().recordId, &rows));
+        QVERIFY(builder.ReportRowsFor(t.app.m_loggers.first().recordId, &rows));
+        t.Build({0});
+        QCOMPARE(Describe(rows.intTempRows), Describe(t.table->m_tableList.first().intTempRows));
+        QVERIFY(!rows.intTempRows.isEmpty());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "kit/readonlypath.h"
 #include "kit/smallvolume.h"
 #include "kit/stoppedappender.h"
+#include "kit/temporaryfolderfault.h"
 #include "loggers/familyimages.h"
 #include "loggers/common/headerencode.h"
 #include "service/production/cproduction.h"
@@ -21,6 +22,9 @@
 #include <QStatusBar>
 #include <QTimeZone>
 
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace WindowFixture;
@@ -67,6 +71,17 @@ private:
     CMainApp *App() const { return m_window->m_mainApp; }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+    // The window again, with the user administration on and a user logged in.
+    bool LoggedInWindow()
+    {
+        m_window.reset();
+        m_window = UaWindow::WindowWithUsers();
+        if (!m_window)
+            return false;
+        HoldTimers(m_window.get());
+        return UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+    }
 
     // Home folder, flat names, the data file of every logger read.
     void SaveDataFiles(const QString &home, quint16 extra = 0)
@@ -201,11 +216,7 @@ private slots:
     // the lines come into the trail, each with its time, once it takes them.
     void trailUnwritable()
     {
-        m_window.reset();
-        m_window = UaWindow::WindowWithUsers();
-        QVERIFY(m_window);
-        HoldTimers(m_window.get());
-        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        QVERIFY(LoggedInWindow());
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
         CUserAdmin *admin = App()->m_userAdmin;
         const QString day = admin->AuditFilePath(Clock::Now().date());
@@ -325,11 +336,20 @@ private slots:
     }
 
     // A logger's password prompt is left open while three loggers of the
-    // other families are plugged and unplugged: each of those is saved; the
-    // logger whose password was never given is not.
+    // other families are plugged and unplugged: each of those gets every file
+    // asked for, though the prompt holds back their selection; the logger
+    // whose password was never given gets none.
+    void passwordPromptLeftOpen_data()
+    {
+        QTest::addColumn<quint16>("outputs");
+        QTest::newRow("data file") << quint16(0);
+        QTest::newRow("every output") << quint16(Automation::SaveText | Automation::SaveCsv | Automation::SavePdf
+                                                 | Automation::SavePicture);
+    }
     void passwordPromptLeftOpen()
     {
-        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QFETCH(quint16, outputs);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
         QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
         QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
         QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
@@ -348,6 +368,15 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
         QCOMPARE(SavedSerials(m_home), Sorted(read));
         QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        QStringList expected;
+        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files)) {
+            expected << data;
+            for (const auto &[bit, extension] : {std::pair{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
+                                                 {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}})
+                if (outputs & bit)
+                    expected << data.chopped(4) + QLatin1String(extension);
+        }
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), Sorted(expected));
     }
 
     // The window is busy saving the logger just read while it is exchanged
@@ -531,6 +560,151 @@ private slots:
                      qPrintable(lines.constFirst()));
             QVERIFY2(lines.constFirst().contains(QStringLiteral("was not written")), qPrintable(lines.constFirst()));
         }
+    }
+
+    // The home disk is full while the audit trail refuses its lines too, and
+    // the program ends before the trail takes them again: closed (its last
+    // try refused as well), or killed or cut from power right after the
+    // save, which leaves what is on disk then. Either way the file not
+    // written is in the list of them, once, and the next start shows it.
+    void notWrittenWhileTrailRefuses()
+    {
+        if (!FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QString serial;
+        QStringList lines;
+        {
+            ReadOnlyPath locked(App()->m_userAdmin->AuditFilePath(Clock::Now().date()));
+            QVERIFY(locked.Holds());
+            FailAt::Fault full(m_home, QStringLiteral("write"), QStringLiteral("every"), QStringLiteral("ENOSPC"));
+            QVERIFY(full.Armed());
+            serial = PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+            Pump();
+            QVERIFY(full.Failed() > 0);
+            QVERIFY2(StatusText().contains(QStringLiteral("was not written")), qPrintable(StatusText()));
+            // What a kill here leaves.
+            lines = NotSavedList::Lines();
+            m_window.reset();
+        }
+        QVERIFY(!serial.isEmpty());
+        QCOMPARE(SavedSerials(m_home), QStringList());
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.constFirst().contains(QLatin1Char(' ') + serial + QStringLiteral(": ") + m_home + QLatin1Char('/')
+                                             + serial),
+                 qPrintable(lines.constFirst()));
+        QVERIFY2(lines.constFirst().contains(QStringLiteral("was not written")), qPrintable(lines.constFirst()));
+        // The program's end added nothing more.
+        QCOMPARE(NotSavedList::Lines(), lines);
+
+        // The next start, here one without the user administration, which
+        // would ask for a login first.
+        TestKit::ReplaceStoredSettings({});
+        QDir(TestKit::Home() + QStringLiteral("/.VexloManagerUA")).removeRecursively();
+        m_window = MakeWindow();
+        QVERIFY2(StatusText().contains(lines.constFirst()), qPrintable(StatusText()));
+    }
+
+    // Two programs on this computer with automatic saving on both fail at
+    // once on a full home disk: each failure of either is in the list of the
+    // files not written, whichever program wrote its line last.
+    void notWrittenByTwoProgramsAtOnce()
+    {
+        if (!FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        // The other program, failing as fast as it can; it counts the lines
+        // it was told are kept.
+        auto *told = static_cast<volatile int *>(
+            ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+        QVERIFY(told != MAP_FAILED);
+        *told = 0;
+        const pid_t other = ::fork();
+        QVERIFY(other >= 0);
+        if (other == 0) {
+            NotSavedList list;
+            for (int n = 1;; ++n) {
+                list.Add({QStringLiteral("2026-01-01 00:00:00 OTHER%1: %2/OTHER%1_0001.vxl was not written.")
+                              .arg(n)
+                              .arg(m_home)});
+                if (!list.Owed())
+                    *told = n;
+            }
+        }
+        QStringList read;
+        {
+            FailAt::Fault full(m_home, QStringLiteral("write"), QStringLiteral("every"), QStringLiteral("ENOSPC"));
+            QVERIFY(full.Armed());
+            for (int plug = 0; plug < 40; ++plug) {
+                read << PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000 + plug));
+                Pump();
+                Unplug(LoggerType::q4Lcd);
+            }
+        }
+        ::kill(other, SIGKILL);
+        int status = 0;
+        ::waitpid(other, &status, 0);
+        const int otherKept = *told;
+        ::munmap(const_cast<int *>(told), sizeof(int));
+
+        QCOMPARE(read.size(), 40);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), QStringList());
+        const QStringList lines = NotSavedList::Lines();
+        int ours = 0;
+        QSet<int> others;
+        for (const QString &line : lines) {
+            if (line.contains(QStringLiteral(" OTHER")))
+                others << line.section(QStringLiteral(" OTHER"), 1).section(QLatin1Char(':'), 0, 0).toInt();
+            else if (line.contains(QLatin1Char(' ') + read.constFirst() + QStringLiteral(": ")))
+                ++ours;
+        }
+        QCOMPARE(ours, 40);
+        QVERIFY(otherKept > 0);
+        for (int n = 1; n <= otherKept; ++n)
+            QVERIFY2(others.contains(n), qPrintable(QStringLiteral("line %1 of the other program is lost").arg(n)));
+    }
+
+    // The temporary folder is full, or cannot be written at all, while
+    // loggers of every family are plugged with every output asked for: each
+    // logger gets its data file, text, CSV, report and picture, and nothing
+    // is said to have failed.
+    void temporaryFolderUnusable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("full") << "full";
+        QTest::newRow("unwritable") << "unwritable";
+    }
+    void temporaryFolderUnusable()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("full") && !FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::SaveText | Automation::SaveCsv
+                                                                     | Automation::SavePdf | Automation::SavePicture);
+        QStringList read;
+        {
+            TemporaryFolderFault fault(kind, TestKit::Home() + QStringLiteral("/tmp-") + kind);
+            QVERIFY(fault.Holds());
+            for (const FamilyImages::Volume &volume : FamilyImages::Volumes()) {
+                // Each family's files alone in the folder.
+                QDir(m_home).removeRecursively();
+                QVERIFY(QDir().mkpath(m_home));
+                read << PlugAndDetect(volume.type, FamilyImages::Recording(volume.type, 20, 2100));
+                Pump();
+                QVERIFY2(!StatusText().contains(QStringLiteral("not written")), qPrintable(StatusText()));
+                QStringList missing;
+                for (const char *extension : {".vxl", ".txt", ".csv", ".pdf", ".jpg"})
+                    if (QDir(m_home).entryList({QLatin1Char('*') + QLatin1String(extension)}, QDir::Files).isEmpty())
+                        missing << QLatin1String(volume.name) + QLatin1String(extension);
+                QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+                Unplug(volume.type);
+            }
+        }
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(NotSavedList::Lines(), QStringList());
     }
 
     // What the tick starts at a detection beside reading the logger (the
