@@ -1,7 +1,8 @@
 // The certificate buttons of the debug page: statements of accuracy for the
 // current logger, a numbered batch, every open logger or one lot, and the
 // quality and heat-treatment reports of every open logger. Files go into the
-// data folder; a file that cannot be written is named in the status bar.
+// data folder; a file that cannot be written is named in the status bar, with
+// the reason the disk gave.
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -48,7 +49,10 @@ bool MainWindow::WriteCertificate(const QString &path, const std::function<bool(
     m_mainApp->AuditFileWrite(path, written);
     if (written)
         return true;
-    ShowMessage(tr("%1 was not written.").arg(path), kMessageSeconds);
+    // The reason the disk or the generator gave, where there is one.
+    ShowMessage(pdf.m_reportError.isEmpty() ? tr("%1 was not written.").arg(path)
+                                            : tr("%1 was not written: %2").arg(path, pdf.m_reportError),
+                kMessageSeconds);
     return false;
 }
 

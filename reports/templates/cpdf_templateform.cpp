@@ -321,11 +321,15 @@ bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const 
     m_templateBytes = bytes;
     if (path.isEmpty())
         return true;
+    // The system's own reason, taken before a cancel would replace it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
-        m_templateError = tr("The report template could not be written to %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        reason = SavedFile::Reason(&file);
         file.cancelWriting();
-        return false;
+    } else if (SavedFile::Commit(&file, &reason)) {
+        return true;
     }
-    return true;
+    m_templateError = tr("The report template could not be written to %1: %2").arg(path, reason);
+    return false;
 }

@@ -3,6 +3,7 @@
 // without a current logger, the diagnostic line and the debug action.
 #include "ui_mainwindow.h"
 #include "configurebench.h"
+#include "kit/failat.h"
 #include "kit/testmain.h"
 #include "reports/pdfcheck.h"
 #include "window/documentfixture.h"
@@ -14,6 +15,9 @@
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTimeZone>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace WindowFixture;
 
@@ -97,6 +101,49 @@ private slots:
         int code = -1;
         const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), TemplatePath()}, &code);
         QVERIFY2(code == 0, out.constData());
+    }
+
+    // "Create PDF" on a disk that refuses a call of the template's write (a
+    // failing medium, a full disk, a read-only file system at the write, the
+    // sync or the rename): the status bar names the system's own reason, the
+    // earlier template stays as it was, nothing is left beside it and nothing
+    // is opened.
+    void createPdfRefused_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+    void createPdfRefused()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        Trigger(QStringLiteral("m_actionNew_q4Lcd"));
+        m_window->UpdateControls();
+        const QByteArray earlier("the earlier template\n");
+        {
+            QFile file(TemplatePath());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        }
+        TestKit::OpenedUrls().clear();
+        {
+            FailAt::Fault fault(App()->m_settings.HomePath, call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            m_window->ui->m_pushButtonDebugCreatePDF->click();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QString said = m_window->statusBar()->currentMessage();
+        QVERIFY2(said.startsWith(QStringLiteral("The logger template could not be written: ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QString::fromLocal8Bit(std::strerror(code))), qPrintable(said));
+        QFile file(TemplatePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(QDir(App()->m_settings.HomePath).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("abcd.pdf")});
+        QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
 
     // Without a current logger the buttons that use it do nothing: no file, no
@@ -184,5 +231,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestDebugPage)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestDebugPage)
 #include "tst_debugpage.moc"

@@ -8,6 +8,7 @@
 // (a plain file where a folder must be, a folder where the file must go),
 // which refuses the superuser too.
 #include "kit/blockedfolder.h"
+#include "kit/failat.h"
 #include "kit/fakevolume.h"
 #include "kit/temporaryfolderfault.h"
 #include "loggers/q4lcdimage.h"
@@ -27,6 +28,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace UaWindow;
 
@@ -538,6 +542,74 @@ private slots:
         }
     }
 
+    // Save PDF over three q4LcdMu loggers on a disk that refuses a call of the
+    // report's write: the box names the report and the system's reason, the
+    // report is audited as failed, no twin is written, and the earlier report
+    // and twin of those names stay as they were. The twin's rename refused
+    // keeps the report, audits the twin as failed and says why in the status
+    // bar, the earlier twin whole. Nothing is left beside them.
+    void severalLoggerReportRefused_data()
+    {
+        QTest::addColumn<QString>("refused");  // the file whose write is refused
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("error");
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"}) {
+            for (const char *call : {"write", "sync", "rename"})
+                QTest::addRow("report, %s refused, %s", call, error)
+                    << ".pdf" << QString::fromLatin1(call) << "every" << QString::fromLatin1(error);
+            // The report's rename is the first of the folder's.
+            QTest::addRow("twin, rename refused, %s", error) << ".csv" << "rename" << "2" << QString::fromLatin1(error);
+        }
+    }
+    void severalLoggerReportRefused()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        App()->m_settings.pdfstatus = 0x01 | 0x04 | 0x10;
+        QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QStringLiteral("in")), 3);
+        const QString report = Out() + QStringLiteral("/q4LcdMuH_20240601_120000.pdf");
+        const QString twin = Out() + QStringLiteral("/q4LcdMuH_20240601_120000.csv");
+        const QByteArray earlier("the earlier file\n");
+        QVERIFY(WriteBytes(report, earlier));
+        QVERIFY(WriteBytes(twin, earlier));
+        const int before = Audit().size();
+        {
+            FailAt::Fault fault(Out(), call, at, error);
+            QVERIFY(fault.Armed());
+            m_window->ui->m_actionSavePdfFile->trigger();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QString reason = QString::fromLocal8Bit(std::strerror(code));
+        const auto contents = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(contents(twin), earlier);
+        QStringList left = QDir(Out()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, (QStringList{QFileInfo(report).fileName(), QFileInfo(twin).fileName()}));
+        const QStringList prompts = TestKit::Prompts().Texts();
+        if (refused == QLatin1String(".pdf")) {
+            QCOMPARE(FileLinesSince(before), Written({report}, false));
+            QCOMPARE(contents(report), earlier);
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY2(prompts.first().startsWith(report + QStringLiteral(" was not written: ") + reason),
+                     qPrintable(prompts.first()));
+            QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+        } else {
+            QCOMPARE(FileLinesSince(before), Written({report}, true) + Written({twin}, false));
+            QVERIFY(contents(report).startsWith("%PDF-"));
+            QCOMPARE(prompts, QStringList());
+            QCOMPARE(m_window->statusBar()->currentMessage(), twin + QStringLiteral(" was not written: ") + reason);
+        }
+        QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
     // A production run with every file asked for, the logger plugged on a fake
     // volume and detected by the tick: its data file, text and CSV exports, the
     // copy of the logger's own PDF, the report and the picture, each audited
@@ -602,7 +674,7 @@ private slots:
 
     // The debug page's certificate buttons with one logger open: each file
     // audited as written, or, with the data folder blocked by a plain file,
-    // audited as failed and named in the status bar.
+    // audited as failed and named in the status bar with the reason.
     void certificatesAudited_data()
     {
         QTest::addColumn<QString>("button");
@@ -652,8 +724,82 @@ private slots:
         QCOMPARE(FileLinesSince(before), Written(paths, !blocked));
         for (const QString &path : paths)
             QCOMPARE(QFileInfo(path).isFile(), !blocked);
-        if (blocked)
-            QCOMPARE(m_window->statusBar()->currentMessage(), paths.last() + QStringLiteral(" was not written."));
+        if (blocked) {
+            // Named with the reason the file system gave.
+            const QString said = m_window->statusBar()->currentMessage();
+            QVERIFY2(said.startsWith(paths.last() + QStringLiteral(" was not written: ")) && !said.endsWith(QLatin1Char(':'))
+                         && said.size() > paths.last().size() + 20,
+                     qPrintable(said));
+        }
+    }
+
+    // The certificate buttons on a disk that refuses a call of each file's
+    // write: each file audited as failed, the earlier file of that name left
+    // as it was and nothing beside it, and the status bar naming the last file
+    // not written with the system's own reason.
+    void certificatesRefused_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        const QList<std::pair<const char *, QStringList>> buttons{
+            {"CreateStatement", {"Statement.pdf"}},
+            {"CreateStatementBatch",
+             {"VexloStatementOfAccuracy_4MF30001.pdf", "VexloStatementOfAccuracy_4MF30002.pdf"}},
+            {"CreateStatementFromVxl", {"VexloStatementOfAccuracy_AB123456.pdf"}},
+            {"CreateStatementForLot", {"VexloStatementOfAccuracy_4MF30001.pdf"}},
+            {"CreateQualityReport", {"QualityReport_AB123456.pdf"}},
+            {"CreateHeatReport", {"VexloVirusHeatTreatProtocolReport_AB123456.pdf"}}};
+        const std::pair<const char *, const char *> refusals[] = {{"write", "EIO"}, {"sync", "ENOSPC"}, {"rename", "EROFS"}};
+        for (const auto &[button, names] : buttons)
+            for (const auto &[call, error] : refusals)
+                QTest::addRow("%s, %s refused, %s", button, call, error)
+                    << button << names << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+    void certificatesRefused()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, names);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        m_window->LoadFile({DocumentFixture::WriteQ4LcdFile(QStringLiteral("in/AB123456.vxl"))});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        m_window->ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("q4LcdMuH"));
+        m_window->ui->m_lineEditDebugStatementBatchSerial->setText(QStringLiteral("4MF30001"));
+        m_window->ui->m_lineEditDebugStatementBatchNumber->setText(QStringLiteral("2"));
+        const QByteArray earlier("the earlier certificate\n");
+        QStringList paths;
+        for (const QString &name : names) {
+            paths << Out() + QLatin1Char('/') + name;
+            QVERIFY(WriteBytes(paths.last(), earlier));
+        }
+        const int before = Audit().size();
+        {
+            FailAt::Fault fault(Out(), call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            QMetaObject::invokeMethod(m_window.get(),
+                                      QByteArray("on_m_pushButtonDebug" + button.toLatin1() + "_clicked").constData(),
+                                      Qt::DirectConnection);
+            QVERIFY(fault.Failed() > 0);
+        }
+        QCOMPARE(FileLinesSince(before), Written(paths, false));
+        for (const QString &path : paths) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), earlier);
+        }
+        QStringList left = QDir(Out()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QStringList expected = names;
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(left, expected);
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 paths.last() + QStringLiteral(" was not written: ") + QString::fromLocal8Bit(std::strerror(code)));
     }
 
     // The preferences' Export Settings and Export Profiles: the file audited

@@ -5,6 +5,7 @@
 // question holds the work of the other loggers.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
+#include "window/documentfixture.h"
 
 #include "kit/bindmount.h"
 #include "kit/readonlypath.h"
@@ -377,6 +378,76 @@ private slots:
                     expected << data.chopped(4) + QLatin1String(extension);
         }
         QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), Sorted(expected));
+    }
+
+    // A report's question left open, by nobody answering: Save As's chooser,
+    // the box of a report not written, the list of an Export Batch PDF's
+    // documents not written. Loggers plugged and removed meanwhile are each
+    // read and saved once; the question is the only one asked.
+    void reportQuestionLeftOpen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("kind");  // of the question left open
+        QTest::newRow("Save As chooser") << "chooser" << "save";
+        QTest::newRow("Save As PDF not written") << "refused" << "message";
+        QTest::newRow("Export Batch PDF not written") << "batch" << "message";
+    }
+    void reportQuestionLeftOpen()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, kind);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        const QString folder = TestKit::Home() + QStringLiteral("/documents");
+        QDir(folder).removeRecursively();
+        const QString document = DocumentFixture::WriteQ4LcdFile(QStringLiteral("documents/run.vxl"));
+        m_window->LoadFile({document});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        // A folder stands at the name the report must take.
+        const QString report = way == QLatin1String("batch") ? folder + QStringLiteral("/run.pdf")
+                                                             : folder + QStringLiteral("/chosen.pdf");
+        if (way != QLatin1String("chooser"))
+            QVERIFY(QDir().mkpath(report));
+        QStringList read;
+        auto ran = std::make_shared<bool>(false);
+        // Save As asks for the name first: the box comes second.
+        if (way == QLatin1String("refused"))
+            TestKit::Prompts().WhileNextOpen([]() {});
+        TestKit::Prompts().WhileNextOpen([&, ran]() {
+            *ran = true;
+            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Pump();
+                Unplug(type);
+                Pump();
+            }
+        });
+        if (way == QLatin1String("batch")) {
+            m_window->ui->m_actionExportBatchPdf->trigger();
+        } else {
+            TestKit::Prompts().AnswerFile(report);
+            m_window->ui->m_actionSave_As->trigger();
+        }
+        Pump();
+        Tick();
+        QVERIFY(*ran);
+        QCOMPARE(read.size(), 3);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(kind).size(), 1);
+        if (way == QLatin1String("chooser")) {
+            QFile written(report);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().startsWith("%PDF-"));
+        } else {
+            QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+            QVERIFY2(TestKit::Prompts().Texts().first().contains(report), qPrintable(TestKit::Prompts().Texts().first()));
+        }
+        QCOMPARE(App()->m_loggers.size(), 1);
     }
 
     // The window is busy saving the logger just read while it is exchanged
