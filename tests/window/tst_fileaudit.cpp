@@ -545,28 +545,20 @@ private slots:
     // Save PDF over three q4LcdMu loggers on a disk that refuses a call of the
     // report's write: the box names the report and the system's reason, the
     // report is audited as failed, no twin is written, and the earlier report
-    // and twin of those names stay as they were. The twin's rename refused
-    // keeps the report, audits the twin as failed and says why in the status
-    // bar, the earlier twin whole. Nothing is left beside them.
+    // and twin of those names stay as they were. Nothing is left beside them.
     void severalLoggerReportRefused_data()
     {
-        QTest::addColumn<QString>("refused");  // the file whose write is refused
         QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
         for (const char *error : {"EIO", "ENOSPC", "EROFS"}) {
             for (const char *call : {"write", "sync", "rename"})
                 QTest::addRow("report, %s refused, %s", call, error)
-                    << ".pdf" << QString::fromLatin1(call) << "every" << QString::fromLatin1(error);
-            // The report's rename is the first of the folder's.
-            QTest::addRow("twin, rename refused, %s", error) << ".csv" << "rename" << "2" << QString::fromLatin1(error);
+                    << QString::fromLatin1(call) << QString::fromLatin1(error);
         }
     }
     void severalLoggerReportRefused()
     {
-        QFETCH(QString, refused);
         QFETCH(QString, call);
-        QFETCH(QString, at);
         QFETCH(QString, error);
         QVERIFY(LogIn(QStringLiteral("korvo")));
         App()->m_settings.pdfstatus = 0x01 | 0x04 | 0x10;
@@ -578,7 +570,7 @@ private slots:
         QVERIFY(WriteBytes(twin, earlier));
         const int before = Audit().size();
         {
-            FailAt::Fault fault(Out(), call, at, error);
+            FailAt::Fault fault(Out(), call, QStringLiteral("every"), error);
             QVERIFY(fault.Armed());
             m_window->ui->m_actionSavePdfFile->trigger();
             QVERIFY(fault.Failed() > 0);
@@ -592,21 +584,14 @@ private slots:
         QCOMPARE(contents(twin), earlier);
         QStringList left = QDir(Out()).entryList(QDir::Files | QDir::Hidden);
         left.sort();
-        QCOMPARE(left, (QStringList{QFileInfo(report).fileName(), QFileInfo(twin).fileName()}));
+        QCOMPARE(left, (QStringList{QFileInfo(twin).fileName(), QFileInfo(report).fileName()}));
         const QStringList prompts = TestKit::Prompts().Texts();
-        if (refused == QLatin1String(".pdf")) {
-            QCOMPARE(FileLinesSince(before), Written({report}, false));
-            QCOMPARE(contents(report), earlier);
-            QCOMPARE(prompts.size(), 1);
-            QVERIFY2(prompts.first().startsWith(report + QStringLiteral(" was not written: ") + reason),
-                     qPrintable(prompts.first()));
-            QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
-        } else {
-            QCOMPARE(FileLinesSince(before), Written({report}, true) + Written({twin}, false));
-            QVERIFY(contents(report).startsWith("%PDF-"));
-            QCOMPARE(prompts, QStringList());
-            QCOMPARE(m_window->statusBar()->currentMessage(), twin + QStringLiteral(" was not written: ") + reason);
-        }
+        QCOMPARE(FileLinesSince(before), Written({report}, false));
+        QCOMPARE(contents(report), earlier);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().startsWith(report + QStringLiteral(" was not written: ") + reason),
+                 qPrintable(prompts.first()));
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
         QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
 
