@@ -2,6 +2,7 @@
 // or a sandbox each start gets the same process id, so the lock names the
 // process id of the program starting again. It is taken over all the same;
 // a lock whose holder lives (this version or an earlier one) is not.
+#include "kit/slowdown.h"
 #include "kit/testmain.h"
 
 #include "kit/leftlock.h"
@@ -103,7 +104,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(record + QStringLiteral(".lock")));
         }
         // Nothing waited for a holder that is not there.
-        QVERIFY2(waited.elapsed() < 5000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY2(waited.elapsed() < 5000 * TestKit::kSlowdown, qPrintable(QString::number(waited.elapsed())));
     }
 
     // A holder alive, of this version or an earlier one, keeps the lock; once

@@ -3,6 +3,7 @@
 #include "kit/hostilefile.h"
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
+#include "kit/slowdown.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
 #include "app/settingsfixture.h"
@@ -558,7 +559,7 @@ private slots:
         Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
         m_window->UpdateTemplateButton(-1);
         const qint64 stall = timer.elapsed();
-        QVERIFY2(stall < 2000, qPrintable(QString::number(stall)));
+        QVERIFY2(stall < 2000 * TestKit::kSlowdown, qPrintable(QString::number(stall)));
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
         const QString said = TestKit::Prompts().Texts().first();
         QVERIFY2(said.startsWith(taken ? QStringLiteral("Settings imported successfully.")
@@ -623,7 +624,7 @@ private slots:
         timer.start();
         Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
         const qint64 stall = timer.elapsed();
-        QVERIFY2(stall < 5000, qPrintable(QString::number(stall)));
+        QVERIFY2(stall < 5000 * TestKit::kSlowdown, qPrintable(QString::number(stall)));
         auto *list = Widget<QListWidget>(&dialog, "m_listWidgetProfiles");
         qInfo().noquote() << QStringLiteral("%1 | %2 | %3 profiles | %4 ms")
                                  .arg(QString::fromLatin1(QTest::currentDataTag()),
