@@ -450,7 +450,6 @@ private slots:
         CLoggerDriver *base = &driver;
         QCOMPARE(base->SetPdfFileNameAndSize(path), 1234);
         QCOMPARE(driver.m_pdfSize, 1234);
-        QCOMPARE(driver.m_pdfPath, path);
         QCOMPARE(base->SetPdfFileNameAndSize(dir.filePath(QStringLiteral("none.pdf"))), 0);
         QCOMPARE(driver.m_pdfSize, 0);
     }

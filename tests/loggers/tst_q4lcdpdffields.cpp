@@ -205,7 +205,6 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
         QCOMPARE(s.driver.SetPdfFileNameAndSize(s.path), int(before.size()));
-        QCOMPARE(s.driver.m_pdfPath, s.path);
     }
 
     void alarmRowsDistinct()

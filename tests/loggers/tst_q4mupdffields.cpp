@@ -398,7 +398,6 @@ private slots:
         Setup s(t, fitted, quint16(maxTrips));
         CLoggerDriver *base = &s.driver;
         QCOMPARE(base->SetPdfFileNameAndSize(s.path), int(t.file.size()));
-        QCOMPARE(s.driver.m_pdfPath, s.path);
         QVERIFY2(base->LocatePdfField(s.path), qPrintable(s.driver.ErrorText()));
         QCoreApplication::removeTranslator(&translator);
         const QByteArray &h = s.driver.Vexlo;

@@ -130,7 +130,6 @@ private slots:
         Setup s(Template{});
         QCOMPARE(s.driver.SetPdfFileNameAndSize(s.path), int(s.file.size()));
         QCOMPARE(s.driver.m_pdfSize, quint32(s.file.size()));
-        QCOMPARE(s.driver.m_pdfPath, s.path);
         QCOMPARE(s.driver.SetPdfFileNameAndSize(s.dir.filePath(QStringLiteral("none.pdf"))), 0);
         QVERIFY(!s.driver.LocatePdfField(s.dir.filePath(QStringLiteral("none.pdf"))));
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/fakevolume.h"
+#include "kit/slowdown.h"
 #include "kit/testmain.h"
 
 #include "app/cfile.h"
@@ -166,7 +167,7 @@ bool ShowDataTab(Window *window, const QSize &size)
         return false;
     window->ui->m_tabWidget->setCurrentWidget(window->ui->m_table);
     window->ForceRefreshTable();
-    return QTest::qWaitFor([window] { return !window->m_mainApp->m_table->FillPending(); });
+    return QTest::qWaitFor([window] { return !window->m_mainApp->m_table->FillPending(); }, 5000 * TestKit::kSlowdown);
 }
 
 // The settings record as the settings store now holds it.
