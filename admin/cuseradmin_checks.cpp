@@ -37,38 +37,70 @@ int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &passwor
                  .arg(QDir::toNativeSeparators(QFileInfo(m_usersFile).absoluteFilePath())));
         return userAccessRefused;
     }
+    // The stored passwords that may open the account, checked beside the
+    // window on copies: each check derives a key.
+    struct candidateStruct {
+        QString stored;
+        bool matches = false;
+        QString upgraded;
+    };
+    QList<candidateStruct> candidates;
+    bool setPasswordFirst = false;
     const QDateTime now = Clock::Now();
-    for (int i = 0; i < m_users.size(); ++i) {
-        userStruct &user = m_users[i];
+    for (const userStruct &user : std::as_const(m_users)) {
         if (user.userName != name || !(user.flags & userFlagActive) || !(user.accountExpiry > now))
             continue;
         if (user.password.isEmpty()) {
             // No password set: never a login. The default administrator is
             // sent to choose one; anyone else waits for the administrator.
-            if (name == defaultAdmin && password.isEmpty())
-                return userAccessSetPasswordFirst;
+            if (name == defaultAdmin && password.isEmpty()) {
+                setPasswordFirst = true;
+                break;
+            }
             continue;
         }
-        if (!PasswordHash::Matches(user.password, password))
-            continue;
-        if (PasswordHash::NeedsUpgrade(user.password)) {
-            // A clear text from an older users file, or a hash made with fewer
-            // iterations: stored at today's work factor from now on. The login
-            // goes on even when the save fails; the next login tries again.
-            const QString before = user.password;
-            const QString upgraded = PasswordHash::Make(password);
-            ChangeUsers([this, &name, &before, &upgraded]() {
-                const int at = ActiveIndex(name);
-                // A password changed meanwhile keeps its new value.
-                if (at >= 0 && m_users.at(at).password == before)
-                    m_users[at].password = upgraded;
-                return true;
-            });
-            return ActiveIndex(name);
-        }
-        return i;
+        candidates.append({user.password, false, QString()});
     }
-    return userAccessRefused;
+    if (!candidates.isEmpty()) {
+        PasswordHash::RunBeside([&candidates, password]() {
+            for (candidateStruct &candidate : candidates) {
+                candidate.matches = PasswordHash::Matches(candidate.stored, password);
+                if (!candidate.matches)
+                    continue;
+                // A clear text from an older users file, or a hash made with
+                // fewer iterations: stored at today's work factor from now on.
+                if (PasswordHash::NeedsUpgrade(candidate.stored))
+                    candidate.upgraded = PasswordHash::Make(password);
+                return;
+            }
+        });
+    }
+    for (const candidateStruct &candidate : std::as_const(candidates)) {
+        if (!candidate.matches)
+            continue;
+        // The users file may have changed while the password was checked: the
+        // account opens only while it still holds the password checked.
+        if (!Reload())
+            return userAccessRefused;
+        const int at = ActiveIndex(name);
+        if (at < 0 || m_users.at(at).password != candidate.stored || !(m_users.at(at).flags & userFlagActive)
+            || !(m_users.at(at).accountExpiry > now))
+            return userAccessRefused;
+        if (candidate.upgraded.isEmpty())
+            return at;
+        // The login goes on even when the save fails; the next login tries again.
+        const QString &before = candidate.stored;
+        const QString &upgraded = candidate.upgraded;
+        ChangeUsers([this, &name, &before, &upgraded]() {
+            const int at = ActiveIndex(name);
+            // A password changed meanwhile keeps its new value.
+            if (at >= 0 && m_users.at(at).password == before)
+                m_users[at].password = upgraded;
+            return true;
+        });
+        return ActiveIndex(name);
+    }
+    return setPasswordFirst ? userAccessSetPasswordFirst : userAccessRefused;
 }
 
 void CUserAdmin::SetLoggedUser(int index) { m_loggedUser = IsUserIndex(index) ? index : -1; }

@@ -2,10 +2,16 @@
 #include "admin/passwordhash.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <atomic>
+#include <thread>
 
 namespace PasswordHash {
 
@@ -73,6 +79,28 @@ QString Make(const QString &password)
     const QByteArray key = Derive(password, salt, g_iterations);
     return Marker() + QString::number(g_iterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64())
            + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
+}
+
+void RunBeside(const std::function<void()> &work)
+{
+    // Without an event loop to keep running there is nothing to gain.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        work();
+        return;
+    }
+    QEventLoop loop;
+    std::atomic_bool ended(false);
+    std::thread worker([&work, &loop, &ended]() {
+        work();
+        ended.store(true);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // A program quitting ends every event loop at once: the work then still
+    // ends before its results are read, at most a key later.
+    if (!ended.load())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
 }
 
 bool IsHash(const QString &stored) { return stored.startsWith(Marker()); }

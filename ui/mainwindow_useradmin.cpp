@@ -7,6 +7,7 @@
 #include "admin/cuseradmin.h"
 #include "admin/cuseradminnewpass.h"
 #include "admin/cuseradminpass.h"
+#include "admin/passwordhash.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "platform/besidework.h"
@@ -106,8 +107,11 @@ bool MainWindow::ChangeLoginPassword(int index)
 {
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString name = admin->m_users.at(index).userName;
-    CUserAdminNewPass dialog(this, name,
-                             [admin, index](const QString &typed) { return admin->CheckUserPassword(index, typed); });
+    // The dialog checks what is typed beside the window, against a copy of the
+    // stored password; the change checks it again against the users file.
+    CUserAdminNewPass dialog(this, name, [stored = admin->m_users.at(index).password](const QString &typed) {
+        return PasswordHash::Matches(stored, typed);
+    });
     if (Prompter::Instance().Exec(&dialog) != QDialog::Accepted)
         return false;
     if (!admin->CheckPasswordStyle(dialog.newPassword)) {

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QKeyEvent>
 
 using namespace WindowFixture;
@@ -233,6 +235,58 @@ private slots:
         }
         // The tab is an administrator's only.
         QVERIFY(!m_window->ui->m_tabWidget->isTabEnabled(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_tabUserAdmin)));
+    }
+
+    // A login, a password change at the login and a password set on the tab
+    // derive their keys beside the window: its timers turn meanwhile, its
+    // thread derives none, and the trail gets the lines it always got.
+    void keysAreDerivedBesideTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // none: korvo sets tom's password on the tab
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");  // what opens the account afterwards
+        QTest::addColumn<QStringList>("audit");
+        QTest::newRow("login") << QStringList{"L|tom|Tom1pw"} << "tom" << "Tom1pw" << QStringList{"Login"};
+        QTest::newRow("password change at the login")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw|New1pwA|New1pwA"} << "maria" << "New1pwA"
+            << QStringList{"User: maria" + changeLine, "Login"};
+        QTest::newRow("password set on the tab")
+            << QStringList() << "tom" << "Secret1x" << QStringList{"Login", "User: tom" + changeLine};
+    }
+    void keysAreDerivedBesideTheWindow()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QStringList, audit);
+        // Keys slow enough for the window's timers to turn while one is made.
+        PasswordHash::SetIterations(20000);
+        const auto restore = qScopeGuard([]() { PasswordHash::SetIterations(1000); });
+        MakeWindowWithUsers();
+        if (steps.isEmpty()) {
+            QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            m_window->ui->m_listWidgetUserAdminList->setCurrentRow(2);
+            m_window->ui->m_lineEditUserAdminPassword->setText(QStringLiteral("Secret1x"));
+            m_window->ui->m_lineEditUserAdminPassword2->setText(QStringLiteral("Secret1x"));
+        } else {
+            Queue(steps);
+        }
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, this, [&turns]() { ++turns; });
+        const quint64 derived = PasswordHash::DerivationsOnThisThread();
+        turn.start();
+        if (steps.isEmpty())
+            emit m_window->ui->m_lineEditUserAdminPassword2->editingFinished();
+        else
+            m_window->UserAdminLogin();
+        turn.stop();
+        QCOMPARE(PasswordHash::DerivationsOnThisThread() - derived, quint64(0));
+        QVERIFY(turns > 0);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(AuditMessages(Admin(), now.date()), audit);
+        QCOMPARE(Admin()->CheckUserAdminAccess(name, password), Admin()->SearchForUserName(name));
     }
 
     void administratorGetsTheTab()

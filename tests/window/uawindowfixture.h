@@ -67,6 +67,9 @@ inline void AnswerNewPassword(const QString &oldPassword, const QString &new1, c
         if (!qobject_cast<CUserAdminNewPass *>(dialog))
             return int(QDialog::Rejected);
         Type(dialog, "m_lineEditOldPassword", oldPassword);
+        // The old password is checked beside the window; the fields open on its answer.
+        auto *newPass = static_cast<CUserAdminNewPass *>(dialog);
+        QTest::qWaitFor([newPass]() { return !newPass->IsCheckingOldPassword(); }, 60000);
         auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"));
         if (first->isEnabled()) {
             Type(dialog, "m_lineEditNewPassword", new1);
