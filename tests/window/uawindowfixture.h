@@ -69,7 +69,8 @@ inline void AnswerNewPassword(const QString &oldPassword, const QString &new1, c
         Type(dialog, "m_lineEditOldPassword", oldPassword);
         // The old password is checked beside the window; the fields open on its answer.
         auto *newPass = static_cast<CUserAdminNewPass *>(dialog);
-        QTest::qWaitFor([newPass]() { return !newPass->IsCheckingOldPassword(); }, 60000);
+        if (!QTest::qWaitFor([newPass]() { return !newPass->IsCheckingOldPassword(); }, 60000))
+            return int(QDialog::Rejected);
         auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"));
         if (first->isEnabled()) {
             Type(dialog, "m_lineEditNewPassword", new1);
