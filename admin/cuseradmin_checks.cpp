@@ -10,8 +10,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QString defaultAdmin = QStringLiteral("korvo");
+// How often a password check starts again when the users file stored the
+// password anew while it ran.
+constexpr int kCheckAttempts = 3;
 }  // namespace
 
 int CUserAdmin::EmployeeNumber(const QString &text)
@@ -38,30 +43,36 @@ int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &passwor
         return userAccessRefused;
     }
     // The stored passwords that may open the account, checked beside the
-    // window on copies: each check derives a key.
+    // window on copies: each check derives a key. The users file may change
+    // meanwhile (the upgrade of older passwords stores a clear text's hash):
+    // a password stored anew is checked again.
     struct candidateStruct {
         QString stored;
         bool matches = false;
         QString upgraded;
     };
-    QList<candidateStruct> candidates;
-    bool setPasswordFirst = false;
     const QDateTime now = Clock::Now();
-    for (const userStruct &user : std::as_const(m_users)) {
-        if (user.userName != name || !(user.flags & userFlagActive) || !(user.accountExpiry > now))
-            continue;
-        if (user.password.isEmpty()) {
-            // No password set: never a login. The default administrator is
-            // sent to choose one; anyone else waits for the administrator.
-            if (name == defaultAdmin && password.isEmpty()) {
-                setPasswordFirst = true;
-                break;
+    for (int attempt = 0; attempt < kCheckAttempts; ++attempt) {
+        if (attempt > 0 && !Reload())
+            return userAccessRefused;
+        QList<candidateStruct> candidates;
+        bool setPasswordFirst = false;
+        for (const userStruct &user : std::as_const(m_users)) {
+            if (user.userName != name || !(user.flags & userFlagActive) || !(user.accountExpiry > now))
+                continue;
+            if (user.password.isEmpty()) {
+                // No password set: never a login. The default administrator is
+                // sent to choose one; anyone else waits for the administrator.
+                if (name == defaultAdmin && password.isEmpty()) {
+                    setPasswordFirst = true;
+                    break;
+                }
+                continue;
             }
-            continue;
+            candidates.append({user.password, false, QString()});
         }
-        candidates.append({user.password, false, QString()});
-    }
-    if (!candidates.isEmpty()) {
+        if (candidates.isEmpty())
+            return setPasswordFirst ? userAccessSetPasswordFirst : userAccessRefused;
         PasswordHash::RunBeside([&candidates, password]() {
             for (candidateStruct &candidate : candidates) {
                 candidate.matches = PasswordHash::Matches(candidate.stored, password);
@@ -74,23 +85,23 @@ int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &passwor
                 return;
             }
         });
-    }
-    for (const candidateStruct &candidate : std::as_const(candidates)) {
-        if (!candidate.matches)
-            continue;
-        // The users file may have changed while the password was checked: the
-        // account opens only while it still holds the password checked.
+        const auto matched = std::find_if(candidates.cbegin(), candidates.cend(),
+                                          [](const candidateStruct &candidate) { return candidate.matches; });
+        if (matched == candidates.cend())
+            return setPasswordFirst ? userAccessSetPasswordFirst : userAccessRefused;
+        // The account opens only while the file still holds the password checked.
         if (!Reload())
             return userAccessRefused;
         const int at = ActiveIndex(name);
-        if (at < 0 || m_users.at(at).password != candidate.stored || !(m_users.at(at).flags & userFlagActive)
-            || !(m_users.at(at).accountExpiry > now))
+        if (at < 0 || !(m_users.at(at).flags & userFlagActive) || !(m_users.at(at).accountExpiry > now))
             return userAccessRefused;
-        if (candidate.upgraded.isEmpty())
+        if (m_users.at(at).password != matched->stored)
+            continue;
+        if (matched->upgraded.isEmpty())
             return at;
         // The login goes on even when the save fails; the next login tries again.
-        const QString &before = candidate.stored;
-        const QString &upgraded = candidate.upgraded;
+        const QString &before = matched->stored;
+        const QString &upgraded = matched->upgraded;
         ChangeUsers([this, &name, &before, &upgraded]() {
             const int at = ActiveIndex(name);
             // A password changed meanwhile keeps its new value.
@@ -100,7 +111,7 @@ int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &passwor
         });
         return ActiveIndex(name);
     }
-    return setPasswordFirst ? userAccessSetPasswordFirst : userAccessRefused;
+    return userAccessRefused;
 }
 
 void CUserAdmin::SetLoggedUser(int index) { m_loggedUser = IsUserIndex(index) ? index : -1; }

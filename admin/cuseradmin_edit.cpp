@@ -9,6 +9,9 @@
 
 namespace {
 const QString defaultAdmin = QStringLiteral("korvo");
+// How often a password change starts again when the users file stored the
+// password anew while its keys were derived.
+constexpr int kCheckAttempts = 3;
 }
 
 bool CUserAdmin::IsKeptName(const QString &name)
@@ -32,47 +35,60 @@ bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const
     // made only while the file still holds what was checked.
     if (m_usersFileFailed || m_usersFileRestored || !m_heldBy.isEmpty())
         return ChangeUsers([]() { return false; });  // says why, as every change does
-    if (!Reload())
-        return false;
-    const int at = ActiveIndex(name);
-    if (at < 0)
-        return Fail(ChangedMeanwhileText(name));
-    const QString stored = m_users.at(at).password;
-    const QString storedPrevious = m_users.at(at).previousPassword;
-    const bool styleOk = CheckPasswordStyle(newPassword);
-    struct checkedStruct {
-        bool oldMatches = false;
-        bool reused = false;
-        QString previousHash;
-        QString hash;
-    } checked;
-    PasswordHash::RunBeside([&checked, stored, storedPrevious, oldPassword, newPassword, styleOk]() {
-        checked.oldMatches = PasswordHash::Matches(stored, oldPassword);
-        if (!checked.oldMatches || !styleOk)
-            return;
-        checked.reused = (!stored.isEmpty() && PasswordHash::Matches(stored, newPassword))
-                         || (!storedPrevious.isEmpty() && PasswordHash::Matches(storedPrevious, newPassword));
-        if (checked.reused)
-            return;
-        checked.previousHash = stored.isEmpty() || PasswordHash::IsHash(stored) ? stored : PasswordHash::Make(stored);
-        checked.hash = PasswordHash::Make(newPassword);
-    });
-    return ChangeUsers([&]() {
+    // The upgrade of older passwords may store a clear text's hash meanwhile:
+    // passwords stored anew are checked again.
+    for (int attempt = 0; attempt < kCheckAttempts; ++attempt) {
+        if (!Reload())
+            return false;
         const int at = ActiveIndex(name);
-        if (at < 0 || m_users.at(at).password != stored || m_users.at(at).previousPassword != storedPrevious)
+        if (at < 0)
             return Fail(ChangedMeanwhileText(name));
-        userStruct &user = m_users[at];
-        if (!checked.oldMatches)
-            return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
-        if (!styleOk)
-            return Fail(PasswordRuleText());
-        if (checked.reused)
-            return Fail(tr("The new password must differ from the current and the previous password."));
-        user.previousPassword = checked.previousHash;
-        user.password = checked.hash;
-        user.passwordExpiry = Clock::Now().date().addDays(365);
-        return true;
-    });
+        const QString stored = m_users.at(at).password;
+        const QString storedPrevious = m_users.at(at).previousPassword;
+        const bool styleOk = CheckPasswordStyle(newPassword);
+        struct checkedStruct {
+            bool oldMatches = false;
+            bool reused = false;
+            QString previousHash;
+            QString hash;
+        } checked;
+        PasswordHash::RunBeside([&checked, stored, storedPrevious, oldPassword, newPassword, styleOk]() {
+            checked.oldMatches = PasswordHash::Matches(stored, oldPassword);
+            if (!checked.oldMatches || !styleOk)
+                return;
+            checked.reused = (!stored.isEmpty() && PasswordHash::Matches(stored, newPassword))
+                             || (!storedPrevious.isEmpty() && PasswordHash::Matches(storedPrevious, newPassword));
+            if (checked.reused)
+                return;
+            checked.previousHash =
+                stored.isEmpty() || PasswordHash::IsHash(stored) ? stored : PasswordHash::Make(stored);
+            checked.hash = PasswordHash::Make(newPassword);
+        });
+        bool storedAnew = false;
+        const bool changed = ChangeUsers([&]() {
+            const int at = ActiveIndex(name);
+            if (at < 0)
+                return Fail(ChangedMeanwhileText(name));
+            userStruct &user = m_users[at];
+            if (user.password != stored || user.previousPassword != storedPrevious) {
+                storedAnew = true;
+                return Fail(ChangedMeanwhileText(name));
+            }
+            if (!checked.oldMatches)
+                return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
+            if (!styleOk)
+                return Fail(PasswordRuleText());
+            if (checked.reused)
+                return Fail(tr("The new password must differ from the current and the previous password."));
+            user.previousPassword = checked.previousHash;
+            user.password = checked.hash;
+            user.passwordExpiry = Clock::Now().date().addDays(365);
+            return true;
+        });
+        if (changed || !storedAnew)
+            return changed;
+    }
+    return false;
 }
 
 bool CUserAdmin::SetUserPassword(int index, const QString &password)
