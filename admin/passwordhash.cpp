@@ -24,6 +24,8 @@ constexpr int defaultIterations = 120000;
 constexpr int maxIterations = 10 * defaultIterations;
 int g_iterations = defaultIterations;
 thread_local quint64 t_derivations = 0;
+// RunBeside calls waiting on this thread, nested ones included.
+thread_local int t_waiting = 0;
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
 {
@@ -89,6 +91,7 @@ void RunBeside(const std::function<void()> &work)
         work();
         return;
     }
+    ++t_waiting;
     QEventLoop loop;
     std::atomic_bool ended(false);
     std::thread worker([&work, &loop, &ended]() {
@@ -96,12 +99,15 @@ void RunBeside(const std::function<void()> &work)
         ended.store(true);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    // A program quitting ends every event loop at once: the work then still
-    // ends before its results are read, at most a key later.
+    // A program quitting ends every event loop at once: the work still ends,
+    // on its thread, before its results are read.
     if (!ended.load())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
+    --t_waiting;
 }
+
+bool IsWaiting() { return t_waiting > 0; }
 
 bool IsHash(const QString &stored) { return stored.startsWith(Marker()); }
 

@@ -50,6 +50,10 @@ quint64 DerivationsOnThisThread();
 // change derives several. work gets copies of what it reads and touches
 // nothing the calling thread may change meanwhile.
 void RunBeside(const std::function<void()> &work);
+// True while the calling thread waits in RunBeside: what its timers run
+// meanwhile must not end the session or the users' state the waiting action
+// goes on from (a logout waits for it).
+bool IsWaiting();
 
 // Work factor of new hashes: DefaultIterations() unless tests lower it to
 // keep runs short.
