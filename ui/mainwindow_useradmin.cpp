@@ -94,8 +94,15 @@ void MainWindow::UserAdminLogin()
         if (index < 0 || index >= admin->m_users.size())
             continue;
         const bool expired = admin->IsPasswordExpired(index);
-        if (expired && !ChangeLoginPassword(index))
-            continue;
+        if (expired) {
+            if (!ChangeLoginPassword(index))
+                continue;
+            // The list was read again while the dialog was open and the keys
+            // were derived: another window may have moved the user in it.
+            index = admin->SearchForUserName(name);
+            if (index < 0 || index >= admin->m_users.size())
+                continue;
+        }
         AcceptLogin(index, expired);
         return;
     }
@@ -118,7 +125,9 @@ bool MainWindow::ChangeLoginPassword(int index)
         Prompter::Information(this, CUserAdmin::PasswordRuleText());
         return false;
     }
-    if (!admin->ChangeUserPassword(index, dialog.OldPassword(), dialog.newPassword)) {
+    // The user by name in the lists as they are now: they may have been read
+    // again while the dialog was open.
+    if (!admin->ChangeUserPassword(admin->SearchForUserName(name), dialog.OldPassword(), dialog.newPassword)) {
         Prompter::Warning(this, admin->ErrorText());
         return false;
     }
