@@ -49,15 +49,7 @@ private:
     CUserAdmin *AdminA() const { return m_a->m_mainApp->m_userAdmin; }
     CUserAdmin *AdminB() const { return m_b->m_mainApp->m_userAdmin; }
     // The entries of today's trail as "user: message".
-    QStringList Trail() const
-    {
-        const QStringList users = AuditUsers(AdminA(), Clock::Now().date());
-        const QStringList messages = AuditMessages(AdminA(), Clock::Now().date());
-        QStringList entries;
-        for (int i = 0; i < users.size() && i < messages.size(); ++i)
-            entries << users.at(i) + QStringLiteral(": ") + messages.at(i);
-        return entries;
-    }
+    QStringList Trail() const { return AuditEntries(AdminA(), Clock::Now().date()); }
     // One second of B: the application's tick, then the window's.
     void TickB()
     {

@@ -371,12 +371,7 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QCOMPARE(admin->LoggedUserName(), logged);
         QCOMPARE(m_window->m_mainApp->m_loggers.size(), event == QLatin1String("logger") ? 1 : 0);
-        const QStringList users = AuditUsers(admin, now.date());
-        const QStringList messages = AuditMessages(admin, now.date());
-        QStringList entries;
-        for (int i = 0; i < users.size() && i < messages.size(); ++i)
-            entries << users.at(i) + QStringLiteral(": ") + messages.at(i);
-        QCOMPARE(entries, trail);
+        QCOMPARE(AuditEntries(admin, now.date()), trail);
         if (onTheTab)
             QCOMPARE(admin->CheckUserAdminAccess(QStringLiteral("tom"), QStringLiteral("Secret1x")),
                      admin->SearchForUserName(QStringLiteral("tom")));

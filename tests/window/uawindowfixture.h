@@ -111,6 +111,17 @@ inline QStringList AuditUsers(const CUserAdmin *admin, const QDate &date)
     return users;
 }
 
+// The entries of a day's audit trail as "header's user: message".
+inline QStringList AuditEntries(const CUserAdmin *admin, const QDate &date)
+{
+    const QStringList users = AuditUsers(admin, date);
+    const QStringList messages = AuditMessages(admin, date);
+    QStringList entries;
+    for (int i = 0; i < users.size() && i < messages.size(); ++i)
+        entries << users.at(i) + QStringLiteral(": ") + messages.at(i);
+    return entries;
+}
+
 inline userStruct User(const QString &name, const QString &password, const QString &number, const QDate &expiry,
                        quint16 flags)
 {
