@@ -306,7 +306,7 @@ private slots:
         const QString tom = QStringLiteral("Firsttom Lasttom: ");
         const QString maria = QStringLiteral("Firstmaria Lastmaria: ");
         QTest::newRow("the logout falls due during a password set on the tab")
-            << QStringList{"L|tom|Tom1pw"} << "logout" << false << "tom"
+            << QStringList{"L|tom|Secret1x"} << "logout" << false << "tom"
             << QStringList{korvo + "Login", korvo + "User: tom" + changeLine, korvo + "Auto Logout", tom + "Login"};
         QTest::newRow("a logger plugged during a password set on the tab")
             << QStringList() << "logger" << true << "korvo"
