@@ -10,8 +10,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QString defaultAdmin = QStringLiteral("korvo");
+// How often a password check starts again when the users file stored the
+// password anew while it ran.
+constexpr int kCheckAttempts = 3;
 }  // namespace
 
 int CUserAdmin::EmployeeNumber(const QString &text)
@@ -37,36 +42,74 @@ int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &passwor
                  .arg(QDir::toNativeSeparators(QFileInfo(m_usersFile).absoluteFilePath())));
         return userAccessRefused;
     }
+    // The stored passwords that may open the account, checked beside the
+    // window on copies: each check derives a key. The users file may change
+    // meanwhile (the upgrade of older passwords stores a clear text's hash):
+    // a password stored anew is checked again.
+    struct candidateStruct {
+        QString stored;
+        bool matches = false;
+        QString upgraded;
+    };
     const QDateTime now = Clock::Now();
-    for (int i = 0; i < m_users.size(); ++i) {
-        userStruct &user = m_users[i];
-        if (user.userName != name || !(user.flags & userFlagActive) || !(user.accountExpiry > now))
-            continue;
-        if (user.password.isEmpty()) {
-            // No password set: never a login. The default administrator is
-            // sent to choose one; anyone else waits for the administrator.
-            if (name == defaultAdmin && password.isEmpty())
-                return userAccessSetPasswordFirst;
-            continue;
+    for (int attempt = 0; attempt < kCheckAttempts; ++attempt) {
+        if (attempt > 0 && !Reload())
+            return userAccessRefused;
+        QList<candidateStruct> candidates;
+        bool setPasswordFirst = false;
+        for (const userStruct &user : std::as_const(m_users)) {
+            if (user.userName != name || !(user.flags & userFlagActive) || !(user.accountExpiry > now))
+                continue;
+            if (user.password.isEmpty()) {
+                // No password set: never a login. The default administrator is
+                // sent to choose one; anyone else waits for the administrator.
+                if (name == defaultAdmin && password.isEmpty()) {
+                    setPasswordFirst = true;
+                    break;
+                }
+                continue;
+            }
+            candidates.append({user.password, false, QString()});
         }
-        if (!PasswordHash::Matches(user.password, password))
+        if (candidates.isEmpty())
+            return setPasswordFirst ? userAccessSetPasswordFirst : userAccessRefused;
+        PasswordHash::RunBeside([&candidates, password]() {
+            for (candidateStruct &candidate : candidates) {
+                candidate.matches = PasswordHash::Matches(candidate.stored, password);
+                if (!candidate.matches)
+                    continue;
+                // A clear text from an older users file, or a hash made with
+                // fewer iterations: stored at today's work factor from now on.
+                if (PasswordHash::NeedsUpgrade(candidate.stored))
+                    candidate.upgraded = PasswordHash::Make(password);
+                return;
+            }
+        });
+        const auto matched = std::find_if(candidates.cbegin(), candidates.cend(),
+                                          [](const candidateStruct &candidate) { return candidate.matches; });
+        if (matched == candidates.cend())
+            return setPasswordFirst ? userAccessSetPasswordFirst : userAccessRefused;
+        // The account opens only while the file still holds the password checked.
+        if (!Reload())
+            return userAccessRefused;
+        const int at = ActiveIndex(name);
+        if (at < 0 || !(m_users.at(at).flags & userFlagActive) || !(m_users.at(at).accountExpiry > now))
+            return userAccessRefused;
+        if (m_users.at(at).password != matched->stored)
             continue;
-        if (PasswordHash::NeedsUpgrade(user.password)) {
-            // A clear text from an older users file, or a hash made with fewer
-            // iterations: stored at today's work factor from now on. The login
-            // goes on even when the save fails; the next login tries again.
-            const QString before = user.password;
-            const QString upgraded = PasswordHash::Make(password);
-            ChangeUsers([this, &name, &before, &upgraded]() {
-                const int at = ActiveIndex(name);
-                // A password changed meanwhile keeps its new value.
-                if (at >= 0 && m_users.at(at).password == before)
-                    m_users[at].password = upgraded;
-                return true;
-            });
-            return ActiveIndex(name);
-        }
-        return i;
+        if (matched->upgraded.isEmpty())
+            return at;
+        // The login goes on even when the save fails; the next login tries again.
+        const QString &before = matched->stored;
+        const QString &upgraded = matched->upgraded;
+        ChangeUsers([this, &name, &before, &upgraded]() {
+            const int at = ActiveIndex(name);
+            // A password changed meanwhile keeps its new value.
+            if (at >= 0 && m_users.at(at).password == before)
+                m_users[at].password = upgraded;
+            return true;
+        });
+        return ActiveIndex(name);
     }
     return userAccessRefused;
 }

@@ -9,6 +9,9 @@
 
 namespace {
 const QString defaultAdmin = QStringLiteral("korvo");
+// How often a password change starts again when the users file stored the
+// password anew while its keys were derived.
+constexpr int kCheckAttempts = 3;
 }
 
 bool CUserAdmin::IsKeptName(const QString &name)
@@ -26,27 +29,66 @@ bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const
     if (!IsUserIndex(index))
         return Fail(tr("No such user."));
     const QString name = m_users.at(index).userName;
-    // Checked against the password the users file holds now: one reset
-    // meanwhile by an administrator is no longer the old password.
-    return ChangeUsers([&]() {
+    // Checked against the passwords the users file holds now: one reset
+    // meanwhile by an administrator is no longer the old password. The keys
+    // are derived beside the window on copies of them; the change is then
+    // made only while the file still holds what was checked.
+    if (m_usersFileFailed || m_usersFileRestored || !m_heldBy.isEmpty())
+        return ChangeUsers([]() { return false; });  // says why, as every change does
+    // The upgrade of older passwords may store a clear text's hash meanwhile:
+    // passwords stored anew are checked again.
+    for (int attempt = 0; attempt < kCheckAttempts; ++attempt) {
+        if (!Reload())
+            return false;
         const int at = ActiveIndex(name);
         if (at < 0)
             return Fail(ChangedMeanwhileText(name));
-        userStruct &user = m_users[at];
-        if (!PasswordHash::Matches(user.password, oldPassword))
-            return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
-        if (!CheckPasswordStyle(newPassword))
-            return Fail(PasswordRuleText());
-        if ((!user.password.isEmpty() && PasswordHash::Matches(user.password, newPassword))
-            || (!user.previousPassword.isEmpty() && PasswordHash::Matches(user.previousPassword, newPassword)))
-            return Fail(tr("The new password must differ from the current and the previous password."));
-        user.previousPassword = user.password.isEmpty()              ? QString()
-                                : PasswordHash::IsHash(user.password) ? user.password
-                                                                      : PasswordHash::Make(user.password);
-        user.password = PasswordHash::Make(newPassword);
-        user.passwordExpiry = Clock::Now().date().addDays(365);
-        return true;
-    });
+        const QString stored = m_users.at(at).password;
+        const QString storedPrevious = m_users.at(at).previousPassword;
+        const bool styleOk = CheckPasswordStyle(newPassword);
+        struct checkedStruct {
+            bool oldMatches = false;
+            bool reused = false;
+            QString previousHash;
+            QString hash;
+        } checked;
+        PasswordHash::RunBeside([&checked, stored, storedPrevious, oldPassword, newPassword, styleOk]() {
+            checked.oldMatches = PasswordHash::Matches(stored, oldPassword);
+            if (!checked.oldMatches || !styleOk)
+                return;
+            checked.reused = (!stored.isEmpty() && PasswordHash::Matches(stored, newPassword))
+                             || (!storedPrevious.isEmpty() && PasswordHash::Matches(storedPrevious, newPassword));
+            if (checked.reused)
+                return;
+            checked.previousHash =
+                stored.isEmpty() || PasswordHash::IsHash(stored) ? stored : PasswordHash::Make(stored);
+            checked.hash = PasswordHash::Make(newPassword);
+        });
+        bool storedAnew = false;
+        const bool changed = ChangeUsers([&]() {
+            const int at = ActiveIndex(name);
+            if (at < 0)
+                return Fail(ChangedMeanwhileText(name));
+            userStruct &user = m_users[at];
+            if (user.password != stored || user.previousPassword != storedPrevious) {
+                storedAnew = true;
+                return Fail(ChangedMeanwhileText(name));
+            }
+            if (!checked.oldMatches)
+                return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
+            if (!styleOk)
+                return Fail(PasswordRuleText());
+            if (checked.reused)
+                return Fail(tr("The new password must differ from the current and the previous password."));
+            user.previousPassword = checked.previousHash;
+            user.password = checked.hash;
+            user.passwordExpiry = Clock::Now().date().addDays(365);
+            return true;
+        });
+        if (changed || !storedAnew)
+            return changed;
+    }
+    return false;
 }
 
 bool CUserAdmin::SetUserPassword(int index, const QString &password)
@@ -58,11 +100,16 @@ bool CUserAdmin::SetUserPassword(int index, const QString &password)
     if (!CheckPasswordStyle(password))
         return Fail(PasswordRuleText());
     const userStruct shown = m_users.at(index);
+    QString hash;
+    PasswordHash::RunBeside([&hash, password]() { hash = PasswordHash::Make(password); });
+    // The right is the one the users file gives now, after the hash.
+    if (!CheckAdminRight())
+        return false;
     return ChangeUsers([&]() {
         const int at = ActiveIndex(shown.userName);
         if (at < 0 || m_users.at(at).password != shown.password)
             return Fail(ChangedMeanwhileText(shown.userName));
-        m_users[at].password = PasswordHash::Make(password);
+        m_users[at].password = hash;
         return true;
     });
 }

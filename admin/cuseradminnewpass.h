@@ -1,10 +1,13 @@
 // The new-password dialog of the login: the old password and a new one typed
 // twice. It holds no stored password: the caller hands in a check of the
-// old-password field and reads back the new password after OK.
+// old-password field and reads back the new password after OK. The check runs
+// beside the window on a thread of the pool (it derives a key, a fifth of a
+// second on purpose), one text at a time, and gets nothing but that text.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+
 #include <functional>
 
 namespace Ui { class CUserAdminNewPass; }
@@ -22,6 +25,9 @@ public:
     // Enables the new-password fields while the old password is right and
     // takes the new password when both entries are equal and not empty.
     void UpdateControls();
+    // The old-password field's text is still being checked: the new-password
+    // fields stay disabled until the answer comes.
+    bool IsCheckingOldPassword() const { return m_checking; }
     // What the user typed as the old password, for the caller's change.
     QString OldPassword() const;
 
@@ -30,6 +36,18 @@ public:
     QString newPassword;
     OldPasswordCheck oldPasswordMatches;
     Ui::CUserAdminNewPass *form = nullptr;
+
+private:
+    void CheckOldPassword();
+    void StartCheck();
+    void OldPasswordChecked(quint64 generation, bool matches);
+    // Each text typed in the old-password field gets a number; only the
+    // answer for the text now in the field counts.
+    quint64 m_generation = 0;
+    // One check at a time: a text typed while one runs is checked after it.
+    bool m_inFlight = false;
+    bool m_checking = false;
+    bool m_oldMatches = false;
 
 private slots:
     void on_m_lineEditOldPassword_textChanged();

@@ -2,10 +2,16 @@
 #include "admin/passwordhash.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <atomic>
+#include <thread>
 
 namespace PasswordHash {
 
@@ -18,6 +24,8 @@ constexpr int defaultIterations = 120000;
 constexpr int maxIterations = 10 * defaultIterations;
 int g_iterations = defaultIterations;
 thread_local quint64 t_derivations = 0;
+// RunBeside calls waiting on this thread, nested ones included.
+thread_local int t_waiting = 0;
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
 {
@@ -74,6 +82,32 @@ QString Make(const QString &password)
     return Marker() + QString::number(g_iterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64())
            + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
 }
+
+void RunBeside(const std::function<void()> &work)
+{
+    // Without an event loop to keep running there is nothing to gain.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        work();
+        return;
+    }
+    ++t_waiting;
+    QEventLoop loop;
+    std::atomic_bool ended(false);
+    std::thread worker([&work, &loop, &ended]() {
+        work();
+        ended.store(true);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // A program quitting ends every event loop at once: the work still ends,
+    // on its thread, before its results are read.
+    if (!ended.load())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    --t_waiting;
+}
+
+bool IsWaiting() { return t_waiting > 0; }
 
 bool IsHash(const QString &stored) { return stored.startsWith(Marker()); }
 

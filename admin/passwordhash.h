@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace PasswordHash {
 
 // Work factor of new hashes in the program: 120000 rounds, one check about a
@@ -40,6 +42,18 @@ bool NeedsUpgrade(const QString &stored);
 // How many keys the calling thread has derived so far (each one is a hash at
 // its full work factor): what a login or a save costs the window's thread.
 quint64 DerivationsOnThisThread();
+
+// Runs work, which derives keys, on a thread of its own and returns once it has
+// ended. Meanwhile the calling thread's event loop keeps its timers and
+// repaints going but holds the user's input back until the work has ended:
+// each key takes a fifth of a second on purpose, and a login or a password
+// change derives several. work gets copies of what it reads and touches
+// nothing the calling thread may change meanwhile.
+void RunBeside(const std::function<void()> &work);
+// True while the calling thread waits in RunBeside: what its timers run
+// meanwhile must not end the session or the users' state the waiting action
+// goes on from (a logout waits for it).
+bool IsWaiting();
 
 // Work factor of new hashes: DefaultIterations() unless tests lower it to
 // keep runs short.

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "admin/cuseradmin.h"
+#include "admin/passwordhash.h"
 #include "app/cmainapp.h"
 #include "documents/cpassask.h"
 #include "platform/prompter.h"
@@ -310,8 +311,10 @@ void MainWindow::RunLogout()
 {
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     // The questions closed for the logout unwind first, so that nothing opened
-    // in one session is answered in the next.
-    if (!LogoutDue() || Prompter::IsAsking()) {
+    // in one session is answered in the next. So does an action that waits for
+    // its keys (a password set on the tab): it ends, and is audited, under the
+    // user who started it, a moment later.
+    if (!LogoutDue() || Prompter::IsAsking() || PasswordHash::IsWaiting()) {
         // Said once for each logout that waits for work beside the window.
         const bool waiting = admin && admin->m_enabled && admin->m_logoutRequest && !m_mainApp->m_besideWork.isEmpty();
         if (waiting && !m_logoutWaitShown)

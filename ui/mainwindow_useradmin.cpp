@@ -7,6 +7,7 @@
 #include "admin/cuseradmin.h"
 #include "admin/cuseradminnewpass.h"
 #include "admin/cuseradminpass.h"
+#include "admin/passwordhash.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "platform/besidework.h"
@@ -93,8 +94,15 @@ void MainWindow::UserAdminLogin()
         if (index < 0 || index >= admin->m_users.size())
             continue;
         const bool expired = admin->IsPasswordExpired(index);
-        if (expired && !ChangeLoginPassword(index))
-            continue;
+        if (expired) {
+            if (!ChangeLoginPassword(index))
+                continue;
+            // The list was read again while the dialog was open and the keys
+            // were derived: another window may have moved the user in it.
+            index = admin->SearchForUserName(name);
+            if (index < 0 || index >= admin->m_users.size())
+                continue;
+        }
         AcceptLogin(index, expired);
         return;
     }
@@ -106,15 +114,20 @@ bool MainWindow::ChangeLoginPassword(int index)
 {
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString name = admin->m_users.at(index).userName;
-    CUserAdminNewPass dialog(this, name,
-                             [admin, index](const QString &typed) { return admin->CheckUserPassword(index, typed); });
+    // The dialog checks what is typed beside the window, against a copy of the
+    // stored password; the change checks it again against the users file.
+    CUserAdminNewPass dialog(this, name, [stored = admin->m_users.at(index).password](const QString &typed) {
+        return PasswordHash::Matches(stored, typed);
+    });
     if (Prompter::Instance().Exec(&dialog) != QDialog::Accepted)
         return false;
     if (!admin->CheckPasswordStyle(dialog.newPassword)) {
         Prompter::Information(this, CUserAdmin::PasswordRuleText());
         return false;
     }
-    if (!admin->ChangeUserPassword(index, dialog.OldPassword(), dialog.newPassword)) {
+    // The user by name in the lists as they are now: they may have been read
+    // again while the dialog was open.
+    if (!admin->ChangeUserPassword(admin->SearchForUserName(name), dialog.OldPassword(), dialog.newPassword)) {
         Prompter::Warning(this, admin->ErrorText());
         return false;
     }

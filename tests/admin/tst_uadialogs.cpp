@@ -8,7 +8,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPushButton>
+#include <QThread>
 
 namespace {
 QLineEdit *Field(QDialog *dialog, const char *name)
@@ -149,6 +151,8 @@ private slots:
         QFETCH(QString, oldAfterwards);
         QFETCH(bool, enabled);
         QFETCH(QString, result);
+        // Filled on the pool's thread, one check at a time, read here once
+        // the dialog has its answer.
         QStringList checked;
         CUserAdminNewPass dialog(nullptr, QStringLiteral("maria"), [&checked](const QString &typed) {
             checked << typed;
@@ -161,11 +165,40 @@ private slots:
         Field(&dialog, "m_lineEditOldPassword")->setText(oldTyped);
         if (!oldAfterwards.isNull())
             Field(&dialog, "m_lineEditOldPassword")->setText(oldAfterwards);
+        QTRY_VERIFY(!dialog.IsCheckingOldPassword());
         QCOMPARE(Field(&dialog, "m_lineEditNewPassword")->isEnabled(), enabled);
         QCOMPARE(Field(&dialog, "m_lineEditNewPassword_2")->isEnabled(), enabled);
         QCOMPARE(dialog.newPassword, result);
         QCOMPARE(checked.last(), oldAfterwards.isNull() ? oldTyped : oldAfterwards);
         QCOMPARE(dialog.OldPassword(), checked.last());
+    }
+
+    // The old password is checked beside the window (each check derives a
+    // key), once for each text of its field: typing the new entries checks
+    // nothing again.
+    void oldPasswordIsCheckedBesideTheWindow()
+    {
+        QThread *const window = QThread::currentThread();
+        QMutex lock;
+        QList<QThread *> threads;
+        QStringList checked;
+        CUserAdminNewPass dialog(nullptr, QStringLiteral("maria"), [&](const QString &typed) {
+            const QMutexLocker locked(&lock);
+            threads << QThread::currentThread();
+            checked << typed;
+            return typed == QLatin1String("Old1pw");
+        });
+        Field(&dialog, "m_lineEditOldPassword")->setText(QStringLiteral("Old1pw"));
+        QTRY_VERIFY(Field(&dialog, "m_lineEditNewPassword")->isEnabled());
+        for (const QString &entry : {QStringLiteral("N"), QStringLiteral("Ne"), QStringLiteral("New1pw")}) {
+            Field(&dialog, "m_lineEditNewPassword")->setText(entry);
+            Field(&dialog, "m_lineEditNewPassword_2")->setText(entry);
+        }
+        QCOMPARE(dialog.newPassword, QStringLiteral("New1pw"));
+        const QMutexLocker locked(&lock);
+        QCOMPARE(checked.last(), QStringLiteral("Old1pw"));
+        QCOMPARE(checked.count(QStringLiteral("Old1pw")), 1);
+        QVERIFY(!threads.contains(window));
     }
 
     void correctingTheSecondEntry()

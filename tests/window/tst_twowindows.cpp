@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -48,15 +49,7 @@ private:
     CUserAdmin *AdminA() const { return m_a->m_mainApp->m_userAdmin; }
     CUserAdmin *AdminB() const { return m_b->m_mainApp->m_userAdmin; }
     // The entries of today's trail as "user: message".
-    QStringList Trail() const
-    {
-        const QStringList users = AuditUsers(AdminA(), Clock::Now().date());
-        const QStringList messages = AuditMessages(AdminA(), Clock::Now().date());
-        QStringList entries;
-        for (int i = 0; i < users.size() && i < messages.size(); ++i)
-            entries << users.at(i) + QStringLiteral(": ") + messages.at(i);
-        return entries;
-    }
+    QStringList Trail() const { return AuditEntries(AdminA(), Clock::Now().date()); }
     // One second of B: the application's tick, then the window's.
     void TickB()
     {
@@ -70,6 +63,7 @@ private slots:
     void init() { Clock::SetNow(now); }
     void cleanup()
     {
+        PasswordHash::SetIterations(1000);
         m_b.reset();
         m_a.reset();
     }
@@ -123,6 +117,64 @@ private slots:
         QCOMPARE(AdminB()->m_loggedUser, -1);
         const QStringList trail = Trail();
         QVERIFY2(trail.contains(QStringLiteral("Firsttom Lasttom: ") + line), qPrintable(trail.join(QLatin1Char('|'))));
+    }
+
+    // A user ahead of tom in the list is removed in B while tom logs in to A
+    // with a password that has expired: the login goes on with tom, whose new
+    // password A stores and audits, wherever the list puts him now.
+    void loginFollowsItsUserWhenTheListChanges_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("while the login's keys are derived") << "login";
+        QTest::newRow("while the new-password dialog is open") << "dialog";
+        QTest::newRow("while the new password's keys are derived") << "change";
+    }
+    void loginFollowsItsUserWhenTheListChanges()
+    {
+        QFETCH(QString, when);
+        // Keys slow enough for the window's timers to turn while one is made.
+        PasswordHash::SetIterations(20000);
+        m_a = WindowWithUsers();
+        QVERIFY(m_a);
+        m_b = MakeWindow();
+        TestKit::Prompts().Clear();
+        QVERIFY(LogIn(m_b.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        m_b->ui->m_tabWidget->setCurrentWidget(m_b->ui->m_tabUserAdmin);
+        TestKit::Prompts().Clear();
+        Clock::SetNow(now.addDays(1));  // tom's password is due today
+        bool removed = false;
+        const auto remove = [this, &removed]() {
+            Select(m_b.get(), QStringLiteral("maria"));
+            m_b->on_m_pushButtonUserAdminRemove_clicked();
+            removed = AdminB()->SearchForUserName(QStringLiteral("maria")) >= AdminB()->m_users.size();
+        };
+        AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            Type(dialog, "m_lineEditOldPassword", QStringLiteral("Tom1pw"));
+            auto *newPass = qobject_cast<CUserAdminNewPass *>(dialog);
+            if (!newPass || !QTest::qWaitFor([newPass]() { return !newPass->IsCheckingOldPassword(); }, 60000))
+                return int(QDialog::Rejected);
+            Type(dialog, "m_lineEditNewPassword", QStringLiteral("Fresh1pw"));
+            Type(dialog, "m_lineEditNewPassword_2", QStringLiteral("Fresh1pw"));
+            if (when == QLatin1String("dialog"))
+                remove();
+            else if (when == QLatin1String("change"))
+                QTimer::singleShot(0, m_b.get(), remove);
+            return int(QDialog::Accepted);
+        });
+        if (when == QLatin1String("login"))
+            QTimer::singleShot(0, m_b.get(), remove);
+        m_a->UserAdminLogin();
+        PasswordHash::SetIterations(1000);
+        QVERIFY(removed);
+        QCOMPARE(AdminA()->LoggedUserName(), QStringLiteral("tom"));
+        QCOMPARE(m_a->windowTitle(), QStringLiteral("VexloManager 1.26.14 User: tom (#0)"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const QStringList trail = Trail();
+        QCOMPARE(trail.mid(trail.size() - 2),
+                 QStringList({"Firsttom Lasttom: User: tom Change password: **** --> ****", "Firsttom Lasttom: Login"}));
+        QVERIFY(trail.contains(QStringLiteral("Firstkorvo Lastkorvo: Remove user: maria")));
+        QCOMPARE(AdminA()->CheckUserAdminAccess(QStringLiteral("tom"), QStringLiteral("Fresh1pw")), AdminA()->m_loggedUser);
     }
 
     // An edit left unfinished in B's tab while A changes the same user: B's

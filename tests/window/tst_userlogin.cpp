@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QKeyEvent>
 
 using namespace WindowFixture;
@@ -233,6 +235,177 @@ private slots:
         }
         // The tab is an administrator's only.
         QVERIFY(!m_window->ui->m_tabWidget->isTabEnabled(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_tabUserAdmin)));
+    }
+
+    // A login, a password change at the login and a password set on the tab
+    // derive their keys beside the window: its timers turn meanwhile, its
+    // thread derives none, and the trail gets the lines it always got.
+    void keysAreDerivedBesideTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // none: korvo sets tom's password on the tab
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");  // what opens the account afterwards
+        QTest::addColumn<QStringList>("audit");
+        QTest::newRow("login") << QStringList{"L|tom|Tom1pw"} << "tom" << "Tom1pw" << QStringList{"Login"};
+        QTest::newRow("password change at the login")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw|New1pwA|New1pwA"} << "maria" << "New1pwA"
+            << QStringList{"User: maria" + changeLine, "Login"};
+        QTest::newRow("password set on the tab")
+            << QStringList() << "tom" << "Secret1x" << QStringList{"Login", "User: tom" + changeLine};
+    }
+    void keysAreDerivedBesideTheWindow()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QStringList, audit);
+        // Keys slow enough for the window's timers to turn while one is made.
+        PasswordHash::SetIterations(20000);
+        const auto restore = qScopeGuard([]() { PasswordHash::SetIterations(1000); });
+        MakeWindowWithUsers();
+        if (steps.isEmpty()) {
+            QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            m_window->ui->m_listWidgetUserAdminList->setCurrentRow(2);
+            m_window->ui->m_lineEditUserAdminPassword->setText(QStringLiteral("Secret1x"));
+            m_window->ui->m_lineEditUserAdminPassword2->setText(QStringLiteral("Secret1x"));
+        } else {
+            Queue(steps);
+        }
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, this, [&turns]() { ++turns; });
+        const quint64 derived = PasswordHash::DerivationsOnThisThread();
+        turn.start();
+        if (steps.isEmpty())
+            emit m_window->ui->m_lineEditUserAdminPassword2->editingFinished();
+        else
+            m_window->UserAdminLogin();
+        turn.stop();
+        QCOMPARE(PasswordHash::DerivationsOnThisThread() - derived, quint64(0));
+        QVERIFY(turns > 0);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(AuditMessages(Admin(), now.date()), audit);
+        QCOMPARE(Admin()->CheckUserAdminAccess(name, password), Admin()->SearchForUserName(name));
+    }
+
+    // The window's timers turn while keys are derived: the detection tick with
+    // a logger plugged meanwhile, and the countdown running out with the
+    // request pump's turn. What the action read before its keys holds after
+    // them: a password set on the tab is stored and audited under the
+    // administrator who set it, and the logout follows it; a logger is read
+    // once, and none while nobody is logged in.
+    void timersTurnWhileKeysAreDerived_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // none: korvo sets tom's password on the tab
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("readMeanwhile");  // the logger was read while the keys were derived
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QStringList>("trail");  // "user: message"
+        const QString korvo = QStringLiteral("Firstkorvo Lastkorvo: ");
+        const QString tom = QStringLiteral("Firsttom Lasttom: ");
+        const QString maria = QStringLiteral("Firstmaria Lastmaria: ");
+        QTest::newRow("the logout falls due during a password set on the tab")
+            << QStringList{"L|tom|Secret1x"} << "logout" << false << "tom"
+            << QStringList{korvo + "Login", korvo + "User: tom" + changeLine, korvo + "Auto Logout", tom + "Login"};
+        QTest::newRow("a logger plugged during a password set on the tab")
+            << QStringList() << "logger" << true << "korvo"
+            << QStringList{korvo + "Login", korvo + "Download: 4S000777", korvo + "User: tom" + changeLine};
+        QTest::newRow("a logger plugged during a login")
+            << QStringList{"L|tom|Tom1pw"} << "logger" << false << "tom"
+            << QStringList{tom + "Login", tom + "Download: 4S000777"};
+        QTest::newRow("a logger plugged during a login with a password change")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw|New1pwA|New1pwA"} << "logger" << false << "maria"
+            << QStringList{maria + "User: maria" + changeLine, maria + "Login", maria + "Download: 4S000777"};
+    }
+    void timersTurnWhileKeysAreDerived()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, event);
+        QFETCH(bool, readMeanwhile);
+        QFETCH(QString, logged);
+        QFETCH(QStringList, trail);
+        // Keys slow enough for the window's timers to turn while one is made.
+        PasswordHash::SetIterations(20000);
+        const auto restore = qScopeGuard([]() { PasswordHash::SetIterations(1000); });
+        FakeVolumes volumes;
+        MakeWindowWithUsers();
+        CUserAdmin *admin = Admin();
+        const bool onTheTab = steps.isEmpty() || event == QLatin1String("logout");
+        if (onTheTab) {
+            QVERIFY(LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+            m_window->ui->m_listWidgetUserAdminList->setCurrentRow(2);
+            m_window->ui->m_lineEditUserAdminPassword->setText(QStringLiteral("Secret1x"));
+            m_window->ui->m_lineEditUserAdminPassword2->setText(QStringLiteral("Secret1x"));
+        }
+        Queue(steps);
+        // The first turn of the window's timers comes while the first key is made.
+        bool waiting = false;
+        bool read = false;
+        QTimer::singleShot(0, this, [&]() {
+            waiting = PasswordHash::IsWaiting();
+            if (event == QLatin1String("logout")) {
+                admin->m_timeOutCountdown = 1;
+            } else {
+                // q4Lcd memory file: marker 0xAA, family 0x11, status word at
+                // 8, interval at 12, model at 164, serial at 181.
+                const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+                Bytes header(512);
+                header.U8(0, 0xAA).U8(1, 0x11).U8(2, 1).U8(3, 1).U32LE(8, 0).U32LE(12, 60);
+                header.Text(164, "d4UveRo", 16).Text(181, "4S000777", 16);
+                QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), header));
+            }
+            Tick();
+            m_window->Timer();
+            read = !m_window->m_mainApp->m_loggers.isEmpty();
+        });
+        if (onTheTab)
+            emit m_window->ui->m_lineEditUserAdminPassword2->editingFinished();
+        else
+            m_window->UserAdminLogin();
+        QVERIFY(waiting);
+        QCOMPARE(read, readMeanwhile);
+        // The next turns: the pump, then the tick.
+        m_window->Timer();
+        Tick();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(admin->LoggedUserName(), logged);
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), event == QLatin1String("logger") ? 1 : 0);
+        QCOMPARE(AuditEntries(admin, now.date()), trail);
+        if (onTheTab)
+            QCOMPARE(admin->CheckUserAdminAccess(QStringLiteral("tom"), QStringLiteral("Secret1x")),
+                     admin->SearchForUserName(QStringLiteral("tom")));
+    }
+
+    // The program is asked to end (the desktop's Quit) while a login derives
+    // its keys: the keys are still derived whole on their thread before the
+    // login reads them, the login ends as it would have, once, and the
+    // program's event loop ends.
+    void quitWhileALoginDerivesItsKeys()
+    {
+        PasswordHash::SetIterations(20000);
+        const auto restore = qScopeGuard([]() { PasswordHash::SetIterations(1000); });
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        bool waiting = false;
+        QTimer::singleShot(0, this, [&]() {
+            QTimer::singleShot(0, this, [&waiting]() {
+                waiting = PasswordHash::IsWaiting();
+                QCoreApplication::quit();
+            });
+            m_window->UserAdminLogin();
+        });
+        QTimer stuck;  // a quit that ended nothing
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, this, []() { QCoreApplication::exit(1); });
+        stuck.start(60000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        stuck.stop();
+        QVERIFY(waiting);
+        QCOMPARE(Admin()->LoggedUserName(), QStringLiteral("tom"));
+        QCOMPARE(AuditMessages(Admin(), now.date()), QStringList{"Login"});
+        QVERIFY(TestKit::EndStatuses().isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
     }
 
     void administratorGetsTheTab()

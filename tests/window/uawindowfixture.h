@@ -67,6 +67,10 @@ inline void AnswerNewPassword(const QString &oldPassword, const QString &new1, c
         if (!qobject_cast<CUserAdminNewPass *>(dialog))
             return int(QDialog::Rejected);
         Type(dialog, "m_lineEditOldPassword", oldPassword);
+        // The old password is checked beside the window; the fields open on its answer.
+        auto *newPass = static_cast<CUserAdminNewPass *>(dialog);
+        if (!QTest::qWaitFor([newPass]() { return !newPass->IsCheckingOldPassword(); }, 60000))
+            return int(QDialog::Rejected);
         auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"));
         if (first->isEnabled()) {
             Type(dialog, "m_lineEditNewPassword", new1);
@@ -105,6 +109,17 @@ inline QStringList AuditUsers(const CUserAdmin *admin, const QDate &date)
     for (const QString &entry : entries)
         users << entry.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" - User: "), 1);
     return users;
+}
+
+// The entries of a day's audit trail as "header's user: message".
+inline QStringList AuditEntries(const CUserAdmin *admin, const QDate &date)
+{
+    const QStringList users = AuditUsers(admin, date);
+    const QStringList messages = AuditMessages(admin, date);
+    QStringList entries;
+    for (int i = 0; i < users.size() && i < messages.size(); ++i)
+        entries << users.at(i) + QStringLiteral(": ") + messages.at(i);
+    return entries;
 }
 
 inline userStruct User(const QString &name, const QString &password, const QString &number, const QDate &expiry,
