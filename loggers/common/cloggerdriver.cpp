@@ -514,7 +514,7 @@ bool CLoggerDriver::CompareTemplate(const QString &, const QByteArray &) { retur
 bool CLoggerDriver::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
 {
     QByteArray pdf;
-    return LoggerPdf::ReadSource(pdfPath, &pdf) && CompareTemplate(memoryPath, pdf);
+    return LoggerPdf::ReadSource(pdfPath, &pdf, &m_errorText) && CompareTemplate(memoryPath, pdf);
 }
 bool CLoggerDriver::CheckLoggerRTC() { return false; }
 void CLoggerDriver::EraseCalibrationSettings() {}

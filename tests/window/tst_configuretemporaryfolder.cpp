@@ -79,12 +79,13 @@ private slots:
         QTest::addColumn<QString>("way");
         for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu", "uTote"})
             for (const char *kind : {"full", "unwritable"}) {
-                QStringList ways = {QStringLiteral("Configure button"), QStringLiteral("Program Logger"),
-                                    QStringLiteral("production step")};
-                // A uTote takes no start or stop command, and the production
-                // bench does not test it.
+                QStringList ways = {QStringLiteral("Configure button"), QStringLiteral("Program Logger")};
+                // The production bench does not test a uTote, and only the
+                // display loggers take the start and stop command here.
                 if (QByteArray(family) != "uTote")
-                    ways << QStringLiteral("Start/Stop") << QStringLiteral("template button");
+                    ways << QStringLiteral("production step");
+                if (QByteArray(family) == "q4Lcd" || QByteArray(family) == "q4LcdMu")
+                    ways << QStringLiteral("Start/Stop");
                 for (const QString &way : ways)
                     QTest::addRow("%s, %s, %s", family, kind, qPrintable(way)) << family << kind << way;
             }

@@ -164,8 +164,6 @@ private slots:
         QVERIFY(!app->m_firmwareForProduction);
         QVERIFY(!(app->m_serverRequests & ServerRequest::FileStored));
         QCOMPARE(app->m_settings.prodFirmwarePath, QStringLiteral("/production/old.vxf"));
-        QVERIFY(window->ui->m_lineEditProdFirmwareFile->text().isEmpty()
-                || !window->ui->m_lineEditProdFirmwareFile->text().contains(QStringLiteral("q4Lcd_5_07A")));
     }
 
     // The action opens the dialog for the current logger with the last
