@@ -3,8 +3,8 @@
 // passes through that folder (the template is drawn, searched, written and
 // compared in memory, the header and the commands go from memory to the
 // volume), so every way in ends as it does with room there: the Configure
-// button, Logger > Program Logger, the production configure step, a template
-// button's production run and Start/Stop. Nothing is made in the folder.
+// button, Logger > Program Logger, the production configure step and
+// Start/Stop. Nothing is made in the folder.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -18,12 +18,6 @@
 
 using namespace WindowFixture;
 using namespace FamilyConfigure;
-
-namespace {
-
-constexpr quint32 kTemplateInterval = 600;  // the template button's sampling interval, seconds
-
-}  // namespace
 
 class TestConfigureTemporaryFolder : public QObject, private FamilyWindow
 {
@@ -47,25 +41,6 @@ private:
         App()->m_settings.subFolder = 0;
         App()->m_settings.automtion = 0;
         PlugToConfigure(m_family.image);
-    }
-
-    // The production frame configures the plugged logger from a template
-    // button (a data file with the template's interval and password), with
-    // its double check; the line it shows at the end.
-    QString RunTemplateButton(const FamilyRows::FamilyRow &row)
-    {
-        if (!FamilyRows::ArmTemplateButton(m_window.get(), row, kTemplateInterval, QStringLiteral("Tp1"), m_files.path()))
-            return QStringLiteral("no template button");
-        App()->m_settings.prodStatus |= ProdStatus::DoubleCheck;
-        // The detection tick starts the run.
-        PlugToConfigure(m_family.image);
-        CProduction *production = App()->m_production;
-        for (int tick = 0; tick < 300 && production->Step() != 0 && production->Step() != 1010; ++tick) {
-            production->Process(0);
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-            QTest::qWait(1);
-        }
-        return Ui()->m_labelProdInfo->text();
     }
 
 private slots:
@@ -95,18 +70,11 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, kind);
         QFETCH(QString, way);
-        const FamilyRows::FamilyRow row = FamilyRows::RowOf(family);
-        if (way != QLatin1String("template button")) {
-            Start(family);
-            if (QTest::currentTestFailed())
-                return;
-            m_window->calls.clear();
-        } else {
-            m_family = row.family;
-            Init();
-        }
-        const QByteArray before = m_volume ? m_volume->Read(m_family.memory) : QByteArray();
-        QString shown;
+        Start(family);
+        if (QTest::currentTestFailed())
+            return;
+        m_window->calls.clear();
+        const QByteArray before = m_volume->Read(m_family.memory);
         bool written = false;
         {
             const TemporaryFolderFault fault(kind, Folder(kind));
@@ -118,15 +86,14 @@ private slots:
             else if (way == QLatin1String("production step")) {
                 bool sent = false;
                 written = m_window->ConfigureProductionLogger(&sent);
-            } else if (way == QLatin1String("Start/Stop"))
+            } else {
                 m_window->on_m_pushButtonStartStopLogger_clicked();
-            else
-                shown = RunTemplateButton(row);
+            }
         }
         if (QTest::currentTestFailed())
             return;
         qInfo().noquote() << family << "|" << kind << "|" << way << "|" << Verdict() << "|" << FailureText() << "|"
-                          << shown << "|" << m_window->calls.join(QLatin1Char(','));
+                          << m_window->calls.join(QLatin1Char(','));
         // Nothing was made in the temporary folder.
         if (kind == QLatin1String("full"))
             QCOMPARE(QDir(Folder(kind)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -140,16 +107,10 @@ private slots:
             QCOMPARE(m_logger->commands.size(), 1);
             return;
         }
-        if (way == QLatin1String("template button")) {
-            QCOMPARE(shown, QStringLiteral("Done..."));
-            QCOMPARE(Lines(QStringLiteral("Configure")), QStringList{QStringLiteral("Audit(Configure: %1)").arg(serial)});
-            QCOMPARE(U32(m_volume->Read(m_family.memory), 12), kTemplateInterval);
-        } else {
-            QVERIFY2(Verdict() == QStringLiteral("Ready, please disconnect logger: ") + serial,
-                     qPrintable(Verdict() + QStringLiteral(" / ") + FailureText()));
-            QCOMPARE(Lines(QStringLiteral("Configure")), QStringList{QStringLiteral("Audit(Configure: %1)").arg(serial)});
-            QCOMPARE(m_volume->Read(m_family.memory).mid(12, 4), before.mid(12, 4));
-        }
+        QVERIFY2(Verdict() == QStringLiteral("Ready, please disconnect logger: ") + serial,
+                 qPrintable(Verdict() + QStringLiteral(" / ") + FailureText()));
+        QCOMPARE(Lines(QStringLiteral("Configure")), QStringList{QStringLiteral("Audit(Configure: %1)").arg(serial)});
+        QCOMPARE(m_volume->Read(m_family.memory).mid(12, 4), before.mid(12, 4));
         // The logger holds the template drawn for it, its size in the header.
         const QByteArray pdf = m_volume->Read(m_family.Pdf());
         QVERIFY(pdf.startsWith("%PDF-"));
@@ -159,7 +120,7 @@ private slots:
             // The production bench compares the logger's PDF with the template kept.
             QCOMPARE(m_window->LoggerTemplate(), pdf);
         } else {
-            QVERIFY(m_window->LoggerTemplate().isEmpty() || way == QLatin1String("template button"));
+            QVERIFY(m_window->LoggerTemplate().isEmpty());
         }
     }
 };

@@ -115,6 +115,18 @@ class TestFileAudit : public QObject
         return failure && !failure->isHidden() ? QStringList{failure->text()} : QStringList();
     }
 
+    // The debug page's certificate buttons and the files each writes.
+    static QList<std::pair<const char *, QStringList>> CertificateButtons()
+    {
+        return {{"CreateStatement", {"Statement.pdf"}},
+                {"CreateStatementBatch",
+                 {"VexloStatementOfAccuracy_4MF30001.pdf", "VexloStatementOfAccuracy_4MF30002.pdf"}},
+                {"CreateStatementFromVxl", {"VexloStatementOfAccuracy_AB123456.pdf"}},
+                {"CreateStatementForLot", {"VexloStatementOfAccuracy_4MF30001.pdf"}},
+                {"CreateQualityReport", {"QualityReport_AB123456.pdf"}},
+                {"CreateHeatReport", {"VexloVirusHeatTreatProtocolReport_AB123456.pdf"}}};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -665,14 +677,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("blocked");
-        const QList<std::pair<const char *, QStringList>> buttons{
-            {"CreateStatement", {"Statement.pdf"}},
-            {"CreateStatementBatch",
-             {"VexloStatementOfAccuracy_4MF30001.pdf", "VexloStatementOfAccuracy_4MF30002.pdf"}},
-            {"CreateStatementFromVxl", {"VexloStatementOfAccuracy_AB123456.pdf"}},
-            {"CreateStatementForLot", {"VexloStatementOfAccuracy_4MF30001.pdf"}},
-            {"CreateQualityReport", {"QualityReport_AB123456.pdf"}},
-            {"CreateHeatReport", {"VexloVirusHeatTreatProtocolReport_AB123456.pdf"}}};
+        const QList<std::pair<const char *, QStringList>> buttons = CertificateButtons();
         for (const auto &[button, names] : buttons) {
             QTest::addRow("%s, written", button) << button << names << false;
             QTest::addRow("%s, folder blocked by a file", button) << button << names << true;
@@ -728,14 +733,7 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("error");
-        const QList<std::pair<const char *, QStringList>> buttons{
-            {"CreateStatement", {"Statement.pdf"}},
-            {"CreateStatementBatch",
-             {"VexloStatementOfAccuracy_4MF30001.pdf", "VexloStatementOfAccuracy_4MF30002.pdf"}},
-            {"CreateStatementFromVxl", {"VexloStatementOfAccuracy_AB123456.pdf"}},
-            {"CreateStatementForLot", {"VexloStatementOfAccuracy_4MF30001.pdf"}},
-            {"CreateQualityReport", {"QualityReport_AB123456.pdf"}},
-            {"CreateHeatReport", {"VexloVirusHeatTreatProtocolReport_AB123456.pdf"}}};
+        const QList<std::pair<const char *, QStringList>> buttons = CertificateButtons();
         const std::pair<const char *, const char *> refusals[] = {{"write", "EIO"}, {"sync", "ENOSPC"}, {"rename", "EROFS"}};
         for (const auto &[button, names] : buttons)
             for (const auto &[call, error] : refusals)
