@@ -115,6 +115,19 @@ class TestFileAudit : public QObject
         return failure && !failure->isHidden() ? QStringList{failure->text()} : QStringList();
     }
 
+    // Logged in with one q4Lcd file open and the debug page's batch fields
+    // filled, as the certificate buttons need.
+    void OpenForCertificates()
+    {
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        m_window->LoadFile({DocumentFixture::WriteQ4LcdFile(QStringLiteral("in/AB123456.vxl"))});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        m_window->ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("q4LcdMuH"));
+        m_window->ui->m_lineEditDebugStatementBatchSerial->setText(QStringLiteral("4MF30001"));
+        m_window->ui->m_lineEditDebugStatementBatchNumber->setText(QStringLiteral("2"));
+    }
+
     // The debug page's certificate buttons and the files each writes.
     static QList<std::pair<const char *, QStringList>> CertificateButtons()
     {
@@ -688,13 +701,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, names);
         QFETCH(bool, blocked);
-        QVERIFY(LogIn(QStringLiteral("korvo")));
-        m_window->LoadFile({DocumentFixture::WriteQ4LcdFile(QStringLiteral("in/AB123456.vxl"))});
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        m_window->ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("q4LcdMuH"));
-        m_window->ui->m_lineEditDebugStatementBatchSerial->setText(QStringLiteral("4MF30001"));
-        m_window->ui->m_lineEditDebugStatementBatchNumber->setText(QStringLiteral("2"));
+        OpenForCertificates();
+        if (QTest::currentTestFailed())
+            return;
         QStringList paths;
         for (const QString &name : names)
             paths << Out() + QLatin1Char('/') + name;
@@ -746,13 +755,9 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, call);
         QFETCH(QString, error);
-        QVERIFY(LogIn(QStringLiteral("korvo")));
-        m_window->LoadFile({DocumentFixture::WriteQ4LcdFile(QStringLiteral("in/AB123456.vxl"))});
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        m_window->ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("q4LcdMuH"));
-        m_window->ui->m_lineEditDebugStatementBatchSerial->setText(QStringLiteral("4MF30001"));
-        m_window->ui->m_lineEditDebugStatementBatchNumber->setText(QStringLiteral("2"));
+        OpenForCertificates();
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray earlier("the earlier certificate\n");
         QStringList paths;
         for (const QString &name : names) {
