@@ -545,6 +545,13 @@ bool TakeTurn(int fd, const QString &path)
     }
 }
 
+QString HeldRefusal(const QString &path)
+{
+    return QStringLiteral("Cannot write %1: another program has held it for more than %2 seconds.")
+        .arg(path)
+        .arg(kAppendWaitMs / 1000);
+}
+
 Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArray &data, QString *error)
 {
     // Opened as every device file is: a link, a FIFO or a device in the file's
@@ -570,9 +577,7 @@ Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArra
     // appended to without one. The lock goes with the handle, whoever ends.
     if (!TakeTurn(fd.get(), path)) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: another program has held it for more than %2 seconds.")
-                         .arg(path)
-                         .arg(kAppendWaitMs / 1000);
+            *error = HeldRefusal(path);
         return Appended::Failed;
     }
     struct stat before {};
@@ -678,7 +683,15 @@ QString AppendRefusal(const QString &path)
             refusal = QStringLiteral("it is not a regular file");
         else if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
             refusal = QString::fromLocal8Bit(std::strerror(errno));
-        return refusal.isEmpty() ? QString() : QStringLiteral("Cannot open %1: %2").arg(path, refusal);
+        if (!refusal.isEmpty())
+            return QStringLiteral("Cannot open %1: %2").arg(path, refusal);
+        // A file whose turn another program holds (stopped while appending)
+        // would refuse the entry after the caller's work is done: asked as the
+        // append would ask, waiting as long.
+        Fd fd(OpenRegular(native, O_WRONLY | O_APPEND, &refusal));
+        if (fd.get() >= 0 && !TakeTurn(fd.get(), path))
+            return HeldRefusal(path);
+        return QString();
     }
     if (errno != ENOENT)
         return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));

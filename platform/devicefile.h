@@ -93,8 +93,9 @@ bool Append(const QString &path, const QByteArray &data, QString *error = nullpt
 bool HeldByAnother(const QString &path);
 
 // Why Append could not add to path now, by this account: a link, no regular
-// file, a file this account may not write, or, while the file is missing, a
-// folder this account may not make it in. Empty when it could.
+// file, a file this account may not write, a file whose turn another program
+// holds longer than Append waits, or, while the file is missing, a folder
+// this account may not make it in. Empty when it could.
 QString AppendRefusal(const QString &path);
 
 // Sees every write that reached a device file in full (path, offset, byte count),

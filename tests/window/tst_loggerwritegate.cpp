@@ -17,6 +17,7 @@
 #include "../loggers/q4lcdmuimage.h"
 #include "documents/cpassask.h"
 #include "kit/readonlypath.h"
+#include "kit/stoppedappender.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "service/firmware/cfirmware.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -41,6 +43,25 @@ const QString kLoggerPassword = QStringLiteral("Ab1");
 const QString kTemplatePassword = QStringLiteral("Tp1");
 
 }  // namespace
+
+// Keeps a file from taking this account's line: read-only for it, or its
+// turn held by another program stopped while appending.
+class LineRefused
+{
+public:
+    LineRefused(const QString &path, bool held)
+    {
+        if (held)
+            m_stopped = std::make_unique<StoppedAppender>(path, QByteArray("Other program's line\r\n"), 40000);
+        else
+            m_readOnly = std::make_unique<ReadOnlyPath>(path);
+    }
+    bool Holds() const { return m_stopped ? m_stopped->Holds() : m_readOnly->Holds(); }
+
+private:
+    std::unique_ptr<ReadOnlyPath> m_readOnly;
+    std::unique_ptr<StoppedAppender> m_stopped;
+};
 
 class TestLoggerWriteGate : public QObject
 {
@@ -356,20 +377,25 @@ private slots:
     }
 
     // Today's trail cannot take a line from this account (an earlier
-    // version's file of another account in a shared users folder): every
-    // entry is refused before the logger is written, and says why, rather
-    // than leave a written logger without its line.
+    // version's file of another account in a shared users folder, or another
+    // program stopped while it appends): every entry is refused before the
+    // logger is written, and says why, rather than leave a written logger
+    // without its line.
     void trailThatCannotTakeTheLine_data()
     {
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("held");
         for (const char *entry : {"Configure button", "template button", "production configure", "production upgrade",
                                   "Firmware dialog", "production stop logger", "production turn off"})
-            QTest::newRow(entry) << QString::fromLatin1(entry);
+            QTest::newRow(entry) << QString::fromLatin1(entry) << false;
+        for (const char *entry : {"Configure button", "production configure"})
+            QTest::addRow("%s, held by a stopped program", entry) << QString::fromLatin1(entry) << true;
     }
 
     void trailThatCannotTakeTheLine()
     {
         QFETCH(QString, entry);
+        QFETCH(bool, held);
         Start(QStringLiteral("configure"));
         MakeImage();
         MakeTemplate();
@@ -378,8 +404,8 @@ private slots:
         PlugLogger(QStringLiteral("given"), entry == QLatin1String("production turn off"));
         const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
         const QStringList linesBefore = WriteLines();
-        const ReadOnlyPath readOnly(Admin()->AuditFilePath(::Clock::Now().date()));
-        QVERIFY(readOnly.Holds());
+        const LineRefused refused(Admin()->AuditFilePath(::Clock::Now().date()), held);
+        QVERIFY(refused.Holds());
         TestKit::Prompts().Clear();
         QVERIFY(Act(entry) != Acted::NoLogger);
         QTest::qWait(50);
@@ -393,21 +419,26 @@ private slots:
     }
 
     // The year's production log cannot take a line from this account (another
-    // bench's account made it in the shared production folder): every step
-    // of a run that writes the logger is refused before it writes, the stop
-    // and the turn-off as much as the configuration, and says why, rather
-    // than leave a logger produced without its line.
+    // bench's account made it in the shared production folder, or another
+    // bench stopped while it appends): every step of a run that writes the
+    // logger is refused before it writes, the stop and the turn-off as much
+    // as the configuration, and says why, rather than leave a logger produced
+    // without its line.
     void productionLogThatCannotTakeTheLine_data()
     {
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("held");
         for (const char *entry :
              {"production configure", "production upgrade", "production stop logger", "production turn off"})
-            QTest::newRow(entry) << QString::fromLatin1(entry);
+            QTest::newRow(entry) << QString::fromLatin1(entry) << false;
+        for (const char *entry : {"production configure", "production turn off"})
+            QTest::addRow("%s, held by a stopped bench", entry) << QString::fromLatin1(entry) << true;
     }
 
     void productionLogThatCannotTakeTheLine()
     {
         QFETCH(QString, entry);
+        QFETCH(bool, held);
         Start(QStringLiteral("configure"));
         MakeImage();
         MakeTemplate();
@@ -421,8 +452,8 @@ private slots:
             QFile other(log);
             QVERIFY(other.open(QIODevice::WriteOnly) && other.write(otherBench) == otherBench.size());
         }
-        const ReadOnlyPath readOnly(log);
-        QVERIFY(readOnly.Holds());
+        const LineRefused refused(log, held);
+        QVERIFY(refused.Holds());
         Arm(entry);
         PlugLogger(QStringLiteral("given"), entry == QLatin1String("production turn off"));
         const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
