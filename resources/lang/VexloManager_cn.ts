@@ -3386,6 +3386,38 @@ Enter old password and two times the new one.</source>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>無法讀取 %1：在其 %3 位元組中讀到 %2 位元組後即結束。</translation>
     </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>無法開啟 %1：它是連結</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>無法開啟 %1：它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>無法將 %1 寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>無法關閉 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>無法寫入 %1：另一個程式已佔用它超過 %2 秒。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>無法寫入 %1：%3 位元組中僅寫入了 %2 位元組。</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWrite</name>

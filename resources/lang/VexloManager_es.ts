@@ -3386,6 +3386,38 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>No se puede leer %1: terminó después de %2 de sus %3 bytes.</translation>
     </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>No se puede abrir %1: es un enlace</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>No se puede abrir %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>No se puede escribir %1 en el disco: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>No se puede cerrar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>No se puede escribir %1: otro programa lo retiene desde hace más de %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>No se puede escribir %1: solo se escribieron %2 de %3 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWrite</name>

@@ -3386,6 +3386,38 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Impossible de lire %1 : il s&apos;est terminé après %2 de ses %3 octets.</translation>
     </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Impossible d&apos;ouvrir %1 : c&apos;est un lien</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Impossible de fermer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Impossible d&apos;écrire %1 : un autre programme le retient depuis plus de %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Impossible d&apos;écrire %1 : seuls %2 des %3 octets ont été écrits.</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWrite</name>
