@@ -585,10 +585,6 @@
         <translation>無法開啟韌體檔案 %1。</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>無法寫入韌體映像檔 %1。</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>無法開啟韌體映像檔 %1。</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>此磁碟區上的記錄器不是先前讀取的那一台：其系列、型號或序號自那時起已變更。未寫入任何內容：請重新插入以讀取。</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>無法寫入韌體映像檔 %1：%2</translation>
     </message>
 </context>
 <context>

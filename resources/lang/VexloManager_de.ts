@@ -585,10 +585,6 @@
         <translation>Die Firmware-Datei %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Das Firmware-Abbild %1 kann nicht geöffnet werden.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Der Logger auf diesem Laufwerk ist nicht der, der gelesen wurde: Seine Familie, sein Modell oder seine Seriennummer hat sich seitdem geändert. Es wurde nichts auf ihn geschrieben: Schließen Sie ihn erneut an, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>Firmwarefilen %1 kan ikke åbnes.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Firmwarebilledet %1 kan ikke skrives.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Firmwarebilledet %1 kan ikke åbnes.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Loggeren på dette drev er ikke den, der blev læst: dens familie, model eller serienummer er ændret siden. Intet blev skrevet til den: tilslut den igen for at læse den.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Firmwarebilledet %1 kan ikke skrives: %2</translation>
     </message>
 </context>
 <context>

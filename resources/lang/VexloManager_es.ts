@@ -585,10 +585,6 @@
         <translation>No se puede abrir el archivo de firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>No se puede escribir la imagen de firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>No se puede abrir la imagen de firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>El registrador de este volumen no es el que se leyó: su familia, modelo o número de serie ha cambiado desde entonces. No se ha escrito nada en él: vuelva a conectarlo para leerlo.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>No se puede escribir la imagen de firmware %1: %2</translation>
     </message>
 </context>
 <context>

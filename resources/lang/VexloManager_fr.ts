@@ -585,10 +585,6 @@
         <translation>Impossible d&apos;ouvrir le fichier firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Impossible d&apos;écrire l&apos;image du firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Impossible d&apos;ouvrir l&apos;image du firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>L&apos;enregistreur de ce volume n&apos;est pas celui qui a été lu : sa famille, son modèle ou son numéro de série a changé depuis. Rien n&apos;y a été écrit : rebranchez-le pour le lire.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire l&apos;image du firmware %1 : %2</translation>
     </message>
 </context>
 <context>

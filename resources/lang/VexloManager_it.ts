@@ -585,10 +585,6 @@
         <translation>Impossibile aprire il file firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Impossibile scrivere l&apos;immagine del firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Impossibile aprire l&apos;immagine del firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Il registratore su questo volume non è quello che è stato letto: la sua famiglia, il modello o il numero di serie sono cambiati da allora. Non è stato scritto nulla su di esso: ricollegarlo per leggerlo.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere l&apos;immagine del firmware %1: %2</translation>
     </message>
 </context>
 <context>

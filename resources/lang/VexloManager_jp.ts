@@ -585,10 +585,6 @@
         <translation>ファームウェアファイル %1 を開けません。</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>ファームウェアイメージ %1 を書き込めません。</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>ファームウェアイメージ %1 を開けません。</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>このボリュームのロガーは読み取ったロガーではありません: その後ファミリー、モデル、またはシリアル番号が変わりました。何も書き込まれていません: 読み取るにはもう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>ファームウェアイメージ %1 を書き込めません: %2</translation>
     </message>
 </context>
 <context>

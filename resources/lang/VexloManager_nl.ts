@@ -585,10 +585,6 @@
         <translation>Het firmwarebestand %1 kan niet worden geopend.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>De firmware-image %1 kan niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>De firmware-image %1 kan niet worden geopend.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>De logger op dit volume is niet de logger die werd gelezen: de familie, het model of het serienummer is sindsdien veranderd. Er is niets naar geschreven: sluit hem opnieuw aan om hem te lezen.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>De firmware-image %1 kan niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>

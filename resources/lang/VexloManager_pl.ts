@@ -585,10 +585,6 @@
         <translation>Nie można otworzyć pliku firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Nie można zapisać obrazu firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Nie można otworzyć obrazu firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Rejestrator na tym woluminie nie jest tym, który został odczytany: od tego czasu zmieniła się jego rodzina, model lub numer seryjny. Nic nie zostało na nim zapisane: podłącz go ponownie, aby go odczytać.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Nie można zapisać obrazu firmware %1: %2</translation>
     </message>
 </context>
 <context>

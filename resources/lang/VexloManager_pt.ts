@@ -585,10 +585,6 @@
         <translation>Não é possível abrir o arquivo de firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Não é possível gravar a imagem de firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Não é possível abrir a imagem de firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>O registrador neste volume não é o que foi lido: sua família, modelo ou número de série mudou desde então. Nada foi gravado nele: conecte-o novamente para lê-lo.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Não é possível gravar a imagem de firmware %1: %2</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>Không thể mở tệp firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Không thể ghi ảnh firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Không thể mở ảnh firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Bộ ghi trên ổ này không phải là bộ ghi đã được đọc: dòng, mẫu hoặc số sê-ri của nó đã thay đổi kể từ đó. Không có gì được ghi vào nó: hãy cắm lại để đọc nó.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Không thể ghi ảnh firmware %1: %2</translation>
     </message>
 </context>
 <context>

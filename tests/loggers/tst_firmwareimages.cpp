@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 using namespace FirmwareFixture;
 
 class TestFirmwareImages : public QObject
@@ -378,6 +382,47 @@ private slots:
         QCOMPARE(ReadFile(vxf), QByteArray("older image"));
         QCOMPARE(ReadFile(hex), hexText);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no scratch file left
+    }
+
+    // A conversion whose image the disk refuses (no image there before): the
+    // reason names the image and the system's own reason, and nothing is left.
+    void aRefusedImageSaysWhy_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("file too large for the disk") << "full";
+        QTest::newRow("read-only folder") << "readonly";
+    }
+    void aRefusedImageSaysWhy()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        QTemporaryDir made;
+        const QString hex = dir.filePath(QStringLiteral("q4Lcd_f.hex"));
+        const QString vxf = dir.filePath(QStringLiteral("q4Lcd_f.vxf"));
+        const QByteArray hexText =
+            ReadFile(GenerateOnce(made.path(), QStringLiteral("q4lcd"), QStringLiteral("q4Lcd_f")).hexPath);
+        QVERIFY(!hexText.isEmpty());
+        QVERIFY(WriteFile(hex, hexText));
+        Cq4Lcd driver(nullptr);
+        QStringList reasons;
+        bool converted = true;
+        if (how == QLatin1String("full")) {
+            const FileSizeLimit limit(4096);
+            converted = driver.Hex2Bin(hex);
+            reasons << QString::fromLocal8Bit(std::strerror(EFBIG));
+        } else {
+            const ReadOnlyPath guard(dir.path());
+            if (!guard.Holds())
+                QSKIP("The folder cannot be made read-only here.");
+            converted = driver.Hex2Bin(hex);
+            reasons << QString::fromLocal8Bit(std::strerror(EACCES)) << QString::fromLocal8Bit(std::strerror(EPERM));
+        }
+        QVERIFY(!converted);
+        const QString said = driver.ErrorText();
+        QVERIFY2(said.contains(vxf), qPrintable(said));
+        QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(), [&said](const QString &reason) { return said.endsWith(reason); }),
+                 qPrintable(said));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q4Lcd_f.hex")});
     }
 
     // Version reading: the generation picks the kind; an older generation's file
