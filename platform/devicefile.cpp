@@ -41,11 +41,33 @@ ReadObserver &Reader()
     return observer;
 }
 
-void SetError(QString *error, const QString &what, const QString &path, int err)
+QString SystemReason(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// A refusal as the user reads it: text, of the device files' context, in the
+// window's language, with the file's name and what follows it filled in at
+// once (a "%2" in a file's name stays as it is).
+QString Said(const char *text, const QString &path, const QString &detail = QString(),
+             const QString &more = QString())
+{
+    const QString message = QCoreApplication::translate("DeviceFile", text);
+    if (detail.isNull())
+        return message.arg(path);
+    return more.isNull() ? message.arg(path, detail) : message.arg(path, detail, more);
+}
+
+// text takes the file's name and the system's reason for err.
+void SetError(QString *error, const char *text, const QString &path, int err)
 {
     if (error)
-        *error = QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
+        *error = Said(text, path, SystemReason(err));
 }
+
+// The refusals of a file of a kind that is never opened.
+const char kLinkRefusal[] = "it is a link";
+const char kNotRegularRefusal[] = "it is not a regular file";
 
 // Opens path the way every device-file access does: only a regular file, never
 // through a symbolic link, and never waiting (a FIFO or a device node in place of
@@ -66,9 +88,9 @@ int OpenRegular(const QByteArray &native, int flags, QString *refusal, Links lin
     struct stat seen {};
     if ((follow ? ::stat(native.constData(), &seen) : ::lstat(native.constData(), &seen)) == 0) {
         if (S_ISLNK(seen.st_mode))
-            return refuse("it is a link", ELOOP);
+            return refuse(kLinkRefusal, ELOOP);
         if (!S_ISREG(seen.st_mode))
-            return refuse("it is not a regular file", EINVAL);
+            return refuse(kNotRegularRefusal, EINVAL);
     } else if (errno != ENOENT || !(flags & O_CREAT)) {
         return -1;
     }
@@ -79,13 +101,13 @@ int OpenRegular(const QByteArray &native, int flags, QString *refusal, Links lin
     const int fd = ::open(native.constData(), flags | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK, mode);
     if (fd < 0) {
         if (errno == ELOOP)
-            return refuse("it is a link", ELOOP);
+            return refuse(kLinkRefusal, ELOOP);
         return -1;
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        return refuse("it is not a regular file", EINVAL);
+        return refuse(kNotRegularRefusal, EINVAL);
     }
     return fd;
 }
@@ -95,10 +117,12 @@ void SetOpenError(QString *error, const QString &path, const QString &refusal, i
 {
     if (!refusal.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Cannot open %1: %2").arg(path, refusal);
+            *error = refusal == QLatin1String(kLinkRefusal)
+                         ? Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot open %1: it is a link"), path)
+                         : Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot open %1: it is not a regular file"), path);
         return;
     }
-    SetError(error, QStringLiteral("Cannot open"), path, err);
+    SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot open %1: %2"), path, err);
 }
 
 class Fd {
@@ -307,14 +331,14 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
         }
         struct stat opened {};
         if (::fstat(fd.get(), &opened) != 0) {
-            SetError(error, QStringLiteral("Cannot read"), path, errno);
+            SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), path, errno);
             return false;
         }
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
         if (ReadLoop(path, fd.get(), data, limit, ExpectedSize(opened, limit)) < 0) {
             if (direct && errno == EINVAL)
                 continue;
-            SetError(error, QStringLiteral("Cannot read"), path, errno);
+            SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), path, errno);
             data->clear();
             return false;
         }
@@ -324,16 +348,14 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
         const qint64 expected = limit >= 0 ? qMin<qint64>(limit, opened.st_size) : qint64(opened.st_size);
         if (data->size() < expected) {
             if (error)
-                *error = QStringLiteral("Cannot read %1: it ended after %2 of its %3 bytes")
-                             .arg(path)
-                             .arg(data->size())
-                             .arg(expected);
+                *error = Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: it ended after %2 of its %3 bytes."),
+                              path, QString::number(data->size()), QString::number(expected));
             data->clear();
             return false;
         }
         return true;
     }
-    SetError(error, QStringLiteral("Cannot read"), path, EINVAL);
+    SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), path, EINVAL);
     return false;
 }
 
@@ -350,15 +372,11 @@ bool ReadCappedAt(const QString &path, qint64 cap, Links links, QByteArray *data
     const auto fail = [error, &name, data](const char *text, const QString &detail = QString(),
                                            const QString &more = QString()) {
         data->clear();
-        if (error) {
-            // All at once: a "%2" in the file's name stays as it is.
-            const QString message = QCoreApplication::translate("DeviceFile", text);
-            *error = more.isNull() ? (detail.isNull() ? message.arg(name) : message.arg(name, detail))
-                                   : message.arg(name, detail, more);
-        }
+        if (error)
+            *error = Said(text, name, detail, more);
         return false;
     };
-    const auto systemError = [](int err) { return QString::fromLocal8Bit(std::strerror(err)); };
+    const auto systemError = SystemReason;
 
     QString refusal;
     Fd fd(OpenRegular(QFile::encodeName(path), O_RDONLY, &refusal, links));
@@ -437,7 +455,7 @@ bool WriteFd(const QString &path, int openFlags, qint64 offset, const QByteArray
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            SetError(error, QStringLiteral("Cannot write"), path, errno);
+            SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot write %1: %2"), path, errno);
             return false;
         }
         p += n;
@@ -445,12 +463,12 @@ bool WriteFd(const QString &path, int openFlags, qint64 offset, const QByteArray
         left -= n;
     }
     if (::fsync(fd.get()) != 0) {
-        SetError(error, QStringLiteral("Cannot flush"), path, errno);
+        SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot flush %1: %2"), path, errno);
         return false;
     }
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
     if (fd.release() != 0) {
-        SetError(error, QStringLiteral("Cannot close"), path, errno);
+        SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot close %1: %2"), path, errno);
         return false;
     }
     if (Observer())
@@ -463,7 +481,7 @@ bool WriteFd(const QString &path, int openFlags, qint64 offset, const QByteArray
 bool WriteAt(const QString &path, qint64 offset, const QByteArray &data, QString *error)
 {
     if (offset < 0) {
-        SetError(error, QStringLiteral("Negative offset for"), path, EINVAL);
+        SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot write %1: %2"), path, EINVAL);
         return false;
     }
     return WriteFd(path, O_WRONLY | O_CREAT, offset, data, error);
@@ -547,9 +565,8 @@ bool TakeTurn(int fd, const QString &path)
 
 QString HeldRefusal(const QString &path)
 {
-    return QStringLiteral("Cannot write %1: another program has held it for more than %2 seconds.")
-        .arg(path)
-        .arg(kAppendWaitMs / 1000);
+    return Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot write %1: another program has held it for more than %2 seconds."),
+                path, QString::number(kAppendWaitMs / 1000));
 }
 
 Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArray &data, QString *error)
@@ -582,7 +599,7 @@ Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArra
     }
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0) {
-        SetError(error, QStringLiteral("Cannot write"), path, errno);
+        SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot write %1: %2"), path, errno);
         return Appended::Failed;
     }
     // Taken away by a program whose first entry failed while this one waited:
@@ -610,7 +627,7 @@ Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArra
         n = ::write(fd.get(), bytes.constData(), size_t(bytes.size()));
     while (n < 0 && errno == EINTR);
     if (n < 0) {
-        SetError(error, QStringLiteral("Cannot write"), path, errno);
+        SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot write %1: %2"), path, errno);
         takeBackMade();
         return Appended::Failed;
     }
@@ -618,29 +635,27 @@ Appended AppendOnce(const QString &path, const QByteArray &head, const QByteArra
     // once its folder holds the name.
     const auto synced = [&]() {
         if (::fsync(fd.get()) != 0) {
-            SetError(error, QStringLiteral("Cannot flush"), path, errno);
+            SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot flush %1: %2"), path, errno);
             return false;
         }
         QString reason;
         if (before.st_size == 0 && !SavedFile::SyncFolder(QFileInfo(path).absolutePath(), &reason)) {
             if (error)
-                *error = QStringLiteral("Cannot flush %1: %2").arg(path, reason);
+                *error = Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot flush %1: %2"), path, reason);
             return false;
         }
         return true;
     };
     if (n == bytes.size() && synced()) {
         if (fd.release() != 0) {
-            SetError(error, QStringLiteral("Cannot close"), path, errno);
+            SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot close %1: %2"), path, errno);
             return Appended::Failed;
         }
         return Appended::Kept;
     }
     if (n != bytes.size() && error)
-        *error = QStringLiteral("Cannot write %1: only %2 of %3 bytes were written.")
-                     .arg(path)
-                     .arg(qint64(n))
-                     .arg(bytes.size());
+        *error = Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot write %1: only %2 of %3 bytes were written."), path,
+                      QString::number(qint64(n)), QString::number(bytes.size()));
     // A part of the bytes would read as damaged, and bytes the disk did not
     // confirm would come back as a second entry when the caller tries again:
     // what this write left at the end is taken back, and nothing that was
@@ -662,7 +677,7 @@ bool Append(const QString &path, const QByteArray &data, QString *error, const Q
         if (appended != Appended::TakenAway)
             return appended == Appended::Kept;
     }
-    SetError(error, QStringLiteral("Cannot write"), path, ESTALE);
+    SetError(error, QT_TRANSLATE_NOOP("DeviceFile", "Cannot write %1: %2"), path, ESTALE);
     return false;
 }
 
@@ -675,30 +690,29 @@ QString AppendRefusal(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat seen {};
+    const char *cannotOpen = QT_TRANSLATE_NOOP("DeviceFile", "Cannot open %1: %2");
     if (::lstat(native.constData(), &seen) == 0) {
-        QString refusal;
         if (S_ISLNK(seen.st_mode))
-            refusal = QStringLiteral("it is a link");
-        else if (!S_ISREG(seen.st_mode))
-            refusal = QStringLiteral("it is not a regular file");
-        else if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
-            refusal = QString::fromLocal8Bit(std::strerror(errno));
-        if (!refusal.isEmpty())
-            return QStringLiteral("Cannot open %1: %2").arg(path, refusal);
+            return Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot open %1: it is a link"), path);
+        if (!S_ISREG(seen.st_mode))
+            return Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot open %1: it is not a regular file"), path);
+        if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+            return Said(cannotOpen, path, SystemReason(errno));
         // A file whose turn another program holds (stopped while appending)
         // would refuse the entry after the caller's work is done: asked as the
         // append would ask, waiting as long.
+        QString refusal;
         Fd fd(OpenRegular(native, O_WRONLY | O_APPEND, &refusal));
         if (fd.get() >= 0 && !TakeTurn(fd.get(), path))
             return HeldRefusal(path);
         return QString();
     }
     if (errno != ENOENT)
-        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return Said(cannotOpen, path, SystemReason(errno));
     // Missing: made by the append, in a folder this account must write.
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return Said(cannotOpen, path, SystemReason(errno));
     return QString();
 }
 

@@ -109,6 +109,12 @@ bool CLoggerDriver::CommitDataFile(const QString &path, const std::function<bool
     m_errorText.clear();
     QString reason;
     if (!writer(&file)) {
+        // A write the disk refused part-way (a file longer than the write
+        // buffer reaches the disk while it is written) is said with the
+        // system's reason, as one refused at the end is; only a recording the
+        // writer itself cannot write keeps the writer's words.
+        if (file.error() != QFileDevice::NoError)
+            m_errorText.clear();
         reason = SavedFile::Reason(&file);
         file.cancelWriting();
         file.commit();  // refused after the cancel: removes the scratch file

@@ -330,15 +330,22 @@ bool CommitImage(const QString &imagePath, const QString &hexPath, QByteArrayVie
                      .arg(QDir::toNativeSeparators(imagePath), QDir::toNativeSeparators(hexPath));
         return false;
     }
+    // A refusal says the system's reason: a full disk, a folder this account
+    // cannot write, a failing medium.
     QSaveFile file(imagePath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(image.data(), image.size()) == image.size()
-                         && SavedFile::Commit(&file);
+    QString reason;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (!written || file.write(image.data(), image.size()) != image.size()) {
+        written = false;
+        reason = SavedFile::Reason(&file);
+        file.cancelWriting();
+    } else {
+        written = SavedFile::Commit(&file, &reason);
+    }
     if (write)
         *write = written ? ImageWrite::Written : ImageWrite::Failed;
-    if (!written) {
-        file.cancelWriting();
-        *error = DriverText::tr("The firmware image %1 cannot be written.").arg(imagePath);
-    }
+    if (!written)
+        *error = DriverText::tr("The firmware image %1 cannot be written: %2").arg(imagePath, reason);
     return written;
 }
 

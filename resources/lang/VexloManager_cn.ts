@@ -585,10 +585,6 @@
         <translation>無法開啟韌體檔案 %1。</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>無法寫入韌體映像檔 %1。</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>無法開啟韌體映像檔 %1。</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>此磁碟區上的記錄器不是先前讀取的那一台：其系列、型號或序號自那時起已變更。未寫入任何內容：請重新插入以讀取。</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>無法寫入韌體映像檔 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>無法讀取 %1：在其 %3 位元組中讀到 %2 位元組後即結束。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>無法開啟 %1：它是連結</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>無法開啟 %1：它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>無法將 %1 寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>無法關閉 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>無法寫入 %1：另一個程式已佔用它超過 %2 秒。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>無法寫入 %1：%3 位元組中僅寫入了 %2 位元組。</translation>
     </message>
 </context>
 <context>

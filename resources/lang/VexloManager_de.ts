@@ -585,10 +585,6 @@
         <translation>Die Firmware-Datei %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Das Firmware-Abbild %1 kann nicht geöffnet werden.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Der Logger auf diesem Laufwerk ist nicht der, der gelesen wurde: Seine Familie, sein Modell oder seine Seriennummer hat sich seitdem geändert. Es wurde nichts auf ihn geschrieben: Schließen Sie ihn erneut an, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>%1 kann nicht gelesen werden: Sie endete nach %2 ihrer %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>%1 kann nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>%1 kann nicht geschrieben werden: Ein anderes Programm hält die Datei seit mehr als %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>%1 kann nicht geschrieben werden: Nur %2 von %3 Bytes wurden geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>Firmwarefilen %1 kan ikke åbnes.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Firmwarebilledet %1 kan ikke skrives.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Firmwarebilledet %1 kan ikke åbnes.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Loggeren på dette drev er ikke den, der blev læst: dens familie, model eller serienummer er ændret siden. Intet blev skrevet til den: tilslut den igen for at læse den.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Firmwarebilledet %1 kan ikke skrives: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Kan ikke læse %1: den sluttede efter %2 af sine %3 byte.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Kan ikke åbne %1: det er et link</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Kan ikke åbne %1: det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Kan ikke åbne %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Kan ikke skrive %1 til disken: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Kan ikke lukke %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Kan ikke skrive %1: et andet program har holdt den i mere end %2 sekunder.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Kan ikke skrive %1: kun %2 af %3 byte blev skrevet.</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>No se puede abrir el archivo de firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>No se puede escribir la imagen de firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>No se puede abrir la imagen de firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>El registrador de este volumen no es el que se leyó: su familia, modelo o número de serie ha cambiado desde entonces. No se ha escrito nada en él: vuelva a conectarlo para leerlo.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>No se puede escribir la imagen de firmware %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>No se puede leer %1: terminó después de %2 de sus %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>No se puede abrir %1: es un enlace</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>No se puede abrir %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>No se puede escribir %1 en el disco: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>No se puede cerrar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>No se puede escribir %1: otro programa lo retiene desde hace más de %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>No se puede escribir %1: solo se escribieron %2 de %3 bytes.</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>Impossible d&apos;ouvrir le fichier firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Impossible d&apos;écrire l&apos;image du firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Impossible d&apos;ouvrir l&apos;image du firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>L&apos;enregistreur de ce volume n&apos;est pas celui qui a été lu : sa famille, son modèle ou son numéro de série a changé depuis. Rien n&apos;y a été écrit : rebranchez-le pour le lire.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire l&apos;image du firmware %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Impossible de lire %1 : il s&apos;est terminé après %2 de ses %3 octets.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Impossible d&apos;ouvrir %1 : c&apos;est un lien</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Impossible de fermer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Impossible d&apos;écrire %1 : un autre programme le retient depuis plus de %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Impossible d&apos;écrire %1 : seuls %2 des %3 octets ont été écrits.</translation>
     </message>
 </context>
 <context>

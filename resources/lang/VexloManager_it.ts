@@ -585,10 +585,6 @@
         <translation>Impossibile aprire il file firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Impossibile scrivere l&apos;immagine del firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Impossibile aprire l&apos;immagine del firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Il registratore su questo volume non è quello che è stato letto: la sua famiglia, il modello o il numero di serie sono cambiati da allora. Non è stato scritto nulla su di esso: ricollegarlo per leggerlo.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere l&apos;immagine del firmware %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Impossibile leggere %1: è terminato dopo %2 dei suoi %3 byte.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Impossibile aprire %1: è un collegamento</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Impossibile aprire %1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Impossibile scrivere %1 sul disco: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Impossibile chiudere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Impossibile scrivere %1: un altro programma lo trattiene da più di %2 secondi.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Impossibile scrivere %1: sono stati scritti solo %2 di %3 byte.</translation>
     </message>
 </context>
 <context>

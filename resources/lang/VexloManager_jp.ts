@@ -585,10 +585,6 @@
         <translation>ファームウェアファイル %1 を開けません。</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>ファームウェアイメージ %1 を書き込めません。</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>ファームウェアイメージ %1 を開けません。</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>このボリュームのロガーは読み取ったロガーではありません: その後ファミリー、モデル、またはシリアル番号が変わりました。何も書き込まれていません: 読み取るにはもう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>ファームウェアイメージ %1 を書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>%1 を読み取れません: %3 バイトのうち %2 バイトで終わりました。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>%1 を開けません: リンクです</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>%1 を開けません: 通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>%1 をディスクに書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>%1 を閉じられません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>%1 に書き込めません: 別のプログラムが %2 秒以上使用しています。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>%1 に書き込めません: %3 バイトのうち %2 バイトしか書き込まれませんでした。</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>Het firmwarebestand %1 kan niet worden geopend.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>De firmware-image %1 kan niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>De firmware-image %1 kan niet worden geopend.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>De logger op dit volume is niet de logger die werd gelezen: de familie, het model of het serienummer is sindsdien veranderd. Er is niets naar geschreven: sluit hem opnieuw aan om hem te lezen.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>De firmware-image %1 kan niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Kan %1 niet lezen: het eindigde na %2 van zijn %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Kan %1 niet openen: het is een koppeling</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Kan %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Kan %1 niet naar de schijf schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Kan %1 niet sluiten: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Kan %1 niet schrijven: een ander programma houdt het al meer dan %2 seconden vast.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Kan %1 niet schrijven: slechts %2 van %3 bytes zijn geschreven.</translation>
     </message>
 </context>
 <context>

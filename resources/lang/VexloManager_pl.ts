@@ -585,10 +585,6 @@
         <translation>Nie można otworzyć pliku firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Nie można zapisać obrazu firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Nie można otworzyć obrazu firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Rejestrator na tym woluminie nie jest tym, który został odczytany: od tego czasu zmieniła się jego rodzina, model lub numer seryjny. Nic nie zostało na nim zapisane: podłącz go ponownie, aby go odczytać.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Nie można zapisać obrazu firmware %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Nie można odczytać %1: skończył się po %2 z %3 bajtów.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Nie można otworzyć %1: to jest dowiązanie</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Nie można otworzyć %1: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Nie można zapisać %1 na dysku: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Nie można zamknąć %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Nie można zapisać %1: inny program blokuje go od ponad %2 sekund.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Nie można zapisać %1: zapisano tylko %2 z %3 bajtów.</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>Não é possível abrir o arquivo de firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Não é possível gravar a imagem de firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Não é possível abrir a imagem de firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>O registrador neste volume não é o que foi lido: sua família, modelo ou número de série mudou desde então. Nada foi gravado nele: conecte-o novamente para lê-lo.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Não é possível gravar a imagem de firmware %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Não é possível ler %1: terminou após %2 dos seus %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Não é possível abrir %1: é um link</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Não é possível abrir %1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Não é possível gravar %1 no disco: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Não é possível fechar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Não é possível gravar %1: outro programa o retém há mais de %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Não é possível gravar %1: apenas %2 de %3 bytes foram gravados.</translation>
     </message>
 </context>
 <context>

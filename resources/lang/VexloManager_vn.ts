@@ -585,10 +585,6 @@
         <translation>Không thể mở tệp firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be written.</source>
-        <translation>Không thể ghi ảnh firmware %1.</translation>
-    </message>
-    <message>
         <source>The firmware image %1 cannot be opened.</source>
         <translation>Không thể mở ảnh firmware %1.</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>The logger on this volume is not the one that was read: its family, model or serial changed since. Nothing was written to it: plug it in again to read it.</source>
         <translation>Bộ ghi trên ổ này không phải là bộ ghi đã được đọc: dòng, mẫu hoặc số sê-ri của nó đã thay đổi kể từ đó. Không có gì được ghi vào nó: hãy cắm lại để đọc nó.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written: %2</source>
+        <translation>Không thể ghi ảnh firmware %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3385,38 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
         <translation>Không thể đọc %1: tệp kết thúc sau %2 trong số %3 byte.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a link</source>
+        <translation>Không thể mở %1: đây là một liên kết</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file</source>
+        <translation>Không thể mở %1: đây không phải là tệp thông thường</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Không thể mở %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Không thể ghi %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1: %2</source>
+        <translation>Không thể ghi %1 xuống đĩa: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close %1: %2</source>
+        <translation>Không thể đóng %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another program has held it for more than %2 seconds.</source>
+        <translation>Không thể ghi %1: một chương trình khác đã giữ tệp này hơn %2 giây.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
+        <translation>Không thể ghi %1: chỉ ghi được %2 trên %3 byte.</translation>
     </message>
 </context>
 <context>

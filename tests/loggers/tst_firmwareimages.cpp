@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 using namespace FirmwareFixture;
 
 class TestFirmwareImages : public QObject
@@ -336,18 +340,24 @@ private slots:
     }
 
     // A conversion that fails leaves an older ".vxf" as it was; a path not
-    // ending in ".hex" is never overwritten by its own image.
+    // ending in ".hex" is never overwritten by its own image. Where no older
+    // image stands, an image the disk refuses is said with the system's own
+    // reason, and nothing is left.
     void failedConversionKeepsTheOlderImage_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("bad record") << "record";
-        QTest::newRow("short write") << "full";
-        QTest::newRow("read-only folder") << "readonly";
-        QTest::newRow("not a .hex name") << "name";
+        QTest::addColumn<bool>("older");  // an older image stands there
+        QTest::newRow("bad record") << "record" << true;
+        QTest::newRow("short write") << "full" << true;
+        QTest::newRow("read-only folder") << "readonly" << true;
+        QTest::newRow("not a .hex name") << "name" << true;
+        QTest::newRow("short write, no older image") << "full" << false;
+        QTest::newRow("read-only folder, no older image") << "readonly" << false;
     }
     void failedConversionKeepsTheOlderImage()
     {
         QFETCH(QString, how);
+        QFETCH(bool, older);
         QTemporaryDir dir;
         QTemporaryDir made;
         const QString hex = dir.filePath(how == QLatin1String("name") ? QStringLiteral("q4Lcd_f.HEX")
@@ -359,25 +369,38 @@ private slots:
             : ReadFile(GenerateOnce(made.path(), QStringLiteral("q4lcd"), QStringLiteral("q4Lcd_f")).hexPath);
         QVERIFY(!hexText.isEmpty());
         QVERIFY(WriteFile(hex, hexText));
-        QVERIFY(WriteFile(vxf, "older image"));
+        if (older)
+            QVERIFY(WriteFile(vxf, "older image"));
         Cq4Lcd driver(nullptr);
         bool converted = true;
+        QStringList reasons;  // the system's reasons the refusal may end with
         if (how == QLatin1String("full")) {
             const FileSizeLimit limit(4096);
             converted = driver.Hex2Bin(hex);
+            reasons << QString::fromLocal8Bit(std::strerror(EFBIG));
         } else if (how == QLatin1String("readonly")) {
             const ReadOnlyPath guard(dir.path());
             if (!guard.Holds())
                 QSKIP("The folder cannot be made read-only here.");
             converted = driver.Hex2Bin(hex);
+            reasons << QString::fromLocal8Bit(std::strerror(EACCES)) << QString::fromLocal8Bit(std::strerror(EPERM));
         } else {
             converted = driver.Hex2Bin(hex);
         }
         QVERIFY(!converted);
-        QVERIFY(!driver.ErrorText().isEmpty());
-        QCOMPARE(ReadFile(vxf), QByteArray("older image"));
+        const QString said = driver.ErrorText();
+        QVERIFY(!said.isEmpty());
         QCOMPARE(ReadFile(hex), hexText);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no scratch file left
+        if (older) {
+            QCOMPARE(ReadFile(vxf), QByteArray("older image"));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no scratch file left
+            return;
+        }
+        QVERIFY2(said.contains(vxf), qPrintable(said));
+        QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(),
+                             [&said](const QString &reason) { return said.endsWith(reason); }),
+                 qPrintable(said));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q4Lcd_f.hex")});
     }
 
     // Version reading: the generation picks the kind; an older generation's file

@@ -1,6 +1,8 @@
 // Device files: uncached reads, in-place writes, copies; no child processes.
 #include "kit/testmain.h"
 
+#include "kit/bracketingtranslator.h"
+#include "kit/failat.h"
 #include "kit/fakevolume.h"
 #include "kit/fifoguard.h"
 #include "kit/volumefault.h"
@@ -229,6 +231,63 @@ private slots:
             QVERIFY(!DeviceFile::WriteAt(QStringLiteral("/dev/full"), 0, QByteArray(8192, 'x'), &error));
     }
 
+    // Each step of a write the disk refuses, and a file of a kind never
+    // written: the reason is a whole sentence looked up in the device files'
+    // context, so that it reaches the user in the window's language, naming
+    // the file and the system's reason.
+    void refusalsAreSaidInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("operation");  // write at, replace, append, append refusal
+        QTest::addColumn<QString>("fault");      // a call of kit/failat.c made to fail, or "link"
+        QTest::addColumn<QString>("source");     // the sentence looked up
+        QTest::newRow("write at: the file cannot be made") << "write at" << "create" << "Cannot open %1: %2";
+        QTest::newRow("write at: the write fails") << "write at" << "write" << "Cannot write %1: %2";
+        QTest::newRow("write at: the flush fails") << "write at" << "sync" << "Cannot flush %1: %2";
+        QTest::newRow("write at: a link") << "write at" << "link" << "Cannot open %1: it is a link";
+        QTest::newRow("replace: the write fails") << "replace" << "write" << "Cannot write %1: %2";
+        QTest::newRow("append: the write fails") << "append" << "write" << "Cannot write %1: %2";
+        QTest::newRow("append: the flush fails") << "append" << "sync" << "Cannot flush %1: %2";
+        QTest::newRow("append: a link") << "append" << "link" << "Cannot open %1: it is a link";
+        QTest::newRow("append refusal: a link") << "append refusal" << "link" << "Cannot open %1: it is a link";
+    }
+    void refusalsAreSaidInTheWindowsLanguage()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, fault);
+        QFETCH(QString, source);
+        if (!FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("CMD.TXT"));
+        if (fault == QLatin1String("link"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.txt")), path));
+        else if (fault != QLatin1String("create"))
+            WritePlain(path, "before");
+        BracketingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QString error;
+        bool done = false;
+        {
+            std::unique_ptr<FailAt::Fault> failing;
+            if (fault != QLatin1String("link"))
+                failing = std::make_unique<FailAt::Fault>(dir.path(), fault, QStringLiteral("every"));
+            if (operation == QLatin1String("write at"))
+                done = DeviceFile::WriteAt(path, 0, ".0E01\r\n", &error);
+            else if (operation == QLatin1String("replace"))
+                done = DeviceFile::Replace(path, "template", &error);
+            else if (operation == QLatin1String("append"))
+                done = DeviceFile::Append(path, "a line\n", &error);
+            else
+                done = (error = DeviceFile::AppendRefusal(path)).isEmpty();
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(!done);
+        const QString sentence = BracketingTranslator::Bracketed("DeviceFile", source);
+        QCOMPARE(error, source.contains(QLatin1String("%2"))
+                            ? sentence.arg(path, QString::fromLocal8Bit(std::strerror(EIO)))
+                            : sentence.arg(path));
+    }
+
     // A link in place of a device file is never followed, and nothing but a
     // regular file is opened: reads and writes fail with the reason, the file
     // the link points to keeps its bytes, and a FIFO never holds the caller.
@@ -424,5 +483,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestDeviceFile)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestDeviceFile)
 #include "tst_devicefile.moc"

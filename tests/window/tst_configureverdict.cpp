@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -252,6 +253,52 @@ private slots:
                                 .arg(bar->width())
                                 .arg(m_window->width())));
         QVERIFY(m_window->rect().contains(QRect(bar->mapTo(m_window.get(), QPoint(0, 0)), bar->size())));
+    }
+
+    // A run the volume refuses in each of the window's languages: the reason
+    // beside the bar is that language's whole sentence, naming the logger's
+    // file and the system's reason, with no English words of the program's in it.
+    void aRefusedRunsReasonIsInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < 12; ++language)
+            if (language != 3)
+                QTest::addRow("%s", qPrintable(LanguageResource(language).section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0)))
+                    << language;
+    }
+    void aRefusedRunsReasonIsInTheWindowsLanguage()
+    {
+        QFETCH(int, language);
+        QTranslator translator;
+        QVERIFY(LoadTranslation(&translator, language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        m_family = FamilyRows::RowOf(QStringLiteral("q4Lcd")).family;
+        Init();
+        PlugToConfigure(m_family.image);
+        if (QTest::currentTestFailed()) {
+            QCoreApplication::removeTranslator(&translator);
+            return;
+        }
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
+        if (!WriteBench::MakeReadOnly(*m_volume, m_family.memory, &readOnly)) {
+            QCoreApplication::removeTranslator(&translator);
+            QSKIP("this system cannot make a path read-only");
+        }
+        m_window->ConfigureLogger(true);
+        readOnly.clear();
+        const QString said = FailureText();
+        QCoreApplication::removeTranslator(&translator);
+        // The sentence the catalogue gives for a volume's file that cannot be
+        // opened, with the name of a file of the volume (the run's first write
+        // goes to its command file) and a reason after it.
+        const QString sentence = translator.translate("DeviceFile", "Cannot open %1: %2");
+        QVERIFY2(sentence.contains(QLatin1String("%1")) && sentence.contains(QLatin1String("%2")), qPrintable(said));
+        QString pattern = QRegularExpression::escape(sentence);
+        pattern.replace(QRegularExpression::escape(QStringLiteral("%1")),
+                        QRegularExpression::escape(QDir::toNativeSeparators(m_volume->FilePath(QStringLiteral("CMD.TXT")))));
+        pattern.replace(QRegularExpression::escape(QStringLiteral("%2")), QStringLiteral(".+"));
+        QVERIFY2(said.contains(QRegularExpression(pattern)), qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("Cannot ")), qPrintable(said));
     }
 
     // A template button of the family (a data file with the template's

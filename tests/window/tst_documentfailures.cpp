@@ -18,6 +18,9 @@
 
 #include "ui_mainwindow.h"
 
+#include "window/familyconfigure.h"
+#include "window/familyrows.h"
+
 #include "app/notsavedlist.h"
 #include "platform/clock.h"
 
@@ -46,6 +49,20 @@ enum Failure { ReadOnlyFolder, SizeLimit, FullVolume, ReadOnlyVolume, Refused };
 QString SystemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A recording of the family longer than a file's write buffer: its data file
+// reaches the disk while it is still being written, not at its end.
+QByteArray LongRecording(const QString &family)
+{
+    constexpr int kReadings = 12000;
+    if (family == QLatin1String("q4Lcd"))
+        return Q4LcdImage::Header(QList<quint16>(kReadings, 2400));
+    if (family == QLatin1String("uTote"))
+        return UToteImage::Memory(UToteImage::Internal(QList<int>(kReadings / 2, 2400))).U16LE(66, kReadings);
+    if (family == QLatin1String("q4LcdMu"))
+        return Q4LcdMuImage::Header(QList<quint16>(kReadings, 2400));
+    return Q4MuImage::Header(Q4MuImage::T14(QList<int>(kReadings, 2400)));
 }
 
 }  // namespace
@@ -232,6 +249,43 @@ private slots:
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
         QCOMPARE(App()->m_loggers.first().loggerPath, source);
         QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    // Save As of a long recording of each family onto a disk that refuses
+    // its writes: the box names the file and the system's reason, whichever
+    // of the data file's writes the disk refused, and nothing is left there.
+    void aLongRecordingNotSavedNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("error");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            for (const char *error : {"EIO", "ENOSPC"})
+                QTest::addRow("%s, %s", family, error) << QString::fromLatin1(family) << QString::fromLatin1(error);
+    }
+    void aLongRecordingNotSavedNamesTheReason()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, error);
+        const QString source = PathOf(QStringLiteral("src/long.vxl"));
+        QVERIFY(QDir().mkpath(QFileInfo(source).path()));
+        QVERIFY(FamilyRows::RowOf(family).family.save(LongRecording(family), source));
+        QVERIFY(QFileInfo(source).size() > 20000);
+        m_window->LoadFile({source});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        const QString target = Out() + QStringLiteral("/as.vxl");
+        {
+            FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            Run(QStringLiteral("saveAs.vxl"), target);
+        }
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(target + QStringLiteral(" was not written: ")), qPrintable(said.first()));
+        QVERIFY2(said.first().endsWith(SystemText(error == QLatin1String("EIO") ? EIO : ENOSPC)),
+                 qPrintable(said.first()));
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A batch writer that fails stops nothing: the next document is still
