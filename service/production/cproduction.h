@@ -108,8 +108,10 @@ public:
     // Moves the trailing number of prodDescriptionNumber on by one (not saved).
     void IncrementDescriptionNumber();
     // Appends the run's line to the year's production log, preceded by the
-    // column names when the log is new. False, with m_logError, when nothing
-    // was written.
+    // column names when the log is new. A line another program's hold keeps
+    // out is kept and written once it lets go (WriteOwedLogLines), after the
+    // lines kept before it. False, with m_logError, when nothing was written
+    // nor kept.
     bool SaveLog(const loggerStruct &logger, const QString &result);
     QString m_logError;
     // Writes the log lines kept back while another program held the log, in
