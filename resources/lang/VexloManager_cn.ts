@@ -1647,6 +1647,10 @@ is wrong: %2sec.</source>
         <translation>未寫入生產記錄行：%1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>尚未寫入生產記錄，另一個程式正佔用它：%1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>未寫入 PDF 報告。</translation>
     </message>

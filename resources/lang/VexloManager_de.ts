@@ -1647,6 +1647,10 @@ sind falsch: %2s.</translation>
         <translation>Die Zeile des Produktionsprotokolls wurde nicht geschrieben: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Noch nicht ins Produktionsprotokoll geschrieben, ein anderes Programm hält es: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Der PDF-Bericht wurde nicht geschrieben.</translation>
     </message>

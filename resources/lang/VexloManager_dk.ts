@@ -1647,6 +1647,10 @@ er forkert: %2s.</translation>
         <translation>Linjen i produktionsloggen blev ikke skrevet: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Endnu ikke skrevet i produktionsloggen, et andet program holder den: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF-rapporten blev ikke skrevet.</translation>
     </message>

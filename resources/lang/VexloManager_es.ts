@@ -1647,6 +1647,10 @@ incorrectas: %2s.</translation>
         <translation>No se ha escrito la línea del registro de producción: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Aún no escrito en el registro de producción, otro programa lo retiene: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>No se ha escrito el informe PDF.</translation>
     </message>

@@ -1647,6 +1647,10 @@ erronées : %2s.</translation>
         <translation>La ligne du journal de production n&apos;a pas été écrite : %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Pas encore écrit dans le journal de production, un autre programme le retient : %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Le rapport PDF n&apos;a pas été écrit.</translation>
     </message>

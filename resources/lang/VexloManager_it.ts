@@ -1647,6 +1647,10 @@ errate: %2s.</translation>
         <translation>La riga del registro di produzione non è stata scritta: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Non ancora scritto nel registro di produzione, un altro programma lo trattiene: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Il rapporto PDF non è stato scritto.</translation>
     </message>

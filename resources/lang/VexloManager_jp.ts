@@ -1647,6 +1647,10 @@ is wrong: %2sec.</source>
         <translation>生産ログの行を書き込めませんでした: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>生産ログにまだ書き込まれていません。別のプログラムが保持しています: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF レポートは書き込まれませんでした。</translation>
     </message>

@@ -1647,6 +1647,10 @@ wijken af: %2s.</translation>
         <translation>De regel van het productielogboek is niet geschreven: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Nog niet in het productielogboek geschreven, een ander programma houdt het vast: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Het PDF-rapport is niet geschreven.</translation>
     </message>

@@ -1647,6 +1647,10 @@ są błędne: %2s.</translation>
         <translation>Nie zapisano wiersza dziennika produkcji: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Jeszcze nie zapisano w dzienniku produkcji, inny program go blokuje: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Nie zapisano raportu PDF.</translation>
     </message>

@@ -1647,6 +1647,10 @@ incorretas: %2s.</translation>
         <translation>A linha do log de produção não foi gravada: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Ainda não gravado no log de produção, outro programa o retém: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>O relatório PDF não foi gravado.</translation>
     </message>

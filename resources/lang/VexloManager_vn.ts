@@ -1647,6 +1647,10 @@ bị sai: %2 giây.</translation>
         <translation>Không ghi được dòng nhật ký sản xuất: %1</translation>
     </message>
     <message>
+        <source>Not written to the production log yet, another program holds it: %1</source>
+        <translation>Chưa ghi vào nhật ký sản xuất, một chương trình khác đang giữ nó: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Không ghi được báo cáo PDF.</translation>
     </message>

@@ -47,6 +47,12 @@ void CProduction::Timer()
 {
     if (m_waitTicks != 0)
         --m_waitTicks;
+    // The log's lines another program held back, tried about once a second
+    // until it lets go.
+    if (!m_owedLogLines.isEmpty() && ++m_owedLogTicks >= 10) {
+        m_owedLogTicks = 0;
+        WriteOwedLogLines();
+    }
     Process(0);
 }
 
@@ -235,10 +241,15 @@ void CProduction::CloseWrittenRun(const QString &reason)
 
 void CProduction::CloseForExit()
 {
-    if (m_inStep || !m_run.written)
-        return;
-    CloseWrittenRun(tr("Program closed before the end of the run"));
-    m_step = 0;
+    if (!m_inStep && m_run.written) {
+        CloseWrittenRun(tr("Program closed before the end of the run"));
+        m_step = 0;
+    }
+    // The lines another program still holds back get a last try; no window
+    // is left to say the loss, the debug log says it.
+    WriteOwedLogLines();
+    for (const owedLogLine &owed : std::as_const(m_owedLogLines))
+        qWarning().noquote() << "Not written to the production log" << owed.path << ":" << owed.line.trimmed();
 }
 
 void CProduction::AuditCommand(const QString &what, bool sent)

@@ -108,10 +108,15 @@ public:
     // Moves the trailing number of prodDescriptionNumber on by one (not saved).
     void IncrementDescriptionNumber();
     // Appends the run's line to the year's production log, preceded by the
-    // column names when the log is new. False, with m_logError, when nothing
-    // was written.
+    // column names when the log is new. A line another program's hold keeps
+    // out is kept and written once it lets go (WriteOwedLogLines), after the
+    // lines kept before it. False, with m_logError, when nothing was written
+    // nor kept.
     bool SaveLog(const loggerStruct &logger, const QString &result);
     QString m_logError;
+    // Writes the log lines kept back while another program held the log, in
+    // their order, as soon as it takes them again. True when none is left.
+    bool WriteOwedLogLines();
     // Whether a production log below the year folder of the production folder
     // names serial (letter case ignored): a logger was given it. A log that
     // could not be read leaves its reason in unreadable.
@@ -188,6 +193,17 @@ private:
     // The log line of the run, with the options it began with.
     bool SaveRunLog(const loggerStruct &logger, const QString &result, quint32 status, const QString &templatePath,
                     const QString &description, const QString &deviceName);
+    // A line the log refused because another program held its turn (stopped
+    // while appending) after the run's check: nothing of it was written, and
+    // its logger is written, so it is kept and written once the log takes it.
+    struct owedLogLine {
+        QString path;
+        QString line;
+        QString head;
+    };
+    QList<owedLogLine> m_owedLogLines;
+    int m_owedLogTicks = 0;
+    void OweLogLine(const owedLogLine &owed);
     // An audit line for a command the run sent to its logger, like the tab's.
     void AuditCommand(const QString &what, bool sent);
     // The description number given to the logger moves on and is stored before

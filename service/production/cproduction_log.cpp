@@ -15,6 +15,8 @@
 #include "views/tablelogger.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -140,12 +142,54 @@ bool CProduction::SaveRunLog(const loggerStruct &logger, const QString &result, 
     QStringList names;
     for (const char *name : kLogColumns)
         names << QLatin1String(name);
+    const owedLogLine entry{path, line, joined(names) + QStringLiteral("\r\n")};
+    // The lines kept back earlier go first: while another program still
+    // holds the log, this one waits behind them.
+    if (!WriteOwedLogLines()) {
+        OweLogLine(entry);
+        return true;
+    }
     QString error;
-    if (!app->AddStringInFile(path, line, &error, joined(names) + QStringLiteral("\r\n"))) {
+    if (!app->AddStringInFile(path, line, &error, entry.head)) {
+        // Held by another program, the log got nothing of the line.
+        if (DeviceFile::HeldByAnother(path)) {
+            OweLogLine(entry);
+            return true;
+        }
         m_logError = tr("The production log line was not written: %1").arg(error);
         return false;
     }
     return true;
+}
+
+void CProduction::OweLogLine(const owedLogLine &owed)
+{
+    m_owedLogLines.append(owed);
+    const QString line = owed.line.trimmed();
+    qWarning().noquote() << "Not written to the production log yet:" << line;
+    m_mainApp->SayUnattended(
+        tr("Not written to the production log yet, another program holds it: %1").arg(QDir::toNativeSeparators(owed.path)),
+        true);
+}
+
+bool CProduction::WriteOwedLogLines()
+{
+    CMainApp *app = ProductionApp();
+    while (app && !m_owedLogLines.isEmpty()) {
+        const owedLogLine &owed = m_owedLogLines.constFirst();
+        QString error;
+        if (!app->AddStringInFile(owed.path, owed.line, &error, owed.head)) {
+            // Another failure than the hold is said once, as a line written
+            // at the end of its run would be.
+            if (DeviceFile::HeldByAnother(owed.path))
+                return false;
+            const QString said = tr("The production log line was not written: %1").arg(error);
+            qWarning().noquote() << said << owed.line.trimmed();
+            m_mainApp->SayUnattended(said, true);
+        }
+        m_owedLogLines.removeFirst();
+    }
+    return m_owedLogLines.isEmpty();
 }
 
 bool CProduction::CheckHistoryFile(const QString &serial) const

@@ -20,6 +20,7 @@
 #include "kit/stoppedappender.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "platform/devicefile.h"
 #include "service/firmware/cfirmware.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -41,6 +42,8 @@ namespace {
 
 const QString kLoggerPassword = QStringLiteral("Ab1");
 const QString kTemplatePassword = QStringLiteral("Tp1");
+// The year's production log as another bench began it.
+const QByteArray kOtherBench = "Date,Name\r\nOther bench's line\r\n";
 
 }  // namespace
 
@@ -212,6 +215,27 @@ private:
         }
         m_window->UpdateControls();
         m_window->ui->m_checkBoxProdStressTestEnable->click();
+    }
+
+    static QByteArray ReadBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The production folder, with the year's log another bench began in it;
+    // the log's path, empty when it could not be made.
+    QString BegunProductionLog()
+    {
+        const QString production = m_data->filePath(QStringLiteral("production"));
+        Settings().prodPath = production;
+        const QString log = production + QStringLiteral("/VexloManagerAdmin_")
+                            + ::Clock::Now().toString(QStringLiteral("yyyy")) + QStringLiteral(".csv");
+        QFile other(log);
+        if (!QDir().mkpath(production) || !other.open(QIODevice::WriteOnly)
+            || other.write(kOtherBench) != kOtherBench.size())
+            return QString();
+        return log;
     }
 
     // An update dialog: Upgrade clicked, a few ticks of its sequence (the
@@ -442,16 +466,8 @@ private slots:
         Start(QStringLiteral("configure"));
         MakeImage();
         MakeTemplate();
-        const QString production = m_data->filePath(QStringLiteral("production"));
-        QVERIFY(QDir().mkpath(production));
-        Settings().prodPath = production;
-        const QString log = production + QStringLiteral("/VexloManagerAdmin_")
-                            + ::Clock::Now().toString(QStringLiteral("yyyy")) + QStringLiteral(".csv");
-        const QByteArray otherBench = "Date,Name\r\nOther bench's line\r\n";
-        {
-            QFile other(log);
-            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(otherBench) == otherBench.size());
-        }
+        const QString log = BegunProductionLog();
+        QVERIFY(!log.isEmpty());
         const LineRefused refused(log, held);
         QVERIFY(refused.Holds());
         Arm(entry);
@@ -465,10 +481,96 @@ private slots:
         QCOMPARE(WriteLines(), linesBefore);
         QFile kept(log);
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), otherBench);
+        QCOMPARE(kept.readAll(), kOtherBench);
         const QString said = m_window->statusBar()->currentMessage() + QLatin1Char('\n')
                              + TestKit::Prompts().Texts().join(QLatin1Char('\n'));
         QVERIFY2(said.contains(QLatin1String("production log cannot take")), qPrintable(said));
+    }
+
+    // Another program takes the record's turn once the run's check has
+    // passed and stops (a bench held in a debugger, a computer suspended over
+    // the network folder) while the logger is written; or it held the turn at
+    // the check and lets go during the wait. Either way the logger written
+    // gets its line: once that program lets go, after its entry, and once.
+    void lineOfAWriteWhileHeld_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("trail");   // the trail held, else the production log
+        QTest::addColumn<bool>("atCheck"); // held at the check and let go during its wait
+        for (const char *entry :
+             {"production configure", "production upgrade", "production stop logger", "production turn off"})
+            QTest::addRow("production log, held after the check, %s", entry)
+                << QString::fromLatin1(entry) << false << false;
+        QTest::newRow("production log, let go during the check's wait, production configure")
+            << "production configure" << false << true;
+        for (const char *entry : {"Configure button", "production configure"})
+            QTest::addRow("trail, held after the check, %s", entry) << QString::fromLatin1(entry) << true << false;
+        QTest::newRow("trail, let go during the check's wait, Configure button") << "Configure button" << true << true;
+    }
+
+    void lineOfAWriteWhileHeld()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, trail);
+        QFETCH(bool, atCheck);
+        Start(QStringLiteral("configure"));
+        MakeImage();
+        MakeTemplate();
+        const QString log = BegunProductionLog();
+        QVERIFY(!log.isEmpty());
+        if (entry.startsWith(QLatin1String("production")))
+            Arm(entry);
+        PlugLogger(QStringLiteral("given"), entry == QLatin1String("production turn off"));
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        const QString held = trail ? Admin()->AuditFilePath(::Clock::Now().date()) : log;
+        const QByteArray othersEntry = trail ? QByteArray("12/12/26 13:00:00 CET - User: dana\nOther program's line\n\n")
+                                             : QByteArray("Other program's line\r\n");
+        const QByteArray heldBefore = ReadBytes(held);
+        std::unique_ptr<StoppedAppender> stopped;
+        if (atCheck) {
+            // Let go by its watchdog while the check waits.
+            stopped = std::make_unique<StoppedAppender>(held, othersEntry, 1500);
+            QVERIFY(stopped->Holds());
+        } else {
+            // The first write reaching the logger's volume.
+            DeviceFile::SetWriteObserver([&](const QString &, qint64, qint64) {
+                if (!stopped)
+                    stopped = std::make_unique<StoppedAppender>(held, othersEntry, 60000);
+            });
+        }
+        TestKit::Prompts().Clear();
+        const Acted acted = Act(entry);
+        DeviceFile::SetWriteObserver({});
+        QCOMPARE(acted, Acted::Done);
+        QVERIFY(stopped);
+        QVERIFY(atCheck || stopped->Holds());
+        QVERIFY(m_plug->volumes.Snapshot() != before);
+        // The run goes on until its line found the record held.
+        if (!atCheck)
+            QTRY_VERIFY_WITH_TIMEOUT(DeviceFile::HeldByAnother(held), 30000);
+        // The other program goes on, and the ticks write what waited.
+        QVERIFY(stopped->Continue());
+        const auto lineIn = [&]() {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            return trail ? !WriteLines().isEmpty() : ReadBytes(held).size() > heldBefore.size() + othersEntry.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lineIn(), 5000);
+        QTest::qWait(1500);
+
+        const QByteArray now = ReadBytes(held);
+        QVERIFY2(now.startsWith(heldBefore + othersEntry), now.constData());
+        if (trail) {
+            const QStringList messages = UaWindow::AuditMessages(Admin(), ::Clock::Now().date());
+            const QStringList lines = WriteLines();
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.at(0).startsWith(QLatin1String("Configure: XQ8A0001")), qPrintable(lines.at(0)));
+            QVERIFY(messages.indexOf(QStringLiteral("Other program's line"))
+                    < messages.indexOf(lines.at(0)));
+        } else {
+            // One line of this run after the other program's entry.
+            const QByteArray added = now.mid(heldBefore.size() + othersEntry.size());
+            QVERIFY2(added.count("\r\n") == 1 && added.endsWith("\r\n"), added.constData());
+        }
     }
 
     // The debug page's buttons that write to the logger: Save PDF sends the
