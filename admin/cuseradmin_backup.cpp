@@ -3,6 +3,7 @@
 #include "admin/cuseradmin.h"
 
 #include "platform/devicefile.h"
+#include "platform/heldcopy.h"
 #include "platform/heldlock.h"
 #include "platform/volumes.h"
 
@@ -64,8 +65,10 @@ quint32 Checksum(const QByteArray &bytes)
     return sum;
 }
 
-// The check file holds one number.
+// The check file holds one number, in upper-case hexadecimal.
 constexpr qint64 kLargestCheckFile = 1024;
+
+QByteArray CheckText(quint32 value) { return QByteArray::number(value, 16).toUpper(); }
 
 // The bytes free in folder when they are fewer than needed; -1 when there is
 // room, or when the system cannot tell (the writes then say what happened).
@@ -131,7 +134,7 @@ qint32 CUserAdmin::CalculateFileChecksum(const QString &path) const
 
 bool CUserAdmin::CreateChecksumFile(const QString &path, qint32 value) const
 {
-    return WriteFile(path, QByteArray::number(quint32(value), 16).toUpper(), SavedFile::Reach::Records);
+    return WriteFile(path, CheckText(quint32(value)), SavedFile::Reach::Records);
 }
 
 qint32 CUserAdmin::LoadChecksumFile(const QString &path) const
@@ -203,51 +206,69 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
     // Every file of the set is looked at before anything is written, the way
     // the trail's own reader takes it (never through a link, never waiting on
     // a FIFO, at most the largest size of a day), and the target must have
-    // room for all of them: a backup that cannot be completed is refused with
+    // room for the copies: a backup that cannot be completed is refused with
     // its reason while the target still holds what it held.
-    qint64 needed = 0, freed = 0, largestReplaced = 0;
+    qint64 needed = kLargestCheckFile;
     for (const QFileInfo &info : sources) {
         QByteArray none;
         QString error;
         if (!DeviceFile::ReadCapped(info.filePath(), kLargestAdminFile, DeviceFile::Links::Refuse, &none, &error, 0))
             return Fail(tr("Nothing was backed up: %1").arg(error));
-        needed += info.size();
+        // A copy of the same size left by an earlier backup is most likely
+        // the same day, kept as it is.
         const QFileInfo replaced(QDir(folder).filePath(VisibleName(info.fileName())));
-        if (replaced.isFile()) {
-            freed += replaced.size();
-            largestReplaced = qMax(largestReplaced, replaced.size());
-        }
+        if (!replaced.isFile() || replaced.size() != info.size())
+            needed += info.size();
     }
-    // A file is replaced only once its copy is complete: the old one still
-    // takes its room meanwhile.
-    needed = needed - freed + largestReplaced + kLargestCheckFile;
     if (const qint64 available = ShortOfRoom(folder, needed); available >= 0)
         return Fail(tr("Nothing was backed up: the backup needs %1 bytes, and %2 has %3 bytes free.")
                         .arg(QString::number(needed), QDir::toNativeSeparators(folder), QString::number(available)));
-    // A backup cut short must not look complete through an older check file.
-    const QString checkPath = QDir(folder).filePath(checkName);
-    if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
-        return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
 
-    // Each file is copied, then read back from the backup with the others.
+    // Each copy is written beside the file it replaces and synced to the
+    // disk; none takes its place until every one of them is there. A disk
+    // that refuses a copy leaves an earlier backup in the folder whole and
+    // restorable. A copy that already holds the very bytes (the days of an
+    // earlier backup) stays as it is.
     const int steps = int(sources.size()) * 2;
     int done = 0;
     quint32 total = 0;
+    if (!m_detached && !HasFiles())
+        return Fail(tr("The file %1 cannot be written: no file services.").arg(folder));
+    std::vector<std::unique_ptr<SavedFile::Staged>> staged;
     for (const QFileInfo &info : sources) {
         // The check value is taken from the very bytes copied.
         QByteArray bytes;
         QString error;
         if (!DeviceFile::ReadCapped(info.filePath(), kLargestAdminFile, DeviceFile::Links::Refuse, &bytes, &error))
             return Fail(error);
-        const QString target = QDir(folder).filePath(VisibleName(info.fileName()));
-        if (!WriteFile(target, bytes, SavedFile::Reach::Records))
-            return false;
         total += Checksum(bytes);
+        const QString target = QDir(folder).filePath(VisibleName(info.fileName()));
+        if (!SavedFile::Holds(target, bytes, SavedFile::Reach::Records)) {
+            auto file = std::make_unique<SavedFile::Staged>(target);
+            if (!file->Write(bytes, &error))
+                return Fail(error);
+            staged.push_back(std::move(file));
+        }
         if (step)
             step(++done, steps);
     }
-    if (!CreateChecksumFile(checkPath, qint32(~total)))
-        return false;
+    // The check file too, and it goes in last.
+    const QString checkPath = QDir(folder).filePath(checkName);
+    {
+        auto check = std::make_unique<SavedFile::Staged>(checkPath);
+        QString error;
+        if (!check->Write(CheckText(~total), &error))
+            return Fail(error);
+        staged.push_back(std::move(check));
+    }
+    // A backup cut short must not look complete through an older check file.
+    if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
+        return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
+    for (const auto &file : staged) {
+        QString error;
+        if (!file->Commit(&error, SavedFile::Reach::Records))
+            return Fail(error);
+    }
     // A backup that cannot be restored is not a success; the restore's own
     // reason says why (a file changed in the target while it was written).
     const auto readBack = [&step, done, steps](int read, int) {

@@ -55,13 +55,18 @@ void CMainApp::SaveFileAutomation(int index)
         const int at = IndexOfRecord(recordId);
         return at < 0 ? nullptr : &m_loggers[at];
     };
-    const auto pathFor = [this, &record](const QString &extension) {
+    // The files of one run share one folder and one name, those of the
+    // moment it began: a clock that passes a second or midnight while a
+    // large file is written splits no download across names or day folders,
+    // and the check below speaks for the very names written.
+    const QString home = HomePathOf(record());
+    const QString stamp = DocumentNames::Stamp(Clock::Now());
+    const auto pathFor = [this, &record, &home, &stamp](const QString &extension) {
         const loggerStruct *logger = record();
         if (!logger)
             return QString();
-        return DocumentNames::AutomationName(m_settings, HomePathOf(logger), logger->m_driver->SerialNumber(),
-                                             logger->m_driver->TripNumber(), logger->description,
-                                             DocumentNames::Stamp(Clock::Now()), extension);
+        return DocumentNames::AutomationName(m_settings, home, logger->m_driver->SerialNumber(),
+                                             logger->m_driver->TripNumber(), logger->description, stamp, extension);
     };
     // Every file is audited with its outcome; the files not written are said
     // together at the end, so that a full disk does not lose a downloaded
@@ -84,7 +89,6 @@ void CMainApp::SaveFileAutomation(int index)
     };
     const auto sayFailures = [this, &failures]() { SayUnattended(failures.join(QLatin1Char('\n')), true); };
     // A home folder that is missing and cannot be made takes every file.
-    const QString home = HomePathOf(record());
     const bool homeMissing = !QDir(home).exists();
     if (homeMissing)
         fail(tr("This home path doesn't exist: %1").arg(home));

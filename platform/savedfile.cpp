@@ -2,6 +2,7 @@
 #include "platform/savedfile.h"
 
 #include "platform/filemodes.h"
+#include "platform/heldcopy.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -204,6 +205,22 @@ bool SavedFile::WriteAll(QIODevice *out, const QByteArray &bytes)
     return true;
 }
 
+bool SavedFile::Holds(const QString &path, const QByteArray &bytes, Reach reach)
+{
+    struct stat seen {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_uid != ::geteuid()
+        || seen.st_size != bytes.size())
+        return false;
+    const mode_t mode = KeptMode(path, reach);
+    if (mode != 0 && (seen.st_mode & 07777) != mode)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(bytes.size() + 1) == bytes;
+}
+
 SavedFile::Staged::Staged(const QString &path) : m_path(path) {}
 
 SavedFile::Staged::~Staged()
@@ -245,6 +262,12 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
                    && out.flush();
     int saved = errno;
     if (written && replaces && ::fchmod(handle, earlier.st_mode & 07777) != 0) {
+        written = false;
+        saved = errno;
+    }
+    // On the disk before any file of the set takes its place: a disk that
+    // refuses the bytes is found while every earlier file still stands.
+    if (written && ::fsync(handle) != 0) {
         written = false;
         saved = errno;
     }

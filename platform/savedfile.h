@@ -57,8 +57,10 @@ public:
     Staged(const Staged &) = delete;
     Staged &operator=(const Staged &) = delete;
 
-    // Writes bytes into a new scratch file; false with "Cannot write <path>:
-    // <reason>" in *error.
+    // Writes bytes into a new scratch file and syncs it to the disk; false
+    // with "Cannot write <path>: <reason>" in *error. A disk that refuses the
+    // bytes or their sync is found here, while every file of the set still
+    // stands as it was.
     bool Write(const QByteArray &bytes, QString *error);
     // Syncs the scratch file and puts it in place of path as Commit does
     // (folder synced before and after the rename); false with the error as

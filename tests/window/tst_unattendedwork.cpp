@@ -167,6 +167,64 @@ private slots:
         Clock::SetZone(Clock::SystemZone());
     }
 
+    // The files automatic saving writes for one logger read (data file, text,
+    // CSV, report) share one name and one folder, however the clock moves on
+    // while they are written: a second passes during a large data file, or
+    // New Year's midnight, with the day's sub-folder. The user finds the
+    // download's files together, and the check that the files of that name
+    // are this recording's spoke for the names written.
+    void aRunsFilesShareOneNameAsTheClockMovesOn_data()
+    {
+        QTest::addColumn<QDateTime>("plugged");
+        QTest::addColumn<int>("passing");  // seconds that pass while the data file is written
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<int>("names");  // extra automation bits
+        const QDateTime noon(QDate(2026, 5, 4), QTime(12, 0, 0));
+        const QDateTime newYear(QDate(2026, 12, 31), QTime(23, 59, 59));
+        QTest::newRow("a second passes, time-stamped names") << noon << 1 << 0 << int(Automation::TimeStampNames);
+        QTest::newRow("midnight passes, the day's sub-folder") << newYear << 2 << int(SubFolder::Date) << 0;
+        QTest::newRow("midnight passes, the day's sub-folder, time-stamped names")
+            << newYear << 2 << int(SubFolder::Date) << int(Automation::TimeStampNames);
+    }
+    void aRunsFilesShareOneNameAsTheClockMovesOn()
+    {
+        QFETCH(QDateTime, plugged);
+        QFETCH(int, passing);
+        QFETCH(int, subFolder);
+        QFETCH(int, names);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"),
+                      quint16(Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | names));
+        App()->m_settings.subFolder = quint8(subFolder);
+        Clock::SetNow(plugged);
+        bool passed = false;
+        const QMetaObject::Connection moving =
+            connect(m_window->statusBar(), &QStatusBar::messageChanged, this, [&passed, passing](const QString &text) {
+                if (!passed && text.startsWith(QStringLiteral("Files have successfully been saved:"))) {
+                    passed = true;
+                    Clock::Advance(passing);
+                }
+            });
+        const QString serial = PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+        QVERIFY(!serial.isEmpty());
+        Pump();
+        disconnect(moving);
+        QVERIFY2(passed, "the data file was not saved");
+        QStringList written;
+        QDirIterator files(m_home, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            written << QDir(m_home).relativeFilePath(files.next());
+        written.sort();
+        QCOMPARE(written.size(), 4);
+        const QString base = written.first().chopped(4);
+        for (const char *extension : {".csv", ".pdf", ".txt", ".vxl"})
+            QVERIFY2(written.contains(base + QLatin1String(extension)), qPrintable(written.join(QLatin1String(", "))));
+        // The folder and the name are those of the moment the logger was read.
+        if (subFolder)
+            QVERIFY2(base.startsWith(plugged.toString(QStringLiteral("yyyyMMdd/"))), qPrintable(base));
+        if (names)
+            QVERIFY2(base.endsWith(plugged.toString(QStringLiteral("_yyyyMMdd_hhmmss"))), qPrintable(base));
+    }
+
     // The home disk is full while two loggers are plugged and has room again
     // for the next two; one of those is unplugged before the window came to
     // save it. The two read with room get their file, the failures are said

@@ -246,6 +246,75 @@ private slots:
         QCOMPARE(Audit().last(), MacLine("Backup") + " " + folder + ": Success");
     }
 
+    // A backup made again into the folder of an earlier one (the stick the lab
+    // backs up to every week), whose copies the disk refuses, fails with the
+    // system's reason and leaves the earlier backup there whole: the same
+    // files, the same bytes, still restorable; nothing of the failed one is
+    // left behind. Made again on a sound disk, it succeeds.
+    void aFailedBackupKeepsTheEarlierOne_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("first copy's write, failing medium") << "write" << "1" << "EIO";
+        QTest::newRow("first copy's write, disk full") << "write" << "1" << "ENOSPC";
+        QTest::newRow("second copy's write, disk full") << "write" << "2" << "ENOSPC";
+        QTest::newRow("first copy made, read-only file system") << "create" << "1" << "EROFS";
+        QTest::newRow("first copy's sync") << "sync" << "1" << "EIO";
+        QTest::newRow("every sync") << "sync" << "every" << "EIO";
+    }
+    void aFailedBackupKeepsTheEarlierOne()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QTemporaryDir target;
+        const QString folder = target.path();
+        const auto files = [&folder]() {
+            QMap<QString, QByteArray> found;
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                found.insert(name, ReadBytes(QDir(folder).filePath(name)));
+            return found;
+        };
+        TestKit::Prompts().AnswerFile(folder);
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder + "\nSuccess"});
+        TestKit::Prompts().Clear();
+        const QMap<QString, QByteArray> earlier = files();
+        // Since then the trail grew and a user's password changed: both copies
+        // differ from the earlier backup's.
+        QVERIFY(m_window->AddStrInAuditTrail(QStringLiteral("after the first backup")));
+        const int tom = Admin()->SearchForUserName(QStringLiteral("tom"));
+        QVERIFY(tom >= 0);
+        QVERIFY(Admin()->SetUserPassword(tom, QStringLiteral("Tom2pw")));
+        QVERIFY(ReadBytes(Admin()->m_usersFile) != earlier.value(QStringLiteral("ua.bin")));
+        {
+            FailAt::Fault fault(folder, call, at, error);
+            QVERIFY(fault.Armed());
+            TestKit::Prompts().AnswerFile(folder);
+            Form()->m_actionUserAdminBackup->trigger();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.at(0).startsWith(QStringLiteral("Backup Failed.\nError\n")), qPrintable(said.at(0)));
+        const int code = error == QLatin1String("ENOSPC") ? ENOSPC : error == QLatin1String("EROFS") ? EROFS : EIO;
+        QVERIFY2(said.at(0).contains(QString::fromLocal8Bit(std::strerror(code))), qPrintable(said.at(0)));
+        QCOMPARE(Audit().last(), MacLine("Backup") + " " + folder + ": Failed");
+        const QMap<QString, QByteArray> left = files();
+        QCOMPARE(left.keys(), earlier.keys());
+        for (const QString &name : earlier.keys())
+            QVERIFY2(left.value(name) == earlier.value(name), qPrintable(name + " is not the earlier backup's"));
+        QVERIFY2(Admin()->CheckRestoreIntegrity(folder), qPrintable(Admin()->ErrorText()));
+
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().AnswerFile(folder);
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder + "\nSuccess"});
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/ua.bin")), ReadBytes(Admin()->m_usersFile));
+    }
+
     // The files of a backup and the days a restore adds are named by the
     // program: a link standing at such a name, wherever it leads, is refused
     // before anything is written, and the file it leads to stays as it was.
