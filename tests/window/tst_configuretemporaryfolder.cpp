@@ -155,14 +155,15 @@ private slots:
     // A template button of each family armed (a data file with the
     // template's interval and password), then the logger plugged: with the
     // temporary folder full or unwritable the detection tick still finds it
-    // and the production run it starts ends as with room there. A uTote has
-    // no production model: its run refuses it and leaves it as it was.
+    // and the production run it starts, with its double check, ends as with
+    // room there. A uTote has no production model: its run refuses it and
+    // leaves it as it was.
     void templateButton_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("kind");
         for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu", "uTote"})
-            for (const char *kind : {"full", "unwritable"})
+            for (const char *kind : {"room", "full", "unwritable"})
                 QTest::addRow("%s, %s", family, kind) << family << kind;
     }
     void templateButton()
@@ -182,11 +183,16 @@ private slots:
         m_window->calls.clear();
         QString shown;
         {
-            const TemporaryFolderFault fault(kind, Folder(kind));
-            QVERIFY(fault.Holds());
+            std::unique_ptr<TemporaryFolderFault> fault;
+            if (kind != QLatin1String("room")) {
+                fault = std::make_unique<TemporaryFolderFault>(kind, Folder(kind));
+                QVERIFY(fault->Holds());
+            }
             // The detection tick starts the run.
             Tick();
             QCOMPARE(App()->m_loggers.size(), 1);
+            App()->m_currentLogger = 0;
+            Ready();
             CProduction *production = App()->m_production;
             for (int tick = 0; tick < 300 && production->Step() != 0 && production->Step() != 1010; ++tick) {
                 production->Process(0);
@@ -206,7 +212,7 @@ private slots:
             QCOMPARE(m_volume->Read(m_family.memory), before);
             return;
         }
-        QCOMPARE(shown, QStringLiteral("Done..."));
+        QCOMPARE(shown, QStringLiteral("Done... Double Check: OK"));
         QCOMPARE(Lines(QStringLiteral("Configure")),
                  QStringList{QStringLiteral("Audit(Configure: %1)").arg(m_family.serial)});
         QCOMPARE(U32(m_volume->Read(m_family.memory), 12), kTemplateInterval);

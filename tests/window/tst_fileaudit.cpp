@@ -169,6 +169,31 @@ class TestFileAudit : public QObject
                 {"CreateHeatReport", {"VexloVirusHeatTreatProtocolReport_AB123456.pdf"}}};
     }
 
+    // The production bench on folder with a produced q4Lcd on a fake volume
+    // (its memory file and its own PDF), not yet seen by the detection tick.
+    void ArmProduction(FakeVolumes *volumes, const QString &folder)
+    {
+        const FakeVolume volume = volumes->Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
+        settingStruct &settings = App()->m_settings;
+        settings.prodPath = folder;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodStatus = 0x1;
+        settings.pdfstatus = 0;
+    }
+    // The tick finds the logger and starts the run; the files of options are
+    // asked for once it has begun, and the run goes on to its end.
+    void RunProduction(quint32 options)
+    {
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_production->Step(), 2);
+        Pump();
+        App()->m_settings.prodStatus |= options;
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -713,21 +738,11 @@ private slots:
             QVERIFY(QDir().mkpath(blocked));
         }
         FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
-        settingStruct &settings = App()->m_settings;
-        settings.prodPath = folder;
-        settings.prodDeviceName = QStringLiteral("d4UveRo");
-        settings.prodStatus = 0x1;
-        settings.pdfstatus = 0;
+        ArmProduction(&volumes, folder);
         const int before = Audit().size();
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        QCOMPARE(App()->m_production->Step(), 2);
-        Pump();
-        settings.prodStatus |= 0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80;
-        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+        RunProduction(0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList lines = FileLinesSince(before);
         const QStringList prompts = TestKit::Prompts().Texts();
         if (taken.isEmpty()) {
@@ -767,26 +782,16 @@ private slots:
         const QByteArray earlier("the earlier file\n");
         QVERIFY(WriteBytes(path, earlier));
         FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
-        settingStruct &settings = App()->m_settings;
-        settings.prodPath = folder;
-        settings.prodDeviceName = QStringLiteral("d4UveRo");
-        settings.prodStatus = 0x1;
-        settings.pdfstatus = 0;
+        ArmProduction(&volumes, folder);
         const int before = Audit().size();
         {
             // The run's first call of the kind in the folder is the file's:
             // the log takes its line after it.
             FailAt::Fault fault(folder, call, QStringLiteral("1"), error);
             QVERIFY(fault.Armed());
-            Tick();
-            QCOMPARE(App()->m_loggers.size(), 1);
-            QCOMPARE(App()->m_production->Step(), 2);
-            Pump();
-            settings.prodStatus |= copy ? 0x40 : 0x80;
-            QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+            RunProduction(copy ? 0x40 : 0x80);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(fault.Failed(), 1L);
         }
         QCOMPARE(FileLinesSince(before), Written({path}, false));

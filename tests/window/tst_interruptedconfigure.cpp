@@ -112,7 +112,8 @@ SaveChild::Prepare Produces(const QString &typed, const QByteArray &own)
         UseTemplate(TemplateBytes());
         Cq4Lcd driver(window->m_mainApp);
         Q4LcdImage::Load(&driver, MemoryImage("XQ8A0001", "Bench template"));
-        if (!QDir().mkpath(settings.prodPath) || !driver.SaveLoggerFile(templatePath))
+        if (!QDir().mkpath(settings.prodPath) || !driver.SetPasswordField(QStringLiteral("Tp1"))
+            || !driver.SaveLoggerFile(templatePath))
             return SaveChild::Save();
         settings.prodDeviceName = QStringLiteral("d4UveRo");
         settings.prodTemplate = templatePath;
@@ -508,15 +509,16 @@ private slots:
     }
 
     // A production run killed once it claimed its serial, before the claim
-    // was confirmed, or once the logger's first write began; the program
-    // started again and the operator types the serial again: no two loggers
-    // hold it, and the second logger is produced with a serial of its own.
+    // was confirmed, or once the serial was stored as given, before the
+    // logger's write; the program started again and the operator types the
+    // serial again: the bench takes it for given, whether the killed run
+    // reached its logger or not, and produces the next logger with another.
     void productionKilledAfterTheClaim_data()
     {
-        QTest::addColumn<QString>("place");  // the calls counted below it: "claims" or "volumes"
+        QTest::addColumn<QString>("place");  // the calls counted below it: "claims" or "settings"
         QTest::addColumn<QString>("call");
         QTest::newRow("claim made, not confirmed") << "claims" << "sync";
-        QTest::newRow("logger write begun") << "volumes" << "write";
+        QTest::newRow("serial stored as given") << "settings" << "renamed";
     }
     void productionKilledAfterTheClaim()
     {
@@ -524,24 +526,32 @@ private slots:
         QFETCH(QString, call);
         QTemporaryDir dir;
         const QString claims = dir.filePath(QStringLiteral("data/2026/.VexloManagerSerials"));
+        const QString settings = dir.filePath(QStringLiteral(".config/Vexlo"));
         const QString volumes = dir.filePath(QStringLiteral("volumes"));
         const SaveChild::Outcome killed = RunChild(QStringLiteral("production"), dir.path(), {call, 1},
-                                                   place == QLatin1String("claims") ? claims : volumes);
+                                                   place == QLatin1String("claims") ? claims : settings);
         QVERIFY2(killed.killed, qPrintable(killed.error));
         QCOMPARE(QDir(claims).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("XQ0001")});
-        const SaveChild::Outcome again = RunChild(QStringLiteral("production, typed again"), dir.path());
-        QVERIFY2(again.saved, qPrintable(again.error));
-        // The serial each logger holds: none twice.
-        QByteArrayList serials;
+        // The killed run's logger: the only one left plugged.
+        QByteArrayList held;
         QDirIterator it(volumes, {QStringLiteral("LOG00001.VXL")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QByteArray field = ReadBytes(it.next()).mid(181, 17);
-            serials << field.left(field.indexOf('\0'));
+            held << field.left(field.indexOf('\0'));
         }
-        qInfo() << serials;
-        QCOMPARE(serials.size(), 2);
-        QVERIFY2(serials.at(0) != serials.at(1), serials.at(0).constData());
-        QVERIFY2(serials.count("XQ0001") <= 1, "XQ0001 held twice");
+        QCOMPARE(held.size(), 1);
+        const SaveChild::Outcome again = RunChild(QStringLiteral("production, typed again"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        // The second run's line: the serial its logger got.
+        const QStringList lines = QString::fromUtf8(ReadBytes(dir.filePath(QStringLiteral(
+                                                        "data/2026/Batch7/VexloManagerAdmin_2026.csv"))))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                                      .mid(1);
+        qInfo().noquote() << "killed run's logger:" << held.first() << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 1);
+        const QString second = lines.first().section(QLatin1Char(';'), 2, 2);
+        QVERIFY2(second != QLatin1String("XQ0001"), qPrintable(lines.first()));
+        QVERIFY2(QString::fromLatin1(held.first()) != second, qPrintable(lines.first()));
     }
 
     // The records' folder cannot be made (a file, a FIFO or a link to nowhere

@@ -979,10 +979,11 @@ private slots:
         QCOMPARE(QDir(claims).entryList(QDir::Files | QDir::Hidden), claimed);
         QCOMPARE(CommandLines(), commands);
 
-        // The disk answers again: the next run gives it.
+        // The disk answers again: the next run gives it (the serial typed
+        // again, as the operator does after a run that failed).
         Close();
         Start(false);
-        arm(QString());
+        arm(serial ? QStringLiteral("XQ0002") : QString());
         plug(3);
         Run();
         QCOMPARE(held(), serial ? QByteArray("XQ0002") : QByteArray("Rack|Batch0100"));
