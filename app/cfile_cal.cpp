@@ -21,6 +21,8 @@
 #include <QPair>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -249,10 +251,18 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
     }
     for (auto it = written.cbegin(); it != written.cend(); ++it)
         values.insert(it.key(), it.value());
-    // The folder is made on the way, as the toolkit's store made it.
-    if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true)
-        || !file->WriteFileAtomic(path, IniFile::Write(values))) {
-        *error = failed;
+    // The folder is made on the way, as the toolkit's store made it. A write
+    // the disk refused is said as the file services say it, with the
+    // system's reason.
+    errno = 0;
+    if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true)) {
+        *error = errno != 0 ? CFile::tr("Cannot write %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)))
+                            : failed;
+        return false;
+    }
+    if (!file->WriteFileAtomic(path, IniFile::Write(values))) {
+        *error = file->LastError();
         return false;
     }
     return true;

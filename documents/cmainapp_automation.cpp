@@ -189,8 +189,9 @@ void CMainApp::SaveFileAutomation(int index)
     if (bits & Automation::SavePicture) {
         const QString path = pathFor(QStringLiteral(".jpg"));
         const int at = IndexOfRecord(recordId);
+        QString reason;
         if (!path.isEmpty() && window && at >= 0 && !refused(path))
-            outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path), QString());
+            outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path, &reason), reason);
     }
     if (!failures.isEmpty())
         sayFailures();

@@ -191,11 +191,18 @@ void CSettings::on_m_pushButtonProfileExportAll_clicked()
         array.append(Profile2Json(profile));
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && SavedFile::Commit(&file);
+    QString reason;
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && SavedFile::Commit(&file, &reason);
+    if (!written && reason.isEmpty())
+        reason = SavedFile::Reason(&file);
     if (App())
         App()->AuditFileWrite(path, written);
+    // Said with the system's reason: a full disk asks for another place than
+    // a read-only one does.
     if (!written)
-        Message(tr("The profiles could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+        Message(tr("The profiles could not be written to %1.").arg(QDir::toNativeSeparators(path)) + QLatin1Char(' ')
+                + reason);
 }
 
 void CSettings::on_m_pushButtonProfileImportAll_clicked()
@@ -263,7 +270,10 @@ void CSettings::on_m_pushButtonSettingsExport_clicked()
     const bool done = files && files->ExportSettingsToJson(m_settings, path);
     if (App())
         App()->AuditFileWrite(path, done);
-    Message(done ? tr("Settings exported successfully.") : tr("Settings export failed."));
+    if (done)
+        Message(tr("Settings exported successfully."));
+    else
+        Message(tr("Settings export failed.") + (files ? QLatin1Char(' ') + files->LastError() : QString()));
 }
 
 void CSettings::on_m_pushButtonSettingsImport_clicked()

@@ -77,11 +77,13 @@ public:
         return false;
     }
     // The graph of the logger at the index alone, drawn apart from the one on
-    // screen, as a 1024 x 768 JPEG; false when nothing was written.
-    virtual bool SaveLoggerPlotJpg(int logger, const QString &fileName)
+    // screen, as a 1024 x 768 JPEG; false when nothing was written, with the
+    // system's reason in *reason when the disk refused it.
+    virtual bool SaveLoggerPlotJpg(int logger, const QString &fileName, QString *reason = nullptr)
     {
         (void)logger;
         (void)fileName;
+        (void)reason;
         return false;
     }
     // Shows the tab chosen by the "autoSetTab" setting: 0 configuration, 1 graph,

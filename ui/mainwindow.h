@@ -121,7 +121,7 @@ public:
     // The graph as a 1024 x 768 JPEG, written atomically; false when nothing was
     // written (no logger, no graph, or the file could not be written).
     bool SavePlotJpg(const QString &fileName) override;
-    bool SaveLoggerPlotJpg(int logger, const QString &fileName) override;
+    bool SaveLoggerPlotJpg(int logger, const QString &fileName, QString *reason = nullptr) override;
     // Writes one audit line and shows today's trail. A line that cannot be
     // written is said in a warning box naming the file and in the status bar;
     // false then.

@@ -78,7 +78,7 @@ bool MainWindow::SavePlotJpg(const QString &fileName)
     return m_plot->SaveJpg(ui->m_widgetGraph, fileName);
 }
 
-bool MainWindow::SaveLoggerPlotJpg(int logger, const QString &fileName)
+bool MainWindow::SaveLoggerPlotJpg(int logger, const QString &fileName, QString *reason)
 {
     if (!m_mainApp || logger < 0 || logger >= m_mainApp->m_loggers.size())
         return false;
@@ -88,7 +88,7 @@ bool MainWindow::SaveLoggerPlotJpg(int logger, const QString &fileName)
     QList<int> selection{logger};
     plot.UpdatePlot(&m_mainApp->m_loggers, &selection, &widget, &m_mainApp->m_settings, true,
                     ui->m_actionReassessment->isChecked());
-    return plot.SaveJpg(&widget, fileName);
+    return plot.SaveJpg(&widget, fileName, reason);
 }
 
 void MainWindow::ForceRefreshTable()

@@ -77,8 +77,9 @@ public:
 
     // --- export and cursor-text sort ---
     // The graph as a 1024 x 768 JPEG, written atomically; false when it could
-    // not be written (an old file stays as it was).
-    bool SaveJpg(QCustomPlot *plot, const QString &fileName);
+    // not be written (an old file stays as it was), with the system's reason
+    // in *reason when the disk refused a step of the write.
+    bool SaveJpg(QCustomPlot *plot, const QString &fileName, QString *reason = nullptr);
     static void SortByColumnDescending(QString *text, int column);
     // Puts the graph, on a white background, on the system clipboard.
     void Copy2Clipboard(QCustomPlot *plot);

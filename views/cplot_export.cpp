@@ -57,7 +57,7 @@ void CPlot::SortByColumnDescending(QString *text, int column)
     PlotRules::SortByColumnDescending(text, column);
 }
 
-bool CPlot::SaveJpg(QCustomPlot *plot, const QString &fileName)
+bool CPlot::SaveJpg(QCustomPlot *plot, const QString &fileName, QString *reason)
 {
     if (!plot || fileName.isEmpty())
         return false;
@@ -68,15 +68,20 @@ bool CPlot::SaveJpg(QCustomPlot *plot, const QString &fileName)
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "jpg");
-    writer.setQuality(-1);
-    if (!writer.write(image)) {
+    const auto refused = [&file, reason](const QString &why) {
+        if (reason)
+            *reason = why.isEmpty() ? SavedFile::Reason(&file) : why;
         file.cancelWriting();
         return false;
-    }
-    return SavedFile::Commit(&file);
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return refused(QString());
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(-1);
+    if (!writer.write(image))
+        return refused(QString());
+    QString why;
+    return SavedFile::Commit(&file, &why) || refused(why);
 }
 
 // The window colour becomes white for good: a pasted picture then has the white

@@ -179,12 +179,8 @@ bool LoggerPdf::SaveCopy(const QString &source, const QString &destination, QStr
     QByteArray bytes;
     if (!DeviceFile::ReadCapped(source, kLargestLoggerPdf, DeviceFile::Links::Refuse, &bytes, error))
         return false;
-    QSaveFile file(destination);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
-        // The file services' text for a write that failed.
-        *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(destination, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // Said as the file services say a write that failed, with the reason of
+    // the step the disk refused (the write, its sync or the rename).
+    return SavedFile::Write(
+        destination, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, error);
 }

@@ -421,6 +421,9 @@ void CProduction::WriteConfiguration()
         }
         if (claim == SerialClaim::Failed || !StoreGivenSerial(m_run.givenSerial)) {
             UnclaimGiven();
+            // A store of the settings the disk refused says why, as a claim does.
+            if (error.isEmpty() && m_mainApp->m_file)
+                error = m_mainApp->m_file->LastError();
             QString failure = tr("The production serial %1 could not be stored").arg(m_run.givenSerial);
             if (!error.isEmpty())
                 failure += QStringLiteral(": ") + error;
@@ -429,8 +432,10 @@ void CProduction::WriteConfiguration()
         }
     }
     if (!SpendDescriptionNumber()) {
+        const QString reason = m_mainApp->m_file ? m_mainApp->m_file->LastError() : QString();
         ReturnGivenSerial();
-        Fail(tr("The next description number could not be stored"));
+        Fail(tr("The next description number could not be stored")
+             + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
         return;
     }
     // From here the logger may hold the new configuration: the run owes it a record.

@@ -155,7 +155,8 @@ void CProduction::SavePicture()
         return;
     // The graph of the logger produced, drawn apart from the one on screen.
     const int index = m_mainApp->IndexOfRecord(m_recordId);
-    Saved(name, Window() && index >= 0 && Window()->SaveLoggerPlotJpg(index, name), QString());
+    QString reason;
+    Saved(name, Window() && index >= 0 && Window()->SaveLoggerPlotJpg(index, name, &reason), reason);
 }
 
 bool CProduction::Refused(const QString &path)

@@ -34,6 +34,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -1646,6 +1648,58 @@ private slots:
         QDir(stored).removeRecursively();
     }
 
+    // The image arrives whole on a disk that refuses a call of its write
+    // (the write, the sync before the rename, the rename) as a failing
+    // medium, a full disk or a read-only file system does: the dialog says
+    // why with the system's reason and offers nothing, and the image of that
+    // name downloaded earlier stays as it was, nothing beside it.
+    void imageRefusedByTheDisk_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+
+    void imageRefusedByTheDisk()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        const QString folder = CMainApp::DownloadFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QString stored = folder + QStringLiteral("/q4Lcd_5_07A.vxf");
+        const QByteArray earlier("the image downloaded earlier");
+        {
+            QFile file(stored);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        }
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\r\n");
+        m_http->Set("/Vexlo/firmware/q4Lcd_5_07A.vxf", Image(5, 7, 'A'));
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN881"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QString said = QStringLiteral("Cannot write %1: %2").arg(stored, QString::fromLocal8Bit(std::strerror(code)));
+        {
+            FailAt::Fault fault(folder, call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+            QTRY_VERIFY2(CheckStatus(dialog).startsWith(QStringLiteral("Cannot write")), qPrintable(CheckStatus(dialog)));
+            QVERIFY(fault.Failed() > 0);
+        }
+        QCOMPARE(CheckStatus(dialog), said);
+        QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+        QVERIFY(!(m_app->m_serverRequests & (ServerRequest::FilePending | ServerRequest::FileStored)));
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("q4Lcd_5_07A*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("q4Lcd_5_07A.vxf")});
+        file.close();
+        QFile::remove(stored);
+    }
+
     // Images of the q4Lcd, q4LcdMu and q4Mu pass each other's checks: an image
     // goes only to the family and line it was fetched for and that its name
     // gives, whichever way it reaches the dialog: the file it opens with (the
@@ -1759,5 +1813,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestFirmwareDialog)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestFirmwareDialog)
 #include "tst_firmwaredialog.moc"

@@ -107,7 +107,7 @@ public:
     }
     // The graph of one logger, by its index in the list, apart from the screen's.
     QList<int> pictures;
-    bool SaveLoggerPlotJpg(int logger, const QString &fileName) override
+    bool SaveLoggerPlotJpg(int logger, const QString &fileName, QString * = nullptr) override
     {
         pictures << logger;
         return !pictureFails && Write(fileName);

@@ -50,6 +50,35 @@ const RightUser Users[] = {{"korvo", "Korvo1pw", 0xC001, true},
                            {"carl", "Carl1pw", 0x8008, false}};
 const QStringList Extensions{".vxl", ".txt", ".csv", ".pdf", ".jpg"};
 
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The system's own words for the error a refused call answers with.
+QString ReasonOf(const QString &error)
+{
+    const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Rows of the columns (what, call, error): a committed write of each of what
+// whose every call (the write, the sync before the rename, the rename) is
+// refused in turn, with each answer a disk gives: a failing medium, a full
+// disk, a file system turned read-only.
+void AddRefusedRows(const QStringList &values)
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("error");
+    for (const QString &value : values)
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s, %s refused, %s", qPrintable(value), call, error)
+                    << value << QString::fromLatin1(call) << QString::fromLatin1(error);
+}
+
 QString FullName(const QString &name) { return QStringLiteral("First") + name + QStringLiteral(" Last") + name; }
 
 QStringList Written(const QStringList &paths, bool written)
@@ -138,6 +167,31 @@ class TestFileAudit : public QObject
                 {"CreateStatementForLot", {"VexloStatementOfAccuracy_4MF30001.pdf"}},
                 {"CreateQualityReport", {"QualityReport_AB123456.pdf"}},
                 {"CreateHeatReport", {"VexloVirusHeatTreatProtocolReport_AB123456.pdf"}}};
+    }
+
+    // The production bench on folder with a produced q4Lcd on a fake volume
+    // (its memory file and its own PDF), not yet seen by the detection tick.
+    void ArmProduction(FakeVolumes *volumes, const QString &folder)
+    {
+        const FakeVolume volume = volumes->Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
+        settingStruct &settings = App()->m_settings;
+        settings.prodPath = folder;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodStatus = 0x1;
+        settings.pdfstatus = 0;
+    }
+    // The tick finds the logger and starts the run; the files of options are
+    // asked for once it has begun, and the run goes on to its end.
+    void RunProduction(quint32 options)
+    {
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_production->Step(), 2);
+        Pump();
+        App()->m_settings.prodStatus |= options;
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
     }
 
 private slots:
@@ -457,6 +511,42 @@ private slots:
             QVERIFY2(!message.startsWith(QStringLiteral("Calibration file not saved")), qPrintable(message));
     }
 
+    // Cal Save on a disk that refuses a call of the calibration file's write:
+    // the status bar names the file with the system's reason, the trail has it
+    // as failed, and the earlier file of that name stays as it was, nothing
+    // beside it.
+    void calibrationFileRefused_data() { AddRefusedRows({QStringLiteral("Cal Save")}); }
+    void calibrationFileRefused()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        const QString folder = Out() + QStringLiteral("/cal");
+        QVERIFY(QDir().mkpath(folder));
+        settingStruct &settings = App()->m_settings;
+        settings.sensorId = QStringLiteral("ABC123");
+        settings.calRepPdfPath = folder;
+        settings.CalHomePath = folder;
+        m_window->ui->m_lineEditCalReportPdfPath->setText(folder);
+        const QString path = folder + QStringLiteral("/ABC123_20240601_120000.ini");
+        const QByteArray earlier("[Settings]\nsensorId=ABC123\n");
+        QVERIFY(WriteBytes(path, earlier));
+        const int before = Audit().size();
+        {
+            FailAt::Fault fault(folder, call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            m_window->on_m_pushButtonCalSave_clicked();
+            QVERIFY(fault.Failed() > 0);
+        }
+        QCOMPARE(FileLinesSince(before), Written({path}, false));
+        QCOMPARE(Contents(path), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+        const QString message = m_window->statusBar()->currentMessage();
+        QVERIFY2(message.startsWith(QStringLiteral("Calibration file not saved: ")) && message.contains(path)
+                     && message.endsWith(ReasonOf(error)),
+                 qPrintable(message));
+    }
+
     // The merge button: the merged data file and the merged reference text in
     // the output folder, each audited as written, or, with the output folder
     // blocked by a plain file, each audited as failed and named in one box.
@@ -648,21 +738,11 @@ private slots:
             QVERIFY(QDir().mkpath(blocked));
         }
         FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
-        settingStruct &settings = App()->m_settings;
-        settings.prodPath = folder;
-        settings.prodDeviceName = QStringLiteral("d4UveRo");
-        settings.prodStatus = 0x1;
-        settings.pdfstatus = 0;
+        ArmProduction(&volumes, folder);
         const int before = Audit().size();
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        QCOMPARE(App()->m_production->Step(), 2);
-        Pump();
-        settings.prodStatus |= 0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80;
-        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+        RunProduction(0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList lines = FileLinesSince(before);
         const QStringList prompts = TestKit::Prompts().Texts();
         if (taken.isEmpty()) {
@@ -680,6 +760,49 @@ private slots:
         QVERIFY2(prompts.first().contains(blocked), qPrintable(prompts.first()));
         for (const QString &path : files.mid(at + 1))
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    }
+
+    // A production run asked for the copy of the logger's own PDF or the
+    // picture of its graph, on a disk that refuses a call of that file's
+    // write: the file is audited as failed, the run ends not done and names
+    // the file in a box, the run's line in the production log says so, and
+    // the earlier file of that name stays as it was, nothing beside it.
+    void productionFileRefused_data() { AddRefusedRows({QStringLiteral("logger PDF copy"), QStringLiteral("picture")}); }
+    void productionFileRefused()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        const QString folder = DocumentFixture::PathOf(QStringLiteral("out/production"));
+        QVERIFY(QDir().mkpath(folder));
+        const bool copy = what == QLatin1String("logger PDF copy");
+        const QString path = folder + (copy ? QStringLiteral("/XQ8A0001_logger_20240601_120000.pdf")
+                                            : QStringLiteral("/XQ8A0001_20240601_120000.jpg"));
+        const QByteArray earlier("the earlier file\n");
+        QVERIFY(WriteBytes(path, earlier));
+        FakeVolumes volumes;
+        ArmProduction(&volumes, folder);
+        const int before = Audit().size();
+        {
+            // The run's first call of the kind in the folder is the file's:
+            // the log takes its line after it.
+            FailAt::Fault fault(folder, call, QStringLiteral("1"), error);
+            QVERIFY(fault.Armed());
+            RunProduction(copy ? 0x40 : 0x80);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(fault.Failed(), 1L);
+        }
+        QCOMPARE(FileLinesSince(before), Written({path}, false));
+        QCOMPARE(Contents(path), earlier);
+        QStringList left = QDir(folder).entryList({QStringLiteral("XQ8A0001*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{QFileInfo(path).fileName()});
+        const QStringList prompts = TestKit::Prompts().Texts();
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(path) && prompts.first().endsWith(ReasonOf(error)), qPrintable(prompts.first()));
+        const QByteArray log = Contents(folder + QStringLiteral("/VexloManagerAdmin_2024.csv"));
+        QVERIFY2(log.contains("XQ8A0001") && log.trimmed().endsWith("ERROR"), log.constData());
     }
 
     // The debug page's certificate buttons with one logger open: each file
@@ -844,7 +967,62 @@ private slots:
         QCOMPARE(QFileInfo(path).isFile(), !blocked);
         if (!blocked)
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("exported.json")});
-        QCOMPARE(TestKit::Prompts().Texts(), said.isEmpty() ? QStringList() : QStringList{said.arg(path)});
+        // A failure is said with the system's reason after it.
+        const QStringList texts = TestKit::Prompts().Texts();
+        if (said.isEmpty() || !blocked) {
+            QCOMPARE(texts, said.isEmpty() ? QStringList() : QStringList{said.arg(path)});
+        } else {
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.first().startsWith(said.arg(path) + QLatin1Char(' '))
+                         && texts.first().size() > said.arg(path).size() + 3,
+                     qPrintable(texts.first()));
+        }
+    }
+
+    // The preferences' Export Settings and Export Profiles on a disk that
+    // refuses a call of the file's write: the box says the export failed and
+    // why, the trail has the file as failed, and the earlier file of that
+    // name stays as it was, nothing beside it.
+    void preferencesExportsRefused_data() { AddRefusedRows({QStringLiteral("settings"), QStringLiteral("profiles")}); }
+    void preferencesExportsRefused()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        const QString folder = DocumentFixture::PathOf(QStringLiteral("exports"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/exported.json");
+        const QByteArray earlier("[\"the earlier file\"]\n");
+        QVERIFY(WriteBytes(path, earlier));
+        const bool settings = what == QLatin1String("settings");
+        const QString button = settings ? QStringLiteral("m_pushButtonSettingsExport")
+                                        : QStringLiteral("m_pushButtonProfileExportAll");
+        const int before = Audit().size();
+        long failed = 0;
+        {
+            FailAt::Fault fault(folder, call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            TestKit::Prompts().AnswerDialog([path, button](QDialog *dialog) {
+                if (!qobject_cast<CSettings *>(dialog))
+                    return int(QDialog::Rejected);
+                TestKit::Prompts().AnswerFile(path);
+                dialog->findChild<QPushButton *>(button)->click();
+                return int(QDialog::Rejected);
+            });
+            m_window->ui->m_actionPreferences->trigger();
+            failed = fault.Failed();
+        }
+        QVERIFY(failed > 0);
+        QCOMPARE(FileLinesSince(before), Written({path}, false));
+        QCOMPARE(Contents(path), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("exported.json")});
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        const QString failure = settings ? QStringLiteral("Settings export failed.")
+                                         : QStringLiteral("The profiles could not be written to %1.").arg(path);
+        QVERIFY2(said.first().startsWith(failure) && said.first().endsWith(ReasonOf(error)), qPrintable(said.first()));
     }
 };
 

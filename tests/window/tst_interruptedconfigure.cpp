@@ -10,6 +10,8 @@
 
 #include "app/unfinishedwrite.h"
 #include "kit/envguard.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "service/production/cproduction.h"
 #include "kit/leftlock.h"
 #include "kit/savechild.h"
 
@@ -85,6 +87,66 @@ SaveChild::Prepare Clicks(const QString &run, void (MainWindow::*action)())
     };
 }
 
+// The production bench below the child's home: korvo logged in, q4Lcd
+// loggers configured from a template and given the serial the operator typed
+// (typed empty: the one the Enable box offers); the run the detection tick
+// starts on a logger of serial own, stepped until the bench is idle.
+SaveChild::Prepare Produces(const QString &typed, const QByteArray &own)
+{
+    return [typed, own](const QString &folder, int) {
+        auto bench = std::make_shared<Bench>();
+        bench->window = WindowWithUsers();
+        if (!bench->window)
+            return SaveChild::Save();
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        bench->window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        MainWindow *window = bench->window.get();
+        settingStruct &settings = window->m_mainApp->m_settings;
+        settings.flagAutoUpgradeDisable = true;
+        settings.timeZone = QStringLiteral("Europe/Berlin");
+        settings.HomePath = folder + QStringLiteral("/data");
+        settings.subFolder = 0;
+        settings.prodPath = folder + QStringLiteral("/data/2026/Batch7");
+        const QString templatePath = folder + QStringLiteral("/data/bench.vxl");
+        UseTemplate(TemplateBytes());
+        Cq4Lcd driver(window->m_mainApp);
+        Q4LcdImage::Load(&driver, MemoryImage("XQ8A0001", "Bench template"));
+        if (!QDir().mkpath(settings.prodPath) || !driver.SetPasswordField(QStringLiteral("Tp1"))
+            || !driver.SaveLoggerFile(templatePath))
+            return SaveChild::Save();
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodTemplate = templatePath;
+        settings.prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber;
+        window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        window->UpdateControls();
+        if (!typed.isEmpty()) {
+            window->ui->m_lineEditProdSerial->setText(typed);
+            emit window->ui->m_lineEditProdSerial->editingFinished();
+        }
+        window->ui->m_checkBoxProdStressTestEnable->click();
+        return SaveChild::Save([bench, own](QString *error) {
+            MainWindow *window = bench->window.get();
+            bench->plug = std::make_unique<Plug>(Now());
+            if (!bench->plug->volume.Write(QStringLiteral("LOG00001.VXL"), MemoryImage(own))
+                || !bench->plug->volume.Write(QStringLiteral("CMD.TXT"), bench->plug->logger.Answer())) {
+                *error = QStringLiteral("no logger");
+                return false;
+            }
+            QMetaObject::invokeMethod(window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+            CProduction *production = window->m_mainApp->m_production;
+            for (int tick = 0; tick < 600 && production->Step() != 0; ++tick) {
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+                QMetaObject::invokeMethod(window, "Timer", Qt::DirectConnection);
+                QTest::qWait(2);
+            }
+            if (production->Step() != 0)
+                *error = QStringLiteral("the run did not end");
+            return production->Step() == 0;
+        });
+    };
+}
+
 QHash<QString, SaveChild::Prepare> Runs()
 {
     QHash<QString, SaveChild::Prepare> runs;
@@ -109,6 +171,10 @@ QHash<QString, SaveChild::Prepare> Runs()
             return true;
         });
     });
+    // The production bench gives XQ0001 typed by the operator; started again,
+    // the operator types XQ0001 once more.
+    runs.insert(QStringLiteral("production"), Produces(QStringLiteral("XQ0001"), "XQ8A0001"));
+    runs.insert(QStringLiteral("production, typed again"), Produces(QStringLiteral("XQ0001"), "XQ8A0002"));
     // The program started again: its window made, nobody logged in.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
         return SaveChild::Save([](QString *) {
@@ -440,6 +506,52 @@ private slots:
             // the trail finds it.
             QCOMPARE(RunLines(Trail(dir.path())).count(line), 1);
         }
+    }
+
+    // A production run killed once it claimed its serial, before the claim
+    // was confirmed, or once the serial was stored as given, before the
+    // logger's write; the program started again and the operator types the
+    // serial again: the bench takes it for given, whether the killed run
+    // reached its logger or not, and produces the next logger with another.
+    void productionKilledAfterTheClaim_data()
+    {
+        QTest::addColumn<QString>("place");  // the calls counted below it: "claims" or "settings"
+        QTest::addColumn<QString>("call");
+        QTest::newRow("claim made, not confirmed") << "claims" << "sync";
+        QTest::newRow("serial stored as given") << "settings" << "renamed";
+    }
+    void productionKilledAfterTheClaim()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, call);
+        QTemporaryDir dir;
+        const QString claims = dir.filePath(QStringLiteral("data/2026/.VexloManagerSerials"));
+        const QString settings = dir.filePath(QStringLiteral(".config/Vexlo"));
+        const QString volumes = dir.filePath(QStringLiteral("volumes"));
+        const SaveChild::Outcome killed = RunChild(QStringLiteral("production"), dir.path(), {call, 1},
+                                                   place == QLatin1String("claims") ? claims : settings);
+        QVERIFY2(killed.killed, qPrintable(killed.error));
+        QCOMPARE(QDir(claims).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("XQ0001")});
+        // The killed run's logger: the only one left plugged.
+        QByteArrayList held;
+        QDirIterator it(volumes, {QStringLiteral("LOG00001.VXL")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QByteArray field = ReadBytes(it.next()).mid(181, 17);
+            held << field.left(field.indexOf('\0'));
+        }
+        QCOMPARE(held.size(), 1);
+        const SaveChild::Outcome again = RunChild(QStringLiteral("production, typed again"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        // The second run's line: the serial its logger got.
+        const QStringList lines = QString::fromUtf8(ReadBytes(dir.filePath(QStringLiteral(
+                                                        "data/2026/Batch7/VexloManagerAdmin_2026.csv"))))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                                      .mid(1);
+        qInfo().noquote() << "killed run's logger:" << held.first() << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 1);
+        const QString second = lines.first().section(QLatin1Char(';'), 2, 2);
+        QVERIFY2(second != QLatin1String("XQ0001"), qPrintable(lines.first()));
+        QVERIFY2(QString::fromLatin1(held.first()) != second, qPrintable(lines.first()));
     }
 
     // The records' folder cannot be made (a file, a FIFO or a link to nowhere

@@ -892,6 +892,103 @@ private slots:
         QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
+    // A run whose serial or description number cannot be kept as given: the
+    // disk refuses to make the claim's name in the folder every bench reads,
+    // or refuses the write or the rename of the settings file that keeps it as
+    // spent. No logger gets it: the logger is not written, the run's log line
+    // says why with the system's reason, no claim is left behind, and the
+    // next run gives it.
+    void givenNotStored_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *given : {"serial", "description number"})
+            for (const char *call : {"create", "write", "rename"})
+                for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                    QTest::addRow("%s, %s refused, %s", given, call, error)
+                        << QString::fromLatin1(given) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+
+    void givenNotStored()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        const bool serial = given == QLatin1String("serial");
+        Start(true);
+        const QString rack = serial ? QString() : SaveRackTemplate();
+        // A q4Lcd given a serial, or a q4LcdMu given "Rack|" and the running
+        // number alone; typed: what the operator types first.
+        const auto arm = [&](const QString &typed) {
+            if (serial) {
+                Arm(ProdStatus::Configure, typed);
+                return;
+            }
+            Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+            Settings().prodTemplate = rack;
+            Settings().prodStatus = ProdStatus::Configure | ProdStatus::IncrementDescription;
+            m_window->UpdateControls();
+            if (!typed.isEmpty()) {
+                m_window->ui->m_lineEditProdDescriptionNumber->setText(typed);
+                emit m_window->ui->m_lineEditProdDescriptionNumber->editingFinished();
+            }
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+        };
+        const auto plug = [&](int n) {
+            if (serial)
+                PlugLogger("XQ8A000" + QByteArray::number(n));
+            else
+                PlugRack("XJ9A123" + QByteArray::number(n), "Own");
+        };
+        const auto held = [&]() {
+            return serial ? Serial(m_plug->volume.Read(kMemory)) : Description(m_plug->volume.Read(kRackMemory));
+        };
+        // A first logger makes the year's folders.
+        arm(serial ? QStringLiteral("XQ0001") : QStringLiteral("Batch0099"));
+        plug(1);
+        Run();
+        QCOMPARE(held(), serial ? QByteArray("XQ0001") : QByteArray("Rack|Batch0099"));
+        Close();
+        Start(false);
+        arm(QString());
+        const QString claims = QDir(m_data->path()).canonicalPath()
+                               + (serial ? QStringLiteral("/2026/.VexloManagerSerials")
+                                         : QStringLiteral("/2026/.VexloManagerNumbers"));
+        const QStringList claimed = QDir(claims).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(claimed.size(), 1);
+        const QString folder =
+            call == QLatin1String("create") ? claims : QFileInfo(SettingsStore::OwnFile()).absolutePath();
+        const QStringList commands = CommandLines();
+        plug(2);
+        {
+            FailAt::Fault fault(folder, call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            Run();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QString failure = serial ? QStringLiteral("ERROR... The production serial XQ0002 could not be stored: ")
+                                       : QStringLiteral("ERROR... The next description number could not be stored: ");
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).contains(failure) && lines.at(1).contains(QString::fromLocal8Bit(std::strerror(code)))
+                     && lines.at(1).endsWith(QLatin1String(";ERROR")),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(held(), serial ? QByteArray("XQ8A0002") : QByteArray("Own"));
+        QCOMPARE(QDir(claims).entryList(QDir::Files | QDir::Hidden), claimed);
+        QCOMPARE(CommandLines(), commands);
+
+        // The disk answers again: the next run gives it (the serial typed
+        // again, as the operator does after a run that failed).
+        Close();
+        Start(false);
+        arm(serial ? QStringLiteral("XQ0002") : QString());
+        plug(3);
+        Run();
+        QCOMPARE(held(), serial ? QByteArray("XQ0002") : QByteArray("Rack|Batch0100"));
+    }
+
     // The year folder's record of given serials replaced by a link to another
     // folder or by a file: the serial cannot be recorded where every bench
     // reads it, so no logger gets it, and nothing is written where the link
