@@ -76,10 +76,9 @@ void CMainApp::SaveFileAutomation(int index)
     QStringList failures;
     // Without a trail each file not written goes into the list of them, which
     // outlasts the message and the program; so it does while the trail
-    // refuses its lines, which wait in memory only and go with a program
-    // closed or killed before the trail takes them again. It is listed as
-    // it fails: a program killed while the run's next files are written
-    // keeps the line.
+    // refuses its lines, where the list tells at once what the trail takes
+    // only later. It is listed as it fails: a program killed while the run's
+    // next files are written keeps the line.
     const QString serial = m_loggers.at(index).serialNumber;
     const auto fail = [this, &failures, serial](const QString &failure) {
         failures << failure;
