@@ -394,17 +394,42 @@ bool CMainApp::AuditFileWrite(const QString &path, bool written)
     return AuditLine(FileWriteLine(path, written));
 }
 
-bool CMainApp::UnattendedAuditLine(const QString &line)
+bool CMainApp::UnattendedAuditLine(const QString &line, const std::shared_ptr<UnfinishedWrite> &record)
 {
-    if (!UserLoggedIn())
+    if (!UserLoggedIn()) {
+        if (record)
+            record->End();
         return true;
+    }
     CMainWindowLink *window = Window();
     WriteOwedAuditLines();
-    if (m_owedAuditLines.isEmpty()
-        && (window ? window->WriteAuditLine(line) : m_userAdmin->AddMessageInAuditTrail(line)))
-        return true;
-    KeepOwedAuditLine(line, m_userAdmin->LoggedAuditUser());
+    if (m_owedAuditLines.isEmpty()) {
+        // Noted first: a program ended between the line and the record's
+        // removal does not write the line a second time.
+        if (record)
+            record->Writing(line, m_userAdmin);
+        if (window ? window->WriteAuditLine(line) : m_userAdmin->AddMessageInAuditTrail(line)) {
+            if (record)
+                record->End();
+            return true;
+        }
+    }
+    KeepOwedAuditLine(line, m_userAdmin->LoggedAuditUser(), record);
     return false;
+}
+
+std::shared_ptr<UnfinishedWrite> CMainApp::FileLineRecord(const QString &path)
+{
+    if (!UserLoggedIn())
+        return nullptr;
+    auto record = std::make_shared<UnfinishedWrite>();
+    QString error;
+    if (!record->Begin(FileWriteLine(path, false), FileWriteLine(path, true), path, m_userAdmin->LoggedAuditUser(),
+                       &error)) {
+        qWarning().noquote() << "The trail line of a file is kept in memory only:" << error;
+        return nullptr;
+    }
+    return record;
 }
 
 bool CMainApp::OweHeldAuditLine(const QString &line, const auditUserStruct &user)
@@ -415,9 +440,34 @@ bool CMainApp::OweHeldAuditLine(const QString &line, const auditUserStruct &user
     return true;
 }
 
-void CMainApp::KeepOwedAuditLine(const QString &line, const auditUserStruct &user)
+namespace {
+
+// A kept line as the trail receives it: the header carries the time of
+// writing, the line the time it happened. Records, in one language.
+QString OwedText(const QString &line, const QDateTime &time)
 {
-    m_owedAuditLines.append({line, user, Clock::Now()});
+    return line + QStringLiteral(" (%1)").arg(time.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+}
+
+}  // namespace
+
+void CMainApp::KeepOwedAuditLine(const QString &line, const auditUserStruct &user,
+                                 std::shared_ptr<UnfinishedWrite> record)
+{
+    const QDateTime time = Clock::Now();
+    // Stored on this computer as the trail will hold it: a program killed
+    // before the trail takes it again leaves it to its next start.
+    if (!record) {
+        record = std::make_shared<UnfinishedWrite>();
+        QString error;
+        if (!record->Begin(OwedText(line, time), user, &error)) {
+            qWarning().noquote() << "A line owed to the audit trail is kept in memory only:" << error;
+            record.reset();
+        }
+    } else {
+        record->Writing(OwedText(line, time), m_userAdmin);
+    }
+    m_owedAuditLines.append({line, user, time, record});
     qWarning().noquote() << "Not recorded in the audit trail yet:" << line << m_userAdmin->ErrorText();
     SayUnattended(tr("Not recorded in the audit trail yet: %1").arg(line), true);
 }
@@ -443,12 +493,13 @@ void CMainApp::WriteOwedAuditLines()
 {
     while (m_userAdmin && !m_owedAuditLines.isEmpty()) {
         const owedAuditLine &owed = m_owedAuditLines.constFirst();
-        // Records, in one language: the header carries the time of writing,
-        // the line the time it happened.
-        const QString text =
-            owed.line + QStringLiteral(" (%1)").arg(owed.time.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+        const QString text = OwedText(owed.line, owed.time);
+        if (owed.record)
+            owed.record->Writing(text, m_userAdmin);
         if (!m_userAdmin->AddMessageInAuditTrail(text, owed.user))
             return;
+        if (owed.record)
+            owed.record->End();
         m_owedAuditLines.removeFirst();
     }
 }

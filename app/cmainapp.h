@@ -42,6 +42,7 @@ class SimpleCrypt;
 class CUserAdmin;
 class CMainWindowLink;
 class CLoggerDriver;
+class UnfinishedWrite;
 struct loggerFamilyRow;
 struct loggerFirmwareList;
 struct loggerFirmwareRow;
@@ -276,8 +277,17 @@ public:
     // for the logged-in user, that asks nobody anything. A line the trail does
     // not take now is said in the status bar and kept, with its user and
     // time, to be written before any later one of this kind once the trail
-    // takes lines again. False when it was kept.
-    bool UnattendedAuditLine(const QString &line);
+    // takes lines again. False when it was kept. record, when given, is the
+    // line's record on this computer, stored before the work the line
+    // records: it goes once the line is in the trail, and stays while the
+    // line is kept, so that a program ended meanwhile leaves the line to its
+    // next start.
+    bool UnattendedAuditLine(const QString &line, const std::shared_ptr<UnfinishedWrite> &record = nullptr);
+    // The record of the trail line of a file about to be written for the
+    // logged-in user: "Save file: " and path once a file is in its place,
+    // "Save file failed: " and path when the program ends before. Null when
+    // nobody is logged in, or it could not be stored.
+    std::shared_ptr<UnfinishedWrite> FileLineRecord(const QString &path);
     // Writes the kept lines, oldest first, up to the first one refused; each
     // names the time it was meant for.
     void WriteOwedAuditLines();
@@ -476,9 +486,23 @@ private:
         QString line;
         auditUserStruct user;
         QDateTime time;
+        std::shared_ptr<UnfinishedWrite> record;  // the line, stored on this computer
     };
     QList<owedAuditLine> m_owedAuditLines;
-    void KeepOwedAuditLine(const QString &line, const auditUserStruct &user);
+    void KeepOwedAuditLine(const QString &line, const auditUserStruct &user,
+                           std::shared_ptr<UnfinishedWrite> record = nullptr);
+    // Loggers read while a login is pending: each is taken into the list once
+    // someone has logged in, one a tick, and saved as a plug is then.
+    struct heldDetection {
+        loggerStruct record;
+        int family = 0;
+    };
+    QList<heldDetection> m_heldDetections;
+    // Reads a logger plugged while the login waits into the held ones; true
+    // when one was read.
+    bool HoldDetection();
+    // Whether a held logger of the family is still plugged as it was read.
+    bool HeldStillPlugged(int type) const;
     QStringList m_standingFailures;  // failures of unattended work not yet seen
     bool m_detached = false;
     quint64 m_lastRecordId = 0;

@@ -125,11 +125,24 @@ void CMainApp::Timer1Sec()
     // soon as it takes them again, whoever is logged in now.
     WriteOwedAuditLines();
     m_notSaved.Write();
-    // Nothing is detected, removed or reloaded while a login is pending.
-    if (LoginPending())
+    // While a login is pending nothing is shown, removed or reloaded, and no
+    // line is written without a user; a logger plugged meanwhile is read
+    // while it is there, and held for the user who logs in next.
+    if (LoginPending()) {
+        HoldDetection();
         return;
+    }
     if (m_configureRunning)
         return;
+    // The loggers read while the login waited come first, one a tick, as
+    // plugs of the user now logged in: recorded, shown and saved.
+    while (!m_heldDetections.isEmpty()) {
+        const heldDetection held = m_heldDetections.takeFirst();
+        if (const loggerFamilyRow *family = FindLoggerFamily(held.family)) {
+            AddDetectedLogger(held.record, *family);
+            return;
+        }
+    }
 
     // At most one new logger per tick, looked for in the families' order.
     for (const loggerFamilyRow &family : LoggerFamilies()) {
@@ -160,6 +173,31 @@ void CMainApp::Timer1Sec()
     } else if (doubleCheck) {
         ManagerReloadVXL();
     }
+}
+
+bool CMainApp::HeldStillPlugged(int type) const
+{
+    for (const heldDetection &held : m_heldDetections)
+        if (held.family == type && QFileInfo::exists(held.record.loggerPath)
+            && !(held.record.m_driver && held.record.m_driver->MemoryFileChanged()))
+            return true;
+    return false;
+}
+
+bool CMainApp::HoldDetection()
+{
+    for (const loggerFamilyRow &family : LoggerFamilies()) {
+        if (!family.onVolumes || CheckForConnectedLogger(family.type) || HeldStillPlugged(family.type))
+            continue;
+        if (std::shared_ptr<CLoggerDriver> driver = Search(family)) {
+            heldDetection held;
+            FillRecord(driver, family, &held.record);
+            held.family = family.type;
+            m_heldDetections.append(held);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CMainApp::ReportUnreadableLogger(const QString &memoryPath, const QString &reason)

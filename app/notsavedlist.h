@@ -21,6 +21,12 @@ public:
     static QStringList Lines();
     // Where the list is kept: the program's data folder on this computer.
     static QString Path();
+    // The lines added since the list was last shown (the whole list when it
+    // was never shown, or is no longer the list then shown), and in *mark
+    // what RememberShown() keeps of the list as it stands.
+    static QStringList NotShown(QByteArray *mark);
+    // Keeps mark, the list as it was shown, in a small file beside it.
+    static bool RememberShown(const QByteArray &mark);
 
 private:
     QStringList m_owed;

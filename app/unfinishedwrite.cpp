@@ -95,6 +95,12 @@ QString UnfinishedWrite::Folder()
 
 bool UnfinishedWrite::Begin(const QString &line, const auditUserStruct &user, QString *error)
 {
+    return Begin(line, QString(), QString(), user, error);
+}
+
+bool UnfinishedWrite::Begin(const QString &line, const QString &done, const QString &path,
+                            const auditUserStruct &user, QString *error)
+{
     End();
     const QString folder = Folder();
     if (!FileModes::MakeFolder(folder, true)) {
@@ -104,23 +110,31 @@ bool UnfinishedWrite::Begin(const QString &line, const auditUserStruct &user, QS
     }
     static int s_count = 0;
     const QDateTime now = Clock::NowUtc();
-    const QString path = QStringLiteral("%1/%2-%3-%4.json")
-                             .arg(folder)
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(now.toMSecsSinceEpoch())
-                             .arg(++s_count);
-    std::unique_ptr<HeldLock> lock = LockOf(path);
+    const QString recordPath = QStringLiteral("%1/%2-%3-%4.json")
+                                   .arg(folder)
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(now.toMSecsSinceEpoch())
+                                   .arg(++s_count);
+    std::unique_ptr<HeldLock> lock = LockOf(recordPath);
     if (!lock->TryLock(0)) {
-        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.").arg(QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.")
+                     .arg(QDir::toNativeSeparators(recordPath));
         return false;
     }
-    const QJsonObject record{{QStringLiteral("line"), line},
-                             {QStringLiteral("user"), user.userName},
-                             {QStringLiteral("fullName"), user.fullName},
-                             {QStringLiteral("started"), now.toString(Qt::ISODateWithMs)}};
-    if (!Store(path, record, error))
+    QJsonObject record{{QStringLiteral("line"), line},
+                       {QStringLiteral("user"), user.userName},
+                       {QStringLiteral("fullName"), user.fullName},
+                       {QStringLiteral("started"), now.toString(Qt::ISODateWithMs)}};
+    if (!path.isEmpty()) {
+        // A file is put in its place under a new identity: one there now that
+        // is not this one is the run's.
+        record.insert(QStringLiteral("file"), path);
+        record.insert(QStringLiteral("before"), QString::fromLatin1(DeviceFile::State(path)));
+        record.insert(QStringLiteral("done"), done);
+    }
+    if (!Store(recordPath, record, error))
         return false;
-    m_path = path;
+    m_path = recordPath;
     m_record = record;
     m_lock = std::move(lock);
     return true;
@@ -168,7 +182,14 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
         // write of the logger: that line says what happened, not the failure
         // kept for a run ended before.
         const QString noted = record.value(QStringLiteral("writing")).toString();
-        const QString line = noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted;
+        QString line = noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted;
+        // A run that put a file in place and ended before its line: the file
+        // there is no longer the one there before.
+        if (const QString file = record.value(QStringLiteral("file")).toString(); noted.isEmpty() && !file.isEmpty()) {
+            const QByteArray state = DeviceFile::State(file);
+            if (!state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1())
+                line = record.value(QStringLiteral("done")).toString();
+        }
         const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
                                    record.value(QStringLiteral("fullName")).toString()};
         if (line.isEmpty() || user.userName.isEmpty()) {

@@ -27,6 +27,11 @@ public:
     // the time) before the run writes the logger; false, with the reason in
     // *error, when it could not be stored. A record still held is ended first.
     bool Begin(const QString &line, const auditUserStruct &user, QString *error);
+    // The same for a run that puts a file at path: a program that ends
+    // before the run's own line leaves done as its line when a new file is
+    // in place there, line when the file there is still the one before.
+    bool Begin(const QString &line, const QString &done, const QString &path, const auditUserStruct &user,
+               QString *error);
     // The run is about to write its own line into admin's trail: the record
     // notes it, so that a program ending after that line and before End()
     // does not give the run a second line at the next start.

@@ -2,6 +2,7 @@
 // full report and graph picture, each as the settings ask.
 #include "app/cmainapp.h"
 
+#include "app/unfinishedwrite.h"
 #include "documents/documentnames.h"
 #include "documents/documentreports.h"
 #include "documents/savedrecording.h"
@@ -61,10 +62,15 @@ void CMainApp::SaveFileAutomation(int index)
     // and the check below speaks for the very names written.
     const QString home = HomePathOf(record());
     const QString stamp = DocumentNames::Stamp(Clock::Now());
-    const auto pathFor = [this, &record, &home, &stamp](const QString &extension) {
+    // The name the run's files take instead of their usual one, when files of
+    // another recording hold that name (path without its extension).
+    QString beside;
+    const auto pathFor = [this, &record, &home, &stamp, &beside](const QString &extension) {
         const loggerStruct *logger = record();
         if (!logger)
             return QString();
+        if (!beside.isEmpty())
+            return beside + extension;
         return DocumentNames::AutomationName(m_settings, home, logger->m_driver->SerialNumber(),
                                              logger->m_driver->TripNumber(), logger->description, stamp, extension);
     };
@@ -75,10 +81,9 @@ void CMainApp::SaveFileAutomation(int index)
     QStringList failures;
     // Without a trail each file not written goes into the list of them, which
     // outlasts the message and the program; so it does while the trail
-    // refuses its lines, which wait in memory only and go with a program
-    // closed or killed before the trail takes them again. It is listed as
-    // it fails: a program killed while the run's next files are written
-    // keeps the line.
+    // refuses its lines, where the list tells at once what the trail takes
+    // only later. It is listed as it fails: a program killed while the run's
+    // next files are written keeps the line.
     const QString serial = m_loggers.at(index).serialNumber;
     const auto fail = [this, &failures, serial](const QString &failure) {
         failures << failure;
@@ -92,10 +97,12 @@ void CMainApp::SaveFileAutomation(int index)
     const bool homeMissing = !QDir(home).exists();
     if (homeMissing)
         fail(tr("This home path doesn't exist: %1").arg(home));
-    // A file written is noted for the recording the record holds.
-    const auto outcome = [this, &fail, &record, recordId](const QString &path, bool written,
-                                                          const QString &reason) {
-        UnattendedAuditLine(FileWriteLine(path, written));
+    // A file written is noted for the recording the record holds. Its trail
+    // line is stored on this computer before the file is written (lineRecord),
+    // so that a program killed in between leaves it to the next start.
+    const auto outcome = [this, &fail, &record, recordId](const QString &path, bool written, const QString &reason,
+                                                          const std::shared_ptr<UnfinishedWrite> &lineRecord) {
+        UnattendedAuditLine(FileWriteLine(path, written), lineRecord);
         if (const loggerStruct *logger = written ? record() : nullptr; logger && logger->m_driver)
             NoteRunWritten(path, recordId, *logger->m_driver);
         if (!written)
@@ -115,9 +122,11 @@ void CMainApp::SaveFileAutomation(int index)
     // needed, and the data tab keeps what it shows.
     const CTableBuilder builder(this);
     // The files of a run share one name, which another logger or trip may have
-    // had (a description label that several loggers carry). Unless the files
-    // of that name are found to be this recording's, none is written: they
-    // stay, and the run says why.
+    // had (a description label that several loggers carry, the same logger
+    // and trip read again with other readings). Unless the files of that name
+    // are found to be this recording's, they stay as they are, and the run
+    // writes its files beside them under a name of their own: every logger
+    // plugged is kept.
     if (const loggerStruct *logger = record()) {
         const struct {
             quint16 bit;
@@ -142,10 +151,8 @@ void CMainApp::SaveFileAutomation(int index)
                                                                               RunWrittenFor(recordId))
                                                  : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
-            UnattendedAuditLine(FileWriteLine(kept.path, false));
-            fail(tr("%1 was not written: %2").arg(kept.path, kept.reason));
-            sayFailures();
-            return;
+            qInfo().noquote() << "Automatic saving:" << kept.path << "kept:" << kept.reason;
+            beside = DocumentNames::FreeBeside(data.left(data.size() - 4), stamp);
         }
     }
     const auto writeText = [this, &builder, &pathFor, &outcome, &refused, homeMissing,
@@ -153,8 +160,10 @@ void CMainApp::SaveFileAutomation(int index)
         const QString path = pathFor(extension);
         QList<int> selection{IndexOfRecord(recordId)};
         QString reason;
-        if (!path.isEmpty() && !refused(path))
-            outcome(path, !homeMissing && builder.WriteTextExport(path, &selection, &reason), reason);
+        if (!path.isEmpty() && !refused(path)) {
+            const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
+            outcome(path, !homeMissing && builder.WriteTextExport(path, &selection, &reason), reason, line);
+        }
     };
 
     if (bits & Automation::SaveData) {
@@ -162,11 +171,12 @@ void CMainApp::SaveFileAutomation(int index)
         loggerStruct *logger = record();
         if (logger && !refused(path)) {
             const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
+            const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
             const bool saved = !homeMissing && driver->SaveLoggerFile(path);
             // Said before the audit line, whose loss then stays in view.
             if (saved)
                 SayUnattended(tr("Files have successfully been saved:") + path, false);
-            outcome(path, saved, homeMissing ? QString() : driver->ErrorText());
+            outcome(path, saved, homeMissing ? QString() : driver->ErrorText(), line);
         }
     }
     if (bits & Automation::SaveText)
@@ -180,9 +190,10 @@ void CMainApp::SaveFileAutomation(int index)
             CPdf pdf(this);
             loggerStruct *logger = record();
             QString reason;
+            const std::shared_ptr<UnfinishedWrite> line = logger ? FileLineRecord(path) : nullptr;
             const bool saved =
                 logger && !homeMissing && DocumentReports::WriteFullReport(&pdf, logger, rows, path, &reason);
-            if (logger && outcome(path, saved, reason) && (bits & Automation::OpenPdf))
+            if (logger && outcome(path, saved, reason, line) && (bits & Automation::OpenPdf))
                 CPdf::OpenPdf(path);
         }
     }
@@ -190,8 +201,10 @@ void CMainApp::SaveFileAutomation(int index)
         const QString path = pathFor(QStringLiteral(".jpg"));
         const int at = IndexOfRecord(recordId);
         QString reason;
-        if (!path.isEmpty() && window && at >= 0 && !refused(path))
-            outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path, &reason), reason);
+        if (!path.isEmpty() && window && at >= 0 && !refused(path)) {
+            const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
+            outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path, &reason), reason, line);
+        }
     }
     if (!failures.isEmpty())
         sayFailures();

@@ -58,6 +58,26 @@ QString AutomationName(const settingStruct &settings, const QString &home, const
     return home + QLatin1Char('/') + AppHelpers::SafeFolderName(serial) + TripPart(trip) + time + extension;
 }
 
+QString FreeBeside(const QString &base, const QString &stamp)
+{
+    const QString stamped = base.endsWith(stamp) ? base : base + stamp;
+    // Every output a run may write: a name is free only when none of them is
+    // there, nor anything else (a link, a folder) in the place of one.
+    const auto taken = [](const QString &candidate) {
+        for (const char *extension : {".vxl", ".txt", ".csv", ".pdf", ".jpg"}) {
+            const QFileInfo info(candidate + QLatin1String(extension));
+            if (info.exists() || info.isSymLink())
+                return true;
+        }
+        return false;
+    };
+    if (stamped != base && !taken(stamped))
+        return stamped;
+    for (int n = 2;; ++n)
+        if (const QString candidate = stamped + QStringLiteral("_%1").arg(n); !taken(candidate))
+            return candidate;
+}
+
 QString MultiReportName(const settingStruct &settings, const QString &home, const QString &modelName,
                         const QString &description, const QString &stamp, bool *split)
 {

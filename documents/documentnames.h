@@ -31,6 +31,10 @@ QString ExportName(const settingStruct &settings, const QString &home, const QSt
 // Automatic saving: home "/" serial trip [stamp] ext, or home "/" label ext.
 QString AutomationName(const settingStruct &settings, const QString &home, const QString &serial, quint16 trip,
                        const QString &description, const QString &stamp, const QString &extension);
+// A name beside base (a path without its extension) that no file of a run
+// holds yet: base and stamp, then "_2", "_3" and so on after it. A stamp base
+// already ends with is not repeated.
+QString FreeBeside(const QString &base, const QString &stamp);
 // The several-logger report: home "/" device stamp ".pdf", or home "/" group
 // stamp ".pdf" (then *split is true); apostrophes leave the file name.
 QString MultiReportName(const settingStruct &settings, const QString &home, const QString &modelName,

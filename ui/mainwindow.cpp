@@ -186,13 +186,20 @@ MainWindow::MainWindow(QWidget *parent)
         ShowFailure(tr("The settings were not read; the program uses the default settings: %1").arg(settingsRefusal));
     else if (!settingsLoadNote.isEmpty())
         ShowFailure(settingsLoadNote);
-    else if (const QStringList notSaved = NotSavedList::Lines(); !notSaved.isEmpty())
-        // The files automatic saving could not write in an earlier run, the
-        // latest of them, until someone uses the window.
-        m_mainApp->SayUnattended(tr("Files automatic saving could not write, listed in %1:")
-                                         .arg(QDir::toNativeSeparators(NotSavedList::Path()))
-                                     + QLatin1Char('\n') + notSaved.mid(qMax(0, int(notSaved.size()) - 5)).join(QLatin1Char('\n')),
-                                 true);
+    else {
+        // The files automatic saving could not write in an earlier run that
+        // no start has shown yet, the latest of them, until someone uses the
+        // window; the next start shows only those added since.
+        QByteArray shown;
+        if (const QStringList notSaved = NotSavedList::NotShown(&shown); !notSaved.isEmpty()) {
+            m_mainApp->SayUnattended(tr("Files automatic saving could not write, listed in %1:")
+                                             .arg(QDir::toNativeSeparators(NotSavedList::Path()))
+                                         + QLatin1Char('\n')
+                                         + notSaved.mid(qMax(0, int(notSaved.size()) - 5)).join(QLatin1Char('\n')),
+                                     true);
+            NotSavedList::RememberShown(shown);
+        }
+    }
     PlaceInScreen();
 }
 

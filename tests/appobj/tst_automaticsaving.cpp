@@ -6,6 +6,7 @@
 #include "appobj/fakewindow.h"
 
 #include "app/cmainapp.h"
+#include "documents/documentnames.h"
 #include "kit/fakevolume.h"
 #include "kit/volumefault.h"
 #include "loggers/q4lcdimage.h"
@@ -172,7 +173,8 @@ private slots:
     // Two downloads whose description names the files the same: the second
     // run replaces only a file of its own logger and trip. A file that holds
     // another logger's or another trip's recording stays as it was, with its
-    // exports, and the run says why it wrote nothing.
+    // exports, and the run writes its files beside them, named by the label
+    // and the time they were saved at, without a word.
     void aLabelledNameKeepsAnotherRecording_data()
     {
         QTest::addColumn<QByteArray>("secondSerial");
@@ -246,12 +248,16 @@ private slots:
         }
         QCOMPARE(second, first);
         QCOMPARE(ReadAll(base + QStringLiteral(".txt")), firstText);
-        // Said in the status bar until the next message; no box waits.
+        // No box waits, and no failure is said.
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
-        const QStringList said = window.calls.filter(QStringLiteral("another recording"));
-        QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().contains(base + QStringLiteral(".vxl")), qPrintable(said.first()));
-        QVERIFY2(said.first().endsWith(QStringLiteral(",0)")), qPrintable(said.first()));
+        QCOMPARE(window.calls.filter(QStringLiteral("another recording")), QStringList());
+        const QString beside = base + DocumentNames::Stamp(Clock::Now());
+        const QByteArray kept = ReadAll(beside + QStringLiteral(".vxl"));
+        QVERIFY(kept.contains(secondSerial));
+        QVERIFY(kept != first);
+        QVERIFY(!ReadAll(beside + QStringLiteral(".txt")).isEmpty());
+        QVERIFY2(window.calls.filter(QStringLiteral("successfully been saved")).join(QLatin1Char(' ')).contains(beside),
+                 qPrintable(window.calls.join(QLatin1Char('\n'))));
     }
 };
 

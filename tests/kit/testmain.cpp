@@ -1,6 +1,7 @@
 #include "kit/testmain.h"
 
 #include "app/notsavedlist.h"
+#include "app/unfinishedwrite.h"
 #include "platform/opener.h"
 #include "platform/programend.h"
 #include "platform/settingsstore.h"
@@ -75,9 +76,12 @@ void StartAfresh()
 {
     ReplaceStoredSettings({});
     QDir(Home() + QStringLiteral("/.VexloManagerUA")).removeRecursively();
-    // Nor a list of files automatic saving could not write: the window shows
-    // it at its start.
+    // Nor a list of files automatic saving could not write, nor what a start
+    // showed of it: the window shows it at its start. Nor records of audit
+    // lines an earlier window left: the next start writes them.
     QFile::remove(NotSavedList::Path());
+    QFile::remove(NotSavedList::Path() + QStringLiteral(".shown"));
+    QDir(UnfinishedWrite::Folder()).removeRecursively();
 }
 
 TestPrompter &Prompts()

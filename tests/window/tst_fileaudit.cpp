@@ -7,6 +7,7 @@
 // is said. Users of each right; the failing writes come from the file system
 // (a plain file where a folder must be, a folder where the file must go),
 // which refuses the superuser too.
+#include "documents/documentnames.h"
 #include "kit/blockedfolder.h"
 #include "kit/failat.h"
 #include "kit/fakevolume.h"
@@ -351,9 +352,10 @@ private slots:
     }
 
     // Two downloads that carry the same description label, so their files
-    // share one name: the second writes none over the first one's exports, and
-    // the text export it kept is audited as not written.
-    void automaticSavingAuditsAFileKeptForAnotherLogger()
+    // share one name: the second writes none over the first one's exports;
+    // its own go beside them, named by the label and the time they were
+    // saved at, each audited as written.
+    void automaticSavingKeepsAnotherLoggersFilesAndAuditsItsOwn()
     {
         QVERIFY(LogIn(QStringLiteral("korvo")));
         App()->m_settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
@@ -381,16 +383,24 @@ private slots:
         for (int tick = 0; tick < 3 && Audit().filter(QStringLiteral("Download: ZZ000002")).isEmpty(); ++tick)
             Tick();
         Pump();
-        QCOMPARE(FileLinesSince(first), Written({base + QStringLiteral(".txt")}, false));
+        const QString beside = base + DocumentNames::Stamp(Clock::Now());
+        QCOMPARE(FileLinesSince(first), Written({beside + QStringLiteral(".txt"), beside + QStringLiteral(".csv"),
+                                                 beside + QStringLiteral(".pdf")},
+                                                true));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
-        QCOMPARE(FailureShown(),
-                 QStringList{base + QStringLiteral(".txt was not written: the file there may be another logger's, "
-                                                   "and is kept")});
+        QCOMPARE(FailureShown(), QStringList());
+        const auto text = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(text(base + QStringLiteral(".txt")).contains("AB123456"));
+        QVERIFY(text(beside + QStringLiteral(".txt")).contains("ZZ000002"));
     }
 
     // A data file of another logger cut short where a run of its name would
-    // write: automatic saving and Export Batch keep it, and the file the run
-    // did not write is audited as failed.
+    // write: automatic saving, Export Batch and Save keep it. Export Batch
+    // and Save audit the file they did not write as failed; automatic saving
+    // keeps the plug beside it, audited as written.
     void aRunKeepingADataFileCutShortAuditsIt_data()
     {
         QTest::addColumn<QString>("way");  // "auto", "batch" or "save"
@@ -427,15 +437,20 @@ private slots:
             m_window->findChild<QAction *>(QStringLiteral("m_actionSave"))->trigger();
         }
         const QString kept = base + (batch ? QStringLiteral(".txt") : QStringLiteral(".vxl"));
-        QCOMPARE(FileLinesSince(first), Written({kept}, false));
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
         QFile file(base + QStringLiteral(".vxl"));
         QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == cut);
-        // Automatic saving asks nobody: it says the failure in the status bar.
-        const bool unattended = way == QLatin1String("auto");
-        if (unattended)
+        // Automatic saving asks nobody, and keeps the plug.
+        if (way == QLatin1String("auto")) {
+            const QString beside = base + DocumentNames::Stamp(Clock::Now());
+            QCOMPARE(FileLinesSince(first),
+                     Written({beside + QStringLiteral(".vxl"), beside + QStringLiteral(".txt")}, true));
             QCOMPARE(TestKit::Prompts().Texts(), QStringList());
-        const QStringList said = unattended ? FailureShown() : TestKit::Prompts().Texts();
+            QCOMPARE(FailureShown(), QStringList());
+            return;
+        }
+        QCOMPARE(FileLinesSince(first), Written({kept}, false));
+        const QStringList said = TestKit::Prompts().Texts();
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().startsWith(kept + QStringLiteral(" was not written: ")), qPrintable(said.first()));
     }

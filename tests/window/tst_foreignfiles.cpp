@@ -391,7 +391,8 @@ private slots:
     // serial, trip and start clock opened (or a logger of them plugged in)
     // and saved under the same name: the saved file is replaced only when it
     // holds this recording's readings (the same, or the same and more),
-    // whether the temporary folder has room or is full.
+    // whether the temporary folder has room or is full. Otherwise Save says
+    // why it is kept, and automatic saving keeps the plug beside it.
     void aSaveReplacesOnlyTheSameReadings_data()
     {
         QTest::addColumn<QString>("way");
@@ -468,10 +469,21 @@ private slots:
             return;
         }
         QCOMPARE(ReadBytes(saved), first);
-        QVERIFY2(said.contains(saved + QStringLiteral(" was not written: the file there holds another recording, "
-                                                      "which is kept")),
-                 qPrintable(said));
         QVERIFY2(!added.contains(QStringLiteral("Save file: ") + saved), qPrintable(added.join('\n')));
+        if (way == QLatin1String("Save")) {
+            QVERIFY2(said.contains(saved + QStringLiteral(" was not written: the file there holds another recording, "
+                                                          "which is kept")),
+                     qPrintable(said));
+            return;
+        }
+        // Nobody is asked: the plug is kept beside, named by the time it was
+        // saved at.
+        const QString beside = saved.chopped(4) + DocumentNames::Stamp(Clock::Now()) + QStringLiteral(".vxl");
+        QVERIFY2(!said.contains(QStringLiteral("was not written")), qPrintable(said));
+        QVERIFY2(added.contains(QStringLiteral("Save file: ") + beside), qPrintable(added.join('\n')));
+        Cq4Lcd again(nullptr);
+        QVERIFY(again.LoadLoggerFile(beside, true));
+        QCOMPARE(again.RecordCountField(), int(second.size()));
     }
 
     // A data file whose note is megabytes long, opened with the graph's title

@@ -8,6 +8,7 @@
 // named after its memory file, or of a copy of one opened from the home
 // folder, keeps files by the same rule. No file is written beside an export
 // of its name that may be another logger's, which it would later vouch for.
+#include "documents/documentnames.h"
 #include "kit/bindmount.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
@@ -251,13 +252,22 @@ private slots:
             if (!first.contains(extension))
                 QVERIFY2(!QFile::exists(base + extension), qPrintable(extension));
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
-        const QString line = base + kept + QStringLiteral(" was not written: ") + reason;
-        QCOMPARE(said, QStringList{line});
+        QVERIFY2(first.contains(kept) || kept == QLatin1String(".vxl"), qPrintable(kept));
+        // The files kept are not replaced, and the download is kept beside
+        // them under the label and the time it was saved at, without a word.
+        QVERIFY2(!said.join(QLatin1Char(' ')).contains(reason), qPrintable(said.join(QLatin1Char(' '))));
+        QCOMPARE(said, QStringList());
+        const QString beside = base + DocumentNames::Stamp(Clock::Now());
+        for (const QString &extension : Exports)
+            QVERIFY2(!ReadAll(beside + extension).isEmpty(), qPrintable(beside + extension));
+        // 20.00 + 59 x 0.05
+        QVERIFY(ReadAll(beside + QStringLiteral(".txt")).contains("\t22.95"));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
 
         // The first logger plugged again, the same trip with more readings:
         // where its data file or a text or CSV export shows the files to be
-        // its own, they are replaced without a word; a report alone is kept.
+        // its own, they are replaced without a word; a report alone is kept,
+        // and the download saved beside it.
         if (second == "AB123456")
             return;
         Seen();
@@ -265,7 +275,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const bool own = dataFile || first.contains(QStringLiteral(".txt")) || first.contains(QStringLiteral(".csv"));
-        QCOMPARE(Said().isEmpty(), own);
+        QCOMPARE(Said(), QStringList());
         for (const QString &extension : first)
             QVERIFY2((ReadAll(base + extension) != before.value(extension)) == own, qPrintable(extension));
         if (own)  // 20.00 + 79 x 0.05
@@ -360,19 +370,16 @@ private slots:
         };
 
         QTest::newRow("a report beside another logger's text, then that logger's report")
-            << QStringList{"B auto txt", "A auto pdf", "B auto txt pdf"} << "-+-"
-            << label + ".pdf" + beside("Batch 117.txt");
+            << QStringList{"B auto txt", "A auto pdf", "B auto txt pdf"} << "---" << QString();
         QTest::newRow("a report beside another logger's CSV, then that logger's report")
-            << QStringList{"A auto pdf", "B auto csv", "B auto csv pdf"} << "-++"
-            << label + ".csv" + beside("Batch 117.pdf");
+            << QStringList{"A auto pdf", "B auto csv", "B auto csv pdf"} << "---" << QString();
         QTest::newRow("a data file beside another logger's text, then that logger's text")
-            << QStringList{"A auto txt", "B auto vxl", "B auto vxl txt"} << "-++"
-            << label + ".vxl" + beside("Batch 117.txt");
+            << QStringList{"A auto txt", "B auto vxl", "B auto vxl txt"} << "---" << QString();
         QTest::newRow("Save: a data file beside another logger's text, then its own text")
-            << QStringList{"B auto txt", "A menu save", "A auto txt"} << "-++"
+            << QStringList{"B auto txt", "A menu save", "A auto txt"} << "-+-"
             << label + ".vxl" + beside("Batch 117.txt");
         QTest::newRow("Save: a data file beside another logger's report, then its own report")
-            << QStringList{"B auto pdf", "A menu save", "A auto pdf"} << "-++"
+            << QStringList{"B auto pdf", "A menu save", "A auto pdf"} << "-+-"
             << label + ".vxl" + beside("Batch 117.pdf");
         QTest::newRow("Save: a data file beside the report its automatic saving just wrote")
             << QStringList{"A auto pdf +save", "A auto vxl txt pdf"} << "--" << QString();
@@ -440,7 +447,7 @@ private slots:
             << QStringList{"A batch pdf", "A2 batch pdf"} << "-+"
             << batch + ".pdf was not written: the file there may be another logger's, and is kept";
         QTest::newRow("Export Batch: another logger's text, then a data file of that name")
-            << QStringList{"A batch text", "B auto vxl |LOG00001"} << "-+" << batch + ".vxl" + beside("LOG00001.txt");
+            << QStringList{"A batch text", "B auto vxl |LOG00001"} << "--" << QString();
         QTest::newRow("Export Batch: the same logger's text and report written in German, then again")
             << QStringList{"A batch text pdf de", "A batch text pdf"} << "--" << QString();
         QTest::newRow("Export Batch: another logger's text written in German")
@@ -458,8 +465,7 @@ private slots:
         // Nothing shows a report alone to be a logger's once it has left: no
         // text comes beside it, which would vouch for it.
         QTest::newRow("the same logger plugged again, its report alone there")
-            << QStringList{"A auto pdf", "A auto txt", "A auto txt pdf"} << "-++"
-            << label + ".txt" + beside("Batch 117.pdf");
+            << QStringList{"A auto pdf", "A auto txt", "A auto txt pdf"} << "---" << QString();
         QTest::newRow("Export Batch: the same logger plugged again, its report alone there")
             << QStringList{"A batch pdf", "A batch text"} << "-+"
             << batch + ".txt" + beside("LOG00001.pdf");
@@ -665,17 +671,20 @@ private slots:
         PlugAndSave(second, 60, description, family);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(Said().isEmpty(), replaced);
+        // Another logger's files are kept, and the download saved beside them.
+        QCOMPARE(Said(), QStringList());
         for (const QString &extension : Exports)
             QVERIFY2((ReadAll(base + extension) != before.value(extension)) == replaced, qPrintable(extension));
-        if (replaced)  // 20.00 + 59 x 0.05
-            QVERIFY(ReadAll(base + QStringLiteral(".txt")).contains("\t22.95"));
+        const QString written = replaced ? base : base + DocumentNames::Stamp(Clock::Now());
+        // 20.00 + 59 x 0.05
+        QVERIFY(ReadAll(written + QStringLiteral(".txt")).contains("\t22.95"));
     }
 
     // What lies at the name of an export may be no export at all: a FIFO, a
     // folder, a link, a huge or binary file. Reading it never blocks and reads
     // only the head; nothing is written through a link, whoever's export it
-    // leads to; the run says what it did not write.
+    // leads to; the run says what it did not write. A file there that shows
+    // nothing of this logger is kept, and the download saved beside it.
     void aFileThereThatIsNoExport_data()
     {
         QTest::addColumn<QString>("kind");
@@ -684,11 +693,11 @@ private slots:
 
         QTest::newRow("a FIFO") << "fifo" << true << false;
         QTest::newRow("a folder") << "folder" << true << false;
-        QTest::newRow("a link to another logger's text export") << "link other" << true << false;
+        QTest::newRow("a link to another logger's text export") << "link other" << false << false;
         QTest::newRow("a link to the same logger's text export") << "link same" << true << false;
         QTest::newRow("a link to a FIFO") << "link fifo" << true << false;
-        QTest::newRow("a huge file") << "huge" << true << false;
-        QTest::newRow("a binary file") << "binary" << true << false;
+        QTest::newRow("a huge file") << "huge" << false << false;
+        QTest::newRow("a binary file") << "binary" << false << false;
     }
     void aFileThereThatIsNoExport()
     {
@@ -968,8 +977,16 @@ private slots:
         }
         QCOMPARE(ReadAll(base + QStringLiteral(".vxl")), data);
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".txt")));
-        // Automatic saving says it in the status bar, Export Batch in a box.
-        QCOMPARE(way == QLatin1String("auto") ? Said() : TestKit::Prompts().Texts(), QStringList{base + said});
+        // Automatic saving asks nobody and keeps the download beside it;
+        // Export Batch and Save say why in a box.
+        if (way == QLatin1String("auto")) {
+            QCOMPARE(Said(), QStringList());
+            const QString beside = base + DocumentNames::Stamp(Clock::Now());
+            QVERIFY(ReadAll(beside + QStringLiteral(".vxl")).startsWith('\xAA'));
+            QVERIFY(ReadAll(beside + QStringLiteral(".txt")).contains("\t22.95"));
+            return;
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{base + said});
     }
 
     // Two loggers plugged at once whose memory files share a name, both

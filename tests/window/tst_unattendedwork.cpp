@@ -7,6 +7,7 @@
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
 
+#include "documents/documentnames.h"
 #include "kit/bindmount.h"
 #include "kit/readonlypath.h"
 #include "kit/smallvolume.h"
@@ -566,6 +567,108 @@ private slots:
         QVERIFY2(StatusText().endsWith(files.last()), qPrintable(StatusText()));
     }
 
+    // A logger taken out and plugged again, whose files of the first read
+    // hold the name the second read takes: the same logger and trip with
+    // other readings, or another logger of the same description label. The
+    // first files stay byte for byte, and the second recording gets every
+    // output beside them, under the name and the time it was saved at. More
+    // readings of the same recording replace its files.
+    void plugAgainKeptBeside_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<quint16>("outputs");
+        QTest::addColumn<bool>("labelled");  // named by the description label
+        QTest::addColumn<bool>("beside");    // kept beside, else replacing
+        const quint16 every = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+        for (const FamilyImages::Volume &volume : FamilyImages::Volumes())
+            QTest::addRow("%s, other readings", volume.name)
+                << volume.type << FamilyImages::Recording(volume.type, 20, 2500) << quint16(0) << false << true;
+        QTest::newRow("q4Lcd, other readings, every output")
+            << int(LoggerType::q4Lcd) << FamilyImages::Recording(LoggerType::q4Lcd, 20, 2500) << every << false
+            << true;
+        QTest::newRow("q4Lcd, another logger of the label")
+            << int(LoggerType::q4Lcd)
+            << Bytes()
+                   .Append(FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000))
+                   .Text(q4LcdHeader::strSerial, "AB999999", q4LcdHeader::strSerialLength)
+                   .Data()
+            << every << true << true;
+        QTest::newRow("q4Lcd, more readings")
+            << int(LoggerType::q4Lcd) << FamilyImages::Recording(LoggerType::q4Lcd, 30, 2000) << every << false
+            << false;
+    }
+    void plugAgainKeptBeside()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, second);
+        QFETCH(quint16, outputs);
+        QFETCH(bool, labelled);
+        QFETCH(bool, beside);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
+        const auto labelOf = [labelled](QByteArray image) {
+            return labelled ? Bytes()
+                                  .Append(image)
+                                  .Text(q4LcdHeader::strDeviceDescription, "Freezer|Batch 1",
+                                        q4LcdHeader::strDeviceDescriptionLength)
+                                  .Data()
+                            : image;
+        };
+        if (labelled)
+            App()->m_settings.subFolder = SubFolder::Description | SubFolder::DescriptionHead;
+        const auto files = [this]() {
+            QStringList found;
+            QDirIterator it(m_home, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                found << QDir(m_home).relativeFilePath(it.next());
+            return Sorted(found);
+        };
+        const QString first = PlugAndDetect(type, labelOf(FamilyImages::Recording(type, 20, 2000)));
+        QVERIFY(!first.isEmpty());
+        Pump();
+        const QStringList firstFiles = files();
+        QCOMPARE(firstFiles.size(), 1 + qPopulationCount(outputs));
+        QHash<QString, QByteArray> firstBytes;
+        for (const QString &name : firstFiles) {
+            QFile file(m_home + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            firstBytes.insert(name, file.readAll());
+        }
+        Unplug(type);
+        Clock::Advance(600);
+        QVERIFY(!PlugAndDetect(type, labelOf(second)).isEmpty());
+        Pump();
+
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(NotSavedList::Lines(), QStringList());
+        QVERIFY2(!StatusText().contains(QStringLiteral("not written")), qPrintable(StatusText()));
+        const QStringList now = files();
+        QStringList added = now;
+        for (const QString &name : firstFiles)
+            added.removeAll(name);
+        if (!beside) {
+            QCOMPARE(now, firstFiles);
+            QFile grown(m_home + QLatin1Char('/') + firstFiles.constFirst());
+            QVERIFY(grown.open(QIODevice::ReadOnly));
+            QVERIFY(grown.readAll() != firstBytes.value(firstFiles.constFirst()));
+            return;
+        }
+        for (const QString &name : firstFiles) {
+            QFile file(m_home + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == firstBytes.value(name), qPrintable(name));
+        }
+        QCOMPARE(added.size(), firstFiles.size());
+        // Each output of the second read beside its first, the base name
+        // followed by the time it was saved at.
+        const QString stamp = DocumentNames::Stamp(Clock::Now());
+        for (const QString &name : firstFiles)
+            QVERIFY2(added.contains(name.chopped(4) + stamp + name.right(4)), qPrintable(added.join(QLatin1Char(' '))));
+        const QStringList data = added.filter(QRegularExpression(QStringLiteral("\\.vxl$")));
+        QCOMPARE(data.size(), 1);
+        QVERIFY2(StatusText().endsWith(data.constFirst()), qPrintable(StatusText()));
+    }
+
     // No trail is kept and the home disk is full while two loggers are
     // plugged: neither file is written, and the list of the files not
     // written, on the same disk, is written once there is room, one line a
@@ -627,6 +730,106 @@ private slots:
         QVERIFY2(StatusText().contains(QDir::toNativeSeparators(NotSavedList::Path())), qPrintable(StatusText()));
         for (const QString &line : lines)
             QVERIFY2(StatusText().contains(line), qPrintable(StatusText()));
+    }
+
+    // A list of files not written that an earlier run left is shown at the
+    // next start, and at the starts after it only the lines added since.
+    void notSavedShownOncePerLine()
+    {
+        const QString first = QStringLiteral("2026-05-04 11:00:00 AB123456: %1/AB123456_0001.vxl was not written.")
+                                  .arg(TestKit::Home());
+        const QString second = QStringLiteral("2026-05-04 11:30:00 XQ8A0001: %1/XQ8A0001_0002.vxl was not written.")
+                                   .arg(TestKit::Home());
+        NotSavedList earlier;
+        earlier.Add({first});
+        QVERIFY(!earlier.Owed());
+        const auto start = [this]() {
+            m_window.reset();
+            m_window = MakeWindow();
+            return StatusText();
+        };
+        QString said = start();
+        QVERIFY2(said.contains(first), qPrintable(said));
+        said = start();
+        QVERIFY2(!said.contains(first) && !said.contains(NotSavedList::Path()), qPrintable(said));
+        earlier.Add({second});
+        said = start();
+        QVERIFY2(said.contains(second) && !said.contains(first), qPrintable(said));
+        said = start();
+        QVERIFY2(!said.contains(second), qPrintable(said));
+        // A list emptied and begun again is new from its first line.
+        QVERIFY(QFile::remove(NotSavedList::Path()));
+        earlier.Add({first});
+        said = start();
+        QVERIFY2(said.contains(first), qPrintable(said));
+        QCOMPARE(NotSavedList::Lines(), QStringList{first});
+    }
+
+    // The automatic logout leaves the login waiting while loggers of three
+    // families are plugged, two taken out again before anybody comes. Each is
+    // read while it is plugged; nothing is shown, saved or recorded until
+    // korvo logs in, then each gets its file and its lines under korvo.
+    void pluggedWhileLoginWaits()
+    {
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const int before = int(UaWindow::AuditMessages(admin, today).size());
+        const QList<int> families{LoggerType::q4Mu, LoggerType::uTote, LoggerType::q4LcdMu};
+        bool asked = false;
+        QStringList whileWaiting;  // what the trail and the home folder held
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (!qobject_cast<CUserAdminPass *>(dialog))
+                return int(QDialog::Rejected);
+            asked = true;
+            for (int type : families) {
+                const FamilyImages::Volume &volume = FamilyImages::Of(type);
+                m_volumes->Plug(QLatin1String(volume.label))
+                    .Write(QLatin1String(volume.file), FamilyImages::Recording(type, 20, 2100));
+                Tick();
+                Pump();
+                if (type != families.last())
+                    Unplug(type);
+            }
+            for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+                if (line.startsWith(QStringLiteral("Download: ")) || line.startsWith(QStringLiteral("Save file")))
+                    whileWaiting << line;
+            whileWaiting << SavedSerials(m_home) << TestKit::Prompts().Texts();
+            UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+            UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+            return int(QDialog::Accepted);
+        });
+        admin->m_logoutRequest = true;
+        admin->m_autoLogout = true;
+        Pump();
+        QVERIFY(asked);
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        QCOMPARE(whileWaiting, QStringList());
+        for (int pass = 0; pass < 6; ++pass) {
+            Tick();
+            Pump();
+        }
+
+        const QStringList serials = SavedSerials(m_home);
+        QCOMPARE(serials.size(), 3);
+        QCOMPARE(QSet<QString>(serials.cbegin(), serials.cend()).size(), 3);
+        QStringList expected;
+        for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+            if (line.startsWith(QStringLiteral("Download: ")) || line.startsWith(QStringLiteral("Save file")))
+                expected << line;
+        QCOMPARE(expected.size(), 6);
+        for (const QString &serial : serials) {
+            QVERIFY2(expected.contains(QStringLiteral("Download: ") + serial), qPrintable(serial));
+            const QString saved = QStringLiteral("Save file: ") + m_home + QLatin1Char('/') + serial + QLatin1Char('_');
+            QVERIFY2(std::any_of(expected.cbegin(), expected.cend(),
+                                 [&saved](const QString &line) { return line.startsWith(saved); }),
+                     qPrintable(serial));
+        }
+        const QStringList all = UaWindow::AuditMessages(admin, today).mid(before);
+        QVERIFY(all.indexOf(QStringLiteral("Login")) < all.indexOf(expected.constFirst()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(App()->m_loggers.size(), 1);
     }
 
     // The program ends before the next tick, the trail or the disk having
