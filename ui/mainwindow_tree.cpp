@@ -189,6 +189,8 @@ void MainWindow::TreeSelectionChanged()
 
     if (candidate >= 0) {
         m_treeUpdateBlocked = true;
+        if (ui->m_tabWidget->currentWidget() != ui->m_table)
+            DropHiddenTable();
         RefreshPlot(&m_mainApp->m_selectedLoggers, true);
         RefreshTable(m_mainApp->m_currentLogger, m_mainApp->m_currentChild != -1);
         tree->setFocus();
@@ -290,12 +292,10 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
     }
     // A full logger's table takes longer to build than a click may hold the
     // window: a hidden Data page is built when it is shown.
-    if (ui->m_tabWidget->currentWidget() == ui->m_table) {
+    if (ui->m_tabWidget->currentWidget() == ui->m_table)
         ForceRefreshTable();
-    } else {
-        m_tableRefreshLogger = -1;
-        m_tableRefreshCount = -1;
-    }
+    else
+        DropHiddenTable();
 
     const loggerStruct *current = CurrentLogger();
     const bool shown = current && DocumentReports::HasExport(*current);
