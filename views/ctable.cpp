@@ -145,11 +145,7 @@ void CTable::DropBuild(QTableWidget *table)
     if (!m_dropTable)
         return;
     // A drop already under way goes on in this one's turns.
-    const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_generation)
-            DropRows();
-    });
+    Later(&CTable::DropRows);
 }
 
 void CTable::DropRows()
@@ -166,14 +162,19 @@ void CTable::DropRows()
     clock.start();
     while (table->rowCount() > 0 && clock.elapsed() < 10)
         table->setRowCount(qMax(0, table->rowCount() - 512));
-    if (table->rowCount() == 0) {
+    if (table->rowCount() == 0)
         m_dropTable = nullptr;
-        return;
-    }
+    else
+        Later(&CTable::DropRows);
+}
+
+void CTable::Later(void (CTable::*step)())
+{
+    // A step of a build that a newer one has replaced is not run.
     const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
+    QTimer::singleShot(0, this, [this, generation, step] {
         if (generation == m_generation)
-            DropRows();
+            (this->*step)();
     });
 }
 

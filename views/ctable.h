@@ -115,6 +115,8 @@ private:
     void TakeOldRows();
     void ReleaseOldBuild();
     void DropRows();
+    // Runs step in a later turn of the event loop unless a new build begins first.
+    void Later(void (CTable::*step)());
     // Looks up the page's fonts, from the one at next, one per turn.
     void LoadFonts(int next);
 

@@ -53,11 +53,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
 
 void CTable::ScheduleDataCells()
 {
-    const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_generation)
-            FillDataCells();
-    });
+    Later(&CTable::FillDataCells);
 }
 
 void CTable::FillDataCells()
