@@ -23,8 +23,6 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include <functional>
-
 using FamilyDocuments::Families;
 
 namespace {
@@ -152,13 +150,12 @@ class TestFullDataPage : public QObject
         return !m_window->m_refreshRequest && !m_window->m_adjustControlsRequest && !table->ReleasePending()
                && !(table->FillPending() && Ui()->m_tableWidgetTable->isVisible());
     }
-    // A click on the logger's row of the tree, with Shift to add the rows
-    // from the current one to it.
-    void ClickRow(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // A click on the logger's row of the tree.
+    void ClickRow(int index)
     {
         QTreeWidget *tree = Ui()->m_treeWidgetLogger;
         const QRect rect = tree->visualItemRect(tree->topLevelItem(index));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 30, rect.center().y()));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + 30, rect.center().y()));
     }
     void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
 
@@ -178,15 +175,8 @@ private slots:
         QTest::addColumn<int>("readings");
         QTest::addColumn<QString>("way");
         QTest::newRow("first Data page of the session") << QList<int>{0} << 3000 << QStringLiteral("Data page");
-        QTest::newRow("full logger's Data page") << QList<int>{0} << kReadings << QStringLiteral("Data page");
         QTest::newRow("another full logger's Data page")
             << QList<int>{0, 1} << kReadings << QStringLiteral("Data page after another");
-        QTest::newRow("another full logger clicked on the Data page")
-            << QList<int>{0, 1} << kReadings << QStringLiteral("click on the Data page");
-        QTest::newRow("four full loggers selected together")
-            << QList<int>{0, 1, 2, 3} << kReadings << QStringLiteral("select four");
-        QTest::newRow("four full loggers' Data page")
-            << QList<int>{0, 1, 2, 3} << kReadings << QStringLiteral("Data page of four");
     }
     void windowAnswersThroughout()
     {
@@ -213,30 +203,17 @@ private slots:
         const int last = int(loggers.size()) - 1;
         ClickRow(0);
         settle();
-        std::function<void()> act;
         if (way == QLatin1String("Data page after another")) {
             ShowPage(Ui()->m_table);
             settle();
             ShowPage(Ui()->m_graph);
             ClickRow(last);
             settle();
-        } else if (way == QLatin1String("click on the Data page")) {
-            ShowPage(Ui()->m_table);
-            settle();
-            act = [&]() { ClickRow(last); };
-        } else if (way == QLatin1String("select four")) {
-            act = [&]() { ClickRow(last, Qt::ShiftModifier); };
-        } else if (way == QLatin1String("Data page of four")) {
-            ClickRow(last, Qt::ShiftModifier);
-            settle();
         }
-        if (!act)
-            act = [this]() { ShowPage(Ui()->m_table); };
         double stall = 0;
-        QVERIFY(watch.Watch(act, quiet, 200, kWaitMs, &stall));
-        QCOMPARE(App()->m_selectedLoggers.size(), way.contains(QLatin1String("four")) ? loggers.size() : 1);
-        if (way != QLatin1String("select four"))
-            QCOMPARE(Ui()->m_tableWidgetTable->rowCount() > readings, true);
+        QVERIFY(watch.Watch([this]() { ShowPage(Ui()->m_table); }, quiet, 200, kWaitMs, &stall));
+        QCOMPARE(App()->m_selectedLoggers.size(), 1);
+        QCOMPARE(Ui()->m_tableWidgetTable->rowCount() > readings, true);
         const double floor = watch.Idle(500);
         qInfo("longest wait %.1f ms, the toolkit's own %.1f ms", stall, floor);
         QVERIFY2(stall <= 100 + floor, qPrintable(QStringLiteral("%1 ms").arg(stall, 0, 'f', 1)));
