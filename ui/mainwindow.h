@@ -117,9 +117,6 @@ public:
     void ForceRefreshTable() override;
     void RefreshTable(int index, bool force) override;
     void RefreshPlot(QList<int> *selectedLoggers, bool update);
-    // The selection changed while the Data page is hidden: its table is built
-    // again once shown, and the build it holds is freed meanwhile.
-    void DropHiddenTable();
     void RefreshCurrentPlot() override;
     // The graph as a 1024 x 768 JPEG, written atomically; false when nothing was
     // written (no logger, no graph, or the file could not be written).

@@ -100,16 +100,6 @@ void MainWindow::ForceRefreshTable()
     builder->FillTable(ui->m_tableWidgetTable, &m_mainApp->m_selectedLoggers);
 }
 
-void MainWindow::DropHiddenTable()
-{
-    // The hidden page is built anew when it is shown; what it holds now goes
-    // meanwhile, a slice at a time.
-    m_tableRefreshLogger = -1;
-    m_tableRefreshCount = -1;
-    if (m_mainApp && m_mainApp->m_table)
-        m_mainApp->m_table->DropBuild(ui->m_tableWidgetTable);
-}
-
 // After a zoom or pan that no mouse move followed: the statistics of the
 // visible range.
 void MainWindow::RecalculateGraphStatistics()

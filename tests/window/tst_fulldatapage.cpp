@@ -150,12 +150,13 @@ class TestFullDataPage : public QObject
         return !m_window->m_refreshRequest && !m_window->m_adjustControlsRequest && !table->ReleasePending()
                && !(table->FillPending() && Ui()->m_tableWidgetTable->isVisible());
     }
-    // A click on the logger's row of the tree.
-    void ClickRow(int index)
+    // A click on the logger's row of the tree; with Shift, the rows from the
+    // current one to it are selected together.
+    void ClickRow(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTreeWidget *tree = Ui()->m_treeWidgetLogger;
         const QRect rect = tree->visualItemRect(tree->topLevelItem(index));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + 30, rect.center().y()));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 30, rect.center().y()));
     }
     void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
 
@@ -177,6 +178,10 @@ private slots:
         QTest::newRow("first Data page of the session") << QList<int>{0} << 3000 << QStringLiteral("Data page");
         QTest::newRow("another full logger's Data page")
             << QList<int>{0, 1} << kReadings << QStringLiteral("Data page after another");
+        QTest::newRow("four full loggers selected together on the Graph page")
+            << QList<int>{0, 1, 2, 3} << kReadings << QStringLiteral("together on Graph page");
+        QTest::newRow("four full loggers selected together on the Data page")
+            << QList<int>{0, 1, 2, 3} << kReadings << QStringLiteral("together on Data page");
     }
     void windowAnswersThroughout()
     {
@@ -210,10 +215,24 @@ private slots:
             ClickRow(last);
             settle();
         }
+        const bool together = way.startsWith(QLatin1String("together"));
+        if (way == QLatin1String("together on Data page")) {
+            ShowPage(Ui()->m_table);
+            settle();
+        }
         double stall = 0;
-        QVERIFY(watch.Watch([this]() { ShowPage(Ui()->m_table); }, quiet, 200, kWaitMs, &stall));
-        QCOMPARE(App()->m_selectedLoggers.size(), 1);
-        QCOMPARE(Ui()->m_tableWidgetTable->rowCount() > readings, true);
+        const auto act = [&]() {
+            if (together)
+                ClickRow(last, Qt::ShiftModifier);
+            else
+                ShowPage(Ui()->m_table);
+        };
+        QVERIFY(watch.Watch(act, quiet, 200, kWaitMs, &stall));
+        QCOMPARE(App()->m_selectedLoggers.size(), together ? loggers.size() : 1);
+        if (Ui()->m_tabWidget->currentWidget() == Ui()->m_table)
+            QCOMPARE(Ui()->m_tableWidgetTable->rowCount() > readings, true);
+        else
+            QVERIFY(m_window->m_plot);
         const double floor = watch.Idle(500);
         qInfo("longest wait %.1f ms, the toolkit's own %.1f ms", stall, floor);
         QVERIFY2(stall <= 100 + floor, qPrintable(QStringLiteral("%1 ms").arg(stall, 0, 'f', 1)));
