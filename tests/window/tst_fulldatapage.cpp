@@ -198,6 +198,8 @@ private slots:
         ReadAndShow(int(loggers.size()));
         if (QTest::currentTestFailed())
             return;
+        // As the user has it: the window's request pump runs.
+        m_window->m_timer->start();
         StallWatch watch;
         const auto quiet = [this]() { return Quiet(); };
         const auto settle = [&]() {
