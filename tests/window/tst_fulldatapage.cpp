@@ -238,8 +238,7 @@ private slots:
         const double floor = watch.Idle(500);
         qInfo("longest wait %.1f ms, the toolkit's own %.1f ms", stall, floor);
         QEXPECT_FAIL("four full loggers selected together on the Data page",
-                     "the rows of four full loggers are built on the window's thread, once for the selection and "
-                     "again for the click",
+                     "the rows of four full loggers are built on the window's thread",
                      Abort);
         QVERIFY2(stall <= 100 + floor, qPrintable(QStringLiteral("%1 ms").arg(stall, 0, 'f', 1)));
     }
