@@ -7,6 +7,7 @@
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "views/ctable.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,6 +15,19 @@
 #include <QMenu>
 
 #include <array>
+
+namespace {
+// The selection changed while the Data page is hidden: the page is built anew
+// once it is shown (its refresh marks are cleared), and the build it holds
+// goes meanwhile, a slice at a time.
+void DropHiddenTable(CMainApp *app, QTableWidget *table, int *refreshLogger, int *refreshCount)
+{
+    *refreshLogger = -1;
+    *refreshCount = -1;
+    if (app && app->m_table)
+        app->m_table->DropBuild(table);
+}
+}  // namespace
 
 namespace {
 
@@ -189,6 +203,8 @@ void MainWindow::TreeSelectionChanged()
 
     if (candidate >= 0) {
         m_treeUpdateBlocked = true;
+        if (ui->m_tabWidget->currentWidget() != ui->m_table)
+            DropHiddenTable(m_mainApp, ui->m_tableWidgetTable, &m_tableRefreshLogger, &m_tableRefreshCount);
         RefreshPlot(&m_mainApp->m_selectedLoggers, true);
         RefreshTable(m_mainApp->m_currentLogger, m_mainApp->m_currentChild != -1);
         tree->setFocus();
@@ -290,12 +306,10 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
     }
     // A full logger's table takes longer to build than a click may hold the
     // window: a hidden Data page is built when it is shown.
-    if (ui->m_tabWidget->currentWidget() == ui->m_table) {
+    if (ui->m_tabWidget->currentWidget() == ui->m_table)
         ForceRefreshTable();
-    } else {
-        m_tableRefreshLogger = -1;
-        m_tableRefreshCount = -1;
-    }
+    else
+        DropHiddenTable(m_mainApp, ui->m_tableWidgetTable, &m_tableRefreshLogger, &m_tableRefreshCount);
 
     const loggerStruct *current = CurrentLogger();
     const bool shown = current && DocumentReports::HasExport(*current);

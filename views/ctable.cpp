@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTableWidget>
 
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -60,6 +61,21 @@ CTable::CTable(QObject *parent) : QObject(parent), m_mainApp(qobject_cast<CMainA
     m_unitLux = QStringLiteral("Lux");
     m_cellFont = Font(QStringLiteral("Courier New"), 11, 400);
     m_cellBoldFont = Font(QStringLiteral("Courier New"), 11, 700);
+    // The system looks a font up the first time it is measured or drawn, tens
+    // of milliseconds each: the page's fonts are looked up while the window is
+    // idle, one per turn of its event loop, not all at once on the first Data
+    // page of the session.
+    QTimer::singleShot(0, this, [this] { LoadFonts(0); });
+}
+
+void CTable::LoadFonts(int next)
+{
+    const QFont fonts[] = {m_cellFont, m_cellBoldFont, Font(QStringLiteral("Courier New"), 14, 700),
+                           Font(QStringLiteral("Helvetica"), 11, 400)};
+    if (next >= int(std::size(fonts)))
+        return;
+    QFontMetrics(fonts[next]).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
+    QTimer::singleShot(0, this, [this, next] { LoadFonts(next + 1); });
 }
 
 CTable::~CTable()
@@ -97,6 +113,11 @@ void CTable::TakeOldBuild(QTableWidget *table)
             }
         }
     }
+    TakeOldRows();
+}
+
+void CTable::TakeOldRows()
+{
     for (tableListStruct &list : m_tableList) {
         for (QList<tableStruct> *rows : {&list.intTempRows, &list.humRows, &list.lightRows, &list.extTempRows}) {
             if (!rows->isEmpty())
@@ -111,6 +132,50 @@ void CTable::TakeOldBuild(QTableWidget *table)
         m_releasing = true;
         QTimer::singleShot(0, this, &CTable::ReleaseOldBuild);
     }
+}
+
+void CTable::DropBuild(QTableWidget *table)
+{
+    // No cells are owed to a build that is given up.
+    ++m_generation;
+    m_pendingRow = m_pendingEnd = 0;
+    m_pendingTable = nullptr;
+    TakeOldRows();
+    m_dropTable = table && table->rowCount() > 0 ? table : nullptr;
+    if (!m_dropTable)
+        return;
+    // A drop already under way goes on in this one's turns.
+    Later(&CTable::DropRows);
+}
+
+void CTable::DropRows()
+{
+    // Taking a full logger's 262,000 cells out of the table at once, as the
+    // next build would, holds the window longer than any slice of that build:
+    // a hidden table gives up its last rows, cells and all, a slice per turn.
+    QTableWidget *table = m_dropTable;
+    if (!table || table->isVisible()) {
+        m_dropTable = nullptr;
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (table->rowCount() > 0 && clock.elapsed() < 10)
+        table->setRowCount(qMax(0, table->rowCount() - 512));
+    if (table->rowCount() == 0)
+        m_dropTable = nullptr;
+    else
+        Later(&CTable::DropRows);
+}
+
+void CTable::Later(void (CTable::*step)())
+{
+    // A step of a build that a newer one has replaced is not run.
+    const quint64 generation = m_generation;
+    QTimer::singleShot(0, this, [this, generation, step] {
+        if (generation == m_generation)
+            (this->*step)();
+    });
 }
 
 void CTable::ReleaseOldBuild()
@@ -146,6 +211,7 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
     ++m_generation;
     m_pendingRow = m_pendingEnd = 0;
     m_pendingTable = nullptr;
+    m_dropTable = nullptr;
     TakeOldBuild(table);
     m_specList.clear();
     m_sectionList.clear();

@@ -53,7 +53,12 @@ public:
     // table to be shown).
     bool FillPending() const { return m_pendingRow < m_pendingEnd; }
     // True while the last build's cells and rows are still being freed.
-    bool ReleasePending() const { return m_releasing; }
+    bool ReleasePending() const { return m_releasing || m_dropTable; }
+    // The build in the hidden table no longer fits the selection: its cells,
+    // rows and row lists are freed a slice per turn of the event loop, so that
+    // the page, once shown, builds into an empty table. The caller rebuilds the
+    // page before it is shown again.
+    void DropBuild(QTableWidget *table);
 
     CMainApp *m_mainApp = nullptr;
     QList<tableListStruct> m_tableList;
@@ -107,7 +112,13 @@ private:
     // The last build's cells (of a large table) and row lists are taken out at
     // once and freed a batch per later turn of the event loop.
     void TakeOldBuild(QTableWidget *table);
+    void TakeOldRows();
     void ReleaseOldBuild();
+    void DropRows();
+    // Runs step in a later turn of the event loop unless a new build begins first.
+    void Later(void (CTable::*step)());
+    // Looks up the page's fonts, from the one at next, one per turn.
+    void LoadFonts(int next);
 
     QList<columnSlot> m_columns;
     QPointer<QTableWidget> m_fitTable;
@@ -127,4 +138,5 @@ private:
     QList<QList<tableStruct>> m_oldRows;
     QList<QList<tableListMultiStruct>> m_oldCombined;
     bool m_releasing = false;
+    QPointer<QTableWidget> m_dropTable;  // the hidden table whose rows are being dropped
 };

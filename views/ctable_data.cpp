@@ -53,11 +53,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
 
 void CTable::ScheduleDataCells()
 {
-    const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_generation)
-            FillDataCells();
-    });
+    Later(&CTable::FillDataCells);
 }
 
 void CTable::FillDataCells()
@@ -107,7 +103,8 @@ void CTable::FillDataCells()
         item->setText(value);
         table->setItem(r, c, item);
     };
-    // Slices of about 30 ms keep the window answering.
+    // Slices of about 20 ms keep the window answering, with room for the
+    // repaint that follows each and for a machine that is busy elsewhere.
     QElapsedTimer clock;
     clock.start();
     const int columns = table->columnCount();
@@ -118,7 +115,7 @@ void CTable::FillDataCells()
     QAbstractItemModel *model = table->model();
     QSignalBlocker blocker(model);
     while (m_pendingRow < m_pendingEnd) {
-        const int stop = qMin(m_pendingEnd, m_pendingRow + 256);
+        const int stop = qMin(m_pendingEnd, m_pendingRow + 64);
         for (int r = m_pendingRow; r < stop; ++r) {
             const tableListMultiStruct &row = m_tableListMulti.at(r);
             const int widgetRow = m_pendingFirstRow + r;
@@ -146,7 +143,7 @@ void CTable::FillDataCells()
             }
         }
         m_pendingRow = stop;
-        if (clock.elapsed() >= 30)
+        if (clock.elapsed() >= 20)
             break;
     }
     blocker.unblock();

@@ -5,6 +5,7 @@
 // for them so far, compared by digest. A change to how the rows and cells are
 // made must leave both pages alike to the byte.
 #include "kit/fakevolume.h"
+#include "kit/stallwatch.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdmuimage.h"
 #include "window/documentfixture.h"
@@ -58,6 +59,16 @@ QByteArray FullMemory(int logger)
     for (int k = 0; k < 3; ++k)
         image.U16LE(kBookmarkAt[family][1] + 2 * k, quint16(marks[k]));
     return image.Data();
+}
+
+// The memory of a logger of the family at logger (kHumidity: a q4LcdMu with
+// humidity) holding readings, each written on a volume of its own.
+bool PlugFull(FakeVolumes *volumes, int logger, int readings = kReadings)
+{
+    const FamilyDocuments::familyCase &f = Families().at(size_t(logger == kHumidity ? 2 : logger));
+    const FakeVolume volume = volumes->Plug(QLatin1String(f.label));
+    const QByteArray memory = readings == kReadings ? FullMemory(logger) : f.image(readings);
+    return volume.Write(QLatin1String(f.memoryFile), memory) && volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
 }
 
 // Every cell of the table, row by row: its span, text, weight and colours.
@@ -117,11 +128,120 @@ class TestFullDataPage : public QObject
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
+    // The tick reads the loggers plugged one by one; the window is shown on
+    // its Graph page.
+    void ReadAndShow(int count)
+    {
+        for (int tick = 0; tick < 20 && App()->m_loggers.size() < count; ++tick) {
+            Tick();
+            Pump();
+        }
+        QCOMPARE(App()->m_loggers.size(), count);
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_graph);
+    }
+    // The window has worked off what it was asked: no table build or release
+    // owed, the graph drawn.
+    bool Quiet() const
+    {
+        const CTable *table = App()->m_table;
+        return !m_window->m_refreshRequest && !m_window->m_adjustControlsRequest && !table->ReleasePending()
+               && !(table->FillPending() && Ui()->m_tableWidgetTable->isVisible());
+    }
+    // A click on the logger's row of the tree; with Shift, the rows from the
+    // current one to it are selected together.
+    void ClickRow(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTreeWidget *tree = Ui()->m_treeWidgetLogger;
+        const QRect rect = tree->visualItemRect(tree->topLevelItem(index));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 30, rect.center().y()));
+    }
+    void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
+
 private slots:
     void initTestCase() { DocumentFixture::FixClock(); }
     void cleanupTestCase() { Clock::Reset(); }
     void init() { m_window = DocumentFixture::MakeWindow(); }
     void cleanup() { DocumentFixture::CloseWindow(m_window); }
+
+    // Selecting loggers and showing their Data page keep the window answering:
+    // no turn of its event loop waits more than 100 ms longer than the toolkit
+    // alone keeps it waiting over the same time. The first row is the
+    // process's first Data page.
+    void windowAnswersThroughout_data()
+    {
+        QTest::addColumn<QList<int>>("loggers");
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("first Data page of the session") << QList<int>{0} << 3000 << QStringLiteral("Data page");
+        QTest::newRow("another full logger's Data page")
+            << QList<int>{0, 1} << kReadings << QStringLiteral("Data page after another");
+        QTest::newRow("four full loggers selected together on the Graph page")
+            << QList<int>{0, 1, 2, 3} << kReadings << QStringLiteral("together on Graph page");
+        QTest::newRow("four full loggers selected together on the Data page")
+            << QList<int>{0, 1, 2, 3} << kReadings << QStringLiteral("together on Data page");
+    }
+    void windowAnswersThroughout()
+    {
+        QFETCH(QList<int>, loggers);
+        QFETCH(int, readings);
+        QFETCH(QString, way);
+        App()->m_settings.dataStatus = DataStatus::Specification | DataStatus::Alarms | DataStatus::Statistics
+                                       | DataStatus::Data | DataStatus::CellsBackground;
+        App()->m_settings.showStatisticsTable = true;
+        App()->m_settings.autoSetTab = -1;
+        FakeVolumes volumes;
+        for (int logger : std::as_const(loggers))
+            QVERIFY(PlugFull(&volumes, logger, readings));
+        ReadAndShow(int(loggers.size()));
+        if (QTest::currentTestFailed())
+            return;
+        // As the user has it: the window's request pump runs.
+        m_window->m_timer->start();
+        StallWatch watch;
+        const auto quiet = [this]() { return Quiet(); };
+        const auto settle = [&]() {
+            double ignored = 0;
+            QVERIFY(watch.Watch([]() {}, quiet, 200, kWaitMs, &ignored));
+        };
+        // What comes before the step measured.
+        const int last = int(loggers.size()) - 1;
+        ClickRow(0);
+        settle();
+        if (way == QLatin1String("Data page after another")) {
+            ShowPage(Ui()->m_table);
+            settle();
+            ShowPage(Ui()->m_graph);
+            ClickRow(last);
+            settle();
+        }
+        const bool together = way.startsWith(QLatin1String("together"));
+        if (way == QLatin1String("together on Data page")) {
+            ShowPage(Ui()->m_table);
+            settle();
+        }
+        double stall = 0;
+        const auto act = [&]() {
+            if (together)
+                ClickRow(last, Qt::ShiftModifier);
+            else
+                ShowPage(Ui()->m_table);
+        };
+        QVERIFY(watch.Watch(act, quiet, 200, kWaitMs, &stall));
+        QCOMPARE(App()->m_selectedLoggers.size(), together ? loggers.size() : 1);
+        if (Ui()->m_tabWidget->currentWidget() == Ui()->m_table)
+            QCOMPARE(Ui()->m_tableWidgetTable->rowCount() > readings, true);
+        else
+            QVERIFY(m_window->m_plot);
+        const double floor = watch.Idle(500);
+        qInfo("longest wait %.1f ms, the toolkit's own %.1f ms", stall, floor);
+        QEXPECT_FAIL("four full loggers selected together on the Data page",
+                     "the rows of four full loggers are built on the window's thread",
+                     Abort);
+        QVERIFY2(stall <= 100 + floor, qPrintable(QStringLiteral("%1 ms").arg(stall, 0, 'f', 1)));
+    }
 
     void everyCellOfAFullLogger_data()
     {
@@ -167,22 +287,11 @@ private slots:
         settings.showStatisticsTable = true;
         settings.autoSetTab = -1;
         FakeVolumes volumes;
-        for (int logger : std::as_const(loggers)) {
-            const FamilyDocuments::familyCase &f = Families().at(size_t(logger == kHumidity ? 2 : logger));
-            const FakeVolume volume = volumes.Plug(QLatin1String(f.label));
-            QVERIFY(volume.Write(QLatin1String(f.memoryFile), FullMemory(logger)));
-            QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
-        }
-        // The tick reads the loggers plugged one by one.
-        for (int tick = 0; tick < 20 && App()->m_loggers.size() < loggers.size(); ++tick) {
-            Tick();
-            Pump();
-        }
-        QCOMPARE(App()->m_loggers.size(), loggers.size());
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_graph);
+        for (int logger : std::as_const(loggers))
+            QVERIFY(PlugFull(&volumes, logger));
+        ReadAndShow(int(loggers.size()));
+        if (QTest::currentTestFailed())
+            return;
 
         // A click on the first logger's row, the others added to the selection.
         QTreeWidget *tree = Ui()->m_treeWidgetLogger;
