@@ -396,36 +396,43 @@ private slots:
         QVERIFY(left.size() < ends.at(entry));
     }
 
-    // A backup is several files, the check file last, an earlier check file
-    // removed first. Killed at any of its writes or renames, each file in the
-    // backup folder is whole, and the folder restores only when the whole new
-    // backup is there.
+    // A backup is several files, the check file last. Each copy is written
+    // and synced beside the file it replaces before any takes its place, the
+    // earlier check file removed only then. Killed at any of its writes or
+    // renames, each file in the backup folder is whole, and the folder
+    // restores the earlier backup until the new copies take their places, and
+    // the new one once its check file has its name.
     void backupKilled_data()
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("at");
-        QTest::addColumn<bool>("complete");  // killed after the backup's last file got its name
+        QTest::addColumn<QString>("restores");  // "earlier", "nothing" or "new"
         QTemporaryDir dir;
         const QString backup = dir.filePath(QStringLiteral("backup"));
         SaveChild::Run(QStringLiteral("users backup"), dir.path(), 0);
         const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users backup"), dir.path(), 1, {}, 0, backup);
         // Without a backup nobody stops, a row that fails.
         if (!reference.saved)
-            QTest::newRow("the backup fails when nobody stops it") << QString() << 0 << false;
+            QTest::newRow("the backup fails when nobody stops it") << QString() << 0 << QString();
+        // One write and one sync of each copy beside its file come first.
+        const long copies = reference.calls.value(QStringLiteral("write"));
         for (const char *call : {"write", "sync", "rename", "renamed"}) {
-            const long count = reference.calls.value(QLatin1String(call) == QLatin1String("renamed") ? QStringLiteral("rename")
-                                                                                                     : QLatin1String(call));
-            // The last sync is the folder's, once the check file has its name.
-            const bool last = QLatin1String(call) == QLatin1String("renamed") || QLatin1String(call) == QLatin1String("sync");
-            for (int at = 1; at <= count; ++at)
-                QTest::addRow("%s %d of %ld", call, at, count) << call << at << (last && at == count);
+            const QLatin1String kind(call);
+            const long count = reference.calls.value(kind == QLatin1String("renamed") ? QStringLiteral("rename") : kind);
+            for (int at = 1; at <= count; ++at) {
+                // The last sync is the folder's, once the check file has its name.
+                const bool last = (kind == QLatin1String("renamed") || kind == QLatin1String("sync")) && at == count;
+                const bool beside = kind == QLatin1String("write") || (kind == QLatin1String("sync") && at <= copies);
+                QTest::addRow("%s %d of %ld", call, at, count)
+                    << QString(kind) << at << QString::fromLatin1(last ? "new" : beside ? "earlier" : "nothing");
+            }
         }
     }
     void backupKilled()
     {
         QFETCH(QString, call);
         QFETCH(int, at);
-        QFETCH(bool, complete);
+        QFETCH(QString, restores);
         const QString name = QStringLiteral("users backup");
         QTemporaryDir dir;
         const QString backup = dir.filePath(QStringLiteral("backup"));
@@ -438,8 +445,10 @@ private slots:
         QTemporaryDir restoreDir;
         Users restoring(restoreDir.path());
         restoring.admin->m_enabled = false;
-        QCOMPARE(restoring.admin->Restore(backup), complete);
-        if (complete)
+        QCOMPARE(restoring.admin->Restore(backup), restores != QLatin1String("nothing"));
+        if (restores == QLatin1String("earlier"))
+            QCOMPARE(users, QByteArray("anna "));
+        if (restores == QLatin1String("new"))
             QCOMPARE(users, QByteArray("anna bert carla "));
     }
 
