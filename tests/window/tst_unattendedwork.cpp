@@ -7,6 +7,7 @@
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
 
+#include "app/startup.h"
 #include "documents/documentnames.h"
 #include "kit/bindmount.h"
 #include "kit/readonlypath.h"
@@ -21,8 +22,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimeZone>
+#include <QTranslator>
 
 #include <csignal>
 #include <sys/mman.h>
@@ -1037,6 +1040,69 @@ private slots:
         QVERIFY(!read.contains(QString()));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QCOMPARE(NotSavedList::Lines(), QStringList());
+    }
+
+    // A q4Mu logger plugged while the disk refuses its files, the window in
+    // each of its languages: the files not written are said with their names
+    // and the disk's reason, both in the window's language, for whoever
+    // comes back.
+    void failureSaidInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("reason");  // as the system says it
+        const struct {
+            const char *name;
+            const char *reason;
+        } errors[] = {{"EIO", "Input/output error"}, {"ENOSPC", "No space left on device"},
+                      {"EROFS", "Read-only file system"}};
+        int row = 0;
+        for (int language = 0; language < 12; ++language) {
+            const QString resource = LanguageResource(language);
+            if (resource.isEmpty())
+                continue;
+            const auto &error = errors[row++ % 3];
+            QTest::addRow("%s: %s", qPrintable(resource.section(QLatin1Char('_'), -1).chopped(3)), error.name)
+                << language << error.name << error.reason;
+        }
+    }
+    void failureSaidInTheWindowsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, error);
+        QFETCH(QString, reason);
+        if (!FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        QTranslator translator;
+        QVERIFY(LoadTranslation(&translator, language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removal = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+        m_window.reset();
+        m_window = MakeWindow();
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::SaveText);
+        QString said;
+        {
+            FailAt::Fault fault(m_home, QStringLiteral("write"), QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            QVERIFY(!PlugAndDetect(LoggerType::q4Mu, FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)).isEmpty());
+            Pump();
+            said = StatusText();
+        }
+        // With VEXLO_SCREENSHOT_DIR set, the window is kept there for a person to look at.
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            m_window->resize(1366, 768);
+            m_window->grab().save(QStringLiteral("%1/unattended-%2.png").arg(dir, QTest::currentDataTag()));
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const QString translated = QCoreApplication::translate("SystemReason", qPrintable(reason));
+        QVERIFY2(translated != reason, qPrintable(translated));
+        const QStringList lines = said.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);  // the data file and the text
+        for (const QString &line : lines) {
+            QVERIFY2(line.contains(m_home + QLatin1Char('/')), qPrintable(line));
+            QVERIFY2(line.contains(translated), qPrintable(line));
+            QVERIFY2(!line.contains(reason), qPrintable(line));
+        }
     }
 
     // What the tick starts at a detection beside reading the logger (the
