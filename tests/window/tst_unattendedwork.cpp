@@ -299,6 +299,8 @@ private slots:
             QCOMPARE(UaWindow::AuditMessages(admin, Clock::Now().date()), before);
             QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail yet")),
                      qPrintable(StatusText()));
+            // Why, once for all the lines: the trail's file that refuses them.
+            QCOMPARE(StatusText().count(day), 1);
         }
         Clock::Advance(60);
         Tick();
