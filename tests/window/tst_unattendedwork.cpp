@@ -16,6 +16,7 @@
 #include "kit/temporaryfolderfault.h"
 #include "loggers/familyimages.h"
 #include "loggers/common/headerencode.h"
+#include "loggers/q4mu/cq4mu.h"
 #include "service/production/cproduction.h"
 
 #include <QDirIterator>
@@ -407,20 +408,28 @@ private slots:
     void passwordPromptLeftOpen_data()
     {
         QTest::addColumn<quint16>("outputs");
-        QTest::newRow("data file") << quint16(0);
-        QTest::newRow("every output") << quint16(Automation::SaveText | Automation::SaveCsv | Automation::SavePdf
-                                                 | Automation::SavePicture);
+        QTest::addColumn<int>("locked");          // the family of the logger whose password is asked
+        QTest::addColumn<int>("passwordOffset");  // of its header
+        const quint16 every = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+        QTest::newRow("data file") << quint16(0) << int(LoggerType::q4Lcd) << 231;
+        QTest::newRow("every output") << every << int(LoggerType::q4Lcd) << 231;
+        QTest::newRow("q4Mu locked: data file") << quint16(0) << int(LoggerType::q4Mu) << int(q4MuHeader::password);
+        QTest::newRow("q4Mu locked: every output") << every << int(LoggerType::q4Mu) << int(q4MuHeader::password);
     }
     void passwordPromptLeftOpen()
     {
         QFETCH(quint16, outputs);
+        QFETCH(int, locked);
+        QFETCH(int, passwordOffset);
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
-        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
-        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
-        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
+        QByteArray image = FamilyImages::Recording(locked, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&image, passwordOffset, QStringLiteral("Ab1")));
+        QVERIFY(!PlugAndDetect(locked, image).isEmpty());
         QStringList read;
         PumpWhile([&]() {
-            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+            for (int type : {LoggerType::q4Lcd, LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                if (type == locked)
+                    continue;
                 read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
                 Pump();
                 Unplug(type);
