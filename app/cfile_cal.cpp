@@ -12,6 +12,7 @@
 #include "platform/devicefile.h"
 #include "platform/filemodes.h"
 #include "platform/inifile.h"
+#include "platform/systemreason.h"
 #include "shared/apphelpers.h"
 #include "shared/settingstruct.h"
 
@@ -22,7 +23,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -257,7 +257,7 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
     errno = 0;
     if (!FileModes::MakeFolder(QFileInfo(path).absolutePath(), true)) {
         *error = errno != 0 ? CFile::tr("Cannot write %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)))
+                                  .arg(QDir::toNativeSeparators(path), SystemReason::Of(errno))
                             : failed;
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "app/exportcell.h"
 #include "platform/clock.h"
+#include "platform/systemreason.h"
 #include "shared/apphelpers.h"
 #include "shared/tablerows.h"
 
@@ -221,7 +222,7 @@ bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *sele
     const auto write = [&](const QString &text) {
         if (WriteAll(out, utf8 ? text.toUtf8() : text.toLatin1()))
             return true;
-        m_lastError = tr("Cannot write %1: %2").arg(path, out->errorString());
+        m_lastError = tr("Cannot write %1: %2").arg(path, SystemReason::Of(out->errorString()));
         return false;
     };
     if (!write(header))

@@ -468,7 +468,12 @@ void CMainApp::KeepOwedAuditLine(const QString &line, const auditUserStruct &use
         record->Writing(OwedText(line, time), m_userAdmin);
     }
     m_owedAuditLines.append({line, user, time, record});
-    qWarning().noquote() << "Not recorded in the audit trail yet:" << line << m_userAdmin->ErrorText();
+    const QString reason = m_userAdmin ? m_userAdmin->ErrorText() : QString();
+    qWarning().noquote() << "Not recorded in the audit trail yet:" << line << reason;
+    // Why, with the trail's file, once while it stays the same: whoever comes
+    // back finds what to mend, not only what waits.
+    if (!reason.isEmpty() && !m_standingFailures.contains(reason))
+        SayUnattended(reason, true);
     SayUnattended(tr("Not recorded in the audit trail yet: %1").arg(line), true);
 }
 

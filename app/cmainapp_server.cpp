@@ -4,6 +4,7 @@
 #include "app/cdownloader.h"
 #include "platform/filemodes.h"
 #include "platform/savedfile.h"
+#include "platform/systemreason.h"
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
 
@@ -15,7 +16,6 @@
 #include <QUrlQuery>
 
 #include <cerrno>
-#include <cstring>
 
 using namespace ServerRequest;
 
@@ -242,7 +242,7 @@ QString CMainApp::WriteDownloadedFile(int request, const QString &name, const au
     QString refusal;
     bool written = false;
     if (!FileModes::MakeFolder(folder, true)) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SystemReason::Of(errno);
         refusal = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(folder, reason);
     } else {
         written = SavedFile::Write(

@@ -2,6 +2,7 @@
 
 #include "platform/filemodes.h"
 #include "platform/savedfile.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -41,10 +42,6 @@ ReadObserver &Reader()
     return observer;
 }
 
-QString SystemReason(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
 
 // A refusal as the user reads it: text, of the device files' context, in the
 // window's language, with the file's name and what follows it filled in at
@@ -62,7 +59,7 @@ QString Said(const char *text, const QString &path, const QString &detail = QStr
 void SetError(QString *error, const char *text, const QString &path, int err)
 {
     if (error)
-        *error = Said(text, path, SystemReason(err));
+        *error = Said(text, path, SystemReason::Of(err));
 }
 
 // The refusals of a file of a kind that is never opened.
@@ -376,7 +373,7 @@ bool ReadCappedAt(const QString &path, qint64 cap, Links links, QByteArray *data
             *error = Said(text, name, detail, more);
         return false;
     };
-    const auto systemError = SystemReason;
+    const auto systemError = [](int err) { return SystemReason::Of(err); };
 
     QString refusal;
     Fd fd(OpenRegular(QFile::encodeName(path), O_RDONLY, &refusal, links));
@@ -697,7 +694,7 @@ QString AppendRefusal(const QString &path)
         if (!S_ISREG(seen.st_mode))
             return Said(QT_TRANSLATE_NOOP("DeviceFile", "Cannot open %1: it is not a regular file"), path);
         if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
-            return Said(cannotOpen, path, SystemReason(errno));
+            return Said(cannotOpen, path, SystemReason::Of(errno));
         // A file whose turn another program holds (stopped while appending)
         // would refuse the entry after the caller's work is done: asked as the
         // append would ask, waiting as long.
@@ -708,11 +705,11 @@ QString AppendRefusal(const QString &path)
         return QString();
     }
     if (errno != ENOENT)
-        return Said(cannotOpen, path, SystemReason(errno));
+        return Said(cannotOpen, path, SystemReason::Of(errno));
     // Missing: made by the append, in a folder this account must write.
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return Said(cannotOpen, path, SystemReason(errno));
+        return Said(cannotOpen, path, SystemReason::Of(errno));
     return QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/filemodes.h"
 #include "platform/savedfile.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,7 +11,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kRetryMs = 20;
 
-QString SystemReason(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
 
 // The lines QLockFile writes, for a person (or an earlier version) to read.
 QByteArray Record()
@@ -55,7 +51,7 @@ HeldLock::State HeldLock::Attempt()
         const int err = errno;
         m_reason = err == ELOOP    ? QCoreApplication::translate("SavedFile", "it is a link, not a file")
                    : err == EISDIR ? SavedFile::NotAFile(m_path)
-                                   : SystemReason(err);
+                                   : SystemReason::Of(err);
         return State::Failed;
     }
     struct stat opened {};
@@ -73,7 +69,7 @@ HeldLock::State HeldLock::Attempt()
         ::close(fd);
         if (err == EWOULDBLOCK)
             return State::Busy;
-        m_reason = SystemReason(err);
+        m_reason = SystemReason::Of(err);
         return State::Failed;
     }
     // The holder before may have removed the file between this open and the

@@ -3,6 +3,7 @@
 
 #include "platform/filemodes.h"
 #include "platform/heldcopy.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,20 +43,20 @@ mode_t MadeMode()
 
 QString SavedFile::Reason(QSaveFile *file)
 {
-    const auto system = []() { return QString::fromLocal8Bit(std::strerror(errno)); };
+    const auto system = []() { return SystemReason::Of(errno); };
     const int handle = file->handle();
     if (handle >= 0) {
         const char probe = 0;
         if (::pwrite(handle, &probe, 1, ::lseek(handle, 0, SEEK_END)) < 0)
             return system();
-        return file->errorString();
+        return SystemReason::Of(file->errorString());
     }
     const QFileInfo target(file->fileName());
     if (::access(QFile::encodeName(target.absoluteFilePath()).constData(), W_OK) != 0 && errno != ENOENT)
         return system();
     if (::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0)
         return system();
-    return file->errorString();
+    return SystemReason::Of(file->errorString());
 }
 
 QString SavedFile::Target(const QString &path)
@@ -97,7 +97,7 @@ bool SavedFile::SyncFolder(const QString &folder, QString *reason)
         if (error == EINVAL || error == ENOTSUP)
             return true;
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(error));
+            *reason = SystemReason::Of(error);
         errno = error;
         return false;
     }
@@ -137,7 +137,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
     const mode_t mode = KeptMode(target, reach);
     if (mode != 0 && ::fchmod(file->handle(), mode) != 0) {
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(errno));
+            *reason = SystemReason::Of(errno);
         file->cancelWriting();
         file->commit();
         return false;
@@ -147,7 +147,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
     // bytes nothing confirmed.
     if (file->handle() >= 0 && ::fsync(file->handle()) != 0) {
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(errno));
+            *reason = SystemReason::Of(errno);
         file->cancelWriting();
         file->commit();
         return false;
@@ -164,7 +164,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
     }
     if (!file->commit()) {
         if (reason)
-            *reason = file->errorString();
+            *reason = SystemReason::Of(file->errorString());
         return false;
     }
     // The new name is kept only once the folder is on the disk too.
@@ -253,7 +253,7 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
             break;
     }
     if (handle < 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SystemReason::Of(errno);
         m_scratch.clear();
         return failed(reason);
     }
@@ -271,11 +271,12 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
         written = false;
         saved = errno;
     }
-    const QString reason = written ? QString() : out.error() != QFileDevice::NoError ? out.errorString()
-                                                                                  : QString::fromLocal8Bit(std::strerror(saved));
+    const QString reason = written                               ? QString()
+                           : out.error() != QFileDevice::NoError ? SystemReason::Of(out.errorString())
+                                                                 : SystemReason::Of(saved);
     out.close();
     if (::close(handle) != 0 && written)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        return failed(SystemReason::Of(errno));
     return written || failed(reason);
 }
 
@@ -286,19 +287,19 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
         return false;
     };
     if (m_scratch.isEmpty())
-        return failed(QString::fromLocal8Bit(std::strerror(ENOENT)));
+        return failed(SystemReason::Of(ENOENT));
     const QString target = Target(m_path);
     if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
         return failed(notAFile);
     const QByteArray scratch = QFile::encodeName(m_scratch);
     const int handle = ::open(scratch.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (handle < 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        return failed(SystemReason::Of(errno));
     const mode_t mode = KeptMode(target, reach);
     if ((mode != 0 && ::fchmod(handle, mode) != 0) || ::fsync(handle) != 0) {
         const int saved = errno;
         ::close(handle);
-        return failed(QString::fromLocal8Bit(std::strerror(saved)));
+        return failed(SystemReason::Of(saved));
     }
     ::close(handle);
     QString reason;
@@ -306,7 +307,7 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     if (!SyncFolder(folder, &reason))
         return failed(reason);
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        return failed(SystemReason::Of(errno));
     m_scratch.clear();
     return SyncFolder(folder, &reason) || failed(reason);
 }

@@ -4,6 +4,7 @@
 #include "platform/filemodes.h"
 #include "platform/inifile.h"
 #include "platform/savedfile.h"
+#include "platform/systemreason.h"
 
 #include "platform/clock.h"
 
@@ -18,7 +19,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 
 namespace SettingsStore {
 
@@ -87,10 +87,6 @@ bool StoreFilesReadable()
     return true;
 }
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 }  // namespace
 
@@ -304,7 +300,7 @@ bool Sync(QSettings *store, QString *reason)
     // the committed file is made so too.
     errno = 0;
     if (!FileModes::MakeFolder(folder, true))
-        return fail(SystemReason(errno ? errno : EACCES));
+        return fail(SystemReason::Of(errno ? errno : EACCES));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file, &why))
         return fail(why.isEmpty() ? SavedFile::Reason(&file) : why);

@@ -5207,6 +5207,77 @@ Genstart programmet...</translation>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output-fejl</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Der er ikke mere plads på enheden</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten er overskredet</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivebeskyttet filsystem</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Adgang nægtet</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Handlingen er ikke tilladt</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller mappen findes ikke</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ikke en mappe</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Er en mappe</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Filen findes allerede</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Filnavnet er for langt</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>For mange niveauer af symbolske links</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen er for stor</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Filreferencen er forældet</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Enheden eller adressen findes ikke</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Enheden findes ikke</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Enheden eller ressourcen er optaget</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

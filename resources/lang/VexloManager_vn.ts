@@ -5207,6 +5207,77 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>Input/output error</source>
+        <translation>Lỗi vào/ra</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Không còn chỗ trống trên thiết bị</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Đã vượt quá hạn mức đĩa</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Hệ thống tệp chỉ đọc</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Không có quyền truy cập</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Thao tác không được phép</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Không có tệp hoặc thư mục này</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Không phải là thư mục</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Là một thư mục</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Tệp đã tồn tại</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Tên tệp quá dài</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Quá nhiều cấp liên kết tượng trưng</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Tệp quá lớn</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Tham chiếu tệp đã cũ</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Không có thiết bị hoặc địa chỉ này</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Không có thiết bị này</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Thiết bị hoặc tài nguyên đang bận</translation>
+    </message>
+</context>
+<context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>

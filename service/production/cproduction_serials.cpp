@@ -10,6 +10,7 @@
 #include "platform/devicefile.h"
 #include "platform/filemodes.h"
 #include "platform/savedfile.h"
+#include "platform/systemreason.h"
 #include "service/production/productionlogindex.h"
 #include "shared/settingstruct.h"
 
@@ -23,7 +24,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <tuple>
 
 namespace {
@@ -477,7 +477,7 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     errno = 0;
     if (!FileModes::MakeFolder(folder, true)) {
         *error = errno != 0 && errno != ENOTDIR
-                     ? QString::fromLocal8Bit(std::strerror(errno))
+                     ? SystemReason::Of(errno)
                      : tr("%1 is no folder the given serials and numbers can be kept in").arg(QDir::toNativeSeparators(folder));
         return SerialClaim::Failed;
     }
@@ -498,7 +498,7 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     }
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return SerialClaim::Taken;
-    *error = record.errorString();
+    *error = SystemReason::Of(record.errorString());
     return SerialClaim::Failed;
 }
 

@@ -234,7 +234,7 @@ private slots:
     // Each step of a write the disk refuses, and a file of a kind never
     // written: the reason is a whole sentence looked up in the device files'
     // context, so that it reaches the user in the window's language, naming
-    // the file and the system's reason.
+    // the file and the system's reason, which is looked up too.
     void refusalsAreSaidInTheWindowsLanguage_data()
     {
         QTest::addColumn<QString>("operation");  // write at, replace, append, append refusal
@@ -284,7 +284,8 @@ private slots:
         QVERIFY(!done);
         const QString sentence = BracketingTranslator::Bracketed("DeviceFile", source);
         QCOMPARE(error, source.contains(QLatin1String("%2"))
-                            ? sentence.arg(path, QString::fromLocal8Bit(std::strerror(EIO)))
+                            ? sentence.arg(path, BracketingTranslator::Bracketed("SystemReason",
+                                                                                 QStringLiteral("Input/output error")))
                             : sentence.arg(path));
     }
 

@@ -7,6 +7,7 @@
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
 
+#include "app/startup.h"
 #include "documents/documentnames.h"
 #include "kit/bindmount.h"
 #include "kit/readonlypath.h"
@@ -15,14 +16,17 @@
 #include "kit/temporaryfolderfault.h"
 #include "loggers/familyimages.h"
 #include "loggers/common/headerencode.h"
+#include "loggers/q4mu/cq4mu.h"
 #include "service/production/cproduction.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimeZone>
+#include <QTranslator>
 
 #include <csignal>
 #include <sys/mman.h>
@@ -296,6 +300,8 @@ private slots:
             QCOMPARE(UaWindow::AuditMessages(admin, Clock::Now().date()), before);
             QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail yet")),
                      qPrintable(StatusText()));
+            // Why, once for all the lines: the trail's file that refuses them.
+            QCOMPARE(StatusText().count(day), 1);
         }
         Clock::Advance(60);
         Tick();
@@ -402,20 +408,28 @@ private slots:
     void passwordPromptLeftOpen_data()
     {
         QTest::addColumn<quint16>("outputs");
-        QTest::newRow("data file") << quint16(0);
-        QTest::newRow("every output") << quint16(Automation::SaveText | Automation::SaveCsv | Automation::SavePdf
-                                                 | Automation::SavePicture);
+        QTest::addColumn<int>("locked");          // the family of the logger whose password is asked
+        QTest::addColumn<int>("passwordOffset");  // of its header
+        const quint16 every = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+        QTest::newRow("data file") << quint16(0) << int(LoggerType::q4Lcd) << 231;
+        QTest::newRow("every output") << every << int(LoggerType::q4Lcd) << 231;
+        QTest::newRow("q4Mu locked: data file") << quint16(0) << int(LoggerType::q4Mu) << int(q4MuHeader::password);
+        QTest::newRow("q4Mu locked: every output") << every << int(LoggerType::q4Mu) << int(q4MuHeader::password);
     }
     void passwordPromptLeftOpen()
     {
         QFETCH(quint16, outputs);
+        QFETCH(int, locked);
+        QFETCH(int, passwordOffset);
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
-        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
-        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
-        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
+        QByteArray image = FamilyImages::Recording(locked, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&image, passwordOffset, QStringLiteral("Ab1")));
+        QVERIFY(!PlugAndDetect(locked, image).isEmpty());
         QStringList read;
         PumpWhile([&]() {
-            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+            for (int type : {LoggerType::q4Lcd, LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                if (type == locked)
+                    continue;
                 read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
                 Pump();
                 Unplug(type);
@@ -1037,6 +1051,69 @@ private slots:
         QVERIFY(!read.contains(QString()));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QCOMPARE(NotSavedList::Lines(), QStringList());
+    }
+
+    // A q4Mu logger plugged while the disk refuses its files, the window in
+    // each of its languages: the files not written are said with their names
+    // and the disk's reason, both in the window's language, for whoever
+    // comes back.
+    void failureSaidInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("reason");  // as the system says it
+        const struct {
+            const char *name;
+            const char *reason;
+        } errors[] = {{"EIO", "Input/output error"}, {"ENOSPC", "No space left on device"},
+                      {"EROFS", "Read-only file system"}};
+        int row = 0;
+        for (int language = 0; language < 12; ++language) {
+            const QString resource = LanguageResource(language);
+            if (resource.isEmpty())
+                continue;
+            const auto &error = errors[row++ % 3];
+            QTest::addRow("%s: %s", qPrintable(resource.section(QLatin1Char('_'), -1).chopped(3)), error.name)
+                << language << error.name << error.reason;
+        }
+    }
+    void failureSaidInTheWindowsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, error);
+        QFETCH(QString, reason);
+        if (!FailAt::Loaded())
+            QSKIP("the failure injector is not loaded");
+        QTranslator translator;
+        QVERIFY(LoadTranslation(&translator, language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removal = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+        m_window.reset();
+        m_window = MakeWindow();
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::SaveText);
+        QString said;
+        {
+            FailAt::Fault fault(m_home, QStringLiteral("write"), QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            QVERIFY(!PlugAndDetect(LoggerType::q4Mu, FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)).isEmpty());
+            Pump();
+            said = StatusText();
+        }
+        // With VEXLO_SCREENSHOT_DIR set, the window is kept there for a person to look at.
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            m_window->resize(1366, 768);
+            m_window->grab().save(QStringLiteral("%1/unattended-%2.png").arg(dir, QTest::currentDataTag()));
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        const QString translated = QCoreApplication::translate("SystemReason", qPrintable(reason));
+        QVERIFY2(translated != reason, qPrintable(translated));
+        const QStringList lines = said.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);  // the data file and the text
+        for (const QString &line : lines) {
+            QVERIFY2(line.contains(m_home + QLatin1Char('/')), qPrintable(line));
+            QVERIFY2(line.contains(translated), qPrintable(line));
+            QVERIFY2(!line.contains(reason), qPrintable(line));
+        }
     }
 
     // What the tick starts at a detection beside reading the logger (the
