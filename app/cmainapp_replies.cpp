@@ -63,13 +63,19 @@ void CMainApp::ReadFromServer(const QString &text)
         if (ok)
             ApplyCalCertRecord(serial, text);
         if (CMainWindowLink *window = Window())
-            window->CalCertRecordEnded(serial);
+            window->CalCertRecordEnded(serial, ok ? QString() : m_serverPage->m_error);
         return;
     case 3:
     case 4:
         m_serverRequests &= ~quint32(CertUpdatePending);
+        if (!ok) {
+            // The server keeps its old dates: whoever waits for the new ones hears why.
+            if (CMainWindowLink *window = Window(); window && m_replyRequest == 4)
+                window->CalDatesNotSent(serial, m_serverPage->m_error);
+            return;
+        }
         // Ask again so that the dates shown are the ones the server now holds.
-        if (ok && IndexOfSerial(serial) >= 0)
+        if (IndexOfSerial(serial) >= 0)
             RequestCalCertRecord(serial);
         return;
     case 8:
