@@ -222,7 +222,10 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
     m_updateLines = lines;
     if (lines.size() < 2)
         return;
-    if (!lines.first().startsWith(QLatin1String("Ver="))) {
+    // A reply ended only by the connection closing can break off inside the
+    // installer's name: the information is whole only when that name is.
+    const bool installerNamed = QString(lines.at(1)).remove(QStringLiteral("+=")).contains(QLatin1String(".exe"));
+    if (!lines.first().startsWith(QLatin1String("Ver=")) || !installerNamed) {
         if (m_manualUpdateCheck) {
             m_manualUpdateCheck = false;
             Prompter::Instance().Message(parent, Prompter::InformationIcon,
