@@ -69,6 +69,10 @@ void CMainApp::ReadFromServer(const QString &text)
     case 4:
         m_serverRequests &= ~quint32(CertUpdatePending);
         if (!ok) {
+            // The server keeps its old text: the next record of the logger sends it again.
+            if (m_replyRequest == 3)
+                m_descriptionSynced.removeIf(
+                    [&serial](const QPair<QString, QString> &sent) { return sent.first == serial; });
             // The server keeps its old dates: whoever waits for the new ones hears why.
             if (CMainWindowLink *window = Window(); window && m_replyRequest == 4)
                 window->CalDatesNotSent(serial, m_serverPage->m_error);

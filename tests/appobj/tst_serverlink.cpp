@@ -25,6 +25,13 @@
 
 using namespace ServerRequest;
 
+namespace {
+
+// The record query of logger 4S1 as it reaches the server, for a route of its own.
+const QString kRecordQuery4S1 = QStringLiteral("/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=4S1%20GET");
+
+}  // namespace
+
 class TestServerLink : public QObject
 {
     Q_OBJECT
@@ -100,6 +107,7 @@ private slots:
 
     void cleanup()
     {
+        m_http->Unset(kRecordQuery4S1);
         delete m_window;  // takes the application object with it
         m_window = nullptr;
         m_app = nullptr;
@@ -265,6 +273,27 @@ private slots:
         QVERIFY(!QUrl::fromPercentEncoding(target.mid(16).toLatin1()).contains('+'));
         QCOMPARE(Deciphered(target), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
         QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
+    }
+
+    // A description update the server refuses is not taken as done: the
+    // next record of the logger sends the text again, once.
+    void refusedDescriptionIsSentAgain()
+    {
+        m_app->m_loggers << Logger("4S1", "Cold room 3");
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        m_http->Set("/update.php", LocalHttpServer::Route{500, "down", false});
+        m_http->Set(kRecordQuery4S1, "Desc=Something else %&% CalDate=01-02-2024");
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 2, 5000);
+        QTRY_COMPARE(m_app->m_serverRequests, 0u);
+        // The service answers again: query, description update, query.
+        m_http->Set("/update.php", QByteArray());
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 5, 5000);
+        QTRY_COMPARE(m_app->m_serverRequests, 0u);
+        QCOMPARE(m_http->targets.size(), 5);
+        QCOMPARE(SentDescriptions(), QStringList({" SERIAL=4S1 DESC=Cold~room~3", " SERIAL=4S1 DESC=Cold~room~3"}));
     }
 
     void descriptionSyncedOncePerText_data()
