@@ -71,6 +71,10 @@ bool MainWindow::TakeCertificateDate(const QString &part, const QString &prefix,
                      match.captured(1).toInt(&okDay));
     if (!okDay || !okMonth || !okYear || !date.isValid())
         return false;
+    // The editor would hold another date than the one received (a year cut
+    // short when the link dropped inside it reads as year 20 or 202).
+    if (date < editor->minimumDate() || date > editor->maximumDate())
+        return false;
     editor->setDate(date);
     return true;
 }

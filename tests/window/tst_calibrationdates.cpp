@@ -154,6 +154,9 @@ private slots:
         QTest::newRow("empty") << "CalDue=" << date << due;
         QTest::newRow("number beyond int") << "CalDate=05-03-99999999999" << date << due;
         QTest::newRow("lower-case key") << "caldate=05-03-2024" << date << due;
+        // An answer ended only by the connection closing, broken off in its year.
+        QTest::newRow("year broken off to two digits") << "CalDue=05-03-20" << date << due;
+        QTest::newRow("year broken off to three digits") << "CalDate=05-03-202" << date << due;
         QTest::newRow("blanks and a tail are read as before") << "CalDate= 5-3-2024 x" << QDate(2024, 3, 5) << due;
         QTest::newRow("due date") << "CalDue=28-02-2026" << date << QDate(2026, 2, 28);
     }
@@ -366,6 +369,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
         QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2025, 3, 5));
         QCOMPARE(m_configures, 0);
+    }
+
+    // "Update Calibration Dates" answered by a record that broke off inside
+    // its due date's year (an answer ended only by the connection closing):
+    // the due date is not taken, the logger not configured, and the status
+    // bar says so.
+    void recordBrokenOffInItsDueDate()
+    {
+        Detect();
+        m_window->ui->m_checkBoxConfStartDelay->setChecked(false);
+        m_window->ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(m_window->ui->m_pushButtonConfigureLogger->isEnabled());
+        LocalHttpServer::Route broken{200, kRecord.chopped(2), false};
+        broken.announceLength = false;
+        m_http->Set("/update.php", broken);
+        m_window->ui->m_dateEditConfCalDue->setDate(QDate(2021, 1, 2));
+        m_window->ui->m_pushButtonCalDateUpdate->click();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & (CertQueryPending | CertUpdatePending), 0u, 5000);
+        Tick1s();
+        Tick1s();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QCOMPARE(m_http->targets.size(), 3);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2021, 1, 2));
+        QCOMPARE(m_configures, 0);
+        QVERIFY(!m_window->m_calDatesAuto);
+        QCOMPARE(Message(), QStringLiteral("Calibration dates of XQ8A0001 not taken from the server's answer: the "
+                                           "logger was not configured."));
     }
 
     // "Get, Set & Configure" clicked, then Configure: the calibration file
