@@ -397,15 +397,18 @@ protected:
     }
 
     // A configure of a plugged image on a medium that refuses a call (call,
-    // error) of the write of one file of the logger (the memory file or the
-    // template beside it): the run ends red with the system's reason, the
+    // error) of the write of one file of the logger (the memory file, the
+    // template or the command file beside it): the run ends red with the
+    // system's reason, the
     // trail says it failed, and the program keeps the header it detected.
     void CheckMediumRefusal(const QByteArray &image, const QString &file, const QString &call, const QString &error)
     {
         Plug(image);
         const QByteArray headerDetected = Header();
         const int recordsDetected = Record().recordCount;
-        const QString path = m_volume->FilePath(file == QLatin1String("memory") ? m_family.memory : m_family.Pdf());
+        const QString path = m_volume->FilePath(file == QLatin1String("memory")    ? m_family.memory
+                                                : file == QLatin1String("command") ? QStringLiteral("CMD.TXT")
+                                                                                    : m_family.Pdf());
         {
             FailAt::Fault fault(path, call, QStringLiteral("every"), error);
             QVERIFY(fault.Armed());

@@ -204,15 +204,15 @@ private slots:
         CheckFailure(Q4MuImage::Header({2000, 4500, 2010, 4510}, Q4MuImage::TwoChannels, "q4MuH"), fault, step);
     }
 
-    // A failing medium: the header's or the template's write, or its sync,
-    // refused by the logger's volume.
+    // A failing medium: the header's, the template's or a command's write,
+    // or its sync, refused by the logger's volume.
     void mediumRefusal_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("error");
         for (const char *error : {"EIO", "ENOSPC", "EROFS"})
-            for (const char *file : {"memory", "template"})
+            for (const char *file : {"memory", "template", "command"})
                 for (const char *call : {"write", "sync"})
                     QTest::addRow("%s, %s refused, %s", file, call, error) << file << call << error;
     }
