@@ -161,6 +161,10 @@ void CDownloader::Read(QNetworkReply *reply)
     // (which repeats the whole address).
     else if (status != 0 && (status < 200 || status > 299))
         m_error = tr("The server answered with status %1.").arg(status);
+    // The network reports a body that ended before its announced length or
+    // its last chunk as a closed connection: the answer is incomplete.
+    else if (status != 0 && reply->error() == QNetworkReply::RemoteHostClosedError)
+        m_error = tr("The server's answer broke off after %1 bytes.").arg(received.size());
     else if (reply->error() != QNetworkReply::NoError)
         m_error = reply->errorString();
     else if (status < 200 || status > 299)

@@ -63,13 +63,23 @@ void CMainApp::ReadFromServer(const QString &text)
         if (ok)
             ApplyCalCertRecord(serial, text);
         if (CMainWindowLink *window = Window())
-            window->CalCertRecordEnded(serial);
+            window->CalCertRecordEnded(serial, ok ? QString() : m_serverPage->m_error);
         return;
     case 3:
     case 4:
         m_serverRequests &= ~quint32(CertUpdatePending);
+        if (!ok) {
+            // The server keeps its old text: the next record of the logger sends it again.
+            if (m_replyRequest == 3)
+                m_descriptionSynced.removeIf(
+                    [&serial](const QPair<QString, QString> &sent) { return sent.first == serial; });
+            // The server keeps its old dates: whoever waits for the new ones hears why.
+            if (CMainWindowLink *window = Window(); window && m_replyRequest == 4)
+                window->CalDatesNotSent(serial, m_serverPage->m_error);
+            return;
+        }
         // Ask again so that the dates shown are the ones the server now holds.
-        if (ok && IndexOfSerial(serial) >= 0)
+        if (IndexOfSerial(serial) >= 0)
             RequestCalCertRecord(serial);
         return;
     case 8:
@@ -216,7 +226,10 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
     m_updateLines = lines;
     if (lines.size() < 2)
         return;
-    if (!lines.first().startsWith(QLatin1String("Ver="))) {
+    // A reply ended only by the connection closing can break off inside the
+    // installer's name: the information is whole only when that name is.
+    const bool installerNamed = QString(lines.at(1)).remove(QStringLiteral("+=")).contains(QLatin1String(".exe"));
+    if (!lines.first().startsWith(QLatin1String("Ver=")) || !installerNamed) {
         if (m_manualUpdateCheck) {
             m_manualUpdateCheck = false;
             Prompter::Instance().Message(parent, Prompter::InformationIcon,

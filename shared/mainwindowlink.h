@@ -104,8 +104,19 @@ public:
     virtual void SetCalibrationIniFile(const QString &text) = 0;
 
     // --- calibration dates ---
-    // The certificate request for that serial number has ended, answered or not.
-    virtual void CalCertRecordEnded(const QString &serialNumber) { (void)serialNumber; }
+    // The certificate request for that serial number has ended: answered, or
+    // failed for the transport's reason (empty when an answer came).
+    virtual void CalCertRecordEnded(const QString &serialNumber, const QString &failure)
+    {
+        (void)serialNumber;
+        (void)failure;
+    }
+    // New certificate dates for that serial number did not reach the server.
+    virtual void CalDatesNotSent(const QString &serialNumber, const QString &reason)
+    {
+        (void)serialNumber;
+        (void)reason;
+    }
 
     // --- firmware update ---
     // Runs the firmware-update dialog modally on the logger record recordId with

@@ -785,7 +785,8 @@ public:
     // reason in the status bar, when there is no current logger or id is no
     // valid id.
     bool RequestCalibrationFile(const QString &id);
-    void CalCertRecordEnded(const QString &serialNumber) override;
+    void CalCertRecordEnded(const QString &serialNumber, const QString &failure) override;
+    void CalDatesNotSent(const QString &serialNumber, const QString &reason) override;
     // Sets the configuration tab's serial-number field.
     void UpdateSerialNumberControl(const QString &serial);
     // The record the date update was pressed for; its automatic request and

@@ -71,6 +71,10 @@ bool MainWindow::TakeCertificateDate(const QString &part, const QString &prefix,
                      match.captured(1).toInt(&okDay));
     if (!okDay || !okMonth || !okYear || !date.isValid())
         return false;
+    // The editor would hold another date than the one received (a year cut
+    // short when the link dropped inside it reads as year 20 or 202).
+    if (date < editor->minimumDate() || date > editor->maximumDate())
+        return false;
     editor->setDate(date);
     return true;
 }
@@ -96,13 +100,32 @@ void MainWindow::SetCalibrationDates(const QString &part)
     ConfigureLogger(true);
 }
 
-void MainWindow::CalCertRecordEnded(const QString &serialNumber)
+void MainWindow::CalCertRecordEnded(const QString &serialNumber, const QString &failure)
 {
-    if (!m_calDatesAuto)
-        return;
     const int index = m_mainApp->IndexOfRecord(m_calDatesRecord);
-    if (index < 0 || m_mainApp->m_loggers.at(index).serialNumber == serialNumber)
+    const bool waited = m_calDatesAuto && (index < 0 || m_mainApp->m_loggers.at(index).serialNumber == serialNumber);
+    if (waited)
         m_calDatesAuto = false;
+    if (!failure.isEmpty())
+        ShowMessage(tr("Calibration dates of %1 not received from the server: %2").arg(serialNumber, failure),
+                    kMessageSeconds);
+    else if (waited)
+        // An answer without a due date (a proxy's or a portal's page) configures nothing.
+        ShowMessage(tr("Calibration dates of %1 not taken from the server's answer: the logger was not configured.")
+                        .arg(serialNumber),
+                    kMessageSeconds);
+}
+
+void MainWindow::CalDatesNotSent(const QString &serialNumber, const QString &reason)
+{
+    // The record asked for next would bring the server's old dates: the
+    // logger is not configured with them.
+    const int index = m_mainApp->IndexOfRecord(m_calDatesRecord);
+    if (index < 0 || m_mainApp->m_loggers.at(index).serialNumber == serialNumber) {
+        m_calDatesAuto = false;
+        m_calDatesCountdown = 0;
+    }
+    ShowMessage(tr("Calibration dates of %1 not sent to the server: %2").arg(serialNumber, reason), kMessageSeconds);
 }
 
 void MainWindow::DropLeftCalDatesRequest()

@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>伺服器未在 %1 秒內完成回應：已停止傳輸。</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>伺服器的回應在 %1 位元組後中斷。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Restart the Application...</source>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>只會開啟結尾為 .vxl 的記錄器資料檔</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>未從伺服器收到 %1 的校準日期: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>未從伺服器的回應取得 %1 的校準日期: 記錄器未設定。</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>未將 %1 的校準日期傳送到伺服器: %2</translation>
     </message>
 </context>
 <context>

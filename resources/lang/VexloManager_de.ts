@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>Der Server hat seine Antwort nicht innerhalb von %1 s abgeschlossen: Die Übertragung wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>Die Antwort des Servers brach nach %1 Bytes ab.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Programm neu starten...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>geöffnet wird nur eine Datendatei eines Loggers, die auf .vxl endet</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Kalibriertermine von %1 nicht vom Server erhalten: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Kalibriertermine von %1 nicht aus der Antwort des Servers übernommen: Der Logger wurde nicht konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Kalibriertermine von %1 nicht an den Server gesendet: %2</translation>
     </message>
 </context>
 <context>

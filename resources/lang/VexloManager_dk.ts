@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>Serveren fuldførte ikke sit svar inden for %1 s: overførslen blev stoppet.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>Serverens svar blev afbrudt efter %1 byte.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Genstart programmet...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>kun en datafil fra en logger, der ender på .vxl, åbnes</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Kalibreringsdatoer for %1 ikke modtaget fra serveren: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Kalibreringsdatoer for %1 ikke hentet fra serverens svar: loggeren blev ikke konfigureret.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Kalibreringsdatoer for %1 ikke sendt til serveren: %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>El servidor no terminó su respuesta en %1 s: la transferencia se detuvo.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>La respuesta del servidor se ha interrumpido tras %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Reinicie la aplicación...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>solo se abre un archivo de datos de registrador que termine en .vxl</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Fechas de calibración de %1 no recibidas del servidor: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Fechas de calibración de %1 no tomadas de la respuesta del servidor: el registrador no se ha configurado.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Fechas de calibración de %1 no enviadas al servidor: %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>Le serveur n&apos;a pas terminé sa réponse en %1 s : le transfert a été arrêté.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>La réponse du serveur s&apos;est interrompue après %1 octets.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>seul un fichier de données d&apos;enregistreur se terminant par .vxl est ouvert</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Dates d&apos;étalonnage de %1 non reçues du serveur : %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Dates d&apos;étalonnage de %1 non reprises de la réponse du serveur : l&apos;enregistreur n&apos;a pas été configuré.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Dates d&apos;étalonnage de %1 non envoyées au serveur : %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>Il server non ha completato la risposta entro %1 s: il trasferimento è stato interrotto.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>La risposta del server si è interrotta dopo %1 byte.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>si apre solo un file di dati di un registratore che termina con .vxl</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Date di taratura di %1 non ricevute dal server: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Date di taratura di %1 non riprese dalla risposta del server: il registratore non è stato configurato.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Date di taratura di %1 non inviate al server: %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>サーバーは %1 秒以内に応答を完了しませんでした: 転送を停止しました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>サーバーの応答が %1 バイトで途切れました。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Restart the Application...</source>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>開けるのは .vxl で終わるロガーのデータファイルだけです</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>%1 の校正日をサーバーから受信できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>%1 の校正日をサーバーの応答から取得できませんでした: ロガーは設定されていません。</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>%1 の校正日をサーバーに送信できませんでした: %2</translation>
     </message>
 </context>
 <context>

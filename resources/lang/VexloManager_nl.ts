@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>De server heeft zijn antwoord niet binnen %1 s voltooid: de overdracht is gestopt.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>Het antwoord van de server brak af na %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Start het programma opnieuw...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>alleen een gegevensbestand van een logger dat eindigt op .vxl wordt geopend</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Kalibratiedatums van %1 niet van de server ontvangen: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Kalibratiedatums van %1 niet uit het antwoord van de server overgenomen: de logger is niet geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Kalibratiedatums van %1 niet naar de server verzonden: %2</translation>
     </message>
 </context>
 <context>

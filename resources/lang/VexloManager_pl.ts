@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>Serwer nie zakończył odpowiedzi w ciągu %1 s: transfer został przerwany.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>Odpowiedź serwera urwała się po %1 bajtach.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Uruchom program ponownie...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>otwierany jest tylko plik danych rejestratora kończący się na .vxl</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Nie otrzymano z serwera dat kalibracji %1: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Nie przejęto dat kalibracji %1 z odpowiedzi serwera: rejestrator nie został skonfigurowany.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Nie wysłano dat kalibracji %1 do serwera: %2</translation>
     </message>
 </context>
 <context>

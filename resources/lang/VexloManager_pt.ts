@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>O servidor não concluiu sua resposta em %1 s: a transferência foi interrompida.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>A resposta do servidor foi interrompida após %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>só é aberto um arquivo de dados de registrador terminado em .vxl</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Datas de calibração de %1 não recebidas do servidor: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Datas de calibração de %1 não obtidas da resposta do servidor: o registrador não foi configurado.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Datas de calibração de %1 não enviadas ao servidor: %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@
         <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
         <translation>Máy chủ không hoàn tất câu trả lời trong vòng %1 giây: quá trình truyền đã bị dừng.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer broke off after %1 bytes.</source>
+        <translation>Phản hồi của máy chủ bị ngắt sau %1 byte.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -5148,6 +5152,18 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>only a logger data file ending in .vxl is opened</source>
         <translation>chỉ mở tệp dữ liệu của bộ ghi có đuôi .vxl</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not received from the server: %2</source>
+        <translation>Chưa nhận được ngày hiệu chuẩn của %1 từ máy chủ: %2</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not taken from the server&apos;s answer: the logger was not configured.</source>
+        <translation>Chưa lấy được ngày hiệu chuẩn của %1 từ phản hồi của máy chủ: bộ ghi chưa được cấu hình.</translation>
+    </message>
+    <message>
+        <source>Calibration dates of %1 not sent to the server: %2</source>
+        <translation>Chưa gửi ngày hiệu chuẩn của %1 đến máy chủ: %2</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,10 @@ public:
         // short when it is more); -1: the body's size.
         qint64 announcedBytes = -1;
         QByteArray location;  // sent as the Location header (a redirect)
+        bool chunked = false;  // the body as one chunk and the last one
+        // Close the connection after this many bytes of the body (a link that
+        // drops midway); -1: the whole body.
+        qint64 cutAfter = -1;
     };
 
     LocalHttpServer()
@@ -44,8 +48,10 @@ public:
     }
 
     QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    // The route of a path (without query).
+    // The route of a path (without query), or of one whole target ("/path?query"),
+    // which goes before its path's.
     void Set(const QString &path, const Route &route) { m_routes[path] = route; }
+    void Unset(const QString &pathOrTarget) { m_routes.remove(pathOrTarget); }
     void Set(const QString &path, const QByteArray &body, int status = 200) { Set(path, Route{status, body, false}); }
 
     // Request targets as they came over the wire ("/path?query").
@@ -75,21 +81,32 @@ private:
             const QByteArray line = buffer.left(buffer.indexOf("\r\n"));
             const QString target = QString::fromLatin1(line.split(' ').value(1));
             targets << target;
-            const Route route = m_routes.value(target.section(QLatin1Char('?'), 0, 0), Route{404, "Not here", false});
+            const Route route = m_routes.value(
+                target, m_routes.value(target.section(QLatin1Char('?'), 0, 0), Route{404, "Not here", false}));
             if (route.stall)
                 return;
             const qint64 length = route.announcedBytes >= 0 ? route.announcedBytes
                                   : route.streamBytes > 0    ? route.streamBytes
                                                              : route.body.size();
             socket->write("HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nContent-Type: text/plain\r\n"
-                          + (route.announceLength ? "Content-Length: " + QByteArray::number(length) + "\r\n"
-                                                  : QByteArray())
+                          + (route.chunked          ? QByteArray("Transfer-Encoding: chunked\r\n")
+                             : route.announceLength ? "Content-Length: " + QByteArray::number(length) + "\r\n"
+                                                    : QByteArray())
                           + (route.location.isEmpty() ? QByteArray() : "Location: " + route.location + "\r\n")
                           + "Connection: close\r\n\r\n");
             if (route.stallAfterHeaders)
                 return;
             if (route.streamBytes > 0) {
                 Stream(socket, route.streamBytes, route.trickleMs, route.trickleBytes);
+                return;
+            }
+            if (route.chunked || route.cutAfter >= 0) {
+                const QByteArray framed = route.chunked
+                    ? QByteArray::number(route.body.size(), 16) + "\r\n" + route.body + "\r\n0\r\n\r\n"
+                    : route.body;
+                const qint64 head = route.chunked ? framed.indexOf("\r\n") + 2 : 0;
+                socket->write(route.cutAfter >= 0 ? framed.left(head + route.cutAfter) : framed);
+                socket->disconnectFromHost();
                 return;
             }
             if (route.trickleMs <= 0) {

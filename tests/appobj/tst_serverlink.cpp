@@ -25,6 +25,13 @@
 
 using namespace ServerRequest;
 
+namespace {
+
+// The record query of logger 4S1 as it reaches the server, for a route of its own.
+const QString kRecordQuery4S1 = QStringLiteral("/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=4S1%20GET");
+
+}  // namespace
+
 class TestServerLink : public QObject
 {
     Q_OBJECT
@@ -100,6 +107,7 @@ private slots:
 
     void cleanup()
     {
+        m_http->Unset(kRecordQuery4S1);
         delete m_window;  // takes the application object with it
         m_window = nullptr;
         m_app = nullptr;
@@ -265,6 +273,27 @@ private slots:
         QVERIFY(!QUrl::fromPercentEncoding(target.mid(16).toLatin1()).contains('+'));
         QCOMPARE(Deciphered(target), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
         QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
+    }
+
+    // A description update the server refuses is not taken as done: the
+    // next record of the logger sends the text again, once.
+    void refusedDescriptionIsSentAgain()
+    {
+        m_app->m_loggers << Logger("4S1", "Cold room 3");
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        m_http->Set("/update.php", LocalHttpServer::Route{500, "down", false});
+        m_http->Set(kRecordQuery4S1, "Desc=Something else %&% CalDate=01-02-2024");
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 2, 5000);
+        QTRY_COMPARE(m_app->m_serverRequests, 0u);
+        // The service answers again: query, description update, query.
+        m_http->Set("/update.php", QByteArray());
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 5, 5000);
+        QTRY_COMPARE(m_app->m_serverRequests, 0u);
+        QCOMPARE(m_http->targets.size(), 5);
+        QCOMPARE(SentDescriptions(), QStringList({" SERIAL=4S1 DESC=Cold~room~3", " SERIAL=4S1 DESC=Cold~room~3"}));
     }
 
     void descriptionSyncedOncePerText_data()
@@ -946,6 +975,77 @@ private slots:
         }
     }
 
+    // A link that drops midway through an answer that announced its length or
+    // came in chunks: no request takes the part that arrived for the whole,
+    // and each says the answer broke off.
+    void repliesCutShort_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("chunked");
+        const QString list = "/Vexlo/firmware/q4LcdFirmware.txt";
+        const QString file = "/Vexlo/firmware/q4Lcd_5_02a.vxf";
+        const QString cal = "/Vexlo/calCert/AB12.ini";
+        const QString update = "/app/Dalvier/WinUser/VexloUpdate.txt";
+        const QByteArray calFile("[Settings]\ncalCoeff0=0.25\ncalCoeff1=1.001\nsensorId=AB12\n");
+        for (const bool chunked : {false, true}) {
+            const char *framing = chunked ? "in chunks" : "length announced";
+            QTest::addRow("calibration file, %s", framing) << 8 << cal << calFile << chunked;
+            QTest::addRow("firmware list, %s", framing) << 12 << list << QByteArray("q4Lcd_5_02a.vxf\r\n") << chunked;
+            QTest::addRow("firmware file, %s", framing) << 13 << file << QByteArray(4096, 'i') << chunked;
+            QTest::addRow("update information, %s", framing)
+                << 1 << update << QByteArray("Ver=1.26.15\nSetup_1_26_15.exe\n") << chunked;
+        }
+    }
+
+    void repliesCutShort()
+    {
+        QFETCH(int, request);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, chunked);
+        const qint64 arrived = body.size() / 2;
+        LocalHttpServer::Route answer{200, body, false};
+        answer.chunked = chunked;
+        answer.cutAfter = arrived;
+        m_http->Set(path, answer);
+        m_app->m_loggers << Logger("AB12", "");
+        m_app->m_currentLogger = 0;
+        m_app->m_manualUpdateCheck = true;
+        m_app->m_receivedText = "q4Lcd_5_02a.vxf";
+        const QString stored = CMainApp::DownloadFolder() + "/q4Lcd_5_02a.vxf";
+        QFile::remove(stored);
+        QSignalSpy replies(m_app, &CMainApp::GetText);
+        m_app->DownloadFromServer(request, m_app->ServerUrl(path));
+        const bool file = request == 13;
+        if (file)
+            QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests & FilePending, 0u, 5000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 5000);
+        CDownloader *transport = file ? m_app->m_downloader : m_app->m_serverPage;
+        const QString brokeOff = QStringLiteral("The server's answer broke off after %1 bytes.").arg(arrived);
+        QCOMPARE(transport->m_error, brokeOff);
+        QVERIFY(!QFile::exists(stored));
+        QVERIFY(!(m_app->m_serverRequests & FileStored));
+        switch (request) {
+        case 12:
+        case 13:
+            QCOMPARE(m_app->m_serverReply, QString("#ERROR"));
+            break;
+        case 8:
+            QCOMPARE(m_app->m_serverRequests & CalIniNotFound, quint32(CalIniNotFound));
+            QCOMPARE(m_window->Take(),
+                     QStringList{"ShowMessage(Calibration file could not be loaded from the server. " + brokeOff + ",10)"});
+            break;
+        case 1:
+            QCOMPARE(TestKit::Prompts().Texts("message"),
+                     QStringList{"Upgrade information not found on the server:\n " + brokeOff});
+            QVERIFY(TestKit::OpenedUrls().isEmpty());
+            break;
+        }
+    }
+
     void updateCheck_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -983,6 +1083,13 @@ private slots:
             << QStringList({"Upgrade information not found on the server:\n <html>\nmoved</html>"}) << QString();
         QTest::newRow("error status, automatic: silent") << QByteArray("Ver=9.0.0\nx.exe") << 404 << false << false
                                                          << QStringList() << QString();
+        // An answer ended only by the connection closing, broken off inside the
+        // installer's name: no version is offered, no address opened.
+        QTest::newRow("installer name broken off, manual")
+            << QByteArray("Ver=1.26.15\nSetup_1_2") << 200 << true << false
+            << QStringList({"Upgrade information not found on the server:\n Ver=1.26.15\nSetup_1_2"}) << QString();
+        QTest::newRow("installer name broken off, automatic: silent")
+            << QByteArray("Ver=1.26.15\nSetup_1_26_15.ex") << 200 << false << false << QStringList() << QString();
     }
 
     void updateCheck()

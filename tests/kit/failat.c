@@ -16,9 +16,13 @@
  *   VEXLO_FAILAT_AT      N (the Nth call, from 1), N-M (the Nth to the Mth),
  *                        N- (the Nth and every later one), every
  *   VEXLO_FAILAT_ERRNO   EIO, ENOSPC, EROFS, EDQUOT, EACCES, EPERM or a number
+ *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
+ *                        given this file its name (one file of a set written
+ *                        after another in the same folder is aimed at)
  *
  * Nothing counts before the process calls vexlo_failat_arm() (which reads the
- * variables) or vexlo_failat_set() (which is given them), so the set-up of the
+ * variables) or vexlo_failat_set() (which is given them, the file to wait for
+ * given before by vexlo_failat_after()), so the set-up of the
  * process stays out of the count; vexlo_failat_disarm() ends the failures and
  * the count. vexlo_failat_count() gives the calls of a kind since arming,
  * vexlo_failat_failed() how many were made to fail. */
@@ -49,6 +53,9 @@ static int g_failKind = -1;
 static long g_failFrom;
 static long g_failTo;
 static int g_failErrno = EIO;
+/* The file whose naming starts the count; empty: counting starts when armed. */
+static char g_after[PATH_MAX];
+static int g_afterNamed;
 
 static int KindNamed(const char *name)
 {
@@ -123,11 +130,26 @@ void vexlo_failat_set(const char *folder, const char *call, const char *at, cons
     g_failKind = KindNamed(call);
     ParseAt(at);
     g_failErrno = ErrnoNamed(error);
+    __atomic_store_n(&g_afterNamed, 0, __ATOMIC_SEQ_CST);
     __atomic_store_n(&g_armed, folder && *folder, __ATOMIC_SEQ_CST);
+}
+
+/* Called while disarmed, before vexlo_failat_set(); kept for every later set. */
+void vexlo_failat_after(const char *path)
+{
+    /* By its real name when it is there already, as the calls will name it. */
+    if (!path || !*path) {
+        g_after[0] = 0;
+    } else if (!realpath(path, g_after)) {
+        snprintf(g_after, sizeof g_after, "%s", path);
+    }
+    __atomic_store_n(&g_afterNamed, 0, __ATOMIC_SEQ_CST);
 }
 
 void vexlo_failat_arm(void)
 {
+    vexlo_failat_disarm();
+    vexlo_failat_after(getenv("VEXLO_FAILAT_AFTER"));
     vexlo_failat_set(getenv("VEXLO_FAILAT_FOLDER"), getenv("VEXLO_FAILAT_CALL"), getenv("VEXLO_FAILAT_AT"),
                      getenv("VEXLO_FAILAT_ERRNO"));
 }
@@ -156,7 +178,19 @@ static int Fails(int kind)
 
 static int Armed(void)
 {
-    return __atomic_load_n(&g_armed, __ATOMIC_SEQ_CST);
+    return __atomic_load_n(&g_armed, __ATOMIC_SEQ_CST)
+           && (g_after[0] == 0 || __atomic_load_n(&g_afterNamed, __ATOMIC_SEQ_CST));
+}
+
+/* After a rename or link that succeeded: the count starts once it has named
+ * the file waited for. */
+static int Named(int result, int dir, const char *path)
+{
+    char full[PATH_MAX];
+    if (result == 0 && g_after[0] != 0 && __atomic_load_n(&g_armed, __ATOMIC_SEQ_CST)
+        && FullPath(dir, path, full) && strcmp(full, g_after) == 0)
+        __atomic_store_n(&g_afterNamed, 1, __ATOMIC_SEQ_CST);
+    return result;
 }
 
 #define NEXT(name) ((name##_t)dlsym(RTLD_NEXT, #name))
@@ -235,28 +269,31 @@ int fdatasync(int fd)
 
 int rename(const char *from, const char *to)
 {
-    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, from, KindRename) ? -1 : NEXT(rename)(from, to);
+    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, from, KindRename) ? -1 : Named(NEXT(rename)(from, to), AT_FDCWD, to);
 }
 
 int renameat(int fromDir, const char *from, int toDir, const char *to)
 {
-    return FAILS_ON_PATHS(toDir, to, fromDir, from, KindRename) ? -1 : NEXT(renameat)(fromDir, from, toDir, to);
+    return FAILS_ON_PATHS(toDir, to, fromDir, from, KindRename) ? -1
+                                                                 : Named(NEXT(renameat)(fromDir, from, toDir, to), toDir, to);
 }
 
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
 {
-    return FAILS_ON_PATHS(toDir, to, fromDir, from, KindRename) ? -1
-                                                                 : NEXT(renameat2)(fromDir, from, toDir, to, flags);
+    return FAILS_ON_PATHS(toDir, to, fromDir, from, KindRename)
+               ? -1
+               : Named(NEXT(renameat2)(fromDir, from, toDir, to, flags), toDir, to);
 }
 
 int link(const char *from, const char *to)
 {
-    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, to, KindRename) ? -1 : NEXT(link)(from, to);
+    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, to, KindRename) ? -1 : Named(NEXT(link)(from, to), AT_FDCWD, to);
 }
 
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
 {
-    return FAILS_ON_PATHS(toDir, to, toDir, to, KindRename) ? -1 : NEXT(linkat)(fromDir, from, toDir, to, flags);
+    return FAILS_ON_PATHS(toDir, to, toDir, to, KindRename) ? -1
+                                                             : Named(NEXT(linkat)(fromDir, from, toDir, to, flags), toDir, to);
 }
 
 int unlink(const char *path)

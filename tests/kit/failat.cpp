@@ -75,6 +75,8 @@ void AddTo(QProcessEnvironment *environment, const Spec &spec)
     environment->insert(QStringLiteral("VEXLO_FAILAT_CALL"), spec.Empty() ? QStringLiteral("none") : spec.call);
     environment->insert(QStringLiteral("VEXLO_FAILAT_AT"), spec.at);
     environment->insert(QStringLiteral("VEXLO_FAILAT_ERRNO"), spec.error);
+    environment->insert(QStringLiteral("VEXLO_FAILAT_AFTER"),
+                        spec.after.isEmpty() ? QString() : QDir(spec.after).absolutePath());
 }
 
 Fault::Fault(const Spec &spec)
@@ -82,6 +84,11 @@ Fault::Fault(const Spec &spec)
     const auto set = Entry<Set>("vexlo_failat_set");
     if (!set || spec.folder.isEmpty())
         return;
+    // The file waited for is given while the injector is disarmed.
+    if (const auto disarm = Entry<void (*)()>("vexlo_failat_disarm"))
+        disarm();
+    if (const auto after = Entry<void (*)(const char *)>("vexlo_failat_after"))
+        after(spec.after.isEmpty() ? nullptr : QFile::encodeName(QDir(spec.after).absolutePath()).constData());
     set(QFile::encodeName(QDir(spec.folder).absolutePath()).constData(), spec.call.toLatin1().constData(),
         spec.at.toLatin1().constData(), spec.error.toLatin1().constData());
     m_armed = true;

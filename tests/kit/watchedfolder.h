@@ -40,27 +40,35 @@ static int FdBelow(int fd)
     return Below(target);
 }
 
-/* A path as the call names it, made absolute against its folder; links in it
- * are not followed, as the folder is usually named without them. */
-static int PathBelow(int dirFd, const char *path)
+/* A path as the call names it, made absolute against its folder into full
+ * (PATH_MAX bytes); links in it are not followed, as the folder is usually
+ * named without them. False when the folder cannot be named. */
+static int FullPath(int dirFd, const char *path, char *full)
 {
-    char full[PATH_MAX];
     if (!path)
         return 0;
-    if (path[0] == '/')
-        return Below(path);
+    if (path[0] == '/') {
+        snprintf(full, PATH_MAX, "%s", path);
+        return 1;
+    }
     if (dirFd == AT_FDCWD) {
-        if (!getcwd(full, sizeof full))
+        if (!getcwd(full, PATH_MAX))
             return 0;
     } else {
         char link[64];
         snprintf(link, sizeof link, "/proc/self/fd/%d", dirFd);
-        const ssize_t length = readlink(link, full, sizeof full - 1);
+        const ssize_t length = readlink(link, full, PATH_MAX - 1);
         if (length <= 0)
             return 0;
         full[length] = 0;
     }
     const size_t used = strlen(full);
-    snprintf(full + used, sizeof full - used, "/%s", path);
-    return Below(full);
+    snprintf(full + used, PATH_MAX - used, "/%s", path);
+    return 1;
+}
+
+static int PathBelow(int dirFd, const char *path)
+{
+    char full[PATH_MAX];
+    return FullPath(dirFd, path, full) && Below(full);
 }

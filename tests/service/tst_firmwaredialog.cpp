@@ -1397,6 +1397,11 @@ private slots:
         QTest::newRow("another family's prefix, bad name") << QByteArray("q4Mu_/x") << 200
                                                            << "Update server blocked: unexpected reply (company proxy or captive portal?)"
                                                            << false;
+        // A list ended only by the connection closing, broken off inside the
+        // name: no name of the family's form, nothing fetched.
+        QTest::newRow("name broken off") << QByteArray("q4Lcd_5_07A.vx") << 200
+                                         << "Update server blocked: unexpected reply (company proxy or captive portal?)"
+                                         << false;
     }
 
     void checkReplies()
@@ -1440,6 +1445,10 @@ private slots:
         const QString unreachable = "Update server not reachable: no network access, or blocked by a firewall/proxy";
         const QString downloaded = "Firmware downloaded: q4Lcd_5_07A.vxf";
         QTest::newRow("image cut short") << "" << "cut" << unreachable << "" << "...";
+        // Ended only by the connection closing, the part that came is kept as
+        // the download; its size tells it from an image.
+        QTest::newRow("image broken off, no length") << "" << "broken off" << downloaded << ""
+                                                     << "The image has the wrong size.";
         QTest::newRow("image moved on the server") << "" << "moved" << downloaded << "5.07A" << "...";
         QTest::newRow("image redirected to a local file") << "" << "file" << unreachable << "" << "...";
         QTest::newRow("list moved on the server") << "moved" << "" << downloaded << "5.07A" << "...";
@@ -1478,6 +1487,11 @@ private slots:
         if (image == QLatin1String("cut")) {
             LocalHttpServer::Route cut{200, Image(5, 7, 'A').left(8), false};
             cut.announcedBytes = Image(5, 7, 'A').size();
+            m_http->Set(imagePath, cut);
+        } else if (image == QLatin1String("broken off")) {
+            LocalHttpServer::Route cut{200, Image(5, 7, 'A'), false};
+            cut.announceLength = false;
+            cut.cutAfter = Image(5, 7, 'A').size() / 2;
             m_http->Set(imagePath, cut);
         } else if (image == QLatin1String("moved")) {
             m_http->Set(imagePath, redirect(QStringLiteral("/mirror/q4Lcd_5_07A.vxf")));

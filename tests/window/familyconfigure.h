@@ -5,6 +5,7 @@
 #pragma once
 
 #include "configurebench.h"
+#include "kit/failat.h"
 
 #include "admin/cuseradmin.h"
 #include "platform/clock.h"
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -390,6 +393,31 @@ protected:
         laid.CheckVolume(m_family.Pdf(), memoryBefore, m_logger->commands, kClockLine);
         if (laid.KeepsDetectedHeader())
             QCOMPARE(Header(), headerDetected);
+        QCOMPARE(Record().recordCount, recordsDetected);
+    }
+
+    // A configure of a plugged image on a medium that refuses a call (call,
+    // error) of the write of one file of the logger (the memory file, the
+    // template or the command file beside it): the run ends red with the
+    // system's reason, the
+    // trail says it failed, and the program keeps the header it detected.
+    void CheckMediumRefusal(const QByteArray &image, const QString &file, const QString &call, const QString &error)
+    {
+        Plug(image);
+        const QByteArray headerDetected = Header();
+        const int recordsDetected = Record().recordCount;
+        const QString path = m_volume->FilePath(file == QLatin1String("memory")    ? m_family.memory
+                                                : file == QLatin1String("command") ? QStringLiteral("CMD.TXT")
+                                                                                    : m_family.Pdf());
+        {
+            FailAt::Fault fault(path, call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            m_window->ConfigureLogger(true);
+            QVERIFY(fault.Failed() > 0);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        CheckRed(QString::fromLocal8Bit(std::strerror(code)));
+        QCOMPARE(Header(), headerDetected);
         QCOMPARE(Record().recordCount, recordsDetected);
     }
 

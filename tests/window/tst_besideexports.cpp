@@ -6,6 +6,7 @@
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4muimage.h"
 #include "window/documentfixture.h"
 #include "window/familydocuments.h"
 #include "window/loopturns.h"
@@ -356,6 +357,53 @@ private slots:
         for (int i = 0; i < outputs.size(); ++i)
             QVERIFY2(ReadAll(outputs.at(i)) == Direct(QStringLiteral(".pdf"), i, Out() + QStringLiteral("/direct.pdf")),
                      qPrintable(outputs.at(i)));
+    }
+
+    // A plugged q4Mu logger taken out while its report or export is written:
+    // the tick removes it from the list, and the file is written whole from
+    // the work's own copy, the bytes it would hold had the logger stayed.
+    void aLoggerRemovedWhileItsFileIsWritten_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("Save PDF") << "m_actionSavePdfFile" << ".pdf";
+        QTest::newRow("Save Text") << "m_actionSaveTextFile" << ".txt";
+        QTest::newRow("Save Excel") << "m_actionSaveExcelFile" << ".csv";
+    }
+    void aLoggerRemovedWhileItsFileIsWritten()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, extension);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Mu"));
+        QList<int> hundredths;
+        for (int i = 0; i < 12000; ++i)
+            hundredths << 2000 + i % 400;
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4MuImage::Header(Q4MuImage::T14(hundredths))));
+        Tick();
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        const QString serial = App()->m_loggers.first().serialNumber;
+        const QByteArray direct = Direct(extension, 0, Out() + QStringLiteral("/direct") + extension);
+        QVERIFY(!direct.startsWith("<not written"));
+
+        m_window->findChild<QAction *>(action)->trigger();
+        QVERIFY(Beside()->Busy());
+        volume.Unplug();
+        Tick();
+        Pump();
+        QVERIFY(App()->m_loggers.isEmpty());
+        QVERIFY(WaitForTheWork());
+
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        const QStringList files = QDir(Out()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files.first().startsWith(serial) && files.first().endsWith(extension), qPrintable(files.first()));
+        const QString written = Out() + QLatin1Char('/') + files.first();
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + written);
+        QVERIFY(ReadAll(written) == direct);
     }
 
     // Closing the window, or the documents, while the batch runs: the files are

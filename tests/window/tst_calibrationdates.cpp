@@ -20,6 +20,7 @@
 #include <QNetworkProxy>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTimeZone>
 
 using namespace WindowFixture;
@@ -41,6 +42,8 @@ public:
 };
 
 const QByteArray kRecord = "Desc=Freezer 3 %&% CalDate=05-03-2024 %&% CalDue=05-03-2025";
+// The record query of logger XQ8A0001 as it reaches the server.
+const QString kRecordQuery = "/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=XQ8A0001%20GET";
 
 // A calibration file of the ordinary layout for sensor id: three points, dated
 // 4 March 2025, due 4 March 2026.
@@ -101,6 +104,7 @@ private slots:
         settings.GMT = 0x0102;
         App()->m_serverPage->SetTimeoutMs(300);
         m_http->targets.clear();
+        m_http->Unset(kRecordQuery);
         m_plug = std::make_unique<ConfigureBench::Plug>(m_now);
         ConfigureBench::UseTemplate(ConfigureBench::TemplateBytes());
         m_configures = 0;
@@ -150,6 +154,9 @@ private slots:
         QTest::newRow("empty") << "CalDue=" << date << due;
         QTest::newRow("number beyond int") << "CalDate=05-03-99999999999" << date << due;
         QTest::newRow("lower-case key") << "caldate=05-03-2024" << date << due;
+        // An answer ended only by the connection closing, broken off in its year.
+        QTest::newRow("year broken off to two digits") << "CalDue=05-03-20" << date << due;
+        QTest::newRow("year broken off to three digits") << "CalDate=05-03-202" << date << due;
         QTest::newRow("blanks and a tail are read as before") << "CalDate= 5-3-2024 x" << QDate(2024, 3, 5) << due;
         QTest::newRow("due date") << "CalDue=28-02-2026" << date << QDate(2026, 2, 28);
     }
@@ -263,19 +270,132 @@ private slots:
     void failedAutomaticRequestConfiguresNothingLater()
     {
         Detect();
-        m_http->Set("/update.php", LocalHttpServer::Route{500, "down", false});
+        // The dates are taken (an update's answer is not read); the record
+        // asked for after them is refused.
+        m_http->Set("/update.php", QByteArray());
         m_window->ui->m_pushButtonCalDateUpdate->click();
-        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertUpdatePending, 0u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & (CertUpdatePending | CertQueryPending), 0u, 5000);
+        QCOMPARE(m_http->targets.size(), 2);
+        m_http->Set("/update.php", LocalHttpServer::Route{500, "down", false});
         Tick1s();
         Tick1s();
         QVERIFY(m_window->m_calDatesAuto);
         QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
         QVERIFY(!m_window->m_calDatesAuto);
+        QCOMPARE(Message(), QStringLiteral("Calibration dates of XQ8A0001 not received from the server: The server "
+                                           "answered with status 500."));
         m_http->Set("/update.php", kRecord);
         App()->RequestCalCertRecord(QStringLiteral("XQ8A0001"));
         QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
         QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2025, 3, 5));
         QCOMPARE(m_configures, 0);
+    }
+
+    // "Update Calibration Dates" or "Get Calibration Dates" when the server
+    // cannot be had (no network, an error status, a server that stays silent,
+    // a portal's page in its place): the status bar says what failed, the
+    // logger is not configured with the server's old dates, the tab's dates
+    // stay, and a record arriving later configures nothing.
+    void datesWithoutTheServer_data()
+    {
+        QTest::addColumn<QString>("action");  // "update" or "get"
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("message");
+        const QString notSent = "Calibration dates of XQ8A0001 not sent to the server: ";
+        const QString notReceived = "Calibration dates of XQ8A0001 not received from the server: ";
+        QTest::newRow("update, no network") << "update" << "closed" << notSent + "Connection refused";
+        QTest::newRow("update, status 500") << "update" << "500" << notSent + "The server answered with status 500.";
+        QTest::newRow("update, silent server") << "update" << "stall" << notSent + "The server sent nothing for 0.3 s.";
+        // The record of the old dates is served: the logger would be
+        // configured with them, the status bar saying the dates were got.
+        QTest::newRow("update refused, record served")
+            << "update" << "update refused" << notSent + "The server answered with status 500.";
+        QTest::newRow("update, a portal's page")
+            << "update" << "portal"
+            << "Calibration dates of XQ8A0001 not taken from the server's answer: the logger was not configured.";
+        QTest::newRow("get, no network") << "get" << "closed" << notReceived + "Connection refused";
+        QTest::newRow("get, status 500") << "get" << "500" << notReceived + "The server answered with status 500.";
+        QTest::newRow("get, silent server") << "get" << "stall" << notReceived + "The server sent nothing for 0.3 s.";
+    }
+    void datesWithoutTheServer()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, server);
+        QFETCH(QString, message);
+        Detect();
+        m_window->ui->m_checkBoxConfStartDelay->setChecked(false);
+        m_window->ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(m_window->ui->m_pushButtonConfigureLogger->isEnabled());
+        const QString reachable = App()->m_serverAddress;
+        if (server == QLatin1String("closed")) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            App()->m_serverAddress = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        } else if (server == QLatin1String("500")) {
+            m_http->Set("/update.php", LocalHttpServer::Route{500, kRecord, false});
+        } else if (server == QLatin1String("update refused")) {
+            m_http->Set("/update.php", LocalHttpServer::Route{500, kRecord, false});
+            m_http->Set(kRecordQuery, kRecord);
+        } else if (server == QLatin1String("stall")) {
+            LocalHttpServer::Route silent{200, kRecord, false};
+            silent.stall = true;
+            m_http->Set("/update.php", silent);
+        } else {
+            m_http->Set("/update.php", "<html><body>Sign in to the guest network</body></html>");
+        }
+        m_window->ui->m_dateEditConfCalDate->setDate(QDate(2020, 1, 2));
+        m_window->ui->m_dateEditConfCalDue->setDate(QDate(2021, 1, 2));
+        if (action == QLatin1String("update"))
+            m_window->ui->m_pushButtonCalDateUpdate->click();
+        else
+            m_window->ui->m_actionGetCalibrationDates->trigger();
+        // The automatic request two ticks after the button, and its answer.
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & (CertQueryPending | CertUpdatePending), 0u, 5000);
+        Tick1s();
+        Tick1s();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & (CertQueryPending | CertUpdatePending), 0u, 5000);
+        QCOMPARE(Message(), message);
+        QVERIFY(!m_window->m_calDatesAuto);
+        QCOMPARE(m_window->m_calDatesCountdown, 0);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDate->date(), QDate(2020, 1, 2));
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2021, 1, 2));
+        QCOMPARE(m_configures, 0);
+        // The server back: a record asked for later shows its dates, and
+        // configures nothing.
+        App()->m_serverAddress = reachable;
+        m_http->Set("/update.php", kRecord);
+        m_http->Set(kRecordQuery, kRecord);
+        App()->RequestCalCertRecord(QStringLiteral("XQ8A0001"));
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2025, 3, 5));
+        QCOMPARE(m_configures, 0);
+    }
+
+    // "Update Calibration Dates" answered by a record that broke off inside
+    // its due date's year (an answer ended only by the connection closing):
+    // the due date is not taken, the logger not configured, and the status
+    // bar says so.
+    void recordBrokenOffInItsDueDate()
+    {
+        Detect();
+        m_window->ui->m_checkBoxConfStartDelay->setChecked(false);
+        m_window->ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(m_window->ui->m_pushButtonConfigureLogger->isEnabled());
+        LocalHttpServer::Route broken{200, kRecord.chopped(2), false};
+        broken.announceLength = false;
+        m_http->Set("/update.php", broken);
+        m_window->ui->m_dateEditConfCalDue->setDate(QDate(2021, 1, 2));
+        m_window->ui->m_pushButtonCalDateUpdate->click();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & (CertQueryPending | CertUpdatePending), 0u, 5000);
+        Tick1s();
+        Tick1s();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QCOMPARE(m_http->targets.size(), 3);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2021, 1, 2));
+        QCOMPARE(m_configures, 0);
+        QVERIFY(!m_window->m_calDatesAuto);
+        QCOMPARE(Message(), QStringLiteral("Calibration dates of XQ8A0001 not taken from the server's answer: the "
+                                           "logger was not configured."));
     }
 
     // "Get, Set & Configure" clicked, then Configure: the calibration file

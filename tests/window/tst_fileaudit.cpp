@@ -675,20 +675,33 @@ private slots:
     // Save PDF over three q4LcdMu loggers on a disk that refuses a call of the
     // report's write: the box names the report and the system's reason, the
     // report is audited as failed, no twin is written, and the earlier report
-    // and twin of those names stay as they were. Nothing is left beside them.
+    // and twin of those names stay as they were. A call of the twin's write
+    // refused (the calls counted once the report has its name) keeps the new
+    // report, audits the twin as failed and says why in the status bar, the
+    // earlier twin whole. Nothing is left beside them.
     void severalLoggerReportRefused_data()
     {
+        QTest::addColumn<QString>("refused");  // the file whose write is refused
         QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
         for (const char *error : {"EIO", "ENOSPC", "EROFS"}) {
             for (const char *call : {"write", "sync", "rename"})
                 QTest::addRow("report, %s refused, %s", call, error)
-                    << QString::fromLatin1(call) << QString::fromLatin1(error);
+                    << ".pdf" << QString::fromLatin1(call) << "every" << QString::fromLatin1(error);
+            // Once the report has its name, the first sync is of the folder
+            // that keeps it; the twin's own come after.
+            for (const char *call : {"write", "sync", "rename"})
+                QTest::addRow("twin, %s refused, %s", call, error)
+                    << ".csv" << QString::fromLatin1(call) << (qstrcmp(call, "sync") == 0 ? "2-" : "every")
+                    << QString::fromLatin1(error);
         }
     }
     void severalLoggerReportRefused()
     {
+        QFETCH(QString, refused);
         QFETCH(QString, call);
+        QFETCH(QString, at);
         QFETCH(QString, error);
         QVERIFY(LogIn(QStringLiteral("korvo")));
         App()->m_settings.pdfstatus = 0x01 | 0x04 | 0x10;
@@ -700,7 +713,14 @@ private slots:
         QVERIFY(WriteBytes(twin, earlier));
         const int before = Audit().size();
         {
-            FailAt::Fault fault(Out(), call, QStringLiteral("every"), error);
+            FailAt::Spec spec;
+            spec.call = call;
+            spec.at = at;
+            spec.error = error;
+            spec.folder = Out();
+            if (refused == QLatin1String(".csv"))
+                spec.after = report;
+            FailAt::Fault fault(spec);
             QVERIFY(fault.Armed());
             m_window->ui->m_actionSavePdfFile->trigger();
             QVERIFY(fault.Failed() > 0);
@@ -716,12 +736,22 @@ private slots:
         left.sort();
         QCOMPARE(left, (QStringList{QFileInfo(twin).fileName(), QFileInfo(report).fileName()}));
         const QStringList prompts = TestKit::Prompts().Texts();
-        QCOMPARE(FileLinesSince(before), Written({report}, false));
-        QCOMPARE(contents(report), earlier);
-        QCOMPARE(prompts.size(), 1);
-        QVERIFY2(prompts.first().startsWith(report + QStringLiteral(" was not written: ") + reason),
-                 qPrintable(prompts.first()));
-        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+        if (refused == QLatin1String(".pdf")) {
+            QCOMPARE(FileLinesSince(before), Written({report}, false));
+            QCOMPARE(contents(report), earlier);
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY2(prompts.first().startsWith(report + QStringLiteral(" was not written: ") + reason),
+                     qPrintable(prompts.first()));
+            QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+        } else {
+            QCOMPARE(FileLinesSince(before), Written({report}, true) + Written({twin}, false));
+            QVERIFY(contents(report).startsWith("%PDF-"));
+            QCOMPARE(prompts, QStringList());
+            QVERIFY2(m_window->statusBar()->currentMessage().startsWith(twin + QStringLiteral(" was not written: ")),
+                     qPrintable(m_window->statusBar()->currentMessage()));
+            QVERIFY2(m_window->statusBar()->currentMessage().contains(reason),
+                     qPrintable(m_window->statusBar()->currentMessage()));
+        }
         QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
 

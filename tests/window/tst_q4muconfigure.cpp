@@ -204,6 +204,27 @@ private slots:
         CheckFailure(Q4MuImage::Header({2000, 4500, 2010, 4510}, Q4MuImage::TwoChannels, "q4MuH"), fault, step);
     }
 
+    // A failing medium: the header's, the template's or a command's write,
+    // or its sync, refused by the logger's volume.
+    void mediumRefusal_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+            for (const char *file : {"memory", "template", "command"})
+                for (const char *call : {"write", "sync"})
+                    QTest::addRow("%s, %s refused, %s", file, call, error) << file << call << error;
+    }
+    void mediumRefusal()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        CheckMediumRefusal(Q4MuImage::Header({2000, 4500, 2010, 4510}, Q4MuImage::TwoChannels, "q4MuH"), file, call,
+                           error);
+    }
+
     // A description holding what the field search looks for, or a hostile
     // one: the run either programs the logger with tables that point at the
     // template's own fields, or ends red with its reason and nothing on the
@@ -367,5 +388,5 @@ private slots:
     void configureADocument() { CheckConfigureADocument(); }
 };
 
-VEXLO_TEST_MAIN(TestQ4MuConfigure)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestQ4MuConfigure)
 #include "tst_q4muconfigure.moc"
