@@ -832,6 +832,141 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
     }
 
+    // The automatic logout comes while the audit trail refuses its lines,
+    // with nobody there to answer a box. The logout is done without one: its
+    // line is said in the status bar and kept after the lines of the logger
+    // saved before it, and all come into the trail, each once with the time
+    // it was meant for, once the trail takes them. A logger plugged and taken
+    // out while the login waits is saved for the user who logs in.
+    void autoLogoutWhileTrailRefuses()
+    {
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const QStringList before = UaWindow::AuditMessages(admin, today);
+        const QString stamp =
+            QStringLiteral(" (") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QLatin1Char(')');
+        auto locked = std::make_unique<ReadOnlyPath>(admin->AuditFilePath(today));
+        QVERIFY(locked->Holds());
+        const QString first = PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+        QVERIFY(!first.isEmpty());
+        Pump();
+        Unplug(LoggerType::q4Lcd);
+
+        // What the login found on its way: the boxes, the trail, the status bar.
+        QStringList boxes;
+        QStringList trail;
+        QString status;
+        bool asked = false;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (!qobject_cast<CUserAdminPass *>(dialog))
+                return int(QDialog::Rejected);
+            asked = true;
+            boxes = TestKit::Prompts().Texts();
+            trail = UaWindow::AuditMessages(admin, today).mid(before.size());
+            status = StatusText();
+            const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
+            m_volumes->Plug(QLatin1String(volume.label))
+                .Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100));
+            Tick();
+            Unplug(LoggerType::q4Mu);
+            // Somebody comes; the trail takes lines again.
+            locked.reset();
+            UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+            UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+            return int(QDialog::Accepted);
+        });
+        admin->m_logoutRequest = true;
+        admin->m_autoLogout = true;
+        Pump();
+        QVERIFY(asked);
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        for (int pass = 0; pass < 4; ++pass) {
+            Tick();
+            Pump();
+        }
+
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(trail, QStringList());
+        QVERIFY2(status.contains(QStringLiteral("Not recorded in the audit trail yet: Auto Logout")), qPrintable(status));
+        QCOMPARE(LostLineBoxes(), QStringList());
+        const QStringList serials = SavedSerials(m_home);
+        QCOMPARE(serials.size(), 2);
+        QVERIFY(serials.contains(first));
+        const QString second = serials.at(serials.at(0) == first ? 1 : 0);
+        const QString saved = QStringLiteral("Save file: ") + m_home + QLatin1Char('/');
+        const QStringList expected{QStringLiteral("Download: ") + first + stamp,
+                                   saved + first + QStringLiteral("_0001.vxl") + stamp,
+                                   QStringLiteral("Auto Logout") + stamp,
+                                   QStringLiteral("Login"),
+                                   QStringLiteral("Download: ") + second,
+                                   saved + second + QStringLiteral("_0001.vxl")};
+        QCOMPARE(UaWindow::AuditMessages(admin, today).mid(before.size()), expected);
+        QCOMPARE(UaWindow::AuditUsers(admin, today).mid(before.size()),
+                 QStringList(expected.size(), QStringLiteral("Firstkorvo Lastkorvo")));
+    }
+
+    // A logger's password prompt is left open while a logger of each other
+    // family is plugged and exchanged on its volume for another before the
+    // window comes to it; then the logger asked about is exchanged too, for
+    // one without a password. Every logger plugged is read and saved once,
+    // but the one whose password was never given, and the prompt is the only
+    // question.
+    void promptLeftOpenWhileLoggersAreSwapped()
+    {
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
+        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
+        // The memory file taken out stays on its stick: the one put in is
+        // another file. Read by the next ticks; the serial, empty when none.
+        int out = 0;
+        const auto swap = [this, &out](int type, const QByteArray &next) {
+            const FamilyImages::Volume &volume = FamilyImages::Of(type);
+            const FakeVolume at = m_volumes->Plug(QLatin1String(volume.label));
+            const QString stick = TestKit::Home() + QStringLiteral("/stick-%1").arg(++out);
+            QFile::remove(stick);
+            if (::link(QFile::encodeName(at.FilePath(QLatin1String(volume.file))).constData(),
+                       QFile::encodeName(stick).constData())
+                != 0)
+                return QString();
+            at.Unplug();
+            m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), next);
+            Tick();
+            Tick();
+            const int count = int(App()->m_loggers.size());
+            return count > 0 && App()->m_loggers.last().m_driver->RecordCountField() == 30
+                       ? App()->m_loggers.last().serialNumber
+                       : QString();
+        };
+        QStringList read;
+        PumpWhile([&]() {
+            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Clock::Advance(5);
+                read << swap(type, FamilyImages::Recording(type, 30, 2600));
+                Pump();
+                Unplug(type);
+            }
+            read << swap(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 30, 2600));
+            Pump();
+        });
+        Pump();
+        Tick();
+        Pump();
+
+        QCOMPARE(read.size(), 7);
+        QVERIFY2(!read.contains(QString()), qPrintable(read.join(QLatin1Char(' '))));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        // The q4Lcd put in for the one asked about is the one still there.
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(App()->m_loggers.at(0).password.isEmpty());
+    }
+
     // The program ends before the next tick, the trail or the disk having
     // room again after an automatic save they refused: the lines owed are
     // written as the program ends, the trail's before its logout line.
