@@ -967,6 +967,102 @@ private slots:
         QVERIFY(App()->m_loggers.at(0).password.isEmpty());
     }
 
+    // Hours of a fast clock, a minute a tick, over the night the clocks go
+    // forward in Warsaw, with the user away: the automatic logout comes an
+    // hour after the last input, and the login then waits an hour and a half
+    // each time before korvo comes back, while a logger of the next family is
+    // plugged every seven minutes and taken out four minutes later. Every
+    // logger plugged gets its file, each file its two lines once, under
+    // korvo; a logger plugged right after a login is not lost while those
+    // read during the wait are taken in. No box waits for anybody.
+    void loginWaitsOverHours()
+    {
+        const QTimeZone warsaw("Europe/Warsaw");
+        QVERIFY(warsaw.isValid());
+        Clock::SetZone(warsaw);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 28), QTime(21, 0), warsaw));
+        QVERIFY(LoggedInWindow());
+        CUserAdmin *admin = App()->m_userAdmin;
+        admin->m_timeOutMinutes = 1;  // sixty ticks: an hour of this clock
+        admin->UpdateTimeOut();
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        App()->m_settings.subFolder = SubFolder::Date;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Warsaw");
+        const QList<FamilyImages::Volume> &volumes = FamilyImages::Volumes();
+        const int span = 8 * 60;
+        int minute = 0;
+        int plugs = 0;
+        int logins = 0;
+        QSet<QDate> days;
+        const auto pass = [&]() {
+            Clock::Advance(60);
+            days << Clock::Now().date();
+            if (minute % 7 == 0) {
+                const FamilyImages::Volume &volume = volumes.at(plugs % volumes.size());
+                m_volumes->Plug(QLatin1String(volume.label))
+                    .Write(QLatin1String(volume.file),
+                           FamilyImages::Recording(volume.type, 10 + plugs % 20, 1500 + plugs));
+                ++plugs;
+                Tick();
+            } else if (minute % 7 == 4) {
+                const FamilyImages::Volume &volume = volumes.at((plugs - 1) % volumes.size());
+                // The memory file taken out stays on its stick.
+                ::link(QFile::encodeName(m_volumes->Plug(QLatin1String(volume.label)).FilePath(QLatin1String(volume.file)))
+                           .constData(),
+                       QFile::encodeName(TestKit::Home() + QStringLiteral("/stick-%1").arg(plugs)).constData());
+                Unplug(volume.type);
+            } else {
+                Tick();
+            }
+            ++minute;
+            Pump();
+        };
+        std::function<int(QDialog *)> away = [&](QDialog *dialog) {
+            if (!qobject_cast<CUserAdminPass *>(dialog))
+                return int(QDialog::Rejected);
+            for (int waited = 0; waited < 90 && minute < span; ++waited)
+                pass();
+            TestKit::Prompts().AnswerDialog(away);
+            ++logins;
+            UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+            UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+            return int(QDialog::Accepted);
+        };
+        TestKit::Prompts().AnswerDialog(away);
+        while (minute < span)
+            pass();
+        Unplug(volumes.at((plugs - 1) % volumes.size()).type);
+        for (int drain = 0; drain < 4; ++drain) {
+            Tick();
+            Pump();
+        }
+
+        QVERIFY(logins >= 3);
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        QVERIFY(App()->m_loggers.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QDirIterator found(m_home, {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        for (; found.hasNext(); found.next())
+            ++files;
+        // A logger still plugged when the session ends is read again for the
+        // next one, as the logout closes every logger.
+        QVERIFY2(files >= plugs && files <= plugs + logins, qPrintable(QStringLiteral("%1 files of %2 plugs").arg(files).arg(plugs)));
+        QHash<QString, int> counts;
+        QStringList users;
+        for (const QDate &day : std::as_const(days)) {
+            for (const QString &line : UaWindow::AuditMessages(admin, day))
+                ++counts[line.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 0, 1)];
+            users << UaWindow::AuditUsers(admin, day);
+        }
+        QCOMPARE(counts.value(QStringLiteral("Download")), files);
+        QCOMPARE(counts.value(QStringLiteral("Save file")), files);
+        QCOMPARE(counts.value(QStringLiteral("Save file failed")), 0);
+        QCOMPARE(counts.value(QStringLiteral("Auto Logout")), logins);
+        QCOMPARE(QSet<QString>(users.cbegin(), users.cend()), QSet<QString>{QStringLiteral("Firstkorvo Lastkorvo")});
+        qInfo("%d loggers plugged, %d automatic logouts", plugs, logins);
+    }
+
     // The program ends before the next tick, the trail or the disk having
     // room again after an automatic save they refused: the lines owed are
     // written as the program ends, the trail's before its logout line.
