@@ -265,6 +265,13 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QVERIFY2(failureSaid.contains(QStringLiteral("was not written")), qPrintable(failureSaid));
         QCOMPARE(SavedSerials(home), Sorted({read.at(2), read.at(3)}));
+        // The files not written are listed, one line a logger read while the
+        // disk was full.
+        const QStringList notSaved = NotSavedList::Lines();
+        QCOMPARE(notSaved.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(notSaved.at(i).contains(QLatin1Char(' ') + read.at(i) + QStringLiteral(": ")),
+                     qPrintable(notSaved.at(i)));
         QVERIFY(App()->m_loggers.isEmpty());
         // Nobody has used the window since: the failures are still in view.
         QVERIFY2(StatusText().contains(QStringLiteral("was not written")), qPrintable(StatusText()));
@@ -1060,7 +1067,7 @@ private slots:
         QCOMPARE(counts.value(QStringLiteral("Save file failed")), 0);
         QCOMPARE(counts.value(QStringLiteral("Auto Logout")), logins);
         QCOMPARE(QSet<QString>(users.cbegin(), users.cend()), QSet<QString>{QStringLiteral("Firstkorvo Lastkorvo")});
-        qInfo("%d loggers plugged, %d automatic logouts", plugs, logins);
+        qInfo("%d loggers plugged, %d files, %d automatic logouts", plugs, files, logins);
     }
 
     // The program ends before the next tick, the trail or the disk having
