@@ -492,7 +492,8 @@ private:
     void KeepOwedAuditLine(const QString &line, const auditUserStruct &user,
                            std::shared_ptr<UnfinishedWrite> record = nullptr);
     // Loggers read while a login is pending: each is taken into the list once
-    // someone has logged in, one a tick, and saved as a plug is then.
+    // someone has logged in, and saved as a plug is then; those taken out
+    // meanwhile together, one still plugged a tick.
     struct heldDetection {
         loggerStruct record;
         int family = 0;
@@ -503,6 +504,8 @@ private:
     bool HoldDetection();
     // Whether a held logger of the family is still plugged as it was read.
     bool HeldStillPlugged(int type) const;
+    // Whether the logger of a held record is still plugged as it was read.
+    static bool HeldPlugged(const heldDetection &held);
     QStringList m_standingFailures;  // failures of unattended work not yet seen
     bool m_detached = false;
     quint64 m_lastRecordId = 0;

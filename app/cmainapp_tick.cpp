@@ -134,14 +134,28 @@ void CMainApp::Timer1Sec()
     }
     if (m_configureRunning)
         return;
-    // The loggers read while the login waited come first, one a tick, as
-    // plugs of the user now logged in: recorded, shown and saved.
-    while (!m_heldDetections.isEmpty()) {
-        const heldDetection held = m_heldDetections.takeFirst();
-        if (const loggerFamilyRow *family = FindLoggerFamily(held.family)) {
+    // The loggers read while the login waited come first, in the order they
+    // were plugged, as plugs of the user now logged in: recorded, shown and
+    // saved. Those taken out meanwhile go together, saved as they leave the
+    // list; one still plugged takes the tick's place of a new logger. A long
+    // wait thus holds the detection of the next plugs for a tick or two, not
+    // for as many ticks as loggers came and went.
+    if (!m_heldDetections.isEmpty()) {
+        bool left = false;
+        while (!m_heldDetections.isEmpty()) {
+            const heldDetection held = m_heldDetections.takeFirst();
+            const loggerFamilyRow *family = FindLoggerFamily(held.family);
+            if (!family)
+                continue;
+            const bool plugged = HeldPlugged(held);
             AddDetectedLogger(held.record, *family);
-            return;
+            if (plugged)
+                break;
+            left = true;
         }
+        if (left)
+            CheckConnectedLogger();
+        return;
     }
 
     // At most one new logger per tick, looked for in the families' order.
@@ -175,11 +189,16 @@ void CMainApp::Timer1Sec()
     }
 }
 
+bool CMainApp::HeldPlugged(const heldDetection &held)
+{
+    return QFileInfo::exists(held.record.loggerPath)
+           && !(held.record.m_driver && held.record.m_driver->MemoryFileChanged());
+}
+
 bool CMainApp::HeldStillPlugged(int type) const
 {
     for (const heldDetection &held : m_heldDetections)
-        if (held.family == type && QFileInfo::exists(held.record.loggerPath)
-            && !(held.record.m_driver && held.record.m_driver->MemoryFileChanged()))
+        if (held.family == type && HeldPlugged(held))
             return true;
     return false;
 }

@@ -334,8 +334,14 @@ void MainWindow::RunLogout()
     // it ends; the logout is done before a box about a lost line may open.
     ClearUserAdminTab();
     const QString line = admin->m_autoLogout ? QStringLiteral("Auto Logout") : QStringLiteral("Logout");
-    const bool audited = admin->m_loggedUser < 0 || WriteAuditLine(line)
-                         || m_mainApp->OweHeldAuditLine(line, admin->LoggedAuditUser());
+    // The program logs out by itself when nobody may be there to answer a
+    // box: a line the trail refuses then is kept and said in the status bar,
+    // as those of the other unattended work are, and written once the trail
+    // takes lines again.
+    const bool audited =
+        admin->m_loggedUser < 0
+        || (admin->m_autoLogout ? (m_mainApp->UnattendedAuditLine(line), true)
+                                : WriteAuditLine(line) || m_mainApp->OweHeldAuditLine(line, admin->LoggedAuditUser()));
     CloseAllLoggers();
     // What the user armed goes with them: the next user arms again with
     // their own rights.

@@ -35,7 +35,7 @@ struct Bench {
     std::unique_ptr<MainWindow> window;
 };
 
-std::shared_ptr<Bench> OpenBench(const QString &folder)
+std::shared_ptr<Bench> OpenBench(const QString &folder, quint16 outputs = 0)
 {
     auto bench = std::make_shared<Bench>();
     bench->volumes = std::make_unique<FakeVolumes>();
@@ -48,7 +48,7 @@ std::shared_ptr<Bench> OpenBench(const QString &folder)
     app->m_settings.flagAutoUpgradeDisable = true;
     app->m_settings.HomePath = folder + QStringLiteral("/saved");
     app->m_settings.subFolder = 0;
-    app->m_settings.automtion = Automation::SaveData;
+    app->m_settings.automtion = Automation::SaveData | outputs;
     QDir().mkpath(app->m_settings.HomePath);
     const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Lcd);
     bench->volumes->Plug(QLatin1String(volume.label))
@@ -92,6 +92,32 @@ QHash<QString, SaveChild::Prepare> Runs()
             {
                 ReadOnlyPath locked(admin->AuditFilePath(Clock::Now().date()));
                 Pump(bench->window.get());
+            }
+            ::kill(::getpid(), SIGKILL);
+            return true;
+        });
+    });
+    // The same with the text, CSV and report asked for too.
+    runs.insert(QStringLiteral("automatic save, every output"), [](const QString &folder, int) {
+        std::shared_ptr<Bench> bench =
+            OpenBench(folder, Automation::SaveText | Automation::SaveCsv | Automation::SavePdf);
+        return SaveChild::Save([bench](QString *error) {
+            if (!bench) {
+                *error = QStringLiteral("no bench");
+                return false;
+            }
+            Pump(bench->window.get());
+            return true;
+        });
+    });
+    // Killed after the logger was read and its download recorded, before the
+    // window's next pass came to save it.
+    runs.insert(QStringLiteral("killed before the save"), [](const QString &folder, int) {
+        std::shared_ptr<Bench> bench = OpenBench(folder);
+        return SaveChild::Save([bench](QString *error) {
+            if (!bench) {
+                *error = QStringLiteral("no bench");
+                return false;
             }
             ::kill(::getpid(), SIGKILL);
             return true;
@@ -158,50 +184,71 @@ class TestKilledAutomaticSave : public QObject
 
 private slots:
     // Killed right before the data file is put in its place, right after,
-    // or with the lines owed to a trail that refused them. The next start
-    // gives the trail what happened, once, under korvo: the file's line when
-    // the file is there, its failure when it is not; a second start adds
-    // nothing.
+    // between the data file and the next file, before the next file is in
+    // place, before the save began, or with the lines owed to a trail that
+    // refused them. The next start gives the trail what happened, once, under
+    // korvo: a file's line when the file is there, its failure when it was
+    // begun and is not; a second start adds nothing. No line names a file
+    // that is not there.
     void restartRecordsEveryFile_data()
     {
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("call");  // of kit/killat.c in the home folder, none for a kill of its own
-        QTest::addColumn<bool>("last");     // at the last such call of the save, else the first
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("before the data file is in place") << "automatic save" << "rename" << true << false;
-        QTest::newRow("right after the data file is in place") << "automatic save" << "renamed" << true << true;
-        QTest::newRow("in the data file's first write") << "automatic save" << "write" << false << false;
-        QTest::newRow("lines owed to a refusing trail") << "automatic save, trail refusing" << "" << false << true;
+        QTest::addColumn<int>("at");        // that call's number, 0 for the last of a whole save
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("lines");  // after the download's; %1 the files' path without extension
+        const QString vxl = QStringLiteral("AB123456_0001.vxl");
+        QTest::newRow("before the data file is in place")
+            << "automatic save" << "rename" << 0 << QStringList() << QStringList{"Save file failed: %1.vxl"};
+        QTest::newRow("right after the data file is in place")
+            << "automatic save" << "renamed" << 0 << QStringList{vxl} << QStringList{"Save file: %1.vxl"};
+        QTest::newRow("in the data file's first write")
+            << "automatic save" << "write" << 1 << QStringList() << QStringList{"Save file failed: %1.vxl"};
+        QTest::newRow("between the data file and the text export")
+            << "automatic save, every output" << "renamed" << 1 << QStringList{vxl}
+            << QStringList{"Save file: %1.vxl"};
+        QTest::newRow("before the text export is in place")
+            << "automatic save, every output" << "rename" << 2 << QStringList{vxl}
+            << QStringList{"Save file: %1.vxl", "Save file failed: %1.txt"};
+        QTest::newRow("before the save began") << "killed before the save" << "" << 0 << QStringList() << QStringList();
+        QTest::newRow("lines owed to a refusing trail")
+            << "automatic save, trail refusing" << "" << 0 << QStringList{vxl} << QStringList{"Save file: %1.vxl"};
     }
     void restartRecordsEveryFile()
     {
         QFETCH(QString, run);
         QFETCH(QString, call);
-        QFETCH(bool, last);
-        QFETCH(bool, saved);
-        long at = 1;
-        if (last) {
+        QFETCH(int, at);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, lines);
+        long kill = at;
+        if (!call.isEmpty() && at == 0) {
             QTemporaryDir whole;
             QDir().mkpath(whole.filePath(QStringLiteral("saved")));
             const SaveChild::Outcome outcome = RunChild(run, whole.path());
             QVERIFY2(outcome.saved, qPrintable(outcome.error));
-            at = outcome.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call);
-            QVERIFY(at > 0);
+            kill = outcome.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call);
+            QVERIFY(kill > 0);
         }
         QTemporaryDir dir;
         QDir().mkpath(dir.filePath(QStringLiteral("saved")));
-        const SaveChild::Outcome outcome = RunChild(run, dir.path(), {call, call.isEmpty() ? 0 : at});
+        const SaveChild::Outcome outcome = RunChild(run, dir.path(), {call, call.isEmpty() ? 0 : kill});
         QVERIFY2(outcome.killed, qPrintable(outcome.error));
-        const QString path = dir.filePath(QStringLiteral("saved/AB123456_0001.vxl"));
-        QCOMPARE(DataFiles(dir.path()), saved ? QStringList{QStringLiteral("AB123456_0001.vxl")} : QStringList());
+        const QString base = dir.filePath(QStringLiteral("saved/AB123456_0001"));
+        QCOMPARE(DataFiles(dir.path()) + QDir(dir.filePath(QStringLiteral("saved")))
+                                             .entryList({QStringLiteral("*.txt"), QStringLiteral("*.csv"),
+                                                         QStringLiteral("*.pdf")},
+                                                        QDir::Files, QDir::Name),
+                 files);
         // A line owed carries the time it was meant for.
         const QString owed =
-            call.isEmpty() ? QStringLiteral(" (") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QLatin1Char(')')
-                           : QString();
+            run.endsWith(QLatin1String("refusing"))
+                ? QStringLiteral(" (") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QLatin1Char(')')
+                : QString();
         const QString user = QStringLiteral(" (Firstkorvo Lastkorvo)");
-        const QStringList expected{QStringLiteral("Download: AB123456") + user,
-                                   (saved ? QStringLiteral("Save file: ") : QStringLiteral("Save file failed: ")) + path
-                                       + owed + user};
+        QStringList expected{QStringLiteral("Download: AB123456") + user};
+        for (const QString &line : std::as_const(lines))
+            expected << line.arg(base) + owed + user;
         for (int start = 0; start < 2; ++start) {
             QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
             QCOMPARE(RunLines(dir.path()), expected);

@@ -269,6 +269,13 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QVERIFY2(failureSaid.contains(QStringLiteral("was not written")), qPrintable(failureSaid));
         QCOMPARE(SavedSerials(home), Sorted({read.at(2), read.at(3)}));
+        // The files not written are listed, one line a logger read while the
+        // disk was full.
+        const QStringList notSaved = NotSavedList::Lines();
+        QCOMPARE(notSaved.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(notSaved.at(i).contains(QLatin1Char(' ') + read.at(i) + QStringLiteral(": ")),
+                     qPrintable(notSaved.at(i)));
         QVERIFY(App()->m_loggers.isEmpty());
         // Nobody has used the window since: the failures are still in view.
         QVERIFY2(StatusText().contains(QStringLiteral("was not written")), qPrintable(StatusText()));
@@ -844,6 +851,237 @@ private slots:
         QVERIFY(all.indexOf(QStringLiteral("Login")) < all.indexOf(expected.constFirst()));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QCOMPARE(App()->m_loggers.size(), 1);
+    }
+
+    // The automatic logout comes while the audit trail refuses its lines,
+    // with nobody there to answer a box. The logout is done without one: its
+    // line is said in the status bar and kept after the lines of the logger
+    // saved before it, and all come into the trail, each once with the time
+    // it was meant for, once the trail takes them. A logger plugged and taken
+    // out while the login waits is saved for the user who logs in.
+    void autoLogoutWhileTrailRefuses()
+    {
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const QStringList before = UaWindow::AuditMessages(admin, today);
+        const QString stamp =
+            QStringLiteral(" (") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + QLatin1Char(')');
+        auto locked = std::make_unique<ReadOnlyPath>(admin->AuditFilePath(today));
+        QVERIFY(locked->Holds());
+        const QString first = PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+        QVERIFY(!first.isEmpty());
+        Pump();
+        Unplug(LoggerType::q4Lcd);
+
+        // What the login found on its way: the boxes, the trail, the status bar.
+        QStringList boxes;
+        QStringList trail;
+        QString status;
+        bool asked = false;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (!qobject_cast<CUserAdminPass *>(dialog))
+                return int(QDialog::Rejected);
+            asked = true;
+            boxes = TestKit::Prompts().Texts();
+            trail = UaWindow::AuditMessages(admin, today).mid(before.size());
+            status = StatusText();
+            const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
+            m_volumes->Plug(QLatin1String(volume.label))
+                .Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100));
+            Tick();
+            Unplug(LoggerType::q4Mu);
+            // Somebody comes; the trail takes lines again.
+            locked.reset();
+            UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+            UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+            return int(QDialog::Accepted);
+        });
+        admin->m_logoutRequest = true;
+        admin->m_autoLogout = true;
+        Pump();
+        QVERIFY(asked);
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        for (int pass = 0; pass < 4; ++pass) {
+            Tick();
+            Pump();
+        }
+
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(trail, QStringList());
+        QVERIFY2(status.contains(QStringLiteral("Not recorded in the audit trail yet: Auto Logout")), qPrintable(status));
+        QCOMPARE(LostLineBoxes(), QStringList());
+        const QStringList serials = SavedSerials(m_home);
+        QCOMPARE(serials.size(), 2);
+        QVERIFY(serials.contains(first));
+        const QString second = serials.at(serials.at(0) == first ? 1 : 0);
+        const QString saved = QStringLiteral("Save file: ") + m_home + QLatin1Char('/');
+        const QStringList expected{QStringLiteral("Download: ") + first + stamp,
+                                   saved + first + QStringLiteral("_0001.vxl") + stamp,
+                                   QStringLiteral("Auto Logout") + stamp,
+                                   QStringLiteral("Login"),
+                                   QStringLiteral("Download: ") + second,
+                                   saved + second + QStringLiteral("_0001.vxl")};
+        QCOMPARE(UaWindow::AuditMessages(admin, today).mid(before.size()), expected);
+        QCOMPARE(UaWindow::AuditUsers(admin, today).mid(before.size()),
+                 QStringList(expected.size(), QStringLiteral("Firstkorvo Lastkorvo")));
+    }
+
+    // A logger's password prompt is left open while a logger of each other
+    // family is plugged and exchanged on its volume for another before the
+    // window comes to it; then the logger asked about is exchanged too, for
+    // one without a password. Every logger plugged is read and saved once,
+    // but the one whose password was never given, and the prompt is the only
+    // question.
+    void promptLeftOpenWhileLoggersAreSwapped()
+    {
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
+        QCOMPARE(PlugAndDetect(LoggerType::q4Lcd, locked), QStringLiteral("AB123456"));
+        // The memory file taken out stays on its stick: the one put in is
+        // another file. Read by the next ticks; the serial, empty when none.
+        int out = 0;
+        const auto swap = [this, &out](int type, const QByteArray &next) {
+            const FamilyImages::Volume &volume = FamilyImages::Of(type);
+            const FakeVolume at = m_volumes->Plug(QLatin1String(volume.label));
+            const QString stick = TestKit::Home() + QStringLiteral("/stick-%1").arg(++out);
+            QFile::remove(stick);
+            if (::link(QFile::encodeName(at.FilePath(QLatin1String(volume.file))).constData(),
+                       QFile::encodeName(stick).constData())
+                != 0)
+                return QString();
+            at.Unplug();
+            m_volumes->Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), next);
+            Tick();
+            Tick();
+            const int count = int(App()->m_loggers.size());
+            return count > 0 && App()->m_loggers.last().m_driver->RecordCountField() == 30
+                       ? App()->m_loggers.last().serialNumber
+                       : QString();
+        };
+        QStringList read;
+        PumpWhile([&]() {
+            for (int type : {LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Clock::Advance(5);
+                read << swap(type, FamilyImages::Recording(type, 30, 2600));
+                Pump();
+                Unplug(type);
+            }
+            read << swap(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 30, 2600));
+            Pump();
+        });
+        Pump();
+        Tick();
+        Pump();
+
+        QCOMPARE(read.size(), 7);
+        QVERIFY2(!read.contains(QString()), qPrintable(read.join(QLatin1Char(' '))));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        // The q4Lcd put in for the one asked about is the one still there.
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(App()->m_loggers.at(0).password.isEmpty());
+    }
+
+    // Hours of a fast clock, a minute a tick, over the night the clocks go
+    // forward in Warsaw, with the user away: the automatic logout comes an
+    // hour after the last input, and the login then waits an hour and a half
+    // each time before korvo comes back, while a logger of the next family is
+    // plugged every seven minutes and taken out four minutes later. Every
+    // logger plugged gets its file, each file its two lines once, under
+    // korvo; a logger plugged right after a login is not lost while those
+    // read during the wait are taken in. No box waits for anybody.
+    void loginWaitsOverHours()
+    {
+        const QTimeZone warsaw("Europe/Warsaw");
+        QVERIFY(warsaw.isValid());
+        Clock::SetZone(warsaw);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 28), QTime(21, 0), warsaw));
+        QVERIFY(LoggedInWindow());
+        CUserAdmin *admin = App()->m_userAdmin;
+        admin->m_timeOutMinutes = 1;  // sixty ticks: an hour of this clock
+        admin->UpdateTimeOut();
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames);
+        App()->m_settings.subFolder = SubFolder::Date;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Warsaw");
+        const QList<FamilyImages::Volume> &volumes = FamilyImages::Volumes();
+        const int span = 8 * 60;
+        int minute = 0;
+        int plugs = 0;
+        int logins = 0;
+        QSet<QDate> days;
+        const auto pass = [&]() {
+            Clock::Advance(60);
+            days << Clock::Now().date();
+            if (minute % 7 == 0) {
+                const FamilyImages::Volume &volume = volumes.at(plugs % volumes.size());
+                m_volumes->Plug(QLatin1String(volume.label))
+                    .Write(QLatin1String(volume.file),
+                           FamilyImages::Recording(volume.type, 10 + plugs % 20, 1500 + plugs));
+                ++plugs;
+                Tick();
+            } else if (minute % 7 == 4) {
+                const FamilyImages::Volume &volume = volumes.at((plugs - 1) % volumes.size());
+                // The memory file taken out stays on its stick.
+                ::link(QFile::encodeName(m_volumes->Plug(QLatin1String(volume.label)).FilePath(QLatin1String(volume.file)))
+                           .constData(),
+                       QFile::encodeName(TestKit::Home() + QStringLiteral("/stick-%1").arg(plugs)).constData());
+                Unplug(volume.type);
+            } else {
+                Tick();
+            }
+            ++minute;
+            Pump();
+        };
+        std::function<int(QDialog *)> away = [&](QDialog *dialog) {
+            if (!qobject_cast<CUserAdminPass *>(dialog))
+                return int(QDialog::Rejected);
+            for (int waited = 0; waited < 90 && minute < span; ++waited)
+                pass();
+            TestKit::Prompts().AnswerDialog(away);
+            ++logins;
+            UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+            UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+            return int(QDialog::Accepted);
+        };
+        TestKit::Prompts().AnswerDialog(away);
+        while (minute < span)
+            pass();
+        Unplug(volumes.at((plugs - 1) % volumes.size()).type);
+        for (int drain = 0; drain < 4; ++drain) {
+            Tick();
+            Pump();
+        }
+
+        QVERIFY(logins >= 3);
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        QVERIFY(App()->m_loggers.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QDirIterator found(m_home, {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        for (; found.hasNext(); found.next())
+            ++files;
+        // A logger still plugged when the session ends is read again for the
+        // next one, as the logout closes every logger.
+        QVERIFY2(files >= plugs && files <= plugs + logins, qPrintable(QStringLiteral("%1 files of %2 plugs").arg(files).arg(plugs)));
+        QHash<QString, int> counts;
+        QStringList users;
+        for (const QDate &day : std::as_const(days)) {
+            for (const QString &line : UaWindow::AuditMessages(admin, day))
+                ++counts[line.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 0, 1)];
+            users << UaWindow::AuditUsers(admin, day);
+        }
+        QCOMPARE(counts.value(QStringLiteral("Download")), files);
+        QCOMPARE(counts.value(QStringLiteral("Save file")), files);
+        QCOMPARE(counts.value(QStringLiteral("Save file failed")), 0);
+        QCOMPARE(counts.value(QStringLiteral("Auto Logout")), logins);
+        QCOMPARE(QSet<QString>(users.cbegin(), users.cend()), QSet<QString>{QStringLiteral("Firstkorvo Lastkorvo")});
+        qInfo("%d loggers plugged, %d files, %d automatic logouts", plugs, files, logins);
     }
 
     // The program ends before the next tick, the trail or the disk having
