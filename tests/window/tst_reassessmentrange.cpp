@@ -629,6 +629,9 @@ class TestReassessmentRange : public QObject
 private slots:
     void init()
     {
+        // The reports carry the time they were made: a fixed one, hours away
+        // from every recording's samples, so that no text check meets it.
+        FixReportClock();
         TestKit::Prompts().Clear();
         m_dir = std::make_unique<QTemporaryDir>();
         m_window = MakeWindow();
@@ -644,6 +647,7 @@ private slots:
     {
         m_window.reset();
         m_dir.reset();
+        Clock::Reset();
     }
 
     // "Set Graph's range to Data" on a graph narrowed to the whole recording's
