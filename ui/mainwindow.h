@@ -769,8 +769,9 @@ private:
     // one of its fields is being edited.
     void FollowUsersFile();
     // Saves the tab's fields into the selected user with change applied on
-    // top; a refusal is shown and the tab shows the stored record again.
-    bool WriteBackUA(const std::function<void(struct userStruct &)> &change);
+    // top; a refusal is shown and the tab shows the stored record again. A
+    // saved change writes line (when given) into the trail.
+    bool WriteBackUA(const std::function<void(struct userStruct &)> &change, const QString &line = QString());
     void AccessBoxClicked(class QCheckBox *box, bool checked, const QString &level);
     void ActiveClicked(bool yes);
     void TakeAccountExpiry(const QDateTime &dateTime);
