@@ -419,25 +419,34 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change, co
     record.flags = flags;
     if (change)
         change(record);
-    // The change's line is kept on this computer before the users file is
-    // replaced: a program ended after the file and before the trail has it
-    // written at the next start, one ended before the file nothing.
+    return ChangeUsersWithLine(line, [&]() {
+        // Merged into the users file as it is now: the fields the user
+        // changed, nothing else of what the tab showed.
+        const bool saved = admin->UpdateUser(shown, record);
+        if (!saved)
+            Prompter::Warning(this, admin->ErrorText());
+        ShowUsersAgain(saved ? record.userName : shown.userName);
+        return saved;
+    });
+}
+
+bool MainWindow::ChangeUsersWithLine(const QString &line, const std::function<bool()> &change)
+{
+    // The line is kept on this computer before the users file is replaced: a
+    // program ended after the file and before the trail has it written at the
+    // next start, one ended before the file nothing.
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
     const std::shared_ptr<UnfinishedWrite> pending =
         line.isEmpty() ? nullptr : m_mainApp->ChangeLineRecord(admin->m_usersFile, line);
-    // Merged into the users file as it is now: the fields the user changed,
-    // nothing else of what the tab showed.
-    const bool saved = admin->UpdateUser(shown, record);
-    if (!saved)
-        Prompter::Warning(this, admin->ErrorText());
-    ShowUsersAgain(saved ? record.userName : shown.userName);
-    if (saved && !line.isEmpty()) {
+    const bool changed = change();
+    if (changed && !line.isEmpty()) {
         if (pending)
             pending->Writing(line, admin);
         AddStrInAuditTrail(line);
     }
     if (pending)
         pending->End();
-    return saved;
+    return changed;
 }
 
 void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
@@ -532,12 +541,16 @@ void MainWindow::CommitUserAdminPassword()
     const QString name = admin->m_users.at(row).userName;
     password->clear();
     password2->clear();
-    if (!admin->SetUserPassword(row, typed)) {
-        Prompter::Warning(this, admin->ErrorText());
-        ShowUsersAgain(name);
+    const bool changed =
+        ChangeUsersWithLine(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"), [&]() {
+            if (admin->SetUserPassword(row, typed))
+                return true;
+            Prompter::Warning(this, admin->ErrorText());
+            ShowUsersAgain(name);
+            return false;
+        });
+    if (!changed)
         return;
-    }
-    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
     ShowUsersAgain(name);
 }
 
@@ -799,10 +812,9 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     }
     if (row < 0)
         return;
-    if (admin->RemoveUser(row))
-        AddStrInAuditTrail((removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
-                           + name);
-    else
+    if (!ChangeUsersWithLine((removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
+                                 + name,
+                             [admin, row]() { return admin->RemoveUser(row); }))
         Prompter::Warning(this, admin->ErrorText());
     UpdateUAList();
     UpdateUAControls();

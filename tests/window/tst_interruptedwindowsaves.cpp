@@ -81,18 +81,29 @@ QHash<QString, SaveChild::Prepare> Saves()
             return said.isEmpty();
         });
     });
-    // The download right ticked for maria by korvo on the User Admin tab.
-    saves.insert(QStringLiteral("users rights"), [](const QString &, int) {
+    // A change of the users file by korvo on the User Admin tab: version 0
+    // ticks maria's download right, 1 sets her password, 2 removes tom.
+    saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
             return SaveChild::Save();
         UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
-        window->ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
         TestKit::Prompts().Clear();
-        return SaveChild::Save([window](QString *error) {
-            window->ui->m_checkBoxUserAdminAccessDownload->click();
+        return SaveChild::Save([window, version](QString *error) {
+            Ui::MainWindow *form = window->ui;
+            if (version == 0) {
+                form->m_checkBoxUserAdminAccessDownload->click();
+            } else if (version == 1) {
+                for (QLineEdit *field : {form->m_lineEditUserAdminPassword, form->m_lineEditUserAdminPassword2}) {
+                    field->setText(QStringLiteral("Anna1pw"));
+                    emit field->editingFinished();
+                }
+            } else {
+                window->on_m_pushButtonUserAdminRemove_clicked();
+            }
             *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
             return error->isEmpty();
         });
@@ -106,8 +117,6 @@ QHash<QString, SaveChild::Prepare> Saves()
     });
     return saves;
 }
-
-const QString kRightsLine = QStringLiteral("User: maria Change download access level: Enable");
 
 // The entries of every day of the trail in the users folder below home that
 // hold line.
@@ -143,37 +152,48 @@ private slots:
 
     // Killed just before the users file's rename (the last in its folder)
     // or right after it, before the trail's line: the next start writes the
-    // line once when the new rights are in place, and none when they are not.
-    void rightsChangeKilled_data()
+    // line once when the changed file is in place, and none when it is not.
+    void usersChangeKilled_data()
     {
+        QTest::addColumn<int>("change");  // the version of the save "users change"
+        QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("lines");
-        QTest::newRow("killed before the users file's rename") << "rename" << 0;
-        QTest::newRow("killed after the users file's rename") << "renamed" << 1;
+        const QList<QPair<const char *, const char *>> changes{
+            {"rights", "User: maria Change download access level: Enable"},
+            {"password", "User: maria Change password: **** --> ****"},
+            {"removal", "Remove user: tom"}};
+        for (int change = 0; change < changes.size(); ++change) {
+            const auto &[name, line] = changes.at(change);
+            QTest::addRow("%s, killed before the users file's rename", name) << change << line << "rename" << 0;
+            QTest::addRow("%s, killed after the users file's rename", name) << change << line << "renamed" << 1;
+        }
     }
-    void rightsChangeKilled()
+    void usersChangeKilled()
     {
+        QFETCH(int, change);
+        QFETCH(QString, line);
         QFETCH(QString, call);
         QFETCH(int, lines);
         QTemporaryDir whole;
         const QString usersIn = whole.path() + QStringLiteral("/.VexloManagerUA");
-        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users rights"), whole.path(), 0, {}, 0, usersIn);
+        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users change"), whole.path(), change, {}, 0, usersIn);
         QVERIFY2(reference.saved, qPrintable(reference.error));
-        QCOMPARE(TrailEntries(whole.path(), kRightsLine), 1);
+        QCOMPARE(TrailEntries(whole.path(), line), 1);
         const long renames = reference.calls.value(QStringLiteral("rename"));
         QVERIFY(renames > 0);
 
         QTemporaryDir dir;
         const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
-        QVERIFY(SaveChild::Run(QStringLiteral("users rights"), dir.path(), 0, {call, renames}, 0, users).killed);
-        QCOMPARE(TrailEntries(dir.path(), kRightsLine), 0);
+        QVERIFY(SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {call, renames}, 0, users).killed);
+        QCOMPARE(TrailEntries(dir.path(), line), 0);
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(TrailEntries(dir.path(), kRightsLine), lines);
+        QCOMPARE(TrailEntries(dir.path(), line), lines);
         // Nothing is left for a later start either way.
         const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(TrailEntries(dir.path(), kRightsLine), lines);
+        QCOMPARE(TrailEntries(dir.path(), line), lines);
     }
 };
 
