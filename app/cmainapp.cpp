@@ -432,6 +432,19 @@ std::shared_ptr<UnfinishedWrite> CMainApp::FileLineRecord(const QString &path)
     return record;
 }
 
+std::shared_ptr<UnfinishedWrite> CMainApp::ChangeLineRecord(const QString &path, const QString &line)
+{
+    if (!UserLoggedIn())
+        return nullptr;
+    auto record = std::make_shared<UnfinishedWrite>();
+    QString error;
+    if (!record->Begin(QString(), line, path, m_userAdmin->LoggedAuditUser(), &error)) {
+        qWarning().noquote() << "The trail line of a change is kept in memory only:" << error;
+        return nullptr;
+    }
+    return record;
+}
+
 bool CMainApp::OweHeldAuditLine(const QString &line, const auditUserStruct &user)
 {
     if (!m_userAdmin || !m_userAdmin->TrailHeld())

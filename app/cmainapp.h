@@ -288,6 +288,11 @@ public:
     // "Save file failed: " and path when the program ends before. Null when
     // nobody is logged in, or it could not be stored.
     std::shared_ptr<UnfinishedWrite> FileLineRecord(const QString &path);
+    // The record of line, the trail line of a change about to replace the
+    // file at path for the logged-in user: written at the next start when the
+    // program ends once a new file is in place, nothing when it ends before.
+    // Null when nobody is logged in, or it could not be stored.
+    std::shared_ptr<UnfinishedWrite> ChangeLineRecord(const QString &path, const QString &line);
     // Writes the kept lines, oldest first, up to the first one refused; each
     // names the time it was meant for.
     void WriteOwedAuditLines();

@@ -40,10 +40,14 @@ QString FileName(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void Unwritten(const QString &path, bool written, QString *unwritten)
+// The file not written, with why: the write's own words, which end in the
+// system's reason (a full disk, a failing medium, a read-only file system).
+void Unwritten(const QString &path, bool written, const QString &reason, QString *unwritten)
 {
-    if (!written && unwritten)
-        *unwritten = QCoreApplication::translate("MainWindow", "%1 was not written.").arg(path);
+    if (written || !unwritten)
+        return;
+    *unwritten = reason.isEmpty() ? QCoreApplication::translate("MainWindow", "%1 was not written.").arg(path)
+                                  : QCoreApplication::translate("MainWindow", "%1 was not written: %2").arg(path, reason);
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ QString CMainApp::MergeLoggerFile(const QString &tempPath, const QString &humPat
     }
     const bool written = m_file->WriteFileAtomic(output, merged);
     AuditFileWrite(output, written);
-    Unwritten(output, written, unwritten);
+    Unwritten(output, written, m_file->LastError(), unwritten);
     return written ? output : QString();
 }
 
@@ -126,6 +130,6 @@ bool CMainApp::MergeLoggerRefFile(const QString &tempPath, const QString &humPat
     }
     const bool written = m_file->WriteFileAtomic(output, bytes);
     AuditFileWrite(output, written);
-    Unwritten(output, written, unwritten);
+    Unwritten(output, written, m_file->LastError(), unwritten);
     return written;
 }

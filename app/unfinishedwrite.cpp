@@ -190,6 +190,13 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
             if (!state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1())
                 line = record.value(QStringLiteral("done")).toString();
         }
+        // A change that has no line of its own unless its file was replaced
+        // ended before that: nothing happened.
+        if (line.isEmpty() && noted.isEmpty() && !record.value(QStringLiteral("file")).toString().isEmpty()
+            && !record.value(QStringLiteral("done")).toString().isEmpty()) {
+            QFile::remove(path);
+            continue;
+        }
         const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
                                    record.value(QStringLiteral("fullName")).toString()};
         if (line.isEmpty() || user.userName.isEmpty()) {

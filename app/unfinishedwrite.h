@@ -29,7 +29,8 @@ public:
     bool Begin(const QString &line, const auditUserStruct &user, QString *error);
     // The same for a run that puts a file at path: a program that ends
     // before the run's own line leaves done as its line when a new file is
-    // in place there, line when the file there is still the one before.
+    // in place there, line when the file there is still the one before (none
+    // when line is empty: the change did not happen).
     bool Begin(const QString &line, const QString &done, const QString &path, const auditUserStruct &user,
                QString *error);
     // The run is about to write its own line into admin's trail: the record

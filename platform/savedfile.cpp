@@ -120,6 +120,65 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
     return FileModes::IsOwn(target) ? 0600 : 0;
 }
 
+// The file at target as it was before a save, kept under a second name in its
+// folder from just before the rename until the folder has the new name on the
+// disk: a folder that refuses that sync gets the earlier file back. The second
+// name is a scratch name as the toolkit gives its own (the target's name and
+// six letters or digits), a hard link, so that a kill in between leaves the
+// target whole and no more than a scratch copy beside it. A disk without hard
+// links (FAT, some network shares) keeps no copy.
+class EarlierFile
+{
+public:
+    explicit EarlierFile(const QString &target) : m_target(QFile::encodeName(target))
+    {
+        struct stat seen {};
+        m_existed = ::lstat(m_target.constData(), &seen) == 0;
+        if (!m_existed)
+            return;
+        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            QByteArray name = m_target + '.';
+            for (int i = 0; i < 6; ++i)
+                name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+            if (::link(m_target.constData(), name.constData()) == 0) {
+                m_kept = name;
+                return;
+            }
+            if (errno != EEXIST)
+                return;
+        }
+    }
+    ~EarlierFile()
+    {
+        if (!m_kept.isEmpty())
+            ::unlink(m_kept.constData());
+    }
+    EarlierFile(const EarlierFile &) = delete;
+    EarlierFile &operator=(const EarlierFile &) = delete;
+
+    // After the rename, when the folder refused to sync the new name: the
+    // earlier file in its place again, or the new one gone where there was
+    // none. The folder is asked once more to keep that; it may refuse again,
+    // and the save is said to have failed either way.
+    void PutBack(const QString &folder)
+    {
+        if (m_existed && m_kept.isEmpty())
+            return;
+        const bool undone = m_existed ? ::rename(m_kept.constData(), m_target.constData()) == 0
+                                      : ::unlink(m_target.constData()) == 0;
+        if (undone && m_existed)
+            m_kept.clear();
+        if (undone)
+            SavedFile::SyncFolder(folder);
+    }
+
+private:
+    QByteArray m_target;
+    QByteArray m_kept;
+    bool m_existed = false;
+};
+
 }  // namespace
 
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
@@ -162,13 +221,20 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         file->commit();
         return false;
     }
+    EarlierFile earlier(target);
     if (!file->commit()) {
         if (reason)
             *reason = SystemReason::Of(file->errorString());
         return false;
     }
-    // The new name is kept only once the folder is on the disk too.
-    return SyncFolder(folder, reason);
+    // The new name is kept only once the folder is on the disk too; refused,
+    // the earlier file is put back.
+    if (SyncFolder(folder, reason))
+        return true;
+    const int error = errno;
+    earlier.PutBack(folder);
+    errno = error;
+    return false;
 }
 
 bool SavedFile::Write(const QString &path, const std::function<bool(QIODevice *)> &writer, QString *error,
@@ -306,8 +372,12 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     const QString folder = QFileInfo(target).absolutePath();
     if (!SyncFolder(folder, &reason))
         return failed(reason);
+    EarlierFile earlier(target);
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();
-    return SyncFolder(folder, &reason) || failed(reason);
+    if (SyncFolder(folder, &reason))
+        return true;
+    earlier.PutBack(folder);
+    return failed(reason);
 }

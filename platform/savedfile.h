@@ -31,8 +31,10 @@ enum class Reach { AsFolder, Records };
 // replace a named pipe or a device node with the saved bytes.
 // The scratch file's bytes are synced to the disk before the rename, and the
 // folder before and after it; a refusal of any is a failure with the system's
-// reason. Only a folder that refuses its sync after the rename, having taken
-// the one before, leaves the new file in place, unconfirmed.
+// reason. A folder that refuses its sync after the rename, having taken the
+// one before, gets the earlier file back (kept under a scratch name, a hard
+// link, over the rename), or loses the new one where there was none; only
+// where the disk has no hard links is the new file left in place, unconfirmed.
 bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
 
 // The file at path written whole by writer and committed: false with
@@ -63,8 +65,9 @@ public:
     // stands as it was.
     bool Write(const QByteArray &bytes, QString *error);
     // Syncs the scratch file and puts it in place of path as Commit does
-    // (folder synced before and after the rename); false with the error as
-    // Write says it, the earlier file left whole.
+    // (folder synced before and after the rename, the earlier file put back
+    // when the one after is refused); false with the error as Write says it,
+    // the earlier file left whole.
     bool Commit(QString *error, Reach reach = Reach::AsFolder);
     const QString &Path() const { return m_path; }
 

@@ -769,8 +769,13 @@ private:
     // one of its fields is being edited.
     void FollowUsersFile();
     // Saves the tab's fields into the selected user with change applied on
-    // top; a refusal is shown and the tab shows the stored record again.
-    bool WriteBackUA(const std::function<void(struct userStruct &)> &change);
+    // top; a refusal is shown and the tab shows the stored record again. A
+    // saved change writes line (when given) into the trail.
+    bool WriteBackUA(const std::function<void(struct userStruct &)> &change, const QString &line = QString());
+    // Runs change, a change of the users file, and writes line into the trail
+    // when it says the change was saved; line is kept on this computer from
+    // before the file is replaced until it is in the trail.
+    bool ChangeUsersWithLine(const QString &line, const std::function<bool()> &change);
     void AccessBoxClicked(class QCheckBox *box, bool checked, const QString &level);
     void ActiveClicked(bool yes);
     void TakeAccountExpiry(const QDateTime &dateTime);

@@ -10,6 +10,7 @@
 #include "admin/passwordhash.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/unfinishedwrite.h"
 #include "platform/besidework.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
@@ -375,7 +376,7 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &)
 
 bool MainWindow::PopulateSelectedUA() { return WriteBackUA({}); }
 
-bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
+bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change, const QString &line)
 {
     CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
     const int row = SelectedUserRow();
@@ -418,13 +419,34 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
     record.flags = flags;
     if (change)
         change(record);
-    // Merged into the users file as it is now: the fields the user changed,
-    // nothing else of what the tab showed.
-    const bool saved = admin->UpdateUser(shown, record);
-    if (!saved)
-        Prompter::Warning(this, admin->ErrorText());
-    ShowUsersAgain(saved ? record.userName : shown.userName);
-    return saved;
+    return ChangeUsersWithLine(line, [&]() {
+        // Merged into the users file as it is now: the fields the user
+        // changed, nothing else of what the tab showed.
+        const bool saved = admin->UpdateUser(shown, record);
+        if (!saved)
+            Prompter::Warning(this, admin->ErrorText());
+        ShowUsersAgain(saved ? record.userName : shown.userName);
+        return saved;
+    });
+}
+
+bool MainWindow::ChangeUsersWithLine(const QString &line, const std::function<bool()> &change)
+{
+    // The line is kept on this computer before the users file is replaced: a
+    // program ended after the file and before the trail has it written at the
+    // next start, one ended before the file nothing.
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    const std::shared_ptr<UnfinishedWrite> pending =
+        line.isEmpty() ? nullptr : m_mainApp->ChangeLineRecord(admin->m_usersFile, line);
+    const bool changed = change();
+    if (changed && !line.isEmpty()) {
+        if (pending)
+            pending->Writing(line, admin);
+        AddStrInAuditTrail(line);
+    }
+    if (pending)
+        pending->End();
+    return changed;
 }
 
 void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
@@ -457,9 +479,8 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         Prompter::Warning(this, tr("This user name is taken: ") + typed);
         return;
     }
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(QStringLiteral("User: ") + stored + QStringLiteral(" Change user name: ") + stored
-                           + QStringLiteral("-->") + typed);
+    WriteBackUA({}, QStringLiteral("User: ") + stored + QStringLiteral(" Change user name: ") + stored
+                        + QStringLiteral("-->") + typed);
 }
 
 // A name field of the selected user: written back through the engine, then one
@@ -476,9 +497,8 @@ void MainWindow::CommitUserAdminName(QString userStruct::*field, const QString &
         UpdateUAControls();  // the field shows what the user keeps
         return;
     }
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change ") + what
-                           + QStringLiteral(": ") + before.*field + QStringLiteral("-->") + typed);
+    WriteBackUA({}, QStringLiteral("User: ") + before.userName + QStringLiteral(" Change ") + what
+                        + QStringLiteral(": ") + before.*field + QStringLiteral("-->") + typed);
 }
 
 void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
@@ -521,12 +541,16 @@ void MainWindow::CommitUserAdminPassword()
     const QString name = admin->m_users.at(row).userName;
     password->clear();
     password2->clear();
-    if (!admin->SetUserPassword(row, typed)) {
-        Prompter::Warning(this, admin->ErrorText());
-        ShowUsersAgain(name);
+    const bool changed =
+        ChangeUsersWithLine(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"), [&]() {
+            if (admin->SetUserPassword(row, typed))
+                return true;
+            Prompter::Warning(this, admin->ErrorText());
+            ShowUsersAgain(name);
+            return false;
+        });
+    if (!changed)
         return;
-    }
-    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
     ShowUsersAgain(name);
 }
 
@@ -554,10 +578,8 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
         UpdateUAControls();
         return;
     }
-    if (WriteBackUA([number](userStruct &record) { record.employeeNumber = QString::number(number); }))
-        AddStrInAuditTrail(QStringLiteral("User: %1 Change employee number: %2 --> %3")
-                               .arg(name, stored)
-                               .arg(number));
+    WriteBackUA([number](userStruct &record) { record.employeeNumber = QString::number(number); },
+                QStringLiteral("User: %1 Change employee number: %2 --> %3").arg(name, stored).arg(number));
 }
 
 // What is typed, stepped or turned in the account's expiry and the password
@@ -604,10 +626,10 @@ void MainWindow::TakeAccountExpiry(const QDateTime &dateTime)
         PopulateSelectedUA();
         return;
     }
-    if (WriteBackUA([dateTime](userStruct &record) { record.accountExpiry = dateTime; }))
-        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change expiration date: ")
-                           + before.accountExpiry.toString(expiryFormat) + QStringLiteral("-->")
-                           + dateTime.toString(expiryFormat));
+    WriteBackUA([dateTime](userStruct &record) { record.accountExpiry = dateTime; },
+                QStringLiteral("User: ") + before.userName + QStringLiteral(" Change expiration date: ")
+                    + before.accountExpiry.toString(expiryFormat) + QStringLiteral("-->")
+                    + dateTime.toString(expiryFormat));
 }
 
 void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
@@ -640,9 +662,9 @@ void MainWindow::TakePasswordDays(int days)
     }
     const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
     const QDate expiry = Clock::Now().date().addDays(days);
-    if (WriteBackUA([expiry](userStruct &record) { record.passwordExpiry = expiry; }))
-        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password duration: ")
-                           + QString::number(days) + QStringLiteral(" days"));
+    WriteBackUA([expiry](userStruct &record) { record.passwordExpiry = expiry; },
+                QStringLiteral("User: ") + name + QStringLiteral(" Change password duration: ") + QString::number(days)
+                    + QStringLiteral(" days"));
 }
 
 void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
@@ -667,11 +689,10 @@ void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &l
     const CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString name = admin->m_users.at(row).userName;
     const bool wasAdmin = admin->m_users.at(row).flags & userFlagAdmin;
-    if (!PopulateSelectedUA())
-        return;
     const QString prefix = QStringLiteral("User: ") + name;
-    AddStrInAuditTrail(prefix + QStringLiteral(" Change %1 access level: ").arg(level)
-                       + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable")));
+    if (!WriteBackUA({}, prefix + QStringLiteral(" Change %1 access level: ").arg(level)
+                             + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable"))))
+        return;
     // A single level ticked on an administrator takes the administrator's
     // rights away: that is a change of its own.
     const int at = admin->SearchForUserName(name);
@@ -716,9 +737,8 @@ void MainWindow::ActiveClicked(bool yes)
     const QString name = user.userName;
     ui->m_radioButtonUserAdminActiveYes->setChecked(yes);
     ui->m_radioButtonUserAdminActiveNo->setChecked(!yes);
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: ")
-                           + (yes ? QStringLiteral("Yes") : QStringLiteral("No")));
+    WriteBackUA({}, QStringLiteral("User: ") + name + QStringLiteral(" Change active: ")
+                        + (yes ? QStringLiteral("Yes") : QStringLiteral("No")));
 }
 
 void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked() { ActiveClicked(true); }
@@ -792,10 +812,9 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     }
     if (row < 0)
         return;
-    if (admin->RemoveUser(row))
-        AddStrInAuditTrail((removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
-                           + name);
-    else
+    if (!ChangeUsersWithLine((removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
+                                 + name,
+                             [admin, row]() { return admin->RemoveUser(row); }))
         Prompter::Warning(this, admin->ErrorText());
     UpdateUAList();
     UpdateUAControls();

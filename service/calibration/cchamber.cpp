@@ -222,13 +222,22 @@ void CChamber::onDownloadFinished(QByteArray *bytes)
         return;
     }
     const QString path = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+    // A refusal says the system's reason (a full disk, a failing medium, a
+    // file system turned read-only), not the toolkit's words for the cancel.
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && SavedFile::Commit(&file);
+    QString reason;
+    bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size();
+    if (!written) {
+        reason = SavedFile::Reason(&file);
+        file.cancelWriting();
+        file.commit();  // refused after the cancel: removes the scratch file
+    } else {
+        written = SavedFile::Commit(&file, &reason);
+    }
     if (m_app)
         m_app->AuditFileWrite(path, written);
     if (!written) {
-        Failed(QStringLiteral("Failed to save JSON: ") + file.errorString());
+        Failed(QStringLiteral("Failed to save JSON: ") + reason);
         return;
     }
     m_jsonPath = path;

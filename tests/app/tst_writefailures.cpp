@@ -158,6 +158,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
         const QList<QPair<const char *, QStringList>> files{
             {"trail", {"write", "sync"}},
@@ -171,13 +172,23 @@ private slots:
         for (const auto &[file, calls] : files)
             for (const QString &call : calls)
                 for (const char *error : {"EIO", "ENOSPC", "EROFS"})
-                    QTest::addRow("%s, %s, %s", file, qPrintable(call), error) << file << call << error;
+                    QTest::addRow("%s, %s, %s", file, qPrintable(call), error) << file << call << "every" << error;
+        // The folder's sync after the rename, the last of the commit's four
+        // (the new file's, the folder's, the toolkit's own, the folder's);
+        // a backup's first file is committed after the three files' syncs
+        // and its own two.
+        const QList<QPair<const char *, const char *>> afterTheRename{
+            {"users file", "4"}, {"settings", "4"}, {"run record", "4"}, {"backup", "6"}};
+        for (const auto &[file, at] : afterTheRename)
+            for (const char *error : {"EIO", "ENOSPC"})
+                QTest::addRow("%s, folder sync after the rename, %s", file, error) << file << "sync" << at << error;
     }
 
     void failedCall()
     {
         QFETCH(QString, file);
         QFETCH(QString, call);
+        QFETCH(QString, at);
         QFETCH(QString, error);
         const Save save = SaveOf(file);
         QVERIFY(save.step);
@@ -185,7 +196,7 @@ private slots:
         const QByteArray trail = Bytes(Trail());
         QString said;
         {
-            const FailAt::Fault fault(save.folder, call, QStringLiteral("every"), error);
+            const FailAt::Fault fault(save.folder, call, at, error);
             QVERIFY(fault.Armed());
             QVERIFY2(!save.step(&said), qPrintable(file));
             QVERIFY(fault.Failed() > 0);

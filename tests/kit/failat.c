@@ -6,8 +6,11 @@
  *   VEXLO_FAILAT_FOLDER  only files below this folder count
  *   VEXLO_FAILAT_CALL    write   (write, writev, pwrite, pwritev)
  *                        sync    (fsync, fdatasync)
- *                        rename  (rename, renameat, renameat2, and link,
- *                                 linkat that give a new file its name)
+ *                        rename  (rename, renameat, renameat2, and linkat
+ *                                 that gives a file made without a name,
+ *                                 O_TMPFILE, its name)
+ *                        link    (link, linkat that give a file that has a
+ *                                 name a second one)
  *                        unlink  (unlink, unlinkat of a file)
  *                        mkdir   (mkdir, mkdirat)
  *                        create  (open, openat, creat with O_CREAT or
@@ -42,9 +45,9 @@
 
 #include "watchedfolder.h"
 
-enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindMkdir, KindCreate, KindCount };
+enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindMkdir, KindCreate, KindLink, KindCount };
 
-static const char *const g_kindNames[KindCount] = {"write", "sync", "rename", "unlink", "mkdir", "create"};
+static const char *const g_kindNames[KindCount] = {"write", "sync", "rename", "unlink", "mkdir", "create", "link"};
 
 static int g_armed;
 static long g_counts[KindCount];
@@ -287,13 +290,20 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
 
 int link(const char *from, const char *to)
 {
-    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, to, KindRename) ? -1 : Named(NEXT(link)(from, to), AT_FDCWD, to);
+    return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, to, KindLink) ? -1 : Named(NEXT(link)(from, to), AT_FDCWD, to);
+}
+
+/* A file opened without a name is named through its handle. */
+static int NamesUnnamed(const char *from, int flags)
+{
+    return (flags & AT_EMPTY_PATH) || (from && strncmp(from, "/proc/self/fd/", 14) == 0);
 }
 
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
 {
-    return FAILS_ON_PATHS(toDir, to, toDir, to, KindRename) ? -1
-                                                             : Named(NEXT(linkat)(fromDir, from, toDir, to, flags), toDir, to);
+    const int kind = NamesUnnamed(from, flags) ? KindRename : KindLink;
+    return FAILS_ON_PATHS(toDir, to, toDir, to, kind) ? -1
+                                                       : Named(NEXT(linkat)(fromDir, from, toDir, to, flags), toDir, to);
 }
 
 int unlink(const char *path)

@@ -15,7 +15,7 @@ class QProcessEnvironment;
 namespace FailAt {
 
 // Which calls fail: a kind of kit/failat.c ("write", "sync", "rename",
-// "unlink", "mkdir", "create"), which of them ("3", "2-4", "2-", "every"),
+// "unlink", "mkdir", "create", "link"), which of them ("3", "2-4", "2-", "every"),
 // with which error ("EIO", "ENOSPC", "EROFS"), on files below folder; with
 // after, counted only from the moment a rename or link has named that file
 // (the calls of a file written after it in the same folder).

@@ -6,12 +6,14 @@
  *   VEXLO_KILLAT_CALL    write   (write, writev, pwrite: half the bytes of the
  *                                 Nth call reach the file, then the kill)
  *                        sync    (fsync, fdatasync: killed before it)
- *                        rename  (rename, renameat, renameat2, and linkat, link
- *                                 that give a new file its name: killed
- *                                 before it)
+ *                        rename  (rename, renameat, renameat2, and linkat
+ *                                 that gives a file made without a name,
+ *                                 O_TMPFILE, its name: killed before it)
  *                        renamed (the same calls: killed right after the Nth
  *                                 one has been done)
  *                        unlink  (unlink, unlinkat of a file: killed before it)
+ *                        link    (link, linkat that give a file that has a
+ *                                 name a second one: killed before it)
  *                        none    (counts only)
  *   VEXLO_KILLAT_AT      N, counted from 1
  *
@@ -32,7 +34,7 @@
 
 #include "watchedfolder.h"
 
-enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindCount };
+enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindLink, KindCount };
 
 static int g_armed;
 static long g_counts[KindCount];
@@ -57,6 +59,8 @@ void vexlo_killat_arm(void)
         g_killKind = KindRename;
     else if (call && strcmp(call, "unlink") == 0)
         g_killKind = KindUnlink;
+    else if (call && strcmp(call, "link") == 0)
+        g_killKind = KindLink;
     else if (call && strcmp(call, "renamed") == 0) {
         g_killKind = KindRename;
         g_killAfter = 1;
@@ -75,6 +79,8 @@ long vexlo_killat_count(const char *kind)
         return g_counts[KindRename];
     if (strcmp(kind, "unlink") == 0)
         return g_counts[KindUnlink];
+    if (strcmp(kind, "link") == 0)
+        return g_counts[KindLink];
     return -1;
 }
 
@@ -193,18 +199,24 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
 
 int link(const char *from, const char *to)
 {
-    const int counted = g_armed && PathBelow(AT_FDCWD, to) && Counts(KindRename);
-    if (counted && !g_killAfter)
+    if (g_armed && PathBelow(AT_FDCWD, to) && Counts(KindLink))
         Kill();
-    return Renaming(counted, NEXT(link)(from, to));
+    return NEXT(link)(from, to);
 }
 
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
 {
-    const int counted = g_armed && PathBelow(toDir, to) && Counts(KindRename);
-    if (counted && !g_killAfter)
+    /* A file opened without a name is named through its handle: the toolkit's
+     * save puts its new file in place so. */
+    if ((flags & AT_EMPTY_PATH) || (from && strncmp(from, "/proc/self/fd/", 14) == 0)) {
+        const int counted = g_armed && PathBelow(toDir, to) && Counts(KindRename);
+        if (counted && !g_killAfter)
+            Kill();
+        return Renaming(counted, NEXT(linkat)(fromDir, from, toDir, to, flags));
+    }
+    if (g_armed && PathBelow(toDir, to) && Counts(KindLink))
         Kill();
-    return Renaming(counted, NEXT(linkat)(fromDir, from, toDir, to, flags));
+    return NEXT(linkat)(fromDir, from, toDir, to, flags);
 }
 
 int unlink(const char *path)

@@ -5,6 +5,7 @@
 #include "kit/testmain.h"
 
 #include "firmwarefixture.h"
+#include "kit/failat.h"
 #include "kit/filesizelimit.h"
 #include "loggers/common/firmwareimages.h"
 #include "kit/readonlypath.h"
@@ -353,6 +354,11 @@ private slots:
         QTest::newRow("not a .hex name") << "name" << true;
         QTest::newRow("short write, no older image") << "full" << false;
         QTest::newRow("read-only folder, no older image") << "readonly" << false;
+        // "<call> <error>": the disk refuses every such call in the folder.
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s, no older image", call, error)
+                    << QStringLiteral("%1 %2").arg(QLatin1String(call), QLatin1String(error)) << false;
     }
     void failedConversionKeepsTheOlderImage()
     {
@@ -384,6 +390,15 @@ private slots:
                 QSKIP("The folder cannot be made read-only here.");
             converted = driver.Hex2Bin(hex);
             reasons << QString::fromLocal8Bit(std::strerror(EACCES)) << QString::fromLocal8Bit(std::strerror(EPERM));
+        } else if (const QStringList refusal = how.split(QLatin1Char(' ')); refusal.size() == 2) {
+            const FailAt::Fault fault(dir.path(), refusal.at(0), QStringLiteral("every"), refusal.at(1));
+            QVERIFY(fault.Armed());
+            converted = driver.Hex2Bin(hex);
+            QVERIFY(fault.Failed() > 0);
+            const int code = refusal.at(1) == QLatin1String("EIO") ? EIO
+                             : refusal.at(1) == QLatin1String("ENOSPC") ? ENOSPC
+                                                                        : EROFS;
+            reasons << QString::fromLocal8Bit(std::strerror(code));
         } else {
             converted = driver.Hex2Bin(hex);
         }
@@ -610,5 +625,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestFirmwareImages)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestFirmwareImages)
 #include "tst_firmwareimages.moc"

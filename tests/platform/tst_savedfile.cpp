@@ -1,6 +1,8 @@
 // The commit of the program's own files: a write cut short (a full disk) fails
 // and leaves the earlier file, byte for byte, with no scratch file beside it;
-// a named pipe where the file goes is never replaced.
+// a named pipe where the file goes is never replaced; a folder that refuses
+// to sync the new name leaves the earlier file in its place.
+#include "kit/failat.h"
 #include "kit/filesizelimit.h"
 #include "kit/testmain.h"
 
@@ -9,6 +11,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -159,7 +163,91 @@ private slots:
             QCOMPARE(int(QFile::permissions(path) & 0x7077),
                      int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     }
+
+    // The folder's sync after the rename is the last word of the disk on the
+    // new name: refused, the save fails and the file is the one before it,
+    // or none where there was none. A disk without hard links (a FAT stick)
+    // stores its saves as ever.
+    // The syncs of a commit, counted from its start: QSaveFile's (its own
+    // file, the folder, the toolkit's own sync, the folder after the rename),
+    // a staged file's (its file, the folder, the folder after the rename).
+    void folderSyncAfterTheRename_data()
+    {
+        QTest::addColumn<bool>("staged");
+        QTest::addColumn<bool>("earlier");  // a file stands at the target
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("committed");
+        QTest::newRow("folder sync after the rename refused, over an earlier file")
+            << false << true << "sync" << "4" << "EIO" << false;
+        QTest::newRow("folder sync after the rename refused, no earlier file")
+            << false << false << "sync" << "4" << "EIO" << false;
+        QTest::newRow("staged, folder sync after the rename refused, over an earlier file")
+            << true << true << "sync" << "3" << "EIO" << false;
+        QTest::newRow("staged, folder sync after the rename refused, no earlier file")
+            << true << false << "sync" << "3" << "ENOSPC" << false;
+        QTest::newRow("no hard links on the disk") << false << true << "link" << "every" << "EPERM" << true;
+        QTest::newRow("staged, no hard links on the disk") << true << true << "link" << "every" << "EPERM" << true;
+    }
+    void folderSyncAfterTheRename()
+    {
+        QFETCH(bool, staged);
+        QFETCH(bool, earlier);
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        QFETCH(bool, committed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.bin"));
+        if (earlier) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        }
+        const QByteArray bytes(5000, 'x');
+        bool result = false;
+        QString reason;
+        long failed = 0;
+        if (staged) {
+            SavedFile::Staged file(path);
+            QVERIFY(file.Write(bytes, &reason));
+            FailAt::Fault fault(dir.path(), call, at, error);
+            QVERIFY(fault.Armed());
+            result = file.Commit(&reason);
+            failed = fault.Failed();
+        } else {
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+            FailAt::Fault fault(dir.path(), call, at, error);
+            QVERIFY(fault.Armed());
+            result = SavedFile::Commit(&file, &reason);
+            failed = fault.Failed();
+        }
+        QVERIFY(failed > 0);
+        QCOMPARE(result, committed);
+        if (!committed) {
+            const int code = error == QLatin1String("ENOSPC") ? ENOSPC : EIO;
+            QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(code))), qPrintable(reason));
+        }
+        QCOMPARE(Contents(path), committed ? bytes : earlier ? QByteArray("earlier") : QByteArray());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 committed || earlier ? QStringList{"file.bin"} : QStringList());
+        if (earlier)
+            QCOMPARE(int(QFile::permissions(path) & 0x7077),
+                     int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+        // The disk answers again: the same save stores the file.
+        QSaveFile again(path);
+        QVERIFY(again.open(QIODevice::WriteOnly));
+        QCOMPARE(again.write(bytes), qint64(bytes.size()));
+        QVERIFY(SavedFile::Commit(&again));
+        QCOMPARE(Contents(path), bytes);
+    }
 };
 
-VEXLO_TEST_MAIN(TestSavedFile)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestSavedFile)
 #include "tst_savedfile.moc"

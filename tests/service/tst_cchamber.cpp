@@ -1,5 +1,6 @@
 // Chamber lookup tables: the nearest set point within two degrees, positions,
 // the checks of the table file, files of the wrong shape and the download.
+#include "kit/failat.h"
 #include "kit/filesizelimit.h"
 #include "kit/testmain.h"
 #include "appobj/fakewindow.h"
@@ -18,7 +19,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -393,6 +396,58 @@ private slots:
                  QStringList{QStringLiteral("Vexlo_lookup_tables.json")});
     }
 
+    // A disk that refuses a call of the stored file's write (the write, the
+    // sync before the rename, the rename) as a failing medium, a full disk or
+    // a read-only file system does: the download fails with the system's
+    // reason, is audited as failed, and the earlier file and its tables stay,
+    // nothing beside them.
+    void downloadRefusedByTheDisk_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+    void downloadRefusedByTheDisk()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        LocalHttpServer server;
+        const QByteArray small = Json({{QStringLiteral("Level 1"), Level({-20, 25})}});
+        const QByteArray other = Json({{QStringLiteral("Level 2"), Level({5})}});
+        server.Set(QStringLiteral("/small.json"), small);
+        server.Set(QStringLiteral("/other.json"), other);
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QFile::remove(stored);
+        FakeWindow window;
+        CMainApp app(&window);
+        QVERIFY(app.m_userAdmin);
+        app.m_userAdmin->m_loggedUser = 0;
+        CChamber chamber(&app);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/small.json")));
+        QTRY_COMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+        window.calls.clear();
+        {
+            // The home folder holds the stored file alone among the files written.
+            FailAt::Fault fault(QDir::homePath(), call, QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/other.json")));
+            QTRY_VERIFY(!window.calls.filter(QStringLiteral("Audit(Save file")).isEmpty());
+            QVERIFY(fault.Failed() > 0);
+        }
+        QCOMPARE(window.calls.filter(QStringLiteral("Audit(Save file")),
+                 QStringList{QStringLiteral("Audit(Save file failed: %1)").arg(stored)});
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        QCOMPARE(chamber.ErrorText(), QStringLiteral("Failed to save JSON: ") + QString::fromLocal8Bit(std::strerror(code)));
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), small);
+        QCOMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+        QCOMPARE(QDir::home().entryList({QStringLiteral("Vexlo_lookup_tables.json*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Vexlo_lookup_tables.json")});
+    }
+
     // With the application object: the file its settings name is read at
     // construction; a file that gives tables is remembered and the window is
     // asked to refresh; one that gives none keeps the expected table size.
@@ -474,5 +529,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestChamber)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestChamber)
 #include "tst_cchamber.moc"

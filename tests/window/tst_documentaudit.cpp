@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/failat.h"
 #include "loggers/q4lcdimage.h"
 
 #include <QDir>
@@ -96,34 +97,71 @@ private slots:
 
     // Save As with a user logged in: one "Save file: " line for a written file,
     // none for an ending that writes nothing; a write that failed has its
-    // "Save file failed: " line.
+    // "Save file failed: " line. Over an earlier file, on a disk that refuses
+    // a call of the write (the write, the sync before the rename, the rename)
+    // as a failing medium, a full disk or a read-only file system does, the
+    // earlier file stays and only the failure is recorded.
     void saveAsIsAuditedPerExtension_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("audited");
-        QTest::newRow(".vxl") << "as.vxl" << true;
-        QTest::newRow(".txt") << "as.txt" << true;
-        QTest::newRow(".csv") << "as.csv" << true;
-        QTest::newRow(".pdf") << "as.pdf" << true;
-        QTest::newRow(".PDF") << "as.PDF" << true;
-        QTest::newRow("no extension") << "as" << false;
-        QTest::newRow("folder missing") << "no/such/as.vxl" << false;
+        QTest::addColumn<QString>("refusal");  // "<call> <error>": every such call refused in the folder
+        QTest::newRow(".vxl") << "as.vxl" << true << QString();
+        QTest::newRow(".txt") << "as.txt" << true << QString();
+        QTest::newRow(".csv") << "as.csv" << true << QString();
+        QTest::newRow(".pdf") << "as.pdf" << true << QString();
+        QTest::newRow(".PDF") << "as.PDF" << true << QString();
+        QTest::newRow("no extension") << "as" << false << QString();
+        QTest::newRow("folder missing") << "no/such/as.vxl" << false << QString();
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow(".vxl over an earlier file, %s refused, %s", call, error)
+                    << "as.vxl" << false << QStringLiteral("%1 %2").arg(QLatin1String(call), QLatin1String(error));
+        for (const char *name : {"as.txt", "as.csv", "as.pdf"})
+            QTest::addRow("%s over an earlier file, sync refused, EIO", name)
+                << name << false << QStringLiteral("sync EIO");
     }
     void saveAsIsAuditedPerExtension()
     {
         QFETCH(QString, name);
         QFETCH(bool, audited);
+        QFETCH(QString, refusal);
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
         m_window->UpdateControls();
         App()->m_selectedLoggers = {0};
         const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
+        const QByteArray earlier("the earlier file\n");
+        if (!refusal.isEmpty()) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        }
         TestKit::Prompts().AnswerFile(target);
-        m_window->on_m_actionSave_As_triggered();
-        QCOMPARE(QFile::exists(target), audited);
+        {
+            std::unique_ptr<FailAt::Fault> fault;
+            if (!refusal.isEmpty()) {
+                fault = std::make_unique<FailAt::Fault>(App()->m_settings.HomePath, refusal.section(QLatin1Char(' '), 0, 0),
+                                                        QStringLiteral("every"), refusal.section(QLatin1Char(' '), 1));
+                QVERIFY(fault->Armed());
+            }
+            m_window->on_m_actionSave_As_triggered();
+            if (fault)
+                QVERIFY(fault->Failed() > 0);
+        }
+        QCOMPARE(QFile::exists(target), audited || !refusal.isEmpty());
         QCOMPARE(int(SaveLines().count(QStringLiteral("Save file: ") + target)), audited ? 1 : 0);
         QCOMPARE(int(Audit().count(QStringLiteral("Save file failed: ") + target)),
-                 name.startsWith(QLatin1String("no/")) ? 1 : 0);
+                 name.startsWith(QLatin1String("no/")) || !refusal.isEmpty() ? 1 : 0);
+        if (!refusal.isEmpty()) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), earlier);
+            // No scratch copy left beside it.
+            QCOMPARE(QDir(App()->m_settings.HomePath)
+                         .entryList({QFileInfo(target).fileName() + QLatin1Char('*')},
+                                    QDir::Files | QDir::Hidden | QDir::CaseSensitive),
+                     QStringList{QFileInfo(target).fileName()});
+        }
     }
 
     // Configure on an opened document leaves the line of what happened: a Q5
@@ -166,5 +204,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestDocumentAudit)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestDocumentAudit)
 #include "tst_documentaudit.moc"

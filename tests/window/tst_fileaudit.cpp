@@ -286,8 +286,11 @@ private slots:
 
     // A download read by the detection tick with every automatic file asked
     // for: each file audited as written, or, with the home folder blocked by a
-    // plain file or every target name taken by a folder, audited as failed and
-    // named in one warning.
+    // plain file, every target name taken by a folder, or a disk that refuses
+    // every call of one kind in the home folder (the write, the sync before
+    // the rename, the rename) as a failing medium, a full disk or a read-only
+    // file system does, audited as failed and named in one warning, with the
+    // system's reason where the disk gave one, and nothing left in the folder.
     void automaticSavingAuditsEveryFile_data()
     {
         QTest::addColumn<QString>("user");
@@ -297,6 +300,10 @@ private slots:
             QTest::addRow("%s, home blocked by a file", user.name) << user.name << "blocked";
             QTest::addRow("%s, file names taken by folders", user.name) << user.name << "taken";
         }
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("korvo, %s refused, %s", call, error)
+                    << "korvo" << QStringLiteral("%1 %2").arg(QLatin1String(call), QLatin1String(error));
     }
     void automaticSavingAuditsEveryFile()
     {
@@ -312,15 +319,23 @@ private slots:
         volumes.Plug(QStringLiteral("q4Lcd"))
             .Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::Header(DocumentFixture::Readings(30)));
         const QStringList before = Audit();
+        // "<call> <error>": the disk refuses every such call in the home folder.
+        const QStringList refusal = home.split(QLatin1Char(' '));
         {
             std::unique_ptr<BlockedFolder> block;
+            std::unique_ptr<FailAt::Fault> fault;
             if (home == QLatin1String("blocked")) {
                 block = std::make_unique<BlockedFolder>(Out());
                 QVERIFY(block->Holds());
+            } else if (refusal.size() == 2) {
+                fault = std::make_unique<FailAt::Fault>(Out(), refusal.at(0), QStringLiteral("every"), refusal.at(1));
+                QVERIFY(fault->Armed());
             }
             Tick();
             QCOMPARE(App()->m_loggers.size(), 1);
             Pump();
+            if (fault)
+                QVERIFY(fault->Failed() > 0);
         }
         const QStringList added = Audit().mid(before.size());
         const bool written = home == QLatin1String("open");
@@ -347,6 +362,11 @@ private slots:
         for (int i = 0; i < Extensions.size(); ++i)
             QVERIFY2(lines.at(i).startsWith(base + Extensions.at(i) + QStringLiteral(" was not written")),
                      qPrintable(lines.at(i)));
+        if (refusal.size() == 2) {
+            for (const QString &line : std::as_const(lines))
+                QVERIFY2(line.endsWith(QStringLiteral(": ") + ReasonOf(refusal.at(1))), qPrintable(line));
+            QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
         QVERIFY(m_window->statusBar()->currentMessage().isEmpty()
                 || !m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Files have")));
     }
@@ -569,15 +589,21 @@ private slots:
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("refusal");  // "<call> <error>": every such call refused in the output folder
         for (const RightUser &user : Users) {
-            QTest::addRow("%s, output folder open", user.name) << user.name << false;
-            QTest::addRow("%s, output folder blocked by a file", user.name) << user.name << true;
+            QTest::addRow("%s, output folder open", user.name) << user.name << false << QString();
+            QTest::addRow("%s, output folder blocked by a file", user.name) << user.name << true << QString();
         }
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("korvo, %s refused, %s", call, error)
+                    << "korvo" << false << QStringLiteral("%1 %2").arg(QLatin1String(call), QLatin1String(error));
     }
     void mergedFilesAudited()
     {
         QFETCH(QString, user);
         QFETCH(bool, blocked);
+        QFETCH(QString, refusal);
         QVERIFY(LogIn(user));
         const QString root = DocumentFixture::PathOf(QStringLiteral("merge"));
         QVERIFY(WriteBytes(root + QStringLiteral("/temp/A1_t.vxl"), QByteArray(1028, 'T')));
@@ -596,24 +622,42 @@ private slots:
         const QStringList merged{root + QStringLiteral("/final/A1_merge.vxl"),
                                  root + QStringLiteral("/final/r_merge.txt")};
         const int before = Audit().size();
+        const bool refused = !refusal.isEmpty();
         {
             std::unique_ptr<BlockedFolder> block;
+            std::unique_ptr<FailAt::Fault> fault;
             if (blocked) {
                 block = std::make_unique<BlockedFolder>(settings.calMergePathFinal);
                 QVERIFY(block->Holds());
+            } else if (refused) {
+                fault = std::make_unique<FailAt::Fault>(settings.calMergePathFinal, refusal.section(QLatin1Char(' '), 0, 0),
+                                                        QStringLiteral("every"), refusal.section(QLatin1Char(' '), 1));
+                QVERIFY(fault->Armed());
             }
             m_window->ui->m_pushButtonCalMerge->click();
+            if (fault)
+                QVERIFY(fault->Failed() > 0);
         }
-        QCOMPARE(FileLinesSince(before), Written(merged, !blocked));
+        const bool written = !blocked && !refused;
+        QCOMPARE(FileLinesSince(before), Written(merged, written));
         for (const QString &path : merged)
-            QCOMPARE(QFileInfo(path).isFile(), !blocked);
-        if (!blocked) {
+            QCOMPARE(QFileInfo(path).isFile(), written);
+        if (written) {
             QCOMPARE(TestKit::Prompts().Texts(), QStringList());
             return;
         }
-        QCOMPARE(TestKit::Prompts().Texts(),
-                 QStringList{merged.at(0) + QStringLiteral(" was not written.\n") + merged.at(1)
-                             + QStringLiteral(" was not written.")});
+        // One box, a line per file naming it and why it was not written.
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        const QStringList lines = said.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), merged.size());
+        const QString reason = QString::fromLocal8Bit(std::strerror(blocked ? ENOTDIR : 0));
+        for (int i = 0; i < merged.size(); ++i)
+            QVERIFY2(lines.at(i).startsWith(merged.at(i) + QStringLiteral(" was not written: "))
+                         && lines.at(i).endsWith(refused ? ReasonOf(refusal.section(QLatin1Char(' '), 1)) : reason),
+                     qPrintable(lines.at(i)));
+        if (refused)
+            QCOMPARE(QDir(settings.calMergePathFinal).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Save PDF with three q4LcdMu loggers selected in the tree: the report and

@@ -1,7 +1,12 @@
 // Saves of the window stopped part way, each in a child of this test (see
 // kit/savechild.h): the graph picture and the profiles file, killed at their
 // writes, sync and rename, cut short by a full disk, refused by a read-only
-// folder. The file is then the earlier one or the whole new one.
+// folder. The file is then the earlier one or the whole new one. A rights
+// change on the User Admin tab killed about the users file's rename: the next
+// start records the change once when it was kept, and not at all when not.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
 #include "kit/savechild.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
@@ -76,7 +81,55 @@ QHash<QString, SaveChild::Prepare> Saves()
             return said.isEmpty();
         });
     });
+    // A change of the users file by korvo on the User Admin tab: version 0
+    // ticks maria's download right, 1 sets her password, 2 removes tom.
+    saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
+        std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
+        if (!window)
+            return SaveChild::Save();
+        UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        window->UserAdminLogin();
+        window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
+        window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
+        TestKit::Prompts().Clear();
+        return SaveChild::Save([window, version](QString *error) {
+            Ui::MainWindow *form = window->ui;
+            if (version == 0) {
+                form->m_checkBoxUserAdminAccessDownload->click();
+            } else if (version == 1) {
+                for (QLineEdit *field : {form->m_lineEditUserAdminPassword, form->m_lineEditUserAdminPassword2}) {
+                    field->setText(QStringLiteral("Anna1pw"));
+                    emit field->editingFinished();
+                }
+            } else {
+                window->on_m_pushButtonUserAdminRemove_clicked();
+            }
+            *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+            return error->isEmpty();
+        });
+    });
+    // The program started again on the same home folder.
+    saves.insert(QStringLiteral("restart"), [](const QString &, int) {
+        return SaveChild::Save([](QString *) {
+            WindowFixture::MakeWindow();
+            return true;
+        });
+    });
     return saves;
+}
+
+// The entries of every day of the trail in the users folder below home that
+// hold line.
+int TrailEntries(const QString &home, const QString &line)
+{
+    const QDir folder(home + QStringLiteral("/.VexloManagerUA"));
+    int found = 0;
+    for (const QString &name : folder.entryList({QStringLiteral(".VexloManagerAudit-*.txt")}, QDir::Files | QDir::Hidden)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            found += QString::fromUtf8(file.readAll()).count(QLatin1Char('\n') + line + QStringLiteral("\n\n"));
+    }
+    return found;
 }
 
 }  // namespace
@@ -96,6 +149,52 @@ private slots:
 
     void readOnlyFolder_data() { m_table.AddSaveRows(); }
     void readOnlyFolder() { m_table.ReadOnlyFolder(); }
+
+    // Killed just before the users file's rename (the last in its folder)
+    // or right after it, before the trail's line: the next start writes the
+    // line once when the changed file is in place, and none when it is not.
+    void usersChangeKilled_data()
+    {
+        QTest::addColumn<int>("change");  // the version of the save "users change"
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("lines");
+        const QList<QPair<const char *, const char *>> changes{
+            {"rights", "User: maria Change download access level: Enable"},
+            {"password", "User: maria Change password: **** --> ****"},
+            {"removal", "Remove user: tom"}};
+        for (int change = 0; change < changes.size(); ++change) {
+            const auto &[name, line] = changes.at(change);
+            QTest::addRow("%s, killed before the users file's rename", name) << change << line << "rename" << 0;
+            QTest::addRow("%s, killed after the users file's rename", name) << change << line << "renamed" << 1;
+        }
+    }
+    void usersChangeKilled()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, line);
+        QFETCH(QString, call);
+        QFETCH(int, lines);
+        QTemporaryDir whole;
+        const QString usersIn = whole.path() + QStringLiteral("/.VexloManagerUA");
+        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users change"), whole.path(), change, {}, 0, usersIn);
+        QVERIFY2(reference.saved, qPrintable(reference.error));
+        QCOMPARE(TrailEntries(whole.path(), line), 1);
+        const long renames = reference.calls.value(QStringLiteral("rename"));
+        QVERIFY(renames > 0);
+
+        QTemporaryDir dir;
+        const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
+        QVERIFY(SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {call, renames}, 0, users).killed);
+        QCOMPARE(TrailEntries(dir.path(), line), 0);
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+        QCOMPARE(TrailEntries(dir.path(), line), lines);
+        // Nothing is left for a later start either way.
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+        QCOMPARE(TrailEntries(dir.path(), line), lines);
+    }
 };
 
 int main(int argc, char *argv[])

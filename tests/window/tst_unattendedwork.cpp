@@ -28,7 +28,9 @@
 #include <QTimeZone>
 #include <QTranslator>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -690,21 +692,31 @@ private slots:
         QVERIFY2(StatusText().endsWith(data.constFirst()), qPrintable(StatusText()));
     }
 
-    // No trail is kept and the home disk is full while two loggers are
-    // plugged: neither file is written, and the list of the files not
-    // written, on the same disk, is written once there is room, one line a
-    // file with its logger and reason. The failures stay in the status bar
-    // past a later success until someone uses the window, and the next start
-    // shows the list.
+    // No trail is kept and the home disk refuses every write or every sync
+    // (full, failing, turned read-only) while two loggers are plugged:
+    // neither file is written, and the list of the files not written, on the
+    // same disk, is written once the disk takes it, one line a file with its
+    // logger and reason. The failures stay in the status bar past a later
+    // success until someone uses the window, and the next start shows the
+    // list.
+    void notSavedListedOnceThereIsRoom_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *call : {"write", "sync"})
+            for (const char *error : {"ENOSPC", "EIO", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
     void notSavedListedOnceThereIsRoom()
     {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
         if (!FailAt::Loaded())
             QSKIP("the failure injector is not loaded");
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
         QStringList read;
         {
-            FailAt::Fault full(TestKit::Home(), QStringLiteral("write"), QStringLiteral("every"),
-                               QStringLiteral("ENOSPC"));
+            FailAt::Fault full(TestKit::Home(), call, QStringLiteral("every"), error);
             QVERIFY(full.Armed());
             for (int type : {LoggerType::q4Lcd, LoggerType::q4Mu}) {
                 read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2000));
@@ -730,6 +742,8 @@ private slots:
                                           + QLatin1Char('/') + read.at(i)),
                      qPrintable(lines.at(i)));
             QVERIFY2(lines.at(i).contains(QStringLiteral("was not written")), qPrintable(lines.at(i)));
+            const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("EROFS") ? EROFS : ENOSPC;
+            QVERIFY2(lines.at(i).endsWith(QString::fromLocal8Bit(std::strerror(code))), qPrintable(lines.at(i)));
         }
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
 

@@ -839,6 +839,9 @@ private slots:
         QTest::newRow("sync, disk full") << "sync" << "1" << "ENOSPC";
         // The folder's sync, made before the rename too.
         QTest::newRow("folder sync, input/output error") << "sync" << "2" << "EIO";
+        // The folder's sync after the rename (the toolkit's own sync of the
+        // file, the third, takes no refusal for an answer).
+        QTest::newRow("folder sync after the rename, input/output error") << "sync" << "4" << "EIO";
         QTest::newRow("write, input/output error") << "write" << "2" << "EIO";
         QTest::newRow("rename, read-only file system") << "rename" << "1" << "EROFS";
     }
@@ -866,6 +869,9 @@ private slots:
         QVERIFY(!(Admin()->m_users.at(1).flags & userFlagDownload));
         QCOMPARE(QDir(Admin()->m_folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("ua.bin")),
                  QStringList{QFileInfo(Admin()->m_usersFile).fileName()});
+        // What the next start reads: the earlier rights.
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        QVERIFY(!(Admin()->m_users.at(1).flags & userFlagDownload));
 
         TestKit::Prompts().Clear();
         Select(0);
@@ -885,8 +891,10 @@ private slots:
     // changing the file. Once the disk lets it go, the lock is gone.
     void aLockThisProgramCouldNotRemoveIsItsOwn_data()
     {
+        // The commit removes the second name it kept of the earlier users
+        // file before the lock goes: the lock's removal is the second.
         QTest::addColumn<QString>("refused");
-        QTest::newRow("removal refused once") << "1";
+        QTest::newRow("removal refused once") << "2";
         QTest::newRow("removal refused every time") << "every";
     }
     void aLockThisProgramCouldNotRemoveIsItsOwn()
