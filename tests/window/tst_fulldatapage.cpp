@@ -5,6 +5,7 @@
 // for them so far, compared by digest. A change to how the rows and cells are
 // made must leave both pages alike to the byte.
 #include "kit/fakevolume.h"
+#include "kit/slowdown.h"
 #include "kit/stallwatch.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdmuimage.h"
@@ -237,6 +238,11 @@ private slots:
             QVERIFY(m_window->m_plot);
         const double floor = watch.Idle(500);
         qInfo("longest wait %.1f ms, the toolkit's own %.1f ms", stall, floor);
+        // The goal is the release build's: the sanitizers' checks slow every
+        // step of the window's work many times over, and their build runs the
+        // steps above for those checks alone.
+        if (TestKit::kSlowdown > 1)
+            return;
         QEXPECT_FAIL("four full loggers selected together on the Data page",
                      "the rows of four full loggers are built on the window's thread",
                      Abort);
