@@ -28,6 +28,17 @@ class TestSavedFile : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The file a commit replaces: "earlier", its owner's to read and write
+    // and its group's to read.
+    static bool WriteEarlier(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("earlier") != 7)
+            return false;
+        file.close();
+        return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    }
+
 private slots:
     void commit_data()
     {
@@ -130,13 +141,8 @@ private slots:
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("file.bin"));
-        if (earlier) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("earlier");
-            file.close();
-            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-        }
+        if (earlier)
+            QVERIFY(WriteEarlier(path));
         const QByteArray bytes(200000, 'x');
         bool result = false;
         QString error;
@@ -200,13 +206,8 @@ private slots:
         QFETCH(bool, committed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("file.bin"));
-        if (earlier) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("earlier");
-            file.close();
-            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-        }
+        if (earlier)
+            QVERIFY(WriteEarlier(path));
         const QByteArray bytes(5000, 'x');
         bool result = false;
         QString reason;
