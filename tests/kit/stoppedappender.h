@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -35,6 +36,12 @@ public:
             return;
         m_pid = ::fork();
         if (m_pid == 0) {
+            // A process group of its own: the kernel sends SIGHUP and SIGCONT
+            // to a group with a stopped member once that group loses its
+            // last parent outside it, which the test's group may do at any
+            // moment under a job runner. Its parent here is the test, in
+            // another group, for as long as the test runs.
+            ::setpgid(0, 0);
             ::close(ready[0]);
             const int fd = ::open(native.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
             const char answer = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
