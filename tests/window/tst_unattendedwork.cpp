@@ -8,6 +8,7 @@
 #include "window/documentfixture.h"
 
 #include "app/startup.h"
+#include "documents/cpassask.h"
 #include "documents/documentnames.h"
 #include "kit/bindmount.h"
 #include "kit/readonlypath.h"
@@ -136,6 +137,21 @@ private:
             *ran = true;
             meanwhile();
         }
+    }
+
+    // The files in the home folder automatic saving gives its data files:
+    // the data file and each output asked for, under one name.
+    QStringList ExpectedFiles(quint16 outputs) const
+    {
+        QStringList expected;
+        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files)) {
+            expected << data;
+            for (const auto &[bit, extension] : {std::pair{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
+                                                 {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}})
+                if (outputs & bit)
+                    expected << data.chopped(4) + QLatin1String(extension);
+        }
+        return Sorted(expected);
     }
 
     // The status bar's text: a failure shown whole, else the message.
@@ -451,15 +467,140 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
         QCOMPARE(SavedSerials(m_home), Sorted(read));
         QVERIFY(m_window->m_saveAutomationPending.isEmpty());
-        QStringList expected;
-        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files)) {
-            expected << data;
-            for (const auto &[bit, extension] : {std::pair{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
-                                                 {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}})
-                if (outputs & bit)
-                    expected << data.chopped(4) + QLatin1String(extension);
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(outputs));
+    }
+
+    // A logger with a password is plugged while another logger's password
+    // prompt is open, and taken out before that prompt is answered. Its
+    // memory was read while it was plugged: once the open prompt is answered
+    // it is asked for in turn, by a prompt that names it, and with its
+    // password it gets every file asked for, with its lines in the trail; a
+    // wrong or cancelled password leaves it without a file, as it leaves a
+    // logger still plugged. So it is for a logger taken out while its own
+    // prompt is open. A uTote is never asked for a password.
+    void lockedLoggerTakenOutWhilePromptOpen_data()
+    {
+        QTest::addColumn<int>("asked");  // the family whose prompt is open
+        QTest::addColumn<int>("taken");  // the family plugged and taken out meanwhile
+        QTest::addColumn<QString>("askedAnswer");
+        QTest::addColumn<QString>("takenAnswer");  // empty: no prompt of its own
+        QTest::addColumn<quint16>("outputs");
+        const quint16 every = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+        const int q4Lcd = LoggerType::q4Lcd;
+        const int q4LcdMu = LoggerType::q4LcdMu;
+        const int q4Mu = LoggerType::q4Mu;
+        const int uTote = LoggerType::uTote;
+        QTest::newRow("q4Lcd asked, q4Mu taken out, right password")
+            << q4Lcd << q4Mu << "right" << "right" << every;
+        QTest::newRow("q4Mu asked, q4LcdMu taken out, right password")
+            << q4Mu << q4LcdMu << "right" << "right" << every;
+        QTest::newRow("q4LcdMu asked, q4Lcd taken out, right password")
+            << q4LcdMu << q4Lcd << "right" << "right" << quint16(0);
+        QTest::newRow("q4Lcd asked, q4Mu taken out, wrong password")
+            << q4Lcd << q4Mu << "right" << "wrong" << every;
+        QTest::newRow("q4Mu asked, q4Lcd taken out, prompt cancelled")
+            << q4Mu << q4Lcd << "right" << "cancel" << quint16(0);
+        QTest::newRow("q4Lcd cancelled, q4LcdMu taken out, right password")
+            << q4Lcd << q4LcdMu << "cancel" << "right" << quint16(0);
+        QTest::newRow("q4Mu taken out while its own prompt is open") << q4Mu << q4Mu << "right" << "" << every;
+        QTest::newRow("q4Lcd taken out while its own prompt is open, cancelled")
+            << q4Lcd << q4Lcd << "cancel" << "" << quint16(0);
+        QTest::newRow("q4Lcd asked, uTote with a password taken out") << q4Lcd << uTote << "right" << "" << every;
+    }
+    void lockedLoggerTakenOutWhilePromptOpen()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, taken);
+        QFETCH(QString, askedAnswer);
+        QFETCH(QString, takenAnswer);
+        QFETCH(quint16, outputs);
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const int before = int(UaWindow::AuditMessages(admin, today).size());
+        const auto locked = [](int type, int hundredths, const QString &password) {
+            const QHash<int, int> offsets{{LoggerType::q4Lcd, 231},
+                                          {LoggerType::q4LcdMu, 231},
+                                          {LoggerType::q4Mu, int(q4MuHeader::password)},
+                                          {LoggerType::uTote, 511}};
+            QByteArray image = FamilyImages::Recording(type, 20, hundredths);
+            return HeaderEncode::SetPassword(&image, offsets.value(type), password) ? image : QByteArray();
+        };
+        const QString first = PlugAndDetect(asked, locked(asked, 2000, QStringLiteral("Ab1")));
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!App()->m_loggers.last().password.isEmpty());
+        // Each prompt as the user finds it: its title line, then the answer.
+        QStringList titles;
+        QString second;
+        const auto answer = [&titles](QDialog *dialog, const QString &how, const QString &password) {
+            const auto *title = dialog->findChild<QLabel *>(QStringLiteral("m_labelTitle"));
+            titles << (title ? title->text() : QString());
+            if (how == QLatin1String("cancel"))
+                return int(QDialog::Rejected);
+            UaWindow::Type(dialog, "m_lineEditPassword", how == QLatin1String("right") ? password : QStringLiteral("Zz9"));
+            auto *prompt = qobject_cast<CPassAsk *>(dialog);
+            return prompt && prompt->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (taken != asked) {
+                second = PlugAndDetect(taken, locked(taken, 2100, QStringLiteral("Cd2")));
+                Pump();
+            }
+            Unplug(taken);
+            Pump();
+            Tick();
+            return answer(dialog, askedAnswer, QStringLiteral("Ab1"));
+        });
+        if (!takenAnswer.isEmpty())
+            TestKit::Prompts().AnswerDialog(
+                [&](QDialog *dialog) { return answer(dialog, takenAnswer, QStringLiteral("Cd2")); });
+        Pump();
+        Pump();
+        // A logger left plugged with its password refused is asked again
+        // while it stays: taken out, it is not.
+        if (askedAnswer != QLatin1String("right") && taken != asked)
+            Unplug(asked);
+        for (int pass = 0; pass < 3; ++pass) {
+            Tick();
+            Pump();
         }
-        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), Sorted(expected));
+
+        QVERIFY(taken == asked || !second.isEmpty());
+        QStringList expectedTitles{first};
+        if (!takenAnswer.isEmpty())
+            expectedTitles << second;
+        QCOMPARE(titles.size(), expectedTitles.size());
+        for (int i = 0; i < titles.size(); ++i)
+            QVERIFY2(titles.at(i).contains(expectedTitles.at(i)), qPrintable(titles.at(i)));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")),
+                 QStringList(expectedTitles.size(), QStringLiteral("CPassAsk")));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QStringList saved;
+        if (askedAnswer == QLatin1String("right"))
+            saved << first;
+        if (taken != asked && (takenAnswer.isEmpty() || takenAnswer == QLatin1String("right")))
+            saved << second;
+        QCOMPARE(SavedSerials(m_home), Sorted(saved));
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(outputs));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
+        // Each plug has its line, each file its own, once.
+        const QStringList lines = UaWindow::AuditMessages(admin, today).mid(before);
+        QStringList downloads;
+        int files = 0;
+        for (const QString &line : lines) {
+            if (line.startsWith(QStringLiteral("Download: ")))
+                downloads << line.mid(10);
+            else if (line.startsWith(QStringLiteral("Save file: ")))
+                ++files;
+        }
+        QStringList plugged{first};
+        if (taken != asked)
+            plugged << second;
+        QCOMPARE(Sorted(downloads), Sorted(plugged));
+        QCOMPARE(files, int(QDir(m_home).entryList(QDir::Files).size()));
+        QCOMPARE(App()->m_loggers.size(), askedAnswer == QLatin1String("right") && taken != asked ? 1 : 0);
     }
 
     // A report's question left open, by nobody answering: Save As's chooser,
