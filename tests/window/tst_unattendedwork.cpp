@@ -1008,6 +1008,101 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
     }
 
+    // Loggers with a password plugged while the login waits, one taken out
+    // before anybody comes: after the login each is asked for in the order
+    // they were plugged, by a prompt that names it, and saved with its
+    // password under the user now logged in; a password refused leaves that
+    // logger without a file.
+    void lockedLoggersPluggedWhileLoginWaits_data()
+    {
+        QTest::addColumn<QString>("takenAnswer");  // for the logger taken out
+        QTest::addColumn<QString>("stayingAnswer");
+        QTest::newRow("both given") << "right" << "right";
+        QTest::newRow("the one taken out refused") << "wrong" << "right";
+        QTest::newRow("the one still plugged cancelled") << "right" << "cancel";
+    }
+    void lockedLoggersPluggedWhileLoginWaits()
+    {
+        QFETCH(QString, takenAnswer);
+        QFETCH(QString, stayingAnswer);
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const int before = int(UaWindow::AuditMessages(admin, today).size());
+        QByteArray taken = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(HeaderEncode::SetPassword(&taken, int(q4MuHeader::password), QStringLiteral("Mu1")));
+        QByteArray staying = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2200);
+        QVERIFY(HeaderEncode::SetPassword(&staying, 231, QStringLiteral("Lcd1")));
+        QStringList titles;
+        const auto answer = [&titles](const QString &how, const QString &password) {
+            TestKit::Prompts().AnswerDialog([&titles, how, password](QDialog *dialog) {
+                const auto *title = dialog->findChild<QLabel *>(QStringLiteral("m_labelTitle"));
+                titles << (title ? title->text() : QString());
+                if (how == QLatin1String("cancel"))
+                    return int(QDialog::Rejected);
+                UaWindow::Type(dialog, "m_lineEditPassword",
+                               how == QLatin1String("right") ? password : QStringLiteral("Zz9"));
+                auto *prompt = qobject_cast<CPassAsk *>(dialog);
+                return prompt && prompt->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+        };
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (!qobject_cast<CUserAdminPass *>(dialog))
+                return int(QDialog::Rejected);
+            m_volumes->Plug(QStringLiteral("q4Mu")).Write(QLatin1String(FamilyImages::Of(LoggerType::q4Mu).file), taken);
+            Tick();
+            Unplug(LoggerType::q4Mu);
+            m_volumes->Plug(QStringLiteral("q4Lcd")).Write(QLatin1String(FamilyImages::Of(LoggerType::q4Lcd).file), staying);
+            Tick();
+            UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+            UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+            return int(QDialog::Accepted);
+        });
+        answer(takenAnswer, QStringLiteral("Mu1"));
+        answer(stayingAnswer, QStringLiteral("Lcd1"));
+        admin->m_logoutRequest = true;
+        admin->m_autoLogout = true;
+        Pump();
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        // The loggers held are taken in, then asked for one a pass.
+        Tick();
+        Pump();
+        Pump();
+        // A logger refused while it stays is asked again; taken out, it is not.
+        Unplug(LoggerType::q4Lcd);
+        for (int pass = 0; pass < 3; ++pass) {
+            Tick();
+            Pump();
+        }
+
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(titles.at(0).contains(QStringLiteral("4M")), qPrintable(titles.at(0)));
+        QVERIFY2(titles.at(1).contains(QStringLiteral("AB123456")), qPrintable(titles.at(1)));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QStringList saved;
+        QStringList downloads;
+        for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+            if (line.startsWith(QStringLiteral("Download: ")))
+                downloads << line.mid(10);
+        QCOMPARE(downloads.size(), 2);
+        if (takenAnswer == QLatin1String("right"))
+            saved << downloads.at(0);
+        if (stayingAnswer == QLatin1String("right"))
+            saved << downloads.at(1);
+        QCOMPARE(SavedSerials(m_home), Sorted(saved));
+        QStringList files;
+        for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+            if (line.startsWith(QStringLiteral("Save file")))
+                files << line;
+        QCOMPARE(files.size(), saved.size());
+        // The automatic logout's line is the last of the user it ended.
+        const QStringList users = UaWindow::AuditUsers(admin, today).mid(before + 1);
+        QCOMPARE(QSet<QString>(users.cbegin(), users.cend()), QSet<QString>{QStringLiteral("Firstkorvo Lastkorvo")});
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
+        QVERIFY(App()->m_loggers.isEmpty());
+    }
+
     // The automatic logout comes while the audit trail refuses its lines,
     // with nobody there to answer a box. The logout is done without one: its
     // line is said in the status bar and kept after the lines of the logger
