@@ -23,6 +23,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -1176,6 +1177,40 @@ private slots:
         QCOMPARE(UaWindow::AuditMessages(admin, today).mid(before.size()), expected);
         QCOMPARE(UaWindow::AuditUsers(admin, today).mid(before.size()),
                  QStringList(expected.size(), QStringLiteral("Firstkorvo Lastkorvo")));
+    }
+
+    // The user logs out while the audit trail refuses its lines: somebody is
+    // there, so the box says that the logout is not recorded, once the session
+    // has ended; the line is not kept for later, and the status bar names it.
+    void logoutAskedWhileTrailRefuses()
+    {
+        QVERIFY(LoggedInWindow());
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const QStringList before = UaWindow::AuditMessages(admin, today);
+        QString loggedWhenAsked;
+        TestKit::Prompts().AnswerMessageWith([&]() {
+            loggedWhenAsked = admin->m_loggedUser < 0 ? QString() : admin->LoggedUserName();
+            return int(QMessageBox::Ok);
+        });
+        {
+            ReadOnlyPath locked(admin->AuditFilePath(today));
+            QVERIFY(locked.Holds());
+            m_window->ui->m_actionUserAdminLogout->trigger();
+            Pump();
+            QCOMPARE(admin->m_loggedUser, -1);
+            QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail: Logout")),
+                     qPrintable(StatusText()));
+        }
+        const QStringList boxes = LostLineBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(admin->AuditFilePath(today).section(QLatin1Char('/'), -1)), qPrintable(boxes.first()));
+        QCOMPARE(loggedWhenAsked, QString());
+        for (int pass = 0; pass < 3; ++pass) {
+            Tick();
+            Pump();
+        }
+        QCOMPARE(UaWindow::AuditMessages(admin, today), before);
     }
 
     // A logger's password prompt is left open while a logger of each other
