@@ -507,6 +507,10 @@ private slots:
         QTest::newRow("q4Lcd taken out while its own prompt is open, cancelled")
             << q4Lcd << q4Lcd << "cancel" << "" << quint16(0);
         QTest::newRow("q4Lcd asked, uTote with a password taken out") << q4Lcd << uTote << "right" << "" << every;
+        // The session times out while the prompt is open; the asked logger is
+        // taken out while the login waits: the one held is asked after it.
+        QTest::newRow("q4Lcd asked, q4Mu taken out, the session timed out meanwhile")
+            << q4Lcd << q4Mu << "right, logout" << "right" << every;
     }
     void lockedLoggerTakenOutWhilePromptOpen()
     {
@@ -515,6 +519,8 @@ private slots:
         QFETCH(QString, askedAnswer);
         QFETCH(QString, takenAnswer);
         QFETCH(quint16, outputs);
+        const bool logout = askedAnswer.endsWith(QLatin1String(", logout"));
+        askedAnswer = askedAnswer.section(QLatin1Char(','), 0, 0);
         QVERIFY(LoggedInWindow());
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
         CUserAdmin *admin = App()->m_userAdmin;
@@ -551,8 +557,21 @@ private slots:
             Unplug(taken);
             Pump();
             Tick();
+            if (logout) {
+                admin->m_logoutRequest = true;
+                admin->m_autoLogout = true;
+            }
             return answer(dialog, askedAnswer, QStringLiteral("Ab1"));
         });
+        if (logout)
+            TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+                if (!qobject_cast<CUserAdminPass *>(dialog))
+                    return int(QDialog::Rejected);
+                Unplug(asked);
+                UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+                UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+                return int(QDialog::Accepted);
+            });
         if (!takenAnswer.isEmpty())
             TestKit::Prompts().AnswerDialog(
                 [&](QDialog *dialog) { return answer(dialog, takenAnswer, QStringLiteral("Cd2")); });
@@ -574,8 +593,11 @@ private slots:
         QCOMPARE(titles.size(), expectedTitles.size());
         for (int i = 0; i < titles.size(); ++i)
             QVERIFY2(titles.at(i).contains(expectedTitles.at(i)), qPrintable(titles.at(i)));
-        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")),
-                 QStringList(expectedTitles.size(), QStringLiteral("CPassAsk")));
+        QStringList dialogs(expectedTitles.size(), QStringLiteral("CPassAsk"));
+        if (logout)
+            dialogs.insert(1, QStringLiteral("CUserAdminPass"));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), dialogs);
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QStringList saved;
         if (askedAnswer == QLatin1String("right"))
@@ -601,7 +623,7 @@ private slots:
             plugged << second;
         QCOMPARE(Sorted(downloads), Sorted(plugged));
         QCOMPARE(files, int(QDir(m_home).entryList(QDir::Files).size()));
-        QCOMPARE(App()->m_loggers.size(), askedAnswer == QLatin1String("right") && taken != asked ? 1 : 0);
+        QCOMPARE(App()->m_loggers.size(), askedAnswer == QLatin1String("right") && taken != asked && !logout ? 1 : 0);
     }
 
     // A report's question left open, by nobody answering: Save As's chooser,
