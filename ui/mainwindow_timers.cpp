@@ -240,10 +240,13 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
     const loggerStruct &logger = m_mainApp->m_loggers.at(index);
     // A logger whose password was refused leaves with nothing saved: its
     // readings were never released. One whose password is still to be given
-    // is held with what was read of it, and asked for in its turn.
+    // is held with what was read of it, and asked for in its turn, when
+    // automatic saving writes anything.
+    const quint16 writes =
+        Automation::SaveData | Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
     if (IsLoggerReleased(logger))
         RunSaveFileAutomation(recordId);
-    else if (!logger.passwordRefused)
+    else if (!logger.passwordRefused && (m_mainApp->m_settings.automtion & writes))
         m_passwordRequest.Hold(logger);
     return true;
 }

@@ -511,6 +511,9 @@ private slots:
         // taken out while the login waits: the one held is asked after it.
         QTest::newRow("q4Lcd asked, q4Mu taken out, the session timed out meanwhile")
             << q4Lcd << q4Mu << "right, logout" << "right" << every;
+        // Nothing to save: a logger gone is not asked for.
+        QTest::newRow("q4Lcd asked, q4Mu taken out, automatic saving off")
+            << q4Lcd << q4Mu << "right, nothing saved" << "" << quint16(0);
     }
     void lockedLoggerTakenOutWhilePromptOpen()
     {
@@ -520,9 +523,12 @@ private slots:
         QFETCH(QString, takenAnswer);
         QFETCH(quint16, outputs);
         const bool logout = askedAnswer.endsWith(QLatin1String(", logout"));
+        const bool nothingSaved = askedAnswer.endsWith(QLatin1String(", nothing saved"));
         askedAnswer = askedAnswer.section(QLatin1Char(','), 0, 0);
         QVERIFY(LoggedInWindow());
         SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
+        if (nothingSaved)
+            App()->m_settings.automtion = 0;
         CUserAdmin *admin = App()->m_userAdmin;
         const QDate today = Clock::Now().date();
         const int before = int(UaWindow::AuditMessages(admin, today).size());
@@ -600,9 +606,9 @@ private slots:
         QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QStringList saved;
-        if (askedAnswer == QLatin1String("right"))
+        if (askedAnswer == QLatin1String("right") && !nothingSaved)
             saved << first;
-        if (taken != asked && (takenAnswer.isEmpty() || takenAnswer == QLatin1String("right")))
+        if (taken != asked && (takenAnswer.isEmpty() || takenAnswer == QLatin1String("right")) && !nothingSaved)
             saved << second;
         QCOMPARE(SavedSerials(m_home), Sorted(saved));
         QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(outputs));
