@@ -1037,6 +1037,67 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
     }
 
+    // The home disk is full when a logger with a password, taken out while
+    // another logger's prompt was open, is given its password: its files
+    // fail as any logger's do, said in the status bar and in the trail,
+    // without a box.
+    void heldLoggerSavedOnFullDisk()
+    {
+        QVERIFY(LoggedInWindow());
+        const QString home = TestKit::Home() + QStringLiteral("/full");
+        SmallVolume disk(home);
+        if (!disk.Holds())
+            QSKIP("this machine lets the test mount no small file system");
+        SaveDataFiles(home);
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const int before = int(UaWindow::AuditMessages(admin, today).size());
+        QByteArray asked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&asked, 231, QStringLiteral("Ab1")));
+        QByteArray taken = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(HeaderEncode::SetPassword(&taken, int(q4MuHeader::password), QStringLiteral("Cd2")));
+        const QString first = PlugAndDetect(LoggerType::q4Lcd, asked);
+        QVERIFY(!first.isEmpty());
+        QString second;
+        const auto give = [](QDialog *dialog, const QString &password) {
+            UaWindow::Type(dialog, "m_lineEditPassword", password);
+            auto *prompt = qobject_cast<CPassAsk *>(dialog);
+            return prompt && prompt->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            second = PlugAndDetect(LoggerType::q4Mu, taken);
+            Pump();
+            Unplug(LoggerType::q4Mu);
+            return give(dialog, QStringLiteral("Ab1"));
+        });
+        QString failureSaid;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            return disk.Fill() ? give(dialog, QStringLiteral("Cd2")) : int(QDialog::Rejected);
+        });
+        Pump();
+        Pump();
+        failureSaid = StatusText();
+        for (int pass = 0; pass < 2; ++pass) {
+            Tick();
+            Pump();
+        }
+
+        QVERIFY(!second.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")),
+                 QStringList({QStringLiteral("CPassAsk"), QStringLiteral("CPassAsk")}));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(SavedSerials(home), QStringList{first});
+        QVERIFY2(failureSaid.contains(QStringLiteral("was not written")) && failureSaid.contains(second),
+                 qPrintable(failureSaid));
+        QStringList failed;
+        for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+            if (line.startsWith(QStringLiteral("Save file failed: ")))
+                failed << line;
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().contains(second), qPrintable(failed.first()));
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
+    }
+
     // Loggers with a password plugged while the login waits, one taken out
     // before anybody comes: after the login each is asked for in the order
     // they were plugged, by a prompt that names it, and saved with its
