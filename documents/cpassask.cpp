@@ -6,10 +6,12 @@
 #include "platform/formslots.h"
 #include "shared/version.h"
 
-CPassAsk::CPassAsk(QWidget *parent, const QString &password, bool hideTitle)
+CPassAsk::CPassAsk(QWidget *parent, const QString &password, bool hideTitle, const QString &logger)
     : QDialog(parent), m_password(password), m_hideTitle(hideTitle), ui(new Ui::CPassAsk)
 {
     ui->setupUi(this);
+    if (!logger.isEmpty())
+        ui->m_labelTitle->setText(ui->m_labelTitle->text() + QLatin1Char('\n') + logger);
     FormSlots::Connect(this);
     setWindowTitle(Version::Title());
     // Only OK gives the password: a prompt closed otherwise leaves it untold,

@@ -15,7 +15,8 @@ class CPassAsk : public QDialog
     Q_OBJECT
 
 public:
-    CPassAsk(QWidget *parent, const QString &password, bool hideTitle);
+    // logger, when given, names the logger asked about under the title line.
+    CPassAsk(QWidget *parent, const QString &password, bool hideTitle, const QString &logger = QString());
     ~CPassAsk() override;
 
     bool Matched() const { return m_passwordOk; }

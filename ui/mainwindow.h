@@ -497,6 +497,7 @@ private:
     QString StatementDateText() const;
     // Steps of the request pump that need more than a flag test.
     void AskLoggerPassword();
+    void SaveLeftLogger(const loggerStruct &record);
     void RunSaveAutomation();
     // Takes a raised automatic-saving request and saves the records that may
     // be saved; nothing while a save is running.

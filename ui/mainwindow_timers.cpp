@@ -116,27 +116,31 @@ void MainWindow::Timer()
     m_pumpRunning = false;
 }
 
-// The password prompt for the record the request was raised for. The record is
-// looked up again after the prompt: it may have left the list meanwhile.
+// The password prompt for the record the request was raised for, named in the
+// prompt. The record is looked up again after the prompt: it may have left the
+// list meanwhile, held with what was read of it while it was plugged.
 void MainWindow::AskLoggerPassword()
 {
     bool withdrawn = false;
-    int index = m_passwordRequest.Next(&withdrawn);
+    const quint64 identity = m_passwordRequest.Next(&withdrawn);
     if (withdrawn)
         // The alignment was raised with that record.
         m_adjustControlsRequest = false;
-    if (index < 0)
+    if (!identity)
         return;
-    const quint64 identity = m_passwordRequest.Front();
-    const QString expected = m_mainApp->m_loggers.at(index).password;
+    const int asked = m_mainApp->IndexOfRecord(identity);
+    const loggerStruct logger = asked >= 0 ? m_mainApp->m_loggers.at(asked) : m_passwordRequest.Held(identity);
+    const QString expected = logger.password;
 
-    CPassAsk prompt(this, expected, false);
-    // The tick keeps running while the prompt is open: when the logger leaves
-    // or is locked meanwhile, the prompt closes by itself.
+    CPassAsk prompt(this, expected, false, logger.serialNumber);
+    // The tick keeps running while the prompt is open: when the record is
+    // locked meanwhile, or leaves the list without being held (a logger that
+    // leaves is held while its password is to be asked), the prompt closes by
+    // itself.
     QTimer watch;
     connect(&watch, &QTimer::timeout, &prompt, [this, identity, &prompt]() {
         const int at = m_mainApp->IndexOfRecord(identity);
-        if (at < 0 || m_mainApp->m_loggers.at(at).locked)
+        if (at < 0 ? !m_passwordRequest.IsHeld(identity) : m_mainApp->m_loggers.at(at).locked)
             prompt.reject();
     });
     watch.start(250);
@@ -145,7 +149,17 @@ void MainWindow::AskLoggerPassword()
     const bool matched = prompt.Matched();
 
     m_passwordRequest.Done(identity);
-    index = m_mainApp->IndexOfRecord(identity);
+    int index = m_mainApp->IndexOfRecord(identity);
+    if (index < 0 && m_passwordRequest.IsHeld(identity)) {
+        // Its memory was read while it was plugged: given its password, it is
+        // saved as any logger; refused, it gets nothing, as when it stays.
+        loggerStruct left = m_passwordRequest.TakeHeld(identity);
+        if (matched) {
+            left.givenPassword = expected;
+            SaveLeftLogger(left);
+        }
+        return;
+    }
     if (index < 0 || !matched) {
         if (index >= 0) {
             m_mainApp->m_loggers[index].locked = 1;
@@ -162,6 +176,29 @@ void MainWindow::AskLoggerPassword()
         ui->m_lineEditConfPassword->setText(expected);
     }
     m_updatingControls = false;
+}
+
+// A logger that left before its password was given: its record is in the list
+// for the time of its automatic save only, and never shown.
+void MainWindow::SaveLeftLogger(const loggerStruct &record)
+{
+    CMainApp *app = m_mainApp;
+    const quint64 id = record.recordId;
+    if (!id || app->IndexOfRecord(id) >= 0)
+        return;
+    app->m_loggers.append(record);
+    RunSaveFileAutomation(id);
+    const int at = app->IndexOfRecord(id);
+    if (at < 0)
+        return;
+    if (at == app->m_loggers.size() - 1 && app->m_currentLogger != at && !app->m_selectedLoggers.contains(at)) {
+        app->m_loggers.removeLast();
+        return;
+    }
+    app->RemoveRecord(at);
+    UpdateControls();
+    RefreshCurrentPlot();
+    RefreshTable(app->m_currentLogger, false);
 }
 
 void MainWindow::WithdrawPasswordRequests()
@@ -198,10 +235,19 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
     m_saveAutomationPending.removeAll(recordId);
     m_saveAutomationRecords.removeAll(recordId);
     const int index = m_mainApp->IndexOfRecord(recordId);
-    // A logger whose password was refused, or is still to be given, leaves
-    // with nothing saved: its readings were never released.
-    if (owed && index >= 0 && IsLoggerReleased(m_mainApp->m_loggers.at(index)))
+    if (!owed || index < 0)
+        return true;
+    const loggerStruct &logger = m_mainApp->m_loggers.at(index);
+    // A logger whose password was refused leaves with nothing saved: its
+    // readings were never released. One whose password is still to be given
+    // is held with what was read of it, and asked for in its turn, when
+    // automatic saving writes anything.
+    const quint16 writes =
+        Automation::SaveData | Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+    if (IsLoggerReleased(logger))
         RunSaveFileAutomation(recordId);
+    else if (!logger.passwordRefused && (m_mainApp->m_settings.automtion & writes))
+        m_passwordRequest.Hold(logger);
     return true;
 }
 

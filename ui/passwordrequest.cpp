@@ -35,19 +35,67 @@ void PasswordRequest::Remember()
             m_seen << logger.recordId;
 }
 
-int PasswordRequest::Next(bool *withdrawn)
+quint64 PasswordRequest::Next(bool *withdrawn)
 {
     if (withdrawn)
         *withdrawn = false;
     while (!m_pending.isEmpty()) {
-        const int index = m_app ? m_app->IndexOfRecord(m_pending.first()) : -1;
+        const quint64 id = m_pending.first();
+        const int index = m_app ? m_app->IndexOfRecord(id) : -1;
+        if (index < 0 && IsHeld(id))
+            return id;
         if (index >= 0 && !m_app->m_loggers.at(index).locked) {
             if (!m_app->m_loggers.at(index).password.isEmpty())
-                return index;
+                return id;
         } else if (withdrawn) {
             *withdrawn = true;
         }
         m_pending.removeFirst();
     }
-    return -1;
+    return 0;
+}
+
+void PasswordRequest::Clear()
+{
+    m_pending.clear();
+    for (const loggerStruct &held : std::as_const(m_held))
+        m_pending << held.recordId;
+}
+
+void PasswordRequest::Hold(const loggerStruct &record)
+{
+    if (!record.recordId || IsHeld(record.recordId))
+        return;
+    m_held << record;
+    if (m_pending.contains(record.recordId))
+        return;
+    // Record ids grow with every logger read.
+    qsizetype at = 0;
+    while (at < m_pending.size() && m_pending.at(at) < record.recordId)
+        ++at;
+    m_pending.insert(at, record.recordId);
+}
+
+bool PasswordRequest::IsHeld(quint64 recordId) const
+{
+    for (const loggerStruct &held : m_held)
+        if (held.recordId == recordId)
+            return true;
+    return false;
+}
+
+loggerStruct PasswordRequest::Held(quint64 recordId) const
+{
+    for (const loggerStruct &held : m_held)
+        if (held.recordId == recordId)
+            return held;
+    return loggerStruct();
+}
+
+loggerStruct PasswordRequest::TakeHeld(quint64 recordId)
+{
+    for (qsizetype i = 0; i < m_held.size(); ++i)
+        if (m_held.at(i).recordId == recordId)
+            return m_held.takeAt(i);
+    return loggerStruct();
 }

@@ -97,6 +97,32 @@ QHash<QString, SaveChild::Prepare> Runs()
             return true;
         });
     });
+    // The same, and the session ends by itself before the trail takes lines
+    // again: the automatic logout's line is owed after the save's.
+    runs.insert(QStringLiteral("automatic logout, trail refusing"), [](const QString &folder, int) {
+        std::shared_ptr<Bench> bench = OpenBench(folder);
+        return SaveChild::Save([bench](QString *error) {
+            if (!bench) {
+                *error = QStringLiteral("no bench");
+                return false;
+            }
+            CUserAdmin *admin = bench->window->m_mainApp->m_userAdmin;
+            {
+                ReadOnlyPath locked(admin->AuditFilePath(Clock::Now().date()));
+                Pump(bench->window.get());
+                admin->m_logoutRequest = true;
+                admin->m_autoLogout = true;
+                // Nobody comes to the login.
+                Pump(bench->window.get());
+                if (admin->m_loggedUser != -1 || !TestKit::Prompts().Texts().isEmpty()) {
+                    *error = QStringLiteral("the session did not end without a box");
+                    return false;
+                }
+            }
+            ::kill(::getpid(), SIGKILL);
+            return true;
+        });
+    });
     // The same with the text, CSV and report asked for too.
     runs.insert(QStringLiteral("automatic save, every output"), [](const QString &folder, int) {
         std::shared_ptr<Bench> bench =
@@ -157,7 +183,8 @@ QStringList RunLines(const QString &folder)
 {
     QStringList lines;
     for (const QString &entry : Trail(folder))
-        if (entry.startsWith(QLatin1String("Download: ")) || entry.startsWith(QLatin1String("Save file")))
+        if (entry.startsWith(QLatin1String("Download: ")) || entry.startsWith(QLatin1String("Save file"))
+            || entry.startsWith(QLatin1String("Auto Logout")))
             lines << entry;
     return lines;
 }
@@ -213,6 +240,9 @@ private slots:
         QTest::newRow("before the save began") << "killed before the save" << "" << 0 << QStringList() << QStringList();
         QTest::newRow("lines owed to a refusing trail")
             << "automatic save, trail refusing" << "" << 0 << QStringList{vxl} << QStringList{"Save file: %1.vxl"};
+        QTest::newRow("an automatic logout's line owed to a refusing trail")
+            << "automatic logout, trail refusing" << "" << 0 << QStringList{vxl}
+            << QStringList{"Save file: %1.vxl", "Auto Logout"};
     }
     void restartRecordsEveryFile()
     {
@@ -248,7 +278,7 @@ private slots:
         const QString user = QStringLiteral(" (Firstkorvo Lastkorvo)");
         QStringList expected{QStringLiteral("Download: AB123456") + user};
         for (const QString &line : std::as_const(lines))
-            expected << line.arg(base) + owed + user;
+            expected << (line.contains(QLatin1String("%1")) ? line.arg(base) : line) + owed + user;
         for (int start = 0; start < 2; ++start) {
             QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
             QCOMPARE(RunLines(dir.path()), expected);

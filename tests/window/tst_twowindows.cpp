@@ -80,6 +80,8 @@ private slots:
         QTest::newRow("removed, countdown ran out") << "remove" << true << "Auto Logout";
         QTest::newRow("made inactive") << "inactive" << false << "Auto Logout";
         QTest::newRow("made inactive, countdown ran out") << "inactive" << true << "Auto Logout";
+        QTest::newRow("removed, the window's second first") << "remove, window first" << false << "Auto Logout";
+        QTest::newRow("made inactive, the window's second first") << "inactive, window first" << false << "Auto Logout";
     }
     void sessionEndedElsewhereIsAudited()
     {
@@ -104,7 +106,9 @@ private slots:
         TickB();
         QCOMPARE(AdminB()->LoggedUserName(), QStringLiteral("tom"));
         Select(m_a.get(), QStringLiteral("tom"));
-        if (change == QLatin1String("remove"))
+        // The window's and the application's seconds run in either order.
+        const bool windowFirst = change.endsWith(QLatin1String(", window first"));
+        if (change.startsWith(QLatin1String("remove")))
             m_a->on_m_pushButtonUserAdminRemove_clicked();
         else
             m_a->ui->m_radioButtonUserAdminActiveNo->click();
@@ -112,6 +116,8 @@ private slots:
         if (timedOut)
             AdminB()->m_timeOutCountdown = 1;
         TestKit::Prompts().AnswerDialog([](QDialog *) { return int(QDialog::Rejected); });
+        if (windowFirst)
+            m_b->Timer1s();
         TickB();
         TickB();
         QCOMPARE(AdminB()->m_loggedUser, -1);

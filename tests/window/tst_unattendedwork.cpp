@@ -8,6 +8,7 @@
 #include "window/documentfixture.h"
 
 #include "app/startup.h"
+#include "documents/cpassask.h"
 #include "documents/documentnames.h"
 #include "kit/bindmount.h"
 #include "kit/readonlypath.h"
@@ -22,6 +23,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -136,6 +138,21 @@ private:
             *ran = true;
             meanwhile();
         }
+    }
+
+    // The files in the home folder automatic saving gives its data files:
+    // the data file and each output asked for, under one name.
+    QStringList ExpectedFiles(quint16 outputs) const
+    {
+        QStringList expected;
+        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files)) {
+            expected << data;
+            for (const auto &[bit, extension] : {std::pair{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
+                                                 {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}})
+                if (outputs & bit)
+                    expected << data.chopped(4) + QLatin1String(extension);
+        }
+        return Sorted(expected);
     }
 
     // The status bar's text: a failure shown whole, else the message.
@@ -451,15 +468,168 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
         QCOMPARE(SavedSerials(m_home), Sorted(read));
         QVERIFY(m_window->m_saveAutomationPending.isEmpty());
-        QStringList expected;
-        for (const QString &data : QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files)) {
-            expected << data;
-            for (const auto &[bit, extension] : {std::pair{Automation::SaveText, ".txt"}, {Automation::SaveCsv, ".csv"},
-                                                 {Automation::SavePdf, ".pdf"}, {Automation::SavePicture, ".jpg"}})
-                if (outputs & bit)
-                    expected << data.chopped(4) + QLatin1String(extension);
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(outputs));
+    }
+
+    // A logger with a password is plugged while another logger's password
+    // prompt is open, and taken out before that prompt is answered. Its
+    // memory was read while it was plugged: once the open prompt is answered
+    // it is asked for in turn, by a prompt that names it, and with its
+    // password it gets every file asked for, with its lines in the trail; a
+    // wrong or cancelled password leaves it without a file, as it leaves a
+    // logger still plugged. So it is for a logger taken out while its own
+    // prompt is open. A uTote is never asked for a password.
+    void lockedLoggerTakenOutWhilePromptOpen_data()
+    {
+        QTest::addColumn<int>("asked");  // the family whose prompt is open
+        QTest::addColumn<int>("taken");  // the family plugged and taken out meanwhile
+        QTest::addColumn<QString>("askedAnswer");
+        QTest::addColumn<QString>("takenAnswer");  // empty: no prompt of its own
+        QTest::addColumn<quint16>("outputs");
+        const quint16 every = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+        const int q4Lcd = LoggerType::q4Lcd;
+        const int q4LcdMu = LoggerType::q4LcdMu;
+        const int q4Mu = LoggerType::q4Mu;
+        const int uTote = LoggerType::uTote;
+        QTest::newRow("q4Lcd asked, q4Mu taken out, right password")
+            << q4Lcd << q4Mu << "right" << "right" << every;
+        QTest::newRow("q4Mu asked, q4LcdMu taken out, right password")
+            << q4Mu << q4LcdMu << "right" << "right" << every;
+        QTest::newRow("q4LcdMu asked, q4Lcd taken out, right password")
+            << q4LcdMu << q4Lcd << "right" << "right" << quint16(0);
+        QTest::newRow("q4Lcd asked, q4Mu taken out, wrong password")
+            << q4Lcd << q4Mu << "right" << "wrong" << every;
+        QTest::newRow("q4Mu asked, q4Lcd taken out, prompt cancelled")
+            << q4Mu << q4Lcd << "right" << "cancel" << quint16(0);
+        QTest::newRow("q4Lcd cancelled, q4LcdMu taken out, right password")
+            << q4Lcd << q4LcdMu << "cancel" << "right" << quint16(0);
+        QTest::newRow("q4Mu taken out while its own prompt is open") << q4Mu << q4Mu << "right" << "" << every;
+        QTest::newRow("q4Lcd taken out while its own prompt is open, cancelled")
+            << q4Lcd << q4Lcd << "cancel" << "" << quint16(0);
+        QTest::newRow("q4Lcd asked, uTote with a password taken out") << q4Lcd << uTote << "right" << "" << every;
+        // The session times out while the prompt is open; the asked logger is
+        // taken out while the login waits: the one held is asked after it.
+        QTest::newRow("q4Lcd asked, q4Mu taken out, the session timed out meanwhile")
+            << q4Lcd << q4Mu << "right, logout" << "right" << every;
+        // Nothing to save: a logger gone is not asked for.
+        QTest::newRow("q4Lcd asked, q4Mu taken out, automatic saving off")
+            << q4Lcd << q4Mu << "right, nothing saved" << "" << quint16(0);
+    }
+    void lockedLoggerTakenOutWhilePromptOpen()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, taken);
+        QFETCH(QString, askedAnswer);
+        QFETCH(QString, takenAnswer);
+        QFETCH(quint16, outputs);
+        const bool logout = askedAnswer.endsWith(QLatin1String(", logout"));
+        const bool nothingSaved = askedAnswer.endsWith(QLatin1String(", nothing saved"));
+        askedAnswer = askedAnswer.section(QLatin1Char(','), 0, 0);
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
+        if (nothingSaved)
+            App()->m_settings.automtion = 0;
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const int before = int(UaWindow::AuditMessages(admin, today).size());
+        const auto locked = [](int type, int hundredths, const QString &password) {
+            const QHash<int, int> offsets{{LoggerType::q4Lcd, 231},
+                                          {LoggerType::q4LcdMu, 231},
+                                          {LoggerType::q4Mu, int(q4MuHeader::password)},
+                                          {LoggerType::uTote, 511}};
+            QByteArray image = FamilyImages::Recording(type, 20, hundredths);
+            return HeaderEncode::SetPassword(&image, offsets.value(type), password) ? image : QByteArray();
+        };
+        const QString first = PlugAndDetect(asked, locked(asked, 2000, QStringLiteral("Ab1")));
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!App()->m_loggers.last().password.isEmpty());
+        // Each prompt as the user finds it: its title line, then the answer.
+        QStringList titles;
+        QString second;
+        const auto answer = [&titles](QDialog *dialog, const QString &how, const QString &password) {
+            const auto *title = dialog->findChild<QLabel *>(QStringLiteral("m_labelTitle"));
+            titles << (title ? title->text() : QString());
+            if (how == QLatin1String("cancel"))
+                return int(QDialog::Rejected);
+            UaWindow::Type(dialog, "m_lineEditPassword", how == QLatin1String("right") ? password : QStringLiteral("Zz9"));
+            auto *prompt = qobject_cast<CPassAsk *>(dialog);
+            return prompt && prompt->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (taken != asked) {
+                second = PlugAndDetect(taken, locked(taken, 2100, QStringLiteral("Cd2")));
+                Pump();
+            }
+            Unplug(taken);
+            Pump();
+            Tick();
+            if (logout) {
+                admin->m_logoutRequest = true;
+                admin->m_autoLogout = true;
+            }
+            return answer(dialog, askedAnswer, QStringLiteral("Ab1"));
+        });
+        if (logout)
+            TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+                if (!qobject_cast<CUserAdminPass *>(dialog))
+                    return int(QDialog::Rejected);
+                Unplug(asked);
+                UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+                UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+                return int(QDialog::Accepted);
+            });
+        if (!takenAnswer.isEmpty())
+            TestKit::Prompts().AnswerDialog(
+                [&](QDialog *dialog) { return answer(dialog, takenAnswer, QStringLiteral("Cd2")); });
+        Pump();
+        Pump();
+        // A logger left plugged with its password refused is asked again
+        // while it stays: taken out, it is not.
+        if (askedAnswer != QLatin1String("right") && taken != asked)
+            Unplug(asked);
+        for (int pass = 0; pass < 3; ++pass) {
+            Tick();
+            Pump();
         }
-        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), Sorted(expected));
+
+        QVERIFY(taken == asked || !second.isEmpty());
+        QStringList expectedTitles{first};
+        if (!takenAnswer.isEmpty())
+            expectedTitles << second;
+        QCOMPARE(titles.size(), expectedTitles.size());
+        for (int i = 0; i < titles.size(); ++i)
+            QVERIFY2(titles.at(i).contains(expectedTitles.at(i)), qPrintable(titles.at(i)));
+        QStringList dialogs(expectedTitles.size(), QStringLiteral("CPassAsk"));
+        if (logout)
+            dialogs.insert(1, QStringLiteral("CUserAdminPass"));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), dialogs);
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QStringList saved;
+        if (askedAnswer == QLatin1String("right") && !nothingSaved)
+            saved << first;
+        if (taken != asked && (takenAnswer.isEmpty() || takenAnswer == QLatin1String("right")) && !nothingSaved)
+            saved << second;
+        QCOMPARE(SavedSerials(m_home), Sorted(saved));
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(outputs));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
+        // Each plug has its line, each file its own, once.
+        const QStringList lines = UaWindow::AuditMessages(admin, today).mid(before);
+        QStringList downloads;
+        int files = 0;
+        for (const QString &line : lines) {
+            if (line.startsWith(QStringLiteral("Download: ")))
+                downloads << line.mid(10);
+            else if (line.startsWith(QStringLiteral("Save file: ")))
+                ++files;
+        }
+        QStringList plugged{first};
+        if (taken != asked)
+            plugged << second;
+        QCOMPARE(Sorted(downloads), Sorted(plugged));
+        QCOMPARE(files, int(QDir(m_home).entryList(QDir::Files).size()));
+        QCOMPARE(App()->m_loggers.size(), askedAnswer == QLatin1String("right") && taken != asked && !logout ? 1 : 0);
     }
 
     // A report's question left open, by nobody answering: Save As's chooser,
@@ -867,6 +1037,162 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
     }
 
+    // The home disk is full when a logger with a password, taken out while
+    // another logger's prompt was open, is given its password: its files
+    // fail as any logger's do, said in the status bar and in the trail,
+    // without a box.
+    void heldLoggerSavedOnFullDisk()
+    {
+        QVERIFY(LoggedInWindow());
+        const QString home = TestKit::Home() + QStringLiteral("/full");
+        SmallVolume disk(home);
+        if (!disk.Holds())
+            QSKIP("this machine lets the test mount no small file system");
+        SaveDataFiles(home);
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const int before = int(UaWindow::AuditMessages(admin, today).size());
+        QByteArray asked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&asked, 231, QStringLiteral("Ab1")));
+        QByteArray taken = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(HeaderEncode::SetPassword(&taken, int(q4MuHeader::password), QStringLiteral("Cd2")));
+        const QString first = PlugAndDetect(LoggerType::q4Lcd, asked);
+        QVERIFY(!first.isEmpty());
+        QString second;
+        const auto give = [](QDialog *dialog, const QString &password) {
+            UaWindow::Type(dialog, "m_lineEditPassword", password);
+            auto *prompt = qobject_cast<CPassAsk *>(dialog);
+            return prompt && prompt->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            second = PlugAndDetect(LoggerType::q4Mu, taken);
+            Pump();
+            Unplug(LoggerType::q4Mu);
+            return give(dialog, QStringLiteral("Ab1"));
+        });
+        QString failureSaid;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            return disk.Fill() ? give(dialog, QStringLiteral("Cd2")) : int(QDialog::Rejected);
+        });
+        Pump();
+        Pump();
+        failureSaid = StatusText();
+        for (int pass = 0; pass < 2; ++pass) {
+            Tick();
+            Pump();
+        }
+
+        QVERIFY(!second.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")),
+                 QStringList({QStringLiteral("CPassAsk"), QStringLiteral("CPassAsk")}));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(SavedSerials(home), QStringList{first});
+        QVERIFY2(failureSaid.contains(QStringLiteral("was not written")) && failureSaid.contains(second),
+                 qPrintable(failureSaid));
+        QStringList failed;
+        for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+            if (line.startsWith(QStringLiteral("Save file failed: ")))
+                failed << line;
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().contains(second), qPrintable(failed.first()));
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
+    }
+
+    // Loggers with a password plugged while the login waits, one taken out
+    // before anybody comes: after the login each is asked for in the order
+    // they were plugged, by a prompt that names it, and saved with its
+    // password under the user now logged in; a password refused leaves that
+    // logger without a file.
+    void lockedLoggersPluggedWhileLoginWaits_data()
+    {
+        QTest::addColumn<QString>("takenAnswer");  // for the logger taken out
+        QTest::addColumn<QString>("stayingAnswer");
+        QTest::newRow("both given") << "right" << "right";
+        QTest::newRow("the one taken out refused") << "wrong" << "right";
+        QTest::newRow("the one still plugged cancelled") << "right" << "cancel";
+    }
+    void lockedLoggersPluggedWhileLoginWaits()
+    {
+        QFETCH(QString, takenAnswer);
+        QFETCH(QString, stayingAnswer);
+        QVERIFY(LoggedInWindow());
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const int before = int(UaWindow::AuditMessages(admin, today).size());
+        QByteArray taken = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(HeaderEncode::SetPassword(&taken, int(q4MuHeader::password), QStringLiteral("Mu1")));
+        QByteArray staying = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2200);
+        QVERIFY(HeaderEncode::SetPassword(&staying, 231, QStringLiteral("Lcd1")));
+        QStringList titles;
+        const auto answer = [&titles](const QString &how, const QString &password) {
+            TestKit::Prompts().AnswerDialog([&titles, how, password](QDialog *dialog) {
+                const auto *title = dialog->findChild<QLabel *>(QStringLiteral("m_labelTitle"));
+                titles << (title ? title->text() : QString());
+                if (how == QLatin1String("cancel"))
+                    return int(QDialog::Rejected);
+                UaWindow::Type(dialog, "m_lineEditPassword",
+                               how == QLatin1String("right") ? password : QStringLiteral("Zz9"));
+                auto *prompt = qobject_cast<CPassAsk *>(dialog);
+                return prompt && prompt->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+        };
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            if (!qobject_cast<CUserAdminPass *>(dialog))
+                return int(QDialog::Rejected);
+            m_volumes->Plug(QStringLiteral("q4Mu")).Write(QLatin1String(FamilyImages::Of(LoggerType::q4Mu).file), taken);
+            Tick();
+            Unplug(LoggerType::q4Mu);
+            m_volumes->Plug(QStringLiteral("q4Lcd")).Write(QLatin1String(FamilyImages::Of(LoggerType::q4Lcd).file), staying);
+            Tick();
+            UaWindow::Type(dialog, "m_lineEditUserName", QStringLiteral("korvo"));
+            UaWindow::Type(dialog, "m_lineEditPassword", QStringLiteral("Korvo1pw"));
+            return int(QDialog::Accepted);
+        });
+        answer(takenAnswer, QStringLiteral("Mu1"));
+        answer(stayingAnswer, QStringLiteral("Lcd1"));
+        admin->m_logoutRequest = true;
+        admin->m_autoLogout = true;
+        Pump();
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("korvo"));
+        // The loggers held are taken in, then asked for one a pass.
+        Tick();
+        Pump();
+        Pump();
+        // A logger refused while it stays is asked again; taken out, it is not.
+        Unplug(LoggerType::q4Lcd);
+        for (int pass = 0; pass < 3; ++pass) {
+            Tick();
+            Pump();
+        }
+
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(titles.at(0).contains(QStringLiteral("4M")), qPrintable(titles.at(0)));
+        QVERIFY2(titles.at(1).contains(QStringLiteral("AB123456")), qPrintable(titles.at(1)));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QStringList saved;
+        QStringList downloads;
+        for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+            if (line.startsWith(QStringLiteral("Download: ")))
+                downloads << line.mid(10);
+        QCOMPARE(downloads.size(), 2);
+        if (takenAnswer == QLatin1String("right"))
+            saved << downloads.at(0);
+        if (stayingAnswer == QLatin1String("right"))
+            saved << downloads.at(1);
+        QCOMPARE(SavedSerials(m_home), Sorted(saved));
+        QStringList files;
+        for (const QString &line : UaWindow::AuditMessages(admin, today).mid(before))
+            if (line.startsWith(QStringLiteral("Save file")))
+                files << line;
+        QCOMPARE(files.size(), saved.size());
+        // The automatic logout's line is the last of the user it ended.
+        const QStringList users = UaWindow::AuditUsers(admin, today).mid(before + 1);
+        QCOMPARE(QSet<QString>(users.cbegin(), users.cend()), QSet<QString>{QStringLiteral("Firstkorvo Lastkorvo")});
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
+        QVERIFY(App()->m_loggers.isEmpty());
+    }
+
     // The automatic logout comes while the audit trail refuses its lines,
     // with nobody there to answer a box. The logout is done without one: its
     // line is said in the status bar and kept after the lines of the logger
@@ -940,6 +1266,40 @@ private slots:
         QCOMPARE(UaWindow::AuditMessages(admin, today).mid(before.size()), expected);
         QCOMPARE(UaWindow::AuditUsers(admin, today).mid(before.size()),
                  QStringList(expected.size(), QStringLiteral("Firstkorvo Lastkorvo")));
+    }
+
+    // The user logs out while the audit trail refuses its lines: somebody is
+    // there, so the box says that the logout is not recorded, once the session
+    // has ended; the line is not kept for later, and the status bar names it.
+    void logoutAskedWhileTrailRefuses()
+    {
+        QVERIFY(LoggedInWindow());
+        CUserAdmin *admin = App()->m_userAdmin;
+        const QDate today = Clock::Now().date();
+        const QStringList before = UaWindow::AuditMessages(admin, today);
+        QString loggedWhenAsked;
+        TestKit::Prompts().AnswerMessageWith([&]() {
+            loggedWhenAsked = admin->m_loggedUser < 0 ? QString() : admin->LoggedUserName();
+            return int(QMessageBox::Ok);
+        });
+        {
+            ReadOnlyPath locked(admin->AuditFilePath(today));
+            QVERIFY(locked.Holds());
+            m_window->ui->m_actionUserAdminLogout->trigger();
+            Pump();
+            QCOMPARE(admin->m_loggedUser, -1);
+            QVERIFY2(StatusText().contains(QStringLiteral("Not recorded in the audit trail: Logout")),
+                     qPrintable(StatusText()));
+        }
+        const QStringList boxes = LostLineBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(admin->AuditFilePath(today).section(QLatin1Char('/'), -1)), qPrintable(boxes.first()));
+        QCOMPARE(loggedWhenAsked, QString());
+        for (int pass = 0; pass < 3; ++pass) {
+            Tick();
+            Pump();
+        }
+        QCOMPARE(UaWindow::AuditMessages(admin, today), before);
     }
 
     // A logger's password prompt is left open while a logger of each other
