@@ -126,7 +126,10 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
 // name is a scratch name as the toolkit gives its own (the target's name and
 // six letters or digits), a hard link, so that a kill in between leaves the
 // target whole and no more than a scratch copy beside it. A disk without hard
-// links (FAT, some network shares) keeps no copy.
+// links (FAT, some network shares) keeps no copy; a disk that has them and
+// refuses this one (a failing medium, a full disk or quota, a file system
+// turned read-only) is said to have refused: a save made on without the copy
+// could not be taken back if the folder's sync is refused next.
 class EarlierFile
 {
 public:
@@ -145,6 +148,8 @@ public:
                 m_kept = name;
                 return;
             }
+            if (errno == EIO || errno == ENOSPC || errno == EDQUOT || errno == EROFS)
+                m_refused = errno;
             if (errno != EEXIST)
                 return;
         }
@@ -156,6 +161,9 @@ public:
     }
     EarlierFile(const EarlierFile &) = delete;
     EarlierFile &operator=(const EarlierFile &) = delete;
+
+    // The system's error when the disk refused the second name, else 0.
+    int Refused() const { return m_refused; }
 
     // After the rename, when the folder refused to sync the new name: the
     // earlier file in its place again, or the new one gone where there was
@@ -177,6 +185,7 @@ private:
     QByteArray m_target;
     QByteArray m_kept;
     bool m_existed = false;
+    int m_refused = 0;
 };
 
 }  // namespace
@@ -222,6 +231,14 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         return false;
     }
     EarlierFile earlier(target);
+    if (earlier.Refused()) {
+        if (reason)
+            *reason = SystemReason::Of(earlier.Refused());
+        file->cancelWriting();
+        file->commit();
+        errno = earlier.Refused();
+        return false;
+    }
     if (!file->commit()) {
         if (reason)
             *reason = SystemReason::Of(file->errorString());
@@ -373,6 +390,8 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     if (!SyncFolder(folder, &reason))
         return failed(reason);
     EarlierFile earlier(target);
+    if (earlier.Refused())
+        return failed(SystemReason::Of(earlier.Refused()));
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();

@@ -35,6 +35,9 @@ enum class Reach { AsFolder, Records };
 // one before, gets the earlier file back (kept under a scratch name, a hard
 // link, over the rename), or loses the new one where there was none; only
 // where the disk has no hard links is the new file left in place, unconfirmed.
+// A disk that has them and refuses that second name (an input/output error, a
+// full disk or quota, a read-only file system) fails the save before the
+// rename, with its reason.
 bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
 
 // The file at path written whole by writer and committed: false with

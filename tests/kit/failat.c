@@ -22,10 +22,16 @@
  *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
  *                        given this file its name (one file of a set written
  *                        after another in the same folder is aimed at)
+ *   VEXLO_FAILAT_THEN_CALL   optional: once a call has been made to fail,
+ *                        every later call of this kind (or of every kind:
+ *                        "any") fails too, as a medium that refuses one call
+ *                        goes on refusing, or turns read-only
+ *   VEXLO_FAILAT_THEN_ERRNO  the error of those later calls (EIO by default)
  *
  * Nothing counts before the process calls vexlo_failat_arm() (which reads the
  * variables) or vexlo_failat_set() (which is given them, the file to wait for
- * given before by vexlo_failat_after()), so the set-up of the
+ * and the calls that fail after the first given before by vexlo_failat_after()
+ * and vexlo_failat_then()), so the set-up of the
  * process stays out of the count; vexlo_failat_disarm() ends the failures and
  * the count. vexlo_failat_count() gives the calls of a kind since arming,
  * vexlo_failat_failed() how many were made to fail. */
@@ -59,6 +65,9 @@ static int g_failErrno = EIO;
 /* The file whose naming starts the count; empty: counting starts when armed. */
 static char g_after[PATH_MAX];
 static int g_afterNamed;
+/* The kind that fails once a call has failed: -1 none, KindCount every kind. */
+static int g_thenKind = -1;
+static int g_thenErrno = EIO;
 
 static int KindNamed(const char *name)
 {
@@ -149,10 +158,18 @@ void vexlo_failat_after(const char *path)
     __atomic_store_n(&g_afterNamed, 0, __ATOMIC_SEQ_CST);
 }
 
+/* Called while disarmed, before vexlo_failat_set(); kept for every later set. */
+void vexlo_failat_then(const char *call, const char *error)
+{
+    g_thenKind = call && strcmp(call, "any") == 0 ? KindCount : KindNamed(call);
+    g_thenErrno = ErrnoNamed(error);
+}
+
 void vexlo_failat_arm(void)
 {
     vexlo_failat_disarm();
     vexlo_failat_after(getenv("VEXLO_FAILAT_AFTER"));
+    vexlo_failat_then(getenv("VEXLO_FAILAT_THEN_CALL"), getenv("VEXLO_FAILAT_THEN_ERRNO"));
     vexlo_failat_set(getenv("VEXLO_FAILAT_FOLDER"), getenv("VEXLO_FAILAT_CALL"), getenv("VEXLO_FAILAT_AT"),
                      getenv("VEXLO_FAILAT_ERRNO"));
 }
@@ -172,6 +189,12 @@ long vexlo_failat_failed(void)
 static int Fails(int kind)
 {
     const long count = __atomic_add_fetch(&g_counts[kind], 1, __ATOMIC_SEQ_CST);
+    if (g_thenKind >= 0 && (g_thenKind == KindCount || g_thenKind == kind)
+        && __atomic_load_n(&g_failed, __ATOMIC_SEQ_CST) > 0) {
+        __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
+        errno = g_thenErrno;
+        return 1;
+    }
     if (kind != g_failKind || g_failFrom < 1 || count < g_failFrom || (g_failTo > 0 && count > g_failTo))
         return 0;
     __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);

@@ -77,6 +77,8 @@ void AddTo(QProcessEnvironment *environment, const Spec &spec)
     environment->insert(QStringLiteral("VEXLO_FAILAT_ERRNO"), spec.error);
     environment->insert(QStringLiteral("VEXLO_FAILAT_AFTER"),
                         spec.after.isEmpty() ? QString() : QDir(spec.after).absolutePath());
+    environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_CALL"), spec.thenCall);
+    environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_ERRNO"), spec.thenError);
 }
 
 Fault::Fault(const Spec &spec)
@@ -89,6 +91,9 @@ Fault::Fault(const Spec &spec)
         disarm();
     if (const auto after = Entry<void (*)(const char *)>("vexlo_failat_after"))
         after(spec.after.isEmpty() ? nullptr : QFile::encodeName(QDir(spec.after).absolutePath()).constData());
+    if (const auto then = Entry<void (*)(const char *, const char *)>("vexlo_failat_then"))
+        then(spec.thenCall.isEmpty() ? nullptr : spec.thenCall.toLatin1().constData(),
+             spec.thenError.toLatin1().constData());
     set(QFile::encodeName(QDir(spec.folder).absolutePath()).constData(), spec.call.toLatin1().constData(),
         spec.at.toLatin1().constData(), spec.error.toLatin1().constData());
     m_armed = true;

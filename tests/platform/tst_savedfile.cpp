@@ -184,17 +184,28 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("then");  // the kind refused from then on
         QTest::addColumn<bool>("committed");
         QTest::newRow("folder sync after the rename refused, over an earlier file")
-            << false << true << "sync" << "4" << "EIO" << false;
+            << false << true << "sync" << "4" << "EIO" << "" << false;
         QTest::newRow("folder sync after the rename refused, no earlier file")
-            << false << false << "sync" << "4" << "EIO" << false;
+            << false << false << "sync" << "4" << "EIO" << "" << false;
         QTest::newRow("staged, folder sync after the rename refused, over an earlier file")
-            << true << true << "sync" << "3" << "EIO" << false;
+            << true << true << "sync" << "3" << "EIO" << "" << false;
         QTest::newRow("staged, folder sync after the rename refused, no earlier file")
-            << true << false << "sync" << "3" << "ENOSPC" << false;
-        QTest::newRow("no hard links on the disk") << false << true << "link" << "every" << "EPERM" << true;
-        QTest::newRow("staged, no hard links on the disk") << true << true << "link" << "every" << "EPERM" << true;
+            << true << false << "sync" << "3" << "ENOSPC" << "" << false;
+        QTest::newRow("no hard links on the disk") << false << true << "link" << "every" << "EPERM" << "" << true;
+        QTest::newRow("staged, no hard links on the disk") << true << true << "link" << "every" << "EPERM" << "" << true;
+        // A medium that refuses the second name (it has hard links: the
+        // refusal is the disk's, not a file system without them) and then
+        // the folder's sync: nothing could take the new file back out, so
+        // the commit stops before its rename.
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"}) {
+            QTest::addRow("second name refused, %s, then the folder sync", error)
+                << false << true << "link" << "1" << error << "sync" << false;
+            QTest::addRow("staged, second name refused, %s, then the folder sync", error)
+                << true << true << "link" << "1" << error << "sync" << false;
+        }
     }
     void folderSyncAfterTheRename()
     {
@@ -203,9 +214,11 @@ private slots:
         QFETCH(QString, call);
         QFETCH(QString, at);
         QFETCH(QString, error);
+        QFETCH(QString, then);
         QFETCH(bool, committed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("file.bin"));
+        const FailAt::Spec spec{call, at, error, dir.path(), QString(), then, error};
         if (earlier)
             QVERIFY(WriteEarlier(path));
         const QByteArray bytes(5000, 'x');
@@ -215,7 +228,7 @@ private slots:
         if (staged) {
             SavedFile::Staged file(path);
             QVERIFY(file.Write(bytes, &reason));
-            FailAt::Fault fault(dir.path(), call, at, error);
+            FailAt::Fault fault(spec);
             QVERIFY(fault.Armed());
             result = file.Commit(&reason);
             failed = fault.Failed();
@@ -223,7 +236,7 @@ private slots:
             QSaveFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), qint64(bytes.size()));
-            FailAt::Fault fault(dir.path(), call, at, error);
+            FailAt::Fault fault(spec);
             QVERIFY(fault.Armed());
             result = SavedFile::Commit(&file, &reason);
             failed = fault.Failed();
@@ -231,7 +244,7 @@ private slots:
         QVERIFY(failed > 0);
         QCOMPARE(result, committed);
         if (!committed) {
-            const int code = error == QLatin1String("ENOSPC") ? ENOSPC : EIO;
+            const int code = error == QLatin1String("ENOSPC") ? ENOSPC : error == QLatin1String("EROFS") ? EROFS : EIO;
             QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(code))), qPrintable(reason));
         }
         QCOMPARE(Contents(path), committed ? bytes : earlier ? QByteArray("earlier") : QByteArray());
