@@ -161,6 +161,19 @@ void UnfinishedWrite::End()
     m_lock.reset();
 }
 
+void UnfinishedWrite::EndFailed()
+{
+    const QString file = m_record.value(QStringLiteral("file")).toString();
+    const QByteArray state = file.isEmpty() ? QByteArray() : DeviceFile::State(file);
+    if (state.isEmpty() || state == m_record.value(QStringLiteral("before")).toString().toLatin1()) {
+        End();
+        return;
+    }
+    m_path.clear();
+    m_record = QJsonObject();
+    m_lock.reset();
+}
+
 void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
 {
     const QDir folder(Folder());

@@ -40,6 +40,12 @@ public:
     // The run wrote its own line (or it could not, and the user was told so):
     // the record goes.
     void End();
+    // The run failed: the record goes as End() says, unless the file at the
+    // path it names is no longer the one there before (its disk took the new
+    // file and then refused to confirm it, and refused the way back): the
+    // record then stays for the next start, which writes its line while
+    // the new file is still in place.
+    void EndFailed();
 
     // Every record a program left when it ended in the middle of its run goes
     // into the trail, under the user who ran it, at the time it is written,

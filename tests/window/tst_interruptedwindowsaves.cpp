@@ -195,6 +195,37 @@ private slots:
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
         QCOMPARE(TrailEntries(dir.path(), line), lines);
     }
+
+    // The folder refuses its sync after the users file's rename, and then the
+    // rename that would put the earlier file back: the change is said to have
+    // failed, yet the changed file stands. The next start records it once.
+    void usersChangeLeftInPlace_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("rights") << 0 << "User: maria Change download access level: Enable";
+        QTest::newRow("password") << 1 << "User: maria Change password: **** --> ****";
+        QTest::newRow("removal") << 2 << "Remove user: tom";
+    }
+    void usersChangeLeftInPlace()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
+        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), users,
+                                   QString(),           QStringLiteral("rename"), QStringLiteral("EIO")};
+        const SaveChild::Outcome outcome =
+            SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, users, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY(outcome.failed >= 2);
+        QVERIFY2(!outcome.saved, "the change is said to have been kept");
+        QCOMPARE(TrailEntries(dir.path(), line), 0);
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+        QCOMPARE(TrailEntries(dir.path(), line), 1);
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+        QCOMPARE(TrailEntries(dir.path(), line), 1);
+    }
 };
 
 int main(int argc, char *argv[])
