@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
+#include <QRecursiveMutex>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -190,6 +192,49 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The watchers of renames; recursive, since a watcher's note commits a file
+// of its own.
+QRecursiveMutex &WatchersLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}
+
+QList<SavedFile::BeforeRename *> &Watchers()
+{
+    static QList<SavedFile::BeforeRename *> watchers;
+    return watchers;
+}
+
+}  // namespace
+
+SavedFile::BeforeRename::BeforeRename(const QString &path, std::function<void()> note)
+    : m_target(QFileInfo(Target(path)).absoluteFilePath()), m_note(std::move(note))
+{
+    const QMutexLocker lock(&WatchersLock());
+    Watchers().append(this);
+}
+
+SavedFile::BeforeRename::~BeforeRename()
+{
+    const QMutexLocker lock(&WatchersLock());
+    Watchers().removeOne(this);
+}
+
+void SavedFile::BeforeRename::Tell(const QString &target)
+{
+    const QMutexLocker lock(&WatchersLock());
+    if (Watchers().isEmpty())
+        return;
+    const QString absolute = QFileInfo(target).absoluteFilePath();
+    const QList<BeforeRename *> watchers = Watchers();
+    for (BeforeRename *watcher : watchers)
+        if (watcher->m_target == absolute && Watchers().contains(watcher))
+            watcher->m_note();
+}
+
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
 {
     const QString notAFile = NotAFile(Target(file->fileName()));
@@ -239,6 +284,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         errno = earlier.Refused();
         return false;
     }
+    BeforeRename::Tell(target);
     if (!file->commit()) {
         if (reason)
             *reason = SystemReason::Of(file->errorString());
@@ -392,6 +438,7 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     EarlierFile earlier(target);
     if (earlier.Refused())
         return failed(SystemReason::Of(earlier.Refused()));
+    BeforeRename::Tell(target);
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();

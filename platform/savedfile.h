@@ -79,6 +79,26 @@ private:
     QString m_scratch;
 };
 
+// Told just before a committed file is put in place of path (its bytes and
+// folder synced, the earlier file kept under its second name), on the thread
+// that commits, while the object lives: the record of a run that has to know
+// whether the run came as far as replacing its file notes it there.
+class BeforeRename
+{
+public:
+    BeforeRename(const QString &path, std::function<void()> note);
+    ~BeforeRename();
+    BeforeRename(const BeforeRename &) = delete;
+    BeforeRename &operator=(const BeforeRename &) = delete;
+
+    // Tells every object watching target.
+    static void Tell(const QString &target);
+
+private:
+    QString m_target;
+    std::function<void()> m_note;
+};
+
 // Syncs folder, so that the names made or replaced in it stay after a power
 // cut; false, with the system's reason (and errno), when the disk refuses.
 bool SyncFolder(const QString &folder, QString *reason = nullptr);
