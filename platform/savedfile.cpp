@@ -170,10 +170,15 @@ public:
     // After the rename, when the folder refused to sync the new name: the
     // earlier file in its place again, or the new one gone where there was
     // none. The folder is asked once more to keep that; it may refuse again,
-    // and the save is said to have failed either way.
-    void PutBack(const QString &folder)
+    // and the save is said to have failed either way. Only the new file,
+    // the one made (device, inode), is taken out: a file another program
+    // put there meanwhile is its own save's and stays.
+    void PutBack(const QString &folder, const struct stat &made)
     {
         if (m_existed && m_kept.isEmpty())
+            return;
+        struct stat there {};
+        if (::lstat(m_target.constData(), &there) != 0 || there.st_dev != made.st_dev || there.st_ino != made.st_ino)
             return;
         const bool undone = m_existed ? ::rename(m_kept.constData(), m_target.constData()) == 0
                                       : ::unlink(m_target.constData()) == 0;
@@ -284,6 +289,14 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         errno = earlier.Refused();
         return false;
     }
+    struct stat made {};
+    if (::fstat(file->handle(), &made) != 0) {
+        if (reason)
+            *reason = SystemReason::Of(errno);
+        file->cancelWriting();
+        file->commit();
+        return false;
+    }
     BeforeRename::Tell(target);
     if (!file->commit()) {
         if (reason)
@@ -295,7 +308,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
     if (SyncFolder(folder, reason))
         return true;
     const int error = errno;
-    earlier.PutBack(folder);
+    earlier.PutBack(folder, made);
     errno = error;
     return false;
 }
@@ -425,7 +438,8 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     if (handle < 0)
         return failed(SystemReason::Of(errno));
     const mode_t mode = KeptMode(target, reach);
-    if ((mode != 0 && ::fchmod(handle, mode) != 0) || ::fsync(handle) != 0) {
+    struct stat made {};
+    if ((mode != 0 && ::fchmod(handle, mode) != 0) || ::fsync(handle) != 0 || ::fstat(handle, &made) != 0) {
         const int saved = errno;
         ::close(handle);
         return failed(SystemReason::Of(saved));
@@ -444,6 +458,6 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     m_scratch.clear();
     if (SyncFolder(folder, &reason))
         return true;
-    earlier.PutBack(folder);
+    earlier.PutBack(folder, made);
     return failed(reason);
 }

@@ -27,6 +27,9 @@
  *                        "any") fails too, as a medium that refuses one call
  *                        goes on refusing, or turns read-only
  *   VEXLO_FAILAT_THEN_ERRNO  the error of those later calls (EIO by default)
+ *   VEXLO_FAILAT_SLOW_MS optional: the calls chosen to fail take this long
+ *                        before they refuse, as a failing medium does (another
+ *                        program goes on meanwhile)
  *
  * Nothing counts before the process calls vexlo_failat_arm() (which reads the
  * variables) or vexlo_failat_set() (which is given them, the file to wait for
@@ -47,6 +50,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "watchedfolder.h"
@@ -68,6 +72,7 @@ static int g_afterNamed;
 /* The kind that fails once a call has failed: -1 none, KindCount every kind. */
 static int g_thenKind = -1;
 static int g_thenErrno = EIO;
+static long g_slowMs;
 
 static int KindNamed(const char *name)
 {
@@ -165,9 +170,16 @@ void vexlo_failat_then(const char *call, const char *error)
     g_thenErrno = ErrnoNamed(error);
 }
 
+/* Called while disarmed, before vexlo_failat_set(); kept for every later set. */
+void vexlo_failat_slow(long ms)
+{
+    g_slowMs = ms > 0 ? ms : 0;
+}
+
 void vexlo_failat_arm(void)
 {
     vexlo_failat_disarm();
+    vexlo_failat_slow(getenv("VEXLO_FAILAT_SLOW_MS") ? atol(getenv("VEXLO_FAILAT_SLOW_MS")) : 0);
     vexlo_failat_after(getenv("VEXLO_FAILAT_AFTER"));
     vexlo_failat_then(getenv("VEXLO_FAILAT_THEN_CALL"), getenv("VEXLO_FAILAT_THEN_ERRNO"));
     vexlo_failat_set(getenv("VEXLO_FAILAT_FOLDER"), getenv("VEXLO_FAILAT_CALL"), getenv("VEXLO_FAILAT_AT"),
@@ -197,6 +209,10 @@ static int Fails(int kind)
     }
     if (kind != g_failKind || g_failFrom < 1 || count < g_failFrom || (g_failTo > 0 && count > g_failTo))
         return 0;
+    if (g_slowMs > 0) {
+        const struct timespec wait = {g_slowMs / 1000, (g_slowMs % 1000) * 1000000L};
+        nanosleep(&wait, NULL);
+    }
     __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
     errno = g_failErrno;
     return 1;

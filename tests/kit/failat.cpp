@@ -79,6 +79,7 @@ void AddTo(QProcessEnvironment *environment, const Spec &spec)
                         spec.after.isEmpty() ? QString() : QDir(spec.after).absolutePath());
     environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_CALL"), spec.thenCall);
     environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_ERRNO"), spec.thenError);
+    environment->insert(QStringLiteral("VEXLO_FAILAT_SLOW_MS"), QString::number(spec.slowMs));
 }
 
 Fault::Fault(const Spec &spec)
@@ -94,13 +95,22 @@ Fault::Fault(const Spec &spec)
     if (const auto then = Entry<void (*)(const char *, const char *)>("vexlo_failat_then"))
         then(spec.thenCall.isEmpty() ? nullptr : spec.thenCall.toLatin1().constData(),
              spec.thenError.toLatin1().constData());
+    if (const auto slow = Entry<void (*)(long)>("vexlo_failat_slow"))
+        slow(spec.slowMs);
     set(QFile::encodeName(QDir(spec.folder).absolutePath()).constData(), spec.call.toLatin1().constData(),
         spec.at.toLatin1().constData(), spec.error.toLatin1().constData());
     m_armed = true;
 }
 
 Fault::Fault(const QString &folder, const QString &call, const QString &at, const QString &error)
-    : Fault(Spec{call, at, error, folder})
+    : Fault([&]() {
+          Spec spec;
+          spec.call = call;
+          spec.at = at;
+          spec.error = error;
+          spec.folder = folder;
+          return spec;
+      }())
 {
 }
 

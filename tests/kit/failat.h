@@ -20,7 +20,8 @@ namespace FailAt {
 // after, counted only from the moment a rename or link has named that file
 // (the calls of a file written after it in the same folder); with thenCall,
 // every call of that kind ("any": of every kind) after the first one made to
-// fail fails too, with thenError: a medium that goes on refusing.
+// fail fails too, with thenError: a medium that goes on refusing; with slowMs,
+// each call chosen to fail takes that long before it refuses.
 struct Spec {
     QString call;
     QString at = QStringLiteral("1");
@@ -29,6 +30,7 @@ struct Spec {
     QString after;
     QString thenCall;
     QString thenError = QStringLiteral("EIO");
+    long slowMs = 0;
     bool Empty() const { return call.isEmpty(); }
 };
 

@@ -261,7 +261,7 @@ private slots:
         QTemporaryDir dir;
         const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
         const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), users,
-                                   QString(),           QStringLiteral("rename"), QStringLiteral("EIO")};
+                                   QString(),           QStringLiteral("rename"), QStringLiteral("EIO"), 0};
         const SaveChild::Outcome outcome =
             SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, users, refused);
         QVERIFY(outcome.started && !outcome.killed);
