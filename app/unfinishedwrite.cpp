@@ -131,13 +131,39 @@ bool UnfinishedWrite::Begin(const QString &line, const QString &done, const QStr
         record.insert(QStringLiteral("file"), path);
         record.insert(QStringLiteral("before"), QString::fromLatin1(DeviceFile::State(path)));
         record.insert(QStringLiteral("done"), done);
+        if (line.isEmpty())
+            record.insert(QStringLiteral("renaming"), false);
     }
     if (!Store(recordPath, record, error))
         return false;
     m_path = recordPath;
     m_record = record;
     m_lock = std::move(lock);
+    if (record.contains(QStringLiteral("renaming")))
+        m_renaming = std::make_unique<SavedFile::BeforeRename>(path, [this]() { Renaming(); });
     return true;
+}
+
+void UnfinishedWrite::Renaming()
+{
+    if (m_path.isEmpty())
+        return;
+    QJsonObject record = m_record;
+    record.insert(QStringLiteral("renaming"), true);
+    record.insert(QStringLiteral("before"),
+                  QString::fromLatin1(DeviceFile::State(record.value(QStringLiteral("file")).toString())));
+    QString error;
+    if (Store(m_path, record, &error)) {
+        m_record = record;
+        return;
+    }
+    // Not noted, the record would take the change for one that never came
+    // this far: the change goes on with its line kept in memory only.
+    qWarning().noquote() << "The trail line of a change is kept in memory only:" << error;
+    QFile::remove(m_path);
+    m_path.clear();
+    m_record = QJsonObject();
+    m_lock.reset();
 }
 
 void UnfinishedWrite::Writing(const QString &ownLine, const CUserAdmin *admin)
@@ -153,9 +179,25 @@ void UnfinishedWrite::Writing(const QString &ownLine, const CUserAdmin *admin)
 
 void UnfinishedWrite::End()
 {
+    m_renaming.reset();
     if (m_path.isEmpty())
         return;
     QFile::remove(m_path);
+    m_path.clear();
+    m_record = QJsonObject();
+    m_lock.reset();
+}
+
+void UnfinishedWrite::EndFailed()
+{
+    const QString file = m_record.value(QStringLiteral("file")).toString();
+    const QByteArray state = file.isEmpty() ? QByteArray() : DeviceFile::State(file);
+    if (!m_record.value(QStringLiteral("renaming")).toBool(true) || state.isEmpty()
+        || state == m_record.value(QStringLiteral("before")).toString().toLatin1()) {
+        End();
+        return;
+    }
+    m_renaming.reset();
     m_path.clear();
     m_record = QJsonObject();
     m_lock.reset();
@@ -185,7 +227,10 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
         QString line = noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted;
         // A run that put a file in place and ended before its line: the file
         // there is no longer the one there before.
-        if (const QString file = record.value(QStringLiteral("file")).toString(); noted.isEmpty() && !file.isEmpty()) {
+        // A change that had not come as far as its rename made no file there.
+        const bool renamed = record.value(QStringLiteral("renaming")).toBool(true);
+        if (const QString file = record.value(QStringLiteral("file")).toString();
+            noted.isEmpty() && !file.isEmpty() && renamed) {
             const QByteArray state = DeviceFile::State(file);
             if (!state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1())
                 line = record.value(QStringLiteral("done")).toString();

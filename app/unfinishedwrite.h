@@ -11,6 +11,9 @@
 
 class CUserAdmin;
 class HeldLock;
+namespace SavedFile {
+class BeforeRename;
+}
 struct auditUserStruct;
 
 class UnfinishedWrite
@@ -30,7 +33,11 @@ public:
     // The same for a run that puts a file at path: a program that ends
     // before the run's own line leaves done as its line when a new file is
     // in place there, line when the file there is still the one before (none
-    // when line is empty: the change did not happen).
+    // when line is empty: the change did not happen). Where line is empty,
+    // the file counts as the run's only once the run's commit came as far as
+    // its rename, the file there then taken as the one before: a file another
+    // program put there while this one waited for the file, or after it
+    // ended, is not the run's.
     bool Begin(const QString &line, const QString &done, const QString &path, const auditUserStruct &user,
                QString *error);
     // The run is about to write its own line into admin's trail: the record
@@ -40,6 +47,12 @@ public:
     // The run wrote its own line (or it could not, and the user was told so):
     // the record goes.
     void End();
+    // The run failed: the record goes as End() says, unless the file at the
+    // path it names is no longer the one there before (its disk took the new
+    // file and then refused to confirm it, and refused the way back): the
+    // record then stays for the next start, which writes its line while
+    // the new file is still in place.
+    void EndFailed();
 
     // Every record a program left when it ended in the middle of its run goes
     // into the trail, under the user who ran it, at the time it is written,
@@ -51,7 +64,12 @@ public:
     static QString Folder();
 
 private:
+    // A change whose line depends on its file: the commit is about to put
+    // the new file in place.
+    void Renaming();
+
     QString m_path;
     QJsonObject m_record;
     std::unique_ptr<HeldLock> m_lock;
+    std::unique_ptr<SavedFile::BeforeRename> m_renaming;
 };

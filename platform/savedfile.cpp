@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
+#include <QRecursiveMutex>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -126,7 +128,10 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
 // name is a scratch name as the toolkit gives its own (the target's name and
 // six letters or digits), a hard link, so that a kill in between leaves the
 // target whole and no more than a scratch copy beside it. A disk without hard
-// links (FAT, some network shares) keeps no copy.
+// links (FAT, some network shares) keeps no copy; a disk that has them and
+// refuses this one (a failing medium, a full disk or quota, a file system
+// turned read-only) is said to have refused: a save made on without the copy
+// could not be taken back if the folder's sync is refused next.
 class EarlierFile
 {
 public:
@@ -145,6 +150,8 @@ public:
                 m_kept = name;
                 return;
             }
+            if (errno == EIO || errno == ENOSPC || errno == EDQUOT || errno == EROFS)
+                m_refused = errno;
             if (errno != EEXIST)
                 return;
         }
@@ -157,13 +164,21 @@ public:
     EarlierFile(const EarlierFile &) = delete;
     EarlierFile &operator=(const EarlierFile &) = delete;
 
+    // The system's error when the disk refused the second name, else 0.
+    int Refused() const { return m_refused; }
+
     // After the rename, when the folder refused to sync the new name: the
     // earlier file in its place again, or the new one gone where there was
     // none. The folder is asked once more to keep that; it may refuse again,
-    // and the save is said to have failed either way.
-    void PutBack(const QString &folder)
+    // and the save is said to have failed either way. Only the new file,
+    // the one made (device, inode), is taken out: a file another program
+    // put there meanwhile is its own save's and stays.
+    void PutBack(const QString &folder, const struct stat &made)
     {
         if (m_existed && m_kept.isEmpty())
+            return;
+        struct stat there {};
+        if (::lstat(m_target.constData(), &there) != 0 || there.st_dev != made.st_dev || there.st_ino != made.st_ino)
             return;
         const bool undone = m_existed ? ::rename(m_kept.constData(), m_target.constData()) == 0
                                       : ::unlink(m_target.constData()) == 0;
@@ -177,9 +192,53 @@ private:
     QByteArray m_target;
     QByteArray m_kept;
     bool m_existed = false;
+    int m_refused = 0;
 };
 
 }  // namespace
+
+namespace {
+
+// The watchers of renames; recursive, since a watcher's note commits a file
+// of its own.
+QRecursiveMutex &WatchersLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}
+
+QList<SavedFile::BeforeRename *> &Watchers()
+{
+    static QList<SavedFile::BeforeRename *> watchers;
+    return watchers;
+}
+
+}  // namespace
+
+SavedFile::BeforeRename::BeforeRename(const QString &path, std::function<void()> note)
+    : m_target(QFileInfo(Target(path)).absoluteFilePath()), m_note(std::move(note))
+{
+    const QMutexLocker lock(&WatchersLock());
+    Watchers().append(this);
+}
+
+SavedFile::BeforeRename::~BeforeRename()
+{
+    const QMutexLocker lock(&WatchersLock());
+    Watchers().removeOne(this);
+}
+
+void SavedFile::BeforeRename::Tell(const QString &target)
+{
+    const QMutexLocker lock(&WatchersLock());
+    if (Watchers().isEmpty())
+        return;
+    const QString absolute = QFileInfo(target).absoluteFilePath();
+    const QList<BeforeRename *> watchers = Watchers();
+    for (BeforeRename *watcher : watchers)
+        if (watcher->m_target == absolute && Watchers().contains(watcher))
+            watcher->m_note();
+}
 
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
 {
@@ -222,6 +281,23 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         return false;
     }
     EarlierFile earlier(target);
+    if (earlier.Refused()) {
+        if (reason)
+            *reason = SystemReason::Of(earlier.Refused());
+        file->cancelWriting();
+        file->commit();
+        errno = earlier.Refused();
+        return false;
+    }
+    struct stat made {};
+    if (::fstat(file->handle(), &made) != 0) {
+        if (reason)
+            *reason = SystemReason::Of(errno);
+        file->cancelWriting();
+        file->commit();
+        return false;
+    }
+    BeforeRename::Tell(target);
     if (!file->commit()) {
         if (reason)
             *reason = SystemReason::Of(file->errorString());
@@ -232,7 +308,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
     if (SyncFolder(folder, reason))
         return true;
     const int error = errno;
-    earlier.PutBack(folder);
+    earlier.PutBack(folder, made);
     errno = error;
     return false;
 }
@@ -362,7 +438,8 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     if (handle < 0)
         return failed(SystemReason::Of(errno));
     const mode_t mode = KeptMode(target, reach);
-    if ((mode != 0 && ::fchmod(handle, mode) != 0) || ::fsync(handle) != 0) {
+    struct stat made {};
+    if ((mode != 0 && ::fchmod(handle, mode) != 0) || ::fsync(handle) != 0 || ::fstat(handle, &made) != 0) {
         const int saved = errno;
         ::close(handle);
         return failed(SystemReason::Of(saved));
@@ -373,11 +450,14 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     if (!SyncFolder(folder, &reason))
         return failed(reason);
     EarlierFile earlier(target);
+    if (earlier.Refused())
+        return failed(SystemReason::Of(earlier.Refused()));
+    BeforeRename::Tell(target);
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();
     if (SyncFolder(folder, &reason))
         return true;
-    earlier.PutBack(folder);
+    earlier.PutBack(folder, made);
     return failed(reason);
 }

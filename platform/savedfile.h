@@ -35,6 +35,9 @@ enum class Reach { AsFolder, Records };
 // one before, gets the earlier file back (kept under a scratch name, a hard
 // link, over the rename), or loses the new one where there was none; only
 // where the disk has no hard links is the new file left in place, unconfirmed.
+// A disk that has them and refuses that second name (an input/output error, a
+// full disk or quota, a read-only file system) fails the save before the
+// rename, with its reason.
 bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
 
 // The file at path written whole by writer and committed: false with
@@ -74,6 +77,26 @@ public:
 private:
     QString m_path;
     QString m_scratch;
+};
+
+// Told just before a committed file is put in place of path (its bytes and
+// folder synced, the earlier file kept under its second name), on the thread
+// that commits, while the object lives: the record of a run that has to know
+// whether the run came as far as replacing its file notes it there.
+class BeforeRename
+{
+public:
+    BeforeRename(const QString &path, std::function<void()> note);
+    ~BeforeRename();
+    BeforeRename(const BeforeRename &) = delete;
+    BeforeRename &operator=(const BeforeRename &) = delete;
+
+    // Tells every object watching target.
+    static void Tell(const QString &target);
+
+private:
+    QString m_target;
+    std::function<void()> m_note;
 };
 
 // Syncs folder, so that the names made or replaced in it stay after a power

@@ -434,7 +434,9 @@ bool MainWindow::ChangeUsersWithLine(const QString &line, const std::function<bo
 {
     // The line is kept on this computer before the users file is replaced: a
     // program ended after the file and before the trail has it written at the
-    // next start, one ended before the file nothing.
+    // next start, one ended before the file nothing. A change said to have
+    // failed whose new file stands all the same (the disk refused to confirm
+    // it and to put the earlier one back) is left to the next start too.
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     const std::shared_ptr<UnfinishedWrite> pending =
         line.isEmpty() ? nullptr : m_mainApp->ChangeLineRecord(admin->m_usersFile, line);
@@ -444,8 +446,10 @@ bool MainWindow::ChangeUsersWithLine(const QString &line, const std::function<bo
             pending->Writing(line, admin);
         AddStrInAuditTrail(line);
     }
-    if (pending)
+    if (pending && changed)
         pending->End();
+    else if (pending)
+        pending->EndFailed();
     return changed;
 }
 

@@ -22,10 +22,19 @@
  *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
  *                        given this file its name (one file of a set written
  *                        after another in the same folder is aimed at)
+ *   VEXLO_FAILAT_THEN_CALL   optional: once a call has been made to fail,
+ *                        every later call of this kind (or of every kind:
+ *                        "any") fails too, as a medium that refuses one call
+ *                        goes on refusing, or turns read-only
+ *   VEXLO_FAILAT_THEN_ERRNO  the error of those later calls (EIO by default)
+ *   VEXLO_FAILAT_SLOW_MS optional: the calls chosen to fail take this long
+ *                        before they refuse, as a failing medium does (another
+ *                        program goes on meanwhile)
  *
  * Nothing counts before the process calls vexlo_failat_arm() (which reads the
  * variables) or vexlo_failat_set() (which is given them, the file to wait for
- * given before by vexlo_failat_after()), so the set-up of the
+ * and the calls that fail after the first given before by vexlo_failat_after()
+ * and vexlo_failat_then()), so the set-up of the
  * process stays out of the count; vexlo_failat_disarm() ends the failures and
  * the count. vexlo_failat_count() gives the calls of a kind since arming,
  * vexlo_failat_failed() how many were made to fail. */
@@ -41,6 +50,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "watchedfolder.h"
@@ -59,6 +69,10 @@ static int g_failErrno = EIO;
 /* The file whose naming starts the count; empty: counting starts when armed. */
 static char g_after[PATH_MAX];
 static int g_afterNamed;
+/* The kind that fails once a call has failed: -1 none, KindCount every kind. */
+static int g_thenKind = -1;
+static int g_thenErrno = EIO;
+static long g_slowMs;
 
 static int KindNamed(const char *name)
 {
@@ -149,10 +163,25 @@ void vexlo_failat_after(const char *path)
     __atomic_store_n(&g_afterNamed, 0, __ATOMIC_SEQ_CST);
 }
 
+/* Called while disarmed, before vexlo_failat_set(); kept for every later set. */
+void vexlo_failat_then(const char *call, const char *error)
+{
+    g_thenKind = call && strcmp(call, "any") == 0 ? KindCount : KindNamed(call);
+    g_thenErrno = ErrnoNamed(error);
+}
+
+/* Called while disarmed, before vexlo_failat_set(); kept for every later set. */
+void vexlo_failat_slow(long ms)
+{
+    g_slowMs = ms > 0 ? ms : 0;
+}
+
 void vexlo_failat_arm(void)
 {
     vexlo_failat_disarm();
+    vexlo_failat_slow(getenv("VEXLO_FAILAT_SLOW_MS") ? atol(getenv("VEXLO_FAILAT_SLOW_MS")) : 0);
     vexlo_failat_after(getenv("VEXLO_FAILAT_AFTER"));
+    vexlo_failat_then(getenv("VEXLO_FAILAT_THEN_CALL"), getenv("VEXLO_FAILAT_THEN_ERRNO"));
     vexlo_failat_set(getenv("VEXLO_FAILAT_FOLDER"), getenv("VEXLO_FAILAT_CALL"), getenv("VEXLO_FAILAT_AT"),
                      getenv("VEXLO_FAILAT_ERRNO"));
 }
@@ -172,8 +201,18 @@ long vexlo_failat_failed(void)
 static int Fails(int kind)
 {
     const long count = __atomic_add_fetch(&g_counts[kind], 1, __ATOMIC_SEQ_CST);
+    if (g_thenKind >= 0 && (g_thenKind == KindCount || g_thenKind == kind)
+        && __atomic_load_n(&g_failed, __ATOMIC_SEQ_CST) > 0) {
+        __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
+        errno = g_thenErrno;
+        return 1;
+    }
     if (kind != g_failKind || g_failFrom < 1 || count < g_failFrom || (g_failTo > 0 && count > g_failTo))
         return 0;
+    if (g_slowMs > 0) {
+        const struct timespec wait = {g_slowMs / 1000, (g_slowMs % 1000) * 1000000L};
+        nanosleep(&wait, NULL);
+    }
     __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
     errno = g_failErrno;
     return 1;

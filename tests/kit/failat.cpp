@@ -77,6 +77,9 @@ void AddTo(QProcessEnvironment *environment, const Spec &spec)
     environment->insert(QStringLiteral("VEXLO_FAILAT_ERRNO"), spec.error);
     environment->insert(QStringLiteral("VEXLO_FAILAT_AFTER"),
                         spec.after.isEmpty() ? QString() : QDir(spec.after).absolutePath());
+    environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_CALL"), spec.thenCall);
+    environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_ERRNO"), spec.thenError);
+    environment->insert(QStringLiteral("VEXLO_FAILAT_SLOW_MS"), QString::number(spec.slowMs));
 }
 
 Fault::Fault(const Spec &spec)
@@ -89,13 +92,25 @@ Fault::Fault(const Spec &spec)
         disarm();
     if (const auto after = Entry<void (*)(const char *)>("vexlo_failat_after"))
         after(spec.after.isEmpty() ? nullptr : QFile::encodeName(QDir(spec.after).absolutePath()).constData());
+    if (const auto then = Entry<void (*)(const char *, const char *)>("vexlo_failat_then"))
+        then(spec.thenCall.isEmpty() ? nullptr : spec.thenCall.toLatin1().constData(),
+             spec.thenError.toLatin1().constData());
+    if (const auto slow = Entry<void (*)(long)>("vexlo_failat_slow"))
+        slow(spec.slowMs);
     set(QFile::encodeName(QDir(spec.folder).absolutePath()).constData(), spec.call.toLatin1().constData(),
         spec.at.toLatin1().constData(), spec.error.toLatin1().constData());
     m_armed = true;
 }
 
 Fault::Fault(const QString &folder, const QString &call, const QString &at, const QString &error)
-    : Fault(Spec{call, at, error, folder})
+    : Fault([&]() {
+          Spec spec;
+          spec.call = call;
+          spec.at = at;
+          spec.error = error;
+          spec.folder = folder;
+          return spec;
+      }())
 {
 }
 

@@ -18,13 +18,19 @@ namespace FailAt {
 // "unlink", "mkdir", "create", "link"), which of them ("3", "2-4", "2-", "every"),
 // with which error ("EIO", "ENOSPC", "EROFS"), on files below folder; with
 // after, counted only from the moment a rename or link has named that file
-// (the calls of a file written after it in the same folder).
+// (the calls of a file written after it in the same folder); with thenCall,
+// every call of that kind ("any": of every kind) after the first one made to
+// fail fails too, with thenError: a medium that goes on refusing; with slowMs,
+// each call chosen to fail takes that long before it refuses.
 struct Spec {
     QString call;
     QString at = QStringLiteral("1");
     QString error = QStringLiteral("EIO");
     QString folder;
     QString after;
+    QString thenCall;
+    QString thenError = QStringLiteral("EIO");
+    long slowMs = 0;
     bool Empty() const { return call.isEmpty(); }
 };
 

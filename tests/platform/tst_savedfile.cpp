@@ -8,12 +8,16 @@
 
 #include "platform/savedfile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -184,17 +188,28 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("then");  // the kind refused from then on
         QTest::addColumn<bool>("committed");
         QTest::newRow("folder sync after the rename refused, over an earlier file")
-            << false << true << "sync" << "4" << "EIO" << false;
+            << false << true << "sync" << "4" << "EIO" << "" << false;
         QTest::newRow("folder sync after the rename refused, no earlier file")
-            << false << false << "sync" << "4" << "EIO" << false;
+            << false << false << "sync" << "4" << "EIO" << "" << false;
         QTest::newRow("staged, folder sync after the rename refused, over an earlier file")
-            << true << true << "sync" << "3" << "EIO" << false;
+            << true << true << "sync" << "3" << "EIO" << "" << false;
         QTest::newRow("staged, folder sync after the rename refused, no earlier file")
-            << true << false << "sync" << "3" << "ENOSPC" << false;
-        QTest::newRow("no hard links on the disk") << false << true << "link" << "every" << "EPERM" << true;
-        QTest::newRow("staged, no hard links on the disk") << true << true << "link" << "every" << "EPERM" << true;
+            << true << false << "sync" << "3" << "ENOSPC" << "" << false;
+        QTest::newRow("no hard links on the disk") << false << true << "link" << "every" << "EPERM" << "" << true;
+        QTest::newRow("staged, no hard links on the disk") << true << true << "link" << "every" << "EPERM" << "" << true;
+        // A medium that refuses the second name (it has hard links: the
+        // refusal is the disk's, not a file system without them) and then
+        // the folder's sync: nothing could take the new file back out, so
+        // the commit stops before its rename.
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"}) {
+            QTest::addRow("second name refused, %s, then the folder sync", error)
+                << false << true << "link" << "1" << error << "sync" << false;
+            QTest::addRow("staged, second name refused, %s, then the folder sync", error)
+                << true << true << "link" << "1" << error << "sync" << false;
+        }
     }
     void folderSyncAfterTheRename()
     {
@@ -203,9 +218,11 @@ private slots:
         QFETCH(QString, call);
         QFETCH(QString, at);
         QFETCH(QString, error);
+        QFETCH(QString, then);
         QFETCH(bool, committed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("file.bin"));
+        const FailAt::Spec spec{call, at, error, dir.path(), QString(), then, error, 0};
         if (earlier)
             QVERIFY(WriteEarlier(path));
         const QByteArray bytes(5000, 'x');
@@ -215,7 +232,7 @@ private slots:
         if (staged) {
             SavedFile::Staged file(path);
             QVERIFY(file.Write(bytes, &reason));
-            FailAt::Fault fault(dir.path(), call, at, error);
+            FailAt::Fault fault(spec);
             QVERIFY(fault.Armed());
             result = file.Commit(&reason);
             failed = fault.Failed();
@@ -223,7 +240,7 @@ private slots:
             QSaveFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), qint64(bytes.size()));
-            FailAt::Fault fault(dir.path(), call, at, error);
+            FailAt::Fault fault(spec);
             QVERIFY(fault.Armed());
             result = SavedFile::Commit(&file, &reason);
             failed = fault.Failed();
@@ -231,7 +248,7 @@ private slots:
         QVERIFY(failed > 0);
         QCOMPARE(result, committed);
         if (!committed) {
-            const int code = error == QLatin1String("ENOSPC") ? ENOSPC : EIO;
+            const int code = error == QLatin1String("ENOSPC") ? ENOSPC : error == QLatin1String("EROFS") ? EROFS : EIO;
             QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(code))), qPrintable(reason));
         }
         QCOMPARE(Contents(path), committed ? bytes : earlier ? QByteArray("earlier") : QByteArray());
@@ -247,6 +264,72 @@ private slots:
         QCOMPARE(again.write(bytes), qint64(bytes.size()));
         QVERIFY(SavedFile::Commit(&again));
         QCOMPARE(Contents(path), bytes);
+    }
+
+    // Another program puts its own file in place while this one waits for
+    // the folder's sync after its rename, which the disk then refuses: this
+    // commit fails, and the file the other program put there stays; only the
+    // file this commit put there would be taken back out.
+    void anotherProgramCommitsMeanwhile_data()
+    {
+        QTest::addColumn<bool>("staged");
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("over an earlier file") << false << true;
+        QTest::newRow("no earlier file") << false << false;
+        QTest::newRow("staged, over an earlier file") << true << true;
+        QTest::newRow("staged, no earlier file") << true << false;
+    }
+    void anotherProgramCommitsMeanwhile()
+    {
+        QFETCH(bool, staged);
+        QFETCH(bool, earlier);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.bin"));
+        const QString others = dir.filePath(QStringLiteral("other.bin"));
+        for (const auto &[name, text] : {std::pair{others, QByteArray("other")}, std::pair{path, QByteArray("earlier")}}) {
+            if (name == path && !earlier)
+                continue;
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(text), qint64(text.size()));
+        }
+        const QByteArray bytes(5000, 'x');
+        std::unique_ptr<SavedFile::Staged> stagedFile;
+        std::unique_ptr<QSaveFile> saveFile;
+        if (staged) {
+            stagedFile = std::make_unique<SavedFile::Staged>(path);
+            QString reason;
+            QVERIFY(stagedFile->Write(bytes, &reason));
+        } else {
+            saveFile = std::make_unique<QSaveFile>(path);
+            QVERIFY(saveFile->open(QIODevice::WriteOnly));
+            QCOMPARE(saveFile->write(bytes), qint64(bytes.size()));
+        }
+        // The folder's sync after the rename takes its time to refuse.
+        FailAt::Spec spec;
+        spec.call = QStringLiteral("sync");
+        spec.at = staged ? QStringLiteral("3") : QStringLiteral("4");
+        spec.folder = dir.path();
+        spec.slowMs = 1500;
+        FailAt::Fault fault(spec);
+        QVERIFY(fault.Armed());
+        bool result = true;
+        QString reason;
+        std::thread committing([&]() {
+            result = staged ? stagedFile->Commit(&reason) : SavedFile::Commit(saveFile.get(), &reason);
+        });
+        QDeadlineTimer renamed(1000);
+        while (Contents(path) != bytes && !renamed.hasExpired())
+            QThread::msleep(5);
+        const bool seen = Contents(path) == bytes;
+        if (seen)
+            QCOMPARE(QProcess::execute(QStringLiteral("mv"), {others, path}), 0);
+        committing.join();
+        QVERIFY(seen);
+        QVERIFY(!result);
+        QCOMPARE(fault.Failed(), 1L);
+        QCOMPARE(Contents(path), QByteArray("other"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.bin"});
     }
 };
 

@@ -195,6 +195,84 @@ private slots:
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
         QCOMPARE(TrailEntries(dir.path(), line), lines);
     }
+
+    // Killed while the new users file is written (the lock beside it takes
+    // the folder's first write and no sync), then the users file is replaced
+    // by another computer sharing the folder (a change of its own, recorded
+    // there): the next start here records nothing of the change it never
+    // made.
+    void usersChangeKilledThenReplacedElsewhere_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<long>("at");
+        const QList<QPair<const char *, const char *>> changes{
+            {"rights", "User: maria Change download access level: Enable"},
+            {"password", "User: maria Change password: **** --> ****"},
+            {"removal", "Remove user: tom"}};
+        for (int change = 0; change < changes.size(); ++change) {
+            const auto &[name, line] = changes.at(change);
+            QTest::addRow("%s, killed at the new file's write", name) << change << line << "write" << 2L;
+            QTest::addRow("%s, killed at the new file's sync", name) << change << line << "sync" << 1L;
+        }
+    }
+    void usersChangeKilledThenReplacedElsewhere()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, line);
+        QFETCH(QString, call);
+        QFETCH(long, at);
+        QTemporaryDir dir;
+        const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
+        QVERIFY(SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {call, at}, 0, users).killed);
+        // The other computer's commit: the same users in a new file.
+        const QString usersFile = users + QStringLiteral("/.ua.bin");
+        const QByteArray bytes = SaveChild::Bytes(QString(), usersFile);
+        QVERIFY(!bytes.isEmpty());
+        {
+            QFile copy(usersFile + QStringLiteral(".other"));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QCOMPARE(copy.write(bytes), qint64(bytes.size()));
+        }
+        QVERIFY(QFile::remove(usersFile));
+        QVERIFY(QFile::rename(usersFile + QStringLiteral(".other"), usersFile));
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+        QCOMPARE(TrailEntries(dir.path(), line), 0);
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The folder refuses its sync after the users file's rename, and then the
+    // rename that would put the earlier file back: the change is said to have
+    // failed, yet the changed file stands. The next start records it once.
+    void usersChangeLeftInPlace_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("rights") << 0 << "User: maria Change download access level: Enable";
+        QTest::newRow("password") << 1 << "User: maria Change password: **** --> ****";
+        QTest::newRow("removal") << 2 << "Remove user: tom";
+    }
+    void usersChangeLeftInPlace()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
+        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), users,
+                                   QString(),           QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const SaveChild::Outcome outcome =
+            SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, users, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY(outcome.failed >= 2);
+        QVERIFY2(!outcome.saved, "the change is said to have been kept");
+        QCOMPARE(TrailEntries(dir.path(), line), 0);
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+        QCOMPARE(TrailEntries(dir.path(), line), 1);
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+        QCOMPARE(TrailEntries(dir.path(), line), 1);
+    }
 };
 
 int main(int argc, char *argv[])
