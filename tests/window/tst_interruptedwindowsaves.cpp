@@ -122,8 +122,9 @@ QHash<QString, SaveChild::Prepare> Saves()
         });
     });
     // A change of the settings by korvo: version 0 sets the logout time on
-    // the User Admin tab to 7 min, 1 moves the time zone in the preferences.
-    saves.insert(QStringLiteral("settings change"), [](const QString &, int version) {
+    // the User Admin tab to 7 min, 1 moves the time zone in the preferences,
+    // 2 imports a settings file of that zone in them.
+    saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
             return SaveChild::Save();
@@ -134,25 +135,39 @@ QHash<QString, SaveChild::Prepare> Saves()
         app->m_userAdmin->m_timeOutMinutes = 3;
         if (!app->m_file->SaveSetting(&app->m_settings))
             return SaveChild::Save();
+        settingStruct zone = app->m_settings;
+        zone.timeZone = QStringLiteral("Asia/Tokyo");
+        zone.GMT = 144;
+        const QString imported = folder + QStringLiteral("/zone.json");
+        if (!app->m_file->ExportSettingsToJson(&zone, imported))
+            return SaveChild::Save();
         UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         TestKit::Prompts().Clear();
-        return SaveChild::Save([window, version](QString *error) {
+        return SaveChild::Save([window, version, imported](QString *error) {
             if (version == 0) {
                 QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
                 field->setText(QStringLiteral("7"));
                 emit field->editingFinished();
             } else {
-                TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                TestKit::Prompts().AnswerDialog([version, imported](QDialog *dialog) {
                     if (!qobject_cast<CSettings *>(dialog))
                         return int(QDialog::Rejected);
-                    Widget<QComboBox>(dialog, "m_comboBoxTimeZone")->setCurrentText(QStringLiteral("Asia/Tokyo"));
+                    if (version == 1) {
+                        Widget<QComboBox>(dialog, "m_comboBoxTimeZone")->setCurrentText(QStringLiteral("Asia/Tokyo"));
+                    } else {
+                        TestKit::Prompts().AnswerFile(imported);
+                        Widget<QPushButton>(dialog, "m_pushButtonSettingsImport")->click();
+                    }
                     return int(QDialog::Rejected);
                 });
                 window->ui->m_actionPreferences->trigger();
             }
-            *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+            // The import says it was done.
+            *error = TestKit::Prompts().Texts().filter(QStringLiteral("imported successfully")).isEmpty()
+                         ? TestKit::Prompts().Texts().join(QLatin1Char(' '))
+                         : QString();
             return error->isEmpty();
         });
     });
@@ -205,12 +220,13 @@ bool TrailHolds(const QString &home, const QStringList &lines, int count, QStrin
     return true;
 }
 
-// Save change of version version, killed at call (the last of its kind on
-// files below in, or the one back calls before it), and the program started
-// twice afterwards: the lines are in the trail written times each, and no
-// record of them is left.
+// Save change of version version, killed at call on files below in, and the
+// program started twice afterwards: the lines are in the trail written times
+// each, and no record of them is left. A rename is the change's own, before
+// later commits of the same file that make the same calls; a sync is the last,
+// or the one back syncs before it.
 void ChangeKilled(const QString &save, int version, const QStringList &lines, const QString &call, int written,
-                  const QString &in, int back = 0)
+                  const QString &in, int later, int back = 0)
 {
     QString said;
     QTemporaryDir whole;
@@ -218,7 +234,10 @@ void ChangeKilled(const QString &save, int version, const QStringList &lines, co
         SaveChild::Run(save, whole.path(), version, {}, 0, whole.path() + QLatin1Char('/') + in);
     QVERIFY2(reference.saved, qPrintable(reference.error));
     QVERIFY2(TrailHolds(whole.path(), lines, 1, &said), qPrintable(said));
-    const long at = reference.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call) - back;
+    const bool renames = call.startsWith(QLatin1String("rename"));
+    const long calls = reference.calls.value(renames ? QStringLiteral("rename") : call);
+    QVERIFY(!renames || calls % (later + 1) == 0);
+    const long at = renames ? calls / (later + 1) : calls - back;
     QVERIFY(at > 0);
 
     QTemporaryDir dir;
@@ -240,16 +259,24 @@ void ChangeKilled(const QString &save, int version, const QStringList &lines, co
 
 // Rows of a change killed just before its file's rename (the last in its
 // folder) and right after it, before the trail's lines.
-void AddChangeRows(const QList<QPair<const char *, QStringList>> &changes)
+// later: commits of the change's file after its own (an import in the
+// preferences is followed by their closing save).
+struct KilledChange {
+    const char *name;
+    QStringList lines;
+    int later = 0;
+};
+void AddChangeRows(const QList<KilledChange> &changes)
 {
     QTest::addColumn<int>("change");  // the version of the save
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("call");
     QTest::addColumn<int>("written");
+    QTest::addColumn<int>("later");
     for (int change = 0; change < changes.size(); ++change) {
-        const auto &[name, lines] = changes.at(change);
-        QTest::addRow("%s, killed before the rename", name) << change << lines << "rename" << 0;
-        QTest::addRow("%s, killed after the rename", name) << change << lines << "renamed" << 1;
+        const KilledChange &row = changes.at(change);
+        QTest::addRow("%s, killed before the rename", row.name) << change << row.lines << "rename" << 0 << row.later;
+        QTest::addRow("%s, killed after the rename", row.name) << change << row.lines << "renamed" << 1 << row.later;
     }
 }
 
@@ -290,16 +317,19 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, call);
         QFETCH(int, written);
-        ChangeKilled(QStringLiteral("users change"), change, lines, call, written, QStringLiteral(".VexloManagerUA"));
+        QFETCH(int, later);
+        ChangeKilled(QStringLiteral("users change"), change, lines, call, written, QStringLiteral(".VexloManagerUA"),
+                     later);
     }
 
     // The same about the settings file's rename: every line of the save, the
     // caller's own after those of the settings.
     void settingsChangeKilled_data()
     {
+        const QStringList zone{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144"};
         AddChangeRows({{"time-out", {"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"}},
-                       {"preferences",
-                        {"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144"}}});
+                       {"preferences", zone},
+                       {"import in the preferences", zone, 1}});
     }
     void settingsChangeKilled()
     {
@@ -307,7 +337,8 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, call);
         QFETCH(int, written);
-        ChangeKilled(QStringLiteral("settings change"), change, lines, call, written, QStringLiteral(".config"));
+        QFETCH(int, later);
+        ChangeKilled(QStringLiteral("settings change"), change, lines, call, written, QStringLiteral(".config"), later);
     }
 
     // A change of two lines killed as the trail takes its first line, or its
@@ -333,7 +364,7 @@ private slots:
         QFETCH(int, change);
         QFETCH(QStringList, lines);
         QFETCH(int, back);
-        ChangeKilled(save, change, lines, QStringLiteral("sync"), 1, QStringLiteral(".VexloManagerUA"), back);
+        ChangeKilled(save, change, lines, QStringLiteral("sync"), 1, QStringLiteral(".VexloManagerUA"), 0, back);
     }
 };
 
