@@ -87,9 +87,10 @@ CMainApp::CMainApp(QObject *parent)
         if (!AuditSettingChanges(stored, record, following, note))
             Prompter::Warning(m_mainWindow, UserAdministrationKeptText());
     });
-    m_file->SetStoreNote([this](const settingStruct &stored, const settingStruct &record, const QStringList &following) {
-        return ChangeLineRecord(SettingsStore::OwnFile(), SettingLines(stored, record) + following);
-    });
+    m_file->SetStoreNote(
+        [this](const settingStruct &stored, const settingStruct &record, const QStringList &following) {
+            return ChangeLineRecord(SettingsStore::OwnFile(), SettingLines(stored, record) + following);
+        });
     m_file->LoadSetting(&m_settings);
     const QString damagedStore = KeepUserAdministration();
     if (m_settings.HomePath.isEmpty()) {

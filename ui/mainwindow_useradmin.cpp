@@ -438,9 +438,7 @@ bool MainWindow::ChangeUsersWithLines(const QStringList &lines, const std::funct
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     const std::shared_ptr<UnfinishedWrite> pending = m_mainApp->ChangeLineRecord(admin->m_usersFile, lines);
     const bool changed = change();
-    for (const QString &line : lines) {
-        if (!changed)
-            break;
+    for (const QString &line : changed ? lines : QStringList()) {
         if (pending)
             pending->Writing(line, admin);
         AddStrInAuditTrail(line);
@@ -542,14 +540,14 @@ void MainWindow::CommitUserAdminPassword()
     const QString name = admin->m_users.at(row).userName;
     password->clear();
     password2->clear();
-    const bool changed =
-        ChangeUsersWithLines({QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****")}, [&]() {
-            if (admin->SetUserPassword(row, typed))
-                return true;
-            Prompter::Warning(this, admin->ErrorText());
-            ShowUsersAgain(name);
-            return false;
-        });
+    const QString line = QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****");
+    const bool changed = ChangeUsersWithLines({line}, [&]() {
+        if (admin->SetUserPassword(row, typed))
+            return true;
+        Prompter::Warning(this, admin->ErrorText());
+        ShowUsersAgain(name);
+        return false;
+    });
     if (!changed)
         return;
     ShowUsersAgain(name);
@@ -771,12 +769,13 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     if (!CheckUserAdminRight())
         return;
     CUserAdmin *admin = m_mainApp->m_userAdmin;
-    const bool added = ChangeUsersWithLines({QStringLiteral("Add new user")}, [admin]() { return admin->CreateUA(newUserName); });
+    const bool added =
+        ChangeUsersWithLines({QStringLiteral("Add new user")}, [admin]() { return admin->CreateUA(newUserName); });
     if (!added)
         Prompter::Warning(this, admin->ErrorText());
     UpdateUAList();
     const int last = admin->m_users.size() - 1;
-    const bool created = added && last >= 0 && admin->m_users.at(last).userName == newUserName;
+    const bool created = last >= 0 && admin->m_users.at(last).userName == newUserName;
     if (created)
         ui->m_listWidgetUserAdminList->setCurrentRow(last);
     UpdateUAControls();

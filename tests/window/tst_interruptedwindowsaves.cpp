@@ -326,7 +326,8 @@ private slots:
     // caller's own after those of the settings.
     void settingsChangeKilled_data()
     {
-        const QStringList zone{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144"};
+        const QStringList zone{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo",
+                               "Change setting GMT: 24 --> 144"};
         AddChangeRows({{"time-out", {"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"}},
                        {"preferences", zone},
                        {"import in the preferences", zone, 1}});
