@@ -19,6 +19,7 @@
 
 class QIODevice;
 class QSettings;
+class UnfinishedWrite;
 struct settingStruct;
 struct profileStruct;
 struct specStruct;
@@ -55,7 +56,9 @@ public:
     // False when the store could not be written (the record itself is saved
     // whole or not at all as far as the platform allows). The caller says it:
     // settingsNotSaved is not emitted.
-    bool SaveSettingChecked(settingStruct *settings);
+    // following: lines of the change the caller makes by this write, written
+    // into the trail after the changed settings' own once the store holds it.
+    bool SaveSettingChecked(settingStruct *settings, const QStringList &following = {});
     // Writes one key of the record alone, where the rest of the record must
     // not reach the store yet; false when the store could not be written.
     bool SaveSettingKey(settingStruct *settings, const QString &name);
@@ -79,8 +82,19 @@ public:
     // may take changes back in the latter, which is then written again. Not
     // asked when the store held no settings yet (the first write makes it), nor
     // when the write failed. The application object audits the settings here.
-    using StoreCheck = std::function<void(const settingStruct &stored, settingStruct *record)>;
+    // following and note are those of the write (see StoreNote).
+    using StoreCheck = std::function<void(const settingStruct &stored, settingStruct *record,
+                                          const QStringList &following, UnfinishedWrite *note)>;
     void SetStoreCheck(StoreCheck check);
+    // Asked by the same writes just before the store's file is replaced, with
+    // the record the store holds and the one about to be written and the
+    // caller's following lines: the record of the lines the check will write,
+    // kept on this computer so that a program ended after the file and before
+    // the lines has them written at its next start, and none when it ended
+    // before the file. Null when there is none; it goes when the write ends.
+    using StoreNote = std::function<std::shared_ptr<UnfinishedWrite>(
+        const settingStruct &stored, const settingStruct &record, const QStringList &following)>;
+    void SetStoreNote(StoreNote note);
 
     // --- settings JSON exchange ---
     bool ExportSettingsToJson(settingStruct *settings, const QString &path);
@@ -185,7 +199,7 @@ private:
                               QList<profileStruct> *profiles);
     // Writes settings and checks the store holds them; then asks the check
     // with the record stored before, and writes again what it took back.
-    bool StoreAndCheck(QSettings &store, settingStruct *settings);
+    bool StoreAndCheck(QSettings &store, settingStruct *settings, const QStringList &following);
     // "Cannot write the settings to ..." with the reason the store gave.
     QString NotWritten(const QString &reason) const;
     void NoteStored(QSettings &store, const settingStruct &settings);
@@ -207,4 +221,5 @@ private:
     // An import loads a file's settings: it stores them itself once checked.
     bool m_importing = false;
     StoreCheck m_storeCheck;
+    StoreNote m_storeNote;
 };

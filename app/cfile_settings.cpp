@@ -1,6 +1,8 @@
 // File services: the settings record in the settings store.
 #include "app/cfile.h"
 
+#include "app/unfinishedwrite.h"
+
 #include "platform/settingsstore.h"
 #include "shared/profileid.h"
 #include "shared/settingskeys.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 
 using SettingsKeys::Key;
@@ -252,6 +255,11 @@ void CFile::SetStoreCheck(StoreCheck check)
     m_storeCheck = std::move(check);
 }
 
+void CFile::SetStoreNote(StoreNote note)
+{
+    m_storeNote = std::move(note);
+}
+
 bool CFile::ReadStored(QSettings &store, const settingStruct &settings, settingStruct *stored) const
 {
     store.beginGroup(Group);
@@ -349,7 +357,7 @@ bool CFile::KeepWholeOfACut(QSettings &store, settingStruct *stored) const
     return true;
 }
 
-bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
+bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings, const QStringList &following)
 {
     settingStruct stored;
     const bool made = ReadStored(store, *settings, &stored);
@@ -361,6 +369,19 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
     if (made)
         MergeStored(stored, settings);
     SaveSettingToGroup(store, settings);
+    // The first write makes the store: no setting of it is a change, the
+    // caller's own lines are.
+    const bool checks = m_storeCheck && (made || !following.isEmpty());
+    if (!made)
+        stored = *settings;
+    // The lines are kept on this computer before the file is replaced; a
+    // write that fails, or ends, takes them away.
+    const std::shared_ptr<UnfinishedWrite> note =
+        checks && m_storeNote ? m_storeNote(stored, *settings, following) : nullptr;
+    const auto ended = qScopeGuard([&note]() {
+        if (note)
+            note->End();
+    });
     // The store is in memory: what the file did not take is gone with it,
     // never written later unrecorded.
     QString reason;
@@ -370,9 +391,9 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings)
     }
     // The trail records what the store holds now; a change it could not
     // record is taken back and the store written again.
-    if (made && m_storeCheck) {
+    if (checks) {
         settingStruct checked = *settings;
-        m_storeCheck(stored, &checked);
+        m_storeCheck(stored, &checked, following, note.get());
         if (!SettingsKeys::Changes(*settings, checked).isEmpty()) {
             *settings = checked;
             SaveSettingToGroup(store, settings);
@@ -400,7 +421,7 @@ QString CFile::NotWritten(const QString &reason) const
     return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
 }
 
-bool CFile::SaveSettingChecked(settingStruct *settings)
+bool CFile::SaveSettingChecked(settingStruct *settings, const QStringList &following)
 {
     if (!m_storeKept.isEmpty()) {
         m_lastError = m_storeKept;
@@ -412,7 +433,7 @@ bool CFile::SaveSettingChecked(settingStruct *settings)
         return false;
     }
     auto store = SettingsStore::OpenToChange();
-    return StoreAndCheck(*store, settings);
+    return StoreAndCheck(*store, settings, following);
 }
 
 qint64 CFile::StoredSize(const settingStruct &settings)
@@ -458,16 +479,23 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
             store->beginGroup(Group);
             store->setValue(name, key.get(*settings));
             store->endGroup();
+            // One key written alone: the stored record with that key changed.
+            settingStruct record = stored;
+            key.set(record, key.get(*settings));
+            const bool checks = made && m_storeCheck;
+            const std::shared_ptr<UnfinishedWrite> note =
+                checks && m_storeNote ? m_storeNote(stored, record, {}) : nullptr;
+            const auto ended = qScopeGuard([&note]() {
+                if (note)
+                    note->End();
+            });
             QString reason;
             if (!SettingsStore::Sync(store.get(), &reason)) {
                 m_lastError = NotWritten(reason);
                 return false;
             }
-            if (made && m_storeCheck) {
-                // One key written alone: the stored record with that key changed.
-                settingStruct record = stored;
-                key.set(record, key.get(*settings));
-                m_storeCheck(stored, &record);
+            if (checks) {
+                m_storeCheck(stored, &record, {}, note.get());
                 if (key.get(record) != key.get(*settings)) {
                     key.set(*settings, key.get(record));
                     store->beginGroup(Group);

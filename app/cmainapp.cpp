@@ -82,10 +82,15 @@ CMainApp::CMainApp(QObject *parent)
 
     m_file = new CFile(this);
     // Every write of the settings, whoever asks for it, passes the audit.
-    m_file->SetStoreCheck([this](const settingStruct &stored, settingStruct *record) {
-        if (!AuditSettingChanges(stored, record))
+    m_file->SetStoreCheck([this](const settingStruct &stored, settingStruct *record, const QStringList &following,
+                                 UnfinishedWrite *note) {
+        if (!AuditSettingChanges(stored, record, following, note))
             Prompter::Warning(m_mainWindow, UserAdministrationKeptText());
     });
+    m_file->SetStoreNote(
+        [this](const settingStruct &stored, const settingStruct &record, const QStringList &following) {
+            return ChangeLineRecord(SettingsStore::OwnFile(), SettingLines(stored, record) + following);
+        });
     m_file->LoadSetting(&m_settings);
     const QString damagedStore = KeepUserAdministration();
     if (m_settings.HomePath.isEmpty()) {
@@ -343,7 +348,16 @@ bool CMainApp::WriteAuditLineInTurn(const QString &line)
     return (m_owedAuditLines.isEmpty() || !m_userAdmin->TrailHeld()) && m_userAdmin->AddMessageInAuditTrail(line);
 }
 
-bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *after)
+QStringList CMainApp::SettingLines(const settingStruct &before, const settingStruct &after)
+{
+    QStringList lines;
+    for (const SettingsKeys::Change &change : SettingsKeys::Changes(before, after))
+        lines << change.line;
+    return lines;
+}
+
+bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *after, const QStringList &following,
+                                   UnfinishedWrite *note)
 {
     // With the user administration on and nobody logged in, the program
     // writes the settings itself (the defaults at start-up): its lines carry
@@ -352,6 +366,8 @@ bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *a
     bool kept = true;
     bool takenBack = false;
     for (const SettingsKeys::Change &change : SettingsKeys::Changes(before, *after)) {
+        if (note)
+            note->Writing(change.line, m_userAdmin);
         if (programsOwn ? TrailLine(change.line) : AuditLine(change.line))
             continue;
         // What the program itself keeps of the user administration (on, and
@@ -364,6 +380,13 @@ bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *a
         takenBack = true;
         if (SettingsKeys::GuardsUserAdministration(change.name))
             kept = false;
+    }
+    // The caller's own lines follow; one that is lost takes nothing back.
+    for (const QString &line : following) {
+        if (note)
+            note->Writing(line, m_userAdmin);
+        if (!(programsOwn ? TrailLine(line) : AuditLine(line)))
+            qWarning().noquote() << "Not recorded in the audit trail:" << line;
     }
     CMainWindowLink *window = Window();
     if (takenBack && window)
@@ -424,7 +447,7 @@ std::shared_ptr<UnfinishedWrite> CMainApp::FileLineRecord(const QString &path)
         return nullptr;
     auto record = std::make_shared<UnfinishedWrite>();
     QString error;
-    if (!record->Begin(FileWriteLine(path, false), FileWriteLine(path, true), path, m_userAdmin->LoggedAuditUser(),
+    if (!record->Begin(FileWriteLine(path, false), {FileWriteLine(path, true)}, path, m_userAdmin->LoggedAuditUser(),
                        &error)) {
         qWarning().noquote() << "The trail line of a file is kept in memory only:" << error;
         return nullptr;
@@ -432,13 +455,13 @@ std::shared_ptr<UnfinishedWrite> CMainApp::FileLineRecord(const QString &path)
     return record;
 }
 
-std::shared_ptr<UnfinishedWrite> CMainApp::ChangeLineRecord(const QString &path, const QString &line)
+std::shared_ptr<UnfinishedWrite> CMainApp::ChangeLineRecord(const QString &path, const QStringList &lines)
 {
-    if (!UserLoggedIn())
+    if (!UserLoggedIn() || lines.isEmpty())
         return nullptr;
     auto record = std::make_shared<UnfinishedWrite>();
     QString error;
-    if (!record->Begin(QString(), line, path, m_userAdmin->LoggedAuditUser(), &error)) {
+    if (!record->Begin(QString(), lines, path, m_userAdmin->LoggedAuditUser(), &error)) {
         qWarning().noquote() << "The trail line of a change is kept in memory only:" << error;
         return nullptr;
     }

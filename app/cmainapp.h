@@ -288,11 +288,12 @@ public:
     // "Save file failed: " and path when the program ends before. Null when
     // nobody is logged in, or it could not be stored.
     std::shared_ptr<UnfinishedWrite> FileLineRecord(const QString &path);
-    // The record of line, the trail line of a change about to replace the
-    // file at path for the logged-in user: written at the next start when the
-    // program ends once a new file is in place, nothing when it ends before.
-    // Null when nobody is logged in, or it could not be stored.
-    std::shared_ptr<UnfinishedWrite> ChangeLineRecord(const QString &path, const QString &line);
+    // The record of lines, the trail lines of a change about to replace the
+    // file at path for the logged-in user: written, in their order, at the
+    // next start when the program ends once a new file is in place, nothing
+    // when it ends before. Null when nobody is logged in, there are no lines,
+    // or it could not be stored.
+    std::shared_ptr<UnfinishedWrite> ChangeLineRecord(const QString &path, const QStringList &lines);
     // Writes the kept lines, oldest first, up to the first one refused; each
     // names the time it was meant for.
     void WriteOwedAuditLines();
@@ -336,8 +337,13 @@ public:
     // store; every write of the settings asks it. A change whose line is lost
     // is taken back in *after; the answer is false when such a change would
     // have switched the user administration off or moved its folder. A new
-    // logout time holds from now on.
-    bool AuditSettingChanges(const settingStruct &before, settingStruct *after);
+    // logout time holds from now on. following: the writer's own lines, after
+    // those; note, when given, the lines' record on this computer.
+    bool AuditSettingChanges(const settingStruct &before, settingStruct *after, const QStringList &following = {},
+                             UnfinishedWrite *note = nullptr);
+    // The lines AuditSettingChanges writes for the settings changed from
+    // before to after, in their order.
+    static QStringList SettingLines(const settingStruct &before, const settingStruct &after);
     static QString UserAdministrationKeptText();
 
     // --- what the user administration and the drivers reach through their host ---

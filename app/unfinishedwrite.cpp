@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -43,12 +44,29 @@ bool Store(const QString &path, const QJsonObject &record, QString *error)
     return true;
 }
 
-// The record notes line as about to go into admin's trail: where the trail of
-// today ends now.
-QJsonObject Writing(QJsonObject record, const QString &line, const CUserAdmin &admin)
+// The lines a run that put its file in place writes, in their order: one is
+// kept as a text, several as a list.
+QStringList DoneLines(const QJsonObject &record)
+{
+    const QJsonValue done = record.value(QStringLiteral("done"));
+    if (!done.isArray())
+        return done.toString().isEmpty() ? QStringList() : QStringList{done.toString()};
+    QStringList lines;
+    for (const QJsonValue &line : done.toArray())
+        lines << line.toString();
+    return lines;
+}
+
+// The record notes line as about to go into admin's trail (the line at of its
+// done lines, when it is one of them): where the trail of today ends now.
+QJsonObject Writing(QJsonObject record, const QString &line, const CUserAdmin &admin, int at = -1)
 {
     const QDate today = Clock::Now().date();
     record.insert(QStringLiteral("writing"), line);
+    if (at >= 0)
+        record.insert(QStringLiteral("writingAt"), at);
+    else
+        record.remove(QStringLiteral("writingAt"));
     record.insert(QStringLiteral("trailDay"), today.toString(Qt::ISODate));
     record.insert(QStringLiteral("trailSize"), QFileInfo(admin.AuditFilePath(today)).size());
     return record;
@@ -95,10 +113,10 @@ QString UnfinishedWrite::Folder()
 
 bool UnfinishedWrite::Begin(const QString &line, const auditUserStruct &user, QString *error)
 {
-    return Begin(line, QString(), QString(), user, error);
+    return Begin(line, QStringList(), QString(), user, error);
 }
 
-bool UnfinishedWrite::Begin(const QString &line, const QString &done, const QString &path,
+bool UnfinishedWrite::Begin(const QString &line, const QStringList &done, const QString &path,
                             const auditUserStruct &user, QString *error)
 {
     End();
@@ -130,7 +148,10 @@ bool UnfinishedWrite::Begin(const QString &line, const QString &done, const QStr
         // is not this one is the run's.
         record.insert(QStringLiteral("file"), path);
         record.insert(QStringLiteral("before"), QString::fromLatin1(DeviceFile::State(path)));
-        record.insert(QStringLiteral("done"), done);
+        if (done.size() == 1)
+            record.insert(QStringLiteral("done"), done.constFirst());
+        else
+            record.insert(QStringLiteral("done"), QJsonArray::fromStringList(done));
         if (line.isEmpty())
             record.insert(QStringLiteral("renaming"), false);
     }
@@ -138,6 +159,7 @@ bool UnfinishedWrite::Begin(const QString &line, const QString &done, const QStr
         return false;
     m_path = recordPath;
     m_record = record;
+    m_nextDone = 0;
     m_lock = std::move(lock);
     if (record.contains(QStringLiteral("renaming")))
         m_renaming = std::make_unique<SavedFile::BeforeRename>(path, [this]() { Renaming(); });
@@ -172,8 +194,11 @@ void UnfinishedWrite::Writing(const QString &ownLine, const CUserAdmin *admin)
         return;
     // Not noted, the record keeps its failure line: a second line at worst,
     // never none.
+    const int at = int(DoneLines(m_record).indexOf(ownLine, m_nextDone));
+    if (at >= 0)
+        m_nextDone = at + 1;
     QString error;
-    if (!Store(m_path, ::Writing(m_record, ownLine, *admin), &error))
+    if (!Store(m_path, ::Writing(m_record, ownLine, *admin, at), &error))
         qWarning().noquote() << error;
 }
 
@@ -185,6 +210,7 @@ void UnfinishedWrite::End()
     QFile::remove(m_path);
     m_path.clear();
     m_record = QJsonObject();
+    m_nextDone = 0;
     m_lock.reset();
 }
 
@@ -222,45 +248,55 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
         file.close();
         // A run that came as far as writing its own line had finished every
         // write of the logger: that line says what happened, not the failure
-        // kept for a run ended before.
+        // kept for a run ended before. A change whose lines were being written
+        // goes on from the one noted.
         const QString noted = record.value(QStringLiteral("writing")).toString();
-        QString line = noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted;
-        // A run that put a file in place and ended before its line: the file
-        // there is no longer the one there before.
-        // A change that had not come as far as its rename made no file there.
-        const bool renamed = record.value(QStringLiteral("renaming")).toBool(true);
-        if (const QString file = record.value(QStringLiteral("file")).toString();
-            noted.isEmpty() && !file.isEmpty() && renamed) {
-            const QByteArray state = DeviceFile::State(file);
-            if (!state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1())
-                line = record.value(QStringLiteral("done")).toString();
+        const QString target = record.value(QStringLiteral("file")).toString();
+        const QStringList done = DoneLines(record);
+        const int at = record.value(QStringLiteral("writingAt")).toInt(-1);
+        QStringList lines{noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted};
+        int from = 0;
+        bool ofDone = false;
+        if (!noted.isEmpty() && at >= 0 && at < done.size() && done.at(at) == noted) {
+            lines = done;
+            from = at;
+            ofDone = true;
+        } else if (noted.isEmpty() && !target.isEmpty() && record.value(QStringLiteral("renaming")).toBool(true)) {
+            // A run that put a file in place and ended before its lines: the
+            // file there is no longer the one there before. A change that had
+            // not come as far as its rename made no file there.
+            const QByteArray state = DeviceFile::State(target);
+            if (!state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1()) {
+                lines = done;
+                ofDone = true;
+            }
         }
         // A change that has no line of its own unless its file was replaced
         // ended before that: nothing happened.
-        if (line.isEmpty() && noted.isEmpty() && !record.value(QStringLiteral("file")).toString().isEmpty()
-            && !record.value(QStringLiteral("done")).toString().isEmpty()) {
+        if (!ofDone && lines.constFirst().isEmpty() && noted.isEmpty() && !target.isEmpty() && !done.isEmpty()) {
             QFile::remove(path);
             continue;
         }
         const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
                                    record.value(QStringLiteral("fullName")).toString()};
-        if (line.isEmpty() || user.userName.isEmpty()) {
+        if (lines.isEmpty() || lines.join(QString()).isEmpty() || user.userName.isEmpty()) {
             qWarning().noquote() << "An unreadable record of an unfinished logger write is kept:" << path;
             continue;
         }
         // The line went in before a program ended between it and the removal.
-        if (AlreadyWritten(record, *admin)) {
+        if (AlreadyWritten(record, *admin))
+            ++from;
+        bool written = true;
+        for (int i = from; i < lines.size() && written; ++i) {
+            QString error;
+            if (!Store(path, ::Writing(record, lines.at(i), *admin, ofDone ? i : -1), &error))
+                qWarning().noquote() << error;
+            written = admin->AddMessageInAuditTrail(lines.at(i), user);
+            if (!written)
+                qWarning().noquote() << "Not recorded in the audit trail:" << lines.at(i) << admin->ErrorText();
+        }
+        if (written)
             QFile::remove(path);
-            continue;
-        }
-        QString error;
-        if (!Store(path, ::Writing(record, line, *admin), &error))
-            qWarning().noquote() << error;
-        if (!admin->AddMessageInAuditTrail(line, user)) {
-            qWarning().noquote() << "Not recorded in the audit trail:" << line << admin->ErrorText();
-            continue;
-        }
-        QFile::remove(path);
     }
     // A lock left without its record: the program ended before the record
     // was stored.

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,18 +32,19 @@ public:
     // *error, when it could not be stored. A record still held is ended first.
     bool Begin(const QString &line, const auditUserStruct &user, QString *error);
     // The same for a run that puts a file at path: a program that ends
-    // before the run's own line leaves done as its line when a new file is
-    // in place there, line when the file there is still the one before (none
-    // when line is empty: the change did not happen). Where line is empty,
-    // the file counts as the run's only once the run's commit came as far as
-    // its rename, the file there then taken as the one before: a file another
-    // program put there while this one waited for the file, or after it
-    // ended, is not the run's.
-    bool Begin(const QString &line, const QString &done, const QString &path, const auditUserStruct &user,
+    // before the run's own lines leaves done as its lines, in their order,
+    // when a new file is in place there, line when the file there is still
+    // the one before (none when line is empty: the change did not happen).
+    // Where line is empty, the file counts as the run's only once the run's
+    // commit came as far as its rename, the file there then taken as the one
+    // before: a file another program put there while this one waited for the
+    // file, or after it ended, is not the run's.
+    bool Begin(const QString &line, const QStringList &done, const QString &path, const auditUserStruct &user,
                QString *error);
     // The run is about to write its own line into admin's trail: the record
     // notes it, so that a program ending after that line and before End()
-    // does not give the run a second line at the next start.
+    // does not give the run a second line at the next start. A line of done
+    // is noted with its place: the next start writes the ones after it.
     void Writing(const QString &ownLine, const CUserAdmin *admin);
     // The run wrote its own line (or it could not, and the user was told so):
     // the record goes.
@@ -70,6 +72,7 @@ private:
 
     QString m_path;
     QJsonObject m_record;
+    int m_nextDone = 0;  // where the next line of done is looked for
     std::unique_ptr<HeldLock> m_lock;
     std::unique_ptr<SavedFile::BeforeRename> m_renaming;
 };

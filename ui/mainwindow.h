@@ -771,12 +771,13 @@ private:
     void FollowUsersFile();
     // Saves the tab's fields into the selected user with change applied on
     // top; a refusal is shown and the tab shows the stored record again. A
-    // saved change writes line (when given) into the trail.
-    bool WriteBackUA(const std::function<void(struct userStruct &)> &change, const QString &line = QString());
-    // Runs change, a change of the users file, and writes line into the trail
-    // when it says the change was saved; line is kept on this computer from
-    // before the file is replaced until it is in the trail.
-    bool ChangeUsersWithLine(const QString &line, const std::function<bool()> &change);
+    // saved change writes lines (when given) into the trail.
+    bool WriteBackUA(const std::function<void(struct userStruct &)> &change, const QStringList &lines = {});
+    // Runs change, a change of the users file, and writes lines into the
+    // trail, in their order, when it says the change was saved; they are kept
+    // on this computer from before the file is replaced until they are in the
+    // trail.
+    bool ChangeUsersWithLines(const QStringList &lines, const std::function<bool()> &change);
     void AccessBoxClicked(class QCheckBox *box, bool checked, const QString &level);
     void ActiveClicked(bool yes);
     void TakeAccountExpiry(const QDateTime &dateTime);

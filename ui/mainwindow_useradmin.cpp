@@ -376,7 +376,7 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &)
 
 bool MainWindow::PopulateSelectedUA() { return WriteBackUA({}); }
 
-bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change, const QString &line)
+bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change, const QStringList &lines)
 {
     CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
     const int row = SelectedUserRow();
@@ -419,7 +419,7 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change, co
     record.flags = flags;
     if (change)
         change(record);
-    return ChangeUsersWithLine(line, [&]() {
+    return ChangeUsersWithLines(lines, [&]() {
         // Merged into the users file as it is now: the fields the user
         // changed, nothing else of what the tab showed.
         const bool saved = admin->UpdateUser(shown, record);
@@ -430,18 +430,17 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change, co
     });
 }
 
-bool MainWindow::ChangeUsersWithLine(const QString &line, const std::function<bool()> &change)
+bool MainWindow::ChangeUsersWithLines(const QStringList &lines, const std::function<bool()> &change)
 {
-    // The line is kept on this computer before the users file is replaced: a
-    // program ended after the file and before the trail has it written at the
-    // next start, one ended before the file nothing. A change said to have
+    // The lines are kept on this computer before the users file is replaced:
+    // a program ended after the file and before the trail has them written at
+    // the next start, one ended before the file nothing. A change said to have
     // failed whose new file stands all the same (the disk refused to confirm
     // it and to put the earlier one back) is left to the next start too.
     CUserAdmin *admin = m_mainApp->m_userAdmin;
-    const std::shared_ptr<UnfinishedWrite> pending =
-        line.isEmpty() ? nullptr : m_mainApp->ChangeLineRecord(admin->m_usersFile, line);
+    const std::shared_ptr<UnfinishedWrite> pending = m_mainApp->ChangeLineRecord(admin->m_usersFile, lines);
     const bool changed = change();
-    if (changed && !line.isEmpty()) {
+    for (const QString &line : changed ? lines : QStringList()) {
         if (pending)
             pending->Writing(line, admin);
         AddStrInAuditTrail(line);
@@ -483,8 +482,8 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         Prompter::Warning(this, tr("This user name is taken: ") + typed);
         return;
     }
-    WriteBackUA({}, QStringLiteral("User: ") + stored + QStringLiteral(" Change user name: ") + stored
-                        + QStringLiteral("-->") + typed);
+    WriteBackUA({}, {QStringLiteral("User: ") + stored + QStringLiteral(" Change user name: ") + stored
+                     + QStringLiteral("-->") + typed});
 }
 
 // A name field of the selected user: written back through the engine, then one
@@ -501,8 +500,8 @@ void MainWindow::CommitUserAdminName(QString userStruct::*field, const QString &
         UpdateUAControls();  // the field shows what the user keeps
         return;
     }
-    WriteBackUA({}, QStringLiteral("User: ") + before.userName + QStringLiteral(" Change ") + what
-                        + QStringLiteral(": ") + before.*field + QStringLiteral("-->") + typed);
+    WriteBackUA({}, {QStringLiteral("User: ") + before.userName + QStringLiteral(" Change ") + what
+                     + QStringLiteral(": ") + before.*field + QStringLiteral("-->") + typed});
 }
 
 void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
@@ -545,14 +544,14 @@ void MainWindow::CommitUserAdminPassword()
     const QString name = admin->m_users.at(row).userName;
     password->clear();
     password2->clear();
-    const bool changed =
-        ChangeUsersWithLine(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"), [&]() {
-            if (admin->SetUserPassword(row, typed))
-                return true;
-            Prompter::Warning(this, admin->ErrorText());
-            ShowUsersAgain(name);
-            return false;
-        });
+    const QString line = QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****");
+    const bool changed = ChangeUsersWithLines({line}, [&]() {
+        if (admin->SetUserPassword(row, typed))
+            return true;
+        Prompter::Warning(this, admin->ErrorText());
+        ShowUsersAgain(name);
+        return false;
+    });
     if (!changed)
         return;
     ShowUsersAgain(name);
@@ -583,7 +582,7 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
         return;
     }
     WriteBackUA([number](userStruct &record) { record.employeeNumber = QString::number(number); },
-                QStringLiteral("User: %1 Change employee number: %2 --> %3").arg(name, stored).arg(number));
+                {QStringLiteral("User: %1 Change employee number: %2 --> %3").arg(name, stored).arg(number)});
 }
 
 // What is typed, stepped or turned in the account's expiry and the password
@@ -631,9 +630,9 @@ void MainWindow::TakeAccountExpiry(const QDateTime &dateTime)
         return;
     }
     WriteBackUA([dateTime](userStruct &record) { record.accountExpiry = dateTime; },
-                QStringLiteral("User: ") + before.userName + QStringLiteral(" Change expiration date: ")
-                    + before.accountExpiry.toString(expiryFormat) + QStringLiteral("-->")
-                    + dateTime.toString(expiryFormat));
+                {QStringLiteral("User: ") + before.userName + QStringLiteral(" Change expiration date: ")
+                 + before.accountExpiry.toString(expiryFormat) + QStringLiteral("-->")
+                 + dateTime.toString(expiryFormat)});
 }
 
 void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
@@ -667,8 +666,8 @@ void MainWindow::TakePasswordDays(int days)
     const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
     const QDate expiry = Clock::Now().date().addDays(days);
     WriteBackUA([expiry](userStruct &record) { record.passwordExpiry = expiry; },
-                QStringLiteral("User: ") + name + QStringLiteral(" Change password duration: ") + QString::number(days)
-                    + QStringLiteral(" days"));
+                {QStringLiteral("User: ") + name + QStringLiteral(" Change password duration: ") + QString::number(days)
+                 + QStringLiteral(" days")});
 }
 
 void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
@@ -690,19 +689,16 @@ void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &l
     // Administrator and the single levels exclude each other.
     if (box != ui->m_checkBoxUserAdminAccessAdmin)
         ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
-    const CUserAdmin *admin = m_mainApp->m_userAdmin;
-    const QString name = admin->m_users.at(row).userName;
-    const bool wasAdmin = admin->m_users.at(row).flags & userFlagAdmin;
+    const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
     const QString prefix = QStringLiteral("User: ") + name;
-    if (!WriteBackUA({}, prefix + QStringLiteral(" Change %1 access level: ").arg(level)
-                             + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable"))))
-        return;
+    QStringList lines{prefix + QStringLiteral(" Change %1 access level: ").arg(level)
+                      + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable"))};
     // A single level ticked on an administrator takes the administrator's
-    // rights away: that is a change of its own.
-    const int at = admin->SearchForUserName(name);
-    const bool isAdmin = at >= 0 && at < admin->m_users.size() && (admin->m_users.at(at).flags & userFlagAdmin);
-    if (box != ui->m_checkBoxUserAdminAccessAdmin && wasAdmin && !isAdmin)
-        AddStrInAuditTrail(prefix + QStringLiteral(" Change admin access level: Disable"));
+    // rights away: that is a change of its own, in the same write of the
+    // users file (the write takes the rights shown, administrator unticked).
+    if (box != ui->m_checkBoxUserAdminAccessAdmin && m_uaShown && (m_uaShown->flags & userFlagAdmin))
+        lines << prefix + QStringLiteral(" Change admin access level: Disable");
+    WriteBackUA({}, lines);
 }
 
 void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
@@ -741,8 +737,8 @@ void MainWindow::ActiveClicked(bool yes)
     const QString name = user.userName;
     ui->m_radioButtonUserAdminActiveYes->setChecked(yes);
     ui->m_radioButtonUserAdminActiveNo->setChecked(!yes);
-    WriteBackUA({}, QStringLiteral("User: ") + name + QStringLiteral(" Change active: ")
-                        + (yes ? QStringLiteral("Yes") : QStringLiteral("No")));
+    WriteBackUA({}, {QStringLiteral("User: ") + name + QStringLiteral(" Change active: ")
+                     + (yes ? QStringLiteral("Yes") : QStringLiteral("No"))});
 }
 
 void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked() { ActiveClicked(true); }
@@ -777,7 +773,9 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     if (!CheckUserAdminRight())
         return;
     CUserAdmin *admin = m_mainApp->m_userAdmin;
-    if (!admin->CreateUA(newUserName))
+    const bool added =
+        ChangeUsersWithLines({QStringLiteral("Add new user")}, [admin]() { return admin->CreateUA(newUserName); });
+    if (!added)
         Prompter::Warning(this, admin->ErrorText());
     UpdateUAList();
     const int last = admin->m_users.size() - 1;
@@ -786,7 +784,6 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
         ui->m_listWidgetUserAdminList->setCurrentRow(last);
     UpdateUAControls();
     if (created) {
-        AddStrInAuditTrail(QStringLiteral("Add new user"));
         // The new record is named first: its name is typed over at once.
         ui->m_lineEditUserAdminUserName->setFocus(Qt::OtherFocusReason);
         ui->m_lineEditUserAdminUserName->selectAll();
@@ -816,9 +813,9 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     }
     if (row < 0)
         return;
-    if (!ChangeUsersWithLine((removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
-                                 + name,
-                             [admin, row]() { return admin->RemoveUser(row); }))
+    if (!ChangeUsersWithLines({(removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
+                               + name},
+                              [admin, row]() { return admin->RemoveUser(row); }))
         Prompter::Warning(this, admin->ErrorText());
     UpdateUAList();
     UpdateUAControls();
@@ -848,15 +845,14 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
         return;
     }
     // A time-out the store does not hold is no change: the session keeps the
-    // one stored, and the trail records nothing.
-    if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings)) {
+    // one stored, and the trail records nothing. Its line follows the
+    // setting's own, both kept with the settings' write.
+    if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings, {tr("Change time out: %1 min").arg(minutes)})) {
         admin->SetTimeOutMinutes(before);
         field->setText(QString::number(before));
         Prompter::Warning(this, tr("The settings could not be saved.") + QLatin1Char('\n')
                                     + m_mainApp->m_file->LastError());
-        return;
     }
-    AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));
 }
 
 // --- audit view ---

@@ -1,9 +1,10 @@
 // Saves of the window stopped part way, each in a child of this test (see
 // kit/savechild.h): the graph picture and the profiles file, killed at their
 // writes, sync and rename, cut short by a full disk, refused by a read-only
-// folder. The file is then the earlier one or the whole new one. A rights
-// change on the User Admin tab killed about the users file's rename: the next
-// start records the change once when it was kept, and not at all when not.
+// folder. The file is then the earlier one or the whole new one. Changes of
+// the users file on the User Admin tab and of the settings (the tab's logout
+// time, the preferences) killed about their file's rename: the next start
+// records the change's lines once when it was kept, and not at all when not.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <memory>
@@ -82,11 +84,18 @@ QHash<QString, SaveChild::Prepare> Saves()
         });
     });
     // A change of the users file by korvo on the User Admin tab: version 0
-    // ticks maria's download right, 1 sets her password, 2 removes tom.
+    // ticks maria's download right, 1 sets her password, 2 removes tom, 3
+    // adds a new user, 4 ticks the viewer right of maria made administrator.
     saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
             return SaveChild::Save();
+        if (version == 4) {
+            CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+            admin->m_users[1].flags = userFlagActive | userFlagUnlockByAdmin | userFlagAdmin;
+            if (!admin->SaveUA(admin->m_usersFile))
+                return SaveChild::Save();
+        }
         UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
@@ -101,10 +110,64 @@ QHash<QString, SaveChild::Prepare> Saves()
                     field->setText(QStringLiteral("Anna1pw"));
                     emit field->editingFinished();
                 }
-            } else {
+            } else if (version == 2) {
                 window->on_m_pushButtonUserAdminRemove_clicked();
+            } else if (version == 3) {
+                form->m_pushButtonUserAdminNew->click();
+            } else {
+                form->m_checkBoxUserAdminAccessViewer->click();
             }
             *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+            return error->isEmpty();
+        });
+    });
+    // A change of the settings by korvo: version 0 sets the logout time on
+    // the User Admin tab to 7 min, 1 moves the time zone in the preferences,
+    // 2 imports a settings file of that zone in them.
+    saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
+        std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
+        if (!window)
+            return SaveChild::Save();
+        CMainApp *app = window->m_mainApp;
+        app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        app->m_settings.GMT = 24;
+        app->m_settings.UserAdminLogoutTime = 3;
+        app->m_userAdmin->m_timeOutMinutes = 3;
+        if (!app->m_file->SaveSetting(&app->m_settings))
+            return SaveChild::Save();
+        settingStruct zone = app->m_settings;
+        zone.timeZone = QStringLiteral("Asia/Tokyo");
+        zone.GMT = 144;
+        const QString imported = folder + QStringLiteral("/zone.json");
+        if (!app->m_file->ExportSettingsToJson(&zone, imported))
+            return SaveChild::Save();
+        UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        window->UserAdminLogin();
+        window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
+        TestKit::Prompts().Clear();
+        return SaveChild::Save([window, version, imported](QString *error) {
+            if (version == 0) {
+                QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
+                field->setText(QStringLiteral("7"));
+                emit field->editingFinished();
+            } else {
+                TestKit::Prompts().AnswerDialog([version, imported](QDialog *dialog) {
+                    if (!qobject_cast<CSettings *>(dialog))
+                        return int(QDialog::Rejected);
+                    if (version == 1) {
+                        Widget<QComboBox>(dialog, "m_comboBoxTimeZone")->setCurrentText(QStringLiteral("Asia/Tokyo"));
+                    } else {
+                        TestKit::Prompts().AnswerFile(imported);
+                        Widget<QPushButton>(dialog, "m_pushButtonSettingsImport")->click();
+                    }
+                    return int(QDialog::Rejected);
+                });
+                window->ui->m_actionPreferences->trigger();
+            }
+            // The import says it was done.
+            *error = TestKit::Prompts().Texts().filter(QStringLiteral("imported successfully")).isEmpty()
+                         ? TestKit::Prompts().Texts().join(QLatin1Char(' '))
+                         : QString();
             return error->isEmpty();
         });
     });
@@ -118,18 +181,103 @@ QHash<QString, SaveChild::Prepare> Saves()
     return saves;
 }
 
-// The entries of every day of the trail in the users folder below home that
-// hold line.
-int TrailEntries(const QString &home, const QString &line)
+// The messages of every day of the trail in the users folder below home, the
+// days in their order.
+QStringList TrailMessages(const QString &home)
 {
     const QDir folder(home + QStringLiteral("/.VexloManagerUA"));
-    int found = 0;
-    for (const QString &name : folder.entryList({QStringLiteral(".VexloManagerAudit-*.txt")}, QDir::Files | QDir::Hidden)) {
+    QStringList messages;
+    for (const QString &name :
+         folder.entryList({QStringLiteral(".VexloManagerAudit-*.txt")}, QDir::Files | QDir::Hidden, QDir::Name)) {
         QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            found += QString::fromUtf8(file.readAll()).count(QLatin1Char('\n') + line + QStringLiteral("\n\n"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &entry : QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+            messages << entry.section(QLatin1Char('\n'), 1);
     }
-    return found;
+    return messages;
+}
+
+// Whether the trail below home holds each of lines count times, and, when once,
+// in their order.
+bool TrailHolds(const QString &home, const QStringList &lines, int count, QString *said)
+{
+    const QStringList messages = TrailMessages(home);
+    qsizetype last = -1;
+    for (const QString &line : lines) {
+        const qsizetype found = messages.count(line);
+        const qsizetype at = messages.indexOf(line);
+        if (found != count || (count == 1 && at < last)) {
+            *said = QStringLiteral("\"%1\" %2 times (%3 wanted), trail: %4")
+                        .arg(line)
+                        .arg(found)
+                        .arg(count)
+                        .arg(messages.join(QStringLiteral(" | ")));
+            return false;
+        }
+        last = at;
+    }
+    return true;
+}
+
+// Save change of version version, killed at call on files below in, and the
+// program started twice afterwards: the lines are in the trail written times
+// each, and no record of them is left. A rename is the change's own, before
+// later commits of the same file that make the same calls; a sync is the last,
+// or the one back syncs before it.
+void ChangeKilled(const QString &save, int version, const QStringList &lines, const QString &call, int written,
+                  const QString &in, int later, int back = 0)
+{
+    QString said;
+    QTemporaryDir whole;
+    const SaveChild::Outcome reference =
+        SaveChild::Run(save, whole.path(), version, {}, 0, whole.path() + QLatin1Char('/') + in);
+    QVERIFY2(reference.saved, qPrintable(reference.error));
+    QVERIFY2(TrailHolds(whole.path(), lines, 1, &said), qPrintable(said));
+    const bool renames = call.startsWith(QLatin1String("rename"));
+    const long calls = reference.calls.value(renames ? QStringLiteral("rename") : call);
+    QVERIFY(!renames || calls % (later + 1) == 0);
+    const long at = renames ? calls / (later + 1) : calls - back;
+    QVERIFY(at > 0);
+
+    QTemporaryDir dir;
+    const QString countIn = dir.path() + QLatin1Char('/') + in;
+    QVERIFY(SaveChild::Run(save, dir.path(), version, {call, at}, 0, countIn).killed);
+    // Killed about the file, no line is in; killed at the trail's sync of
+    // one of them, the lines up to that one are.
+    const qsizetype kept = call == QLatin1String("sync") ? lines.size() - back : 0;
+    QVERIFY2(TrailHolds(dir.path(), lines.mid(0, kept), 1, &said), qPrintable(said));
+    QVERIFY2(TrailHolds(dir.path(), lines.mid(kept), 0, &said), qPrintable(said));
+    QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+    QVERIFY2(TrailHolds(dir.path(), lines, written, &said), qPrintable(said));
+    // Nothing is left for a later start either way.
+    const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+    QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+    QVERIFY2(TrailHolds(dir.path(), lines, written, &said), qPrintable(said));
+}
+
+// Rows of a change killed just before its file's rename (the last in its
+// folder) and right after it, before the trail's lines.
+// later: commits of the change's file after its own (an import in the
+// preferences is followed by their closing save).
+struct KilledChange {
+    const char *name;
+    QStringList lines;
+    int later = 0;
+};
+void AddChangeRows(const QList<KilledChange> &changes)
+{
+    QTest::addColumn<int>("change");  // the version of the save
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("later");
+    for (int change = 0; change < changes.size(); ++change) {
+        const KilledChange &row = changes.at(change);
+        QTest::addRow("%s, killed before the rename", row.name) << change << row.lines << "rename" << 0 << row.later;
+        QTest::addRow("%s, killed after the rename", row.name) << change << row.lines << "renamed" << 1 << row.later;
+    }
 }
 
 }  // namespace
@@ -150,50 +298,74 @@ private slots:
     void readOnlyFolder_data() { m_table.AddSaveRows(); }
     void readOnlyFolder() { m_table.ReadOnlyFolder(); }
 
-    // Killed just before the users file's rename (the last in its folder)
-    // or right after it, before the trail's line: the next start writes the
-    // line once when the changed file is in place, and none when it is not.
+    // Killed just before the users file's rename or right after it, before
+    // the trail's lines: the next start writes the lines once when the
+    // changed file is in place, and none when it is not.
     void usersChangeKilled_data()
     {
-        QTest::addColumn<int>("change");  // the version of the save "users change"
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<int>("lines");
-        const QList<QPair<const char *, const char *>> changes{
-            {"rights", "User: maria Change download access level: Enable"},
-            {"password", "User: maria Change password: **** --> ****"},
-            {"removal", "Remove user: tom"}};
-        for (int change = 0; change < changes.size(); ++change) {
-            const auto &[name, line] = changes.at(change);
-            QTest::addRow("%s, killed before the users file's rename", name) << change << line << "rename" << 0;
-            QTest::addRow("%s, killed after the users file's rename", name) << change << line << "renamed" << 1;
-        }
+        AddChangeRows({{"rights", {"User: maria Change download access level: Enable"}},
+                       {"password", {"User: maria Change password: **** --> ****"}},
+                       {"removal", {"Remove user: tom"}},
+                       {"new user", {"Add new user"}},
+                       {"administrator given a single level",
+                        {"User: maria Change viewer access level: Enable",
+                         "User: maria Change admin access level: Disable"}}});
     }
     void usersChangeKilled()
     {
         QFETCH(int, change);
-        QFETCH(QString, line);
+        QFETCH(QStringList, lines);
         QFETCH(QString, call);
-        QFETCH(int, lines);
-        QTemporaryDir whole;
-        const QString usersIn = whole.path() + QStringLiteral("/.VexloManagerUA");
-        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users change"), whole.path(), change, {}, 0, usersIn);
-        QVERIFY2(reference.saved, qPrintable(reference.error));
-        QCOMPARE(TrailEntries(whole.path(), line), 1);
-        const long renames = reference.calls.value(QStringLiteral("rename"));
-        QVERIFY(renames > 0);
+        QFETCH(int, written);
+        QFETCH(int, later);
+        ChangeKilled(QStringLiteral("users change"), change, lines, call, written, QStringLiteral(".VexloManagerUA"),
+                     later);
+    }
 
-        QTemporaryDir dir;
-        const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
-        QVERIFY(SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {call, renames}, 0, users).killed);
-        QCOMPARE(TrailEntries(dir.path(), line), 0);
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(TrailEntries(dir.path(), line), lines);
-        // Nothing is left for a later start either way.
-        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
-        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(TrailEntries(dir.path(), line), lines);
+    // The same about the settings file's rename: every line of the save, the
+    // caller's own after those of the settings.
+    void settingsChangeKilled_data()
+    {
+        const QStringList zone{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo",
+                               "Change setting GMT: 24 --> 144"};
+        AddChangeRows({{"time-out", {"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"}},
+                       {"preferences", zone},
+                       {"import in the preferences", zone, 1}});
+    }
+    void settingsChangeKilled()
+    {
+        QFETCH(int, change);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, call);
+        QFETCH(int, written);
+        QFETCH(int, later);
+        ChangeKilled(QStringLiteral("settings change"), change, lines, call, written, QStringLiteral(".config"), later);
+    }
+
+    // A change of two lines killed as the trail takes its first line, or its
+    // second (before the disk confirms it): the next start writes what is
+    // missing, and no line twice.
+    void linesKilledBetween_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("back");  // trail syncs before the last
+        const QStringList admin{"User: maria Change viewer access level: Enable",
+                                "User: maria Change admin access level: Disable"};
+        const QStringList timeOut{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"};
+        QTest::newRow("administrator given a single level, at the first line") << "users change" << 4 << admin << 1;
+        QTest::newRow("administrator given a single level, at the second line") << "users change" << 4 << admin << 0;
+        QTest::newRow("time-out, at the first line") << "settings change" << 0 << timeOut << 1;
+        QTest::newRow("time-out, at the second line") << "settings change" << 0 << timeOut << 0;
+    }
+    void linesKilledBetween()
+    {
+        QFETCH(QString, save);
+        QFETCH(int, change);
+        QFETCH(QStringList, lines);
+        QFETCH(int, back);
+        ChangeKilled(save, change, lines, QStringLiteral("sync"), 1, QStringLiteral(".VexloManagerUA"), 0, back);
     }
 
     // Killed while the new users file is written (the lock beside it takes
