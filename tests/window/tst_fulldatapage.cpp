@@ -15,6 +15,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "views/ctable.h"
 
@@ -162,8 +163,17 @@ class TestFullDataPage : public QObject
     void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
 
 private slots:
-    void initTestCase() { DocumentFixture::FixClock(); }
-    void cleanupTestCase() { Clock::Reset(); }
+    void initTestCase()
+    {
+        DocumentFixture::FixClock();
+        // The Data page's rows are made beside the window while its event loop runs.
+        BesideWork::WaitForEachRun(false);
+    }
+    void cleanupTestCase()
+    {
+        BesideWork::WaitForEachRun(true);
+        Clock::Reset();
+    }
     void init() { m_window = DocumentFixture::MakeWindow(); }
     void cleanup() { DocumentFixture::CloseWindow(m_window); }
 
@@ -243,9 +253,6 @@ private slots:
         // steps above for those checks alone.
         if (TestKit::kSlowdown > 1)
             return;
-        QEXPECT_FAIL("four full loggers selected together on the Data page",
-                     "the rows of four full loggers are built on the window's thread",
-                     Abort);
         QVERIFY2(stall <= 100 + floor, qPrintable(QStringLiteral("%1 ms").arg(stall, 0, 'f', 1)));
     }
 
