@@ -107,6 +107,11 @@ void FreeBack(QList<QList<T>> *lists, qsizetype count)
 }
 }  // namespace
 
+bool CTable::RowsBusy() const
+{
+    return m_rowWork && m_rowWork->Busy();
+}
+
 void CTable::TakeOldBuild(QTableWidget *table)
 {
     // Freeing a full logger's 262,000 cells and its row lists, and the allocator

@@ -65,6 +65,9 @@ public:
     // True while the data rows are being made beside the window, or data cells
     // are still being made in slices (or wait for the table to be shown).
     bool FillPending() const { return m_rowsBeside || CellsPending() || m_clearTable; }
+    // Rows are being made beside the window, also those of a build given up
+    // whose thread has yet to end.
+    bool RowsBusy() const;
     // True while the last build's cells and rows are still being freed.
     bool ReleasePending() const { return m_releasing || m_dropTable; }
     // The build in the hidden table no longer fits the selection: its cells,
