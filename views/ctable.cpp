@@ -4,6 +4,7 @@
 #include "app/cmainapp.h"
 #include "platform/besidework.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
@@ -62,6 +63,11 @@ CTable::CTable(QObject *parent) : QObject(parent), m_mainApp(qobject_cast<CMainA
     m_unitLux = QStringLiteral("Lux");
     m_cellFont = Font(QStringLiteral("Courier New"), 11, 400);
     m_cellBoldFont = Font(QStringLiteral("Courier New"), 11, 700);
+    // The steps of the page made in later turns share each turn's time: the
+    // turn's clock starts when the event loop wakes up.
+    m_turn.start();
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this]() { m_turn.start(); });
     m_rowWork = new BesideWork(this);
     m_buildShowTimer = new QTimer(this);
     m_buildShowTimer->setSingleShot(true);
@@ -191,10 +197,9 @@ void CTable::DropRows()
         m_dropTable = nullptr;
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (table->rowCount() > 0 && clock.elapsed() < 10)
+    do {
         table->setRowCount(qMax(0, table->rowCount() - 512));
+    } while (table->rowCount() > 0 && InTurn(10));
     if (table->rowCount() == 0)
         m_dropTable = nullptr;
     else
@@ -206,10 +211,9 @@ void CTable::ClearThenBuild()
     QTableWidget *table = m_clearTable;
     if (!table)
         return;
-    QElapsedTimer clock;
-    clock.start();
-    while (table->rowCount() > 0 && clock.elapsed() < 10)
+    do {
         table->setRowCount(qMax(0, table->rowCount() - 512));
+    } while (table->rowCount() > 0 && InTurn(10));
     if (table->rowCount() > 0) {
         Later(&CTable::ClearThenBuild);
         return;
@@ -240,9 +244,7 @@ void CTable::Later(void (CTable::*step)())
 void CTable::ReleaseOldBuild()
 {
     constexpr qsizetype batch = 4096;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10) {
+    for (bool first = true; first || InTurn(10); first = false) {
         if (!m_oldCells.isEmpty()) {
             const qsizetype from = qMax<qsizetype>(0, m_oldCells.size() - batch);
             for (qsizetype i = from; i < m_oldCells.size(); ++i)

@@ -167,6 +167,9 @@ private:
     // selection asked for follows.
     void ClearThenBuild();
     void StopClearing();
+    // The page's steps in later turns have used less than ms of this turn of
+    // the event loop; each step does some work whatever is left.
+    bool InTurn(int ms) const { return m_turn.elapsed() < ms; }
     // Runs step in a later turn of the event loop unless a new build begins first.
     void Later(void (CTable::*step)());
     // Looks up the page's fonts, from the one at next, one per turn.
@@ -194,6 +197,8 @@ private:
 
     QPointer<QTableWidget> m_clearTable;  // the shown table being emptied before its build
     QList<int> m_clearSelection;          // the selection it is then built for
+    QElapsedTimer m_turn;
+    bool m_rowsWaited = false;  // the next block of rows waited a turn
     BesideWork *m_rowWork = nullptr;
     // Set to give up the rows being made beside the window.
     std::shared_ptr<std::atomic<bool>> m_rowsGivenUp;

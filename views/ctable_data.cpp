@@ -154,6 +154,14 @@ void CTable::AddRows()
         return;
     }
     const int rows = m_pendingFirstRow + int(m_tableListMulti.size());
+    // A turn the page's other steps have used up adds the next block in the
+    // turn after.
+    if (!InTurn(20) && !m_rowsWaited) {
+        m_rowsWaited = true;
+        Later(&CTable::AddRows);
+        return;
+    }
+    m_rowsWaited = false;
     table->setRowCount(qMin(rows, table->rowCount() + block));
     if (table->rowCount() < rows) {
         Later(&CTable::AddRows);
@@ -257,10 +265,9 @@ void CTable::FillDataCells()
         item->setText(value);
         table->setItem(r, c, item);
     };
-    // Slices of about 20 ms keep the window answering, with room for the
-    // repaint that follows each and for a machine that is busy elsewhere.
-    QElapsedTimer clock;
-    clock.start();
+    // Slices of about 20 ms of a turn, shared with the page's other steps, keep
+    // the window answering, with room for the repaint that follows each and
+    // for a machine that is busy elsewhere.
     const int columns = table->columnCount();
     // The model tells its views once per slice that the slice's rows changed,
     // not once per cell: each of those signals has every view (the table and
@@ -297,7 +304,7 @@ void CTable::FillDataCells()
             }
         }
         m_pendingRow = stop;
-        if (clock.elapsed() >= 20)
+        if (!InTurn(20))
             break;
     }
     blocker.unblock();

@@ -30,6 +30,7 @@
 using FamilyDocuments::Families;
 
 namespace {
+
 constexpr int kReadings = 0xFFFF;  // a full memory: the record counter's largest value
 constexpr int kWaitMs = 300000;
 
