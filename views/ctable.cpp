@@ -197,13 +197,18 @@ void CTable::DropRows()
         m_dropTable = nullptr;
         return;
     }
-    do {
-        table->setRowCount(qMax(0, table->rowCount() - 512));
-    } while (table->rowCount() > 0 && InTurn(10));
-    if (table->rowCount() == 0)
+    if (ShrinkRows(table))
         m_dropTable = nullptr;
     else
         Later(&CTable::DropRows);
+}
+
+bool CTable::ShrinkRows(QTableWidget *table) const
+{
+    do {
+        table->setRowCount(qMax(0, table->rowCount() - 512));
+    } while (table->rowCount() > 0 && InTurn(10));
+    return table->rowCount() == 0;
 }
 
 void CTable::ClearThenBuild()
@@ -211,10 +216,7 @@ void CTable::ClearThenBuild()
     QTableWidget *table = m_clearTable;
     if (!table)
         return;
-    do {
-        table->setRowCount(qMax(0, table->rowCount() - 512));
-    } while (table->rowCount() > 0 && InTurn(10));
-    if (table->rowCount() > 0) {
+    if (!ShrinkRows(table)) {
         Later(&CTable::ClearThenBuild);
         return;
     }
@@ -275,7 +277,8 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
     m_dropTable = nullptr;
     const QList<const loggerStruct *> loggers = Builder().Selection(selected);
     const bool building = !loggers.isEmpty() && selected->first() != -1;
-    if (building && table && table->isVisible() && qint64(table->rowCount()) * table->columnCount() >= kClearInTurnsFrom) {
+    const qint64 cells = table ? qint64(table->rowCount()) * table->columnCount() : 0;
+    if (building && table && table->isVisible() && cells >= kClearInTurnsFrom) {
         // Taking the last build's cells out of a shown table holds the window
         // longer than a turn may (a full logger's 262,000, four loggers'
         // 1,400,000): its rows go a slice per turn, unseen, and the build for

@@ -166,6 +166,9 @@ private:
     // The shown table's last build goes a slice per turn; the build for the
     // selection asked for follows.
     void ClearThenBuild();
+    // Gives up the table's last rows, cells and all, a few hundred at a time
+    // while the turn lasts; true once it has none.
+    bool ShrinkRows(QTableWidget *table) const;
     void StopClearing();
     // The page's steps in later turns have used less than ms of this turn of
     // the event loop; each step does some work whatever is left.
