@@ -90,6 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
             ShowFailure(tr("The settings could not be saved: %1").arg(reason));
         });
     m_passwordRequest.Bind(m_mainApp);
+    ConnectTableBuild();
     UpdateWindowTitle();
     ui->m_tabWidget->setTabVisible(ui->m_tabWidget->indexOf(ui->m_tabInventory), false);
     ConnectDownloads();

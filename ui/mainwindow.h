@@ -98,6 +98,11 @@ public:
     // refusal of what would change what it writes while it runs (true, with
     // the reason shown, when the action must wait).
     void ConnectBesideWork();
+    // The Data page's build, whose rows are made beside the window: its
+    // progress on the bar while nothing else uses it.
+    void ConnectTableBuild();
+    void ShowWorkProgress(const QString &title, int percent);
+    void ShowWorkDone();
     bool RefusedWhileBeside();
     // The name work started by action goes by on the bar and in refusals.
     static QString BesideTitle(const QAction *action);
@@ -222,6 +227,14 @@ public:
     // Exports, reports and batches run here, one after another.
     BesideWork *m_beside = nullptr;
     bool m_besideShown = false;  // its progress is on the bar
+    bool m_tableBuildShown = false;  // the Data page's build's progress is on the bar
+    // What the bar showed before the Data page's build gave its progress: a
+    // build given up leaves it so again.
+    struct barLook {
+        QString format;
+        QString styleSheet;
+        int value = 0;
+    } m_barBeforeTableBuild;
     int m_progressHold = 0;
     bool m_graphMousePressed = false;
     bool m_annotationEditable = false;

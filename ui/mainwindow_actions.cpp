@@ -18,6 +18,7 @@
 #include "shared/version.h"
 #include "ui/cwebpage.h"
 #include "views/cplot.h"
+#include "views/ctable.h"
 
 #include <QDir>
 
@@ -350,6 +351,9 @@ void MainWindow::RefreshTable(int index, bool force)
 {
     QTableWidget *table = ui->m_tableWidgetTable;
     if (index == -1) {
+        // Rows still being made for the page are given up.
+        if (m_mainApp && m_mainApp->m_table)
+            m_mainApp->m_table->DropBuild(nullptr);
         table->clearContents();
         table->clear();
         table->setColumnCount(0);

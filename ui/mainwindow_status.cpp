@@ -9,6 +9,7 @@
 #include "loggers/loggerfamilies.h"
 #include "platform/besidework.h"
 #include "platform/plaintext.h"
+#include "views/ctable.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -199,10 +200,7 @@ void MainWindow::ConnectBesideWork()
     // bar as it was.
     connect(m_beside, &BesideWork::Progress, this, [this](int percent) {
         m_besideShown = true;
-        const QString base = m_progressBar->property("defaultStyleSheet").toString();
-        m_progressBar->setFormat(m_beside->Title() + QStringLiteral(" %p%"));
-        m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, percent));
-        m_progressBar->setValue(percent);
+        ShowWorkProgress(m_beside->Title(), percent);
     });
     connect(m_beside, &BesideWork::Ended, this, [this]() {
         if (m_mainApp && !m_beside->Busy())
@@ -210,11 +208,58 @@ void MainWindow::ConnectBesideWork()
         if (!m_besideShown || m_beside->Busy())
             return;
         m_besideShown = false;
-        const QString base = m_progressBar->property("defaultStyleSheet").toString();
-        m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, 100));
-        m_progressBar->setValue(100);
-        m_progressBar->setFormat(QStringLiteral("%p%"));
-        m_progressHold = 5;
+        ShowWorkDone();
+    });
+}
+
+void MainWindow::ShowWorkProgress(const QString &title, int percent)
+{
+    const QString base = m_progressBar->property("defaultStyleSheet").toString();
+    m_progressBar->setFormat(title + QStringLiteral(" %p%"));
+    m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, percent));
+    m_progressBar->setValue(percent);
+}
+
+void MainWindow::ShowWorkDone()
+{
+    const QString base = m_progressBar->property("defaultStyleSheet").toString();
+    m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, 100));
+    m_progressBar->setValue(100);
+    m_progressBar->setFormat(QStringLiteral("%p%"));
+    m_progressHold = 5;
+}
+
+void MainWindow::ConnectTableBuild()
+{
+    CTable *table = m_mainApp ? m_mainApp->m_table : nullptr;
+    if (!table)
+        return;
+    // The exports, reports, configuration and firmware runs keep the bar for
+    // their own progress while they run.
+    const auto barInUse = [this]() {
+        return m_beside->Busy() || m_mainApp->m_configureRunning || m_mainApp->m_firmwareRunning;
+    };
+    connect(table, &CTable::BuildProgress, this, [this, barInUse](const QString &title, int percent) {
+        if (barInUse())
+            return;
+        if (!m_tableBuildShown)
+            m_barBeforeTableBuild = {m_progressBar->format(), m_progressBar->styleSheet(), m_progressBar->value()};
+        m_tableBuildShown = true;
+        ShowWorkProgress(title, percent);
+    });
+    connect(table, &CTable::BuildEnded, this, [this, barInUse](bool complete) {
+        if (!m_tableBuildShown)
+            return;
+        m_tableBuildShown = false;
+        if (barInUse())
+            return;
+        if (complete) {
+            ShowWorkDone();
+            return;
+        }
+        m_progressBar->setFormat(m_barBeforeTableBuild.format);
+        m_progressBar->setStyleSheet(m_barBeforeTableBuild.styleSheet);
+        m_progressBar->setValue(m_barBeforeTableBuild.value);
     });
 }
 

@@ -2,7 +2,9 @@
 #include "views/ctable.h"
 
 #include "app/cmainapp.h"
+#include "platform/besidework.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
@@ -61,6 +63,16 @@ CTable::CTable(QObject *parent) : QObject(parent), m_mainApp(qobject_cast<CMainA
     m_unitLux = QStringLiteral("Lux");
     m_cellFont = Font(QStringLiteral("Courier New"), 11, 400);
     m_cellBoldFont = Font(QStringLiteral("Courier New"), 11, 700);
+    // The steps of the page made in later turns share each turn's time: the
+    // turn's clock starts when the event loop wakes up.
+    m_turn.start();
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this]() { m_turn.start(); });
+    m_rowWork = new BesideWork(this);
+    m_buildShowTimer = new QTimer(this);
+    m_buildShowTimer->setSingleShot(true);
+    m_buildShowTimer->setInterval(BesideWork::kShowAfterMs);
+    connect(m_buildShowTimer, &QTimer::timeout, this, &CTable::UpdateProgress);
     // The system looks a font up the first time it is measured or drawn, tens
     // of milliseconds each: the page's fonts are looked up while the window is
     // idle, one per turn of its event loop, not all at once on the first Data
@@ -80,6 +92,12 @@ void CTable::LoadFonts(int next)
 
 CTable::~CTable()
 {
+    // Rows still being made are given up, and their thread ends before the
+    // rows go. The window, going too, hears of it no more.
+    m_buildShown = false;
+    NewGeneration();
+    delete m_rowWork;
+    m_rowWork = nullptr;
     qDeleteAll(m_oldCells);
 }
 
@@ -94,6 +112,11 @@ void FreeBack(QList<QList<T>> *lists, qsizetype count)
         lists->removeLast();
 }
 }  // namespace
+
+bool CTable::RowsBusy() const
+{
+    return m_rowWork && m_rowWork->Busy();
+}
 
 void CTable::TakeOldBuild(QTableWidget *table)
 {
@@ -118,27 +141,43 @@ void CTable::TakeOldBuild(QTableWidget *table)
 
 void CTable::TakeOldRows()
 {
-    for (tableListStruct &list : m_tableList) {
+    KeepForRelease(&m_tableList, &m_tableListMulti);
+}
+
+void CTable::KeepForRelease(QList<tableListStruct> *lists, QList<tableListMultiStruct> *combined)
+{
+    for (tableListStruct &list : *lists) {
         for (QList<tableStruct> *rows : {&list.intTempRows, &list.humRows, &list.lightRows, &list.extTempRows}) {
             if (!rows->isEmpty())
                 m_oldRows.append(std::move(*rows));
         }
     }
-    if (!m_tableListMulti.isEmpty())
-        m_oldCombined.append(std::move(m_tableListMulti));
-    m_tableList.clear();
-    m_tableListMulti.clear();
+    if (!combined->isEmpty())
+        m_oldCombined.append(std::move(*combined));
+    lists->clear();
+    combined->clear();
     if (!m_releasing && (!m_oldCells.isEmpty() || !m_oldRows.isEmpty() || !m_oldCombined.isEmpty())) {
         m_releasing = true;
         QTimer::singleShot(0, this, &CTable::ReleaseOldBuild);
     }
 }
 
+void CTable::NewGeneration()
+{
+    ++m_generation;
+    m_pendingRow = m_pendingEnd = 0;
+    if (m_rowsGivenUp)
+        m_rowsGivenUp->store(true);
+    m_rowsGivenUp.reset();
+    m_rowsBeside = false;
+    EndProgress(false);
+}
+
 void CTable::DropBuild(QTableWidget *table)
 {
     // No cells are owed to a build that is given up.
-    ++m_generation;
-    m_pendingRow = m_pendingEnd = 0;
+    NewGeneration();
+    StopClearing();
     m_pendingTable = nullptr;
     TakeOldRows();
     m_dropTable = table && table->rowCount() > 0 ? table : nullptr;
@@ -158,14 +197,40 @@ void CTable::DropRows()
         m_dropTable = nullptr;
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (table->rowCount() > 0 && clock.elapsed() < 10)
-        table->setRowCount(qMax(0, table->rowCount() - 512));
-    if (table->rowCount() == 0)
+    if (ShrinkRows(table))
         m_dropTable = nullptr;
     else
         Later(&CTable::DropRows);
+}
+
+bool CTable::ShrinkRows(QTableWidget *table) const
+{
+    do {
+        table->setRowCount(qMax(0, table->rowCount() - 512));
+    } while (table->rowCount() > 0 && InTurn(10));
+    return table->rowCount() == 0;
+}
+
+void CTable::ClearThenBuild()
+{
+    QTableWidget *table = m_clearTable;
+    if (!table)
+        return;
+    if (!ShrinkRows(table)) {
+        Later(&CTable::ClearThenBuild);
+        return;
+    }
+    StopClearing();
+    QList<int> selection = m_clearSelection;
+    InitTable(table, &selection);
+    FillTable(table, &selection);
+}
+
+void CTable::StopClearing()
+{
+    if (m_clearTable)
+        m_clearTable->setUpdatesEnabled(true);
+    m_clearTable = nullptr;
 }
 
 void CTable::Later(void (CTable::*step)())
@@ -181,9 +246,7 @@ void CTable::Later(void (CTable::*step)())
 void CTable::ReleaseOldBuild()
 {
     constexpr qsizetype batch = 4096;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10) {
+    for (bool first = true; first || InTurn(10); first = false) {
         if (!m_oldCells.isEmpty()) {
             const qsizetype from = qMax<qsizetype>(0, m_oldCells.size() - batch);
             for (qsizetype i = from; i < m_oldCells.size(); ++i)
@@ -208,15 +271,32 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
 {
     // A new build owes no cells of the last one, and no export may carry the
     // rows of a selection that is gone.
-    ++m_generation;
-    m_pendingRow = m_pendingEnd = 0;
+    NewGeneration();
+    StopClearing();
     m_pendingTable = nullptr;
     m_dropTable = nullptr;
+    const QList<const loggerStruct *> loggers = Builder().Selection(selected);
+    const bool building = !loggers.isEmpty() && selected->first() != -1;
+    const qint64 cells = table ? qint64(table->rowCount()) * table->columnCount() : 0;
+    if (building && table && table->isVisible() && cells >= kClearInTurnsFrom) {
+        // Taking the last build's cells out of a shown table holds the window
+        // longer than a turn may (a full logger's 262,000, four loggers'
+        // 1,400,000): its rows go a slice per turn, unseen, and the build for
+        // the selection follows once the table is empty.
+        TakeOldRows();
+        m_specList.clear();
+        m_sectionList.clear();
+        m_columns.clear();
+        m_clearTable = table;
+        m_clearSelection = *selected;
+        table->setUpdatesEnabled(false);
+        Later(&CTable::ClearThenBuild);
+        return;
+    }
     TakeOldBuild(table);
     m_specList.clear();
     m_sectionList.clear();
     m_columns.clear();
-    const QList<const loggerStruct *> loggers = Builder().Selection(selected);
     if (!table)
         return;
     if (loggers.isEmpty() || selected->first() == -1) {
@@ -265,6 +345,9 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
 
 int CTable::FillTable(QTableWidget *table, QList<int> *selected)
 {
+    // A table still being emptied is built once it is empty.
+    if (m_clearTable && m_clearTable == table)
+        return 0;
     if (!table || Builder().Selection(selected).isEmpty() || m_tableList.isEmpty())
         return 0;
     table->clearSpans();
@@ -573,7 +656,7 @@ void CTable::WriteSection(QTableWidget *table, int row, const QString &title, in
 bool CTable::eventFilter(QObject *watched, QEvent *event)
 {
     // Data cells owed to a table that was hidden are made once it is shown.
-    if (event->type() == QEvent::Show && watched == m_pendingTable && FillPending())
+    if (event->type() == QEvent::Show && watched == m_pendingTable && CellsPending())
         ScheduleDataCells();
     if (event->type() == QEvent::Resize && m_fitTable && watched == m_fitTable->viewport())
         SpreadColumns();

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CMainApp;
 struct loggerStruct;
 
@@ -62,12 +64,20 @@ struct graphStatTableStruct {
     QString unitDegree;
 };
 
+// Asked every few thousand rows while the channel rows (part 0) and the
+// combined rows (part 1) are made: done of total in that part. False gives the
+// build up; the rows made so far are incomplete.
+using tableBuildProgress = std::function<bool(int part, qint64 done, qint64 total)>;
+
 class CTableBuilder
 {
     Q_DECLARE_TR_FUNCTIONS(CTable)
 
 public:
     explicit CTableBuilder(CMainApp *mainApp);
+
+    // For a build made beside the window: its progress, and a way to give it up.
+    void SetProgress(tableBuildProgress progress) { m_progress = std::move(progress); }
 
     // The selected records that exist, in selection order (an index out of the
     // logger list is skipped).
@@ -105,5 +115,12 @@ public:
     QString m_unitLux;
 
 private:
+    // False once the build is given up; asked at every 4096th step only.
+    bool GoOn(int part, qint64 step, qint64 done, qint64 total) const
+    {
+        return !m_progress || (step & 4095) != 0 || m_progress(part, done, total);
+    }
+
     CMainApp *m_mainApp = nullptr;
+    tableBuildProgress m_progress;
 };

@@ -175,7 +175,11 @@ void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
         rowTimes.reserve(rows);
         for (qint64 j = 0; j < rows; ++j)
             rowTimes << times.AfterSeconds(j * interval);
-        for (auto &[target, rule] : targets) {
+        // Progress in thousandths of a logger, its channels one after another.
+        constexpr qint64 perLogger = 1000;
+        const qint64 perTarget = perLogger / targets.size();
+        for (int t = 0; t < targets.size(); ++t) {
+            auto &[target, rule] = targets[t];
             const QList<double> &series = record.dataY.value(rule.series);
             const qint64 count = qMin<qint64>(rows, series.size());
             target->reserve(count);
@@ -193,6 +197,8 @@ void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
             // build.
             SharedTexts texts;
             for (qint64 j = 0; j < count; ++j) {
+                if (!GoOn(0, j, i * perLogger + t * perTarget + j * perTarget / count, records.size() * perLogger))
+                    return;
                 const double v = series.at(j);
                 tableStruct cell;
                 cell.dateTime = rowTimes.at(j);
@@ -325,6 +331,8 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
             aligned = true;
             combined.reserve(timeline.times.size());
             for (int k = 0; k < timeline.times.size(); ++k) {
+                if (!GoOn(1, k, k, timeline.times.size()))
+                    return combined;
                 tableListMultiStruct out;
                 out.dateTime = timeline.times.at(k);
                 out.elapsed = base.addSecs(timeline.start.secsTo(out.dateTime));
@@ -341,14 +349,19 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
     }
     if (!aligned) {
         // At least as many rows as the longest logger has.
-        qint64 longest = 0;
-        for (const tableListStruct &list : lists)
+        qint64 longest = 0, all = 0;
+        for (const tableListStruct &list : lists) {
             longest = qMax<qint64>(longest, list.intTempRows.size());
+            all += list.intTempRows.size();
+        }
         combined.reserve(longest);
         QList<qint64> position(n, 0);
+        qint64 taken = 0;  // the positions' sum
         QDateTime t0;
         const qint64 lastInterval = intervals.isEmpty() ? 0 : intervals.last();
         for (;;) {
+            if (!GoOn(1, combined.size(), taken, all))
+                return combined;
             QDateTime t;
             for (int i = 0; i < n; ++i) {
                 const QList<tableStruct> &rows = lists.at(i).intTempRows;
@@ -384,6 +397,7 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
                         placeholders(out, i);
                     }
                     ++position[i];
+                    ++taken;
                 } else {
                     placeholders(out, i);
                 }

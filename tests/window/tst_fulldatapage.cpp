@@ -11,14 +11,17 @@
 #include "loggers/q4lcdmuimage.h"
 #include "window/documentfixture.h"
 #include "window/familydocuments.h"
+#include "window/loopturns.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
 
+#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "views/ctable.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -162,8 +165,17 @@ class TestFullDataPage : public QObject
     void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
 
 private slots:
-    void initTestCase() { DocumentFixture::FixClock(); }
-    void cleanupTestCase() { Clock::Reset(); }
+    void initTestCase()
+    {
+        DocumentFixture::FixClock();
+        // The Data page's rows are made beside the window while its event loop runs.
+        BesideWork::WaitForEachRun(false);
+    }
+    void cleanupTestCase()
+    {
+        BesideWork::WaitForEachRun(true);
+        Clock::Reset();
+    }
     void init() { m_window = DocumentFixture::MakeWindow(); }
     void cleanup() { DocumentFixture::CloseWindow(m_window); }
 
@@ -243,10 +255,109 @@ private slots:
         // steps above for those checks alone.
         if (TestKit::kSlowdown > 1)
             return;
-        QEXPECT_FAIL("four full loggers selected together on the Data page",
-                     "the rows of four full loggers are built on the window's thread",
-                     Abort);
         QVERIFY2(stall <= 100 + floor, qPrintable(QStringLiteral("%1 ms").arg(stall, 0, 'f', 1)));
+    }
+
+    // Four full loggers selected together while their Data page is shown: a
+    // build of more than a second shows how far it is on the status bar, named
+    // after the page, and ends full.
+    void fourLoggersShowTheirProgress()
+    {
+        App()->m_settings.dataStatus = DataStatus::Statistics | DataStatus::Data | DataStatus::CellsBackground;
+        App()->m_settings.autoSetTab = -1;
+        FakeVolumes volumes;
+        for (int logger : {0, 1, 2, 3})
+            QVERIFY(PlugFull(&volumes, logger));
+        ReadAndShow(4);
+        if (QTest::currentTestFailed())
+            return;
+        m_window->m_timer->start();
+        ClickRow(0);
+        ShowPage(Ui()->m_table);
+        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
+        BarSeen seen(m_window->m_progressBar);
+        QElapsedTimer took;
+        took.start();
+        ClickRow(3, Qt::ShiftModifier);
+        QCOMPARE(App()->m_selectedLoggers.size(), 4);
+        QVERIFY(App()->m_table->FillPending());
+        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
+        QVERIFY(Ui()->m_tableWidgetTable->rowCount() > kReadings);
+        if (took.elapsed() > 2 * BesideWork::kShowAfterMs) {
+            const QList<int> &shown = seen.values;
+            QVERIFY2(!shown.isEmpty() && shown.first() < 100, qPrintable(QString::number(shown.value(0, -1))));
+            QVERIFY2(seen.formats.first().startsWith(QStringLiteral("Data ")), qPrintable(seen.formats.first()));
+            QCOMPARE(shown.last(), 100);
+            for (int i = 1; i < shown.size(); ++i)
+                QVERIFY(shown.at(i) >= shown.at(i - 1));
+        } else {
+            qInfo("the page took %lld ms: its progress was not due", took.elapsed());
+        }
+    }
+
+    // The selection changes while the rows of four full loggers are still
+    // being made beside the window: they are given up, and the page shows
+    // what the new selection shows built on its own, or nothing once every
+    // logger is closed.
+    void aChangedSelectionGivesUpTheRows_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QByteArray>("page");
+        // The tree's second logger is the q4LcdMu (the tick reads the families
+        // in its order): its page alone, as everyCellOfAFullLogger has it.
+        QTest::newRow("another logger clicked") << "click" << QByteArray("563bb6c8acd37b9e59361646b4aface152d41fd2");
+        QTest::newRow("the Graph page, another logger, the Data page")
+            << "graph" << QByteArray("563bb6c8acd37b9e59361646b4aface152d41fd2");
+        QTest::newRow("every logger closed") << "close" << QByteArray();
+    }
+    void aChangedSelectionGivesUpTheRows()
+    {
+        QFETCH(QString, way);
+        QFETCH(QByteArray, page);
+        settingStruct &settings = App()->m_settings;
+        settings.dataStatus = DataStatus::Specification | DataStatus::Alarms | DataStatus::Statistics
+                              | DataStatus::Data | DataStatus::CellsBackground;
+        settings.modeCelsius = true;
+        settings.showStatisticsTable = true;
+        settings.autoSetTab = -1;
+        FakeVolumes volumes;
+        for (int logger : {0, 1, 2, 3})
+            QVERIFY(PlugFull(&volumes, logger));
+        ReadAndShow(4);
+        if (QTest::currentTestFailed())
+            return;
+        m_window->m_timer->start();
+        ClickRow(0);
+        ShowPage(Ui()->m_table);
+        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
+        // The rows wait on their thread until the selection has changed.
+        BesideWork::Hold(true);
+        ClickRow(3, Qt::ShiftModifier);
+        QCOMPARE(App()->m_selectedLoggers.size(), 4);
+        QVERIFY(QTest::qWaitFor([this]() { return App()->m_table->RowsBusy(); }, kWaitMs));
+        if (way == QLatin1String("click")) {
+            ClickRow(1);
+        } else if (way == QLatin1String("graph")) {
+            ShowPage(Ui()->m_graph);
+            ClickRow(1);
+            ShowPage(Ui()->m_table);
+        } else {
+            Ui()->m_actionCloseAllFiles->trigger();
+        }
+        BesideWork::Hold(false);
+        QVERIFY(QTest::qWaitFor([this]() { return !App()->m_table->RowsBusy() && Quiet(); }, kWaitMs));
+        // Turns enough for rows that were given up to land, had they been taken.
+        QTest::qWait(50);
+        QTableWidget *table = Ui()->m_tableWidgetTable;
+        if (page.isEmpty()) {
+            QCOMPARE(App()->m_loggers.size(), 0);
+            QCOMPARE(table->rowCount(), 0);
+            QVERIFY(App()->m_table->m_tableListMulti.isEmpty());
+            return;
+        }
+        QCOMPARE(App()->m_selectedLoggers, QList<int>{1});
+        QCOMPARE(App()->m_table->m_tableList.size(), 1);
+        QCOMPARE(Digest(table, QStringLiteral("given_up_") + way), page);
     }
 
     void everyCellOfAFullLogger_data()
