@@ -163,6 +163,20 @@ class TestFullDataPage : public QObject
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 30, rect.center().y()));
     }
     void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
+    // Four full loggers plugged, read and in the tree, the first one's Data
+    // page shown whole, with the window's timer running.
+    void ShowFourFullLoggers(FakeVolumes *volumes)
+    {
+        for (int logger : {0, 1, 2, 3})
+            QVERIFY(PlugFull(volumes, logger));
+        ReadAndShow(4);
+        if (QTest::currentTestFailed())
+            return;
+        m_window->m_timer->start();
+        ClickRow(0);
+        ShowPage(Ui()->m_table);
+        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
+    }
 
 private slots:
     void initTestCase()
@@ -266,15 +280,9 @@ private slots:
         App()->m_settings.dataStatus = DataStatus::Statistics | DataStatus::Data | DataStatus::CellsBackground;
         App()->m_settings.autoSetTab = -1;
         FakeVolumes volumes;
-        for (int logger : {0, 1, 2, 3})
-            QVERIFY(PlugFull(&volumes, logger));
-        ReadAndShow(4);
+        ShowFourFullLoggers(&volumes);
         if (QTest::currentTestFailed())
             return;
-        m_window->m_timer->start();
-        ClickRow(0);
-        ShowPage(Ui()->m_table);
-        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
         BarSeen seen(m_window->m_progressBar);
         QElapsedTimer took;
         took.start();
@@ -321,15 +329,9 @@ private slots:
         settings.showStatisticsTable = true;
         settings.autoSetTab = -1;
         FakeVolumes volumes;
-        for (int logger : {0, 1, 2, 3})
-            QVERIFY(PlugFull(&volumes, logger));
-        ReadAndShow(4);
+        ShowFourFullLoggers(&volumes);
         if (QTest::currentTestFailed())
             return;
-        m_window->m_timer->start();
-        ClickRow(0);
-        ShowPage(Ui()->m_table);
-        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
         // The rows wait on their thread until the selection has changed.
         BesideWork::Hold(true);
         ClickRow(3, Qt::ShiftModifier);

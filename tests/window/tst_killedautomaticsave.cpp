@@ -80,49 +80,39 @@ QHash<QString, SaveChild::Prepare> Runs()
         });
     });
     // The same while the day's trail refuses its lines, which are owed; the
-    // program is killed before the trail takes them again.
-    runs.insert(QStringLiteral("automatic save, trail refusing"), [](const QString &folder, int) {
-        std::shared_ptr<Bench> bench = OpenBench(folder);
-        return SaveChild::Save([bench](QString *error) {
-            if (!bench) {
-                *error = QStringLiteral("no bench");
-                return false;
-            }
-            CUserAdmin *admin = bench->window->m_mainApp->m_userAdmin;
-            {
-                ReadOnlyPath locked(admin->AuditFilePath(Clock::Now().date()));
-                Pump(bench->window.get());
-            }
-            ::kill(::getpid(), SIGKILL);
-            return true;
-        });
-    });
-    // The same, and the session ends by itself before the trail takes lines
-    // again: the automatic logout's line is owed after the save's.
-    runs.insert(QStringLiteral("automatic logout, trail refusing"), [](const QString &folder, int) {
-        std::shared_ptr<Bench> bench = OpenBench(folder);
-        return SaveChild::Save([bench](QString *error) {
-            if (!bench) {
-                *error = QStringLiteral("no bench");
-                return false;
-            }
-            CUserAdmin *admin = bench->window->m_mainApp->m_userAdmin;
-            {
-                ReadOnlyPath locked(admin->AuditFilePath(Clock::Now().date()));
-                Pump(bench->window.get());
-                admin->m_logoutRequest = true;
-                admin->m_autoLogout = true;
-                // Nobody comes to the login.
-                Pump(bench->window.get());
-                if (admin->m_loggedUser != -1 || !TestKit::Prompts().Texts().isEmpty()) {
-                    *error = QStringLiteral("the session did not end without a box");
+    // program is killed before the trail takes them again. With the logout,
+    // the session also ends by itself before then: the automatic logout's
+    // line is owed after the save's.
+    const auto refusingTrail = [](bool logout) {
+        return [logout](const QString &folder, int) {
+            std::shared_ptr<Bench> bench = OpenBench(folder);
+            return SaveChild::Save([bench, logout](QString *error) {
+                if (!bench) {
+                    *error = QStringLiteral("no bench");
                     return false;
                 }
-            }
-            ::kill(::getpid(), SIGKILL);
-            return true;
-        });
-    });
+                CUserAdmin *admin = bench->window->m_mainApp->m_userAdmin;
+                {
+                    ReadOnlyPath locked(admin->AuditFilePath(Clock::Now().date()));
+                    Pump(bench->window.get());
+                    if (logout) {
+                        admin->m_logoutRequest = true;
+                        admin->m_autoLogout = true;
+                        // Nobody comes to the login.
+                        Pump(bench->window.get());
+                        if (admin->m_loggedUser != -1 || !TestKit::Prompts().Texts().isEmpty()) {
+                            *error = QStringLiteral("the session did not end without a box");
+                            return false;
+                        }
+                    }
+                }
+                ::kill(::getpid(), SIGKILL);
+                return true;
+            });
+        };
+    };
+    runs.insert(QStringLiteral("automatic save, trail refusing"), refusingTrail(false));
+    runs.insert(QStringLiteral("automatic logout, trail refusing"), refusingTrail(true));
     // The same with the text, CSV and report asked for too.
     runs.insert(QStringLiteral("automatic save, every output"), [](const QString &folder, int) {
         std::shared_ptr<Bench> bench =
