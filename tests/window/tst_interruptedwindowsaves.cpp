@@ -410,7 +410,7 @@ private slots:
         QVERIFY(QFile::remove(usersFile));
         QVERIFY(QFile::rename(usersFile + QStringLiteral(".other"), usersFile));
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(TrailEntries(dir.path(), line), 0);
+        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 0);
         const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
@@ -439,11 +439,11 @@ private slots:
         QVERIFY(outcome.started && !outcome.killed);
         QVERIFY(outcome.failed >= 2);
         QVERIFY2(!outcome.saved, "the change is said to have been kept");
-        QCOMPARE(TrailEntries(dir.path(), line), 0);
+        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 0);
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(TrailEntries(dir.path(), line), 1);
+        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(TrailEntries(dir.path(), line), 1);
+        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
     }
 };
 
