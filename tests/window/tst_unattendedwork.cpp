@@ -1581,14 +1581,19 @@ private slots:
         const pid_t other = ::fork();
         QVERIFY(other >= 0);
         if (other == 0) {
+            // At most 20,000 lines, about 2 MB: the list stays within what
+            // the program reads back of it however slowly this program's
+            // loggers come on a busy machine.
             NotSavedList list;
-            for (int n = 1;; ++n) {
+            for (int n = 1; n <= 20000; ++n) {
                 list.Add({QStringLiteral("2026-01-01 00:00:00 OTHER%1: %2/OTHER%1_0001.vxl was not written.")
                               .arg(n)
                               .arg(m_home)});
                 if (!list.Owed())
                     *told = n;
             }
+            for (;;)
+                ::pause();
         }
         QStringList read;
         {
@@ -1605,6 +1610,9 @@ private slots:
         ::waitpid(other, &status, 0);
         const int otherKept = *told;
         ::munmap(const_cast<int *>(told), sizeof(int));
+        // Lines the list did not take while the other program held it wait
+        // for this program's next tick.
+        Tick();
 
         QCOMPARE(read.size(), 40);
         QVERIFY(!read.contains(QString()));
