@@ -233,31 +233,17 @@ private slots:
             double ignored = 0;
             QVERIFY(watch.Watch([]() {}, quiet, 200, kWaitMs, &ignored));
         };
-        // What comes before the step measured.
         const int last = int(loggers.size()) - 1;
-        ClickRow(0);
-        settle();
-        if (way == QLatin1String("Data page after another")) {
-            ShowPage(Ui()->m_table);
-            settle();
-            ShowPage(Ui()->m_graph);
-            ClickRow(last);
-            settle();
-        }
         const bool together = way.startsWith(QLatin1String("together"));
-        if (way == QLatin1String("together on Data page")) {
-            ShowPage(Ui()->m_table);
-            settle();
-        }
         const auto act = [&]() {
             if (together)
                 ClickRow(last, Qt::ShiftModifier);
             else
                 ShowPage(Ui()->m_table);
         };
-        // The step again from where it began: one logger selected, on the
-        // page it started from.
-        const auto again = [&]() {
+        // What comes before the step measured, each time it is taken: one
+        // logger selected, on the page the step starts from.
+        const auto prepare = [&]() {
             if (!together)
                 ShowPage(Ui()->m_graph);
             ClickRow(0);
@@ -269,6 +255,10 @@ private slots:
                 ClickRow(last);
                 settle();
             }
+            if (way == QLatin1String("together on Data page")) {
+                ShowPage(Ui()->m_table);
+                settle();
+            }
         };
         // A busy machine may hold any turn of the window's thread. As the
         // benchmark does, a step over its goal is taken again, up to three
@@ -278,11 +268,9 @@ private slots:
         double stall = 0;
         double floor = 0;
         for (int attempt = 0; attempt < attempts; ++attempt) {
-            if (attempt > 0) {
-                again();
-                if (QTest::currentTestFailed())
-                    return;
-            }
+            prepare();
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(watch.Watch(act, quiet, 200, kWaitMs, &stall));
             QCOMPARE(App()->m_selectedLoggers.size(), together ? loggers.size() : 1);
             if (Ui()->m_tabWidget->currentWidget() == Ui()->m_table)
