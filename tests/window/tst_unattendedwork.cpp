@@ -405,7 +405,10 @@ private slots:
                 QCOMPARE(admin->m_loggedUser, -1);
                 expected << QStringLiteral("Logout") + stamp;
             }
-            QVERIFY2(waited.elapsed() < 20000, qPrintable(QString::number(waited.elapsed())));
+            // Well before the other program is let go (40 s), the sanitized
+            // build's slower steps allowed for.
+            const qint64 limit = TestKit::kSlowdown > 1 ? 35000 : 20000;
+            QVERIFY2(waited.elapsed() < limit, qPrintable(QString::number(waited.elapsed())));
             QCOMPARE(LostLineBoxes(), QStringList());
             QCOMPARE(UaWindow::AuditMessages(admin, today), before);
             for (const QString &line : expected.mid(1))
