@@ -2,13 +2,17 @@
 // 1 MB, 256 MiB and 600 MB (or the sizes in MB given as arguments), made of
 // generated days of about 1 MB of audit lines: the time of CUserAdmin::Backup
 // and CUserAdmin::Restore against the bare library doing the same durable work
-// (QFile::copy of each file, the copy flushed to the disk with fsync, and the
-// folder flushed once its files are in), the peak memory of the process, and a
+// (each file copied with QFile::copy under a scratch name, flushed to the disk
+// with fsync, renamed to its name and its folder flushed, as every file the
+// program keeps is committed), the peak memory of the process, and a
 // byte-for-byte check of every restored file against the one backed up; fails
-// when a backup or restore fails or a restored file differs.
+// when a backup or restore fails or a restored file differs. A trail of 16 MB
+// or less is timed in five rounds, ours and the floor taking turns, and the
+// smallest of each counts, so that the first round's start-up costs and a
+// machine whose load changes slow both sides alike.
 //
 // Goal: Backup and Restore each at most 3 times the bare durable copy (ours
-// also reads each file back for its check sum).
+// also reads each file back for its check sum and writes the set's check file).
 //
 //   bench/backup_restore [MB ...]      (about three times the trail on disk,
 //                                       under TMPDIR; --short: 1 MB)
@@ -96,12 +100,20 @@ double CopyAll(const QString &from, const QString &to)
     clock.start();
     for (const QFileInfo &info : QDir(from).entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString copy = to + QLatin1Char('/') + info.fileName();
-        if (!QFile::copy(info.filePath(), copy) || !Flush(copy, O_RDONLY))
+        const QString scratch = copy + QStringLiteral(".bare");
+        QFile::remove(scratch);
+        if (!QFile::copy(info.filePath(), scratch) || !Flush(scratch, O_RDONLY)
+            || ::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(copy).constData()) != 0
+            || !Flush(to, O_RDONLY | O_DIRECTORY))
             std::printf("cannot copy %s\n", qPrintable(info.filePath()));
     }
-    if (!Flush(to, O_RDONLY | O_DIRECTORY))
-        std::printf("cannot flush %s\n", qPrintable(to));
     return clock.nsecsElapsed() / 1e6;
+}
+
+void EmptyFolder(const QString &folder)
+{
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(folder + QLatin1Char('/') + name);
 }
 
 }  // namespace
@@ -145,25 +157,41 @@ int main(int argc, char **argv)
         for (const QString &name : before.keys())
             days += name.startsWith(QLatin1String(".VexloManagerAudit-")) ? 1 : 0;
 
-        QElapsedTimer clock;
-        clock.start();
-        const bool backedUp = ua->Backup(target);
-        const double backupMs = clock.nsecsElapsed() / 1e6;
-        const double copyMs = CopyAll(folder, bare);
+        // Rounds of the backup, each into an emptied target beside an emptied
+        // bare copy, then rounds of the restore into an emptied live folder.
+        const int rounds = size <= 16000000 ? 5 : 1;
+        double backupMs = 0, copyMs = 0;
+        bool backedUp = true;
+        for (int round = 0; round < rounds && backedUp; ++round) {
+            EmptyFolder(target);
+            EmptyFolder(bare);
+            QElapsedTimer clock;
+            clock.start();
+            backedUp = ua->Backup(target);
+            const double ours = clock.nsecsElapsed() / 1e6;
+            const double floor = CopyAll(folder, bare);
+            backupMs = round == 0 ? ours : qMin(backupMs, ours);
+            copyMs = round == 0 ? floor : qMin(copyMs, floor);
+        }
         std::printf("%-12lld %-6d %-8s %10.0f %10.0f %7.2f %10.1f %s\n", size, days, "backup", backupMs, copyMs,
                     backupMs / copyMs, PeakKiB() / 1024.0, backedUp ? "done" : qPrintable(ua->ErrorText()));
         std::fflush(stdout);
 
-        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(folder + QLatin1Char('/') + name);
-        clock.restart();
-        const bool restored = backedUp && ua->Restore(target);
-        const double restoreMs = clock.nsecsElapsed() / 1e6;
-        const bool same = restored && Digests(folder) == before;
+        double restoreMs = 0, copyBackMs = 0;
+        bool restored = backedUp, same = backedUp;
+        for (int round = 0; round < rounds && restored && same; ++round) {
+            EmptyFolder(folder);
+            EmptyFolder(bare);
+            QElapsedTimer clock;
+            clock.start();
+            restored = ua->Restore(target);
+            const double ours = clock.nsecsElapsed() / 1e6;
+            same = restored && Digests(folder) == before;
+            const double floor = CopyAll(target, bare);
+            restoreMs = round == 0 ? ours : qMin(restoreMs, ours);
+            copyBackMs = round == 0 ? floor : qMin(copyBackMs, floor);
+        }
         failed = failed || !same;
-        QDir(bare).removeRecursively();
-        QDir().mkpath(bare);
-        const double copyBackMs = CopyAll(target, bare);
         std::printf("%-12lld %-6d %-8s %10.0f %10.0f %7.2f %10.1f %s\n", size, days, "restore", restoreMs, copyBackMs,
                     restoreMs / copyBackMs, PeakKiB() / 1024.0,
                     !restored ? qPrintable(ua->ErrorText()) : same ? "done, byte for byte" : "DIFFERS");
