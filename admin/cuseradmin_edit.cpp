@@ -74,6 +74,10 @@ bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const
                 storedAnew = true;
                 return Fail(ChangedMeanwhileText(name));
             }
+            // The login's dialog may have stayed open for hours: an account
+            // disabled or run out meanwhile gets no new password and no login.
+            if (!(user.flags & userFlagActive) || !(user.accountExpiry > Clock::Now()))
+                return Fail(tr("The account of %1 is disabled or has expired: the password was not changed.").arg(name));
             if (!checked.oldMatches)
                 return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
             if (!styleOk)

@@ -114,6 +114,17 @@ void CDownloader::Abort(const std::function<bool(const QVariant &tag)> &picks)
     SendWaiting();
 }
 
+bool CDownloader::Pending(const std::function<bool(const QVariant &tag)> &picks) const
+{
+    for (const requestStruct &request : m_waiting)
+        if (picks(request.tag))
+            return true;
+    for (const runningStruct &running : m_running)
+        if (picks(running.request.tag))
+            return true;
+    return false;
+}
+
 void CDownloader::Take(QNetworkReply *reply)
 {
     auto it = m_running.find(reply);

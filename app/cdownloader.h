@@ -52,6 +52,8 @@ public:
     // of them without one), without a word to the listener: whoever asked for
     // them is gone. Their replies are freed.
     void Abort(const std::function<bool(const QVariant &tag)> &picks = nullptr);
+    // Whether a request whose tag the test picks is running or waiting.
+    bool Pending(const std::function<bool(const QVariant &tag)> &picks) const;
     // Requests sent and not yet finished, and requests waiting for their turn.
     int RunningCount() const { return int(m_running.size()); }
     int WaitingCount() const { return int(m_waiting.size()); }

@@ -165,6 +165,9 @@ public:
     void UpgradeCheckVersion(const QString &text);
     void UpdateCalCertDescription(const QString &serialNumber, const QString &description);
     void UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate);
+    // Whether new certificate dates sent for that serial number in this
+    // session still wait for the server's answer.
+    bool CalDatesUpdatePending(const QString &serialNumber) const;
 
     // --- calibration dates and calibration files ---
     // An id the certificate service and the calibration files may be asked for:

@@ -293,6 +293,16 @@ void CMainApp::UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate)
                                due.toString(QStringLiteral("dd-MM-yyyy"))));
 }
 
+bool CMainApp::CalDatesUpdatePending(const QString &serialNumber) const
+{
+    const quint32 session = m_serverSession;
+    return m_serverPage && m_serverPage->Pending([&serialNumber, session](const QVariant &tag) {
+        const QVariantList fields = tag.toList();
+        return fields.value(0).toInt() == 4 && fields.value(1).toString() == serialNumber
+               && fields.value(3).toUInt() == session;
+    });
+}
+
 void CMainApp::SendCalCertUpdate(int request, const QString &serialNumber, const QString &command)
 {
     if (!m_crypt)

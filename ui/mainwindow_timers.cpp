@@ -437,8 +437,15 @@ void MainWindow::Timer1s()
     if (m_calDatesCountdown != 0 && --m_calDatesCountdown == 0) {
         const loggerStruct *logger = CurrentLogger();
         if (logger && logger->connected && logger->recordId == m_calDatesRecord) {
-            m_calDatesAuto = true;
-            GetCalibrationDates();
+            if (m_mainApp->CalDatesUpdatePending(logger->serialNumber)) {
+                // Asked before the server has answered the update, the record
+                // would bring the dates it held before: the request waits for
+                // the answer (a failed update ends the wait).
+                m_calDatesCountdown = 1;
+            } else {
+                m_calDatesAuto = true;
+                GetCalibrationDates();
+            }
         }
     }
     DropLeftCalDatesRequest();

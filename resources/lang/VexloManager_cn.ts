@@ -2924,6 +2924,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>稽核軌跡無法接收此次執行的記錄行，因此未寫入記錄器：%1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>%1 的帳戶已停用或已過期：密碼未變更。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2924,6 +2924,10 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Der Audit-Trail kann die Zeile dieses Laufs nicht aufnehmen, daher wird nichts in den Logger geschrieben: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>Das Konto von %1 ist deaktiviert oder abgelaufen: Das Passwort wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2924,6 +2924,10 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Revisionssporet kan ikke modtage denne kørsels linje, så der skrives intet til loggeren: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>Kontoen for %1 er deaktiveret eller udløbet: adgangskoden blev ikke ændret.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

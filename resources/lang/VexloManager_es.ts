@@ -2924,6 +2924,10 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>El registro de auditoría no puede recibir la línea de esta ejecución, así que no se escribe nada en el registrador: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>La cuenta de %1 está desactivada o ha caducado: no se ha cambiado la contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2924,6 +2924,10 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>La piste d&apos;audit ne peut pas recevoir la ligne de cette opération, rien n&apos;est donc écrit dans l&apos;enregistreur : %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>Le compte de %1 est désactivé ou a expiré : le mot de passe n&apos;a pas été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

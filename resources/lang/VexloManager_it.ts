@@ -2924,6 +2924,10 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>L&apos;audit trail non può ricevere la riga di questa operazione, quindi nel logger non viene scritto nulla: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>L&apos;account di %1 è disattivato o scaduto: la password non è stata modificata.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2924,6 +2924,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>監査証跡がこの実行の行を受け付けられないため、ロガーには何も書き込みません: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>%1 のアカウントは無効化されているか期限切れです：パスワードは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

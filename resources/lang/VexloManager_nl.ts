@@ -2924,6 +2924,10 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>De audittrail kan de regel van deze handeling niet opnemen, dus er wordt niets naar de logger geschreven: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>Het account van %1 is uitgeschakeld of verlopen: het wachtwoord is niet gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

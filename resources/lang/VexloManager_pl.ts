@@ -2924,6 +2924,10 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Ścieżka audytu nie może przyjąć wiersza tej operacji, więc nic nie zostanie zapisane w rejestratorze: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>Konto %1 jest wyłączone lub wygasło: hasło nie zostało zmienione.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2924,6 +2924,10 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>A trilha de auditoria não pode receber a linha desta execução, por isso nada é gravado no registrador: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>A conta de %1 está desativada ou expirou: a senha não foi alterada.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2924,6 +2924,10 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
         <source>The audit trail cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Nhật ký kiểm tra không thể nhận dòng của lần chạy này, nên không ghi gì vào bộ ghi: %1</translation>
     </message>
+    <message>
+        <source>The account of %1 is disabled or has expired: the password was not changed.</source>
+        <translation>Tài khoản của %1 đã bị vô hiệu hóa hoặc đã hết hạn: mật khẩu không được thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

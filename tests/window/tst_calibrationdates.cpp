@@ -371,6 +371,75 @@ private slots:
         QCOMPARE(m_configures, 0);
     }
 
+    // "Update Calibration Dates" whose answer is slow to come (a busy server,
+    // a link that stalls then drops): the record asked for two seconds after
+    // the button would bring the dates the server held before. The logger is
+    // configured only with the dates the server holds once the update is
+    // answered, and not at all when the update never reached it.
+    void dateUpdateAnsweredSlowly_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QDate>("configuredDue");  // null: not configured
+        QTest::addColumn<QString>("message");
+        QTest::newRow("answered slowly") << "slow" << QDate(2026, 3, 7) << QString();
+        QTest::newRow("silent, then dropped")
+            << "stall" << QDate()
+            << "Calibration dates of XQ8A0001 not sent to the server: The server sent nothing for 0.3 s.";
+        QTest::newRow("answered slowly, then the link drops")
+            << "cut" << QDate() << "Calibration dates of XQ8A0001 not sent to the server: The server's answer broke "
+                                   "off after 5 bytes.";
+    }
+    void dateUpdateAnsweredSlowly()
+    {
+        QFETCH(QString, server);
+        QFETCH(QDate, configuredDue);
+        QFETCH(QString, message);
+        Detect();
+        m_window->ui->m_checkBoxConfStartDelay->setChecked(false);
+        m_window->ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(m_window->ui->m_pushButtonConfigureLogger->isEnabled());
+        QList<QDate> configuredDues;
+        const QObject watch;
+        connect(m_window->statusBar(), &QStatusBar::messageChanged, &watch, [&](const QString &text) {
+            if (text.startsWith(QLatin1String("Configure Logger: ")))
+                configuredDues << m_window->ui->m_dateEditConfCalDue->date();
+        });
+        // The record the server holds before the update.
+        m_http->Set(kRecordQuery, kRecord);
+        // Its answer a byte at a time, within the silence allowed.
+        LocalHttpServer::Route update{200, "Dates", false};
+        update.trickleMs = 150;
+        if (server == QLatin1String("stall"))
+            update.stall = true;
+        else if (server == QLatin1String("cut"))
+            update.announcedBytes = 40;  // the link drops before the rest
+        m_http->Set("/update.php", update);
+        m_window->ui->m_dateEditConfCalDue->setDate(QDate(2021, 1, 2));
+        m_window->ui->m_comboBoxCalDateUpdate->setCurrentIndex(3);
+        m_window->ui->m_pushButtonCalDateUpdate->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        // The two seconds pass while the update is on its way.
+        Tick1s();
+        Tick1s();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        // The server takes the new dates as it answers.
+        m_http->Set(kRecordQuery, "Desc=Freezer 3 %&% CalDate=07-03-2025 %&% CalDue=07-03-2026");
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & (CertQueryPending | CertUpdatePending), 0u, 10000);
+        for (int tick = 0; tick < 3; ++tick) {
+            Tick1s();
+            QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        }
+        QCOMPARE(configuredDues, configuredDue.isNull() ? QList<QDate>() : QList<QDate>{configuredDue});
+        if (configuredDue.isNull()) {
+            QCOMPARE(Message(), message);
+            QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2021, 1, 2));
+        } else {
+            QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        }
+        QVERIFY(!m_window->m_calDatesAuto);
+        QCOMPARE(m_window->m_calDatesCountdown, 0);
+    }
+
     // "Update Calibration Dates" answered by a record that broke off inside
     // its due date's year (an answer ended only by the connection closing):
     // the due date is not taken, the logger not configured, and the status

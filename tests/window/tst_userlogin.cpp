@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QKeyEvent>
 
+#include <cstdio>
+
 using namespace WindowFixture;
 using namespace UaWindow;
 
@@ -235,6 +237,66 @@ private slots:
         }
         // The tab is an administrator's only.
         QVERIFY(!m_window->ui->m_tabWidget->isTabEnabled(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_tabUserAdmin)));
+    }
+
+    // The new-password dialog of an expired password left open while the
+    // account closes: its expiry passes, or an administrator in another window
+    // or on another computer disables it. The password is not changed and
+    // nobody is logged in: the login asks again, and the account stays shut.
+    void accountClosedWhileItsNewPasswordIsAsked_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("account expiry passes") << "expiry";
+        QTest::newRow("account disabled elsewhere") << "disabled";
+    }
+    void accountClosedWhileItsNewPasswordIsAsked()
+    {
+        QFETCH(QString, meanwhile);
+        MakeWindowWithUsers();
+        CUserAdmin *admin = Admin();
+        admin->m_users[1].accountExpiry = now.addSecs(3600);
+        QVERIFY(admin->SaveUA(admin->m_usersFile));
+        const QByteArray before = ReadBytes(admin->m_usersFile);
+        AnswerLogin(QStringLiteral("maria"), QStringLiteral("Maria1pw"));
+        QByteArray closed;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            auto *newPass = qobject_cast<CUserAdminNewPass *>(dialog);
+            if (!newPass)
+                return int(QDialog::Rejected);
+            if (meanwhile == QLatin1String("expiry")) {
+                Clock::Advance(2 * 3600);
+            } else {
+                // Another program's users file put in place: maria without
+                // her active flag.
+                const QList<userStruct> shown = admin->m_users;
+                const QString written = admin->m_usersFile + QStringLiteral(".other");
+                admin->m_users[1].flags &= quint16(~userFlagActive);
+                const bool saved = admin->SaveUA(written);
+                admin->m_users = shown;
+                if (!saved || ::rename(QFile::encodeName(written).constData(),
+                                       QFile::encodeName(admin->m_usersFile).constData())
+                                  != 0)
+                    return int(QDialog::Rejected);
+            }
+            closed = ReadBytes(admin->m_usersFile);
+            Type(dialog, "m_lineEditOldPassword", QStringLiteral("Maria1pw"));
+            if (!QTest::qWaitFor([newPass]() { return !newPass->IsCheckingOldPassword(); }, 60000))
+                return int(QDialog::Rejected);
+            Type(dialog, "m_lineEditNewPassword", QStringLiteral("New1pwA"));
+            Type(dialog, "m_lineEditNewPassword_2", QStringLiteral("New1pwA"));
+            return int(QDialog::Accepted);
+        });
+        m_window->UserAdminLogin();
+
+        QCOMPARE(admin->LoggedUserName(), QString());
+        QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{"The account of maria is disabled or has expired: the password was not changed."});
+        QCOMPARE(AuditMessages(admin, Clock::Now().date()), QStringList());
+        QCOMPARE(ReadBytes(admin->m_usersFile), meanwhile == QLatin1String("expiry") ? before : closed);
+        QCOMPARE(admin->CheckUserAdminAccess(QStringLiteral("maria"), QStringLiteral("New1pwA")),
+                 int(userAccessRefused));
     }
 
     // A login, a password change at the login and a password set on the tab
