@@ -10,6 +10,7 @@
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
 #include "kit/smallvolume.h"
+#include "kit/volumefault.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
 #include "reports/pdfcheck.h"
@@ -565,6 +566,44 @@ private slots:
         QVERIFY(reader->ReassessmentRange(&first, &stop));
         QCOMPARE(first, 5);
         QCOMPARE(stop, 14);
+    }
+
+    // A Q5 image file or a q4Mu data file that the disk cannot give back (an
+    // input/output error at its start or within it) opens nothing, and the
+    // status bar names the file and the system's reason.
+    void aFileTheDiskCannotGiveBackOpensNothing_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("at");
+        for (const char *family : {"Q5", "q4Mu"}) {
+            QTest::addRow("%s, at its start", family) << QString::fromLatin1(family) << 0;
+            QTest::addRow("%s, within it", family) << QString::fromLatin1(family) << 512;
+        }
+    }
+    void aFileTheDiskCannotGiveBackOpensNothing()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, at);
+        const QString path = PathOf(QStringLiteral("src/doc.vxl"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (family == QLatin1String("Q5")) {
+            QByteArray image(784, '\0');
+            image[1] = char(LoggerType::Q5);
+            WriteEarlier(path, image);
+        } else {
+            QVERIFY(FamilyRows::RowOf(family).family.save(
+                Q4MuImage::Header(Q4MuImage::T14(QList<int>(2000, 2400))), path));
+        }
+        {
+            const VolumeFault fault(path, VolumeFault::ReadError, at, 256);
+            m_window->LoadFile({path});
+        }
+        Pump();
+        QVERIFY(App()->m_loggers.isEmpty());
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && !failure->isHidden());
+        QVERIFY2(failure->text().contains(path), qPrintable(failure->text()));
+        QVERIFY2(failure->text().contains(SystemText(EIO)), qPrintable(failure->text()));
     }
 
     // A batch over a live logger and a document: the logger leaves after its
