@@ -114,14 +114,22 @@ QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, cons
     const int index = m_app->IndexOfRecord(recordId);
     const QString volumePdf = index >= 0 ? m_app->m_loggers.at(index).loggerPath : memory;
     const bool samePdf = driver->CompareTemplate(volumePdf, pdf);
+    const QString pdfUnread = driver->VolumeUnread();
     const bool clock = driver->CheckLoggerRTC();
+    const QString clockUnread = driver->VolumeUnread();
     qDebug() << "Compare_Vexlo2VexloMem:" << header;
     qDebug() << "CompareTemplate:" << samePdf;
     qDebug() << "CheckLoggerRTC:" << clock;
-    if (!header || !samePdf || !clock)
+    if (!header || !samePdf || !clock) {
+        // A volume that could not give a file back is said with its reason,
+        // not as a logger that holds something else.
+        const QString unread = !header ? QString() : !samePdf ? pdfUnread : clockUnread;
+        if (!unread.isEmpty())
+            return unread;
         return !header    ? tr("The header read back differs.")
                : !samePdf ? tr("The PDF on the logger differs.")
                           : tr("The logger clock was not set.");
+    }
     // The header read back is the one written; the texts in it must also be
     // the ones asked for, not a shortened or re-encoded form of them.
     for (const options::askedText &text : asked) {

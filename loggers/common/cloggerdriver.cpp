@@ -44,6 +44,7 @@ CLoggerDriver::CLoggerDriver(const CLoggerDriver &from)
       m_detachedSettings(from.m_detachedSettings),
       m_firmwareBuffer(from.m_firmwareBuffer),
       m_errorText(from.m_errorText),
+      m_volumeUnread(from.m_volumeUnread),
       m_app(from.m_app),
       m_headerGoingOut(from.m_headerGoingOut),
       m_headerGoingOutOver(from.m_headerGoingOutOver),

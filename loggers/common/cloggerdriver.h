@@ -387,6 +387,10 @@ public:
     // The same with the file at pdfPath.
     bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
     virtual bool CheckLoggerRTC();
+    // Why the volume could not give back the file the last CompareTemplate or
+    // command-file read asked for (the PDF, or the answer with the logger's
+    // clock); empty when it was read.
+    QString VolumeUnread() const { return m_volumeUnread; }
     virtual void EraseCalibrationSettings();
     // Longest recording text for the duration label; empty for a family without one.
     virtual QString CalculateDurationMax(int interval, int channelCount);
@@ -653,6 +657,7 @@ protected:
     }
 
     QString m_errorText;
+    QString m_volumeUnread;  // see VolumeUnread
 
 private:
     QPointer<QObject> m_app;

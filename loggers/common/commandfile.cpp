@@ -47,10 +47,12 @@ bool CommandFile::Write(const QString &target, const QString &text, QString *err
     return DeviceFile::WriteAt(target, 0, bytes, error);
 }
 
-QString CommandFile::ReadAnswer(const QString &cmdPath)
+QString CommandFile::ReadAnswer(const QString &cmdPath, QString *unread)
 {
     QByteArray bytes;
-    if (cmdPath.isEmpty() || !DeviceFile::ReadAll(cmdPath, &bytes, nullptr, kAnswerBytes))
+    if (unread)
+        unread->clear();
+    if (cmdPath.isEmpty() || !DeviceFile::ReadAll(cmdPath, &bytes, unread, kAnswerBytes))
         bytes.clear();
     return QString::fromUtf8(bytes);
 }

@@ -24,7 +24,7 @@ bool Write(const QString &target, const QString &text, QString *error);
 
 // The logger's answer, as UTF-8 text. The answer is one short line: a damaged file
 // of any size must not stall the window, so at most 4096 bytes are read. Empty
-// when the file cannot be read.
-QString ReadAnswer(const QString &cmdPath);
+// when the file cannot be read, with the volume's reason in *unread.
+QString ReadAnswer(const QString &cmdPath, QString *unread = nullptr);
 
 }  // namespace CommandFile

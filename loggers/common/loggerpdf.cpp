@@ -124,10 +124,14 @@ bool LoggerPdf::Matches(const QString &volumePdf, const QString &sourcePath)
     return ReadSource(sourcePath, &original) && Matches(volumePdf, original);
 }
 
-bool LoggerPdf::Matches(const QString &volumePdf, const QByteArray &original)
+bool LoggerPdf::Matches(const QString &volumePdf, const QByteArray &original, QString *unread)
 {
     QByteArray onVolume;
-    if (volumePdf.isEmpty() || original.isEmpty() || !DeviceFile::ReadAll(volumePdf, &onVolume, nullptr, original.size()))
+    if (unread)
+        unread->clear();
+    if (volumePdf.isEmpty() || original.isEmpty())
+        return false;
+    if (!DeviceFile::ReadAll(volumePdf, &onVolume, unread, original.size()))
         return false;
     return onVolume == original;
 }

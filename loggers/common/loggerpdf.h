@@ -37,9 +37,10 @@ bool ReadSource(const QString &sourcePath, QByteArray *pdf, QString *error = nul
 // The volume's PDF starts with the bytes of original (of the file at
 // sourcePath). The logger's PDF area may hold the tail of an older, longer PDF:
 // only as many bytes as the source has are read and compared. No bytes match
-// nothing.
+// nothing. A volume that cannot give the PDF back puts its reason into
+// *unread, which stays empty when the bytes were read and differ.
 bool Matches(const QString &volumePdf, const QString &sourcePath);
-bool Matches(const QString &volumePdf, const QByteArray &original);
+bool Matches(const QString &volumePdf, const QByteArray &original, QString *unread = nullptr);
 
 // Writes bytes (the file at sourcePath) over the start of target (the PDF of
 // the logger whose memory file is memoryPath) and reads them back. Only a logger

@@ -52,7 +52,7 @@ bool Cq4Lcd::TurnOffLogger(loggerStruct *logger)
 
 bool Cq4Lcd::ReadLoggerCMD(const QString &path)
 {
-    m_cmdText = CommandFile::ReadAnswer(CmdPathOf(path));
+    m_cmdText = CommandFile::ReadAnswer(CmdPathOf(path), &m_volumeUnread);
     const CmdReadout::Result answer = CmdReadout::Parse(m_cmdText, Q4LcdDialect());
     if (!answer.answered)
         return true;
@@ -75,7 +75,10 @@ bool Cq4Lcd::CheckLoggerRTC()
     // Only a clock read now counts; an older readout would check nothing.
     m_cmdClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    const QString problem = ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
+    // A command file the volume could not give back is said with its reason.
+    const QString problem = !m_cmdClock.isValid() && !m_volumeUnread.isEmpty()
+                                ? m_volumeUnread
+                                : ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
     return problem.isEmpty() || Fail(problem);
 }
 

@@ -133,5 +133,5 @@ bool Cq4Lcd::Compare_Vexlo2VexloMem()
 
 bool Cq4Lcd::CompareTemplate(const QString &memoryPath, const QByteArray &pdf)
 {
-    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf);
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf, &m_volumeUnread);
 }

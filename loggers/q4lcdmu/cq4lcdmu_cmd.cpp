@@ -73,7 +73,7 @@ QString Cq4LcdMu::StartStopCommand(quint32 statusFlags)
 
 bool Cq4LcdMu::ReadLoggerCMD(const QString &path)
 {
-    m_cmdText = CommandFile::ReadAnswer(CmdPathOf(path));
+    m_cmdText = CommandFile::ReadAnswer(CmdPathOf(path), &m_volumeUnread);
     const CmdReadout::Result answer = CmdReadout::Parse(m_cmdText, Q4LcdMuDialect());
     if (!answer.answered)
         return true;

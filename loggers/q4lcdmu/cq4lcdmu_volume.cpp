@@ -258,7 +258,7 @@ bool Cq4LcdMu::Compare_Vexlo2VexloMem()
 
 bool Cq4LcdMu::CompareTemplate(const QString &memoryPath, const QByteArray &pdf)
 {
-    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf);
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf, &m_volumeUnread);
 }
 
 bool Cq4LcdMu::CheckLoggerRTC()
@@ -266,7 +266,10 @@ bool Cq4LcdMu::CheckLoggerRTC()
     // Only a clock read now counts.
     m_cmdClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    const QString problem = ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
+    // A command file the volume could not give back is said with its reason.
+    const QString problem = !m_cmdClock.isValid() && !m_volumeUnread.isEmpty()
+                                ? m_volumeUnread
+                                : ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
     return problem.isEmpty() || Fail(problem);
 }
 

@@ -115,13 +115,16 @@ bool Cq4Mu::CheckLoggerRTC()
     // Only a clock read now counts; an older readout would check nothing.
     m_loggerClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    const QString problem = ConfiguredZone::ClockProblem(m_loggerClock, Settings()->timeZone);
+    // A command file the volume could not give back is said with its reason.
+    const QString problem = !m_loggerClock.isValid() && !m_volumeUnread.isEmpty()
+                                ? m_volumeUnread
+                                : ConfiguredZone::ClockProblem(m_loggerClock, Settings()->timeZone);
     return problem.isEmpty() || Fail(problem);
 }
 
 bool Cq4Mu::ReadLoggerCMD(const QString &path)
 {
-    m_cmdText = CommandFile::ReadAnswer(CmdPathOf(path.isEmpty() ? m_memoryPath : path));
+    m_cmdText = CommandFile::ReadAnswer(CmdPathOf(path.isEmpty() ? m_memoryPath : path), &m_volumeUnread);
     const CmdReadout::Result answer = CmdReadout::Parse(m_cmdText, Q4MuDialect());
     if (!answer.answered)
         return true;

@@ -215,8 +215,9 @@ bool Cq4Mu::SaveTemplate2Logger(const QByteArray &pdf, const QString &memoryPath
 
 bool Cq4Mu::CompareTemplate(const QString &memoryPath, const QByteArray &pdf)
 {
-    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf)
-           || Fail(tr("The PDF on the logger differs from the template written to it."));
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdf, &m_volumeUnread)
+           || Fail(m_volumeUnread.isEmpty() ? tr("The PDF on the logger differs from the template written to it.")
+                                            : m_volumeUnread);
 }
 
 bool Cq4Mu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destination)

@@ -11,6 +11,8 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/unfinishedwrite.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
 #include "shared/settingstruct.h"
@@ -387,6 +389,64 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("first account\nsecond account\nfirst account again\n"));
+    }
+
+    // Two accounts of one group saving the same q4Mu and q4LcdMu data files
+    // in a home folder they share, under the umask the program started with
+    // (the toolkit takes it once): the file takes the folder's group and the
+    // umask's mode. Under umask 002 each account saves over the other's
+    // file and the last save's bytes stand; under 022 the file the group may
+    // only read is refused to the second account and stays whole. Its own
+    // account saves over it either way, and nothing is left beside it.
+    void dataFilesOfTwoAccounts_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : {"q4Mu", "q4LcdMu"})
+            QTest::addRow("%s", family) << QString::fromLatin1(family);
+    }
+    void dataFilesOfTwoAccounts()
+    {
+        QFETCH(QString, family);
+        const mode_t started = ::umask(022);
+        ::umask(started);
+        const int file = int(0666 & ~started);
+        const bool replaced = (file & 020) != 0;
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString share = lab.filePath(QStringLiteral("share"));
+        QVERIFY(MakeSharedFolder(share));
+        const QString path = share + QStringLiteral("/AB123456_0001.vxl");
+        // A data file of readings all at hundredths.
+        const auto save = [family, path](int hundredths) {
+            if (family == QLatin1String("q4Mu")) {
+                Cq4Mu driver(nullptr);
+                Q4MuImage::Load(&driver, Q4MuImage::Header(Q4MuImage::T14(QList<int>(30, hundredths))));
+                return driver.SaveLoggerFile(path);
+            }
+            Cq4LcdMu driver(nullptr);
+            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header(QList<quint16>(30, quint16(hundredths))));
+            return driver.SaveLoggerFile(path);
+        };
+        const auto bytes = [path]() {
+            QFile saved(path);
+            return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+        };
+        QVERIFY(save(2000));
+        const QByteArray first = bytes();
+        QCOMPARE(QString::number(Mode(path), 8), QString::number(file, 8));
+        QCOMPARE(Group(path), SharedGroup());
+        QCOMPARE(AsSecondAccount([save]() { return save(2100); }), replaced);
+        const QByteArray second = bytes();
+        QVERIFY(!second.isEmpty());
+        QCOMPARE(second != first, replaced);
+        QCOMPARE(QString::number(Mode(path), 8), QString::number(file, 8));
+        QCOMPARE(Group(path), SharedGroup());
+        QVERIFY(save(2200));
+        QVERIFY(bytes() != second && bytes() != first);
+        QCOMPARE(QString::number(Mode(path), 8), QString::number(file, 8));
+        QCOMPARE(Group(path), SharedGroup());
+        // No scratch file or second name is left beside it.
+        QCOMPARE(QDir(share).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
     }
 
     // The default users folder a link the lab's IT put to a folder the group

@@ -4,13 +4,18 @@
 #include "kit/testmain.h"
 
 #include "firmwarefixture.h"
+#include "kit/failat.h"
 #include "kit/fakevolume.h"
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
+#include "kit/volumefault.h"
 #include "platform/devicefile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace FirmwareFixture;
 
@@ -188,7 +193,8 @@ private slots:
         QTest::addColumn<int>("generation");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("others");
-        QTest::addColumn<QString>("how");      // flip, readonly:<name>, unplug, nosystem, full, damage:<n>
+        QTest::addColumn<QString>("how");      // flip, readonly:<name>, unplug, nosystem, full, damage:<n>,
+                                               // refuse:<call> (by the memory file), unreadable (the image)
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<QString>("error");    // part of the error text
         const QString fd = QStringLiteral("CMD.TXT@0+5");
@@ -231,6 +237,26 @@ private slots:
         QTest::newRow("q4Mu 5: short write on a full volume")
             << int(LoggerType::q4Mu) << 5 << "q4mu-pic32" << QStringList() << "full" << QStringList{fd}
             << "Cannot write";
+        // A failing medium: the logger's volume refuses the image's write or
+        // its sync, or the image file on the computer cannot be read back.
+        const QString failing = QString::fromLocal8Bit(std::strerror(EIO));
+        QTest::newRow("q4Mu 5: the volume refuses the image's write")
+            << int(LoggerType::q4Mu) << 5 << "q4mu-pic32" << QStringList() << "refuse:write" << QStringList{fd}
+            << failing;
+        QTest::newRow("q4Mu 5: the volume refuses the image's sync")
+            << int(LoggerType::q4Mu) << 5 << "q4mu-pic32" << QStringList() << "refuse:sync" << QStringList{fd}
+            << failing;
+        QTest::newRow("q4Mu 4: the volume refuses the .TXT twin's sync")
+            << int(LoggerType::q4Mu) << 4 << "q4mu" << QStringList{"LOG1.TXT"} << "refuse:sync:LOG1.TXT"
+            << QStringList{fd} << failing;
+        QTest::newRow("q4LcdMu 2: the volume refuses the first piece's sync")
+            << int(LoggerType::q4LcdMu) << 2 << "q4lcdmu-pic24" << QStringList() << "refuse:sync" << QStringList{fd}
+            << failing;
+        QTest::newRow("q4Mu 5: the image file cannot be read: nothing sent")
+            << int(LoggerType::q4Mu) << 5 << "q4mu-pic32" << QStringList() << "unreadable" << QStringList() << failing;
+        QTest::newRow("q4LcdMu 2: the image file cannot be read: nothing sent")
+            << int(LoggerType::q4LcdMu) << 2 << "q4lcdmu-pic24" << QStringList() << "unreadable" << QStringList()
+            << failing;
     }
     void failures()
     {
@@ -270,8 +296,20 @@ private slots:
             std::unique_ptr<FileSizeLimit> limit;
             if (how == QLatin1String("full"))
                 limit = std::make_unique<FileSizeLimit>(0x20000);
+            std::unique_ptr<FailAt::Fault> refused;
+            if (how.startsWith(QLatin1String("refuse:"))) {
+                const QStringList parts = how.split(QLatin1Char(':'));
+                refused = std::make_unique<FailAt::Fault>(volume.FilePath(parts.value(2, memory)), parts.at(1),
+                                                          QStringLiteral("every"));
+                QVERIFY(refused->Armed());
+            }
+            std::unique_ptr<VolumeFault> unreadable;
+            if (how == QLatin1String("unreadable"))
+                unreadable = std::make_unique<VolumeFault>(imagePath, VolumeFault::ReadError, 0);
             upgraded = driver->UpgradeFirmware(imagePath, quint8(generation));
             limit.reset();
+            if (refused)
+                QVERIFY(refused->Failed() > 0);
             QCOMPARE(recorder.writes, writes);
         }
         QVERIFY(!upgraded);
@@ -283,5 +321,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestFirmwareTransfer)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestFirmwareTransfer)
 #include "tst_firmwaretransfer.moc"

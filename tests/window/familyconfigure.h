@@ -6,6 +6,7 @@
 
 #include "configurebench.h"
 #include "kit/failat.h"
+#include "kit/volumefault.h"
 
 #include "admin/cuseradmin.h"
 #include "platform/clock.h"
@@ -419,6 +420,31 @@ protected:
         CheckRed(QString::fromLocal8Bit(std::strerror(code)));
         QCOMPARE(Header(), headerDetected);
         QCOMPARE(Record().recordCount, recordsDetected);
+    }
+
+    // A configure of a plugged image whose volume, once everything is
+    // written (75 %), cannot give back one file for the verification (the
+    // memory file, the template, or the command file with the logger's
+    // clock): the run ends red, verified, with the system's reason, and the
+    // trail says it failed.
+    void CheckVerifyReadRefusal(const QByteArray &image, const QString &file)
+    {
+        Plug(image);
+        const QString path = m_volume->FilePath(file == QLatin1String("memory")    ? m_family.memory
+                                                : file == QLatin1String("command") ? QStringLiteral("CMD.TXT")
+                                                                                    : m_family.Pdf());
+        std::unique_ptr<VolumeFault> fault;
+        QProgressBar *bar = m_window->m_progressBar;
+        const QMetaObject::Connection arming = QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+            if (value == 75 && !fault)
+                fault = std::make_unique<VolumeFault>(path, VolumeFault::ReadError, 0);
+        });
+        m_window->ConfigureLogger(true);
+        QObject::disconnect(arming);
+        QVERIFY(fault);
+        fault.reset();
+        QVERIFY(m_window->m_configureVerifying);
+        CheckRed(QString::fromLocal8Bit(std::strerror(EIO)));
     }
 
     // A configure of a plugged image whose description sits at descriptionAt:

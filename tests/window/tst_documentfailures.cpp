@@ -10,6 +10,7 @@
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
 #include "kit/smallvolume.h"
+#include "kit/volumefault.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
 #include "reports/pdfcheck.h"
@@ -22,12 +23,15 @@
 #include "window/familyrows.h"
 
 #include "app/notsavedlist.h"
+#include "documents/documentnames.h"
+#include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -468,6 +472,138 @@ private slots:
                  qPrintable(messages.first()));
         QCOMPARE(App()->m_loggers.first().loggerPath, memory);
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+    }
+
+    // "Save and Update Data" of the reassessment panel on a disk that refuses
+    // the document's data file: either the first save, before the recording is
+    // read again, or the second one, with the configuration tab's header. A box
+    // names the file and the system's reason, the bar stays short of done, and
+    // what stands on the disk is whole: nothing, or the file the first save
+    // wrote, which opens with the whole recording and the range.
+    void reassessmentOnARefusingDisk_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("second");  // the first save goes through
+        for (const char *family : {"q4Mu", "q4LcdMu"}) {
+            for (const char *call : {"write", "sync", "rename"})
+                for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                    QTest::addRow("%s, %s refused, %s", family, call, error)
+                        << QString::fromLatin1(family) << QString::fromLatin1(call) << QString::fromLatin1(error)
+                        << false;
+            for (const char *call : {"write", "rename"})
+                QTest::addRow("%s, second save, %s refused, EIO", family, call)
+                    << QString::fromLatin1(family) << QString::fromLatin1(call) << QStringLiteral("EIO") << true;
+        }
+    }
+    void reassessmentOnARefusingDisk()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        QFETCH(bool, second);
+        constexpr int kReadings = 40;
+        const QString source = PathOf(QStringLiteral("src/doc.vxl"));
+        QVERIFY(QDir().mkpath(QFileInfo(source).path()));
+        const QByteArray image = family == QLatin1String("q4Mu")
+                                     ? QByteArray(Q4MuImage::Header(Q4MuImage::T14(QList<int>(kReadings, 2400))))
+                                     : QByteArray(Q4LcdMuImage::Header(QList<quint16>(kReadings, 2400)));
+        QVERIFY(FamilyRows::RowOf(family).family.save(image, source));
+        const QByteArray sourceBytes = Contents(source);
+        m_window->LoadFile({source});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        m_window->ui->m_actionReassessment->trigger();
+        const std::shared_ptr<CLoggerDriver> driver = App()->m_loggers.first().m_driver;
+        driver->SetReassessmentRange(true, 5, 14);
+        m_window->ui->m_checkBoxReassessmentStart->setChecked(true);
+        m_window->ui->m_checkBoxReassessmentStop->setChecked(true);
+        const QString target = DocumentNames::SaveName(App()->m_settings, Out(), driver->SerialNumber(),
+                                                       driver->TripNumber(), App()->m_loggers.first().description,
+                                                       QString(), QStringLiteral(".vxl"));
+        TestKit::Prompts().Clear();
+        {
+            FailAt::Spec spec;
+            spec.call = call;
+            spec.at = QStringLiteral("every");
+            spec.error = error;
+            spec.folder = Out();
+            if (second)
+                spec.after = target;
+            FailAt::Fault fault(spec);
+            QVERIFY(fault.Armed());
+            m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(target + QStringLiteral(" was not written: ")), qPrintable(said.first()));
+        QVERIFY2(said.first().endsWith(SystemText(code)), qPrintable(said.first()));
+        QVERIFY(m_window->m_progressBar->value() < 100);
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+        QCOMPARE(Contents(source), sourceBytes);
+        const QString name = QFileInfo(target).fileName();
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), second ? QStringList{name} : QStringList());
+        if (!second) {
+            QCOMPARE(App()->m_loggers.first().loggerPath, source);
+            return;
+        }
+        // The first save's file: the whole recording with its range.
+        std::unique_ptr<CLoggerDriver> reader;
+        if (family == QLatin1String("q4Mu"))
+            reader = std::make_unique<Cq4Mu>(nullptr);
+        else
+            reader = std::make_unique<Cq4LcdMu>(nullptr);
+        QVERIFY2(reader->LoadLoggerFile(target, true), qPrintable(reader->ErrorText()));
+        QCOMPARE(reader->RecordCountField(), kReadings);
+        int first = 0;
+        int stop = 0;
+        QVERIFY(reader->ReassessmentRange(&first, &stop));
+        QCOMPARE(first, 5);
+        QCOMPARE(stop, 14);
+    }
+
+    // A Q5 image file or a q4Mu data file that the disk cannot give back (an
+    // input/output error at its start or within it) opens nothing, and the
+    // status bar names the file and the system's reason.
+    void aFileTheDiskCannotGiveBackOpensNothing_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("at");
+        for (const char *family : {"Q5", "q4Mu"}) {
+            QTest::addRow("%s, at its start", family) << QString::fromLatin1(family) << 0;
+            QTest::addRow("%s, within it", family) << QString::fromLatin1(family) << 512;
+        }
+    }
+    void aFileTheDiskCannotGiveBackOpensNothing()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, at);
+        const QString path = PathOf(QStringLiteral("src/doc.vxl"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (family == QLatin1String("Q5")) {
+            QByteArray image(784, '\0');
+            image[1] = char(LoggerType::Q5);
+            WriteEarlier(path, image);
+        } else {
+            QVERIFY(FamilyRows::RowOf(family).family.save(
+                Q4MuImage::Header(Q4MuImage::T14(QList<int>(2000, 2400))), path));
+        }
+        {
+            const VolumeFault fault(path, VolumeFault::ReadError, at, 256);
+            m_window->LoadFile({path});
+        }
+        Pump();
+        QVERIFY(App()->m_loggers.isEmpty());
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && !failure->isHidden());
+        QVERIFY2(failure->text().contains(path), qPrintable(failure->text()));
+        QVERIFY2(failure->text().contains(SystemText(EIO)), qPrintable(failure->text()));
     }
 
     // A batch over a live logger and a document: the logger leaves after its

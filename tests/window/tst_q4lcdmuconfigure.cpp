@@ -284,6 +284,21 @@ private slots:
         QCOMPARE(Record().recordCount, 4);
     }
 
+    // A failing medium under the verification: the memory file, the
+    // template or the command file with the logger's clock cannot be read
+    // back once everything is written.
+    void verifyReadRefusal_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file : {"memory", "template", "command"})
+            QTest::addRow("%s read refused", file) << file;
+    }
+    void verifyReadRefusal()
+    {
+        QFETCH(QString, file);
+        CheckVerifyReadRefusal(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}), file);
+    }
+
     // Descriptions holding what the field search looks for, or a hostile
     // one: a run either programs the logger with a table that points at the
     // template's own fields, or ends red with its reason and nothing on the

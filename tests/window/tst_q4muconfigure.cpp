@@ -225,6 +225,21 @@ private slots:
                            error);
     }
 
+    // A failing medium under the verification: the memory file, the
+    // template or the command file with the logger's clock cannot be read
+    // back once everything is written.
+    void verifyReadRefusal_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file : {"memory", "template", "command"})
+            QTest::addRow("%s read refused", file) << file;
+    }
+    void verifyReadRefusal()
+    {
+        QFETCH(QString, file);
+        CheckVerifyReadRefusal(Q4MuImage::Header({2000, 4500, 2010, 4510}, Q4MuImage::TwoChannels, "q4MuH"), file);
+    }
+
     // A description holding what the field search looks for, or a hostile
     // one: the run either programs the logger with tables that point at the
     // template's own fields, or ends red with its reason and nothing on the

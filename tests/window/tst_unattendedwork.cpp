@@ -16,6 +16,7 @@
 #include "kit/stoppedappender.h"
 #include "kit/temporaryfolderfault.h"
 #include "loggers/familyimages.h"
+#include "loggers/q4lcdmuimage.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "service/production/cproduction.h"
@@ -1872,6 +1873,87 @@ private slots:
         QCOMPARE(Sorted(saves), Sorted(expectedSaves));
         QCOMPARE(downloadLines, downloads);
         qInfo("%d loggers plugged over %d days", plugs, int(days.size()));
+    }
+
+    // A q4LcdMu logger in trip mode, read again and again by nobody across
+    // the computer's daylight-saving changes and the year's end, its trips
+    // recorded over the hour New York's clocks skip and over New Year's
+    // midnight: each read keeps its data file, text, CSV and report, with no
+    // box; the text lists the readings at the times the logger's clock
+    // gave, and each data file opens with the trips of the read it holds.
+    void tripsReadAcrossClockChangesAndTheYear()
+    {
+        const QTimeZone newYork("America/New_York");
+        QVERIFY(newYork.isValid());
+        Clock::SetZone(newYork);
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"),
+                      Automation::TimeStampNames | Automation::SaveText | Automation::SaveCsv | Automation::SavePdf);
+        App()->m_settings.timeZone = QStringLiteral("America/New_York");
+        App()->m_settings.modeHRLEnable = 1;
+        // Two trips (readings 1-2 and 4-6) of six readings a minute apart.
+        const auto recording = [](const QDateTime &start) {
+            QByteArray image = Q4LcdMuImage::Firmware603(true);
+            image.replace(48, 8, Q4LcdMuImage::ClockBytes(start));
+            return image;
+        };
+        const QDateTime skipped(QDate(2026, 3, 8), QTime(1, 58));    // 02:00 to 03:00 does not exist there
+        const QDateTime newYear(QDate(2026, 12, 31), QTime(23, 58));
+        const QStringList skippedTimes = {"08/03/2026 01:58:00", "08/03/2026 01:59:00", "08/03/2026 02:00:00",
+                                          "08/03/2026 02:01:00", "08/03/2026 02:02:00", "08/03/2026 02:03:00"};
+        const QStringList newYearTimes = {"31/12/2026 23:58:00", "31/12/2026 23:59:00", "01/01/2027 00:00:00",
+                                          "01/01/2027 00:01:00", "01/01/2027 00:02:00", "01/01/2027 00:03:00"};
+        // The computer's clock at each read: before and after the spring
+        // change, twice in the repeated autumn hour, around New Year.
+        const QList<QDateTime> reads = {
+            QDateTime(QDate(2026, 3, 8), QTime(1, 59, 30), newYork),
+            QDateTime(QDate(2026, 3, 8), QTime(1, 59, 30), newYork).addSecs(60),
+            QDateTime(QDate(2026, 11, 1), QTime(5, 30), QTimeZone::utc()).toTimeZone(newYork),
+            QDateTime(QDate(2026, 11, 1), QTime(6, 30), QTimeZone::utc()).toTimeZone(newYork),
+            QDateTime(QDate(2026, 12, 31), QTime(23, 59, 50), newYork),
+            QDateTime(QDate(2026, 12, 31), QTime(23, 59, 50), newYork).addSecs(20),
+        };
+        const QRegularExpression reading(QStringLiteral("(\\d\\d/\\d\\d/\\d{4})\t(\\d\\d:\\d\\d:\\d\\d)"));
+        QList<QList<QPair<double, double>>> spans;
+        for (int i = 0; i < reads.size(); ++i) {
+            Clock::SetNow(reads.at(i));
+            const bool spring = i % 2 == 0;
+            const QStringList before = QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+            QVERIFY(!PlugAndDetect(LoggerType::q4LcdMu, recording(spring ? skipped : newYear)).isEmpty());
+            Pump();
+            const std::shared_ptr<CLoggerDriver> live = App()->m_loggers.last().m_driver;
+            QCOMPARE(live->HrlTripSpans().size(), 2);
+            QStringList files = QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+            for (const QString &old : before)
+                files.removeOne(old);
+            QCOMPARE(files.size(), 1);
+            const QString base = m_home + QLatin1Char('/') + files.first().chopped(4);
+            for (const char *extension : {".txt", ".csv", ".pdf"})
+                QVERIFY2(QFile::exists(base + QLatin1String(extension)), qPrintable(base + QLatin1String(extension)));
+            QFile text(base + QStringLiteral(".txt"));
+            QVERIFY(text.open(QIODevice::ReadOnly));
+            QStringList times;
+            for (const QByteArray &line : text.readAll().split('\n')) {
+                const QRegularExpressionMatch match = reading.match(QString::fromLatin1(line));
+                if (match.hasMatch())
+                    times << match.captured(1) + QLatin1Char(' ') + match.captured(2);
+            }
+            // Every reading at its own time, none moved by an hour.
+            for (const QString &expected : spring ? skippedTimes : newYearTimes)
+                QVERIFY2(times.contains(expected), qPrintable(expected + QStringLiteral(" in ") + times.join(", ")));
+            QVERIFY(!times.contains(QStringLiteral("08/03/2026 03:00:00")));
+            spans << live->HrlTripSpans();
+            Unplug(LoggerType::q4LcdMu);
+            QVERIFY(App()->m_loggers.isEmpty());
+            // The data file opens with the trips of the read it holds.
+            m_window->LoadFile({base + QStringLiteral(".vxl")});
+            Pump();
+            QCOMPARE(App()->m_loggers.size(), 1);
+            QCOMPARE(App()->m_loggers.first().m_driver->HrlTripSpans(), spans.last());
+            m_window->ui->m_actionCloseAllFiles->trigger();
+            QVERIFY(App()->m_loggers.isEmpty());
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(QDir(m_home).entryList({QStringLiteral("*.vxl")}, QDir::Files).size(), int(reads.size()));
     }
 
     // The same logger read twice an hour apart inside the hour the clocks
