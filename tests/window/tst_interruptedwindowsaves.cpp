@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <memory>
@@ -145,6 +146,8 @@ QHash<QString, SaveChild::Prepare> Saves()
         window->UserAdminLogin();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         TestKit::Prompts().Clear();
+        if (auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure")))
+            failure->clear();
         return SaveChild::Save([window, version, imported](QString *error) {
             if (version == 0) {
                 QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
@@ -164,10 +167,15 @@ QHash<QString, SaveChild::Prepare> Saves()
                 });
                 window->ui->m_actionPreferences->trigger();
             }
-            // The import says it was done.
-            *error = TestKit::Prompts().Texts().filter(QStringLiteral("imported successfully")).isEmpty()
-                         ? TestKit::Prompts().Texts().join(QLatin1Char(' '))
-                         : QString();
+            // The import says it was done; a save that failed on closing
+            // the preferences says so below the window.
+            QStringList said = TestKit::Prompts().Texts();
+            if (!said.filter(QStringLiteral("imported successfully")).isEmpty())
+                said.clear();
+            if (const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                failure && !failure->text().isEmpty())
+                said << failure->text();
+            *error = said.join(QLatin1Char(' '));
             return error->isEmpty();
         });
     });
@@ -369,10 +377,10 @@ private slots:
     }
 
     // Killed while the new users file is written (the lock beside it takes
-    // the folder's first write and no sync), then the users file is replaced
-    // by another computer sharing the folder (a change of its own, recorded
-    // there): the next start here records nothing of the change it never
-    // made.
+    // the folder's first write and no sync), or just before its rename, then
+    // the users file is replaced by another computer sharing the folder (a
+    // change of its own, recorded there): the next start here records
+    // nothing of the change it never made.
     void usersChangeKilledThenReplacedElsewhere_data()
     {
         QTest::addColumn<int>("change");
@@ -387,6 +395,7 @@ private slots:
             const auto &[name, line] = changes.at(change);
             QTest::addRow("%s, killed at the new file's write", name) << change << line << "write" << 2L;
             QTest::addRow("%s, killed at the new file's sync", name) << change << line << "sync" << 1L;
+            QTest::addRow("%s, killed at the new file's rename", name) << change << line << "rename" << 0L;
         }
     }
     void usersChangeKilledThenReplacedElsewhere()
@@ -397,6 +406,15 @@ private slots:
         QFETCH(long, at);
         QTemporaryDir dir;
         const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
+        if (at == 0) {
+            // The users file's rename is the last in its folder.
+            QTemporaryDir whole;
+            const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users change"), whole.path(), change, {},
+                                                                0, whole.path() + QStringLiteral("/.VexloManagerUA"));
+            QVERIFY2(reference.saved, qPrintable(reference.error));
+            at = reference.calls.value(call);
+            QVERIFY(at > 0);
+        }
         QVERIFY(SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {call, at}, 0, users).killed);
         // The other computer's commit: the same users in a new file.
         const QString usersFile = users + QStringLiteral("/.ua.bin");
@@ -417,7 +435,8 @@ private slots:
 
     // The folder refuses its sync after the users file's rename, and then the
     // rename that would put the earlier file back: the change is said to have
-    // failed, yet the changed file stands. The next start records it once.
+    // failed, with the changed file standing all the same. The next start
+    // records it once.
     void usersChangeLeftInPlace_data()
     {
         QTest::addColumn<int>("change");
@@ -439,11 +458,63 @@ private slots:
         QVERIFY(outcome.started && !outcome.killed);
         QVERIFY(outcome.failed >= 2);
         QVERIFY2(!outcome.saved, "the change is said to have been kept");
+        QVERIFY2(outcome.error.contains(
+                     QStringLiteral("; the new file is there all the same, though the disk did not confirm it")),
+                 qPrintable(outcome.error));
         QCOMPARE(int(TrailMessages(dir.path()).count(line)), 0);
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
         QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
         QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
         QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
+    }
+
+    // The same about the settings file: the change said to have failed, with
+    // the new file standing (as the message says), is recorded once at the
+    // next start. The medium goes on refusing renames: the preferences' own
+    // save after an import fails too, the import's file standing.
+    void settingsChangeLeftInPlace_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("stored");  // a line of the settings file afterwards
+        const QStringList zone{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo",
+                               "Change setting GMT: 24 --> 144"};
+        QTest::newRow("time-out") << 0
+                                  << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"}
+                                  << "UserAdminLogoutTime=7";
+        QTest::newRow("preferences") << 1 << zone << "timeZone=Asia/Tokyo";
+        QTest::newRow("import in the preferences") << 2 << zone << "timeZone=Asia/Tokyo";
+    }
+    void settingsChangeLeftInPlace()
+    {
+        QFETCH(int, change);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        const QString config = dir.path() + QStringLiteral("/.config");
+        const QString file = config + QStringLiteral("/Vexlo/VexloManager.conf");
+        // Counted once the new file has its name: its folder's sync, then
+        // every rename.
+        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("EIO"), config, file,
+                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const SaveChild::Outcome outcome =
+            SaveChild::Run(QStringLiteral("settings change"), dir.path(), change, {}, 0, config, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY(outcome.failed >= 2);
+        QVERIFY2(!outcome.saved, "the change is said to have been kept");
+        QVERIFY2(outcome.error.contains(
+                     QStringLiteral("; the new file is there all the same, though the disk did not confirm it")),
+                 qPrintable(outcome.error));
+        QVERIFY2(QString::fromUtf8(SaveChild::Bytes(QString(), file)).split(QLatin1Char('\n')).contains(stored),
+                 qPrintable(stored));
+        QString said;
+        QVERIFY2(TrailHolds(dir.path(), lines, 0, &said), qPrintable(said));
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+        }
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 };
 
