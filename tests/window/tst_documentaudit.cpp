@@ -43,6 +43,23 @@ class TestDocumentAudit : public QObject
         QCOMPARE(Admin()->LoggedUserName(), name);
         TestKit::Prompts().Clear();
     }
+    static QByteArray Earlier() { return QByteArrayLiteral("the earlier file\n"); }
+    // korvo logged in, a q4Lcd document open and selected, and *target the
+    // file name below the home folder: Earlier() there when asked, else
+    // nothing.
+    void OpenForSaving(const QString &name, bool earlier, QString *target)
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
+        m_window->UpdateControls();
+        App()->m_selectedLoggers = {0};
+        *target = App()->m_settings.HomePath + QLatin1Char('/') + name;
+        QFile::remove(*target);
+        if (earlier) {
+            QFile file(*target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Earlier()) == Earlier().size());
+        }
+    }
 
 private slots:
     void initTestCase() { PasswordHash::SetIterations(1000); }
@@ -127,16 +144,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, audited);
         QFETCH(QString, refusal);
-        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
-        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
-        m_window->UpdateControls();
-        App()->m_selectedLoggers = {0};
-        const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
-        const QByteArray earlier("the earlier file\n");
-        if (!refusal.isEmpty()) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
-        }
+        QString target;
+        OpenForSaving(name, !refusal.isEmpty(), &target);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray earlier = Earlier();
         TestKit::Prompts().AnswerFile(target);
         {
             std::unique_ptr<FailAt::Fault> fault;
@@ -187,17 +199,11 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, name);
         QFETCH(bool, earlier);
-        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
-        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
-        m_window->UpdateControls();
-        App()->m_selectedLoggers = {0};
-        const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
-        QFile::remove(target);
-        const QByteArray before("the earlier file\n");
-        if (earlier) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
-        }
+        QString target;
+        OpenForSaving(name, earlier, &target);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = Earlier();
         auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
         QVERIFY(failure);
         failure->clear();

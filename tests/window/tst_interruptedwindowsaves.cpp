@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 using namespace PrefsFixture;
@@ -265,6 +266,35 @@ void ChangeKilled(const QString &save, int version, const QStringList &lines, co
     QVERIFY2(TrailHolds(dir.path(), lines, written, &said), qPrintable(said));
 }
 
+// Save change of version version in folder, with the calls of refused failing
+// (the folder's sync after the rename, then the way back): the change is said
+// to have failed, with its new file standing all the same (checkFile looks at
+// it), and its lines are not in the trail. The next start writes them once, a
+// second one adds nothing, and no record of them is left.
+void ChangeLeftInPlace(const QString &save, int version, const QStringList &lines, const QString &folder,
+                       const FailAt::Spec &refused, const std::function<void()> &checkFile = {})
+{
+    const SaveChild::Outcome outcome = SaveChild::Run(save, folder, version, {}, 0, refused.folder, refused);
+    QVERIFY(outcome.started && !outcome.killed);
+    QVERIFY(outcome.failed >= 2);
+    QVERIFY2(!outcome.saved, "the change is said to have been kept");
+    QVERIFY2(outcome.error.contains(
+                 QStringLiteral("; the new file is there all the same, though the disk did not confirm it")),
+             qPrintable(outcome.error));
+    if (checkFile)
+        checkFile();
+    if (QTest::currentTestFailed())
+        return;
+    QString said;
+    QVERIFY2(TrailHolds(folder, lines, 0, &said), qPrintable(said));
+    for (int start = 0; start < 2; ++start) {
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), folder, 0).saved);
+        QVERIFY2(TrailHolds(folder, lines, 1, &said), qPrintable(said));
+    }
+    const QDir records(folder + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+    QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 // Rows of a change killed just before its file's rename (the last in its
 // folder) and right after it, before the trail's lines.
 // later: commits of the change's file after its own (an import in the
@@ -453,19 +483,7 @@ private slots:
         const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
         const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), users,
                                    QString(),           QStringLiteral("rename"), QStringLiteral("EIO"), 0};
-        const SaveChild::Outcome outcome =
-            SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, users, refused);
-        QVERIFY(outcome.started && !outcome.killed);
-        QVERIFY(outcome.failed >= 2);
-        QVERIFY2(!outcome.saved, "the change is said to have been kept");
-        QVERIFY2(outcome.error.contains(
-                     QStringLiteral("; the new file is there all the same, though the disk did not confirm it")),
-                 qPrintable(outcome.error));
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 0);
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
+        ChangeLeftInPlace(QStringLiteral("users change"), change, {line}, dir.path(), refused);
     }
 
     // The same about the settings file: the change said to have failed, with
@@ -497,24 +515,10 @@ private slots:
         // every rename.
         const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("EIO"), config, file,
                                    QStringLiteral("rename"), QStringLiteral("EIO"), 0};
-        const SaveChild::Outcome outcome =
-            SaveChild::Run(QStringLiteral("settings change"), dir.path(), change, {}, 0, config, refused);
-        QVERIFY(outcome.started && !outcome.killed);
-        QVERIFY(outcome.failed >= 2);
-        QVERIFY2(!outcome.saved, "the change is said to have been kept");
-        QVERIFY2(outcome.error.contains(
-                     QStringLiteral("; the new file is there all the same, though the disk did not confirm it")),
-                 qPrintable(outcome.error));
-        QVERIFY2(QString::fromUtf8(SaveChild::Bytes(QString(), file)).split(QLatin1Char('\n')).contains(stored),
-                 qPrintable(stored));
-        QString said;
-        QVERIFY2(TrailHolds(dir.path(), lines, 0, &said), qPrintable(said));
-        for (int start = 0; start < 2; ++start) {
-            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
-        }
-        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
-        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+        ChangeLeftInPlace(QStringLiteral("settings change"), change, lines, dir.path(), refused, [&]() {
+            QVERIFY2(QString::fromUtf8(SaveChild::Bytes(QString(), file)).split(QLatin1Char('\n')).contains(stored),
+                     qPrintable(stored));
+        });
     }
 };
 
