@@ -125,7 +125,8 @@ QHash<QString, SaveChild::Prepare> Saves()
     });
     // A change of the settings by korvo: version 0 sets the logout time on
     // the User Admin tab to 7 min, 1 moves the time zone in the preferences,
-    // 2 imports a settings file of that zone in them.
+    // 2 imports a settings file of that zone in them, 3 stores the next
+    // description number alone.
     saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -135,6 +136,7 @@ QHash<QString, SaveChild::Prepare> Saves()
         app->m_settings.GMT = 24;
         app->m_settings.UserAdminLogoutTime = 3;
         app->m_userAdmin->m_timeOutMinutes = 3;
+        app->m_settings.prodDescriptionNumber = QStringLiteral("41");
         if (!app->m_file->SaveSetting(&app->m_settings))
             return SaveChild::Save();
         settingStruct zone = app->m_settings;
@@ -150,10 +152,17 @@ QHash<QString, SaveChild::Prepare> Saves()
         if (auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure")))
             failure->clear();
         return SaveChild::Save([window, version, imported](QString *error) {
+            // The one key the production stores when it numbers a description.
+            QString keyNotStored;
             if (version == 0) {
                 QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
                 field->setText(QStringLiteral("7"));
                 emit field->editingFinished();
+            } else if (version == 3) {
+                CMainApp *app = window->m_mainApp;
+                app->m_settings.prodDescriptionNumber = QStringLiteral("42");
+                if (!app->m_file->SaveSettingKey(&app->m_settings, QStringLiteral("prodDescriptionNumber")))
+                    keyNotStored = app->m_file->LastError();
             } else {
                 TestKit::Prompts().AnswerDialog([version, imported](QDialog *dialog) {
                     if (!qobject_cast<CSettings *>(dialog))
@@ -176,6 +185,8 @@ QHash<QString, SaveChild::Prepare> Saves()
             if (const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
                 failure && !failure->text().isEmpty())
                 said << failure->text();
+            if (!keyNotStored.isEmpty())
+                said << keyNotStored;
             *error = said.join(QLatin1Char(' '));
             return error->isEmpty();
         });
@@ -502,6 +513,9 @@ private slots:
                                   << "UserAdminLogoutTime=7";
         QTest::newRow("preferences") << 1 << zone << "timeZone=Asia/Tokyo";
         QTest::newRow("import in the preferences") << 2 << zone << "timeZone=Asia/Tokyo";
+        QTest::newRow("one key stored alone") << 3
+                                              << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"}
+                                              << "prodDescriptionNumber=42";
     }
     void settingsChangeLeftInPlace()
     {
