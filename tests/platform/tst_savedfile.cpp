@@ -44,6 +44,25 @@ class TestSavedFile : public QObject
         return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     }
 
+    // bytes written to path by a QSaveFile, or a staged file, committed while
+    // the calls of spec fail; at least one of them must.
+    static void CommitUnder(const FailAt::Spec &spec, bool staged, const QString &path, const QByteArray &bytes,
+                            bool *result, QString *reason)
+    {
+        SavedFile::Staged stagedFile(path);
+        QSaveFile saveFile(path);
+        if (staged) {
+            QVERIFY(stagedFile.Write(bytes, reason));
+        } else {
+            QVERIFY(saveFile.open(QIODevice::WriteOnly));
+            QCOMPARE(saveFile.write(bytes), qint64(bytes.size()));
+        }
+        FailAt::Fault fault(spec);
+        QVERIFY(fault.Armed());
+        *result = staged ? stagedFile.Commit(reason) : SavedFile::Commit(&saveFile, reason);
+        QVERIFY(fault.Failed() > 0);
+    }
+
 private slots:
     void commit_data()
     {
@@ -229,24 +248,9 @@ private slots:
         const QByteArray bytes(5000, 'x');
         bool result = false;
         QString reason;
-        long failed = 0;
-        if (staged) {
-            SavedFile::Staged file(path);
-            QVERIFY(file.Write(bytes, &reason));
-            FailAt::Fault fault(spec);
-            QVERIFY(fault.Armed());
-            result = file.Commit(&reason);
-            failed = fault.Failed();
-        } else {
-            QSaveFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(bytes), qint64(bytes.size()));
-            FailAt::Fault fault(spec);
-            QVERIFY(fault.Armed());
-            result = SavedFile::Commit(&file, &reason);
-            failed = fault.Failed();
-        }
-        QVERIFY(failed > 0);
+        CommitUnder(spec, staged, path, bytes, &result, &reason);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(result, committed);
         if (!committed) {
             const int code = error == QLatin1String("ENOSPC") ? ENOSPC : error == QLatin1String("EROFS") ? EROFS : EIO;
@@ -314,20 +318,9 @@ private slots:
         QString reason;
         QByteArray made;
         const SavedFile::BeforeRename watcher(path, [&made](const QByteArray &identity) { made = identity; });
-        SavedFile::Staged stagedFile(path);
-        QSaveFile saveFile(path);
-        if (staged) {
-            QVERIFY(stagedFile.Write(bytes, &reason));
-        } else {
-            QVERIFY(saveFile.open(QIODevice::WriteOnly));
-            QCOMPARE(saveFile.write(bytes), qint64(bytes.size()));
-        }
-        {
-            FailAt::Fault fault(spec);
-            QVERIFY(fault.Armed());
-            result = staged ? stagedFile.Commit(&reason) : SavedFile::Commit(&saveFile, &reason);
-            QVERIFY(fault.Failed() > 0);
-        }
+        CommitUnder(spec, staged, path, bytes, &result, &reason);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!result);
         QCOMPARE(Contents(path), left ? bytes : earlier ? QByteArray("earlier") : QByteArray());
         // The folder's refusal, in the system's words, then what stands.
