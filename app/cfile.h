@@ -202,6 +202,9 @@ private:
     bool StoreAndCheck(QSettings &store, settingStruct *settings, const QStringList &following);
     // "Cannot write the settings to ..." with the reason the store gave.
     QString NotWritten(const QString &reason) const;
+    // A write of the store that failed: its error kept, and note's lines
+    // left to the next start when the new file stands all the same; false.
+    bool NotSynced(const QString &reason, UnfinishedWrite *note);
     void NoteStored(QSettings &store, const settingStruct &settings);
     // Where the store broke off, what it read stands for what this program
     // stored last, apart from what the file still holds whole before the

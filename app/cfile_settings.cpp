@@ -385,10 +385,8 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings, const QStri
     // The store is in memory: what the file did not take is gone with it,
     // never written later unrecorded.
     QString reason;
-    if (!SettingsStore::Sync(&store, &reason)) {
-        m_lastError = NotWritten(reason);
-        return false;
-    }
+    if (!SettingsStore::Sync(&store, &reason))
+        return NotSynced(reason, note.get());
     // The trail records what the store holds now; a change it could not
     // record is taken back and the store written again.
     if (checks) {
@@ -419,6 +417,16 @@ QString CFile::NotWritten(const QString &reason) const
 {
     const QString text = tr("Cannot write the settings to %1.").arg(SettingsStore::OwnFile());
     return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
+}
+
+bool CFile::NotSynced(const QString &reason, UnfinishedWrite *note)
+{
+    // A file the disk took and would neither confirm nor give back stands:
+    // its lines are left to the next start.
+    if (note)
+        note->EndFailed();
+    m_lastError = NotWritten(reason);
+    return false;
 }
 
 bool CFile::SaveSettingChecked(settingStruct *settings, const QStringList &following)
@@ -490,10 +498,8 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
                     note->End();
             });
             QString reason;
-            if (!SettingsStore::Sync(store.get(), &reason)) {
-                m_lastError = NotWritten(reason);
-                return false;
-            }
+            if (!SettingsStore::Sync(store.get(), &reason))
+                return NotSynced(reason, note.get());
             if (checks) {
                 m_storeCheck(stored, &record, {}, note.get());
                 if (key.get(record) != key.get(*settings)) {

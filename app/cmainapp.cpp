@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/filemodes.h"
 #include "platform/prompter.h"
+#include "platform/savedfile.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
@@ -412,9 +413,14 @@ QString CMainApp::FileWriteLine(const QString &path, bool written)
     return (written ? QStringLiteral("Save file: ") : QStringLiteral("Save file failed: ")) + path;
 }
 
+QString CMainApp::FileOutcomeLine(const QString &path, bool written)
+{
+    return FileWriteLine(path, written || SavedFile::TakeLeftInPlace(path));
+}
+
 bool CMainApp::AuditFileWrite(const QString &path, bool written)
 {
-    return AuditLine(FileWriteLine(path, written));
+    return AuditLine(FileOutcomeLine(path, written));
 }
 
 bool CMainApp::UnattendedAuditLine(const QString &line, const std::shared_ptr<UnfinishedWrite> &record)

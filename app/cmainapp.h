@@ -276,6 +276,10 @@ public:
     // automatic saving makes passes here. False when the line was lost.
     bool AuditFileWrite(const QString &path, bool written);
     static QString FileWriteLine(const QString &path, bool written);
+    // FileWriteLine once the write returned written: a write said to have
+    // failed whose new file stands all the same (the disk would neither
+    // confirm its name nor take it back) wrote the file.
+    static QString FileOutcomeLine(const QString &path, bool written);
     // An audit line of work nobody watches (a detection, automatic saving),
     // for the logged-in user, that asks nobody anything. A line the trail does
     // not take now is said in the status bar and kept, with its user and

@@ -248,7 +248,7 @@ QString CMainApp::WriteDownloadedFile(int request, const QString &name, const au
         written = SavedFile::Write(
             path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &refusal);
     }
-    AuditLineFor(askedBy, FileWriteLine(path, written));
+    AuditLineFor(askedBy, FileOutcomeLine(path, written));
     if (!written) {
         qDebug() << "Download not stored:" << refusal;
         // Whoever waits for the image hears that it came and why this

@@ -19,6 +19,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kLargestRecord = 64 * 1024;
@@ -99,6 +101,51 @@ bool AlreadyWritten(const QJsonObject &record, const CUserAdmin &admin)
     return (size >= 0 && trail(day).mid(size).contains(entry)) || trail(day.addDays(1)).contains(entry);
 }
 
+// Whether the file at the record's path is the run's: one its commit made
+// as it came to the rename. A record that names no such file (kept by an
+// earlier version) takes any file there other than the one before.
+bool FileIsTheRuns(const QJsonObject &record)
+{
+    const QString target = record.value(QStringLiteral("file")).toString();
+    if (target.isEmpty() || !record.value(QStringLiteral("renaming")).toBool(true))
+        return false;
+    if (!record.contains(QStringLiteral("made"))) {
+        const QByteArray state = DeviceFile::State(target);
+        return !state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1();
+    }
+    const QJsonArray made = record.value(QStringLiteral("made")).toArray();
+    return std::any_of(made.cbegin(), made.cend(), [&target](const QJsonValue &identity) {
+        return SavedFile::IsFile(target, identity.toString().toLatin1());
+    });
+}
+
+// The record noting that made is about to take the place of its file.
+QJsonObject Made(QJsonObject record, const QByteArray &made)
+{
+    QJsonArray files = record.value(QStringLiteral("made")).toArray();
+    files.append(QString::fromLatin1(made));
+    record.insert(QStringLiteral("renaming"), true);
+    record.insert(QStringLiteral("made"), files);
+    return record;
+}
+
+// A record of a change said to have failed whose file stands, kept for the
+// next start while this program runs: a file this program puts there later
+// is made from the one there, and carries the change on.
+struct KeptRecord {
+    QString path;
+    QJsonObject record;
+    std::unique_ptr<HeldLock> lock;
+    std::unique_ptr<SavedFile::BeforeRename> watcher;
+};
+
+// Never destroyed: the program's end gives up the locks.
+QList<KeptRecord *> &KeptRecords()
+{
+    static auto *kept = new QList<KeptRecord *>;
+    return *kept;
+}
+
 }  // namespace
 
 UnfinishedWrite::UnfinishedWrite() = default;
@@ -144,16 +191,12 @@ bool UnfinishedWrite::Begin(const QString &line, const QStringList &done, const 
                        {QStringLiteral("fullName"), user.fullName},
                        {QStringLiteral("started"), now.toString(Qt::ISODateWithMs)}};
     if (!path.isEmpty()) {
-        // A file is put in its place under a new identity: one there now that
-        // is not this one is the run's.
         record.insert(QStringLiteral("file"), path);
-        record.insert(QStringLiteral("before"), QString::fromLatin1(DeviceFile::State(path)));
         if (done.size() == 1)
             record.insert(QStringLiteral("done"), done.constFirst());
         else
             record.insert(QStringLiteral("done"), QJsonArray::fromStringList(done));
-        if (line.isEmpty())
-            record.insert(QStringLiteral("renaming"), false);
+        record.insert(QStringLiteral("renaming"), false);
     }
     if (!Store(recordPath, record, error))
         return false;
@@ -161,19 +204,17 @@ bool UnfinishedWrite::Begin(const QString &line, const QStringList &done, const 
     m_record = record;
     m_nextDone = 0;
     m_lock = std::move(lock);
-    if (record.contains(QStringLiteral("renaming")))
-        m_renaming = std::make_unique<SavedFile::BeforeRename>(path, [this]() { Renaming(); });
+    if (!path.isEmpty())
+        m_renaming =
+            std::make_unique<SavedFile::BeforeRename>(path, [this](const QByteArray &made) { Renaming(made); });
     return true;
 }
 
-void UnfinishedWrite::Renaming()
+void UnfinishedWrite::Renaming(const QByteArray &made)
 {
     if (m_path.isEmpty())
         return;
-    QJsonObject record = m_record;
-    record.insert(QStringLiteral("renaming"), true);
-    record.insert(QStringLiteral("before"),
-                  QString::fromLatin1(DeviceFile::State(record.value(QStringLiteral("file")).toString())));
+    const QJsonObject record = Made(m_record, made);
     QString error;
     if (Store(m_path, record, &error)) {
         m_record = record;
@@ -216,17 +257,25 @@ void UnfinishedWrite::End()
 
 void UnfinishedWrite::EndFailed()
 {
-    const QString file = m_record.value(QStringLiteral("file")).toString();
-    const QByteArray state = file.isEmpty() ? QByteArray() : DeviceFile::State(file);
-    if (!m_record.value(QStringLiteral("renaming")).toBool(true) || state.isEmpty()
-        || state == m_record.value(QStringLiteral("before")).toString().toLatin1()) {
+    if (m_path.isEmpty() || !FileIsTheRuns(m_record)) {
         End();
         return;
     }
+    auto *kept = new KeptRecord{m_path, m_record, std::move(m_lock), nullptr};
+    kept->watcher = std::make_unique<SavedFile::BeforeRename>(
+        m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made) {
+            QString error;
+            const QJsonObject record = Made(kept->record, made);
+            if (Store(kept->path, record, &error))
+                kept->record = record;
+            else
+                qWarning().noquote() << error;
+        });
+    KeptRecords().append(kept);
     m_renaming.reset();
     m_path.clear();
     m_record = QJsonObject();
-    m_lock.reset();
+    m_nextDone = 0;
 }
 
 void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
@@ -261,15 +310,12 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
             lines = done;
             from = at;
             ofDone = true;
-        } else if (noted.isEmpty() && !target.isEmpty() && record.value(QStringLiteral("renaming")).toBool(true)) {
-            // A run that put a file in place and ended before its lines: the
-            // file there is no longer the one there before. A change that had
-            // not come as far as its rename made no file there.
-            const QByteArray state = DeviceFile::State(target);
-            if (!state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1()) {
-                lines = done;
-                ofDone = true;
-            }
+        } else if (noted.isEmpty() && FileIsTheRuns(record)) {
+            // A run that put a file in place and ended before its lines. A
+            // change that had not come as far as its rename made no file
+            // there, and one replaced since by another program's is not.
+            lines = done;
+            ofDone = true;
         }
         // A change that has no line of its own unless its file was replaced
         // ended before that: nothing happened.

@@ -33,11 +33,10 @@ public:
     bool Begin(const QString &line, const auditUserStruct &user, QString *error);
     // The same for a run that puts a file at path: a program that ends
     // before the run's own lines leaves done as its lines, in their order,
-    // when a new file is in place there, line when the file there is still
-    // the one before (none when line is empty: the change did not happen).
-    // Where line is empty, the file counts as the run's only once the run's
-    // commit came as far as its rename, the file there then taken as the one
-    // before: a file another program put there while this one waited for the
+    // when the file there is the run's, line when it is not (none when line
+    // is empty: the change did not happen). The file there is the run's only
+    // when it is one the run's commit made, noted as the commit comes to its
+    // rename: a file another program put there while this one waited for the
     // file, or after it ended, is not the run's.
     bool Begin(const QString &line, const QStringList &done, const QString &path, const auditUserStruct &user,
                QString *error);
@@ -50,10 +49,10 @@ public:
     // the record goes.
     void End();
     // The run failed: the record goes as End() says, unless the file at the
-    // path it names is no longer the one there before (its disk took the new
-    // file and then refused to confirm it, and refused the way back): the
-    // record then stays for the next start, which writes its line while
-    // the new file is still in place.
+    // path it names is the run's (its disk took the new file and then refused
+    // to confirm it, and refused the way back): the record then stays for the
+    // next start, which writes its lines while the new file, or one this
+    // program put there after it, is still in place.
     void EndFailed();
 
     // Every record a program left when it ended in the middle of its run goes
@@ -67,8 +66,8 @@ public:
 
 private:
     // A change whose line depends on its file: the commit is about to put
-    // the new file in place.
-    void Renaming();
+    // the new file, made, in place.
+    void Renaming(const QByteArray &made);
 
     QString m_path;
     QJsonObject m_record;

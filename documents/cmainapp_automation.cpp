@@ -102,7 +102,7 @@ void CMainApp::SaveFileAutomation(int index)
     // so that a program killed in between leaves it to the next start.
     const auto outcome = [this, &fail, &record, recordId](const QString &path, bool written, const QString &reason,
                                                           const std::shared_ptr<UnfinishedWrite> &lineRecord) {
-        UnattendedAuditLine(FileWriteLine(path, written), lineRecord);
+        UnattendedAuditLine(FileOutcomeLine(path, written), lineRecord);
         if (const loggerStruct *logger = written ? record() : nullptr; logger && logger->m_driver)
             NoteRunWritten(path, recordId, *logger->m_driver);
         if (!written)

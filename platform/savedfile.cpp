@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRecursiveMutex>
 #include <QSaveFile>
@@ -199,6 +201,54 @@ private:
 
 namespace {
 
+// What tells the file made by a commit from another put in its place: a
+// rename keeps all of it, a copy or a new save changes the inode.
+QByteArray IdentityOf(const struct stat &seen)
+{
+    return QByteArray::number(qulonglong(seen.st_dev)) + ':' + QByteArray::number(qulonglong(seen.st_ino)) + ':'
+           + QByteArray::number(qlonglong(seen.st_size)) + ':'
+           + QByteArray::number(qlonglong(seen.st_mtim.tv_sec) * 1000000000LL + seen.st_mtim.tv_nsec);
+}
+
+// The files left in place by a failed commit, by their target's absolute
+// path, each with its identity; asked from any thread.
+QMutex &LeftLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, QByteArray> &LeftFiles()
+{
+    static QHash<QString, QByteArray> left;
+    return left;
+}
+
+void ForgetLeft(const QString &path)
+{
+    const QMutexLocker lock(&LeftLock());
+    if (!LeftFiles().isEmpty())
+        LeftFiles().remove(QFileInfo(SavedFile::Target(path)).absoluteFilePath());
+}
+
+// After the folder refused to sync the new name and the way back was tried:
+// a new file that still stands is noted, and the reason says it is there.
+void NoteLeft(const QString &target, const struct stat &made, QString *reason)
+{
+    const QByteArray identity = IdentityOf(made);
+    if (!SavedFile::IsFile(target, identity))
+        return;
+    {
+        const QMutexLocker lock(&LeftLock());
+        LeftFiles().insert(QFileInfo(target).absoluteFilePath(), identity);
+    }
+    if (reason)
+        *reason = QCoreApplication::translate("SavedFile",
+                                              "%1; the new file is there all the same, though the disk did not "
+                                              "confirm it")
+                      .arg(*reason);
+}
+
 // The watchers of renames; recursive, since a watcher's note commits a file
 // of its own.
 QRecursiveMutex &WatchersLock()
@@ -215,7 +265,7 @@ QList<SavedFile::BeforeRename *> &Watchers()
 
 }  // namespace
 
-SavedFile::BeforeRename::BeforeRename(const QString &path, std::function<void()> note)
+SavedFile::BeforeRename::BeforeRename(const QString &path, std::function<void(const QByteArray &made)> note)
     : m_target(QFileInfo(Target(path)).absoluteFilePath()), m_note(std::move(note))
 {
     const QMutexLocker lock(&WatchersLock());
@@ -228,7 +278,7 @@ SavedFile::BeforeRename::~BeforeRename()
     Watchers().removeOne(this);
 }
 
-void SavedFile::BeforeRename::Tell(const QString &target)
+void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made)
 {
     const QMutexLocker lock(&WatchersLock());
     if (Watchers().isEmpty())
@@ -237,11 +287,31 @@ void SavedFile::BeforeRename::Tell(const QString &target)
     const QList<BeforeRename *> watchers = Watchers();
     for (BeforeRename *watcher : watchers)
         if (watcher->m_target == absolute && Watchers().contains(watcher))
-            watcher->m_note();
+            watcher->m_note(made);
+}
+
+bool SavedFile::TakeLeftInPlace(const QString &path)
+{
+    QByteArray identity;
+    {
+        const QMutexLocker lock(&LeftLock());
+        if (LeftFiles().isEmpty())
+            return false;
+        identity = LeftFiles().take(QFileInfo(Target(path)).absoluteFilePath());
+    }
+    return IsFile(path, identity);
+}
+
+bool SavedFile::IsFile(const QString &path, const QByteArray &identity)
+{
+    struct stat seen {};
+    return !identity.isEmpty() && ::stat(QFile::encodeName(path).constData(), &seen) == 0
+           && IdentityOf(seen) == identity;
 }
 
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
 {
+    ForgetLeft(file->fileName());
     const QString notAFile = NotAFile(Target(file->fileName()));
     if (!notAFile.isEmpty() || !file->flush() || file->size() != file->pos()) {
         if (reason)
@@ -297,7 +367,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         file->commit();
         return false;
     }
-    BeforeRename::Tell(target);
+    BeforeRename::Tell(target, IdentityOf(made));
     if (!file->commit()) {
         if (reason)
             *reason = SystemReason::Of(file->errorString());
@@ -309,6 +379,7 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         return true;
     const int error = errno;
     earlier.PutBack(folder, made);
+    NoteLeft(target, made, reason);
     errno = error;
     return false;
 }
@@ -428,6 +499,7 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
         *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(m_path, reason);
         return false;
     };
+    ForgetLeft(m_path);
     if (m_scratch.isEmpty())
         return failed(SystemReason::Of(ENOENT));
     const QString target = Target(m_path);
@@ -452,12 +524,13 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     EarlierFile earlier(target);
     if (earlier.Refused())
         return failed(SystemReason::Of(earlier.Refused()));
-    BeforeRename::Tell(target);
+    BeforeRename::Tell(target, IdentityOf(made));
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();
     if (SyncFolder(folder, &reason))
         return true;
     earlier.PutBack(folder, made);
+    NoteLeft(target, made, &reason);
     return failed(reason);
 }

@@ -33,12 +33,24 @@ enum class Reach { AsFolder, Records };
 // folder before and after it; a refusal of any is a failure with the system's
 // reason. A folder that refuses its sync after the rename, having taken the
 // one before, gets the earlier file back (kept under a scratch name, a hard
-// link, over the rename), or loses the new one where there was none; only
-// where the disk has no hard links is the new file left in place, unconfirmed.
+// link, over the rename), or loses the new one where there was none. Where
+// the disk has no hard links, or refuses that way back too, the new file is
+// left in place, unconfirmed: the reason says so after the refusal, and
+// TakeLeftInPlace() answers for it.
 // A disk that has them and refuses that second name (an input/output error, a
 // full disk or quota, a read-only file system) fails the save before the
 // rename, with its reason.
 bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
+
+// Whether the last commit at path failed with its new file left there all the
+// same, and that file still stands: a save that failed so has its file
+// recorded as written. The answer is given once; the next commit at path
+// forgets it too.
+bool TakeLeftInPlace(const QString &path);
+
+// Whether the file at path, its links followed, is the one identity names (as
+// BeforeRename tells it: device, inode, size and time of its last change).
+bool IsFile(const QString &path, const QByteArray &identity);
 
 // The file at path written whole by writer and committed: false with
 // "Cannot write <path>: <reason>" in *error, the earlier file left whole. The
@@ -69,8 +81,9 @@ public:
     bool Write(const QByteArray &bytes, QString *error);
     // Syncs the scratch file and puts it in place of path as Commit does
     // (folder synced before and after the rename, the earlier file put back
-    // when the one after is refused); false with the error as Write says it,
-    // the earlier file left whole.
+    // when the one after is refused, or the new one left in place as Commit
+    // says); false with the error as Write says it, the earlier file left
+    // whole.
     bool Commit(QString *error, Reach reach = Reach::AsFolder);
     const QString &Path() const { return m_path; }
 
@@ -81,22 +94,23 @@ private:
 
 // Told just before a committed file is put in place of path (its bytes and
 // folder synced, the earlier file kept under its second name), on the thread
-// that commits, while the object lives: the record of a run that has to know
-// whether the run came as far as replacing its file notes it there.
+// that commits, while the object lives, with the identity of the file about to
+// take that place (see IsFile): the record of a run that has to know whether
+// the file there is the run's notes it there.
 class BeforeRename
 {
 public:
-    BeforeRename(const QString &path, std::function<void()> note);
+    BeforeRename(const QString &path, std::function<void(const QByteArray &made)> note);
     ~BeforeRename();
     BeforeRename(const BeforeRename &) = delete;
     BeforeRename &operator=(const BeforeRename &) = delete;
 
-    // Tells every object watching target.
-    static void Tell(const QString &target);
+    // Tells every object watching target that made goes there.
+    static void Tell(const QString &target, const QByteArray &made);
 
 private:
     QString m_target;
-    std::function<void()> m_note;
+    std::function<void(const QByteArray &made)> m_note;
 };
 
 // Syncs folder, so that the names made or replaced in it stay after a power

@@ -5199,6 +5199,10 @@ Restart the Application...</source>
         <source>it is a link, not a file</source>
         <translation>它是連結，不是檔案</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1；新檔案仍然在那裡，但磁碟並未確認</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -5199,6 +5199,10 @@ Programm neu starten...</translation>
         <source>it is a link, not a file</source>
         <translation>es ist eine Verknüpfung, keine Datei</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; die neue Datei ist trotzdem vorhanden, obwohl der Datenträger sie nicht bestätigt hat</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

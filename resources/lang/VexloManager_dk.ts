@@ -5199,6 +5199,10 @@ Genstart programmet...</translation>
         <source>it is a link, not a file</source>
         <translation>det er et link, ikke en fil</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; den nye fil findes alligevel, selvom disken ikke bekræftede den</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

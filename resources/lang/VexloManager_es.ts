@@ -5199,6 +5199,10 @@ Reinicie la aplicación...</translation>
         <source>it is a link, not a file</source>
         <translation>es un enlace, no un archivo</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; el archivo nuevo está ahí de todos modos, aunque el disco no lo confirmó</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -5199,6 +5199,10 @@ Redémarrez l&apos;application...</translation>
         <source>it is a link, not a file</source>
         <translation>c&apos;est un lien, pas un fichier</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1 ; le nouveau fichier est là malgré tout, bien que le disque ne l&apos;ait pas confirmé</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

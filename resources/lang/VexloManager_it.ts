@@ -5199,6 +5199,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>it is a link, not a file</source>
         <translation>è un collegamento, non un file</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; il nuovo file c&apos;è comunque, anche se il disco non l&apos;ha confermato</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

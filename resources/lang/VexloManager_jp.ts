@@ -5199,6 +5199,10 @@ Restart the Application...</source>
         <source>it is a link, not a file</source>
         <translation>ファイルではなくリンクです</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1。ディスクの確認はありませんでしたが、新しいファイルはそこにあります</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

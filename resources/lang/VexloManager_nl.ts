@@ -5199,6 +5199,10 @@ Start het programma opnieuw...</translation>
         <source>it is a link, not a file</source>
         <translation>het is een koppeling, geen bestand</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; het nieuwe bestand staat er toch, al heeft de schijf het niet bevestigd</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

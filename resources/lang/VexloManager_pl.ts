@@ -5199,6 +5199,10 @@ Uruchom program ponownie...</translation>
         <source>it is a link, not a file</source>
         <translation>to jest dowiązanie, nie plik</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; nowy plik i tak tam jest, choć dysk tego nie potwierdził</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -5199,6 +5199,10 @@ Reinicie o aplicativo...</translation>
         <source>it is a link, not a file</source>
         <translation>é um link, não um arquivo</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; o novo arquivo está lá mesmo assim, embora o disco não o tenha confirmado</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

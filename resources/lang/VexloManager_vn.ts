@@ -5199,6 +5199,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>it is a link, not a file</source>
         <translation>đây là một liên kết, không phải tệp</translation>
     </message>
+    <message>
+        <source>%1; the new file is there all the same, though the disk did not confirm it</source>
+        <translation>%1; tệp mới vẫn ở đó, dù ổ đĩa chưa xác nhận</translation>
+    </message>
 </context>
 <context>
     <name>SavedRecording</name>

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -41,6 +42,25 @@ class TestSavedFile : public QObject
             return false;
         file.close();
         return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    }
+
+    // bytes written to path by a QSaveFile, or a staged file, committed while
+    // the calls of spec fail; at least one of them must.
+    static void CommitUnder(const FailAt::Spec &spec, bool staged, const QString &path, const QByteArray &bytes,
+                            bool *result, QString *reason)
+    {
+        SavedFile::Staged stagedFile(path);
+        QSaveFile saveFile(path);
+        if (staged) {
+            QVERIFY(stagedFile.Write(bytes, reason));
+        } else {
+            QVERIFY(saveFile.open(QIODevice::WriteOnly));
+            QCOMPARE(saveFile.write(bytes), qint64(bytes.size()));
+        }
+        FailAt::Fault fault(spec);
+        QVERIFY(fault.Armed());
+        *result = staged ? stagedFile.Commit(reason) : SavedFile::Commit(&saveFile, reason);
+        QVERIFY(fault.Failed() > 0);
     }
 
 private slots:
@@ -228,24 +248,9 @@ private slots:
         const QByteArray bytes(5000, 'x');
         bool result = false;
         QString reason;
-        long failed = 0;
-        if (staged) {
-            SavedFile::Staged file(path);
-            QVERIFY(file.Write(bytes, &reason));
-            FailAt::Fault fault(spec);
-            QVERIFY(fault.Armed());
-            result = file.Commit(&reason);
-            failed = fault.Failed();
-        } else {
-            QSaveFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(bytes), qint64(bytes.size()));
-            FailAt::Fault fault(spec);
-            QVERIFY(fault.Armed());
-            result = SavedFile::Commit(&file, &reason);
-            failed = fault.Failed();
-        }
-        QVERIFY(failed > 0);
+        CommitUnder(spec, staged, path, bytes, &result, &reason);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(result, committed);
         if (!committed) {
             const int code = error == QLatin1String("ENOSPC") ? ENOSPC : error == QLatin1String("EROFS") ? EROFS : EIO;
@@ -264,6 +269,121 @@ private slots:
         QCOMPARE(again.write(bytes), qint64(bytes.size()));
         QVERIFY(SavedFile::Commit(&again));
         QCOMPARE(Contents(path), bytes);
+    }
+
+    // The folder refuses its sync after the rename, and then the way back: the
+    // rename that would put the earlier file back, or the removal of the new
+    // one where there was none; or the disk has no hard links and kept no
+    // earlier file to put back. The save fails, the new file stands all the
+    // same, and the message says both. Where the way back is taken, the
+    // earlier file stands and the message says only the failure.
+    void wayBackRefused_data()
+    {
+        QTest::addColumn<bool>("staged");
+        QTest::addColumn<bool>("earlier");  // a file stands at the target
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("then");  // the kind refused from then on, with EIO
+        QTest::addColumn<bool>("left");     // the new file is left in place
+        for (const bool staged : {false, true}) {
+            const char *kind = staged ? "staged" : "commit";
+            const char *folderSync = staged ? "3" : "4";
+            QTest::addRow("%s, earlier file not put back", kind)
+                << staged << true << "sync" << folderSync << "EIO" << "rename" << true;
+            QTest::addRow("%s, new file not taken out", kind)
+                << staged << false << "sync" << folderSync << "ENOSPC" << "unlink" << true;
+            QTest::addRow("%s, no hard links, folder sync refused", kind)
+                << staged << true << "link" << "every" << "EPERM" << "sync" << true;
+            QTest::addRow("%s, earlier file put back", kind)
+                << staged << true << "sync" << folderSync << "EIO" << "" << false;
+        }
+    }
+    void wayBackRefused()
+    {
+        QFETCH(bool, staged);
+        QFETCH(bool, earlier);
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        QFETCH(QString, then);
+        QFETCH(bool, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.bin"));
+        if (earlier)
+            QVERIFY(WriteEarlier(path));
+        const QByteArray bytes(5000, 'x');
+        const FailAt::Spec spec{call, at, error, dir.path(), QString(), then, QStringLiteral("EIO"), 0};
+        bool result = true;
+        QString reason;
+        QByteArray made;
+        const SavedFile::BeforeRename watcher(path, [&made](const QByteArray &identity) { made = identity; });
+        CommitUnder(spec, staged, path, bytes, &result, &reason);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!result);
+        QCOMPARE(Contents(path), left ? bytes : earlier ? QByteArray("earlier") : QByteArray());
+        // The folder's refusal, in the system's words, then what stands.
+        const QString refused = QString::fromLocal8Bit(std::strerror(error == QLatin1String("ENOSPC") ? ENOSPC : EIO));
+        const QString stands = QStringLiteral("; the new file is there all the same, though the disk did not confirm it");
+        QVERIFY2(reason.contains(call == QLatin1String("link") ? QString::fromLocal8Bit(std::strerror(EIO)) : refused),
+                 qPrintable(reason));
+        QVERIFY2(reason.endsWith(stands) == left, qPrintable(reason));
+        // The file there is the one the commit made only where it was left.
+        QVERIFY(!made.isEmpty());
+        QCOMPARE(SavedFile::IsFile(path, made), left);
+        QCOMPARE(SavedFile::TakeLeftInPlace(path), left);
+        QVERIFY(!SavedFile::TakeLeftInPlace(path));
+    }
+
+    // A file left in place by a commit is answered for only while nothing
+    // else happened at its path: a later commit there, failed before its
+    // rename or stored, or another program's file put there, ends it.
+    void leftInPlaceIsTheLastCommits_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a commit refused before its rename") << "refused";
+        QTest::newRow("a staged commit refused before its rename") << "staged refused";
+        QTest::newRow("a commit stored") << "stored";
+        QTest::newRow("another program's file") << "other";
+    }
+    void leftInPlaceIsTheLastCommits()
+    {
+        QFETCH(QString, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.bin"));
+        QVERIFY(WriteEarlier(path));
+        const auto commit = [&path](const QByteArray &bytes, const FailAt::Spec &spec) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return false;
+            const FailAt::Fault fault(spec);
+            return SavedFile::Commit(&file);
+        };
+        const FailAt::Spec wayBack{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), dir.path(),
+                                   QString(), QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const FailAt::Spec fileSync{QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("EIO"), dir.path(),
+                                    QString(), QString(), QStringLiteral("EIO"), 0};
+        QVERIFY(!commit("left", wayBack));
+        QCOMPARE(Contents(path), QByteArray("left"));
+        if (after == QLatin1String("refused")) {
+            QVERIFY(!commit("refused", fileSync));
+        } else if (after == QLatin1String("staged refused")) {
+            SavedFile::Staged file(path);
+            QString error;
+            QVERIFY(file.Write("refused", &error));
+            const FailAt::Fault fault(fileSync);
+            QVERIFY(!file.Commit(&error));
+        } else if (after == QLatin1String("stored")) {
+            QVERIFY(commit("stored", {}));
+        } else if (after == QLatin1String("other")) {
+            QFile other(path + QStringLiteral(".other"));
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("left") == 4);
+            other.close();
+            QCOMPARE(std::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(path).constData()), 0);
+        }
+        QCOMPARE(SavedFile::TakeLeftInPlace(path), after.isEmpty());
     }
 
     // Another program puts its own file in place while this one waits for

@@ -9,6 +9,7 @@
 #include "loggers/q4lcdimage.h"
 
 #include <QDir>
+#include <QLabel>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -41,6 +42,23 @@ class TestDocumentAudit : public QObject
         m_window->UserAdminLogin();
         QCOMPARE(Admin()->LoggedUserName(), name);
         TestKit::Prompts().Clear();
+    }
+    static QByteArray Earlier() { return QByteArrayLiteral("the earlier file\n"); }
+    // korvo logged in, a q4Lcd document open and selected, and *target the
+    // file name below the home folder: Earlier() there when asked, else
+    // nothing.
+    void OpenForSaving(const QString &name, bool earlier, QString *target)
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
+        m_window->UpdateControls();
+        App()->m_selectedLoggers = {0};
+        *target = App()->m_settings.HomePath + QLatin1Char('/') + name;
+        QFile::remove(*target);
+        if (earlier) {
+            QFile file(*target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Earlier()) == Earlier().size());
+        }
     }
 
 private slots:
@@ -126,16 +144,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, audited);
         QFETCH(QString, refusal);
-        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
-        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
-        m_window->UpdateControls();
-        App()->m_selectedLoggers = {0};
-        const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
-        const QByteArray earlier("the earlier file\n");
-        if (!refusal.isEmpty()) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
-        }
+        QString target;
+        OpenForSaving(name, !refusal.isEmpty(), &target);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray earlier = Earlier();
         TestKit::Prompts().AnswerFile(target);
         {
             std::unique_ptr<FailAt::Fault> fault;
@@ -162,6 +175,72 @@ private slots:
                                     QDir::Files | QDir::Hidden | QDir::CaseSensitive),
                      QStringList{QFileInfo(target).fileName()});
         }
+    }
+
+    // The disk takes the new file and then refuses to confirm its name (the
+    // folder's sync after the rename), and refuses the way back too: the
+    // earlier file is not put back, or the new one not taken out. The save is
+    // said to have failed with the new file there all the same, and its
+    // "Save file: " line is written once: none for a failure, and the next
+    // start adds none.
+    void aFileLeftInPlaceIsRecorded_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("name");  // the file below the home folder
+        QTest::addColumn<bool>("earlier");  // a file stands at the target
+        QTest::newRow("File > Save") << "save" << "AB123456_0001.vxl" << false;
+        QTest::newRow("automatic saving") << "automatic" << "AB123456_0001.vxl" << false;
+        for (const char *name : {"as.vxl", "as.txt", "as.csv", "as.pdf"})
+            QTest::addRow("Save As %s over an earlier file", name) << "save as" << name << true;
+        QTest::newRow("Save As where there was none") << "save as" << "as.vxl" << false;
+    }
+    void aFileLeftInPlaceIsRecorded()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, name);
+        QFETCH(bool, earlier);
+        QString target;
+        OpenForSaving(name, earlier, &target);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = Earlier();
+        auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure);
+        failure->clear();
+        {
+            // Counted once the new file has its name.
+            const FailAt::Spec spec{QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("EIO"),
+                                    App()->m_settings.HomePath, target,
+                                    earlier ? QStringLiteral("rename") : QStringLiteral("unlink"),
+                                    QStringLiteral("EIO"), 0};
+            FailAt::Fault fault(spec);
+            QVERIFY(fault.Armed());
+            if (way == QLatin1String("save")) {
+                m_window->on_m_actionSave_triggered();
+            } else if (way == QLatin1String("automatic")) {
+                App()->m_settings.automtion = Automation::SaveData;
+                App()->SaveFileAutomation();
+            } else {
+                TestKit::Prompts().AnswerFile(target);
+                m_window->on_m_actionSave_As_triggered();
+            }
+            QCOMPARE(fault.Failed(), 2L);
+        }
+        const QByteArray now = ReadBytes(target);
+        QVERIFY(!now.isEmpty() && now != before);
+        const QString said = (TestKit::Prompts().Texts() << failure->text()).join(QLatin1Char(' '));
+        QVERIFY2(said.contains(QStringLiteral("; the new file is there all the same, though the disk did not confirm it")),
+                 qPrintable(said));
+        const QString saved = QStringLiteral("Save file: ") + target;
+        const QString failed = QStringLiteral("Save file failed: ") + target;
+        QCOMPARE(int(Audit().count(saved)), 1);
+        QCOMPARE(int(Audit().count(failed)), 0);
+        // The next start.
+        m_window.reset();
+        m_window = MakeWindow();
+        QCOMPARE(int(Audit().count(saved)), 1);
+        QCOMPARE(int(Audit().count(failed)), 0);
+        QCOMPARE(ReadBytes(target), now);
     }
 
     // Configure on an opened document leaves the line of what happened: a Q5

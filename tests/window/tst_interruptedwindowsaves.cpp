@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 using namespace PrefsFixture;
@@ -123,7 +125,8 @@ QHash<QString, SaveChild::Prepare> Saves()
     });
     // A change of the settings by korvo: version 0 sets the logout time on
     // the User Admin tab to 7 min, 1 moves the time zone in the preferences,
-    // 2 imports a settings file of that zone in them.
+    // 2 imports a settings file of that zone in them, 3 stores the next
+    // description number alone.
     saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -133,6 +136,7 @@ QHash<QString, SaveChild::Prepare> Saves()
         app->m_settings.GMT = 24;
         app->m_settings.UserAdminLogoutTime = 3;
         app->m_userAdmin->m_timeOutMinutes = 3;
+        app->m_settings.prodDescriptionNumber = QStringLiteral("41");
         if (!app->m_file->SaveSetting(&app->m_settings))
             return SaveChild::Save();
         settingStruct zone = app->m_settings;
@@ -145,11 +149,20 @@ QHash<QString, SaveChild::Prepare> Saves()
         window->UserAdminLogin();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         TestKit::Prompts().Clear();
+        if (auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure")))
+            failure->clear();
         return SaveChild::Save([window, version, imported](QString *error) {
+            // The one key the production stores when it numbers a description.
+            QString keyNotStored;
             if (version == 0) {
                 QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
                 field->setText(QStringLiteral("7"));
                 emit field->editingFinished();
+            } else if (version == 3) {
+                CMainApp *app = window->m_mainApp;
+                app->m_settings.prodDescriptionNumber = QStringLiteral("42");
+                if (!app->m_file->SaveSettingKey(&app->m_settings, QStringLiteral("prodDescriptionNumber")))
+                    keyNotStored = app->m_file->LastError();
             } else {
                 TestKit::Prompts().AnswerDialog([version, imported](QDialog *dialog) {
                     if (!qobject_cast<CSettings *>(dialog))
@@ -164,10 +177,17 @@ QHash<QString, SaveChild::Prepare> Saves()
                 });
                 window->ui->m_actionPreferences->trigger();
             }
-            // The import says it was done.
-            *error = TestKit::Prompts().Texts().filter(QStringLiteral("imported successfully")).isEmpty()
-                         ? TestKit::Prompts().Texts().join(QLatin1Char(' '))
-                         : QString();
+            // The import says it was done; a save that failed on closing
+            // the preferences says so below the window.
+            QStringList said = TestKit::Prompts().Texts();
+            if (!said.filter(QStringLiteral("imported successfully")).isEmpty())
+                said.clear();
+            if (const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                failure && !failure->text().isEmpty())
+                said << failure->text();
+            if (!keyNotStored.isEmpty())
+                said << keyNotStored;
+            *error = said.join(QLatin1Char(' '));
             return error->isEmpty();
         });
     });
@@ -255,6 +275,35 @@ void ChangeKilled(const QString &save, int version, const QStringList &lines, co
     QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
     QVERIFY2(TrailHolds(dir.path(), lines, written, &said), qPrintable(said));
+}
+
+// Save change of version version in folder, with the calls of refused failing
+// (the folder's sync after the rename, then the way back): the change is said
+// to have failed, with its new file standing all the same (checkFile looks at
+// it), and its lines are not in the trail. The next start writes them once, a
+// second one adds nothing, and no record of them is left.
+void ChangeLeftInPlace(const QString &save, int version, const QStringList &lines, const QString &folder,
+                       const FailAt::Spec &refused, const std::function<void()> &checkFile = {})
+{
+    const SaveChild::Outcome outcome = SaveChild::Run(save, folder, version, {}, 0, refused.folder, refused);
+    QVERIFY(outcome.started && !outcome.killed);
+    QVERIFY(outcome.failed >= 2);
+    QVERIFY2(!outcome.saved, "the change is said to have been kept");
+    QVERIFY2(outcome.error.contains(
+                 QStringLiteral("; the new file is there all the same, though the disk did not confirm it")),
+             qPrintable(outcome.error));
+    if (checkFile)
+        checkFile();
+    if (QTest::currentTestFailed())
+        return;
+    QString said;
+    QVERIFY2(TrailHolds(folder, lines, 0, &said), qPrintable(said));
+    for (int start = 0; start < 2; ++start) {
+        QVERIFY(SaveChild::Run(QStringLiteral("restart"), folder, 0).saved);
+        QVERIFY2(TrailHolds(folder, lines, 1, &said), qPrintable(said));
+    }
+    const QDir records(folder + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+    QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Rows of a change killed just before its file's rename (the last in its
@@ -369,10 +418,10 @@ private slots:
     }
 
     // Killed while the new users file is written (the lock beside it takes
-    // the folder's first write and no sync), then the users file is replaced
-    // by another computer sharing the folder (a change of its own, recorded
-    // there): the next start here records nothing of the change it never
-    // made.
+    // the folder's first write and no sync), or just before its rename, then
+    // the users file is replaced by another computer sharing the folder (a
+    // change of its own, recorded there): the next start here records
+    // nothing of the change it never made.
     void usersChangeKilledThenReplacedElsewhere_data()
     {
         QTest::addColumn<int>("change");
@@ -387,6 +436,7 @@ private slots:
             const auto &[name, line] = changes.at(change);
             QTest::addRow("%s, killed at the new file's write", name) << change << line << "write" << 2L;
             QTest::addRow("%s, killed at the new file's sync", name) << change << line << "sync" << 1L;
+            QTest::addRow("%s, killed at the new file's rename", name) << change << line << "rename" << 0L;
         }
     }
     void usersChangeKilledThenReplacedElsewhere()
@@ -397,6 +447,15 @@ private slots:
         QFETCH(long, at);
         QTemporaryDir dir;
         const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
+        if (at == 0) {
+            // The users file's rename is the last in its folder.
+            QTemporaryDir whole;
+            const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users change"), whole.path(), change, {},
+                                                                0, whole.path() + QStringLiteral("/.VexloManagerUA"));
+            QVERIFY2(reference.saved, qPrintable(reference.error));
+            at = reference.calls.value(call);
+            QVERIFY(at > 0);
+        }
         QVERIFY(SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {call, at}, 0, users).killed);
         // The other computer's commit: the same users in a new file.
         const QString usersFile = users + QStringLiteral("/.ua.bin");
@@ -417,7 +476,8 @@ private slots:
 
     // The folder refuses its sync after the users file's rename, and then the
     // rename that would put the earlier file back: the change is said to have
-    // failed, yet the changed file stands. The next start records it once.
+    // failed, with the changed file standing all the same. The next start
+    // records it once.
     void usersChangeLeftInPlace_data()
     {
         QTest::addColumn<int>("change");
@@ -434,16 +494,45 @@ private slots:
         const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
         const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), users,
                                    QString(),           QStringLiteral("rename"), QStringLiteral("EIO"), 0};
-        const SaveChild::Outcome outcome =
-            SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, users, refused);
-        QVERIFY(outcome.started && !outcome.killed);
-        QVERIFY(outcome.failed >= 2);
-        QVERIFY2(!outcome.saved, "the change is said to have been kept");
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 0);
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
+        ChangeLeftInPlace(QStringLiteral("users change"), change, {line}, dir.path(), refused);
+    }
+
+    // The same about the settings file: the change said to have failed, with
+    // the new file standing (as the message says), is recorded once at the
+    // next start. The medium goes on refusing renames: the preferences' own
+    // save after an import fails too, the import's file standing.
+    void settingsChangeLeftInPlace_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("stored");  // a line of the settings file afterwards
+        const QStringList zone{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo",
+                               "Change setting GMT: 24 --> 144"};
+        QTest::newRow("time-out") << 0
+                                  << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"}
+                                  << "UserAdminLogoutTime=7";
+        QTest::newRow("preferences") << 1 << zone << "timeZone=Asia/Tokyo";
+        QTest::newRow("import in the preferences") << 2 << zone << "timeZone=Asia/Tokyo";
+        QTest::newRow("one key stored alone") << 3
+                                              << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"}
+                                              << "prodDescriptionNumber=42";
+    }
+    void settingsChangeLeftInPlace()
+    {
+        QFETCH(int, change);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        const QString config = dir.path() + QStringLiteral("/.config");
+        const QString file = config + QStringLiteral("/Vexlo/VexloManager.conf");
+        // Counted once the new file has its name: its folder's sync, then
+        // every rename.
+        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("EIO"), config, file,
+                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        ChangeLeftInPlace(QStringLiteral("settings change"), change, lines, dir.path(), refused, [&]() {
+            QVERIFY2(QString::fromUtf8(SaveChild::Bytes(QString(), file)).split(QLatin1Char('\n')).contains(stored),
+                     qPrintable(stored));
+        });
     }
 };
 
