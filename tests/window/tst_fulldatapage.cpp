@@ -4,196 +4,23 @@
 // and of the statistics table beside the graph is what the window has shown
 // for them so far, compared by digest. A change to how the rows and cells are
 // made must leave both pages alike to the byte.
-#include "kit/fakevolume.h"
 #include "kit/slowdown.h"
 #include "kit/stallwatch.h"
-#include "kit/testmain.h"
-#include "loggers/q4lcdmuimage.h"
-#include "window/documentfixture.h"
-#include "window/familydocuments.h"
+#include "window/fulldatapagewindow.h"
 #include "window/loopturns.h"
-#include "window/windowfixture.h"
 
-#include "ui_mainwindow.h"
-
-#include "platform/besidework.h"
-#include "app/cfile.h"
-#include "platform/clock.h"
-#include "views/ctable.h"
-
-#include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QProgressBar>
-#include <QFile>
 #include <QRegularExpression>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QTableWidget>
-#include <QTreeWidget>
 
-using FamilyDocuments::Families;
+using namespace FullDataPage;
 
-namespace {
-
-constexpr int kReadings = 0xFFFF;  // a full memory: the record counter's largest value
-constexpr int kWaitMs = 300000;
-
-// Bookmark count and first record index of each family's header, in family order.
-constexpr int kBookmarkAt[4][2] = {{291, 292}, {571, 572}, {291, 292}, {333, 334}};
-// Logger 4 is a q4LcdMu with humidity: its words come in pairs.
-constexpr int kHumidity = 4;
-
-// The memory of a full logger: the family's image with every alarm level of
-// the first channel enabled (limits 32, 30, 20 and 18 degrees, readings 13 to
-// 27) and bookmarks at the first, a middle and a late reading.
-QByteArray FullMemory(int logger)
-{
-    const int family = logger == kHumidity ? 2 : logger;
-    Bytes image(0);
-    if (logger == kHumidity) {
-        QList<quint16> words;
-        for (int i = 0; i < kReadings / 2; ++i)
-            words << quint16(FamilyDocuments::Hundredths(i)) << quint16(4000 + (i * 37) % 5500);
-        image = Q4LcdMuImage::HumidityHeader(words);
-        image.U16LE(66, quint16(words.size()));
-        image.U16LE(562, 0x008F);
-    } else {
-        image.Append(Families().at(size_t(family)).image(kReadings));
-    }
-    const QByteArray bytes = image.Data();
-    image.U16LE(118, quint16(quint8(bytes.at(118)) | quint8(bytes.at(119)) << 8) | 0x0F);
-    const int marks[3] = {0, 30000, 32000};
-    image.U8(kBookmarkAt[family][0], 3);
-    for (int k = 0; k < 3; ++k)
-        image.U16LE(kBookmarkAt[family][1] + 2 * k, quint16(marks[k]));
-    return image.Data();
-}
-
-// The memory of a logger of the family at logger (kHumidity: a q4LcdMu with
-// humidity) holding readings, each written on a volume of its own.
-bool PlugFull(FakeVolumes *volumes, int logger, int readings = kReadings)
-{
-    const FamilyDocuments::familyCase &f = Families().at(size_t(logger == kHumidity ? 2 : logger));
-    const FakeVolume volume = volumes->Plug(QLatin1String(f.label));
-    const QByteArray memory = readings == kReadings ? FullMemory(logger) : f.image(readings);
-    return volume.Write(QLatin1String(f.memoryFile), memory) && volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
-}
-
-// Every cell of the table, row by row: its span, text, weight and colours.
-// With VEXLO_PAGE_DUMP_DIR set, the lines digested are also written there, one
-// file per table, to be compared line by line.
-QByteArray Digest(const QTableWidget *table, const QString &dumpName)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    QFile dump;
-    const QString dumpDir = qEnvironmentVariable("VEXLO_PAGE_DUMP_DIR");
-    if (!dumpDir.isEmpty()) {
-        dump.setFileName(dumpDir + QLatin1Char('/') + dumpName + QStringLiteral(".txt"));
-        if (!dump.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qWarning("cannot write %s", qPrintable(dump.fileName()));
-    }
-    const auto add = [&hash, &dump](const QString &text) {
-        const QByteArray line = text.toUtf8();
-        hash.addData(line);
-        hash.addData(QByteArrayView("\x1f", 1));
-        if (dump.isOpen())
-            dump.write(line + '\n');
-    };
-    add(QString::number(table->rowCount()) + QLatin1Char('x') + QString::number(table->columnCount()));
-    for (int c = 0; c < table->columnCount(); ++c) {
-        const QTableWidgetItem *title = table->horizontalHeaderItem(c);
-        add((title ? title->text() : QString()) + (table->isColumnHidden(c) ? QStringLiteral(" hidden") : QString()));
-    }
-    for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem *item = table->item(r, c);
-            if (!item)
-                continue;
-            const QBrush foreground = item->foreground(), background = item->background();
-            add(QStringLiteral("%1,%2 %3x%4 w%5 f%6 b%7 ")
-                    .arg(r)
-                    .arg(c)
-                    .arg(table->rowSpan(r, c))
-                    .arg(table->columnSpan(r, c))
-                    .arg(item->font().weight())
-                    .arg(foreground.style() == Qt::NoBrush ? QStringLiteral("-") : foreground.color().name())
-                    .arg(background.style() == Qt::NoBrush ? QStringLiteral("-") : background.color().name())
-                + item->text());
-        }
-    }
-    return hash.result().toHex();
-}
-
-}  // namespace
-
-class TestFullDataPage : public QObject
+class TestFullDataPage : public FullDataPageWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> m_window;
-    CMainApp *App() const { return m_window->m_mainApp; }
-    Ui::MainWindow *Ui() const { return m_window->ui; }
-    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
-    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
-
-    // The tick reads the loggers plugged one by one; the window is shown on
-    // its Graph page.
-    void ReadAndShow(int count)
-    {
-        for (int tick = 0; tick < 20 && App()->m_loggers.size() < count; ++tick) {
-            Tick();
-            Pump();
-        }
-        QCOMPARE(App()->m_loggers.size(), count);
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_graph);
-    }
-    // The window has worked off what it was asked: no table build or release
-    // owed, the graph drawn.
-    bool Quiet() const
-    {
-        const CTable *table = App()->m_table;
-        return !m_window->m_refreshRequest && !m_window->m_adjustControlsRequest && !table->ReleasePending()
-               && !(table->FillPending() && Ui()->m_tableWidgetTable->isVisible());
-    }
-    // A click on the logger's row of the tree; with Shift, the rows from the
-    // current one to it are selected together.
-    void ClickRow(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTreeWidget *tree = Ui()->m_treeWidgetLogger;
-        const QRect rect = tree->visualItemRect(tree->topLevelItem(index));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 30, rect.center().y()));
-    }
-    void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
-    // Four full loggers plugged, read and in the tree, the first one's Data
-    // page shown whole, with the window's timer running.
-    void ShowFourFullLoggers(FakeVolumes *volumes)
-    {
-        for (int logger : {0, 1, 2, 3})
-            QVERIFY(PlugFull(volumes, logger));
-        ReadAndShow(4);
-        if (QTest::currentTestFailed())
-            return;
-        m_window->m_timer->start();
-        ClickRow(0);
-        ShowPage(Ui()->m_table);
-        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
-    }
-
 private slots:
-    void initTestCase()
-    {
-        DocumentFixture::FixClock();
-        // The Data page's rows are made beside the window while its event loop runs.
-        BesideWork::WaitForEachRun(false);
-    }
-    void cleanupTestCase()
-    {
-        BesideWork::WaitForEachRun(true);
-        Clock::Reset();
-    }
+    void initTestCase() { BeginCase(); }
+    void cleanupTestCase() { EndCase(); }
     void init() { m_window = DocumentFixture::MakeWindow(); }
     void cleanup() { DocumentFixture::CloseWindow(m_window); }
 
@@ -344,12 +171,7 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(QByteArray, page);
-        settingStruct &settings = App()->m_settings;
-        settings.dataStatus = DataStatus::Specification | DataStatus::Alarms | DataStatus::Statistics
-                              | DataStatus::Data | DataStatus::CellsBackground;
-        settings.modeCelsius = true;
-        settings.showStatisticsTable = true;
-        settings.autoSetTab = -1;
+        EverySection();
         FakeVolumes volumes;
         ShowFourFullLoggers(&volumes);
         if (QTest::currentTestFailed())
@@ -369,7 +191,7 @@ private slots:
             Ui()->m_actionCloseAllFiles->trigger();
         }
         BesideWork::Hold(false);
-        QVERIFY(QTest::qWaitFor([this]() { return !App()->m_table->RowsBusy() && Quiet(); }, kWaitMs));
+        QVERIFY(QTest::qWaitFor([this]() { return Settled(); }, kWaitMs));
         // Turns enough for rows that were given up to land, had they been taken.
         QTest::qWait(50);
         QTableWidget *table = Ui()->m_tableWidgetTable;
@@ -382,228 +204,6 @@ private slots:
         QCOMPARE(App()->m_selectedLoggers, QList<int>{1});
         QCOMPARE(App()->m_table->m_tableList.size(), 1);
         QCOMPARE(Digest(table, QStringLiteral("given_up_") + way), page);
-    }
-
-    // What the user does while the rows of four full loggers are being made
-    // beside the window: the page ends as a build for the selection and the
-    // loggers of that moment gives it, with the bar no longer telling of it;
-    // a program closed meanwhile ends.
-    void whileTheRowsAreMade_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("the window resized") << "resize";
-        QTest::newRow("the rows clicked twenty times in a row") << "clicks";
-        QTest::newRow("the selection exported as text") << "export";
-        QTest::newRow("the first logger read again with other readings") << "reread";
-        QTest::newRow("the program closed") << "close";
-    }
-    void whileTheRowsAreMade()
-    {
-        QFETCH(QString, way);
-        settingStruct &settings = App()->m_settings;
-        settings.dataStatus = DataStatus::Specification | DataStatus::Alarms | DataStatus::Statistics
-                              | DataStatus::Data | DataStatus::CellsBackground;
-        settings.showStatisticsTable = true;
-        settings.autoSetTab = -1;
-        FakeVolumes volumes;
-        ShowFourFullLoggers(&volumes);
-        if (QTest::currentTestFailed())
-            return;
-        const bool hold = way != QLatin1String("close");
-        BesideWork::Hold(hold);
-        ClickRow(3, Qt::ShiftModifier);
-        QVERIFY(QTest::qWaitFor([this]() { return App()->m_table->RowsBusy(); }, kWaitMs));
-        if (way == QLatin1String("resize")) {
-            m_window->resize(900, 700);
-            QCoreApplication::processEvents();
-            m_window->resize(1600, 1000);
-        } else if (way == QLatin1String("clicks")) {
-            for (int i = 0; i < 20; ++i) {
-                ClickRow(i % 4);
-                QCoreApplication::processEvents();
-            }
-            ClickRow(1, Qt::ShiftModifier);
-        } else if (way == QLatin1String("export")) {
-            Ui()->m_actionSaveTextFile->trigger();
-            QVERIFY(m_window->m_beside->Busy());
-        } else if (way == QLatin1String("reread")) {
-            const FamilyDocuments::familyCase &f = Families().at(0);
-            QVERIFY(volumes.Plug(QLatin1String(f.label)).Write(QLatin1String(f.memoryFile), f.image(50000)));
-            Tick();
-            Tick();
-            QCOMPARE(App()->m_loggers.size(), 4);
-        } else {
-            QElapsedTimer closing;
-            closing.start();
-            DocumentFixture::CloseWindow(m_window);
-            qInfo("closed in %lld ms", closing.elapsed());
-            return;
-        }
-        BesideWork::Hold(false);
-        const auto settled = [this]() {
-            return !App()->m_table->RowsBusy() && !m_window->m_beside->Busy() && Quiet();
-        };
-        QVERIFY(QTest::qWaitFor(settled, kWaitMs));
-        QTest::qWait(50);
-        QVERIFY(QTest::qWaitFor(settled, kWaitMs));
-        QTableWidget *table = Ui()->m_tableWidgetTable;
-        const QByteArray page = Digest(table, QStringLiteral("meanwhile_") + way);
-        QVERIFY(!App()->m_table->m_tableListMulti.isEmpty());
-        QVERIFY2(!m_window->m_progressBar->format().startsWith(QStringLiteral("Data ")),
-                 qPrintable(m_window->m_progressBar->format()));
-        // The same selection built again.
-        QTreeWidget *tree = Ui()->m_treeWidgetLogger;
-        emit tree->itemClicked(tree->currentItem(), 0);
-        QVERIFY(QTest::qWaitFor(settled, kWaitMs));
-        QCOMPARE(page, Digest(table, QStringLiteral("again_") + way));
-    }
-
-    // A change made while another page is shown (the Data page's build done,
-    // or its rows still being made beside the window) is on the Data page once
-    // it is shown again: the page is what a build for the loggers and the
-    // settings of that moment gives, as a click on the logger's row builds it,
-    // and holds no row of a logger that has gone.
-    void aChangeMadeAwayFromThePageIsOnItWhenBack_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("rowsBeingMade");
-        QTest::newRow("the logger shown unplugged") << "unplug" << false;
-        QTest::newRow("the logger unplugged while its rows are made") << "unplug" << true;
-        QTest::newRow("°F chosen in the preferences") << "unit" << false;
-        QTest::newRow("°F chosen in the preferences while the rows are made") << "unit" << true;
-        QTest::newRow("statistics switched off in the preferences") << "statistics" << false;
-        QTest::newRow("the time zone changed in the preferences") << "zone" << false;
-    }
-    void aChangeMadeAwayFromThePageIsOnItWhenBack()
-    {
-        QFETCH(QString, change);
-        QFETCH(bool, rowsBeingMade);
-        settingStruct &settings = App()->m_settings;
-        settings.dataStatus = DataStatus::Specification | DataStatus::Alarms | DataStatus::Statistics
-                              | DataStatus::Data | DataStatus::CellsBackground;
-        settings.modeCelsius = true;
-        settings.showStatisticsTable = true;
-        settings.autoSetTab = -1;
-        // The preferences show the settings as stored.
-        QVERIFY(App()->m_file->SaveSetting(&settings));
-        FakeVolumes volumes;
-        ShowFourFullLoggers(&volumes);
-        if (QTest::currentTestFailed())
-            return;
-        const QString gone = App()->m_loggers.at(0).serialNumber;
-        if (rowsBeingMade) {
-            // The page built again with a click, its rows waiting on their thread.
-            BesideWork::Hold(true);
-            ClickRow(0);
-            QVERIFY(QTest::qWaitFor([this]() { return App()->m_table->RowsBusy(); }, kWaitMs));
-        }
-        ShowPage(Ui()->m_graph);
-        if (change == QLatin1String("unplug")) {
-            volumes.Plug(QLatin1String(Families().at(0).label)).Unplug();
-            Tick();
-            QCOMPARE(App()->m_loggers.size(), 3);
-        } else {
-            TestKit::Prompts().AnswerDialog([change](QDialog *dialog) {
-                if (change == QLatin1String("unit"))
-                    dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"))->setCurrentIndex(1);
-                else if (change == QLatin1String("statistics"))
-                    dialog->findChild<QCheckBox *>(QStringLiteral("m_checkBoxDataAddStat"))->click();
-                else
-                    dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxTimeZone"))
-                        ->setCurrentText(QStringLiteral("Asia/Tokyo"));
-                return int(QDialog::Accepted);
-            });
-            Ui()->m_actionPreferences->trigger();
-            QCOMPARE(settings.modeCelsius, change != QLatin1String("unit"));
-            QCOMPARE(bool(settings.dataStatus & DataStatus::Statistics), change != QLatin1String("statistics"));
-        }
-        BesideWork::Hold(false);
-        QVERIFY(QTest::qWaitFor([this]() { return !App()->m_table->RowsBusy() && Quiet(); }, kWaitMs));
-        ShowPage(Ui()->m_table);
-        QVERIFY(QTest::qWaitFor([this]() { return !App()->m_table->RowsBusy() && Quiet(); }, kWaitMs));
-        // Turns enough for rows that were given up to land, had they been taken.
-        QTest::qWait(50);
-        QVERIFY(QTest::qWaitFor([this]() { return !App()->m_table->RowsBusy() && Quiet(); }, kWaitMs));
-        QTableWidget *table = Ui()->m_tableWidgetTable;
-        const QByteArray back = Digest(table, QStringLiteral("back_") + change);
-        QVERIFY(!App()->m_table->m_tableListMulti.isEmpty());
-        // What a click on the logger's row builds now.
-        ClickRow(App()->m_currentLogger);
-        QVERIFY(QTest::qWaitFor([this]() { return !App()->m_table->RowsBusy() && Quiet(); }, kWaitMs));
-        QCOMPARE(back, Digest(table, QStringLiteral("clicked_") + change));
-        if (change != QLatin1String("unplug"))
-            return;
-        for (int r = 0; r < table->rowCount(); ++r) {
-            for (int c = 0; c < table->columnCount(); ++c) {
-                const QTableWidgetItem *item = table->item(r, c);
-                QVERIFY2(!item || !item->text().contains(gone), qPrintable(item ? item->text() : QString()));
-            }
-        }
-    }
-
-    // The status bar tells of the Data page's build while the build is under
-    // way, and of nothing once it no longer is: not while its cells wait for
-    // the page to be shown again, nor once it was given up or ended while a
-    // report too short to show its own progress was being written.
-    void theBarTellsOfABuildUnderWayOnly_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("the Graph page shown while the cells are made") << "graph";
-        QTest::newRow("the build given up while a short report is written") << "report";
-    }
-    void theBarTellsOfABuildUnderWayOnly()
-    {
-        QFETCH(QString, way);
-        App()->m_settings.dataStatus = DataStatus::Statistics | DataStatus::Data | DataStatus::CellsBackground;
-        App()->m_settings.autoSetTab = -1;
-        // Three full loggers, and a small uTote, last in the tree.
-        FakeVolumes volumes;
-        for (int logger : {0, 2, 3})
-            QVERIFY(PlugFull(&volumes, logger));
-        QVERIFY(PlugFull(&volumes, 1, 3000));
-        ReadAndShow(4);
-        if (QTest::currentTestFailed())
-            return;
-        m_window->m_timer->start();
-        ClickRow(0);
-        ShowPage(Ui()->m_table);
-        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
-        QProgressBar *bar = m_window->m_progressBar;
-        const auto building = [bar]() { return bar->format().startsWith(QStringLiteral("Data ")); };
-        ClickRow(3, Qt::ShiftModifier);
-        QCOMPARE(App()->m_selectedLoggers.size(), 4);
-        QVERIFY(QTest::qWaitFor(building, kWaitMs));
-        if (way == QLatin1String("graph")) {
-            ShowPage(Ui()->m_graph);
-            // The rows made, and every one of them in the hidden table.
-            const CTable *builder = App()->m_table;
-            const QTableWidget *table = Ui()->m_tableWidgetTable;
-            QVERIFY(QTest::qWaitFor([builder, table]() {
-                return !builder->RowsBusy() && !builder->m_tableListMulti.isEmpty()
-                       && table->rowCount() > builder->m_tableListMulti.size();
-            }, kWaitMs));
-            QCoreApplication::processEvents();
-            QVERIFY(App()->m_table->FillPending());
-            QVERIFY2(!building(), qPrintable(bar->format()));
-            // Back on the page, its build goes on to its end.
-            ShowPage(Ui()->m_table);
-            QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
-            QCOMPARE(Ui()->m_tableWidgetTable->rowCount() > kReadings, true);
-        } else {
-            BarSeen seen(bar);
-            // The current logger is the small one: its report is written in
-            // less than the second after which work shows its progress.
-            QCOMPARE(App()->m_currentLogger, 3);
-            Ui()->m_actionSavePdfFile->trigger();
-            QVERIFY(m_window->m_beside->Busy());
-            ClickRow(3);
-            QCOMPARE(App()->m_selectedLoggers, QList<int>{3});
-            QVERIFY(QTest::qWaitFor([this]() { return !m_window->m_beside->Busy() && Quiet(); }, kWaitMs));
-            if (!seen.formats.filter(QStringLiteral("PDF")).isEmpty())
-                qInfo("the report showed its progress: %s", qPrintable(seen.formats.join(QLatin1Char('|'))));
-        }
-        QCoreApplication::processEvents();
-        QVERIFY2(!building(), qPrintable(bar->format()));
     }
 
     void everyCellOfAFullLogger_data()
