@@ -158,12 +158,13 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 30, rect.center().y()));
     }
     void ShowPage(QWidget *page) { Ui()->m_tabWidget->setCurrentWidget(page); }
-    // Four full loggers plugged, read and in the tree, the first one's Data
-    // page shown whole, with the window's timer running.
-    void ShowFourFullLoggers(FakeVolumes *volumes)
+    // Four full loggers plugged (but the family at small, with 3,000 readings),
+    // read and in the tree, the first one's Data page shown whole, with the
+    // window's timer running.
+    void ShowFourFullLoggers(FakeVolumes *volumes, int small = -1)
     {
         for (int logger : {0, 1, 2, 3})
-            QVERIFY(FullDataPage::PlugFull(volumes, logger));
+            QVERIFY(FullDataPage::PlugFull(volumes, logger, logger == small ? 3000 : FullDataPage::kReadings));
         ReadAndShow(4);
         if (QTest::currentTestFailed())
             return;

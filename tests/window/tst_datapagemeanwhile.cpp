@@ -189,16 +189,9 @@ private slots:
         App()->m_settings.autoSetTab = -1;
         // Three full loggers, and a small uTote, last in the tree.
         FakeVolumes volumes;
-        for (int logger : {0, 2, 3})
-            QVERIFY(PlugFull(&volumes, logger));
-        QVERIFY(PlugFull(&volumes, 1, 3000));
-        ReadAndShow(4);
+        ShowFourFullLoggers(&volumes, 1);
         if (QTest::currentTestFailed())
             return;
-        m_window->m_timer->start();
-        ClickRow(0);
-        ShowPage(Ui()->m_table);
-        QVERIFY(QTest::qWaitFor([this]() { return Quiet(); }, kWaitMs));
         QProgressBar *bar = m_window->m_progressBar;
         const auto building = [bar]() { return bar->format().startsWith(QStringLiteral("Data ")); };
         ClickRow(3, Qt::ShiftModifier);
