@@ -724,6 +724,10 @@ private:
     // The Data tab's refresh memory: logger and record count of the last rebuild.
     int m_tableRefreshLogger = -1;
     int m_tableRefreshCount = -1;
+    // What the hidden Data page was built from has changed: the page is built
+    // anew once it is shown (its refresh memory is cleared), and the build it
+    // holds goes meanwhile, a slice at a time.
+    void DropHiddenTable();
 
     // --- user administration: login, the User / Admin tab, the audit view ---
 public:

@@ -360,9 +360,21 @@ void MainWindow::RefreshTable(int index, bool force)
         table->setRowCount(0);
         return;
     }
-    if (!force && ui->m_tabWidget->currentWidget() != ui->m_table)
+    if (!force && ui->m_tabWidget->currentWidget() != ui->m_table) {
+        // Unplugged loggers, another unit or other sections: what the hidden
+        // page holds, or is still making, no longer fits.
+        DropHiddenTable();
         return;
+    }
     ForceRefreshTable();
+}
+
+void MainWindow::DropHiddenTable()
+{
+    m_tableRefreshLogger = -1;
+    m_tableRefreshCount = -1;
+    if (m_mainApp && m_mainApp->m_table)
+        m_mainApp->m_table->DropBuild(ui->m_tableWidgetTable);
 }
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()

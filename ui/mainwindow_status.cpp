@@ -234,10 +234,11 @@ void MainWindow::ConnectTableBuild()
     CTable *table = m_mainApp ? m_mainApp->m_table : nullptr;
     if (!table)
         return;
-    // The exports, reports, configuration and firmware runs keep the bar for
-    // their own progress while they run.
+    // The configuration and firmware runs keep the bar for their own progress
+    // while they run, the exports and reports while they show theirs: one too
+    // short to show it leaves the bar to the page's build.
     const auto barInUse = [this]() {
-        return m_beside->Busy() || m_mainApp->m_configureRunning || m_mainApp->m_firmwareRunning;
+        return m_besideShown || m_mainApp->m_configureRunning || m_mainApp->m_firmwareRunning;
     };
     connect(table, &CTable::BuildProgress, this, [this, barInUse](const QString &title, int percent) {
         if (barInUse())

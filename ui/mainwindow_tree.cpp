@@ -7,7 +7,6 @@
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
-#include "views/ctable.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,19 +14,6 @@
 #include <QMenu>
 
 #include <array>
-
-namespace {
-// The selection changed while the Data page is hidden: the page is built anew
-// once it is shown (its refresh marks are cleared), and the build it holds
-// goes meanwhile, a slice at a time.
-void DropHiddenTable(CMainApp *app, QTableWidget *table, int *refreshLogger, int *refreshCount)
-{
-    *refreshLogger = -1;
-    *refreshCount = -1;
-    if (app && app->m_table)
-        app->m_table->DropBuild(table);
-}
-}  // namespace
 
 namespace {
 
@@ -204,7 +190,7 @@ void MainWindow::TreeSelectionChanged()
     if (candidate >= 0) {
         m_treeUpdateBlocked = true;
         if (ui->m_tabWidget->currentWidget() != ui->m_table)
-            DropHiddenTable(m_mainApp, ui->m_tableWidgetTable, &m_tableRefreshLogger, &m_tableRefreshCount);
+            DropHiddenTable();
         RefreshPlot(&m_mainApp->m_selectedLoggers, true);
         RefreshTable(m_mainApp->m_currentLogger, m_mainApp->m_currentChild != -1);
         tree->setFocus();
@@ -309,7 +295,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
     if (ui->m_tabWidget->currentWidget() == ui->m_table)
         ForceRefreshTable();
     else
-        DropHiddenTable(m_mainApp, ui->m_tableWidgetTable, &m_tableRefreshLogger, &m_tableRefreshCount);
+        DropHiddenTable();
 
     const loggerStruct *current = CurrentLogger();
     const bool shown = current && DocumentReports::HasExport(*current);

@@ -170,6 +170,7 @@ void CTable::NewGeneration()
         m_rowsGivenUp->store(true);
     m_rowsGivenUp.reset();
     m_rowsBeside = false;
+    m_buildPaused = false;
     EndProgress(false);
 }
 
@@ -656,8 +657,10 @@ void CTable::WriteSection(QTableWidget *table, int row, const QString &title, in
 bool CTable::eventFilter(QObject *watched, QEvent *event)
 {
     // Data cells owed to a table that was hidden are made once it is shown.
-    if (event->type() == QEvent::Show && watched == m_pendingTable && CellsPending())
+    if (event->type() == QEvent::Show && watched == m_pendingTable && CellsPending()) {
+        ResumeProgress();
         ScheduleDataCells();
+    }
     if (event->type() == QEvent::Resize && m_fitTable && watched == m_fitTable->viewport())
         SpreadColumns();
     return QObject::eventFilter(watched, event);

@@ -98,7 +98,8 @@ signals:
     // percent done, its rows first, then its cells.
     void BuildProgress(const QString &title, int percent);
     // That build, once its progress was given, is over: complete, or given up
-    // for a newer build or an empty page.
+    // for a newer build or an empty page, or its cells wait for the page to
+    // be shown again (its progress then starts afresh).
     void BuildEnded(bool complete);
 
 protected:
@@ -151,6 +152,10 @@ private:
     void StartProgress();
     void UpdateProgress();
     void EndProgress(bool complete);
+    // The cells wait for the hidden table: nothing is under way until it is
+    // shown, when the build's progress starts afresh.
+    void PauseProgress();
+    void ResumeProgress();
 
     // Data cells in slices: the widget rows from m_pendingRow to m_pendingEnd.
     bool CellsPending() const { return m_pendingRow < m_pendingEnd; }
@@ -213,5 +218,6 @@ private:
     QTimer *m_buildShowTimer = nullptr;
     bool m_buildTracked = false;
     bool m_buildShown = false;
+    bool m_buildPaused = false;
     int m_buildPercent = -1;
 };

@@ -173,6 +173,8 @@ void CTable::AddRows()
     UpdateProgress();
     if (table->isVisible())
         ScheduleDataCells();
+    else
+        PauseProgress();
 }
 
 void CTable::StartProgress()
@@ -202,6 +204,26 @@ void CTable::UpdateProgress()
     emit BuildProgress(tr("Data"), percent);
 }
 
+void CTable::PauseProgress()
+{
+    if (!m_buildTracked)
+        return;
+    EndProgress(false);
+    m_buildPaused = true;
+}
+
+void CTable::ResumeProgress()
+{
+    if (!m_buildPaused)
+        return;
+    m_buildPaused = false;
+    m_buildTracked = true;
+    m_buildShown = false;
+    m_buildPercent = -1;
+    m_buildClock.start();
+    m_buildShowTimer->start();
+}
+
 void CTable::EndProgress(bool complete)
 {
     const bool shown = m_buildShown;
@@ -225,8 +247,10 @@ void CTable::FillDataCells()
         return;
     // Cells are made only while the table is shown; a hidden table gets them
     // when it is shown again.
-    if (!table->isVisible())
+    if (!table->isVisible()) {
+        PauseProgress();
         return;
+    }
     const quint16 status = m_mainApp->m_settings.dataStatus;
     const bool text = status & DataStatus::CellsText;
     const bool background = !text && (status & DataStatus::CellsBackground);
