@@ -3,8 +3,9 @@
 // writes, sync and rename, cut short by a full disk, refused by a read-only
 // folder. The file is then the earlier one or the whole new one. Changes of
 // the users file on the User Admin tab and of the settings (the tab's logout
-// time, the preferences) killed about their file's rename: the next start
-// records the change's lines once when it was kept, and not at all when not.
+// time, the preferences) killed about their file's rename, or left in place
+// by a disk that refused to confirm them: the next start records the change's
+// lines once when it was kept, and not at all when not.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -85,11 +86,22 @@ QHash<QString, SaveChild::Prepare> Saves()
     });
     // A change of the users file by korvo on the User Admin tab: version 0
     // ticks maria's download right, 1 sets her password, 2 removes tom, 3
-    // adds a new user, 4 ticks the viewer right of maria made administrator.
+    // adds a new user, 4 ticks the viewer right of maria made administrator;
+    // 5 is maria's own new password as she logs in, hers due today.
     saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
             return SaveChild::Save();
+        if (version == 5) {
+            return SaveChild::Save([window](QString *error) {
+                UaWindow::AnswerLogin(QStringLiteral("maria"), QStringLiteral("Maria1pw"));
+                UaWindow::AnswerNewPassword(QStringLiteral("Maria1pw"), QStringLiteral("Maria2pw"),
+                                            QStringLiteral("Maria2pw"));
+                window->UserAdminLogin();
+                *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                return error->isEmpty() && window->m_mainApp->m_userAdmin->LoggedUserName() == QLatin1String("maria");
+            });
+        }
         if (version == 4) {
             CUserAdmin *admin = window->m_mainApp->m_userAdmin;
             admin->m_users[1].flags = userFlagActive | userFlagUnlockByAdmin | userFlagAdmin;
@@ -309,7 +321,8 @@ private slots:
                        {"new user", {"Add new user"}},
                        {"administrator given a single level",
                         {"User: maria Change viewer access level: Enable",
-                         "User: maria Change admin access level: Disable"}}});
+                         "User: maria Change admin access level: Disable"}},
+                       {"password at login", {"User: maria Change password: **** --> ****"}}});
     }
     void usersChangeKilled()
     {
@@ -415,35 +428,57 @@ private slots:
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
-    // The folder refuses its sync after the users file's rename, and then the
-    // rename that would put the earlier file back: the change is said to have
-    // failed, yet the changed file stands. The next start records it once.
-    void usersChangeLeftInPlace_data()
+    // The folder refuses its sync after the changed file's rename, and then
+    // the rename that would put the earlier file back: the change is said to
+    // have failed, yet the changed file stands. The next start records its
+    // lines once, and the start after it nothing more.
+    void changeLeftInPlace_data()
     {
+        QTest::addColumn<QString>("save");
         QTest::addColumn<int>("change");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("rights") << 0 << "User: maria Change download access level: Enable";
-        QTest::newRow("password") << 1 << "User: maria Change password: **** --> ****";
-        QTest::newRow("removal") << 2 << "Remove user: tom";
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("in");  // the changed file's folder
+        const QString users = QStringLiteral(".VexloManagerUA");
+        QTest::newRow("rights") << "users change" << 0 << QStringList{"User: maria Change download access level: Enable"}
+                                << users;
+        QTest::newRow("password") << "users change" << 1 << QStringList{"User: maria Change password: **** --> ****"}
+                                  << users;
+        QTest::newRow("removal") << "users change" << 2 << QStringList{"Remove user: tom"} << users;
+        QTest::newRow("password at login") << "users change" << 5
+                                           << QStringList{"User: maria Change password: **** --> ****"} << users;
+        const QString settings = QStringLiteral(".config/Vexlo");
+        const QStringList zone{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo",
+                               "Change setting GMT: 24 --> 144"};
+        QTest::newRow("time-out")
+            << "settings change" << 0
+            << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"} << settings;
+        QTest::newRow("preferences") << "settings change" << 1 << zone << settings;
+        QTest::newRow("import in the preferences") << "settings change" << 2 << zone << settings;
     }
-    void usersChangeLeftInPlace()
+    void changeLeftInPlace()
     {
+        QFETCH(QString, save);
         QFETCH(int, change);
-        QFETCH(QString, line);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, in);
         QTemporaryDir dir;
-        const QString users = dir.path() + QStringLiteral("/.VexloManagerUA");
-        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), users,
+        const QString folder = dir.path() + QLatin1Char('/') + in;
+        // The fourth sync in the folder is the one after the change's rename,
+        // the first three those of the lock, the new file and the folder.
+        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), folder,
                                    QString(),           QStringLiteral("rename"), QStringLiteral("EIO"), 0};
-        const SaveChild::Outcome outcome =
-            SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, users, refused);
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, folder, refused);
         QVERIFY(outcome.started && !outcome.killed);
-        QVERIFY(outcome.failed >= 2);
+        QVERIFY2(outcome.failed >= 2, qPrintable(QString::number(outcome.failed)));
         QVERIFY2(!outcome.saved, "the change is said to have been kept");
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 0);
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
-        QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-        QCOMPARE(int(TrailMessages(dir.path()).count(line)), 1);
+        QString said;
+        QVERIFY2(TrailHolds(dir.path(), lines, 0, &said), qPrintable(said));
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+            const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+            QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+        }
     }
 };
 
