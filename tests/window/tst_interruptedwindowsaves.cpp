@@ -497,7 +497,7 @@ int main(int argc, char *argv[])
     }
     TestInterruptedWindowSaves test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
 }
 
 #include "tst_interruptedwindowsaves.moc"
