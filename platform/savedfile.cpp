@@ -122,8 +122,8 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
     return FileModes::IsOwn(target) ? 0600 : 0;
 }
 
-// EPERM when this account may not put a file in place of target in folder,
-// else 0. In a folder with the sticky bit only the owner of a file or of the
+// EPERM when this account may not put a file in place of target in its
+// folder, else 0. In a folder with the sticky bit only the owner of a file or of the
 // folder replaces or removes a name there: a file another account made cannot
 // be replaced, and a second name made of it could never be taken out again.
 int StickyRefusal(const QString &target)

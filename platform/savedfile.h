@@ -37,7 +37,8 @@ enum class Reach { AsFolder, Records };
 // where the disk has no hard links is the new file left in place, unconfirmed.
 // A disk that has them and refuses that second name (an input/output error, a
 // full disk or quota, a read-only file system) fails the save before the
-// rename, with its reason.
+// rename, with its reason. So does a folder with the sticky bit where the file
+// is another account's: the rename would be refused after the second name.
 bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
 
 // The file at path written whole by writer and committed: false with
