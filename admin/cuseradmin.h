@@ -129,6 +129,8 @@ public:
     QString LoggedUserShortName() const;
     // The logged-in user as the audit trail names them; empty for nobody.
     auditUserStruct LoggedAuditUser() const;
+    // The user at index as the trail names them; empty for no user.
+    auditUserStruct AuditUser(int index) const;
     bool IsCurrentUserAllowForView() const;
     bool IsCurrentUserAllowForDownload() const;
     bool IsCurrentUserAllowForConfigure() const;

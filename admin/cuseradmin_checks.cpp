@@ -135,17 +135,20 @@ int CUserAdmin::LoggedUserNumber() const
 
 QString CUserAdmin::LoggedUserFullName() const
 {
-    if (!IsUserIndex(m_loggedUser))
-        return QString();
-    const userStruct &user = m_users.at(m_loggedUser);
-    return user.firstName + QLatin1Char(' ') + user.lastName;
+    return AuditUser(m_loggedUser).fullName;
 }
 
 auditUserStruct CUserAdmin::LoggedAuditUser() const
 {
-    if (!IsUserIndex(m_loggedUser))
+    return AuditUser(m_loggedUser);
+}
+
+auditUserStruct CUserAdmin::AuditUser(int index) const
+{
+    if (!IsUserIndex(index))
         return auditUserStruct();
-    return auditUserStruct{m_users.at(m_loggedUser).userName, LoggedUserFullName()};
+    const userStruct &user = m_users.at(index);
+    return auditUserStruct{user.userName, user.firstName + QLatin1Char(' ') + user.lastName};
 }
 
 QString CUserAdmin::LoggedUserShortName() const

@@ -96,6 +96,18 @@ void RemoveStaleIndexed(QSettings &store, const QStringList &bases, int count)
     }
 }
 
+// The record of a save's lines goes with the save. A save said to have failed
+// whose new file stands all the same (the disk refused to confirm it, and
+// the way back, or refused to read it back) leaves its lines to the next
+// start, which finds the file changed.
+void EndNote(UnfinishedWrite *note, bool kept)
+{
+    if (note && kept)
+        note->End();
+    else if (note)
+        note->EndFailed();
+}
+
 void SaveTemplateButtons(QSettings &store, const settingStruct &s)
 {
     // Written whatever modeTemplateEnable says: buttons left in the store from an
@@ -378,10 +390,8 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings, const QStri
     // write that fails, or ends, takes them away.
     const std::shared_ptr<UnfinishedWrite> note =
         checks && m_storeNote ? m_storeNote(stored, *settings, following) : nullptr;
-    const auto ended = qScopeGuard([&note]() {
-        if (note)
-            note->End();
-    });
+    bool kept = false;
+    const auto ended = qScopeGuard([&note, &kept]() { EndNote(note.get(), kept); });
     // The store is in memory: what the file did not take is gone with it,
     // never written later unrecorded.
     QString reason;
@@ -402,6 +412,7 @@ bool CFile::StoreAndCheck(QSettings &store, settingStruct *settings, const QStri
         }
     }
     NoteStored(store, *settings);
+    kept = true;
     return true;
 }
 
@@ -493,10 +504,8 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
             const bool checks = made && m_storeCheck;
             const std::shared_ptr<UnfinishedWrite> note =
                 checks && m_storeNote ? m_storeNote(stored, record, {}) : nullptr;
-            const auto ended = qScopeGuard([&note]() {
-                if (note)
-                    note->End();
-            });
+            bool kept = false;
+            const auto ended = qScopeGuard([&note, &kept]() { EndNote(note.get(), kept); });
             QString reason;
             if (!SettingsStore::Sync(store.get(), &reason))
                 return NotSynced(reason, note.get());
@@ -515,6 +524,7 @@ bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
             }
             if (m_lastStored)
                 key.set(*m_lastStored, key.get(*settings));
+            kept = true;
             return true;
         }
     }

@@ -463,11 +463,19 @@ std::shared_ptr<UnfinishedWrite> CMainApp::FileLineRecord(const QString &path)
 
 std::shared_ptr<UnfinishedWrite> CMainApp::ChangeLineRecord(const QString &path, const QStringList &lines)
 {
-    if (!UserLoggedIn() || lines.isEmpty())
+    if (!UserLoggedIn())
+        return nullptr;
+    return ChangeLineRecord(path, lines, m_userAdmin->LoggedAuditUser());
+}
+
+std::shared_ptr<UnfinishedWrite> CMainApp::ChangeLineRecord(const QString &path, const QStringList &lines,
+                                                            const auditUserStruct &user)
+{
+    if (user.userName.isEmpty() || lines.isEmpty())
         return nullptr;
     auto record = std::make_shared<UnfinishedWrite>();
     QString error;
-    if (!record->Begin(QString(), lines, path, m_userAdmin->LoggedAuditUser(), &error)) {
+    if (!record->Begin(QString(), lines, path, user, &error)) {
         qWarning().noquote() << "The trail line of a change is kept in memory only:" << error;
         return nullptr;
     }

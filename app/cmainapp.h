@@ -301,6 +301,9 @@ public:
     // when it ends before. Null when nobody is logged in, there are no lines,
     // or it could not be stored.
     std::shared_ptr<UnfinishedWrite> ChangeLineRecord(const QString &path, const QStringList &lines);
+    // The same under user, who is not logged in yet (a login's own change).
+    std::shared_ptr<UnfinishedWrite> ChangeLineRecord(const QString &path, const QStringList &lines,
+                                                      const auditUserStruct &user);
     // Writes the kept lines, oldest first, up to the first one refused; each
     // names the time it was meant for.
     void WriteOwedAuditLines();

@@ -124,6 +124,22 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
     return FileModes::IsOwn(target) ? 0600 : 0;
 }
 
+// EPERM when this account may not put a file in place of target in its
+// folder, else 0. In a folder with the sticky bit only the owner of a file or of the
+// folder replaces or removes a name there: a file another account made cannot
+// be replaced, and a second name made of it could never be taken out again.
+int StickyRefusal(const QString &target)
+{
+    struct stat folder {};
+    struct stat there {};
+    const uid_t self = ::geteuid();
+    if (self == 0 || ::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &folder) != 0
+        || !(folder.st_mode & S_ISVTX) || folder.st_uid == self
+        || ::lstat(QFile::encodeName(target).constData(), &there) != 0 || there.st_uid == self)
+        return 0;
+    return EPERM;
+}
+
 // The file at target as it was before a save, kept under a second name in its
 // folder from just before the rename until the folder has the new name on the
 // disk: a folder that refuses that sync gets the earlier file back. The second
@@ -350,6 +366,15 @@ bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
         file->commit();
         return false;
     }
+    const int sticky = StickyRefusal(target);
+    if (sticky) {
+        if (reason)
+            *reason = SystemReason::Of(sticky);
+        file->cancelWriting();
+        file->commit();
+        errno = sticky;
+        return false;
+    }
     EarlierFile earlier(target);
     if (earlier.Refused()) {
         if (reason)
@@ -451,6 +476,9 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
     const QString target = Target(m_path);
     if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
         return failed(notAFile);
+    // Found while every file of the set still stands.
+    if (const int sticky = StickyRefusal(target))
+        return failed(SystemReason::Of(sticky));
     // As QSaveFile makes its scratch file: a name of its own beside the target,
     // never through a link; the earlier file's mode when there is one (this
     // user's alone until it is set), else the umask's.
@@ -521,6 +549,8 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     const QString folder = QFileInfo(target).absolutePath();
     if (!SyncFolder(folder, &reason))
         return failed(reason);
+    if (const int sticky = StickyRefusal(target))
+        return failed(SystemReason::Of(sticky));
     EarlierFile earlier(target);
     if (earlier.Refused())
         return failed(SystemReason::Of(earlier.Refused()));

@@ -39,7 +39,8 @@ enum class Reach { AsFolder, Records };
 // TakeLeftInPlace() answers for it.
 // A disk that has them and refuses that second name (an input/output error, a
 // full disk or quota, a read-only file system) fails the save before the
-// rename, with its reason.
+// rename, with its reason. So does a folder with the sticky bit where the file
+// is another account's: the rename would be refused after the second name.
 bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
 
 // Whether the last commit at path failed with its new file left there all the

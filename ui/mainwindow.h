@@ -39,6 +39,7 @@ class BesideWork;
 class CMainApp;
 class CPdf;
 class CPlot;
+class UnfinishedWrite;
 class QCheckBox;
 class QDateTimeEdit;
 class QLabel;
@@ -772,8 +773,11 @@ public slots:
 private:
     // The login's steps: the password change of an expired or missing
     // password, and what an accepted login sets up.
-    bool ChangeLoginPassword(int index);
-    void AcceptLogin(int index, bool passwordChanged);
+    // The change's trail line is kept on this computer, under the user logging
+    // in, in *pending from before the users file is replaced until the
+    // login writes it.
+    bool ChangeLoginPassword(int index, std::shared_ptr<UnfinishedWrite> *pending);
+    void AcceptLogin(int index, bool passwordChanged, const std::shared_ptr<UnfinishedWrite> &pending = nullptr);
     // False, after telling the user, when the logged-in user is no administrator.
     bool CheckUserAdminRight();
     // The selected row when it is a user (not a removed one), else -1.

@@ -45,6 +45,12 @@ void ShowAccountExpiry(QDateTimeEdit *editor, const QDateTime &expiry)
     editor->setDateTime(expiry.isValid() ? expiry : editor->minimumDateTime());
 }
 
+// The trail's line of a new password, whoever sets it.
+QString PasswordChangeLine(const QString &name)
+{
+    return QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****");
+}
+
 // The days field shows the days from today to the password date, within its
 // range; an unset date shows 0.
 int ShownPasswordDays(const userStruct &user)
@@ -95,8 +101,9 @@ void MainWindow::UserAdminLogin()
         if (index < 0 || index >= admin->m_users.size())
             continue;
         const bool expired = admin->IsPasswordExpired(index);
+        std::shared_ptr<UnfinishedWrite> passwordLine;
         if (expired) {
-            if (!ChangeLoginPassword(index))
+            if (!ChangeLoginPassword(index, &passwordLine))
                 continue;
             // The list was read again while the dialog was open and the keys
             // were derived: another window may have moved the user in it.
@@ -104,14 +111,14 @@ void MainWindow::UserAdminLogin()
             if (index < 0 || index >= admin->m_users.size())
                 continue;
         }
-        AcceptLogin(index, expired);
+        AcceptLogin(index, expired, passwordLine);
         return;
     }
 }
 
 // An expired or missing password is changed before the login goes on; false
 // sends the user back to the login dialog with nothing changed.
-bool MainWindow::ChangeLoginPassword(int index)
+bool MainWindow::ChangeLoginPassword(int index, std::shared_ptr<UnfinishedWrite> *pending)
 {
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString name = admin->m_users.at(index).userName;
@@ -128,22 +135,32 @@ bool MainWindow::ChangeLoginPassword(int index)
     }
     // The user by name in the lists as they are now: they may have been read
     // again while the dialog was open.
-    if (!admin->ChangeUserPassword(admin->SearchForUserName(name), dialog.OldPassword(), dialog.newPassword)) {
+    const int at = admin->SearchForUserName(name);
+    *pending = m_mainApp->ChangeLineRecord(admin->m_usersFile, {PasswordChangeLine(name)}, admin->AuditUser(at));
+    if (!admin->ChangeUserPassword(at, dialog.OldPassword(), dialog.newPassword)) {
+        if (*pending)
+            (*pending)->EndFailed();
+        pending->reset();
         Prompter::Warning(this, admin->ErrorText());
         return false;
     }
     return true;
 }
 
-void MainWindow::AcceptLogin(int index, bool passwordChanged)
+void MainWindow::AcceptLogin(int index, bool passwordChanged, const std::shared_ptr<UnfinishedWrite> &pending)
 {
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     admin->SetLoggedUser(index);
     // The change was made by the user logging in: its line carries that
     // user's name, and comes before the login's.
-    if (passwordChanged)
-        AddStrInAuditTrail(QStringLiteral("User: ") + admin->LoggedUserName()
-                           + QStringLiteral(" Change password: **** --> ****"));
+    if (passwordChanged) {
+        const QString line = PasswordChangeLine(admin->LoggedUserName());
+        if (pending)
+            pending->Writing(line, admin);
+        AddStrInAuditTrail(line);
+        if (pending)
+            pending->End();
+    }
     setWindowTitle(tr("%1 %2 User: %3 (#%4)")
                        .arg(Version::AppName(), Version::AppVersion(), admin->LoggedUserName(),
                             QString::number(admin->LoggedUserNumber())));
@@ -544,7 +561,7 @@ void MainWindow::CommitUserAdminPassword()
     const QString name = admin->m_users.at(row).userName;
     password->clear();
     password2->clear();
-    const QString line = QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****");
+    const QString line = PasswordChangeLine(name);
     const bool changed = ChangeUsersWithLines({line}, [&]() {
         if (admin->SetUserPassword(row, typed))
             return true;

@@ -449,6 +449,82 @@ private slots:
         QCOMPARE(QDir(share).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
     }
 
+    // A folder with the sticky bit (every account's, or a group's that keeps
+    // each account from removing another's files): a file another account
+    // made there cannot be replaced by this one, even when it may write it.
+    // The change or save is refused with the system's reason, the file stays
+    // as it was, and nothing is left beside it: no scratch file, no second
+    // name of the file that this account could never remove again.
+    void stickyFolderOfAnotherAccount_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("file");
+        QTest::addColumn<QString>("reason");
+        for (const char *what : {"users change", "data file"}) {
+            QTest::addRow("%s, every account's folder, file open to every account", what)
+                << what << 01777 << 0666 << "Operation not permitted";
+            QTest::addRow("%s, group's setgid folder, file open to the group", what)
+                << what << 03775 << 0664 << "Operation not permitted";
+            QTest::addRow("%s, group's setgid folder, file the group may only read", what)
+                << what << 03775 << 0644 << "Permission denied";
+        }
+    }
+    void stickyFolderOfAnotherAccount()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, folder);
+        QFETCH(int, file);
+        QFETCH(QString, reason);
+        const Umask mask(002);
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString share = lab.filePath(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(share));
+        QVERIFY(::chown(QFile::encodeName(share).constData(), 0, SharedGroup()) == 0);
+        QVERIFY(::chmod(QFile::encodeName(share).constData(), mode_t(folder)) == 0);
+        const QString data = share + QStringLiteral("/AB123456_0001.vxl");
+        const auto save = [data](int hundredths) {
+            Cq4Mu driver(nullptr);
+            Q4MuImage::Load(&driver, Q4MuImage::Header(Q4MuImage::T14(QList<int>(30, hundredths))));
+            return driver.SaveLoggerFile(data);
+        };
+        std::unique_ptr<CMainApp> app;
+        QString target = data;
+        if (what == QLatin1String("users change")) {
+            app = Program(NamedUsersFolder(share));
+            QVERIFY2(app->m_userAdmin->SetUserPassword(0, QStringLiteral("Korvo1pw")),
+                     qPrintable(app->m_userAdmin->ErrorText()));
+            target = app->m_userAdmin->m_usersFile;
+        } else {
+            QVERIFY(save(2000));
+        }
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(file)) == 0);
+        const auto bytes = [target]() {
+            QFile saved(target);
+            return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        const QStringList entries = QDir(share).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        CUserAdmin *admin = app ? app->m_userAdmin : nullptr;
+        // Twice: each refused attempt would leave one more name.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QVERIFY(AsSecondAccount([admin, save, reason]() {
+                if (!admin)
+                    return !save(2100);
+                userStruct record = admin->m_users.at(0);
+                record.flags ^= userFlagDownload;
+                if (admin->UpdateUser(0, record))
+                    return false;
+                qInfo().noquote() << admin->ErrorText();
+                return admin->ErrorText().contains(reason);
+            }));
+        }
+        QCOMPARE(QDir(share).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+        QVERIFY(bytes() == before);
+        QCOMPARE(Mode(target), file);
+    }
+
     // The default users folder a link the lab's IT put to a folder the group
     // shares: the link leads where it was put, so the folder's group and the
     // umask decide there, as for a users folder the preferences name. The

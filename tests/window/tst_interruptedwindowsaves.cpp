@@ -3,8 +3,9 @@
 // writes, sync and rename, cut short by a full disk, refused by a read-only
 // folder. The file is then the earlier one or the whole new one. Changes of
 // the users file on the User Admin tab and of the settings (the tab's logout
-// time, the preferences) killed about their file's rename: the next start
-// records the change's lines once when it was kept, and not at all when not.
+// time, the preferences) killed about their file's rename, or left in place
+// by a disk that refused to confirm them: the next start records the change's
+// lines once when it was kept, and not at all when not.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -87,11 +88,22 @@ QHash<QString, SaveChild::Prepare> Saves()
     });
     // A change of the users file by korvo on the User Admin tab: version 0
     // ticks maria's download right, 1 sets her password, 2 removes tom, 3
-    // adds a new user, 4 ticks the viewer right of maria made administrator.
+    // adds a new user, 4 ticks the viewer right of maria made administrator;
+    // 5 is maria's own new password as she logs in, hers due today.
     saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
             return SaveChild::Save();
+        if (version == 5) {
+            return SaveChild::Save([window](QString *error) {
+                UaWindow::AnswerLogin(QStringLiteral("maria"), QStringLiteral("Maria1pw"));
+                UaWindow::AnswerNewPassword(QStringLiteral("Maria1pw"), QStringLiteral("Maria2pw"),
+                                            QStringLiteral("Maria2pw"));
+                window->UserAdminLogin();
+                *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                return error->isEmpty() && window->m_mainApp->m_userAdmin->LoggedUserName() == QLatin1String("maria");
+            });
+        }
         if (version == 4) {
             CUserAdmin *admin = window->m_mainApp->m_userAdmin;
             admin->m_users[1].flags = userFlagActive | userFlagUnlockByAdmin | userFlagAdmin;
@@ -358,7 +370,8 @@ private slots:
                        {"new user", {"Add new user"}},
                        {"administrator given a single level",
                         {"User: maria Change viewer access level: Enable",
-                         "User: maria Change admin access level: Disable"}}});
+                         "User: maria Change admin access level: Disable"}},
+                       {"password at login", {"User: maria Change password: **** --> ****"}}});
     }
     void usersChangeKilled()
     {
@@ -485,6 +498,7 @@ private slots:
         QTest::newRow("rights") << 0 << "User: maria Change download access level: Enable";
         QTest::newRow("password") << 1 << "User: maria Change password: **** --> ****";
         QTest::newRow("removal") << 2 << "Remove user: tom";
+        QTest::newRow("password at login") << 5 << "User: maria Change password: **** --> ****";
     }
     void usersChangeLeftInPlace()
     {
@@ -551,7 +565,7 @@ int main(int argc, char *argv[])
     }
     TestInterruptedWindowSaves test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
 }
 
 #include "tst_interruptedwindowsaves.moc"
