@@ -1,6 +1,7 @@
 // Commit of the program's own files, checked to the last byte.
 #include "platform/savedfile.h"
 
+#include "platform/clock.h"
 #include "platform/filemodes.h"
 #include "platform/heldcopy.h"
 #include "platform/systemreason.h"
@@ -14,6 +15,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +42,30 @@ mode_t MadeMode()
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+constexpr char kScratchLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// A name for a file of the program's own beside target (a staged file's
+// scratch file, the earlier file's second name): the target's name, ".~" and
+// six letters or digits, a form the toolkit's scratch files do not take and a
+// person's copies hardly do, so that what a stopped save left under it is
+// known for the program's own wherever it lies.
+QByteArray ScratchName(const QByteArray &target)
+{
+    QByteArray name = target + ".~";
+    for (int i = 0; i < 6; ++i)
+        name += kScratchLetters[QRandomGenerator::global()->bounded(int(sizeof kScratchLetters - 1))];
+    return name;
+}
+
+// Whether the count bytes at name are letters or digits of the scratch names.
+bool LettersOrDigits(const char *name, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!name[i] || !std::strchr(kScratchLetters, name[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -125,9 +152,9 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
 // The file at target as it was before a save, kept under a second name in its
 // folder from just before the rename until the folder has the new name on the
 // disk: a folder that refuses that sync gets the earlier file back. The second
-// name is a scratch name as the toolkit gives its own (the target's name and
-// six letters or digits), a hard link, so that a kill in between leaves the
-// target whole and no more than a scratch copy beside it. A disk without hard
+// name is one of the program's scratch names (ScratchName), a hard link, so
+// that a kill in between leaves the target whole and no more than a scratch
+// copy beside it, which a later save of the target removes. A disk without hard
 // links (FAT, some network shares) keeps no copy; a disk that has them and
 // refuses this one (a failing medium, a full disk or quota, a file system
 // turned read-only) is said to have refused: a save made on without the copy
@@ -141,11 +168,8 @@ public:
         m_existed = ::lstat(m_target.constData(), &seen) == 0;
         if (!m_existed)
             return;
-        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         for (int attempt = 0; attempt < 16; ++attempt) {
-            QByteArray name = m_target + '.';
-            for (int i = 0; i < 6; ++i)
-                name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+            const QByteArray name = ScratchName(m_target);
             if (::link(m_target.constData(), name.constData()) == 0) {
                 m_kept = name;
                 return;
@@ -240,7 +264,21 @@ void SavedFile::BeforeRename::Tell(const QString &target)
             watcher->m_note();
 }
 
+namespace SavedFile {
+// The commit itself, without the removal of leftovers that follows its success.
+static bool PutInPlace(QSaveFile *file, QString *reason, Reach reach);
+}  // namespace SavedFile
+
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
+{
+    const QString target = Target(file->fileName());
+    if (!PutInPlace(file, reason, reach))
+        return false;
+    RemoveLeftovers(target);
+    return true;
+}
+
+bool SavedFile::PutInPlace(QSaveFile *file, QString *reason, Reach reach)
 {
     const QString notAFile = NotAFile(Target(file->fileName()));
     if (!notAFile.isEmpty() || !file->flush() || file->size() != file->pos()) {
@@ -363,6 +401,44 @@ bool SavedFile::Holds(const QString &path, const QByteArray &bytes, Reach reach)
     return file.read(bytes.size() + 1) == bytes;
 }
 
+void SavedFile::RemoveLeftovers(const QString &target)
+{
+    const int saved = errno;
+    const QFileInfo info(target);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = folder >= 0 ? ::fdopendir(folder) : nullptr;
+    if (!entries) {
+        if (folder >= 0)
+            ::close(folder);
+        errno = saved;
+        return;
+    }
+    struct stat own {};
+    const bool there = ::fstatat(folder, name.constData(), &own, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool ownFolder = FileModes::IsOwn(target);
+    const qint64 dayAgo = Clock::NowUtc().toSecsSinceEpoch() - 24 * 60 * 60;
+    const int length = int(name.size());
+    while (const dirent *entry = ::readdir(entries)) {
+        const char *left = entry->d_name;
+        if (std::strncmp(left, name.constData(), size_t(length)) != 0 || left[length] != '.')
+            continue;
+        const char *tail = left + length + 1;
+        const bool ours = tail[0] == '~' && LettersOrDigits(tail + 1, 6) && tail[7] == 0;
+        const bool toolkits = ownFolder && LettersOrDigits(tail, 6) && tail[6] == 0;
+        if (!ours && !toolkits)
+            continue;
+        struct stat seen {};
+        if (::fstatat(folder, left, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)
+            || seen.st_uid != ::geteuid() || (there && seen.st_dev == own.st_dev && seen.st_ino == own.st_ino)
+            || qint64(seen.st_ctim.tv_sec) >= dayAgo)
+            continue;
+        (void)::unlinkat(folder, left, 0);
+    }
+    ::closedir(entries);
+    errno = saved;
+}
+
 SavedFile::Staged::Staged(const QString &path) : m_path(path) {}
 
 SavedFile::Staged::~Staged()
@@ -380,15 +456,15 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
     const QString target = Target(m_path);
     if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
         return failed(notAFile);
-    // As QSaveFile makes its scratch file: a name of its own beside the target,
-    // never through a link; the earlier file's mode when there is one (this
-    // user's alone until it is set), else the umask's.
+    // As QSaveFile makes its scratch file: a name of its own beside the target
+    // (one of the program's scratch names, ScratchName), never through a link;
+    // the earlier file's mode when there is one (this user's alone until it is
+    // set), else the umask's.
     struct stat earlier;
     const bool replaces = ::stat(QFile::encodeName(target).constData(), &earlier) == 0;
     int handle = -1;
     for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
-        m_scratch = target + QLatin1Char('.')
-                    + QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36).rightJustified(5, QLatin1Char('0'));
+        m_scratch = QFile::decodeName(ScratchName(QFile::encodeName(target)));
         handle = ::open(QFile::encodeName(m_scratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         replaces ? 0600 : 0666);
         if (handle < 0 && errno != EEXIST)
@@ -423,6 +499,14 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
 }
 
 bool SavedFile::Staged::Commit(QString *error, Reach reach)
+{
+    if (!PutInPlace(error, reach))
+        return false;
+    RemoveLeftovers(Target(m_path));
+    return true;
+}
+
+bool SavedFile::Staged::PutInPlace(QString *error, Reach reach)
 {
     const auto failed = [this, error](const QString &reason) {
         *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(m_path, reason);

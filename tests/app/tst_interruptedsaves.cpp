@@ -3,7 +3,7 @@
 // of the new file, just before and just after the rename that puts it in
 // place; cut short by a full disk; refused by a read-only folder. The file is
 // then the earlier one byte for byte, or the whole new one, and nothing else is
-// left beside it.
+// left beside it that a save two days later does not remove.
 #include "kit/savechild.h"
 #include "kit/testmain.h"
 
@@ -23,7 +23,9 @@
 #include "shared/simplecrypt.h"
 #include "shared/tablerows.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -450,6 +452,73 @@ private slots:
             QCOMPARE(users, QByteArray("anna "));
         if (restores == QLatin1String("new"))
             QCOMPARE(users, QByteArray("anna bert carla "));
+
+        // Two days later the next backup leaves the folder as one never
+        // stopped does: no scratch file of the stopped one, none holding an
+        // earlier users file, is left beside the backup.
+        const auto files = [](const QString &folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+        };
+        QTemporaryDir whole;
+        QVERIFY(SaveChild::Run(name, whole.path(), 0).saved);
+        QVERIFY(SaveChild::Run(name, whole.path(), 1).saved);
+        QVERIFY(SaveChild::AgeLocks(dir.path()));
+        QVERIFY(SaveChild::Run(name, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
+                    .saved);
+        QCOMPARE(files(backup), files(whole.filePath(QStringLiteral("backup"))));
+    }
+
+    // On a disk that cannot make a file without a name the toolkit names its
+    // scratch file beside the file from the start; killed in its last write,
+    // the save leaves it there. Two days later the next save of the file
+    // removes it in the program's own folders; beside a user's documents a
+    // name of that form may be the user's own copy, and stays.
+    void scratchOfADiskWithoutUnnamedFiles_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("settings store") << "settings store" << true;
+        QTest::newRow("text export beside the documents") << "text export" << false;
+    }
+    void scratchOfADiskWithoutUnnamedFiles()
+    {
+        QFETCH(QString, save);
+        QFETCH(bool, removed);
+        const QString name = Targets().value(save);
+        const auto withoutUnnamedFiles = [](const QString &folder) {
+            FailAt::Spec spec;
+            spec.call = QStringLiteral("unnamed");
+            spec.at = QStringLiteral("every");
+            spec.error = QStringLiteral("EOPNOTSUPP");
+            spec.folder = folder;
+            return spec;
+        };
+        QTemporaryDir whole;
+        QVERIFY(SaveChild::Run(save, whole.path(), 0).saved);
+        const QString wholeFolder = QFileInfo(whole.filePath(name)).absolutePath();
+        const SaveChild::Outcome reference =
+            SaveChild::Run(save, whole.path(), 1, {}, 0, wholeFolder, withoutUnnamedFiles(wholeFolder));
+        QVERIFY2(reference.saved, qPrintable(reference.error));
+        QVERIFY(reference.failed > 0);
+        const long writes = reference.calls.value(QStringLiteral("write"));
+        QVERIFY(writes > 0);
+
+        QTemporaryDir dir;
+        QVERIFY(SaveChild::Run(save, dir.path(), 0).saved);
+        const QString path = dir.filePath(name);
+        const QString folder = QFileInfo(path).absolutePath();
+        QVERIFY(SaveChild::Run(save, dir.path(), 1, {QStringLiteral("write"), writes}, 0, folder,
+                               withoutUnnamedFiles(folder))
+                    .killed);
+        const QStringList left = SaveChild::ScratchBeside(path);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(!left.first().contains(QLatin1String(".~")), qPrintable(left.first()));
+
+        QVERIFY(SaveChild::AgeLocks(dir.path()));
+        QVERIFY(SaveChild::Run(save, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
+                    .saved);
+        QCOMPARE(SaveChild::ScratchBeside(path), removed ? QStringList() : left);
     }
 
     void fullDisk_data() { m_table.AddSaveRows(); }
