@@ -282,21 +282,33 @@ QHash<QString, SaveChild::Prepare> Saves()
         return SaveChild::Save([volume, source, path](QString *error) { return LoggerPdf::SaveCopy(source, path, error); });
     });
     // The users file of the version is in the folder "ua"; the backup goes to
-    // the folder "backup".
-    saves.insert(QStringLiteral("users backup"), [](const QString &folder, int version) {
-        auto users = std::make_shared<Users>(folder);
-        users->admin->m_enabled = false;
-        users->admin->m_users = Users::List(version);
-        const QString backup = folder + QStringLiteral("/backup");
-        QDir().mkpath(backup);
-        if (!users->admin->SaveUA(users->app.m_settings.filePathUA + QStringLiteral("/.ua.bin")))
-            return SaveChild::Save();
-        return SaveChild::Save([users, backup](QString *error) {
-            const bool saved = users->admin->Backup(backup);
-            *error = users->admin->ErrorText();
-            return saved;
-        });
-    });
+    // the folder "backup". With a day, the folder "ua" holds a day of the
+    // trail too, one entry longer in the new version.
+    const auto backupSave = [](bool day) {
+        return [day](const QString &folder, int version) {
+            auto users = std::make_shared<Users>(folder);
+            users->admin->m_enabled = false;
+            users->admin->m_users = Users::List(version);
+            const QString backup = folder + QStringLiteral("/backup");
+            QDir().mkpath(backup);
+            if (!users->admin->SaveUA(users->app.m_settings.filePathUA + QStringLiteral("/.ua.bin")))
+                return SaveChild::Save();
+            QFile trail(users->app.m_settings.filePathUA + QStringLiteral("/.VexloManagerAudit-260301.txt"));
+            if (day
+                && (!trail.open(QIODevice::WriteOnly)
+                    || !trail.write(version ? "01/03/26 08:00:00 first\n\n01/03/26 09:00:00 second\n\n"
+                                            : "01/03/26 08:00:00 first\n\n")))
+                return SaveChild::Save();
+            trail.close();
+            return SaveChild::Save([users, backup](QString *error) {
+                const bool saved = users->admin->Backup(backup);
+                *error = users->admin->ErrorText();
+                return saved;
+            });
+        };
+    };
+    saves.insert(QStringLiteral("users backup"), backupSave(false));
+    saves.insert(QStringLiteral("users backup with a day"), backupSave(true));
     // Version 0 makes the file with its first entry, version 1 appends three.
     saves.insert(QStringLiteral("appended entries"), [](const QString &folder, int version) {
         const QString path = folder + QLatin1Char('/') + AppendTargets().value(QStringLiteral("appended entries"));
@@ -467,6 +479,30 @@ private slots:
         QVERIFY(SaveChild::Run(name, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
                     .saved);
         QCOMPARE(files(backup), files(whole.filePath(QStringLiteral("backup"))));
+    }
+
+    // A backup stopped once a day's copy has taken its place (the earlier
+    // copy still under its second name): the next backup two days later finds
+    // that copy holding the day's bytes and leaves it as it is, and removes
+    // the second name all the same.
+    void backupKilledAfterADayCopy()
+    {
+        const QString name = QStringLiteral("users backup with a day");
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("backup"));
+        const QString day = backup + QStringLiteral("/VexloManagerAudit-260301.txt");
+        QVERIFY(SaveChild::Run(name, dir.path(), 0).saved);
+        // The day's copy is the first of the set to take its place.
+        QVERIFY(SaveChild::Run(name, dir.path(), 1, {QStringLiteral("renamed"), 1}, 0, backup).killed);
+        QCOMPARE(SaveChild::Bytes(name, day), QByteArray("01/03/26 08:00:00 first\n\n01/03/26 09:00:00 second\n\n"));
+        QCOMPARE(SaveChild::ScratchBeside(day).size(), 1);
+
+        QVERIFY(SaveChild::AgeLocks(dir.path()));
+        QVERIFY(SaveChild::Run(name, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
+                    .saved);
+        QCOMPARE(SaveChild::ScratchBeside(day), QStringList());
+        QCOMPARE(QDir(backup).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"VexloManagerAudit-260301.txt", "check.txt", "ua.bin"}));
     }
 
     // On a disk that cannot make a file without a name the toolkit names its
