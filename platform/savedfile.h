@@ -48,8 +48,9 @@ bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsF
 // ("<name>.~" and six letters or digits, a name nothing else gives), which
 // hold an earlier version of the file (of the users file: earlier password
 // hashes) and its room on the disk; and, in the program's own folders only,
-// the toolkit's scratch files ("<name>." and six letters or digits), named
-// where the disk cannot make a file without a name. Beside a user's documents
+// the toolkit's scratch files ("<name>." and six letters or digits), which it
+// names where the disk cannot make a file without a name, and anywhere just
+// before it renames one over an earlier file. Beside a user's documents
 // a name of that form may be the user's own copy ("report.pdf.backup") and
 // stays. Only a regular file (a link is not followed) of this user, other
 // than the target itself, whose status changed more than a day ago by the
