@@ -154,7 +154,9 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
 // disk: a folder that refuses that sync gets the earlier file back. The second
 // name is one of the program's scratch names (ScratchName), a hard link, so
 // that a kill in between leaves the target whole and no more than a scratch
-// copy beside it, which a later save of the target removes. A disk without hard
+// copy beside it, which a later save of the target removes: once a commit has
+// put a new file in place, what earlier saves left beside it goes with the
+// second name (RemoveLeftovers). A disk without hard
 // links (FAT, some network shares) keeps no copy; a disk that has them and
 // refuses this one (a failing medium, a full disk or quota, a file system
 // turned read-only) is said to have refused: a save made on without the copy
@@ -168,6 +170,8 @@ public:
         m_existed = ::lstat(m_target.constData(), &seen) == 0;
         if (!m_existed)
             return;
+        m_device = seen.st_dev;
+        m_inode = seen.st_ino;
         for (int attempt = 0; attempt < 16; ++attempt) {
             const QByteArray name = ScratchName(m_target);
             if (::link(m_target.constData(), name.constData()) == 0) {
@@ -182,8 +186,16 @@ public:
     }
     ~EarlierFile()
     {
+        const int saved = errno;
         if (!m_kept.isEmpty())
             ::unlink(m_kept.constData());
+        // A new file in place: the earlier one is gone from the name, or there
+        // was none. A commit that failed left the earlier file there.
+        struct stat there {};
+        if (::lstat(m_target.constData(), &there) == 0
+            && (!m_existed || there.st_dev != m_device || there.st_ino != m_inode))
+            SavedFile::RemoveLeftovers(QFile::decodeName(m_target));
+        errno = saved;
     }
     EarlierFile(const EarlierFile &) = delete;
     EarlierFile &operator=(const EarlierFile &) = delete;
@@ -216,6 +228,8 @@ private:
     QByteArray m_target;
     QByteArray m_kept;
     bool m_existed = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     int m_refused = 0;
 };
 
@@ -264,21 +278,7 @@ void SavedFile::BeforeRename::Tell(const QString &target)
             watcher->m_note();
 }
 
-namespace SavedFile {
-// The commit itself, without the removal of leftovers that follows its success.
-static bool PutInPlace(QSaveFile *file, QString *reason, Reach reach);
-}  // namespace SavedFile
-
 bool SavedFile::Commit(QSaveFile *file, QString *reason, Reach reach)
-{
-    const QString target = Target(file->fileName());
-    if (!PutInPlace(file, reason, reach))
-        return false;
-    RemoveLeftovers(target);
-    return true;
-}
-
-bool SavedFile::PutInPlace(QSaveFile *file, QString *reason, Reach reach)
 {
     const QString notAFile = NotAFile(Target(file->fileName()));
     if (!notAFile.isEmpty() || !file->flush() || file->size() != file->pos()) {
@@ -499,14 +499,6 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
 }
 
 bool SavedFile::Staged::Commit(QString *error, Reach reach)
-{
-    if (!PutInPlace(error, reach))
-        return false;
-    RemoveLeftovers(Target(m_path));
-    return true;
-}
-
-bool SavedFile::Staged::PutInPlace(QString *error, Reach reach)
 {
     const auto failed = [this, error](const QString &reason) {
         *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(m_path, reason);

@@ -38,26 +38,7 @@ enum class Reach { AsFolder, Records };
 // A disk that has them and refuses that second name (an input/output error, a
 // full disk or quota, a read-only file system) fails the save before the
 // rename, with its reason.
-// Once the file is in place, what earlier saves of it left beside it is
-// removed (RemoveLeftovers).
 bool Commit(QSaveFile *file, QString *reason = nullptr, Reach reach = Reach::AsFolder);
-
-// Removes from target's folder what saves of target stopped part way (a
-// killed program, a power cut, a removal the disk refused) left there: the
-// program's own scratch files and the earlier file's second names
-// ("<name>.~" and six letters or digits, a name nothing else gives), which
-// hold an earlier version of the file (of the users file: earlier password
-// hashes) and its room on the disk; and, in the program's own folders only,
-// the toolkit's scratch files ("<name>." and six letters or digits), which it
-// names where the disk cannot make a file without a name, and anywhere just
-// before it renames one over an earlier file. Beside a user's documents
-// a name of that form may be the user's own copy ("report.pdf.backup") and
-// stays. Only a regular file (a link is not followed) of this user, other
-// than the target itself, whose status changed more than a day ago by the
-// program's clock is removed: a younger one may be the scratch file of
-// another program saving the same file now. A removal the disk refuses is
-// left for the next save.
-void RemoveLeftovers(const QString &target);
 
 // The file at path written whole by writer and committed: false with
 // "Cannot write <path>: <reason>" in *error, the earlier file left whole. The
@@ -89,14 +70,11 @@ public:
     // Syncs the scratch file and puts it in place of path as Commit does
     // (folder synced before and after the rename, the earlier file put back
     // when the one after is refused); false with the error as Write says it,
-    // the earlier file left whole. In place, what earlier saves of path left
-    // beside it is removed (RemoveLeftovers).
+    // the earlier file left whole.
     bool Commit(QString *error, Reach reach = Reach::AsFolder);
     const QString &Path() const { return m_path; }
 
 private:
-    bool PutInPlace(QString *error, Reach reach);
-
     QString m_path;
     QString m_scratch;
 };
@@ -120,6 +98,24 @@ private:
     QString m_target;
     std::function<void()> m_note;
 };
+
+// Removes from target's folder what saves of target stopped part way (a
+// killed program, a power cut, a removal the disk refused) left there: the
+// program's own scratch files and the earlier file's second names
+// ("<name>.~" and six letters or digits, a form nothing else takes), which
+// hold an earlier version of the file (of the users file: earlier password
+// hashes) and its room on the disk; and, in the program's own folders only,
+// the toolkit's scratch files ("<name>." and six letters or digits), which it
+// names where the disk cannot make a file without a name, and anywhere just
+// before it renames one over an earlier file. Beside a user's documents a
+// name of that form may be the user's own copy ("report.pdf.backup") and
+// stays. Only a regular file (a link is not followed) of this user, other
+// than the target itself, whose status changed more than a day ago by the
+// program's clock is removed: a younger one may be the scratch file of
+// another program saving the same file now. A removal the disk refuses is
+// left for the next save. Commit and Staged::Commit call it once their new
+// file is in place.
+void RemoveLeftovers(const QString &target);
 
 // Syncs folder, so that the names made or replaced in it stay after a power
 // cut; false, with the system's reason (and errno), when the disk refuses.
