@@ -456,10 +456,9 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
     const QString target = Target(m_path);
     if (const QString notAFile = NotAFile(target); !notAFile.isEmpty())
         return failed(notAFile);
-    // As QSaveFile makes its scratch file: a name of its own beside the target
-    // (one of the program's scratch names, ScratchName), never through a link;
-    // the earlier file's mode when there is one (this user's alone until it is
-    // set), else the umask's.
+    // As QSaveFile makes its scratch file: a name of its own beside the target,
+    // never through a link; the earlier file's mode when there is one (this
+    // user's alone until it is set), else the umask's.
     struct stat earlier;
     const bool replaces = ::stat(QFile::encodeName(target).constData(), &earlier) == 0;
     int handle = -1;
