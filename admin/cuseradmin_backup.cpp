@@ -248,6 +248,10 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
             if (!file->Write(bytes, &error))
                 return Fail(error);
             staged.push_back(std::move(file));
+        } else {
+            // Kept as it is, it is cleared of what a backup stopped after
+            // putting it in place left beside it, as a commit of it would be.
+            SavedFile::RemoveLeftovers(target);
         }
         if (step)
             step(++done, steps);

@@ -1,6 +1,7 @@
 // Commit of the program's own files, checked to the last byte.
 #include "platform/savedfile.h"
 
+#include "platform/clock.h"
 #include "platform/filemodes.h"
 #include "platform/heldcopy.h"
 #include "platform/systemreason.h"
@@ -16,6 +17,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +44,30 @@ mode_t MadeMode()
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+constexpr char kScratchLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// A name for a file of the program's own beside target (a staged file's
+// scratch file, the earlier file's second name): the target's name, ".~" and
+// six letters or digits, a form the toolkit's scratch files do not take and a
+// person's copies hardly do, so that what a stopped save left under it is
+// known for the program's own wherever it lies.
+QByteArray ScratchName(const QByteArray &target)
+{
+    QByteArray name = target + ".~";
+    for (int i = 0; i < 6; ++i)
+        name += kScratchLetters[QRandomGenerator::global()->bounded(int(sizeof kScratchLetters - 1))];
+    return name;
+}
+
+// Whether the count bytes at name are letters or digits of the scratch names.
+bool LettersOrDigits(const char *name, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!name[i] || !std::strchr(kScratchLetters, name[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -143,9 +170,11 @@ int StickyRefusal(const QString &target)
 // The file at target as it was before a save, kept under a second name in its
 // folder from just before the rename until the folder has the new name on the
 // disk: a folder that refuses that sync gets the earlier file back. The second
-// name is a scratch name as the toolkit gives its own (the target's name and
-// six letters or digits), a hard link, so that a kill in between leaves the
-// target whole and no more than a scratch copy beside it. A disk without hard
+// name is one of the program's scratch names (ScratchName), a hard link, so
+// that a kill in between leaves the target whole and no more than a scratch
+// copy beside it, which a later save of the target removes: once a commit has
+// put a new file in place, what earlier saves left beside it goes with the
+// second name (RemoveLeftovers). A disk without hard
 // links (FAT, some network shares) keeps no copy; a disk that has them and
 // refuses this one (a failing medium, a full disk or quota, a file system
 // turned read-only) is said to have refused: a save made on without the copy
@@ -159,11 +188,10 @@ public:
         m_existed = ::lstat(m_target.constData(), &seen) == 0;
         if (!m_existed)
             return;
-        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        m_device = seen.st_dev;
+        m_inode = seen.st_ino;
         for (int attempt = 0; attempt < 16; ++attempt) {
-            QByteArray name = m_target + '.';
-            for (int i = 0; i < 6; ++i)
-                name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+            const QByteArray name = ScratchName(m_target);
             if (::link(m_target.constData(), name.constData()) == 0) {
                 m_kept = name;
                 return;
@@ -176,8 +204,16 @@ public:
     }
     ~EarlierFile()
     {
+        const int saved = errno;
         if (!m_kept.isEmpty())
             ::unlink(m_kept.constData());
+        // A new file in place: the earlier one is gone from the name, or there
+        // was none. A commit that failed left the earlier file there.
+        struct stat there {};
+        if (::lstat(m_target.constData(), &there) == 0
+            && (!m_existed || there.st_dev != m_device || there.st_ino != m_inode))
+            SavedFile::RemoveLeftovers(QFile::decodeName(m_target));
+        errno = saved;
     }
     EarlierFile(const EarlierFile &) = delete;
     EarlierFile &operator=(const EarlierFile &) = delete;
@@ -210,6 +246,8 @@ private:
     QByteArray m_target;
     QByteArray m_kept;
     bool m_existed = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     int m_refused = 0;
 };
 
@@ -459,6 +497,44 @@ bool SavedFile::Holds(const QString &path, const QByteArray &bytes, Reach reach)
     return file.read(bytes.size() + 1) == bytes;
 }
 
+void SavedFile::RemoveLeftovers(const QString &target)
+{
+    const int saved = errno;
+    const QFileInfo info(target);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = folder >= 0 ? ::fdopendir(folder) : nullptr;
+    if (!entries) {
+        if (folder >= 0)
+            ::close(folder);
+        errno = saved;
+        return;
+    }
+    struct stat own {};
+    const bool there = ::fstatat(folder, name.constData(), &own, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool ownFolder = FileModes::IsOwn(target);
+    const qint64 dayAgo = Clock::NowUtc().toSecsSinceEpoch() - 24 * 60 * 60;
+    const int length = int(name.size());
+    while (const dirent *entry = ::readdir(entries)) {
+        const char *left = entry->d_name;
+        if (std::strncmp(left, name.constData(), size_t(length)) != 0 || left[length] != '.')
+            continue;
+        const char *tail = left + length + 1;
+        const bool ours = tail[0] == '~' && LettersOrDigits(tail + 1, 6) && tail[7] == 0;
+        const bool toolkits = ownFolder && LettersOrDigits(tail, 6) && tail[6] == 0;
+        if (!ours && !toolkits)
+            continue;
+        struct stat seen {};
+        if (::fstatat(folder, left, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)
+            || seen.st_uid != ::geteuid() || (there && seen.st_dev == own.st_dev && seen.st_ino == own.st_ino)
+            || qint64(seen.st_ctim.tv_sec) >= dayAgo)
+            continue;
+        (void)::unlinkat(folder, left, 0);
+    }
+    ::closedir(entries);
+    errno = saved;
+}
+
 SavedFile::Staged::Staged(const QString &path) : m_path(path) {}
 
 SavedFile::Staged::~Staged()
@@ -486,8 +562,7 @@ bool SavedFile::Staged::Write(const QByteArray &bytes, QString *error)
     const bool replaces = ::stat(QFile::encodeName(target).constData(), &earlier) == 0;
     int handle = -1;
     for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
-        m_scratch = target + QLatin1Char('.')
-                    + QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36).rightJustified(5, QLatin1Char('0'));
+        m_scratch = QFile::decodeName(ScratchName(QFile::encodeName(target)));
         handle = ::open(QFile::encodeName(m_scratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         replaces ? 0600 : 0666);
         if (handle < 0 && errno != EEXIST)

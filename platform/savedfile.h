@@ -114,6 +114,24 @@ private:
     std::function<void(const QByteArray &made)> m_note;
 };
 
+// Removes from target's folder what saves of target stopped part way (a
+// killed program, a power cut, a removal the disk refused) left there: the
+// program's own scratch files and the earlier file's second names
+// ("<name>.~" and six letters or digits, a form nothing else takes), which
+// hold an earlier version of the file (of the users file: earlier password
+// hashes) and its room on the disk; and, in the program's own folders only,
+// the toolkit's scratch files ("<name>." and six letters or digits), which it
+// names where the disk cannot make a file without a name, and anywhere just
+// before it renames one over an earlier file. Beside a user's documents a
+// name of that form may be the user's own copy ("report.pdf.backup") and
+// stays. Only a regular file (a link is not followed) of this user, other
+// than the target itself, whose status changed more than a day ago by the
+// program's clock is removed: a younger one may be the scratch file of
+// another program saving the same file now. A removal the disk refuses is
+// left for the next save. Commit and Staged::Commit call it once their new
+// file is in place.
+void RemoveLeftovers(const QString &target);
+
 // Syncs folder, so that the names made or replaced in it stay after a power
 // cut; false, with the system's reason (and errno), when the disk refuses.
 bool SyncFolder(const QString &folder, QString *reason = nullptr);

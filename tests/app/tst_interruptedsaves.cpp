@@ -3,7 +3,7 @@
 // of the new file, just before and just after the rename that puts it in
 // place; cut short by a full disk; refused by a read-only folder. The file is
 // then the earlier one byte for byte, or the whole new one, and nothing else is
-// left beside it.
+// left beside it that a save two days later does not remove.
 #include "kit/savechild.h"
 #include "kit/testmain.h"
 
@@ -23,7 +23,9 @@
 #include "shared/simplecrypt.h"
 #include "shared/tablerows.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -280,21 +282,33 @@ QHash<QString, SaveChild::Prepare> Saves()
         return SaveChild::Save([volume, source, path](QString *error) { return LoggerPdf::SaveCopy(source, path, error); });
     });
     // The users file of the version is in the folder "ua"; the backup goes to
-    // the folder "backup".
-    saves.insert(QStringLiteral("users backup"), [](const QString &folder, int version) {
-        auto users = std::make_shared<Users>(folder);
-        users->admin->m_enabled = false;
-        users->admin->m_users = Users::List(version);
-        const QString backup = folder + QStringLiteral("/backup");
-        QDir().mkpath(backup);
-        if (!users->admin->SaveUA(users->app.m_settings.filePathUA + QStringLiteral("/.ua.bin")))
-            return SaveChild::Save();
-        return SaveChild::Save([users, backup](QString *error) {
-            const bool saved = users->admin->Backup(backup);
-            *error = users->admin->ErrorText();
-            return saved;
-        });
-    });
+    // the folder "backup". With a day, the folder "ua" holds a day of the
+    // trail too, one entry longer in the new version.
+    const auto backupSave = [](bool day) {
+        return [day](const QString &folder, int version) {
+            auto users = std::make_shared<Users>(folder);
+            users->admin->m_enabled = false;
+            users->admin->m_users = Users::List(version);
+            const QString backup = folder + QStringLiteral("/backup");
+            QDir().mkpath(backup);
+            if (!users->admin->SaveUA(users->app.m_settings.filePathUA + QStringLiteral("/.ua.bin")))
+                return SaveChild::Save();
+            QFile trail(users->app.m_settings.filePathUA + QStringLiteral("/.VexloManagerAudit-260301.txt"));
+            if (day
+                && (!trail.open(QIODevice::WriteOnly)
+                    || !trail.write(version ? "01/03/26 08:00:00 first\n\n01/03/26 09:00:00 second\n\n"
+                                            : "01/03/26 08:00:00 first\n\n")))
+                return SaveChild::Save();
+            trail.close();
+            return SaveChild::Save([users, backup](QString *error) {
+                const bool saved = users->admin->Backup(backup);
+                *error = users->admin->ErrorText();
+                return saved;
+            });
+        };
+    };
+    saves.insert(QStringLiteral("users backup"), backupSave(false));
+    saves.insert(QStringLiteral("users backup with a day"), backupSave(true));
     // Version 0 makes the file with its first entry, version 1 appends three.
     saves.insert(QStringLiteral("appended entries"), [](const QString &folder, int version) {
         const QString path = folder + QLatin1Char('/') + AppendTargets().value(QStringLiteral("appended entries"));
@@ -450,6 +464,97 @@ private slots:
             QCOMPARE(users, QByteArray("anna "));
         if (restores == QLatin1String("new"))
             QCOMPARE(users, QByteArray("anna bert carla "));
+
+        // Two days later the next backup leaves the folder as one never
+        // stopped does: no scratch file of the stopped one, none holding an
+        // earlier users file, is left beside the backup.
+        const auto files = [](const QString &folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+        };
+        QTemporaryDir whole;
+        QVERIFY(SaveChild::Run(name, whole.path(), 0).saved);
+        QVERIFY(SaveChild::Run(name, whole.path(), 1).saved);
+        QVERIFY(SaveChild::AgeLocks(dir.path()));
+        QVERIFY(SaveChild::Run(name, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
+                    .saved);
+        QCOMPARE(files(backup), files(whole.filePath(QStringLiteral("backup"))));
+    }
+
+    // A backup stopped once a day's copy has taken its place (the earlier
+    // copy still under its second name): the next backup two days later finds
+    // that copy holding the day's bytes and leaves it as it is, and removes
+    // the second name all the same.
+    void backupKilledAfterADayCopy()
+    {
+        const QString name = QStringLiteral("users backup with a day");
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("backup"));
+        const QString day = backup + QStringLiteral("/VexloManagerAudit-260301.txt");
+        QVERIFY(SaveChild::Run(name, dir.path(), 0).saved);
+        // The day's copy is the first of the set to take its place.
+        QVERIFY(SaveChild::Run(name, dir.path(), 1, {QStringLiteral("renamed"), 1}, 0, backup).killed);
+        QCOMPARE(SaveChild::Bytes(name, day), QByteArray("01/03/26 08:00:00 first\n\n01/03/26 09:00:00 second\n\n"));
+        QCOMPARE(SaveChild::ScratchBeside(day).size(), 1);
+
+        QVERIFY(SaveChild::AgeLocks(dir.path()));
+        QVERIFY(SaveChild::Run(name, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
+                    .saved);
+        QCOMPARE(SaveChild::ScratchBeside(day), QStringList());
+        QCOMPARE(QDir(backup).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"VexloManagerAudit-260301.txt", "check.txt", "ua.bin"}));
+    }
+
+    // On a disk that cannot make a file without a name the toolkit names its
+    // scratch file beside the file from the start; killed in its last write,
+    // the save leaves it there. Two days later the next save of the file
+    // removes it in the program's own folders; beside a user's documents a
+    // name of that form may be the user's own copy, and stays.
+    void scratchOfADiskWithoutUnnamedFiles_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("settings store") << "settings store" << true;
+        QTest::newRow("text export beside the documents") << "text export" << false;
+    }
+    void scratchOfADiskWithoutUnnamedFiles()
+    {
+        QFETCH(QString, save);
+        QFETCH(bool, removed);
+        const QString name = Targets().value(save);
+        const auto withoutUnnamedFiles = [](const QString &folder) {
+            FailAt::Spec spec;
+            spec.call = QStringLiteral("unnamed");
+            spec.at = QStringLiteral("every");
+            spec.error = QStringLiteral("EOPNOTSUPP");
+            spec.folder = folder;
+            return spec;
+        };
+        QTemporaryDir whole;
+        QVERIFY(SaveChild::Run(save, whole.path(), 0).saved);
+        const QString wholeFolder = QFileInfo(whole.filePath(name)).absolutePath();
+        const SaveChild::Outcome reference =
+            SaveChild::Run(save, whole.path(), 1, {}, 0, wholeFolder, withoutUnnamedFiles(wholeFolder));
+        QVERIFY2(reference.saved, qPrintable(reference.error));
+        QVERIFY(reference.failed > 0);
+        const long writes = reference.calls.value(QStringLiteral("write"));
+        QVERIFY(writes > 0);
+
+        QTemporaryDir dir;
+        QVERIFY(SaveChild::Run(save, dir.path(), 0).saved);
+        const QString path = dir.filePath(name);
+        const QString folder = QFileInfo(path).absolutePath();
+        QVERIFY(SaveChild::Run(save, dir.path(), 1, {QStringLiteral("write"), writes}, 0, folder,
+                               withoutUnnamedFiles(folder))
+                    .killed);
+        const QStringList left = SaveChild::ScratchBeside(path);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(!left.first().contains(QLatin1String(".~")), qPrintable(left.first()));
+
+        QVERIFY(SaveChild::AgeLocks(dir.path()));
+        QVERIFY(SaveChild::Run(save, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
+                    .saved);
+        QCOMPARE(SaveChild::ScratchBeside(path), removed ? QStringList() : left);
     }
 
     void fullDisk_data() { m_table.AddSaveRows(); }

@@ -15,10 +15,15 @@
  *                        mkdir   (mkdir, mkdirat)
  *                        create  (open, openat, creat with O_CREAT or
  *                                 O_TMPFILE: a file that may be made)
+ *                        unnamed (open, openat with O_TMPFILE: a file made
+ *                                 without a name; counted as a create too.
+ *                                 Failed with EOPNOTSUPP or EISDIR, it is a
+ *                                 disk that cannot make such files)
  *                        none    (counts only)
  *   VEXLO_FAILAT_AT      N (the Nth call, from 1), N-M (the Nth to the Mth),
  *                        N- (the Nth and every later one), every
- *   VEXLO_FAILAT_ERRNO   EIO, ENOSPC, EROFS, EDQUOT, EACCES, EPERM or a number
+ *   VEXLO_FAILAT_ERRNO   EIO, ENOSPC, EROFS, EDQUOT, EACCES, EPERM, EOPNOTSUPP,
+ *                        EISDIR or a number
  *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
  *                        given this file its name (one file of a set written
  *                        after another in the same folder is aimed at)
@@ -55,9 +60,10 @@
 
 #include "watchedfolder.h"
 
-enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindMkdir, KindCreate, KindLink, KindCount };
+enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindMkdir, KindCreate, KindLink, KindUnnamed, KindCount };
 
-static const char *const g_kindNames[KindCount] = {"write", "sync", "rename", "unlink", "mkdir", "create", "link"};
+static const char *const g_kindNames[KindCount] = {"write", "sync",   "rename", "unlink",
+                                                   "mkdir", "create", "link",   "unnamed"};
 
 static int g_armed;
 static long g_counts[KindCount];
@@ -88,7 +94,8 @@ static int ErrnoNamed(const char *name)
         const char *name;
         int value;
     } known[] = {{"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EROFS", EROFS},
-                 {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EPERM", EPERM}};
+                 {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EPERM", EPERM},
+                 {"EOPNOTSUPP", EOPNOTSUPP}, {"EISDIR", EISDIR}};
     if (!name || !*name)
         return EIO;
     for (size_t i = 0; i < sizeof known / sizeof known[0]; ++i)
@@ -382,8 +389,14 @@ static int Creates(int flags)
         }                                      \
     } while (0)
 
-#define FAILS_TO_CREATE(dir, path, flags) \
-    (Creates(flags) && FAILS_ON_PATHS(dir, path, dir, path, KindCreate))
+static int Unnamed(int flags)
+{
+    return (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+#define FAILS_TO_CREATE(dir, path, flags)                                  \
+    (Creates(flags) && (FAILS_ON_PATHS(dir, path, dir, path, KindCreate) \
+                        || (Unnamed(flags) && FAILS_ON_PATHS(dir, path, dir, path, KindUnnamed))))
 
 int open(const char *path, int flags, ...)
 {

@@ -15,8 +15,9 @@ class QProcessEnvironment;
 namespace FailAt {
 
 // Which calls fail: a kind of kit/failat.c ("write", "sync", "rename",
-// "unlink", "mkdir", "create", "link"), which of them ("3", "2-4", "2-", "every"),
-// with which error ("EIO", "ENOSPC", "EROFS"), on files below folder; with
+// "unlink", "mkdir", "create", "link", "unnamed"), which of them ("3", "2-4",
+// "2-", "every"), with which error ("EIO", "ENOSPC", "EROFS"; "EOPNOTSUPP" for
+// a disk that cannot make a file without a name), on files below folder; with
 // after, counted only from the moment a rename or link has named that file
 // (the calls of a file written after it in the same folder); with thenCall,
 // every call of that kind ("any": of every kind) after the first one made to

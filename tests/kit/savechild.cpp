@@ -3,6 +3,8 @@
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
 
+#include "platform/clock.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -53,12 +55,13 @@ long Count(const char *kind)
 
 // The files below folder, but for what a stopped save may leave beside the
 // file under a name the program never takes for it: the settings' lock files
-// (the store's own and the one held from reading to writing) and the scratch
-// file the commit links into the folder just before its rename.
+// (the store's own and the one held from reading to writing), the toolkit's
+// scratch file and the earlier file's second name the commit links into the
+// folder just before its rename.
 QString FilesBelow(const QString &folder, const QString &target = QString())
 {
     const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target) + QStringLiteral("\\.((change\\.)?lock|[A-Za-z0-9]{6})")));
+        QRegularExpression::escape(target) + QStringLiteral("\\.((change\\.)?lock|~?[A-Za-z0-9]{6})")));
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -93,6 +96,9 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
 {
     if (!IsChild(argc, argv))
         return -1;
+    // The clock the parent asked for, over the one the test's main() set.
+    if (const QByteArray now = qgetenv("VEXLO_SAVECHILD_NOW"); !now.isEmpty())
+        Clock::SetNow(QDateTime::fromString(QString::fromLatin1(now), Qt::ISODateWithMs));
     const QString name = QString::fromUtf8(argv[2]);
     const QString folder = QString::fromUtf8(argv[3]);
     const int version = QByteArray(argv[4]).toInt();
@@ -119,7 +125,7 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
 }
 
 Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill, qint64 limit,
-            const QString &countIn, const FailAt::Spec &fail)
+            const QString &countIn, const FailAt::Spec &fail, const QDateTime &now)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -134,6 +140,8 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
     if (failing.folder.isEmpty())
         failing.folder = countIn.isEmpty() ? folder : countIn;
     FailAt::AddTo(&environment, failing);
+    environment.insert(QStringLiteral("VEXLO_SAVECHILD_NOW"),
+                       now.isValid() ? now.toUTC().toString(Qt::ISODateWithMs) : QString());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
@@ -163,6 +171,37 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
             outcome.calls.insert(key, value.toLong());
     }
     return outcome;
+}
+
+bool AgeLocks(const QString &folder)
+{
+    QDirIterator locks(folder, {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (locks.hasNext()) {
+        QFile lock(locks.next());
+        if (!lock.open(QIODevice::ReadWrite)
+            || !lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime))
+            return false;
+    }
+    return true;
+}
+
+QStringList ScratchBeside(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression scratch(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.~?[A-Za-z0-9]{6}")));
+    QStringList names = file.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeIf([&scratch](const QString &name) { return !scratch.match(name).hasMatch(); });
+    return names;
+}
+
+bool InOwnFolder(const QString &relative)
+{
+    const QString clean = QDir::cleanPath(relative);
+    for (const char *own : {".VexloManagerUA/", ".config/Vexlo/", ".config/VexloTemp/", ".local/share/Vexlo/"})
+        if (clean.startsWith(QLatin1String(own)))
+            return true;
+    return false;
 }
 
 QByteArray Bytes(const QString &, const QString &path)
@@ -240,17 +279,21 @@ void Table::Killed()
     QCOMPARE(FilesBelow(dir.path(), m_targets.value(save)), filesBefore);
 
     // What the stopped save left (a lock, a scratch file) never stands in the
-    // way of the next one. The program starts again a while after it was
-    // killed: a lock file the kill cut short counts as stale only once it is
-    // older than the settings' lock wait (30 s), so its age is set as then.
-    QDirIterator locks(dir.path(), {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (locks.hasNext()) {
-        QFile lock(locks.next());
-        QVERIFY(lock.open(QIODevice::ReadWrite));
-        QVERIFY(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
-    }
+    // way of the next one.
+    QVERIFY(AgeLocks(dir.path()));
     QVERIFY(Run(save, dir.path(), 1).saved);
     QCOMPARE(m_reader(save, path), reference.content);
+
+    // Two days later the next save of the file removes what the stopped one
+    // left beside it: its own scratch names anywhere, and the toolkit's in
+    // the program's own folders. Beside a user's documents the toolkit's
+    // scratch file, named just before its rename, stays: a name of its form
+    // may be the user's own copy.
+    QVERIFY(Run(save, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2)).saved);
+    QStringList left = ScratchBeside(path);
+    if (call == QLatin1String("rename") && !InOwnFolder(m_targets.value(save)))
+        left.removeIf([](const QString &name) { return !name.contains(QLatin1String(".~")); });
+    QCOMPARE(left, QStringList());
 }
 
 void Table::AddSaveRows() const

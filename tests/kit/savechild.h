@@ -9,6 +9,7 @@
 #include "kit/failat.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -36,10 +37,28 @@ struct KillAt {
 
 // Runs save <name> of the child in folder: version 0 or 1 of the content, killed
 // as asked, under a file-size limit when limit > 0, with the calls of fail
-// failing (kit/failat.h; below fail's folder, or countIn's). Calls count on
-// files below countIn (folder when empty).
+// failing (kit/failat.h; below fail's folder, or countIn's), with the
+// program's clock at now when it is valid (else the clock the test's main()
+// gives its children). Calls count on files below countIn (folder when empty).
 Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill = {}, qint64 limit = 0,
-            const QString &countIn = QString(), const FailAt::Spec &fail = {});
+            const QString &countIn = QString(), const FailAt::Spec &fail = {}, const QDateTime &now = QDateTime());
+
+// Makes the lock files below folder a minute old, as they are when the
+// program starts again a while after it was killed: a lock file the kill cut
+// short counts as stale only once it is older than the settings' lock wait
+// (30 s). False when one cannot be changed.
+bool AgeLocks(const QString &folder);
+
+// The names beside the file at path that a stopped save of it may leave: the
+// program's scratch files and second names ("<name>.~" and six letters or
+// digits) and the toolkit's scratch files ("<name>." and six letters or
+// digits); not the lock files.
+QStringList ScratchBeside(const QString &path);
+
+// Whether the file at relative (below a child's folder, its home) lies in one
+// of the program's own folders, where the toolkit's scratch files are removed
+// too.
+bool InOwnFolder(const QString &relative);
 
 // In the child: a save is prepared (the files it needs set up, nothing of the
 // save itself written), then done; false with *error when it failed.
@@ -73,7 +92,10 @@ public:
     // Columns save, call, point, whole: each save killed at its first, a middle
     // and its last write, at the sync of the new file (the middle sync), just before the rename
     // that puts it in place (the earlier file stays) and just after it (the
-    // whole new file is there). The save run again afterwards succeeds.
+    // whole new file is there). The save run again afterwards succeeds; run
+    // once more two days later by the program's clock, it leaves no scratch
+    // file beside its file (beside a user's documents, a name of the toolkit's
+    // form that a kill before its rename left stays: it may be the user's).
     void AddKillRows() const;
     void Killed();
     // Column save: one row per save.

@@ -1,17 +1,24 @@
 // The commit of the program's own files: a write cut short (a full disk) fails
 // and leaves the earlier file, byte for byte, with no scratch file beside it;
 // a named pipe where the file goes is never replaced; a folder that refuses
-// to sync the new name leaves the earlier file in its place.
+// to sync the new name leaves the earlier file in its place; what a stopped
+// save left beside its file goes with a later save of it, a user's own file
+// never.
 #include "kit/failat.h"
 #include "kit/filesizelimit.h"
+#include "kit/savechild.h"
 #include "kit/testmain.h"
 
+#include "platform/clock.h"
+#include "platform/filemodes.h"
 #include "platform/savedfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cerrno>
@@ -450,6 +457,176 @@ private slots:
         QCOMPARE(fault.Failed(), 1L);
         QCOMPARE(Contents(path), QByteArray("other"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.bin"});
+    }
+
+    // What a save stopped part way leaves beside its file (a killed program,
+    // a power cut): the earlier file under its second name, a staged file's
+    // scratch file, the toolkit's scratch file where the disk names it. The
+    // next save of that file, a day or more later by the program's clock,
+    // removes the program's own names anywhere and the toolkit's in the
+    // program's own folders; what may be another's (a younger file, another
+    // account's, a link, a folder, another file's, a user's copy beside a
+    // document) stays.
+    void leftoversOfKilledCommits_data()
+    {
+        QTest::addColumn<QString>("folder");  // "settings", "users" or "documents"
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<QString>("kind");  // "file", "link", "folder", "another account's"
+        QTest::addColumn<int>("hours");     // how long before the save it was left
+        QTest::addColumn<bool>("staged");   // the save is a staged file's commit
+        QTest::addColumn<bool>("removed");
+        const auto row = [](const char *name, const char *folder, const char *target, const char *leftover,
+                            const char *kind, int hours, bool staged, bool removed) {
+            QTest::newRow(name) << folder << target << leftover << kind << hours << staged << removed;
+        };
+        // The earlier file's second name.
+        row("second name, settings folder, two days", "settings", "VexloManager.conf", "VexloManager.conf.~a1B2c3",
+            "file", 48, false, true);
+        row("second name, settings folder, 25 hours", "settings", "VexloManager.conf", "VexloManager.conf.~a1B2c3",
+            "file", 25, false, true);
+        row("second name, settings folder, 23 hours", "settings", "VexloManager.conf", "VexloManager.conf.~a1B2c3",
+            "file", 23, false, false);
+        row("second name, users folder", "users", ".ua.bin", ".ua.bin.~Zz9y8X", "file", 48, false, true);
+        row("second name beside a document", "documents", "report.pdf", "report.pdf.~k2j3h4", "file", 48, false, true);
+        row("second name, staged save", "documents", "ua.bin", "ua.bin.~Qm4Rt7", "file", 48, true, true);
+        // A staged file's scratch file.
+        row("staged scratch beside a backup copy", "documents", "check.txt", "check.txt.~0aZ9bY", "file", 48, true,
+            true);
+        row("staged scratch, 23 hours", "documents", "check.txt", "check.txt.~0aZ9bY", "file", 23, true, false);
+        // The toolkit's scratch file.
+        row("toolkit scratch, settings folder", "settings", "VexloManager.conf", "VexloManager.conf.AbCdEf", "file",
+            48, false, true);
+        row("toolkit scratch, settings folder, 23 hours", "settings", "VexloManager.conf", "VexloManager.conf.AbCdEf",
+            "file", 23, false, false);
+        row("toolkit scratch, users folder", "users", ".ua.bin", ".ua.bin.QwErTy", "file", 48, false, true);
+        row("toolkit scratch, users folder, staged save", "users", ".ua.bin", ".ua.bin.QwErTy", "file", 48, true,
+            true);
+        row("the toolkit's form beside a document", "documents", "report.pdf", "report.pdf.AbCdEf", "file", 48, false,
+            false);
+        row("a user's copy beside a document", "documents", "report.pdf", "report.pdf.backup", "file", 48, false,
+            false);
+        row("a user's copy beside a data file", "documents", "data.vxl", "data.vxl.old123", "file", 48, true, false);
+        // Names and entries that are not leftovers of this file.
+        row("another file's second name", "settings", "VexloManager.conf", "Other.conf.~a1b2c3", "file", 48, false,
+            false);
+        row("another file's toolkit scratch", "settings", "VexloManager.conf", "VexloManager.AbCdEf", "file", 48, false,
+            false);
+        row("seven letters", "settings", "VexloManager.conf", "VexloManager.conf.~a1b2c3d", "file", 48, false, false);
+        row("five letters", "settings", "VexloManager.conf", "VexloManager.conf.~a1b2c", "file", 48, false, false);
+        row("a sign among the letters", "settings", "VexloManager.conf", "VexloManager.conf.~a1b-c3", "file", 48,
+            false, false);
+        row("a second name with an ending", "documents", "report.pdf", "report.pdf.~a1b2c3.pdf", "file", 48, false,
+            false);
+        row("a link named as a second name", "settings", "VexloManager.conf", "VexloManager.conf.~a1B2c3", "link", 48,
+            false, false);
+        row("a link named as a toolkit scratch", "users", ".ua.bin", ".ua.bin.QwErTy", "link", 48, false, false);
+        row("a folder named as a second name", "settings", "VexloManager.conf", "VexloManager.conf.~a1B2c3", "folder",
+            48, false, false);
+        row("another account's second name", "settings", "VexloManager.conf", "VexloManager.conf.~a1B2c3",
+            "another account's", 48, false, false);
+        row("another account's toolkit scratch", "users", ".ua.bin", ".ua.bin.QwErTy", "another account's", 48, true,
+            false);
+    }
+    void leftoversOfKilledCommits()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, target);
+        QFETCH(QString, leftover);
+        QFETCH(QString, kind);
+        QFETCH(int, hours);
+        QFETCH(bool, staged);
+        QFETCH(bool, removed);
+        const QString home = QDir::homePath();
+        const QString place = folder == QLatin1String("settings")
+                                  ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                        + QStringLiteral("/Vexlo")
+                              : folder == QLatin1String("users") ? FileModes::DefaultUsersFolder()
+                                                                 : home + QStringLiteral("/Documents");
+        QVERIFY(QDir(place).removeRecursively());
+        QVERIFY(FileModes::MakeFolder(place, true));
+        QCOMPARE(FileModes::IsOwn(place), folder != QLatin1String("documents"));
+        const auto cleanUp = qScopeGuard([place]() {
+            Clock::Reset();
+            QDir(place).removeRecursively();
+        });
+        const QString path = place + QLatin1Char('/') + target;
+        const QString left = place + QLatin1Char('/') + leftover;
+        QVERIFY(WriteEarlier(path));
+        // What a link would lead to: a file of the user's elsewhere.
+        QTemporaryDir elsewhere;
+        const QString elsewhereFile = elsewhere.filePath(QStringLiteral("kept.txt"));
+        QVERIFY(WriteEarlier(elsewhereFile));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhereFile, left));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(left));
+        } else {
+            QVERIFY(WriteEarlier(left));
+            if (kind == QLatin1String("another account's") && ::chown(QFile::encodeName(left).constData(), 4242, 4242) != 0)
+                QSKIP("Only the administrator may give a file to another account.");
+        }
+
+        Clock::SetNow(QDateTime::currentDateTimeUtc().addSecs(qint64(hours) * 60 * 60));
+        const QByteArray bytes(3000, 'n');
+        QString error;
+        if (staged) {
+            SavedFile::Staged file(path);
+            QVERIFY2(file.Write(bytes, &error), qPrintable(error));
+            QVERIFY2(file.Commit(&error), qPrintable(error));
+        } else {
+            QVERIFY2(SavedFile::Write(path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &error),
+                     qPrintable(error));
+        }
+        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(QFileInfo(left).exists() || QFileInfo(left).isSymLink(), !removed);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(Contents(elsewhereFile), QByteArray("earlier"));
+        QStringList expected{target};
+        if (!removed)
+            expected << leftover;
+        expected.sort();
+        QStringList there = QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        there.sort();
+        QCOMPARE(there, expected);
+    }
+
+    // A disk that refuses the removal of the earlier file's second name once
+    // the new file is in place: the save is done, the second name stays, and
+    // the next save of the file two days later removes it.
+    void secondNameWhoseRemovalWasRefused_data()
+    {
+        QTest::addColumn<bool>("staged");
+        QTest::newRow("commit") << false;
+        QTest::newRow("staged") << true;
+    }
+    void secondNameWhoseRemovalWasRefused()
+    {
+        QFETCH(bool, staged);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.bin"));
+        QVERIFY(WriteEarlier(path));
+        const auto save = [&path, staged](const QByteArray &bytes) {
+            QString error;
+            if (!staged)
+                return SavedFile::Write(path, [&bytes](QIODevice *out) { return SavedFile::WriteAll(out, bytes); }, &error);
+            SavedFile::Staged file(path);
+            return file.Write(bytes, &error) && file.Commit(&error);
+        };
+        {
+            FailAt::Fault fault(dir.path(), QStringLiteral("unlink"), QStringLiteral("every"));
+            QVERIFY(fault.Armed());
+            QVERIFY(save("first"));
+            QVERIFY(fault.Failed() > 0);
+        }
+        QCOMPARE(Contents(path), QByteArray("first"));
+        QCOMPARE(SaveChild::ScratchBeside(path).size(), 1);
+
+        const auto resetClock = qScopeGuard([]() { Clock::Reset(); });
+        Clock::SetNow(QDateTime::currentDateTimeUtc().addDays(2));
+        QVERIFY(save("second"));
+        QCOMPARE(Contents(path), QByteArray("second"));
+        QCOMPARE(SaveChild::ScratchBeside(path), QStringList());
     }
 };
 
