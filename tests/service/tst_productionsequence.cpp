@@ -162,6 +162,15 @@ void ProduceModelOf(quint16 type, settingStruct *settings)
     settings->prodTempMax = QStringLiteral("30");
 }
 
+// The same with the sensor step on, live humidities accepted from 20 to 80.
+void ReadSensorOf(quint16 type, settingStruct *settings)
+{
+    ProduceModelOf(type, settings);
+    settings->prodHumMin = QStringLiteral("20");
+    settings->prodHumMax = QStringLiteral("80");
+    settings->prodStatus |= ProdStatus::ReadSensor;
+}
+
 // The family's readout of 21.50 degrees, then the humidity text with its "%"
 // (families with a humidity channel, when one is given), a tab and the clock.
 QByteArray Readout(quint16 type, const QString &humidity, const QString &clock)
@@ -1277,10 +1286,7 @@ private slots:
         QFETCH(QStringList, warnings);
 
         settingStruct &settings = m_app->m_settings;
-        ProduceModelOf(type, &settings);
-        settings.prodHumMin = QStringLiteral("20");
-        settings.prodHumMax = QStringLiteral("80");
-        settings.prodStatus |= ProdStatus::ReadSensor;
+        ReadSensorOf(type, &settings);
         QList<quint16> pairs;
         for (int i = 0; i < 10; ++i)
             pairs << quint16(2150) << quint16(4500);
@@ -1326,10 +1332,7 @@ private slots:
         QFETCH(QString, reason);
 
         settingStruct &settings = m_app->m_settings;
-        ProduceModelOf(type, &settings);
-        settings.prodHumMin = QStringLiteral("20");
-        settings.prodHumMax = QStringLiteral("80");
-        settings.prodStatus |= ProdStatus::ReadSensor;
+        ReadSensorOf(type, &settings);
         if (change == QLatin1String("stop"))
             settings.prodStatus |= ProdStatus::StopLogger;
         const quint64 id = Plug(type, Image(type, 10, 0, 0));
