@@ -138,17 +138,29 @@ bool SavedFile::SyncFolder(const QString &folder, QString *reason)
 
 namespace {
 
+// Whether the file at target is there and another account's.
+bool AnotherAccountsFile(const QString &target)
+{
+    struct stat seen {};
+    return ::stat(QFile::encodeName(target).constData(), &seen) == 0 && seen.st_uid != ::geteuid();
+}
+
 // The mode a kept file is given, or 0 to keep the toolkit's. A file in one
 // of the program's own folders is this user's alone, whatever mode the toolkit
 // gave it (the umask's, or the earlier file's); so is a copy of users or
 // records in a folder no group shares. In a folder a group shares such a copy
 // is made afresh, as the umask says: the toolkit would give it the mode of the
 // copy it replaces, which another account may have left open to every account.
+// So is any file there that takes the place of another account's: that
+// account's umask (closed to the group, or open to everyone) is not this one's.
 mode_t KeptMode(const QString &target, SavedFile::Reach reach)
 {
+    const QString folder = QFileInfo(target).absolutePath();
     if (reach == SavedFile::Reach::Records)
-        return FileModes::KeepsRecordsPrivate(QFileInfo(target).absolutePath()) ? 0600 : MadeMode();
-    return FileModes::IsOwn(target) ? 0600 : 0;
+        return FileModes::KeepsRecordsPrivate(folder) ? 0600 : MadeMode();
+    if (FileModes::IsOwn(target))
+        return 0600;
+    return AnotherAccountsFile(target) && FileModes::IsShared(folder) ? MadeMode() : 0;
 }
 
 // EPERM when this account may not put a file in place of target in its

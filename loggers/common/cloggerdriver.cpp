@@ -183,6 +183,25 @@ bool CLoggerDriver::ReadLoggerCMD(const QString &)
     return false;
 }
 
+void CLoggerDriver::ForgetLiveReadout() {}
+
+bool CLoggerDriver::ReadLiveNow()
+{
+    ClearError();
+    ForgetLiveReadout();
+    // Another logger plugged at the same place answers for itself, not for
+    // the one read.
+    if (MemoryFileChanged())
+        return Fail(tr("The logger at %1 is no longer the one read.").arg(m_memoryPath));
+    ReadLoggerCMD(m_memoryPath);
+    if (!m_volumeUnread.isEmpty())
+        return Fail(m_volumeUnread);
+    // Our own command not yet answered, or an empty file, keeps nothing.
+    if (LiveTemperatureText().isEmpty() && LiveHumidityText().isEmpty() && !LastReadTime().isValid())
+        return Fail(tr("The logger gave no live readout in %1.").arg(CmdPathOf(m_memoryPath)));
+    return true;
+}
+
 QString CLoggerDriver::LiveTemperatureText() const
 {
     return QString();

@@ -109,7 +109,17 @@ public:
     bool FillData(loggerStruct *logger, bool raw);
 
     // --- live readout (command file) ---
+    // Reads the logger's answer in its command file and keeps its values and
+    // clock; where the file holds no answer (none there, unreadable, our own
+    // command not yet answered) the readout kept from before stays, and
+    // VolumeUnread says why the file was not read.
     virtual bool ReadLoggerCMD(const QString &memoryPath);
+    // The live readout as the logger answers it now: the kept readout is
+    // forgotten first, then the command file read. False, with ErrorText()
+    // and nothing kept, when the file cannot be read, holds no answer, or the
+    // memory file on the volume is no longer the one read (another logger,
+    // or none).
+    bool ReadLiveNow();
     // Texts of the last live readout; empty when there is none.
     virtual QString LiveTemperatureText() const;
     virtual QString LiveHumidityText() const;
@@ -645,6 +655,9 @@ protected:
     static qint64 SampledSeconds(const loggerStruct &logger);
     // Sets the record's pointer member of this family (m_q4Lcd, m_uTote, ...).
     virtual void SetFamilyPointer(loggerStruct *logger) = 0;
+    // Drops the live values and clock of the last readout. Default: nothing
+    // (a family without a command file keeps none).
+    virtual void ForgetLiveReadout();
     // Every field but the object's own (no parent): for Copy.
     CLoggerDriver(const CLoggerDriver &from);
     // Each family's Copy: its own fields copied as they are.

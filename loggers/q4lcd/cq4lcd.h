@@ -184,6 +184,7 @@ public:
     bool StopLogger(loggerStruct *logger);
     bool TurnOffLogger(loggerStruct *logger) override;
     bool ReadLoggerCMD(const QString &path) override;
+    void ForgetLiveReadout() override;
     QString FormatTempToString(double celsius) const;
     bool CheckLoggerRTC() override;
     static QString SetClockCommand(const QDateTime &wallClock);

@@ -11,12 +11,13 @@
 namespace {
 
 // The logger writes the degree sign as the PDF octal escape, as plain text, and
-// answers with the temperature and its clock only.
+// answers with the temperature and its clock only. A command is written over
+// the start of the file: a short one (stop, power off) leaves the end of the
+// last answer behind it, its unit and old clock, which is no answer either.
 CmdReadout::Dialect Q4LcdDialect()
 {
     CmdReadout::Dialect dialect;
     dialect.unitMark = QStringLiteral("\\260");
-    dialect.pendingCommandIsNoAnswer = false;
     dialect.unitNeedsSeparator = true;
     dialect.mergeTabs = true;
     dialect.trimClock = false;
@@ -63,6 +64,12 @@ bool Cq4Lcd::ReadLoggerCMD(const QString &path)
     if (answer.hasClockPart)
         m_cmdClock = answer.clock;
     return true;
+}
+
+void Cq4Lcd::ForgetLiveReadout()
+{
+    m_cmdValueText.clear();
+    m_cmdClock = QDateTime();
 }
 
 QString Cq4Lcd::FormatTempToString(double celsius) const

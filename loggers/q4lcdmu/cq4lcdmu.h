@@ -330,6 +330,7 @@ public:
     // logger can be neither started nor stopped.
     static QString StartStopCommand(quint32 statusFlags);
     bool ReadLoggerCMD(const QString &path) override;
+    void ForgetLiveReadout() override;
     QString FormatTempToString(double celsius) const;
 
     // --- calibration link and sensors ---

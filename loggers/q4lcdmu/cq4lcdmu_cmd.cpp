@@ -93,6 +93,13 @@ bool Cq4LcdMu::ReadLoggerCMD(const QString &path)
     return true;
 }
 
+void Cq4LcdMu::ForgetLiveReadout()
+{
+    m_cmdTempText.clear();
+    m_cmdHumText.clear();
+    m_cmdClock = QDateTime();
+}
+
 QString Cq4LcdMu::FormatTempToString(double celsius) const
 {
     return CmdReadout::TemperatureText(celsius, Settings()->modeCelsius);

@@ -217,6 +217,7 @@ public:
     bool Compare_Vexlo2VexloMem(int length);
     bool CheckLoggerRTC();
     bool ReadLoggerCMD(const QString &path) override;
+    void ForgetLiveReadout() override;
     QString FormatTempToString(double celsius) const;
 
     // --- decoding, statistics and alarms ---

@@ -143,6 +143,13 @@ bool Cq4Mu::ReadLoggerCMD(const QString &path)
     return true;
 }
 
+void Cq4Mu::ForgetLiveReadout()
+{
+    m_liveTempText.clear();
+    m_liveHumText.clear();
+    m_loggerClock = QDateTime();
+}
+
 QString Cq4Mu::FormatTempToString(double celsius) const
 {
     return CmdReadout::TemperatureText(celsius, Settings()->modeCelsius);

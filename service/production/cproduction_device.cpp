@@ -48,8 +48,17 @@ void CProduction::ReadSensor()
         return;
     }
     CLoggerDriver *driver = Driver();
-    driver->ReadLoggerCMD(driver->m_memoryPath);
     const double none = std::numeric_limits<double>::quiet_NaN();
+    m_run.sensorTemperature = m_run.sensorHumidity = none;
+    m_run.sensorRead = true;
+    // The logger is judged by what it answers now: a readout of the window's
+    // tick or of a reload may be older than a sensor that failed since, or
+    // be another logger's.
+    if (!driver->ReadLiveNow()) {
+        Fail(driver->ErrorText());
+        Warn(driver->ErrorText());
+        return;
+    }
     double value = none;
     m_run.sensorTemperature = driver->LiveTemperature(&value) ? value : none;
     const loggerProductionRow *row = LoggerProduction(Logger()->loggerType);
@@ -58,7 +67,6 @@ void CProduction::ReadSensor()
         value = none;
         m_run.sensorHumidity = driver->LiveHumidity(&value) ? value : none;
     }
-    m_run.sensorRead = true;
     if (!StressTestUnit(*Logger()) && driver->LastReadTime().isValid())
         Logger()->readTime = driver->LastReadTime();
     const QString unconfigured = row->limitWarningUnconfigured ? tr("\nThis logger is not configured !!!") : QString();

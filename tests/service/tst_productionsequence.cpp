@@ -8,6 +8,7 @@
 #include "kit/fakevolume.h"
 #include "kit/productionlog.h"
 #include "kit/serialyearfolder.h"
+#include "kit/volumefault.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/headerfields.h"
@@ -159,6 +160,15 @@ void ProduceModelOf(quint16 type, settingStruct *settings)
     settings->prodDeviceName = ModelOf(type);
     settings->prodTempMin = QStringLiteral("15");
     settings->prodTempMax = QStringLiteral("30");
+}
+
+// The same with the sensor step on, live humidities accepted from 20 to 80.
+void ReadSensorOf(quint16 type, settingStruct *settings)
+{
+    ProduceModelOf(type, settings);
+    settings->prodHumMin = QStringLiteral("20");
+    settings->prodHumMax = QStringLiteral("80");
+    settings->prodStatus |= ProdStatus::ReadSensor;
 }
 
 // The family's readout of 21.50 degrees, then the humidity text with its "%"
@@ -483,8 +493,10 @@ private slots:
                                                   << QStringList();
         QTest::newRow("q4Lcd above") << quint16(LoggerType::q4Lcd) << sensor << "+30.01\\260C\t05/03/26 14:07:09"
                                      << "ERROR...T=30.01" << QStringList{"Temperature ERROR = 30.01°C"};
-        QTest::newRow("q4Lcd no readout") << quint16(LoggerType::q4Lcd) << sensor << QString() << "ERROR...T=nan"
-                                          << QStringList{"Temperature ERROR = nan°C"};
+        // %1: the command file's path.
+        QTest::newRow("q4Lcd no readout") << quint16(LoggerType::q4Lcd) << sensor << QString()
+                                          << "ERROR...T=nan Cannot open %1: No such file or directory"
+                                          << QStringList{"Cannot open %1: No such file or directory"};
         QTest::newRow("q4Lcd turned off") << quint16(LoggerType::q4Lcd) << off << QString() << "Done... OFF "
                                           << QStringList();
         // Without the configuration's template the logger's PDF matches nothing:
@@ -513,6 +525,9 @@ private slots:
         Plug(type, Image(type, 10, 0, 0));
         if (!cmd.isEmpty())
             m_plugged.last().Write(QStringLiteral("CMD.TXT"), cmd.toLatin1());
+        const QString cmdPath = m_plugged.last().FilePath(QStringLiteral("CMD.TXT"));
+        result.replace(QLatin1String("%1"), cmdPath);
+        warnings.replaceInStrings(QLatin1String("%1"), cmdPath);
         Start();
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), result);
@@ -1271,10 +1286,7 @@ private slots:
         QFETCH(QStringList, warnings);
 
         settingStruct &settings = m_app->m_settings;
-        ProduceModelOf(type, &settings);
-        settings.prodHumMin = QStringLiteral("20");
-        settings.prodHumMax = QStringLiteral("80");
-        settings.prodStatus |= ProdStatus::ReadSensor;
+        ReadSensorOf(type, &settings);
         QList<quint16> pairs;
         for (int i = 0; i < 10; ++i)
             pairs << quint16(2150) << quint16(4500);
@@ -1290,6 +1302,80 @@ private slots:
         QCOMPARE(m_window->LastInfo(), result);
         QCOMPARE(m_window->warnings, warnings);
         QCOMPARE(settings.prodSerial, QString(result.startsWith("Done...") ? "4SFB0008" : "4SFB0007"));
+    }
+
+    // The sensor step judges what the logger answers at the step: the window's
+    // last readout (21.50 degrees, in the limits) counts for nothing once the
+    // logger no longer answers, the volume refuses the read or another logger
+    // stands at the same place. The run fails with the reason, and the serial
+    // stays for the next logger.
+    void sensorNotReadNow_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+
+        const QList<quint16> types{LoggerType::q4Lcd, LoggerType::q4LcdMu, LoggerType::q4Mu};
+        for (const quint16 type : types) {
+            const QString name = ModelOf(type);
+            QTest::addRow("%s stop not yet answered", qPrintable(name)) << type << "stop" << "gave no live readout";
+            QTest::addRow("%s answer emptied", qPrintable(name)) << type << "emptied" << "gave no live readout";
+            QTest::addRow("%s read refused", qPrintable(name)) << type << "refused" << "Input/output error";
+            QTest::addRow("%s logger swapped", qPrintable(name)) << type << "swapped" << "is no longer the one read";
+        }
+    }
+
+    void sensorNotReadNow()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+
+        settingStruct &settings = m_app->m_settings;
+        ReadSensorOf(type, &settings);
+        if (change == QLatin1String("stop"))
+            settings.prodStatus |= ProdStatus::StopLogger;
+        const quint64 id = Plug(type, Image(type, 10, 0, 0));
+        const FakeVolume volume = m_plugged.last();
+        const QString cmd = QStringLiteral("CMD.TXT");
+        QVERIFY(volume.Write(cmd, Readout(type, "45.00", "05/03/26 14:07:09")));
+        // The window's one-second tick reads the answer as it stood.
+        CLoggerDriver *driver = m_app->m_loggers[m_app->IndexOfRecord(id)].m_driver.get();
+        driver->ReadLoggerCMD(driver->m_memoryPath);
+        QCOMPARE(driver->LiveTemperatureText(), QString("+21.50°C"));
+
+        std::unique_ptr<VolumeFault> fault;
+        if (change == QLatin1String("emptied")) {
+            QVERIFY(volume.Write(cmd, QByteArray()));
+        } else if (change == QLatin1String("refused")) {
+            fault = std::make_unique<VolumeFault>(volume.FilePath(cmd), VolumeFault::ReadError, 0);
+        } else if (change == QLatin1String("swapped")) {
+            // Another logger of the family mounted at the same place, answering
+            // in the limits.
+            QVERIFY(volume.Write(QStringLiteral("LOG00001.NEW"), Image(type, 10, 0, 0)));
+            QVERIFY(volume.Remove(QStringLiteral("LOG00001.VXL")));
+            QVERIFY(QFile::rename(volume.FilePath(QStringLiteral("LOG00001.NEW")),
+                                  volume.FilePath(QStringLiteral("LOG00001.VXL"))));
+            QVERIFY(volume.Write(cmd, Readout(type, "45.00", "05/03/26 14:07:09")));
+        }
+        Start();
+        if (change == QLatin1String("stop")) {
+            // The stop command waits in the file for the logger, whose answer
+            // has not come when the timer's wait is over.
+            QVERIFY(RunTo(110));
+            QTRY_VERIFY_WITH_TIMEOUT(m_sequence->Step() != 110, 15000);
+            QVERIFY(volume.Read(cmd).startsWith('.'));
+        }
+        QVERIFY(RunTo(0));
+        const QString result = m_window->LastInfo();
+        const QString nothing = type == LoggerType::q4Lcd ? QStringLiteral("ERROR...T=nan ")
+                                                          : QStringLiteral("ERROR...T=nan H=nan ");
+        QVERIFY2(result.startsWith(nothing) && result.contains(reason), qPrintable(result));
+        QCOMPARE(m_window->warnings.size(), 1);
+        QVERIFY2(m_window->warnings.first().contains(reason), qPrintable(m_window->warnings.first()));
+        QCOMPARE(settings.prodSerial, QString("4SFB0007"));
+        // Nor does the window show the readout the logger no longer gives.
+        QCOMPARE(driver->LiveTemperatureText(), QString());
     }
 
     // The exports, the logger's own PDF, the report and the graph picture: each

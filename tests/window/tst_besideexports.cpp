@@ -30,6 +30,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QScopeGuard>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using DocumentFixture::PathOf;
 
@@ -544,6 +549,84 @@ private slots:
             wrong << QStringLiteral("selected again after the work, the description reads ")
                          + Ui()->m_lineEditConfDeviceDescription->text();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // A folder two accounts of one group share (setgid, umask 002): a file
+    // saved in place of the copy another account left there is made afresh,
+    // as the umask says, whatever mode that account's copy had (closed to the
+    // group by a stricter umask, or open to everyone); in place of this
+    // account's own copy it keeps the mode the user gave it. Each kind of file
+    // by its way: the exports, the report (Save PDF, and Save As to a chosen
+    // name), Export Batch beside its document, the data file, and the graph
+    // picture that automatic saving and the production sequence write.
+    void savedInASharedFolder_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("another");
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<int>("expected");
+        const QStringList ways{"m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile",
+                               "Save As .pdf", "m_actionExportBatchText", "m_actionSave", "picture"};
+        for (const QString &way : ways) {
+            const QByteArray name = way.toLatin1();
+            QTest::addRow("%s, this account's 0644", name.constData()) << way << false << 0644 << 0644;
+            QTest::addRow("%s, this account's 0666", name.constData()) << way << false << 0666 << 0666;
+            QTest::addRow("%s, another account's 0644", name.constData()) << way << true << 0644 << 0664;
+            QTest::addRow("%s, another account's 0666", name.constData()) << way << true << 0666 << 0664;
+        }
+    }
+    void savedInASharedFolder()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, another);
+        QFETCH(int, earlier);
+        QFETCH(int, expected);
+        const mode_t before = ::umask(002);
+        const auto restore = qScopeGuard([before]() { ::umask(before); });
+        const struct group *users = ::getgrnam("users");
+        const gid_t shared = users ? users->gr_gid : gid_t(100);
+        const QString share = PathOf(QStringLiteral("share"));
+        QDir(share).removeRecursively();
+        QVERIFY(QDir().mkpath(share));
+        const QByteArray folder = QFile::encodeName(share);
+        QVERIFY(::chown(folder.constData(), ::geteuid(), shared) == 0 && ::chmod(folder.constData(), 02775) == 0);
+        const QString document = share + QStringLiteral("/document.vxl");
+        QVERIFY(QFile::copy(m_small.first(), document));
+        App()->m_settings.HomePath = share;
+        QVERIFY(Open({document}));
+
+        const auto save = [this, way, share]() {
+            if (way == QLatin1String("picture"))
+                return m_window->SaveLoggerPlotJpg(0, share + QStringLiteral("/picture.jpg"));
+            if (way.startsWith(QLatin1String("Save As")))
+                TestKit::Prompts().AnswerFile(share + QStringLiteral("/chosen.pdf"));
+            Write(way);
+            return WaitForTheWork();
+        };
+        const auto files = [share]() { return QDir(share).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+        const QStringList alone = files();
+        QVERIFY(save());
+        QStringList made = files();
+        for (const QString &name : alone)
+            made.removeOne(name);
+        QCOMPARE(made.size(), 1);
+        const QString path = share + QLatin1Char('/') + made.first();
+        // The earlier copy, as its account's umask left it.
+        const QByteArray native = QFile::encodeName(path);
+        const uid_t owner = another ? uid_t(65534) : ::geteuid();
+        QVERIFY(::chown(native.constData(), owner, shared) == 0 && ::chmod(native.constData(), mode_t(earlier)) == 0);
+
+        QVERIFY(save());
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        // Saved in the earlier copy's place, nothing beside it.
+        QStringList there = alone + made;
+        there.sort();
+        QCOMPARE(files(), there);
+        struct stat seen {};
+        QVERIFY(::stat(native.constData(), &seen) == 0);
+        QCOMPARE(seen.st_uid, ::geteuid());
+        QCOMPARE(seen.st_gid, shared);
+        QCOMPARE(QString::number(seen.st_mode & 07777, 8), QString::number(expected, 8));
     }
 };
 
