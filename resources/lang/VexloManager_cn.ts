@@ -541,6 +541,14 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>The logger at %1 is no longer the one read.</source>
+        <translation>%1 處的記錄器已不是讀取的那一台。</translation>
+    </message>
+    <message>
+        <source>The logger gave no live readout in %1.</source>
+        <translation>記錄器未在 %1 中給出即時讀數。</translation>
+    </message>
+    <message>
         <source>Cannot write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>

@@ -541,6 +541,14 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>The logger at %1 is no longer the one read.</source>
+        <translation>Loggeren på %1 er ikke længere den, der blev læst.</translation>
+    </message>
+    <message>
+        <source>The logger gave no live readout in %1.</source>
+        <translation>Loggeren gav ingen aktuel aflæsning i %1.</translation>
+    </message>
+    <message>
         <source>Cannot write %1: %2</source>
         <translation>Kan ikke skrive %1: %2</translation>
     </message>

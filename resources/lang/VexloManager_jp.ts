@@ -541,6 +541,14 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>The logger at %1 is no longer the one read.</source>
+        <translation>%1 のロガーは、読み取ったロガーではなくなりました。</translation>
+    </message>
+    <message>
+        <source>The logger gave no live readout in %1.</source>
+        <translation>ロガーは %1 にライブ読み取り値を返しませんでした。</translation>
+    </message>
+    <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>

@@ -541,6 +541,14 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>The logger at %1 is no longer the one read.</source>
+        <translation>De logger op %1 is niet meer de gelezen logger.</translation>
+    </message>
+    <message>
+        <source>The logger gave no live readout in %1.</source>
+        <translation>De logger gaf geen live-uitlezing in %1.</translation>
+    </message>
+    <message>
         <source>Cannot write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>

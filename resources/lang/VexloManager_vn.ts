@@ -541,6 +541,14 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>The logger at %1 is no longer the one read.</source>
+        <translation>Bộ ghi tại %1 không còn là bộ ghi đã đọc.</translation>
+    </message>
+    <message>
+        <source>The logger gave no live readout in %1.</source>
+        <translation>Bộ ghi không trả về số đo trực tiếp trong %1.</translation>
+    </message>
+    <message>
         <source>Cannot write %1: %2</source>
         <translation>Không thể ghi %1: %2</translation>
     </message>
