@@ -138,7 +138,9 @@ QHash<QString, SaveChild::Prepare> Saves()
     // A change of the settings by korvo: version 0 sets the logout time on
     // the User Admin tab to 7 min, 1 moves the time zone in the preferences,
     // 2 imports a settings file of that zone in them, 3 stores the next
-    // description number alone.
+    // description number alone, 4 sets the logout time to 7 min and, the
+    // injected failures ended, to 9 min (what the first change said is the
+    // save's error).
     saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -166,10 +168,22 @@ QHash<QString, SaveChild::Prepare> Saves()
         return SaveChild::Save([window, version, imported](QString *error) {
             // The one key the production stores when it numbers a description.
             QString keyNotStored;
-            if (version == 0) {
+            if (version == 0 || version == 4) {
                 QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
                 field->setText(QStringLiteral("7"));
                 emit field->editingFinished();
+                if (version == 4) {
+                    // The medium recovers, and the time-out is changed again.
+                    const QStringList first = TestKit::Prompts().Texts();
+                    const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                    const QString below = failure ? failure->text() : QString();
+                    FailAt::Disarm();
+                    TestKit::Prompts().Clear();
+                    field->setText(QStringLiteral("9"));
+                    emit field->editingFinished();
+                    *error = (first + QStringList{below}).join(QLatin1Char(' '));
+                    return false;
+                }
             } else if (version == 3) {
                 CMainApp *app = window->m_mainApp;
                 app->m_settings.prodDescriptionNumber = QStringLiteral("42");
@@ -531,6 +545,31 @@ private slots:
                                               << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"}
                                               << "prodDescriptionNumber=42";
     }
+    // A change left in place, then a later one of the same setting that the
+    // disk takes: the trail holds both, each once, in the order they were
+    // made, so that its last line names the value the file holds.
+    void settingsChangeLeftInPlaceThenChangedAgain()
+    {
+        QTemporaryDir dir;
+        const QString config = dir.path() + QStringLiteral("/.config");
+        const QString file = config + QStringLiteral("/Vexlo/VexloManager.conf");
+        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("EIO"), config, file,
+                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const SaveChild::Outcome outcome =
+            SaveChild::Run(QStringLiteral("settings change"), dir.path(), 4, {}, 0, refused.folder, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
+        QVERIFY(QString::fromUtf8(SaveChild::Bytes(QString(), file)).split(QLatin1Char('\n')).contains(
+            QStringLiteral("UserAdminLogoutTime=9")));
+        const QStringList lines{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min",
+                                "Change setting UserAdminLogoutTime: 7 --> 9", "Change time out: 9 min"};
+        QString said;
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+        }
+    }
+
     void settingsChangeLeftInPlace()
     {
         QFETCH(int, change);
