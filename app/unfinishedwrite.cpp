@@ -146,6 +146,62 @@ QList<KeptRecord *> &KeptRecords()
     return *kept;
 }
 
+// Writes the lines of the record stored at path into the trail, as far as
+// they are owed: the run's lines when its file is the one there, else its
+// failure line; the record goes once they are written. True when it went.
+bool AuditRecord(const QString &path, const QJsonObject &record, CUserAdmin *admin)
+{
+    // A run that came as far as writing its own line had finished every
+    // write of the logger: that line says what happened, not the failure
+    // kept for a run ended before. A change whose lines were being written
+    // goes on from the one noted.
+    const QString noted = record.value(QStringLiteral("writing")).toString();
+    const QString target = record.value(QStringLiteral("file")).toString();
+    const QStringList done = DoneLines(record);
+    const int at = record.value(QStringLiteral("writingAt")).toInt(-1);
+    QStringList lines{noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted};
+    int from = 0;
+    bool ofDone = false;
+    if (!noted.isEmpty() && at >= 0 && at < done.size() && done.at(at) == noted) {
+        lines = done;
+        from = at;
+        ofDone = true;
+    } else if (noted.isEmpty() && FileIsTheRuns(record)) {
+        // A run that put a file in place and ended before its lines. A
+        // change that had not come as far as its rename made no file
+        // there, and one replaced since by another program's is not.
+        lines = done;
+        ofDone = true;
+    }
+    // A change that has no line of its own unless its file was replaced
+    // ended before that: nothing happened.
+    if (!ofDone && lines.constFirst().isEmpty() && noted.isEmpty() && !target.isEmpty() && !done.isEmpty()) {
+        QFile::remove(path);
+        return true;
+    }
+    const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
+                               record.value(QStringLiteral("fullName")).toString()};
+    if (lines.isEmpty() || lines.join(QString()).isEmpty() || user.userName.isEmpty()) {
+        qWarning().noquote() << "An unreadable record of an unfinished logger write is kept:" << path;
+        return false;
+    }
+    // The line went in before a program ended between it and the removal.
+    if (AlreadyWritten(record, *admin))
+        ++from;
+    bool written = true;
+    for (int i = from; i < lines.size() && written; ++i) {
+        QString error;
+        if (!Store(path, ::Writing(record, lines.at(i), *admin, ofDone ? i : -1), &error))
+            qWarning().noquote() << error;
+        written = admin->AddMessageInAuditTrail(lines.at(i), user);
+        if (!written)
+            qWarning().noquote() << "Not recorded in the audit trail:" << lines.at(i) << admin->ErrorText();
+    }
+    if (written)
+        QFile::remove(path);
+    return written;
+}
+
 }  // namespace
 
 UnfinishedWrite::UnfinishedWrite() = default;
@@ -229,10 +285,26 @@ void UnfinishedWrite::Renaming(const QByteArray &made)
     m_lock.reset();
 }
 
-void UnfinishedWrite::Writing(const QString &ownLine, const CUserAdmin *admin)
+void UnfinishedWrite::Writing(const QString &ownLine, CUserAdmin *admin)
 {
     if (m_path.isEmpty() || !admin)
         return;
+    // A change of the same file said to have failed earlier, whose file stood
+    // and is carried on by this one's: its lines come first, as it was made
+    // first, rather than after this change's at the next start.
+    if (const QString file = m_record.value(QStringLiteral("file")).toString(); !file.isEmpty()) {
+        QList<KeptRecord *> &kept = KeptRecords();
+        for (qsizetype i = 0; i < kept.size();) {
+            KeptRecord *earlier = kept.at(i);
+            if (earlier->record.value(QStringLiteral("file")).toString() != file
+                || !AuditRecord(earlier->path, earlier->record, admin)) {
+                ++i;
+                continue;
+            }
+            kept.removeAt(i);
+            delete earlier;
+        }
+    }
     // Not noted, the record keeps its failure line: a second line at worst,
     // never none.
     const int at = int(DoneLines(m_record).indexOf(ownLine, m_nextDone));
@@ -295,54 +367,7 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
             continue;
         const QJsonObject record = QJsonDocument::fromJson(file.read(kLargestRecord)).object();
         file.close();
-        // A run that came as far as writing its own line had finished every
-        // write of the logger: that line says what happened, not the failure
-        // kept for a run ended before. A change whose lines were being written
-        // goes on from the one noted.
-        const QString noted = record.value(QStringLiteral("writing")).toString();
-        const QString target = record.value(QStringLiteral("file")).toString();
-        const QStringList done = DoneLines(record);
-        const int at = record.value(QStringLiteral("writingAt")).toInt(-1);
-        QStringList lines{noted.isEmpty() ? record.value(QStringLiteral("line")).toString() : noted};
-        int from = 0;
-        bool ofDone = false;
-        if (!noted.isEmpty() && at >= 0 && at < done.size() && done.at(at) == noted) {
-            lines = done;
-            from = at;
-            ofDone = true;
-        } else if (noted.isEmpty() && FileIsTheRuns(record)) {
-            // A run that put a file in place and ended before its lines. A
-            // change that had not come as far as its rename made no file
-            // there, and one replaced since by another program's is not.
-            lines = done;
-            ofDone = true;
-        }
-        // A change that has no line of its own unless its file was replaced
-        // ended before that: nothing happened.
-        if (!ofDone && lines.constFirst().isEmpty() && noted.isEmpty() && !target.isEmpty() && !done.isEmpty()) {
-            QFile::remove(path);
-            continue;
-        }
-        const auditUserStruct user{record.value(QStringLiteral("user")).toString(),
-                                   record.value(QStringLiteral("fullName")).toString()};
-        if (lines.isEmpty() || lines.join(QString()).isEmpty() || user.userName.isEmpty()) {
-            qWarning().noquote() << "An unreadable record of an unfinished logger write is kept:" << path;
-            continue;
-        }
-        // The line went in before a program ended between it and the removal.
-        if (AlreadyWritten(record, *admin))
-            ++from;
-        bool written = true;
-        for (int i = from; i < lines.size() && written; ++i) {
-            QString error;
-            if (!Store(path, ::Writing(record, lines.at(i), *admin, ofDone ? i : -1), &error))
-                qWarning().noquote() << error;
-            written = admin->AddMessageInAuditTrail(lines.at(i), user);
-            if (!written)
-                qWarning().noquote() << "Not recorded in the audit trail:" << lines.at(i) << admin->ErrorText();
-        }
-        if (written)
-            QFile::remove(path);
+        AuditRecord(path, record, admin);
     }
     // A lock left without its record: the program ended before the record
     // was stored.

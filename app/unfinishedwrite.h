@@ -44,7 +44,9 @@ public:
     // notes it, so that a program ending after that line and before End()
     // does not give the run a second line at the next start. A line of done
     // is noted with its place: the next start writes the ones after it.
-    void Writing(const QString &ownLine, const CUserAdmin *admin);
+    // The lines of a change of the same file kept by EndFailed() whose file
+    // this run's carries on go into the trail first.
+    void Writing(const QString &ownLine, CUserAdmin *admin);
     // The run wrote its own line (or it could not, and the user was told so):
     // the record goes.
     void End();
@@ -52,7 +54,8 @@ public:
     // path it names is the run's (its disk took the new file and then refused
     // to confirm it, and refused the way back): the record then stays for the
     // next start, which writes its lines while the new file, or one this
-    // program put there after it, is still in place.
+    // program put there after it, is still in place; a later change of the
+    // same file writes them before its own.
     void EndFailed();
 
     // Every record a program left when it ended in the middle of its run goes

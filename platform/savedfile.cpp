@@ -70,6 +70,23 @@ bool LettersOrDigits(const char *name, int count)
     return true;
 }
 
+// Whether the six bytes at name are a scratch name of the toolkit's: random
+// letters, never a digit, and hardly ever shaped as a word, where a person's
+// copy is named by a word or a date ("backup", "BACKUP", "Backup", "261201").
+bool ToolkitLetters(const char *name)
+{
+    int upper = 0;
+    for (int i = 0; i < 6; ++i) {
+        const char letter = name[i];
+        const bool isUpper = letter >= 'A' && letter <= 'Z';
+        if (!isUpper && !(letter >= 'a' && letter <= 'z'))
+            return false;
+        upper += isUpper ? 1 : 0;
+    }
+    const bool capitalised = upper == 1 && name[0] >= 'A' && name[0] <= 'Z';
+    return upper != 0 && upper != 6 && !capitalised;
+}
+
 }  // namespace
 
 QString SavedFile::Reason(QSaveFile *file)
@@ -533,7 +550,7 @@ void SavedFile::RemoveLeftovers(const QString &target)
             continue;
         const char *tail = left + length + 1;
         const bool ours = tail[0] == '~' && LettersOrDigits(tail + 1, 6) && tail[7] == 0;
-        const bool toolkits = ownFolder && LettersOrDigits(tail, 6) && tail[6] == 0;
+        const bool toolkits = ownFolder && ToolkitLetters(tail) && tail[6] == 0;
         if (!ours && !toolkits)
             continue;
         struct stat seen {};

@@ -120,11 +120,14 @@ private:
 // ("<name>.~" and six letters or digits, a form nothing else takes), which
 // hold an earlier version of the file (of the users file: earlier password
 // hashes) and its room on the disk; and, in the program's own folders only,
-// the toolkit's scratch files ("<name>." and six letters or digits), which it
-// names where the disk cannot make a file without a name, and anywhere just
-// before it renames one over an earlier file. Beside a user's documents a
-// name of that form may be the user's own copy ("report.pdf.backup") and
-// stays. Only a regular file (a link is not followed) of this user, other
+// the toolkit's scratch files ("<name>." and six random letters, not shaped
+// as a word), which it names where the disk cannot make a file without a name,
+// and anywhere just before it renames one over an earlier file. Beside a
+// user's documents a name of that form may be the user's own copy and stays;
+// in the program's own folders a copy a person named by a word or a date
+// ("<name>.backup", "<name>.Backup", "<name>.261201") stays too, as does
+// the rare scratch file of the toolkit's whose random letters take that
+// shape. Only a regular file (a link is not followed) of this user, other
 // than the target itself, whose status changed more than a day ago by the
 // program's clock is removed: a younger one may be the scratch file of
 // another program saving the same file now. A removal the disk refuses is

@@ -466,6 +466,15 @@ bool MainWindow::ChangeUsersWithLines(const QStringList &lines, const std::funct
         pending->End();
     else if (pending)
         pending->EndFailed();
+    // A change said to have failed whose new file stands all the same: the
+    // tab shows what the file holds, so that the next change starts from it
+    // and its lines say what it changes there.
+    if (!changed) {
+        const int row = SelectedUserRow();
+        const QString name = row >= 0 && row < admin->m_users.size() ? admin->m_users.at(row).userName : QString();
+        if (admin->Reload())
+            ShowUsersAgain(name);
+    }
     return changed;
 }
 

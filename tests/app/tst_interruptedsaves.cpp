@@ -554,7 +554,8 @@ private slots:
         QVERIFY(SaveChild::AgeLocks(dir.path()));
         QVERIFY(SaveChild::Run(save, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))
                     .saved);
-        QCOMPARE(SaveChild::ScratchBeside(path), removed ? QStringList() : left);
+        // Random letters shaped as a word are taken for a person's copy.
+        QCOMPARE(SaveChild::ScratchBeside(path), removed && !SaveChild::WordShaped(left.first()) ? QStringList() : left);
     }
 
     void fullDisk_data() { m_table.AddSaveRows(); }

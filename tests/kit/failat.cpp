@@ -120,6 +120,12 @@ Fault::~Fault()
         disarm();
 }
 
+void Disarm()
+{
+    if (const auto disarm = Entry<void (*)()>("vexlo_failat_disarm"))
+        disarm();
+}
+
 long Fault::Count(const char *kind) const
 {
     const auto count = Entry<long (*)(const char *)>("vexlo_failat_count");

@@ -73,4 +73,8 @@ private:
     bool m_armed = false;
 };
 
+// Ends the failures armed in this process, by a Fault or by a parent that
+// started it (a medium that recovered): later calls succeed.
+void Disarm();
+
 }  // namespace FailAt

@@ -195,6 +195,12 @@ QStringList ScratchBeside(const QString &path)
     return names;
 }
 
+bool WordShaped(const QString &name)
+{
+    static const QRegularExpression word(QStringLiteral("\\.([a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$"));
+    return word.match(name).hasMatch();
+}
+
 bool InOwnFolder(const QString &relative)
 {
     const QString clean = QDir::cleanPath(relative);
@@ -288,11 +294,15 @@ void Table::Killed()
     // left beside it: its own scratch names anywhere, and the toolkit's in
     // the program's own folders. Beside a user's documents the toolkit's
     // scratch file, named just before its rename, stays: a name of its form
-    // may be the user's own copy.
+    // may be the user's own copy; in the program's own folders too when its
+    // random letters happen to be shaped as a word ("Backup", "BACKUP").
     QVERIFY(Run(save, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2)).saved);
     QStringList left = ScratchBeside(path);
-    if (call == QLatin1String("rename") && !InOwnFolder(m_targets.value(save)))
-        left.removeIf([](const QString &name) { return !name.contains(QLatin1String(".~")); });
+    const bool ownFolder = InOwnFolder(m_targets.value(save));
+    if (call == QLatin1String("rename"))
+        left.removeIf([ownFolder](const QString &name) {
+            return !name.contains(QLatin1String(".~")) && (!ownFolder || WordShaped(name));
+        });
     QCOMPARE(left, QStringList());
 }
 

@@ -59,6 +59,10 @@ QStringList ScratchBeside(const QString &path);
 // of the program's own folders, where the toolkit's scratch files are removed
 // too.
 bool InOwnFolder(const QString &relative);
+// Whether a scratch name of the toolkit's ("<name>." and six letters) ends in
+// letters shaped as a word ("backup", "BACKUP", "Backup"): saves take such a
+// name for a person's copy and leave it in place, in every folder.
+bool WordShaped(const QString &name);
 
 // In the child: a save is prepared (the files it needs set up, nothing of the
 // save itself written), then done; false with *error when it failed.

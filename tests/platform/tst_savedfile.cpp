@@ -507,6 +507,21 @@ private slots:
         row("a user's copy beside a document", "documents", "report.pdf", "report.pdf.backup", "file", 48, false,
             false);
         row("a user's copy beside a data file", "documents", "data.vxl", "data.vxl.old123", "file", 48, true, false);
+        // A copy a person made by hand in the program's own folders, under a
+        // name of six letters or digits: the toolkit's form, yet the person's.
+        row("a user's copy of the settings", "settings", "VexloManager.conf", "VexloManager.conf.backup", "file", 48,
+            false, false);
+        row("a user's copy of the settings, capitals", "settings", "VexloManager.conf", "VexloManager.conf.BACKUP",
+            "file", 48, false, false);
+        row("a user's copy of the settings, a capital", "settings", "VexloManager.conf", "VexloManager.conf.Backup",
+            "file", 48, false, false);
+        row("a user's dated copy of the users file", "users", ".ua.bin", ".ua.bin.261201", "file", 48, false, false);
+        row("a user's copy, Polish name", "documents", "Pomiary łódź.vxl", "Pomiary łódź.vxl.kopia1", "file", 48, false,
+            false);
+        row("second name, Polish name", "documents", "Pomiary łódź.vxl", "Pomiary łódź.vxl.~Ął2c3d", "file", 48, false,
+            false);
+        row("second name of a Polish name", "documents", "Pomiary łódź.vxl", "Pomiary łódź.vxl.~a1B2c3", "file", 48,
+            false, true);
         // Names and entries that are not leftovers of this file.
         row("another file's second name", "settings", "VexloManager.conf", "Other.conf.~a1b2c3", "file", 48, false,
             false);

@@ -89,7 +89,9 @@ QHash<QString, SaveChild::Prepare> Saves()
     // A change of the users file by korvo on the User Admin tab: version 0
     // ticks maria's download right, 1 sets her password, 2 removes tom, 3
     // adds a new user, 4 ticks the viewer right of maria made administrator;
-    // 5 is maria's own new password as she logs in, hers due today.
+    // 5 is maria's own new password as she logs in, hers due today; 6 ticks
+    // maria's download right and, the injected failures ended, unticks it
+    // (what the first change said is the save's error).
     saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -117,8 +119,16 @@ QHash<QString, SaveChild::Prepare> Saves()
         TestKit::Prompts().Clear();
         return SaveChild::Save([window, version](QString *error) {
             Ui::MainWindow *form = window->ui;
-            if (version == 0) {
+            if (version == 0 || version == 6) {
                 form->m_checkBoxUserAdminAccessDownload->click();
+                if (version == 6) {
+                    const QStringList first = TestKit::Prompts().Texts();
+                    FailAt::Disarm();
+                    TestKit::Prompts().Clear();
+                    form->m_checkBoxUserAdminAccessDownload->click();
+                    *error = first.join(QLatin1Char(' '));
+                    return false;
+                }
             } else if (version == 1) {
                 for (QLineEdit *field : {form->m_lineEditUserAdminPassword, form->m_lineEditUserAdminPassword2}) {
                     field->setText(QStringLiteral("Anna1pw"));
@@ -138,7 +148,9 @@ QHash<QString, SaveChild::Prepare> Saves()
     // A change of the settings by korvo: version 0 sets the logout time on
     // the User Admin tab to 7 min, 1 moves the time zone in the preferences,
     // 2 imports a settings file of that zone in them, 3 stores the next
-    // description number alone.
+    // description number alone, 4 sets the logout time to 7 min and, the
+    // injected failures ended, to 9 min (what the first change said is the
+    // save's error).
     saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -166,10 +178,22 @@ QHash<QString, SaveChild::Prepare> Saves()
         return SaveChild::Save([window, version, imported](QString *error) {
             // The one key the production stores when it numbers a description.
             QString keyNotStored;
-            if (version == 0) {
+            if (version == 0 || version == 4) {
                 QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
                 field->setText(QStringLiteral("7"));
                 emit field->editingFinished();
+                if (version == 4) {
+                    // The medium recovers, and the time-out is changed again.
+                    const QStringList first = TestKit::Prompts().Texts();
+                    const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                    const QString below = failure ? failure->text() : QString();
+                    FailAt::Disarm();
+                    TestKit::Prompts().Clear();
+                    field->setText(QStringLiteral("9"));
+                    emit field->editingFinished();
+                    *error = (first + QStringList{below}).join(QLatin1Char(' '));
+                    return false;
+                }
             } else if (version == 3) {
                 CMainApp *app = window->m_mainApp;
                 app->m_settings.prodDescriptionNumber = QStringLiteral("42");
@@ -531,6 +555,49 @@ private slots:
                                               << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"}
                                               << "prodDescriptionNumber=42";
     }
+    // A change left in place, then a later one of the same file that the
+    // disk takes: the trail holds both, each once, in the order they were
+    // made, so that its last line names what the file holds.
+    void changeLeftInPlaceThenChangedAgain_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("folder");  // below the home folder, where the disk refuses
+        QTest::addColumn<QString>("sync");    // the refused sync of that folder
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("time-out on the User Admin tab")
+            << "settings change" << 4 << ".config" << "1"
+            << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min",
+                           "Change setting UserAdminLogoutTime: 7 --> 9", "Change time out: 9 min"};
+        QTest::newRow("download right on the User Admin tab")
+            << "users change" << 6 << ".VexloManagerUA" << "4"
+            << QStringList{"User: maria Change download access level: Enable",
+                           "User: maria Change download access level: Disable"};
+    }
+    void changeLeftInPlaceThenChangedAgain()
+    {
+        QFETCH(QString, save);
+        QFETCH(int, change);
+        QFETCH(QString, folder);
+        QFETCH(QString, sync);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString refusing = dir.path() + QLatin1Char('/') + folder;
+        const QString after = save == QLatin1String("settings change")
+                                  ? refusing + QStringLiteral("/Vexlo/VexloManager.conf")
+                                  : QString();
+        const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"), refusing, after,
+                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, refused.folder, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
+        QString said;
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+        }
+    }
+
     void settingsChangeLeftInPlace()
     {
         QFETCH(int, change);
