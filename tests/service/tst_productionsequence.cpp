@@ -52,12 +52,19 @@ public:
     std::function<void()> onConfigure;
     // Runs inside the firmware dialog's nested loop.
     std::function<void()> duringUpgrade;
+    // Runs while a warning box is open.
+    std::function<void()> duringWarning;
     QString checkTime;
     QByteArray loggerTemplate;  // the logger template the configuration wrote
 
     QByteArray LoggerTemplate() const override { return loggerTemplate; }
     void SetProdInfo(const QString &text) override { infos << text; }
-    void ProductionWarning(const QString &text) override { warnings << text; }
+    void ProductionWarning(const QString &text) override
+    {
+        warnings << text;
+        if (duringWarning)
+            duringWarning();
+    }
     bool CompareVersions() override { return versionsEqual; }
     void SetProdCheckTime(const QString &text) override { checkTime = text; }
     bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor) override
@@ -767,6 +774,29 @@ private slots:
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), QString("Done..."));
         QVERIFY(second != 0);
+    }
+
+    // A warning left open (the template of another family) while a logger is
+    // plugged and taken out again: once it is answered, the restart that
+    // logger asked for finds it gone and ends there. The logger the warning
+    // was about gets no second run, and no second warning.
+    void restartForALoggerGoneWhileAWarningWaits()
+    {
+        m_app->m_settings.prodStatus |= ProdStatus::Configure;
+        m_app->m_settings.prodTemplate = QStringLiteral("/nonexistent/template.vxl");
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        int warned = 0;
+        m_window->duringWarning = [&]() {
+            if (++warned > 1)
+                return;
+            const quint64 passing = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+            m_sequence->Process(1);
+            Remove(passing);
+        };
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->warnings, QStringList{QStringLiteral("Logger Type Error. Template=")});
+        QCOMPARE(m_app->m_loggers.size(), 1);
     }
 
     // The upgraded logger restarts and comes back as a new record of the same
