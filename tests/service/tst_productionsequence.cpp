@@ -44,6 +44,7 @@ public:
     bool versionsEqual = true;
     bool versionsEqualAfterUpgrade = true;
     bool upgradeResult = true;
+    QString upgradeFailure;  // why the update failed, as its dialog said it
     int upgrades = 0;
     int configures = 0;
     bool configureResult = true;
@@ -67,7 +68,8 @@ public:
     }
     bool CompareVersions() override { return versionsEqual; }
     void SetProdCheckTime(const QString &text) override { checkTime = text; }
-    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor) override
+    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor,
+                           QString *failure) override
     {
         Q_UNUSED(recordId);
         Q_UNUSED(file);
@@ -76,6 +78,8 @@ public:
         if (duringUpgrade)
             duringUpgrade();
         versionsEqual = versionsEqualAfterUpgrade;
+        if (failure)
+            *failure = upgradeResult ? QString() : upgradeFailure;
         return upgradeResult;
     }
     bool ConfigureProductionLogger(bool *sent) override
@@ -710,15 +714,21 @@ private slots:
         QTest::addColumn<bool>("equalAfter");
         QTest::addColumn<int>("upgrades");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("failure");  // the dialog's failure line
 
-        QTest::newRow("versions equal") << true << true << true << true << 0 << "Done...";
+        QTest::newRow("versions equal") << true << true << true << true << 0 << "Done..." << "";
         QTest::newRow("differ, no upgrade option") << false << false << true << true << 0
-                                                   << "ERROR...Firmware version: ERROR ";
-        QTest::newRow("differ, upgraded") << false << true << true << true << 1 << "Done...";
+                                                   << "ERROR...Firmware version: ERROR " << "";
+        QTest::newRow("differ, upgraded") << false << true << true << true << 1 << "Done..." << "";
         QTest::newRow("differ, upgrade failed") << false << true << false << false << 1
-                                                << "ERROR...Firmware version: ERROR ";
+                                                << "ERROR...Firmware version: ERROR " << "";
+        // The dialog closes by itself: the run's line says why it failed.
+        const QString disk = QStringLiteral("Upgrade failed: the logger's clock could not be set. Cannot write "
+                                            "/media/q4Lcd/CMD.TXT: Input/output error");
+        QTest::newRow("differ, upgrade refused by the logger's volume")
+            << false << true << false << false << 1 << "ERROR...Firmware version: ERROR  " + disk << disk;
         QTest::newRow("differ, upgraded but still different") << false << true << true << false << 1
-                                                               << "ERROR...Firmware version: ERROR ";
+                                                               << "ERROR...Firmware version: ERROR " << "";
     }
 
     void firmware()
@@ -729,7 +739,9 @@ private slots:
         QFETCH(bool, equalAfter);
         QFETCH(int, upgrades);
         QFETCH(QString, result);
+        QFETCH(QString, failure);
         m_window->versionsEqual = equal;
+        m_window->upgradeFailure = failure;
         m_window->upgradeResult = upgraded;
         m_window->versionsEqualAfterUpgrade = equalAfter;
         if (upgradeOption)
