@@ -121,12 +121,15 @@ public:
     // --- firmware update ---
     // Runs the firmware-update dialog modally on the logger record recordId with
     // the image file, which goes only to a logger of the firmware line fileFor,
-    // and returns whether the logger now runs that image.
-    virtual bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor)
+    // and returns whether the logger now runs that image; when not, *failure
+    // says why, as the dialog, which closes by itself, said it.
+    virtual bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor,
+                                   QString *failure)
     {
         (void)recordId;
         (void)file;
         (void)fileFor;
+        (void)failure;
         return false;
     }
 

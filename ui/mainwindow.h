@@ -583,7 +583,8 @@ private:
     void RemindTimeZone();
     // Hands firmware replies and downloads to the firmware code (1 s timer).
     void HandOverFirmware();
-    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor) override;
+    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor,
+                           QString *failure) override;
 
     // Construction slices.
     void TrimFormToEdition();

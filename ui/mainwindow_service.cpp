@@ -82,12 +82,15 @@ void MainWindow::on_m_actionFirmware_triggered()
     Prompter::Instance().Exec(&dialog);
 }
 
-bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor)
+bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor,
+                                   QString *failure)
 {
     CFirmware dialog(m_mainApp, recordId, QString());
     dialog.UpdateData(file, fileFor);
     dialog.Event(true);
     Prompter::Instance().Exec(&dialog);
+    if (failure)
+        *failure = dialog.FailureText();
     return dialog.Upgraded();
 }
 

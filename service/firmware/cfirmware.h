@@ -46,6 +46,10 @@ public:
     void Event(bool begin);
     // The sequence ended with the logger running the new image.
     bool Upgraded() const { return m_upgraded; }
+    // Why the last sequence failed, as its status line said it ("Upgrade
+    // failed: " and the reason, without where the settings are kept); empty
+    // when it did not fail.
+    QString FailureText() const { return m_failure; }
     // Refreshes every control from the logger, the file, its version and the step.
     void UpdateControls();
     // Fetches the firmware image name a server list named; false, nothing
@@ -160,6 +164,7 @@ private:
     bool m_inStep = false;  // a step is being performed
     bool m_closedInStep = false;  // the dialog was closed while it was
     bool m_upgraded = false;
+    QString m_failure;
     // What the audit line names: the logger and its version when the sequence
     // began, and the image's; empty serial while no sequence is to be audited.
     QString m_auditSerial;

@@ -87,7 +87,8 @@ void CFirmware::Fail(const QString &why)
     AuditUpgrade(false);
     m_step = 0;
     m_upgraded = false;
-    QString text = tr("Upgrade failed: ") + why;
+    m_failure = tr("Upgrade failed: ") + why;
+    QString text = m_failure;
     if (m_backupWritten)
         text += QLatin1Char('\n') + tr("The logger's settings are kept in %1").arg(QDir::toNativeSeparators(m_backupFile));
     // The controls first: they show an image's fault, which the failure
@@ -129,6 +130,7 @@ void CFirmware::Event(bool begin)
     if (begin) {
         m_step = 1;
         m_upgraded = false;
+        m_failure.clear();
         m_backupWritten = false;
         m_backupFile.clear();
         m_auditSerial.clear();
@@ -270,7 +272,8 @@ void CFirmware::Prepare()
     driver->SetHeaderFirmware(old);
     m_mainApp->AuditFileWrite(m_backupFile, saved);
     if (!saved)
-        return Fail(tr("the logger's settings could not be saved to %1.").arg(QDir::toNativeSeparators(m_backupFile)));
+        return Fail(WithReason(tr("the logger's settings could not be saved to %1.").arg(QDir::toNativeSeparators(m_backupFile)),
+                               driver->ErrorText()));
     m_backupWritten = true;
 
     if (row->directFromMajor == 0) {
@@ -340,7 +343,7 @@ void CFirmware::Upload()
         return Fail(fault);
     }
     if (row->clockBeforeUpload && !driver->SyncRTC(logger))
-        return Fail(tr("the logger's clock could not be set."));
+        return Fail(WithReason(tr("the logger's clock could not be set."), driver->ErrorText()));
     if (!driver->UpgradeFirmware(m_firmwareFile, quint8(newMajor))) {
         const QString error = driver->ErrorText();
         return Fail(WithReason(tr("the firmware could not be written to the logger."), error));

@@ -109,6 +109,15 @@ static bool OutlivesLogger(int step, bool turnedOff)
 
 void CProduction::Process(int restart)
 {
+    // A restart is for the logger the detection has just made current, also
+    // when it waits for a step's nested loop: once it applies, a logger that
+    // left meanwhile takes the run to its end, not the logger current then.
+    if (restart != 0) {
+        const int current = m_mainApp->m_currentLogger;
+        m_restartRecord = current >= 0 && current < m_mainApp->m_loggers.size()
+                              ? m_mainApp->m_loggers.at(current).recordId
+                              : 0;
+    }
     if (m_inStep) {
         if (restart != 0)
             m_pendingRestart = restart;
@@ -144,12 +153,8 @@ void CProduction::Process(int restart)
             ShowInfo(QString());
         }
     }
-    if (m_step == 1) {
-        const int current = m_mainApp->m_currentLogger;
-        m_recordId = current >= 0 && current < m_mainApp->m_loggers.size()
-                         ? m_mainApp->m_loggers.at(current).recordId
-                         : 0;
-    }
+    if (m_step == 1)
+        m_recordId = m_restartRecord;
     const loggerStruct *logger = Logger();
     // A shallow copy: the record's series are shared, not duplicated.
     if (logger)

@@ -328,5 +328,6 @@ private:
     loggerStruct m_lastSeen;     // its record as last found, for the result of one that left
     bool m_inStep = false;       // a step is running (perhaps inside a nested loop)
     int m_pendingRestart = 0;    // a restart asked while it ran
+    quint64 m_restartRecord = 0; // the logger the last restart was asked for
     QDateTime m_waitStart;       // when the step that waits began
 };

@@ -151,13 +151,15 @@ void CProduction::UpgradeFirmware()
     CMainWindowLink *window = Window();
     // The dialog runs its own event loop; the logger may leave meanwhile.
     // The production file goes only to loggers of the line it was fetched or chosen for.
+    // The dialog closes itself: the run's line says why it failed.
+    QString failure;
     const bool upgraded = window && window->RunFirmwareUpdate(m_recordId, m_settings->prodFirmwarePath,
-                                                              m_mainApp->ProductionFirmwareLine());
+                                                              m_mainApp->ProductionFirmwareLine(), &failure);
     // Done or failed, a logger that restarted is still this run's.
     FollowRestartedLogger();
     if (!upgraded || !Logger()) {
         m_run.firmwareFailed = true;
-        Fail();
+        Fail(failure);
         return;
     }
     m_step = 755;

@@ -44,6 +44,7 @@ public:
     bool versionsEqual = true;
     bool versionsEqualAfterUpgrade = true;
     bool upgradeResult = true;
+    QString upgradeFailure;  // why the update failed, as its dialog said it
     int upgrades = 0;
     int configures = 0;
     bool configureResult = true;
@@ -52,15 +53,23 @@ public:
     std::function<void()> onConfigure;
     // Runs inside the firmware dialog's nested loop.
     std::function<void()> duringUpgrade;
+    // Runs while a warning box is open.
+    std::function<void()> duringWarning;
     QString checkTime;
     QByteArray loggerTemplate;  // the logger template the configuration wrote
 
     QByteArray LoggerTemplate() const override { return loggerTemplate; }
     void SetProdInfo(const QString &text) override { infos << text; }
-    void ProductionWarning(const QString &text) override { warnings << text; }
+    void ProductionWarning(const QString &text) override
+    {
+        warnings << text;
+        if (duringWarning)
+            duringWarning();
+    }
     bool CompareVersions() override { return versionsEqual; }
     void SetProdCheckTime(const QString &text) override { checkTime = text; }
-    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor) override
+    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor,
+                           QString *failure) override
     {
         Q_UNUSED(recordId);
         Q_UNUSED(file);
@@ -69,6 +78,8 @@ public:
         if (duringUpgrade)
             duringUpgrade();
         versionsEqual = versionsEqualAfterUpgrade;
+        if (failure)
+            *failure = upgradeResult ? QString() : upgradeFailure;
         return upgradeResult;
     }
     bool ConfigureProductionLogger(bool *sent) override
@@ -703,15 +714,21 @@ private slots:
         QTest::addColumn<bool>("equalAfter");
         QTest::addColumn<int>("upgrades");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("failure");  // the dialog's failure line
 
-        QTest::newRow("versions equal") << true << true << true << true << 0 << "Done...";
+        QTest::newRow("versions equal") << true << true << true << true << 0 << "Done..." << "";
         QTest::newRow("differ, no upgrade option") << false << false << true << true << 0
-                                                   << "ERROR...Firmware version: ERROR ";
-        QTest::newRow("differ, upgraded") << false << true << true << true << 1 << "Done...";
+                                                   << "ERROR...Firmware version: ERROR " << "";
+        QTest::newRow("differ, upgraded") << false << true << true << true << 1 << "Done..." << "";
         QTest::newRow("differ, upgrade failed") << false << true << false << false << 1
-                                                << "ERROR...Firmware version: ERROR ";
+                                                << "ERROR...Firmware version: ERROR " << "";
+        // The dialog closes by itself: the run's line says why it failed.
+        const QString disk = QStringLiteral("Upgrade failed: the logger's clock could not be set. Cannot write "
+                                            "/media/q4Lcd/CMD.TXT: Input/output error");
+        QTest::newRow("differ, upgrade refused by the logger's volume")
+            << false << true << false << false << 1 << "ERROR...Firmware version: ERROR  " + disk << disk;
         QTest::newRow("differ, upgraded but still different") << false << true << true << false << 1
-                                                               << "ERROR...Firmware version: ERROR ";
+                                                               << "ERROR...Firmware version: ERROR " << "";
     }
 
     void firmware()
@@ -722,7 +739,9 @@ private slots:
         QFETCH(bool, equalAfter);
         QFETCH(int, upgrades);
         QFETCH(QString, result);
+        QFETCH(QString, failure);
         m_window->versionsEqual = equal;
+        m_window->upgradeFailure = failure;
         m_window->upgradeResult = upgraded;
         m_window->versionsEqualAfterUpgrade = equalAfter;
         if (upgradeOption)
@@ -767,6 +786,29 @@ private slots:
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), QString("Done..."));
         QVERIFY(second != 0);
+    }
+
+    // A warning left open (the template of another family) while a logger is
+    // plugged and taken out again: once it is answered, the restart that
+    // logger asked for finds it gone and ends there. The logger the warning
+    // was about gets no second run, and no second warning.
+    void restartForALoggerGoneWhileAWarningWaits()
+    {
+        m_app->m_settings.prodStatus |= ProdStatus::Configure;
+        m_app->m_settings.prodTemplate = QStringLiteral("/nonexistent/template.vxl");
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        int warned = 0;
+        m_window->duringWarning = [&]() {
+            if (++warned > 1)
+                return;
+            const quint64 passing = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+            m_sequence->Process(1);
+            Remove(passing);
+        };
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->warnings, QStringList{QStringLiteral("Logger Type Error. Template=")});
+        QCOMPARE(m_app->m_loggers.size(), 1);
     }
 
     // The upgraded logger restarts and comes back as a new record of the same
