@@ -262,11 +262,14 @@ bool CUserAdmin::LockUsersFile(HeldLock *lock)
                                                : SavedFile::NotAFile(taken.filePath())));
     if (lock->TryLock(kLockWaitMs))
         return true;
-    return Fail(lock->LastState() == HeldLock::State::Busy
-                    ? tr("The users file %1 is being changed by another program; nothing was saved. Try again.")
-                          .arg(QDir::toNativeSeparators(m_usersFile))
-                    : tr("The users file %1 cannot be changed: the folder cannot be locked.")
-                          .arg(QDir::toNativeSeparators(m_usersFile)));
+    if (lock->LastState() == HeldLock::State::Busy)
+        return Fail(tr("The users file %1 is being changed by another program; nothing was saved. Try again.")
+                        .arg(QDir::toNativeSeparators(m_usersFile)));
+    // The folder's own answer: a network folder whose lock service does not
+    // answer, a handle gone stale, a read-only or full share.
+    return Fail(tr("The users file %1 cannot be changed; nothing was saved. Its lock file %2 cannot be used: %3.")
+                    .arg(QDir::toNativeSeparators(m_usersFile), QDir::toNativeSeparators(taken.filePath()),
+                         lock->Reason()));
 }
 
 bool CUserAdmin::fileStamp::operator==(const fileStamp &other) const

@@ -9,10 +9,33 @@
 #include "shared/settingstruct.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString auditName = QStringLiteral(".VexloManagerAudit");
+
+// Why no trail line is appended in the users folder now: the users file this
+// run read or wrote there (usable) is gone from it, and the folder is most
+// likely the bare mount point a network share left when it dropped. A line
+// appended there would lie hidden under the share once it is back. Empty
+// while the folder holds the users file's name.
+QString FolderLeft(const QString &folder, const QString &usersFile, bool usable)
+{
+    // A users file the program never had in this folder (damaged, deleted
+    // before the start) says nothing of it.
+    if (!usable)
+        return QString();
+    struct stat seen {};
+    if (::lstat(QFile::encodeName(usersFile).constData(), &seen) == 0 || errno != ENOENT || !QFileInfo(folder).isDir())
+        return QString();
+    return CUserAdmin::tr("The audit trail cannot be written: the users file %1 is not in its folder, as happens when "
+                          "the network folder it lies on is no longer mounted.")
+        .arg(QDir::toNativeSeparators(usersFile));
+}
 }  // namespace
 
 QString EscapeAuditText(const QString &text)
@@ -57,6 +80,8 @@ QString CUserAdmin::TrailRefusal() const
 {
     if (!m_folderUnknown.isEmpty())
         return m_folderUnknown;
+    if (const QString left = FolderLeft(m_folder, m_usersFile, IsUsersFileUsable()); !left.isEmpty())
+        return tr("The audit trail cannot take this run's line, so nothing is written to the logger: %1").arg(left);
     const QString refusal = DeviceFile::AppendRefusal(AuditFilePath(Clock::Now().date()));
     if (refusal.isEmpty())
         return QString();
@@ -84,6 +109,8 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message, const auditUserS
         return Fail(tr("The audit trail cannot be written: no file services."));
     if (!m_folderUnknown.isEmpty())
         return Fail(m_folderUnknown);
+    if (const QString left = FolderLeft(m_folder, m_usersFile, IsUsersFileUsable()); !left.isEmpty())
+        return Fail(left);
     QString error;
     if (!m_mainApp->AddStringInFile(AuditFilePath(now.date()), text, &error)) {
         m_trailHeld = DeviceFile::HeldByAnother(AuditFilePath(now.date()));

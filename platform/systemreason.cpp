@@ -29,6 +29,7 @@ const Known kKnown[] = {
     {ELOOP, QT_TRANSLATE_NOOP("SystemReason", "Too many levels of symbolic links")},
     {EFBIG, QT_TRANSLATE_NOOP("SystemReason", "File too large")},
     {ESTALE, QT_TRANSLATE_NOOP("SystemReason", "Stale file handle")},
+    {ENOLCK, QT_TRANSLATE_NOOP("SystemReason", "No locks available")},
     {ENXIO, QT_TRANSLATE_NOOP("SystemReason", "No such device or address")},
     {ENODEV, QT_TRANSLATE_NOOP("SystemReason", "No such device")},
     {EBUSY, QT_TRANSLATE_NOOP("SystemReason", "Device or resource busy")},

@@ -2897,10 +2897,6 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <translation>使用者檔案 %1 正由其他程式變更中；未儲存任何內容。請再試一次。</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>無法變更使用者檔案 %1：無法鎖定資料夾。</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>使用者 %1 在此期間已於另一個視窗或另一部電腦上變更，因此未儲存任何內容。清單現在顯示使用者檔案的目前內容：如仍需要，請再次進行變更。</translation>
     </message>
@@ -2935,6 +2931,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>%1 的帳戶已停用或已過期：密碼未變更。</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>無法寫入稽核軌跡：使用者檔案 %1 不在其資料夾中，這會發生在它所在的網路資料夾已不再掛載時。</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Restart the Application...</source>
     <message>
         <source>Stale file handle</source>
         <translation>檔案控制代碼已失效</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>沒有可用的鎖定</translation>
     </message>
     <message>
         <source>No such device or address</source>

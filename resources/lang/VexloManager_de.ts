@@ -2897,10 +2897,6 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
         <translation>Die Benutzerdatei %1 wird gerade von einem anderen Programm geändert; es wurde nichts gespeichert. Versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Die Benutzerdatei %1 kann nicht geändert werden: Der Ordner kann nicht gesperrt werden.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>Der Benutzer %1 wurde inzwischen in einem anderen Fenster oder auf einem anderen Computer geändert, und es wurde nichts gespeichert. Die Liste zeigt jetzt die Benutzerdatei, wie sie ist: Nehmen Sie die Änderung erneut vor, falls sie noch nötig ist.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gera
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>Das Konto von %1 ist deaktiviert oder abgelaufen: Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Der Audit-Trail kann nicht geschrieben werden: Die Benutzerdatei %1 ist nicht in ihrem Ordner, wie es geschieht, wenn der Netzwerkordner, auf dem sie liegt, nicht mehr eingebunden ist.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Programm neu starten...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Veralteter Dateizugriff</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Keine Sperren verfügbar</translation>
     </message>
     <message>
         <source>No such device or address</source>

@@ -2897,10 +2897,6 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
         <translation>Brugerfilen %1 er ved at blive ændret af et andet program; intet blev gemt. Prøv igen.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Brugerfilen %1 kan ikke ændres: mappen kan ikke låses.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>Brugeren %1 blev ændret i mellemtiden i et andet vindue eller på en anden computer, og intet blev gemt. Listen viser nu brugerfilen, som den er: foretag ændringen igen, hvis den stadig er nødvendig.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved a
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>Kontoen for %1 er deaktiveret eller udløbet: adgangskoden blev ikke ændret.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Revisionssporet kan ikke skrives: brugerfilen %1 er ikke i sin mappe, som det sker, når netværksmappen, den ligger på, ikke længere er monteret.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Genstart programmet...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Filreferencen er forældet</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Ingen låse tilgængelige</translation>
     </message>
     <message>
         <source>No such device or address</source>

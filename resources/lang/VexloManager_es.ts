@@ -2897,10 +2897,6 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
         <translation>Otro programa está modificando el archivo de usuarios %1; no se ha guardado nada. Vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>No se puede modificar el archivo de usuarios %1: no se puede bloquear la carpeta.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>El usuario %1 se ha modificado entretanto en otra ventana o en otro ordenador, y no se ha guardado nada. La lista muestra ahora el archivo de usuarios tal como está: vuelva a hacer el cambio si aún es necesario.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>La cuenta de %1 está desactivada o ha caducado: no se ha cambiado la contraseña.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>No se puede escribir el registro de auditoría: el archivo de usuarios %1 no está en su carpeta, como ocurre cuando la carpeta de red en la que se encuentra ya no está montada.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Reinicie la aplicación...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Descriptor de archivo obsoleto</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>No hay bloqueos disponibles</translation>
     </message>
     <message>
         <source>No such device or address</source>

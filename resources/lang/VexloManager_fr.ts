@@ -2897,10 +2897,6 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
         <translation>Le fichier des utilisateurs %1 est en cours de modification par un autre programme ; rien n&apos;a été enregistré. Réessayez.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Impossible de modifier le fichier des utilisateurs %1 : le dossier ne peut pas être verrouillé.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>L&apos;utilisateur %1 a été modifié entre-temps dans une autre fenêtre ou sur un autre ordinateur, et rien n&apos;a été enregistré. La liste affiche maintenant le fichier des utilisateurs tel qu&apos;il est : refaites la modification si elle est encore nécessaire.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours d
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>Le compte de %1 est désactivé ou a expiré : le mot de passe n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Impossible d&apos;écrire la piste d&apos;audit : le fichier des utilisateurs %1 n&apos;est pas dans son dossier, comme lorsque le dossier réseau qui le contient n&apos;est plus monté.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Descripteur de fichier périmé</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Aucun verrou disponible</translation>
     </message>
     <message>
         <source>No such device or address</source>

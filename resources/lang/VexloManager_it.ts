@@ -2897,10 +2897,6 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
         <translation>Il file utenti %1 è in corso di modifica da parte di un altro programma; non è stato salvato nulla. Riprovare.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Impossibile modificare il file utenti %1: non è possibile bloccare la cartella.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>L&apos;utente %1 è stato modificato nel frattempo in un&apos;altra finestra o su un altro computer, e non è stato salvato nulla. L&apos;elenco mostra ora il file utenti così com&apos;è: ripetere la modifica se è ancora necessaria.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di cr
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>L&apos;account di %1 è disattivato o scaduto: la password non è stata modificata.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Impossibile scrivere l&apos;audit trail: il file utenti %1 non è nella sua cartella, come accade quando la cartella di rete che lo contiene non è più montata.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Riferimento al file non più valido</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Nessun blocco disponibile</translation>
     </message>
     <message>
         <source>No such device or address</source>

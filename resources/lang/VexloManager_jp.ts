@@ -2897,10 +2897,6 @@ A name containing &quot;New User&quot; is only for a user being created.</source
         <translation>ユーザーファイル %1 は別のプログラムによって変更中です。何も保存されませんでした。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>ユーザーファイル %1 を変更できません: フォルダーをロックできません。</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>ユーザー %1 はその間に別のウィンドウまたは別のコンピューターで変更されたため、何も保存されませんでした。一覧には現在のユーザーファイルの内容が表示されています。必要であれば、もう一度変更してください。</translation>
     </message>
@@ -2935,6 +2931,10 @@ A name containing &quot;New User&quot; is only for a user being created.</source
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>%1 のアカウントは無効化されているか期限切れです：パスワードは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>監査証跡に書き込めません: ユーザーファイル %1 がそのフォルダーにありません。保存先のネットワークフォルダーがマウントされなくなったときに起こります。</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Restart the Application...</source>
     <message>
         <source>Stale file handle</source>
         <translation>ファイル ハンドルが古くなっています</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>利用可能なロックがありません</translation>
     </message>
     <message>
         <source>No such device or address</source>

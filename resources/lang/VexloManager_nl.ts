@@ -2897,10 +2897,6 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
         <translation>Het gebruikersbestand %1 wordt door een ander programma gewijzigd; er is niets opgeslagen. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Het gebruikersbestand %1 kan niet worden gewijzigd: de map kan niet worden vergrendeld.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>De gebruiker %1 is intussen in een ander venster of op een andere computer gewijzigd, en er is niets opgeslagen. De lijst toont nu het gebruikersbestand zoals het is: breng de wijziging opnieuw aan als die nog nodig is.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangema
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>Het account van %1 is uitgeschakeld of verlopen: het wachtwoord is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>De audittrail kan niet worden geschreven: het gebruikersbestand %1 staat niet in zijn map, zoals gebeurt wanneer de netwerkmap waarop het staat niet meer is gekoppeld.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Start het programma opnieuw...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Verouderde bestandsverwijzing</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Geen vergrendelingen beschikbaar</translation>
     </message>
     <message>
         <source>No such device or address</source>

@@ -2897,10 +2897,6 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
         <translation>Plik użytkowników %1 jest właśnie zmieniany przez inny program; nic nie zapisano. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Nie można zmienić pliku użytkowników %1: nie można zablokować folderu.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>Użytkownik %1 został w międzyczasie zmieniony w innym oknie lub na innym komputerze i nic nie zapisano. Lista pokazuje teraz plik użytkowników w obecnej postaci: wprowadź zmianę ponownie, jeśli jest nadal potrzebna.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego u
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>Konto %1 jest wyłączone lub wygasło: hasło nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Nie można zapisać ścieżki audytu: pliku użytkowników %1 nie ma w jego folderze, jak wtedy, gdy folder sieciowy, na którym się znajduje, nie jest już zamontowany.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Uruchom program ponownie...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Nieaktualny uchwyt pliku</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Brak dostępnych blokad</translation>
     </message>
     <message>
         <source>No such device or address</source>

@@ -2897,10 +2897,6 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
         <translation>O arquivo de usuários %1 está sendo alterado por outro programa; nada foi salvo. Tente novamente.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Não é possível alterar o arquivo de usuários %1: não é possível bloquear a pasta.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>O usuário %1 foi alterado nesse meio-tempo em outra janela ou em outro computador, e nada foi salvo. A lista agora mostra o arquivo de usuários como ele está: faça a alteração novamente se ainda for necessária.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Um nome que contém &quot;New User&quot; é apenas para um usuário em criação
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>A conta de %1 está desativada ou expirou: a senha não foi alterada.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Não é possível gravar a trilha de auditoria: o arquivo de usuários %1 não está em sua pasta, como acontece quando a pasta de rede em que ele fica não está mais montada.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Referência de arquivo obsoleta</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Nenhum bloqueio disponível</translation>
     </message>
     <message>
         <source>No such device or address</source>

@@ -2897,10 +2897,6 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
         <translation>Tệp người dùng %1 đang được một chương trình khác thay đổi; không có gì được lưu. Hãy thử lại.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be changed: the folder cannot be locked.</source>
-        <translation>Không thể thay đổi tệp người dùng %1: không khóa được thư mục.</translation>
-    </message>
-    <message>
         <source>The user %1 was changed meanwhile in another window or on another computer, and nothing was saved. The list now shows the users file as it is: make the change again if it is still needed.</source>
         <translation>Người dùng %1 đã bị thay đổi trong lúc đó ở một cửa sổ khác hoặc trên một máy tính khác, nên không có gì được lưu. Danh sách hiện cho thấy tệp người dùng đúng như hiện trạng: hãy thực hiện lại thay đổi nếu vẫn cần.</translation>
     </message>
@@ -2935,6 +2931,10 @@ Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được t
     <message>
         <source>The account of %1 is disabled or has expired: the password was not changed.</source>
         <translation>Tài khoản của %1 đã bị vô hiệu hóa hoặc đã hết hạn: mật khẩu không được thay đổi.</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: the users file %1 is not in its folder, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Không thể ghi nhật ký kiểm tra: tệp người dùng %1 không có trong thư mục của nó, như khi thư mục mạng chứa nó không còn được gắn kết.</translation>
     </message>
 </context>
 <context>
@@ -5295,6 +5295,10 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>Stale file handle</source>
         <translation>Tham chiếu tệp đã cũ</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Không có khóa nào khả dụng</translation>
     </message>
     <message>
         <source>No such device or address</source>

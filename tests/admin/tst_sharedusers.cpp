@@ -5,6 +5,8 @@
 
 #include "uatestfixture.h"
 
+#include "kit/bindmount.h"
+#include "kit/failat.h"
 #include "platform/clock.h"
 
 #include <QElapsedTimer>
@@ -12,7 +14,10 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -418,7 +423,103 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("damaged"));
     }
+
+    // A shared folder on a network whose lock service does not answer, or
+    // whose lock file's handle went stale under another computer: every
+    // change of the users file is refused at once with the folder's own
+    // reason, the file keeps its bytes; the same change goes through once
+    // the folder locks again.
+    void lockRefusedByTheShare_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("error");
+        for (const char *change : {"add", "rights", "password"}) {
+            QTest::addRow("%s, no lock service", change) << QString::fromLatin1(change) << ENOLCK;
+            QTest::addRow("%s, stale handle", change) << QString::fromLatin1(change) << ESTALE;
+        }
+    }
+    void lockRefusedByTheShare()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, error);
+        Program a(Folder());
+        CUserAdmin *admin = a.Start();
+        QVERIFY(a.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")) >= 0);
+        QFile file(admin->m_usersFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const auto make = [&]() {
+            if (change == QLatin1String("add"))
+                return admin->CreateUA(QStringLiteral("frank"));
+            const int bob = Row(admin, "bob");
+            if (change == QLatin1String("password"))
+                return admin->SetUserPassword(bob, QStringLiteral("Bob2pwx"));
+            userStruct record = admin->m_users.at(bob);
+            record.flags ^= userFlagDownload;
+            return admin->UpdateUser(bob, record);
+        };
+        {
+            FailAt::Fault fault(Folder(), QStringLiteral("lock"), QStringLiteral("every"), QString::number(error));
+            QVERIFY(fault.Armed());
+            QElapsedTimer took;
+            took.start();
+            QVERIFY(!make());
+            QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QString said = admin->ErrorText();
+        QVERIFY2(said.contains(QDir::toNativeSeparators(admin->m_usersFile)), qPrintable(said));
+        QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(said));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QVERIFY2(make(), qPrintable(admin->ErrorText()));
+    }
+
+    // The users folder is the mount point of a network share, which drops
+    // while a user is logged in: the folder is then an empty folder of this
+    // computer. No trail line is appended there, where it would lie hidden
+    // under the share once it is back: the line is refused with the reason,
+    // and so is a run that would write a logger; once the share is mounted
+    // again lines go into its trail.
+    void trailNotWrittenWhereTheShareWas()
+    {
+        const QString share = m_dir->path() + QStringLiteral("/share");
+        QVERIFY(QDir().rename(Folder(), share));
+        QVERIFY(QDir().mkdir(Folder()));
+        auto mount = std::make_unique<BindMount>(share, Folder());
+        if (!mount->Holds())
+            QSKIP("this process cannot mount");
+        Program a(Folder());
+        CUserAdmin *admin = a.Start();
+        QVERIFY(admin->IsUsersFileUsable());
+        QVERIFY(a.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")) >= 0);
+        QVERIFY2(admin->AddMessageInAuditTrail(QStringLiteral("Login")), qPrintable(admin->ErrorText()));
+        const QString day = QFileInfo(admin->AuditFilePath(now.date())).fileName();
+
+        mount.reset();
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!admin->AddMessageInAuditTrail(QStringLiteral("Download: XQ8A0001")));
+        QVERIFY2(admin->ErrorText().contains(QDir::toNativeSeparators(admin->m_usersFile)),
+                 qPrintable(admin->ErrorText()));
+        QVERIFY2(!admin->TrailRefusal().isEmpty(), "a run would write the logger");
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        mount = std::make_unique<BindMount>(share, Folder());
+        QVERIFY(mount->Holds());
+        QVERIFY(admin->TrailRefusal().isEmpty());
+        QVERIFY2(admin->AddMessageInAuditTrail(QStringLiteral("Download: XQ8A0002")), qPrintable(admin->ErrorText()));
+        QFile trail(share + QLatin1Char('/') + day);
+        QVERIFY(trail.open(QIODevice::ReadOnly));
+        const QByteArray text = trail.readAll();
+        QVERIFY(text.contains("\nLogin\n"));
+        QVERIFY(!text.contains("XQ8A0001"));
+        QVERIFY(text.contains("\nDownload: XQ8A0002\n"));
+        mount.reset();
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 };
 
-VEXLO_TEST_MAIN(TestSharedUsers)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestSharedUsers)
 #include "tst_sharedusers.moc"

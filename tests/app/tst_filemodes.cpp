@@ -11,8 +11,10 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/unfinishedwrite.h"
+#include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
+#include "loggers/utoteimage.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
 #include "shared/settingstruct.h"
@@ -22,7 +24,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -391,7 +396,7 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("first account\nsecond account\nfirst account again\n"));
     }
 
-    // Two accounts of one group saving the same q4Mu and q4LcdMu data files
+    // Two accounts of one group saving the same data file of each family
     // in a home folder they share, under the umask the program started with
     // (the toolkit takes it once): the file takes the folder's group and the
     // umask's mode. Under umask 002 each account saves over the other's
@@ -401,7 +406,7 @@ private slots:
     void dataFilesOfTwoAccounts_data()
     {
         QTest::addColumn<QString>("family");
-        for (const char *family : {"q4Mu", "q4LcdMu"})
+        for (const char *family : {"q4Mu", "q4LcdMu", "q4Lcd", "uTote"})
             QTest::addRow("%s", family) << QString::fromLatin1(family);
     }
     void dataFilesOfTwoAccounts()
@@ -421,6 +426,16 @@ private slots:
             if (family == QLatin1String("q4Mu")) {
                 Cq4Mu driver(nullptr);
                 Q4MuImage::Load(&driver, Q4MuImage::Header(Q4MuImage::T14(QList<int>(30, hundredths))));
+                return driver.SaveLoggerFile(path);
+            }
+            if (family == QLatin1String("q4Lcd")) {
+                Cq4Lcd driver(nullptr);
+                Q4LcdImage::Load(&driver, Q4LcdImage::Header(QList<quint16>(30, quint16(hundredths))));
+                return driver.SaveLoggerFile(path);
+            }
+            if (family == QLatin1String("uTote")) {
+                CuTote driver(nullptr);
+                UToteImage::Load(&driver, UToteImage::Memory(UToteImage::Internal(QList<int>(30, hundredths))));
                 return driver.SaveLoggerFile(path);
             }
             Cq4LcdMu driver(nullptr);
@@ -561,6 +576,77 @@ private slots:
 
     // A trail made by an earlier version (0644, another account's): the
     // second account is told before a run writes any logger.
+    // A logger's volume mounted by another account, which this one may read
+    // and not write (a removable disk mounted for the account at the console):
+    // the logger is read; its header, its template and a command are refused
+    // with the system's reason, and the volume keeps every byte and name.
+    void aVolumeOfAnotherAccount_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : {"q4Lcd", "uTote"})
+            QTest::addRow("%s", family) << QString::fromLatin1(family);
+    }
+    void aVolumeOfAnotherAccount()
+    {
+        QFETCH(QString, family);
+        const bool tote = family == QLatin1String("uTote");
+        QTemporaryDir lab;
+        QVERIFY(::chmod(QFile::encodeName(lab.path()).constData(), 0755) == 0);
+        const QString volume = lab.filePath(tote ? QStringLiteral("uTote") : QStringLiteral("q4Lcd"));
+        const QString commands = tote ? volume + QStringLiteral("/SYSTEM") : volume;
+        QVERIFY(QDir().mkpath(commands));
+        const QString memory = volume + (tote ? QStringLiteral("/UT123456.VXL") : QStringLiteral("/AB123456.VXL"));
+        const QByteArray image = tote ? QByteArray(UToteImage::Memory(UToteImage::Internal(QList<int>(30, 2000))))
+                                      : QByteArray(Q4LcdImage::Header(QList<quint16>(30, quint16(2000))));
+        const QString command = commands + QStringLiteral("/CMD.TXT");
+        const QByteArray answer("21.50\260C 12/12/26 13:00:00\r\n");
+        for (const auto &[path, bytes] : {std::pair{memory, image}, std::pair{command, answer}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        // The other account's: its folders 0755, its files 0644.
+        for (const QString &path : {volume, commands})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+        for (const QString &path : {memory, command})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        const auto listing = [volume, commands]() {
+            return QDir(volume).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                   + QDir(commands).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList names = listing();
+
+        QVERIFY(AsSecondAccount([tote, memory, command]() {
+            const QString refused = QString::fromLocal8Bit(std::strerror(EACCES));
+            std::unique_ptr<CLoggerDriver> driver;
+            if (tote)
+                driver = std::make_unique<CuTote>(nullptr);
+            else
+                driver = std::make_unique<Cq4Lcd>(nullptr);
+            if (!driver->LoadFromLogger(memory)) {
+                qInfo().noquote() << "not read:" << driver->ErrorText();
+                return false;
+            }
+            const QList<std::pair<const char *, std::function<bool()>>> writes{
+                {"header", [&]() { return driver->Save2Logger(memory); }},
+                {"template", [&]() { return driver->SaveTemplate2Logger(QByteArray("%PDF-1.4\n%%EOF\n"), memory); }},
+                {"command", [&]() { return driver->SaveCmd2Logger(tote ? command : memory, QStringLiteral(".04\r\n")); }},
+            };
+            bool allRefused = true;
+            for (const auto &[what, write] : writes) {
+                const bool written = write();
+                qInfo().noquote() << what << (written ? QStringLiteral("written") : driver->ErrorText());
+                allRefused = allRefused && !written && driver->ErrorText().contains(refused);
+            }
+            return allRefused;
+        }));
+        QCOMPARE(listing(), names);
+        for (const auto &[path, bytes] : {std::pair{memory, image}, std::pair{command, answer}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), bytes);
+        }
+    }
+
     void trailAnotherAccountMadeIsRefusedBeforehand()
     {
         QTemporaryDir lab;

@@ -19,17 +19,20 @@
  *                                 without a name; counted as a create too.
  *                                 Failed with EOPNOTSUPP or EISDIR, it is a
  *                                 disk that cannot make such files)
+ *                        lock    (flock of a file: a network folder
+ *                                 whose lock service does not answer,
+ *                                 ENOLCK, or a handle gone stale, ESTALE)
  *                        none    (counts only)
  *   VEXLO_FAILAT_AT      N (the Nth call, from 1), N-M (the Nth to the Mth),
  *                        N- (the Nth and every later one), every
  *   VEXLO_FAILAT_ERRNO   EIO, ENOSPC, EROFS, EDQUOT, EACCES, EPERM, EOPNOTSUPP,
- *                        EISDIR or a number
+ *                        EISDIR, ESTALE, ENOLCK or a number
  *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
  *                        given this file its name (one file of a set written
  *                        after another in the same folder is aimed at)
  *   VEXLO_FAILAT_THEN_CALL   optional: once a call has been made to fail,
- *                        every later call of this kind (or of every kind:
- *                        "any") fails too, as a medium that refuses one call
+ *                        every later call of this kind (or of every kind
+ *                        but lock: "any") fails too, as a medium that refuses one call
  *                        goes on refusing, or turns read-only
  *   VEXLO_FAILAT_THEN_ERRNO  the error of those later calls (EIO by default)
  *   VEXLO_FAILAT_SLOW_MS optional: the calls chosen to fail take this long
@@ -52,6 +55,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
@@ -60,10 +64,21 @@
 
 #include "watchedfolder.h"
 
-enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindMkdir, KindCreate, KindLink, KindUnnamed, KindCount };
+enum Kind {
+    KindWrite,
+    KindSync,
+    KindRename,
+    KindUnlink,
+    KindMkdir,
+    KindCreate,
+    KindLink,
+    KindUnnamed,
+    KindLock,
+    KindCount
+};
 
-static const char *const g_kindNames[KindCount] = {"write", "sync",   "rename", "unlink",
-                                                   "mkdir", "create", "link",   "unnamed"};
+static const char *const g_kindNames[KindCount] = {"write",  "sync", "rename",  "unlink", "mkdir",
+                                                   "create", "link", "unnamed", "lock"};
 
 static int g_armed;
 static long g_counts[KindCount];
@@ -95,7 +110,8 @@ static int ErrnoNamed(const char *name)
         int value;
     } known[] = {{"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EROFS", EROFS},
                  {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EPERM", EPERM},
-                 {"EOPNOTSUPP", EOPNOTSUPP}, {"EISDIR", EISDIR}};
+                 {"EOPNOTSUPP", EOPNOTSUPP}, {"EISDIR", EISDIR}, {"ESTALE", ESTALE},
+                 {"ENOLCK", ENOLCK}};
     if (!name || !*name)
         return EIO;
     for (size_t i = 0; i < sizeof known / sizeof known[0]; ++i)
@@ -208,7 +224,7 @@ long vexlo_failat_failed(void)
 static int Fails(int kind)
 {
     const long count = __atomic_add_fetch(&g_counts[kind], 1, __ATOMIC_SEQ_CST);
-    if (g_thenKind >= 0 && (g_thenKind == KindCount || g_thenKind == kind)
+    if (g_thenKind >= 0 && ((g_thenKind == KindCount && kind != KindLock) || g_thenKind == kind)
         && __atomic_load_n(&g_failed, __ATOMIC_SEQ_CST) > 0) {
         __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
         errno = g_thenErrno;
@@ -312,6 +328,14 @@ int fsync(int fd)
 int fdatasync(int fd)
 {
     return FAILS_ON_FD(fd, KindSync) ? -1 : NEXT(fdatasync)(fd);
+}
+
+typedef int (*flock_t)(int, int);
+
+/* Letting go of a lock never fails: only a lock asked for does. */
+int flock(int fd, int operation)
+{
+    return !(operation & LOCK_UN) && FAILS_ON_FD(fd, KindLock) ? -1 : NEXT(flock)(fd, operation);
 }
 
 #define FAILS_ON_PATHS(dirA, a, dirB, b, kind) (Armed() && (PathBelow(dirA, a) || PathBelow(dirB, b)) && Fails(kind))

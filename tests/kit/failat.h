@@ -15,14 +15,16 @@ class QProcessEnvironment;
 namespace FailAt {
 
 // Which calls fail: a kind of kit/failat.c ("write", "sync", "rename",
-// "unlink", "mkdir", "create", "link", "unnamed"), which of them ("3", "2-4",
-// "2-", "every"), with which error ("EIO", "ENOSPC", "EROFS"; "EOPNOTSUPP" for
-// a disk that cannot make a file without a name), on files below folder; with
-// after, counted only from the moment a rename or link has named that file
-// (the calls of a file written after it in the same folder); with thenCall,
-// every call of that kind ("any": of every kind) after the first one made to
-// fail fails too, with thenError: a medium that goes on refusing; with slowMs,
-// each call chosen to fail takes that long before it refuses.
+// "unlink", "mkdir", "create", "link", "unnamed", "lock"), which of them ("3",
+// "2-4", "2-", "every"), with which error ("EIO", "ENOSPC", "EROFS";
+// "EOPNOTSUPP" for a disk that cannot make a file without a name; "ENOLCK" for
+// a network folder whose lock service does not answer, "ESTALE" for a handle
+// gone stale), on files below folder; with after, counted only from the
+// moment a rename or link has named that file (the calls of a file written
+// after it in the same folder); with thenCall, every call of that kind ("any":
+// of every kind but "lock") after the first one made to fail fails too, with
+// thenError: a medium that goes on refusing; with slowMs, each call chosen to
+// fail takes that long before it refuses.
 struct Spec {
     QString call;
     QString at = QStringLiteral("1");
