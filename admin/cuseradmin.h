@@ -22,12 +22,15 @@
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CAppHost;
 class HeldLock;
 class QThread;
+class QTimer;
 class SimpleCrypt;
 class QComboBox;
 
@@ -311,6 +314,18 @@ private:
     void ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler,
                                 bool last);
     void StopPasswordUpgrade();
+    // What the upgrade's worker hands to the window's thread: its batches in
+    // their order and its end, under a standard mutex whose order the thread
+    // checker sees; the window looks for them on a timer of its own.
+    struct upgradeHandOver {
+        const SimpleCrypt *scrambler = nullptr;  // set before the worker starts
+        std::mutex lock;
+        std::deque<std::pair<QList<upgradedPasswordStruct>, bool>> batches;  // guarded by lock; true: the last
+        bool ended = false;  // guarded by lock; the worker's last step
+    };
+    void TakeUpgradedPasswords();
+    // Waits for the worker's thread to end and deletes it.
+    void EndUpgradeThread();
     // Checks the backup set in folder against its check.txt; step hears of
     // each file of the set read.
     bool ReadBackupSet(const QString &folder, const stepFunction &step = nullptr) const;
@@ -358,4 +373,7 @@ private:
     mutable const SimpleCrypt *m_ciphersScrambler = nullptr;
     QThread *m_upgradeThread = nullptr;
     std::shared_ptr<std::atomic_bool> m_upgradeStop;
+    std::shared_ptr<upgradeHandOver> m_upgradeHandOver;
+    QTimer *m_upgradeLook = nullptr;
+    static constexpr int kUpgradeLookEveryMs = 10;
 };

@@ -7,8 +7,8 @@
 #include "shared/simplecrypt.h"
 
 #include <QDebug>
-#include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 CUserAdmin::~CUserAdmin() { StopPasswordUpgrade(); }
 
@@ -17,9 +17,21 @@ void CUserAdmin::StopPasswordUpgrade()
     if (!m_upgradeThread)
         return;
     m_upgradeStop->store(true);
-    m_upgradeThread->wait();  // at most the hash in progress
+    EndUpgradeThread();  // at most the hash in progress
+}
+
+void CUserAdmin::EndUpgradeThread()
+{
+    m_upgradeThread->wait();
+    // The worker's end, taken under the hand-over's lock: everything it did
+    // comes before what follows here, its own objects' end too.
+    {
+        const std::lock_guard<std::mutex> lock(m_upgradeHandOver->lock);
+        Q_ASSERT(m_upgradeHandOver->ended);
+    }
     delete m_upgradeThread;
     m_upgradeThread = nullptr;
+    m_upgradeLook->stop();
 }
 
 void CUserAdmin::StartPasswordUpgrade()
@@ -46,12 +58,18 @@ void CUserAdmin::StartPasswordUpgrade()
         return;
     auto stop = std::make_shared<std::atomic_bool>(false);
     m_upgradeStop = stop;
-    QPointer<CUserAdmin> self(this);
-    m_upgradeThread = QThread::create([pending, stop, self, scrambler, crypt = SimpleCrypt(*scrambler)]() mutable {
+    auto handOver = std::make_shared<upgradeHandOver>();
+    handOver->scrambler = scrambler;
+    m_upgradeHandOver = handOver;
+    if (!m_upgradeLook) {
+        m_upgradeLook = new QTimer(this);
+        m_upgradeLook->setTimerType(Qt::PreciseTimer);
+        m_upgradeLook->setInterval(kUpgradeLookEveryMs);
+        connect(m_upgradeLook, &QTimer::timeout, this, &CUserAdmin::TakeUpgradedPasswords);
+    }
+    m_upgradeThread = QThread::create([pending, stop, handOver, crypt = SimpleCrypt(*scrambler)]() mutable {
         qsizetype from = 0;
-        for (qsizetype i = 0; i < pending.size(); ++i) {
-            if (stop->load())
-                return;
+        for (qsizetype i = 0; i < pending.size() && !stop->load(); ++i) {
             upgradedPasswordStruct &entry = pending[i];
             entry.hash = PasswordHash::Make(entry.clearText);
             entry.cipher = crypt.encryptToString(entry.hash);
@@ -61,18 +79,33 @@ void CUserAdmin::StartPasswordUpgrade()
             const bool last = i + 1 == pending.size();
             if (!last && i + 1 - from < kUpgradeBatch)
                 continue;
-            const QList<upgradedPasswordStruct> batch = pending.mid(from, i + 1 - from);
+            QList<upgradedPasswordStruct> batch = pending.mid(from, i + 1 - from);
             from = i + 1;
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, batch, scrambler, last]() {
-                    if (self)
-                        self->ApplyUpgradedPasswords(batch, scrambler, last);
-                },
-                Qt::QueuedConnection);
+            const std::lock_guard<std::mutex> lock(handOver->lock);
+            handOver->batches.emplace_back(std::move(batch), last);
         }
+        const std::lock_guard<std::mutex> lock(handOver->lock);
+        handOver->ended = true;
     });
     m_upgradeThread->start(QThread::LowPriority);
+    m_upgradeLook->start();
+}
+
+void CUserAdmin::TakeUpgradedPasswords()
+{
+    // A batch's save may start the next upgrade, with a hand-over of its own.
+    const std::shared_ptr<upgradeHandOver> handOver = m_upgradeHandOver;
+    while (handOver && handOver == m_upgradeHandOver) {
+        std::pair<QList<upgradedPasswordStruct>, bool> next;
+        {
+            const std::lock_guard<std::mutex> lock(handOver->lock);
+            if (handOver->batches.empty())
+                return;
+            next = std::move(handOver->batches.front());
+            handOver->batches.pop_front();
+        }
+        ApplyUpgradedPasswords(next.first, handOver->scrambler, next.second);
+    }
 }
 
 void CUserAdmin::ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler,
@@ -85,11 +118,8 @@ void CUserAdmin::ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upg
     }
     // After the last batch the worker has ended: the save below may start
     // another for clear texts that came meanwhile.
-    if (last && m_upgradeThread) {
-        m_upgradeThread->wait();
-        delete m_upgradeThread;
-        m_upgradeThread = nullptr;
-    }
+    if (last && m_upgradeThread)
+        EndUpgradeThread();
     // Names are unique over both lists; a user holds two passwords.
     QHash<QString, const upgradedPasswordStruct *> current, previous;
     for (const upgradedPasswordStruct &entry : upgraded) {

@@ -5,9 +5,7 @@
 #include "platform/formslots.h"
 #include "shared/version.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
+#include <QTimer>
 
 CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, QString name, OldPasswordCheck check)
     : QDialog(parent), userName(std::move(name)), oldPasswordMatches(std::move(check)),
@@ -15,11 +13,22 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, QString name, OldPasswordC
 {
     form->setupUi(this);
     FormSlots::Connect(this);
+    m_look = new QTimer(this);
+    m_look->setTimerType(Qt::PreciseTimer);
+    m_look->setInterval(kLookEveryMs);
+    connect(m_look, &QTimer::timeout, this, &CUserAdminNewPass::LookForAnswer);
     setWindowTitle(tr("%1 %2").arg(Version::AppName(), Version::AppVersion()));
     CheckOldPassword();
 }
 
-CUserAdminNewPass::~CUserAdminNewPass() { delete form; }
+CUserAdminNewPass::~CUserAdminNewPass()
+{
+    // A check still running ends on its own, on its own copies: the dialog
+    // does not wait for its key.
+    if (m_checker.joinable())
+        m_checker.detach();
+    delete form;
+}
 
 QString CUserAdminNewPass::OldPassword() const { return form->m_lineEditOldPassword->text(); }
 
@@ -48,18 +57,31 @@ void CUserAdminNewPass::CheckOldPassword()
 void CUserAdminNewPass::StartCheck()
 {
     m_inFlight = true;
-    QPointer<CUserAdminNewPass> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, generation = m_generation, check = oldPasswordMatches, typed = form->m_lineEditOldPassword->text()]() {
-            const bool matches = check(typed);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, generation, matches]() {
-                    if (self)
-                        self->OldPasswordChecked(generation, matches);
-                },
-                Qt::QueuedConnection);
-        });
+    auto answer = std::make_shared<answerStruct>();
+    m_answer = answer;
+    m_answerGeneration = m_generation;
+    m_checker = std::thread([answer, check = oldPasswordMatches, typed = form->m_lineEditOldPassword->text()]() {
+        const bool matches = check(typed);
+        const std::lock_guard<std::mutex> lock(answer->lock);
+        answer->matches = matches;
+        answer->given = true;
+    });
+    m_look->start();
+}
+
+void CUserAdminNewPass::LookForAnswer()
+{
+    bool matches = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_answer->lock);
+        if (!m_answer->given)
+            return;
+        matches = m_answer->matches;
+    }
+    m_look->stop();
+    m_checker.join();
+    m_answer.reset();
+    OldPasswordChecked(m_answerGeneration, matches);
 }
 
 void CUserAdminNewPass::OldPasswordChecked(quint64 generation, bool matches)

@@ -1,7 +1,7 @@
 // The new-password dialog of the login: the old password and a new one typed
 // twice. It holds no stored password: the caller hands in a check of the
 // old-password field and reads back the new password after OK. The check runs
-// beside the window on a thread of the pool (it derives a key, a fifth of a
+// beside the window on a thread of its own (it derives a key, a fifth of a
 // second on purpose), one text at a time, and gets nothing but that text.
 #pragma once
 
@@ -9,6 +9,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QTimer;
 
 namespace Ui { class CUserAdminNewPass; }
 
@@ -48,6 +53,19 @@ private:
     bool m_inFlight = false;
     bool m_checking = false;
     bool m_oldMatches = false;
+    // The running check's answer, handed over under a standard mutex whose
+    // order the thread checker sees; the window looks for it on a timer.
+    struct answerStruct {
+        std::mutex lock;
+        bool given = false;    // guarded by lock
+        bool matches = false;  // guarded by lock
+    };
+    std::shared_ptr<answerStruct> m_answer;
+    quint64 m_answerGeneration = 0;
+    std::thread m_checker;
+    QTimer *m_look = nullptr;
+    static constexpr int kLookEveryMs = 10;
+    void LookForAnswer();
 
 private slots:
     void on_m_lineEditOldPassword_textChanged();

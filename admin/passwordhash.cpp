@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -26,6 +27,8 @@ int g_iterations = defaultIterations;
 thread_local quint64 t_derivations = 0;
 // RunBeside calls waiting on this thread, nested ones included.
 thread_local int t_waiting = 0;
+// How often a waiting loop looks whether the work beside it has ended.
+constexpr int kLookEveryMs = 2;
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
 {
@@ -94,15 +97,26 @@ void RunBeside(const std::function<void()> &work)
     ++t_waiting;
     QEventLoop loop;
     std::atomic_bool ended(false);
-    std::thread worker([&work, &loop, &ended]() {
-        work();
-        ended.store(true);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // The loop looks for the work's end itself rather than take a call posted
+    // from the work's thread: the end is handed over by the flag alone, in
+    // the open, and the work's results by the thread's join.
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    look.setInterval(kLookEveryMs);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&loop, &ended]() {
+        if (ended.load(std::memory_order_acquire))
+            loop.quit();
     });
+    std::thread worker([&work, &ended]() {
+        work();
+        ended.store(true, std::memory_order_release);
+    });
+    look.start();
     // A program quitting ends every event loop at once: the work still ends,
     // on its thread, before its results are read.
-    if (!ended.load())
+    if (!ended.load(std::memory_order_acquire))
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    look.stop();
     worker.join();
     --t_waiting;
 }

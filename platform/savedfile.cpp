@@ -11,15 +11,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QRandomGenerator>
-#include <QRecursiveMutex>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,9 +294,9 @@ QByteArray IdentityOf(const struct stat &seen)
 
 // The files left in place by a failed commit, by their target's absolute
 // path, each with its identity; asked from any thread.
-QMutex &LeftLock()
+std::mutex &LeftLock()
 {
-    static QMutex lock;
+    static std::mutex lock;
     return lock;
 }
 
@@ -309,7 +308,7 @@ QHash<QString, QByteArray> &LeftFiles()
 
 void ForgetLeft(const QString &path)
 {
-    const QMutexLocker lock(&LeftLock());
+    const std::lock_guard<std::mutex> lock(LeftLock());
     if (!LeftFiles().isEmpty())
         LeftFiles().remove(QFileInfo(SavedFile::Target(path)).absoluteFilePath());
 }
@@ -322,7 +321,7 @@ void NoteLeft(const QString &target, const struct stat &made, QString *reason)
     if (!SavedFile::IsFile(target, identity))
         return;
     {
-        const QMutexLocker lock(&LeftLock());
+        const std::lock_guard<std::mutex> lock(LeftLock());
         LeftFiles().insert(QFileInfo(target).absoluteFilePath(), identity);
     }
     if (reason)
@@ -334,9 +333,9 @@ void NoteLeft(const QString &target, const struct stat &made, QString *reason)
 
 // The watchers of renames; recursive, since a watcher's note commits a file
 // of its own.
-QRecursiveMutex &WatchersLock()
+std::recursive_mutex &WatchersLock()
 {
-    static QRecursiveMutex lock;
+    static std::recursive_mutex lock;
     return lock;
 }
 
@@ -351,19 +350,19 @@ QList<SavedFile::BeforeRename *> &Watchers()
 SavedFile::BeforeRename::BeforeRename(const QString &path, std::function<void(const QByteArray &made)> note)
     : m_target(QFileInfo(Target(path)).absoluteFilePath()), m_note(std::move(note))
 {
-    const QMutexLocker lock(&WatchersLock());
+    const std::lock_guard<std::recursive_mutex> lock(WatchersLock());
     Watchers().append(this);
 }
 
 SavedFile::BeforeRename::~BeforeRename()
 {
-    const QMutexLocker lock(&WatchersLock());
+    const std::lock_guard<std::recursive_mutex> lock(WatchersLock());
     Watchers().removeOne(this);
 }
 
 void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made)
 {
-    const QMutexLocker lock(&WatchersLock());
+    const std::lock_guard<std::recursive_mutex> lock(WatchersLock());
     if (Watchers().isEmpty())
         return;
     const QString absolute = QFileInfo(target).absoluteFilePath();
@@ -377,7 +376,7 @@ bool SavedFile::TakeLeftInPlace(const QString &path)
 {
     QByteArray identity;
     {
-        const QMutexLocker lock(&LeftLock());
+        const std::lock_guard<std::mutex> lock(LeftLock());
         if (LeftFiles().isEmpty())
             return false;
         identity = LeftFiles().take(QFileInfo(Target(path)).absoluteFilePath());

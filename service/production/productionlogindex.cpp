@@ -2,7 +2,6 @@
 #include "service/production/productionlogindex.h"
 
 #include <QDirIterator>
-#include <QMutexLocker>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -115,7 +114,7 @@ void ProductionLogIndex::Forget(const QString &folder, const QStringList &paths)
 {
     const QString below = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const QSet<QString> listed(paths.cbegin(), paths.cend());
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     for (auto log = m_logs.begin(); log != m_logs.end();) {
         if (log.key().startsWith(below) && !listed.contains(log.key()))
             log = m_logs.erase(log);
@@ -127,7 +126,7 @@ void ProductionLogIndex::Forget(const QString &folder, const QStringList &paths)
 bool ProductionLogIndex::Follow(const QString &path, QChar fallback, QList<QPair<QString, QString>> *serials,
                                 QString *error)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_logs.constFind(path);
     const bool wasKnown = found != m_logs.cend() && found->fallback == fallback;
     Log log = wasKnown ? *found : Log();

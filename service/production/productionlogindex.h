@@ -11,10 +11,11 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class ProductionLogIndex
 {
@@ -56,6 +57,7 @@ private:
     // error, when it cannot be read.
     bool Follow(const QString &path, QChar fallback, QList<QPair<QString, QString>> *serials, QString *error);
 
-    QMutex m_mutex;
+    // A standard mutex, whose order the thread checker sees.
+    std::mutex m_mutex;
     QHash<QString, Log> m_logs;
 };
