@@ -245,7 +245,7 @@ private slots:
         // These refusals are said without the system's reason (the lock, the
         // run record's folder, the earlier check file).
         static const QSet<QPair<QString, QString>> withoutReason{
-            {"users file", "create"}, {"settings, its folder gone", "mkdir"}, {"run record", "create"},
+            {"users file", "create"}, {"run record", "create"},
             {"run record", "mkdir"}, {"backup over an earlier one", "unlink"}};
         if (withoutReason.contains({file, call}))
             QVERIFY(!said.isEmpty());
