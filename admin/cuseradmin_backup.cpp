@@ -266,12 +266,26 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
         staged.push_back(std::move(check));
     }
     // A backup cut short must not look complete through an older check file.
-    if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
+    // Its bytes are kept: a disk that refuses the first copy its place leaves
+    // the earlier backup whole, and restorable again once its check file is
+    // back.
+    QByteArray earlierCheck;
+    const bool hadCheck = QFileInfo::exists(checkPath);
+    if (hadCheck)
+        DeviceFile::ReadCapped(checkPath, kLargestCheckFile, DeviceFile::Links::Refuse, &earlierCheck);
+    if (hadCheck && !QFile::remove(checkPath))
         return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
-    for (const auto &file : staged) {
+    for (size_t i = 0; i < staged.size(); ++i) {
         QString error;
-        if (!file->Commit(&error, SavedFile::Reach::Records))
-            return Fail(error);
+        if (staged[i]->Commit(&error, SavedFile::Reach::Records))
+            continue;
+        if (i == 0 && !earlierCheck.isEmpty() && !SavedFile::TakeLeftInPlace(staged[i]->Path())) {
+            SavedFile::Staged back(checkPath);
+            QString ignored;
+            if (back.Write(earlierCheck, &ignored))
+                back.Commit(&ignored, SavedFile::Reach::Records);
+        }
+        return Fail(error);
     }
     // A backup that cannot be restored is not a success; the restore's own
     // reason says why (a file changed in the target while it was written).

@@ -369,6 +369,14 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
         file.close();
         AuditRecord(path, record, admin);
     }
+    // What the commits of records gone left beside them (a second name whose
+    // removal the disk refused) goes once it is a day old, as a later commit
+    // of the record would take it: a record is never committed again.
+    for (const QString &name : folder.entryList({QStringLiteral("*.json.~*")}, QDir::Files | QDir::Hidden)) {
+        const QString record = folder.filePath(name.left(name.lastIndexOf(QLatin1Char('.'))));
+        if (!QFileInfo::exists(record))
+            SavedFile::RemoveLeftovers(record);
+    }
     // A lock left without its record: the program ended before the record
     // was stored.
     for (const QString &name : folder.entryList({QStringLiteral("*.json.lock")}, QDir::Files | QDir::Hidden)) {

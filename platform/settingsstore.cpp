@@ -228,8 +228,15 @@ ChangeLock::ChangeLock()
     if (g_changeLocks++ > 0)
         return;
     const QString store = OwnFile();
-    FileModes::MakeFolder(QFileInfo(store).absolutePath(), true);
     const QString name = store + QStringLiteral(".change.lock");
+    // A folder the disk refuses to make is said with the disk's reason, not
+    // with the lock file's missing folder.
+    errno = 0;
+    if (!FileModes::MakeFolder(QFileInfo(store).absolutePath(), true) && errno != 0 && errno != ENOTDIR) {
+        m_failure = QCoreApplication::translate("SettingsStore", "The lock file %1 cannot be made: %2")
+                        .arg(QDir::toNativeSeparators(name), SystemReason::Of(errno));
+        return;
+    }
     // Only a lock file a program left is waited for: a FIFO at its name would
     // hold the look at its holder for ever, a directory or a link never goes
     // stale, and every save would wait its whole time.

@@ -2,11 +2,14 @@
 // for the account: two programs of that account (two windows, or a window and
 // one started again) add to it at the same time. Each program's lines arrive
 // whole and once, in the order it added them, and no line of the other is lost.
+#include "kit/failat.h"
 #include "kit/testmain.h"
 
 #include "app/notsavedlist.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -109,6 +112,56 @@ private slots:
         }
         QCOMPARE(lines.size(), 2 * kCount);
     }
+
+    // The disk refuses a call of the list's append (the list opened to be
+    // made, its write, its sync, its folder made where it is not yet) as a
+    // failing medium, a full disk or a file system turned read-only does: the
+    // list is as it was and the lines wait; the next lines added once the
+    // disk answers come after them, each line once.
+    void refusedAppendKeepsTheLines_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("folder");  // the list's folder is there
+        for (const char *call : {"create", "write", "sync"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error)
+                                                             << true;
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+            QTest::addRow("folder not made, %s", error) << "mkdir" << QString::fromLatin1(error) << false;
+    }
+    void refusedAppendKeepsTheLines()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        QFETCH(bool, folder);
+        const QString listFolder = QFileInfo(NotSavedList::Path()).absolutePath();
+        QStringList before;
+        if (folder) {
+            NotSavedList earlier;
+            earlier.Add({Line(QStringLiteral("earlier"), 1)});
+            QVERIFY(!earlier.Owed());
+            before = NotSavedList::Lines();
+        } else {
+            QVERIFY(QDir(listFolder).removeRecursively());
+        }
+        NotSavedList list;
+        {
+            const FailAt::Fault fault(folder ? listFolder : QFileInfo(listFolder).absolutePath(), call,
+                                      QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            list.Add({Line(QStringLiteral("first"), 1), Line(QStringLiteral("first"), 2)});
+            QVERIFY(fault.Failed() > 0);
+        }
+        QVERIFY(list.Owed());
+        QCOMPARE(NotSavedList::Lines(), before);
+
+        list.Add({Line(QStringLiteral("second"), 3)});
+        QVERIFY(!list.Owed());
+        const QStringList added{Line(QStringLiteral("first"), 1), Line(QStringLiteral("first"), 2),
+                                Line(QStringLiteral("second"), 3)};
+        QCOMPARE(NotSavedList::Lines(), before + added);
+    }
 };
 
 int main(int argc, char *argv[])
@@ -118,6 +171,7 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return RunChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
     }
+    FailAt::Preload(argc, argv);
     TestKit::PrepareEnvironment();
     VEXLO_TEST_APPLICATION app(argc, argv);
     TestKit::InstallSeams();

@@ -16,6 +16,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -95,11 +98,15 @@ private:
                     }};
         if (file == QLatin1String("users file"))
             return {admin->m_folder, [admin](QString *said) {
-                        const bool done = admin->SetUserPassword(0, QStringLiteral("Korvo1pw"));
+                        // A password not used before, each time.
+                        static int count = 0;
+                        const bool done = admin->SetUserPassword(0, QStringLiteral("Korvo%1pw").arg(++count));
                         *said = admin->ErrorText();
                         return done;
                     }};
-        if (file == QLatin1String("settings"))
+        if (file == QLatin1String("settings, its folder gone"))
+            QDir(QFileInfo(SettingsStore::OwnFile()).absolutePath()).removeRecursively();
+        if (file.startsWith(QLatin1String("settings")))
             return {QFileInfo(SettingsStore::OwnFile()).absolutePath(), [app](QString *said) {
                         app->m_settings.subFolder = SubFolder::Date;
                         const bool done = app->m_file->SaveSetting(&app->m_settings);
@@ -114,6 +121,18 @@ private:
                         run.End();
                         return done;
                     }};
+        if (file == QLatin1String("configure run"))
+            return {UnfinishedWrite::Folder(), [admin](QString *said) {
+                        UnfinishedWrite run;
+                        if (!run.Begin(QStringLiteral("Configure failed: XQ8A0001"), admin->LoggedAuditUser(), said))
+                            return false;
+                        const QString line = QStringLiteral("Configure: XQ8A0001");
+                        run.Writing(line, admin);
+                        const bool done = admin->AddMessageInAuditTrail(line);
+                        *said = admin->ErrorText();
+                        run.End();
+                        return done;
+                    }};
         if (file == QLatin1String("production log")) {
             const QString folder = m_out->path();
             const QString log = folder + QStringLiteral("/VexloManagerAdmin_2026.csv");
@@ -121,7 +140,14 @@ private:
                         return app->AddStringInFile(log, QStringLiteral("15/06/2026;XQ0001;Done...\n"), said);
                     }};
         }
-        if (file == QLatin1String("backup")) {
+        if (file == QLatin1String("backup over an earlier one")) {
+            // The earlier backup holds other users and another trail: each
+            // copy replaces one that differs.
+            const QString out = m_out->path();
+            if (!admin->WriteBackup(out) || !admin->SetUserPassword(0, QStringLiteral("Earlier1pw")))
+                return {};
+        }
+        if (file.startsWith(QLatin1String("backup"))) {
             const QString out = m_out->path();
             return {out, [admin, out](QString *said) {
                         const bool done = admin->WriteBackup(out);
@@ -160,19 +186,34 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("error");
+        // "link": the earlier file's second name, kept over the rename;
+        // "create": the file (or the lock taken before it) opened to be made;
+        // "mkdir": the file's folder made where it is not yet.
         const QList<QPair<const char *, QStringList>> files{
-            {"trail", {"write", "sync"}},
-            {"trail, a new day's file", {"write", "sync"}},
-            {"production log", {"write", "sync"}},
-            {"users file", {"write", "sync", "rename"}},
-            {"settings", {"write", "sync", "rename"}},
-            {"run record", {"write", "sync", "rename"}},
-            {"backup", {"write", "sync", "rename"}},
+            {"trail", {"write", "sync", "create"}},
+            {"trail, a new day's file", {"write", "sync", "create"}},
+            {"production log", {"write", "sync", "create"}},
+            {"users file", {"write", "sync", "rename", "link", "create"}},
+            {"settings", {"write", "sync", "rename", "link", "create"}},
+            {"settings, its folder gone", {"mkdir"}},
+            {"run record", {"write", "sync", "rename", "create", "mkdir"}},
+            {"backup", {"write", "sync", "rename", "create"}},
+            {"backup over an earlier one", {"link", "unlink"}},
         };
         for (const auto &[file, calls] : files)
             for (const QString &call : calls)
                 for (const char *error : {"EIO", "ENOSPC", "EROFS"})
                     QTest::addRow("%s, %s, %s", file, qPrintable(call), error) << file << call << "every" << error;
+        // Over an earlier backup the check file goes before the first copy
+        // takes its place (the users file's, the day's is kept as it is):
+        // that copy's rename, its sync and the folder's before the rename,
+        // and the folder's after it, each refused once.
+        const QList<QPair<const char *, const char *>> firstCopy{
+            {"rename", "1"}, {"sync", "3"}, {"sync", "4"}, {"sync", "5"}};
+        for (const auto &[call, at] : firstCopy)
+            for (const char *error : {"EIO", "ENOSPC"})
+                QTest::addRow("backup over an earlier one, %s %s, %s", call, at, error)
+                    << "backup over an earlier one" << call << at << error;
         // The folder's sync after the rename, the last of the commit's four
         // (the new file's, the folder's, the toolkit's own, the folder's);
         // a backup's first file is committed after the three files' syncs
@@ -201,13 +242,93 @@ private slots:
             QVERIFY2(!save.step(&said), qPrintable(file));
             QVERIFY(fault.Failed() > 0);
         }
-        QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(ErrorNamed(error)))), qPrintable(said));
-        QCOMPARE(Snapshot(save.folder), before);
+        // These refusals are said without the system's reason (the lock, the
+        // run record's folder, the earlier check file).
+        static const QSet<QPair<QString, QString>> withoutReason{
+            {"users file", "create"}, {"run record", "create"},
+            {"run record", "mkdir"}, {"backup over an earlier one", "unlink"}};
+        if (withoutReason.contains({file, call}))
+            QVERIFY(!said.isEmpty());
+        else
+            QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(ErrorNamed(error)))), qPrintable(said));
+        // A removal refused leaves the scratch copies of a stopped set beside
+        // their files, under the program's own names, for a later save.
+        QMap<QString, QByteArray> after = Snapshot(save.folder);
+        if (call == QLatin1String("unlink"))
+            after.removeIf([](const auto &file) {
+                return QRegularExpression(QStringLiteral("\\.~[A-Za-z0-9]{6}$")).match(file.key()).hasMatch();
+            });
+        QCOMPARE(after, before);
         QCOMPARE(Bytes(Trail()), trail);
 
         // The disk answers again: the same step stores the file.
         said.clear();
         QVERIFY2(save.step(&said), qPrintable(said));
+    }
+
+    // What a save removes once its new file is in place (the earlier file's
+    // second name, the lock taken for the change, a run's record once the
+    // run's own line is written) cannot be removed: the save is done and
+    // said so, with its own trail lines once; the same change made again
+    // goes ahead at once; the next start writes no line for it; and a save
+    // two days later removes what was left beside the file.
+    void refusedRemoval_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("line");  // a line the save writes, once
+        const QList<QPair<const char *, const char *>> files{
+            {"users file", ""},
+            {"settings", ""},
+            {"configure run", "Configure: XQ8A0001"},
+        };
+        for (const auto &[file, line] : files)
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s, %s", file, error) << file << error << line;
+    }
+    void refusedRemoval()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        QFETCH(QString, line);
+        const Save save = SaveOf(file);
+        QVERIFY(save.step);
+        const QByteArray trail = Bytes(Trail());
+        QString said;
+        {
+            const FailAt::Fault fault(save.folder, QStringLiteral("unlink"), QStringLiteral("every"), error);
+            QVERIFY(fault.Armed());
+            QVERIFY2(save.step(&said), qPrintable(said));
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QByteArray written = Bytes(Trail()).mid(trail.size());
+        if (!line.isEmpty())
+            QCOMPARE(written.count(line.toUtf8()), 1);
+        QVERIFY2(!written.contains("failed"), written.constData());
+
+        // The same change again, at once: nothing left by the first waits.
+        QElapsedTimer timer;
+        timer.start();
+        said.clear();
+        QVERIFY2(save.step(&said), qPrintable(said));
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+
+        // The next start finds no run of this program's unfinished.
+        const QByteArray both = Bytes(Trail());
+        UnfinishedWrite::AuditLeftovers(Admin());
+        QCOMPARE(Bytes(Trail()), both);
+        QCOMPARE(QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+
+        // Two days later the next save, and the next start, leave nothing
+        // beside the file.
+        Clock::SetNow(QDateTime::currentDateTime().addDays(2));
+        said.clear();
+        QVERIFY2(save.step(&said), qPrintable(said));
+        UnfinishedWrite::AuditLeftovers(Admin());
+        const QStringList left =
+            QDir(save.folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(QStringLiteral("\\.~[A-Za-z0-9]{6}$")));
+        QCOMPARE(left, QStringList());
     }
 
     // An account whose quota is full fails the first entry of each new record
