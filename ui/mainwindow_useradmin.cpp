@@ -874,8 +874,14 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
     // one stored, and the trail records nothing. Its line follows the
     // setting's own, both kept with the settings' write.
     if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings, {tr("Change time out: %1 min").arg(minutes)})) {
-        admin->SetTimeOutMinutes(before);
-        field->setText(QString::number(before));
+        // A file the disk took without confirming it stands, holding the new
+        // time-out: the session follows what the file holds.
+        bool read = false;
+        const int stored =
+            m_mainApp->m_file->StoredSettingText(QStringLiteral("UserAdminLogoutTime")).toInt(&read);
+        const int kept = read && stored == minutes ? minutes : before;
+        admin->SetTimeOutMinutes(kept);
+        field->setText(QString::number(kept));
         Prompter::Warning(this, tr("The settings could not be saved.") + QLatin1Char('\n')
                                     + m_mainApp->m_file->LastError());
     }
