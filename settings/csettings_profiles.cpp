@@ -228,10 +228,10 @@ void CSettings::on_m_pushButtonProfileImportAll_clicked()
     // The list holds what the settings store keeps and a load reads back.
     const qsizetype count = std::count_if(array.begin(), array.end(), [](const QJsonValue &v) { return v.isObject(); });
     if (count > SettingsStore::MostProfiles) {
+        // One call fills every place: a "%2" in the file's name stays text.
         Message(tr("%1 holds %2 profiles; the program keeps at most %3. The profiles are kept.")
-                    .arg(QDir::toNativeSeparators(path))
-                    .arg(count)
-                    .arg(SettingsStore::MostProfiles));
+                    .arg(QDir::toNativeSeparators(path), QString::number(count),
+                         QString::number(SettingsStore::MostProfiles)));
         return;
     }
     settingStruct trial = *m_settings;
@@ -242,9 +242,8 @@ void CSettings::on_m_pushButtonProfileImportAll_clicked()
     if (const qint64 size = CFile::StoredSize(trial); size > SettingsStore::LargestFile) {
         Message(tr("The profiles of %1 would take %2 KB of settings, more than the %3 KB the settings file holds. "
                    "The profiles are kept.")
-                    .arg(QDir::toNativeSeparators(path))
-                    .arg((size + 1023) / 1024)
-                    .arg(SettingsStore::LargestFile / 1024));
+                    .arg(QDir::toNativeSeparators(path), QString::number((size + 1023) / 1024),
+                         QString::number(SettingsStore::LargestFile / 1024)));
         return;
     }
     m_settings->profiles = trial.profiles;

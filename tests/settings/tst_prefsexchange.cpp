@@ -592,11 +592,19 @@ private slots:
         QTest::addColumn<int>("nameLength");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("1,000 profiles") << 1000 << 8 << true << QString();
-        QTest::newRow("1,001 profiles") << 1001 << 8 << false << QStringLiteral("at most 1000");
-        QTest::newRow("400,000 empty profiles") << 400000 << 0 << false << QStringLiteral("at most 1000");
-        QTest::newRow("50,000 named profiles") << 50000 << 60 << false << QStringLiteral("at most 1000");
-        QTest::newRow("1,000 profiles past the settings file") << 1000 << 4150 << false << QStringLiteral("KB");
+        QTest::addColumn<QString>("fileName");
+        const QString plain = QStringLiteral("many.json");
+        QTest::newRow("1,000 profiles") << 1000 << 8 << true << QString() << plain;
+        QTest::newRow("1,001 profiles") << 1001 << 8 << false << QStringLiteral("at most 1000") << plain;
+        QTest::newRow("400,000 empty profiles") << 400000 << 0 << false << QStringLiteral("at most 1000") << plain;
+        QTest::newRow("50,000 named profiles") << 50000 << 60 << false << QStringLiteral("at most 1000") << plain;
+        QTest::newRow("1,000 profiles past the settings file") << 1000 << 4150 << false << QStringLiteral("KB") << plain;
+        // A file name as a web address escapes it ("%2F" for "/") keeps its
+        // percent signs in the message, and the figures their places.
+        QTest::newRow("1,001 profiles, escaped name") << 1001 << 8 << false << QStringLiteral("1001 profiles")
+                                                      << QStringLiteral("cold%2Froom%1.json");
+        QTest::newRow("past the settings file, escaped name")
+            << 1000 << 4150 << false << QStringLiteral("KB of settings") << QStringLiteral("cold%2Froom%1.json");
     }
     void profileImportHoldsTheCap()
     {
@@ -604,6 +612,7 @@ private slots:
         QFETCH(int, nameLength);
         QFETCH(bool, taken);
         QFETCH(QString, reason);
+        QFETCH(QString, fileName);
         QByteArray json = "[";
         const QByteArray name(nameLength, 'n');
         for (int i = 0; i < count; ++i) {
@@ -616,7 +625,7 @@ private slots:
                 json += nameLength == 0 ? QByteArray("{}") : "{\"name\":\"" + name + QByteArray::number(i) + "\"}";
         }
         json += "]";
-        const QString path = Path(QStringLiteral("many.json"));
+        const QString path = Path(fileName);
         WriteFile(path, json);
         CSettings dialog(m_window.get(), &Settings(), nullptr);
         TestKit::Prompts().AnswerFile(path);
@@ -656,6 +665,8 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
         QVERIFY2(TestKit::Prompts().Texts().first().contains(reason), qPrintable(TestKit::Prompts().Texts().first()));
         QVERIFY(TestKit::Prompts().Texts().first().contains(QLatin1String("profiles are kept")));
+        const QString said = TestKit::Prompts().Texts().first();
+        QVERIFY2(said.contains(QDir::toNativeSeparators(path)) && !said.contains(QLatin1String("%3")), qPrintable(said));
     }
 
     // A profile's identifier goes into the 8-byte field of a q4LcdMu header:

@@ -475,6 +475,53 @@ private slots:
         QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(outputs));
     }
 
+    // The Italian window's reminder to check the time zone opens by itself
+    // once the window is shown, and may wait all night: the loggers of every
+    // family plugged and unplugged meanwhile get every file asked for, and no
+    // other question opens.
+    void timeZoneReminderLeftOpen_data()
+    {
+        QTest::addColumn<quint16>("outputs");
+        QTest::newRow("data file") << quint16(0);
+        QTest::newRow("every output") << quint16(Automation::SaveText | Automation::SaveCsv | Automation::SavePdf
+                                                 | Automation::SavePicture);
+    }
+    void timeZoneReminderLeftOpen()
+    {
+        QFETCH(quint16, outputs);
+        QTranslator italian;
+        QVERIFY(LoadTranslation(&italian, 6));
+        QVERIFY(QCoreApplication::installTranslator(&italian));
+        const auto removal = qScopeGuard([&italian]() { QCoreApplication::removeTranslator(&italian); });
+        m_window.reset();
+        m_window = MakeWindow();
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), outputs);
+        settingStruct &settings = App()->m_settings;
+        settings.language = 6;
+        settings.GMT = 0x21;
+        settings.flagItalianTimeZone = false;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStringList read;
+        TestKit::Prompts().WhileNextOpen([&]() {
+            for (int type : {LoggerType::q4Lcd, LoggerType::q4Mu, LoggerType::q4LcdMu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Pump();
+                Unplug(type);
+            }
+        });
+        QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection);
+        Pump();
+
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CItalianTimeZone")});
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(read.size(), 4);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(outputs));
+    }
+
     // A logger with a password is plugged while another logger's password
     // prompt is open, and taken out before that prompt is answered. Its
     // memory was read while it was plugged: once the open prompt is answered
