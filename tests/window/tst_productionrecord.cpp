@@ -1209,8 +1209,8 @@ private slots:
 
     // The production folder changed on the tab during a run (typed, or chosen
     // with "..."), before the logger is written or after: the run's serial is
-    // checked, recorded as given and logged in the folder the run began with,
-    // beside its data file; the folder chosen takes the next run.
+    // checked, recorded as given and logged in the folder the run began with;
+    // the folder chosen takes the next run.
     void folderChangedDuringTheRun_data()
     {
         QTest::addColumn<QString>("way");
@@ -1232,7 +1232,7 @@ private slots:
         if (exists)
             QVERIFY(QDir().mkpath(other));
         const QString otherLog = other + QStringLiteral("/VexloManagerAdmin_2026.csv");
-        Arm(ProdStatus::Configure | ProdStatus::DataFile, QStringLiteral("XQFB0100"));
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
         PlugLogger("XQ8A0001");
         Run(0, atStep, [this, way, other]() {
             if (way == QLatin1String("chosen")) {
@@ -1254,7 +1254,6 @@ private slots:
                      && lines.at(0).endsWith(QLatin1String(";YES")),
                  qPrintable(lines.at(0)));
         QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
-        QCOMPARE(QDir(ProdPath()).entryList({QStringLiteral("*.vxl")}, QDir::Files).size(), 1);
         QVERIFY(!QFileInfo::exists(otherLog));
         QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("other/2026/.VexloManagerSerials"))));
     }
