@@ -3,6 +3,7 @@
 
 #include "admin/cuseradmin.h"
 #include "app/failuresstanding.h"
+#include "app/stagedconfiguration.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "shared/mainwindowlink.h"
@@ -400,9 +401,11 @@ void CMainApp::ReloadVXL()
         return;
     loggerStruct &record = m_loggers[m_currentLogger];
     // A document has no volume to be read from; only live loggers are reloaded.
+    // A configuration staged in the driver for its write stays until written.
     // A logger whose password was refused is never read again here: it leaves
     // the list at the next tick and is asked for its password afresh.
-    if (record.connected != 1 || record.locked || record.passwordRefused)
+    if (record.connected != 1 || record.locked || record.passwordRefused
+        || StagedConfiguration::Held(this, record.recordId))
         return;
     const loggerFamilyRow *family = FindLoggerFamily(record.loggerType);
     const std::shared_ptr<CLoggerDriver> driver = record.m_driver;

@@ -8,6 +8,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/stagedconfiguration.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
@@ -326,6 +327,13 @@ void MainWindow::on_m_pushButtonRefreshVXL_clicked()
     if (RefusedWhileBeside())
         return;
     ReadCmd();
+    // The production run writes what its driver holds now; read again, the
+    // logger's memory would take its place.
+    const loggerStruct *logger = CurrentLogger();
+    if (logger && StagedConfiguration::Held(m_mainApp, logger->recordId)) {
+        ShowFailure(tr("A logger configuration is running."));
+        return;
+    }
     m_mainApp->ReloadVXL();
 }
 

@@ -194,6 +194,11 @@ void CProduction::Process(int restart)
     }
 }
 
+bool CProduction::ConfigurationStaged(quint64 recordId) const
+{
+    return recordId != 0 && recordId == m_recordId && m_run.templateLoaded && m_step >= 810 && m_step <= 850;
+}
+
 void CProduction::Fail(const QString &reason)
 {
     if (m_run.failure.isEmpty())
@@ -399,6 +404,7 @@ void CProduction::BeginRun()
     m_settings->prodStatus &= ~kPerRunOptions;
     // What this run does follows the tab as it is now.
     m_run.status = m_settings->prodStatus;
+    m_run.folder = m_settings->prodPath;
     m_run.templatePath = m_settings->prodTemplate;
     m_run.deviceName = m_settings->prodDeviceName;
     m_run.description = m_settings->prodDescription;
@@ -542,7 +548,6 @@ void CProduction::MarkFailed()
 
 void CProduction::FinishRun()
 {
-    m_step = m_mainApp->m_templateButtonIndex == -1 ? 0 : 1010;
     ShowInfo(tr("Done..."));
     bool composed = false;
     const QString result = ResultText(&composed);
@@ -579,6 +584,9 @@ void CProduction::FinishRun()
     // The written logger has its record, its serial is spent.
     m_run.written = false;
     m_run.serialWritten = false;
+    // The run ends here: its result, its line and the next serial above
+    // follow the folder it began with.
+    m_step = m_mainApp->m_templateButtonIndex == -1 ? 0 : 1010;
 }
 
 QString CProduction::ResultText(bool *composedOut)

@@ -73,6 +73,7 @@ public:
         // line follow them, whatever the tab shows meanwhile. The options the
         // operator ticks again for each run stay the tab's.
         quint32 status = 0;
+        QString folder;              // the production folder
         QString templatePath;
         QString deviceName;
         QString description;
@@ -87,6 +88,11 @@ public:
     const runRecord &Run() const { return m_run; }
     // The step the next tick performs; 0 when idle.
     int Step() const { return m_step; }
+    // Whether the run's logger is the record's and its driver holds the
+    // configuration the run is about to write: the template taken, the serial,
+    // the calibration and the header options set, from the template's load
+    // until the write.
+    bool ConfigurationStaged(quint64 recordId) const;
 
     // --- serial numbers and production log ---
     // Serials are read by their layout: family code, year, month and running
@@ -274,6 +280,10 @@ private:
     // logger of the production model to save (status shown unless empty). A
     // save that fails ends the run red.
     bool BeginSave(int next, const QString &status);
+    // The production folder of the run under way, the one it began with,
+    // whatever the tab names meanwhile: its files, the checks and records of
+    // its serial and its log line go there. Between runs, the tab's.
+    QString Folder() const;
     bool ProductionFolderExists() const;
     // Production folder, serial, middle, time stamp, afterStamp, extension.
     QString SaveName(const QString &middle, const QString &afterStamp, const QString &extension) const;

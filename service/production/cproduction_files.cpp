@@ -28,9 +28,15 @@ bool StressTestUnit(const loggerStruct &logger, bool bySerialAlone)
 
 }  // namespace
 
+QString CProduction::Folder() const
+{
+    return m_step != 0 && m_step != 1010 ? m_run.folder : m_settings->prodPath;
+}
+
 bool CProduction::ProductionFolderExists() const
 {
-    return !m_settings->prodPath.isEmpty() && QDir(m_settings->prodPath).exists();
+    const QString folder = Folder();
+    return !folder.isEmpty() && QDir(folder).exists();
 }
 
 bool CProduction::BeginSave(int next, const QString &status)
@@ -39,7 +45,7 @@ bool CProduction::BeginSave(int next, const QString &status)
     if (!ProductionFolderExists())
         return false;
     // A production folder set in the users folder (or linked there) gets no file.
-    if (Refused(m_settings->prodPath + QLatin1Char('/')))
+    if (Refused(Folder() + QLatin1Char('/')))
         return false;
     if (!status.isEmpty())
         ShowInfo(status);
@@ -54,7 +60,7 @@ bool CProduction::BeginSave(int next, const QString &status)
 QString CProduction::SaveName(const QString &middle, const QString &afterStamp, const QString &extension) const
 {
     // The serial comes from a scanner or the logger: never a path of its own.
-    return m_settings->prodPath + QLatin1Char('/') + AppHelpers::SafeFolderName(m_settings->prodSerial) + middle +
+    return Folder() + QLatin1Char('/') + AppHelpers::SafeFolderName(m_settings->prodSerial) + middle +
            QLatin1Char('_') + Clock::NameStamp(Clock::Now()) + afterStamp + extension;
 }
 
@@ -139,7 +145,7 @@ void CProduction::SavePdfReport()
         return;
     // The report is the current logger's, as the configuration tab shows it.
     QString error;
-    if (!Window() || !Window()->SavePdf(m_recordId, m_settings->prodPath, &error)) {
+    if (!Window() || !Window()->SavePdf(m_recordId, Folder(), &error)) {
         qDebug() << "Production report not written:" << error;
         Fail();
         Warn(error.isEmpty() ? tr("The PDF report was not written.") : error);

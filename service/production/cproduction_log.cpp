@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/prompter.h"
+#include "service/production/productionlogindex.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
@@ -27,6 +28,20 @@ const char *const kLogColumns[] = {
     "Success",
 };
 
+// The separator of the log at path: the one its column names are joined by;
+// fallback when it has none yet (or cannot be read).
+QChar LogSeparator(const QString &path, QChar fallback)
+{
+    QByteArray head;
+    if (!DeviceFile::ReadCapped(path, ProductionLogIndex::kCap, DeviceFile::Links::Refuse, &head, nullptr, 64))
+        return fallback;
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    if (head.size() > 9 && head.startsWith("Date") && head.mid(5, 4) == "Name")
+        return QLatin1Char(head.at(4));
+    return fallback;
+}
+
 QString TimeText(const QDateTime &time)
 {
     return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")) : QString();
@@ -41,7 +56,7 @@ QString OptionText(quint32 status, quint32 bit)
 
 QString CProduction::LogPath() const
 {
-    return m_settings->prodPath + QStringLiteral("/VexloManagerAdmin_") + Clock::Now().toString(QStringLiteral("yyyy"))
+    return Folder() + QStringLiteral("/VexloManagerAdmin_") + Clock::Now().toString(QStringLiteral("yyyy"))
            + QStringLiteral(".csv");
 }
 
@@ -84,9 +99,12 @@ bool CProduction::SaveRunLog(const loggerStruct &logger, const QString &result, 
         return false;
     }
     settingStruct &settings = app->m_settings;
-    const QChar separator = ExportCell::Separator(settings.csvSepIndex);
     const QDateTime now = Clock::Now();
     const QString path = LogPath();
+    // A log begun keeps its separator, whatever the preferences or another
+    // bench sharing it choose: each line keeps its columns for whoever reads
+    // it, the serial look-up too.
+    const QChar separator = LogSeparator(path, ExportCell::Separator(settings.csvSepIndex));
     if (const QString refused = NamedFileRefusal(path); !refused.isEmpty()) {
         m_logError = refused;
         return false;

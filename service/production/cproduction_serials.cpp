@@ -402,7 +402,7 @@ void CProduction::IncrementSerial()
     // The serial of a data file another bench saved in the year meanwhile is
     // taken: the move goes past it.
     const SerialFamily *family = FamilyOfSerial(next);
-    serial = ReadFolder(*m_logIndex, SerialsFolder(app->m_settings.prodPath), next.left(2),
+    serial = ReadFolder(*m_logIndex, SerialsFolder(Folder()), next.left(2),
                         ExportCell::Separator(app->m_settings.csvSepIndex))
                  .With(family ? app->m_settings.*family->latest : QString())
                  .Unused(next);
@@ -459,7 +459,7 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
     claimed->clear();
     if (!ProductionFolderExists())
         return SerialClaim::Claimed;
-    const QString folder = SerialsFolder(m_mainApp->m_settings.prodPath) + QLatin1Char('/') + folderName;
+    const QString folder = SerialsFolder(Folder()) + QLatin1Char('/') + folderName;
     const QString path = folder + QLatin1Char('/') + GivenName(text);
     if (const QString refused = NamedFileRefusal(path); !refused.isEmpty()) {
         *error = refused;
@@ -505,7 +505,7 @@ CProduction::SerialClaim CProduction::ClaimGiven(const QString &folderName, cons
 void CProduction::MoveNumberPastGiven()
 {
     const QString folder =
-        SerialsFolder(m_mainApp->m_settings.prodPath) + QLatin1Char('/') + QLatin1String(kGivenNumbers);
+        SerialsFolder(Folder()) + QLatin1Char('/') + QLatin1String(kGivenNumbers);
     const qsizetype given = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden).size();
     QString &number = m_settings->prodDescriptionNumber;
     for (qsizetype step = 0; step <= given; ++step) {
@@ -538,7 +538,7 @@ bool CProduction::SerialStoredAsGiven(const QString &serial) const
 
 bool CProduction::SerialLogged(const QString &serial, QString *unreadable) const
 {
-    const QString path = m_mainApp ? m_mainApp->m_settings.prodPath : QString();
+    const QString path = Folder();
     if (path.isEmpty() || serial.trimmed().isEmpty())
         return false;
     QStringList errors;

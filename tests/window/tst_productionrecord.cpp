@@ -24,11 +24,14 @@
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -1149,6 +1152,164 @@ private slots:
         QVERIFY2(lines.at(0).contains(QLatin1Char(';') + m_template + QLatin1Char(';') + columns + QLatin1Char(';')),
                  qPrintable(lines.at(0)));
         QVERIFY2(lines.at(0).endsWith(QLatin1String(";YES")), qPrintable(lines.at(0)));
+    }
+
+    // The logger read again from its volume while its run holds the template
+    // not yet written (the Refresh button, the debug page's, the tick's
+    // automatic reload of a recording logger): the logger still gets the
+    // template and the serial, and its line says so.
+    void reloadedBeforeTheWrite_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Refresh button") << "m_pushButtonRefreshVXL";
+        QTest::newRow("debug page's Refresh") << "m_pushButtonDebugRefreshVXL";
+        QTest::newRow("automatic reload of the tick") << "tick";
+    }
+
+    void reloadedBeforeTheWrite()
+    {
+        QFETCH(QString, way);
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        // A recording logger, which the tick reads again every ten seconds.
+        QByteArray image = MemoryImage("XQ8A0001", kOwnDescription);
+        image[8] = char(image.at(8) | 0x1);
+        m_plug = std::make_unique<Plug>(m_now);
+        QVERIFY(m_plug->volume.Write(kMemory, image));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(App()->m_loggers.at(0).statusFlags & 0x1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        Run(0, 810, [this, way]() {
+            // The template is in the driver, the write not yet made.
+            QVERIFY(App()->m_production->Step() >= 810 && App()->m_production->Step() <= 850);
+            if (way == QLatin1String("tick")) {
+                Settings().automtion |= Automation::AutoReload;
+                for (int tick = 0; tick < 12; ++tick)
+                    QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            } else {
+                auto *button = m_window->findChild<QPushButton *>(way);
+                QVERIFY(button);
+                button->setEnabled(true);
+                button->click();
+            }
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        });
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "holds:" << Serial(a) << Description(a) << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Serial(a), QByteArray("XQFB0100"));
+        QCOMPARE(Description(a), kTemplateDescription);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQFB0100;Bench template;")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).endsWith(QLatin1String(";YES")), qPrintable(lines.at(0)));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQFB0100")});
+    }
+
+    // The production folder changed on the tab during a run (typed, or chosen
+    // with "..."), before the logger is written or after: the run's serial is
+    // checked, recorded as given and logged in the folder the run began with;
+    // the folder chosen takes the next run.
+    void folderChangedDuringTheRun_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("atStep");
+        QTest::addColumn<bool>("exists");  // the folder chosen is there
+        QTest::newRow("typed before the write") << "typed" << 810 << true;
+        QTest::newRow("chosen before the write") << "chosen" << 810 << true;
+        QTest::newRow("typed in the settle wait") << "typed" << 900 << true;
+        QTest::newRow("typed in the settle wait, no such folder") << "typed" << 900 << false;
+    }
+
+    void folderChangedDuringTheRun()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, atStep);
+        QFETCH(bool, exists);
+        Start(true);
+        const QString other = m_data->filePath(QStringLiteral("other/2026/Batch8"));
+        if (exists)
+            QVERIFY(QDir().mkpath(other));
+        const QString otherLog = other + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        Run(0, atStep, [this, way, other]() {
+            if (way == QLatin1String("chosen")) {
+                TestKit::Prompts().AnswerFile(other);
+                m_window->ui->m_pushButtonProdPath->click();
+            } else {
+                m_window->ui->m_lineEditProdPath->setText(other);
+                emit m_window->ui->m_lineEditProdPath->editingFinished();
+            }
+        });
+        QCOMPARE(Settings().prodPath, other);
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "holds:" << Serial(a) << "| log:" << lines.join(QStringLiteral(" // ")) << "| other:"
+                          << (QDir(other).exists() ? QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) : QStringList());
+        QCOMPARE(Serial(a), QByteArray("XQFB0100"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQFB0100;Bench template;"))
+                     && lines.at(0).endsWith(QLatin1String(";YES")),
+                 qPrintable(lines.at(0)));
+        QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
+        QVERIFY(!QFileInfo::exists(otherLog));
+        QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("other/2026/.VexloManagerSerials"))));
+    }
+
+    // The separator of exports changed in the preferences after the year's
+    // log was begun, between runs or during one: the next line keeps the
+    // separator the log's column names are joined by, so that every line
+    // has its columns and the serial look-up reads its serial.
+    void logSeparatorChangedInThePreferences_data()
+    {
+        QTest::addColumn<int>("atStep");  // 0: between the runs
+        QTest::addColumn<int>("index");   // the separator chosen
+        QTest::newRow("comma, between runs") << 0 << 2;
+        QTest::newRow("tab, between runs") << 0 << 0;
+        QTest::newRow("comma, in the settle wait") << 900 << 2;
+    }
+
+    void logSeparatorChangedInThePreferences()
+    {
+        QFETCH(int, atStep);
+        QFETCH(int, index);
+        const auto choose = [this, index]() {
+            TestKit::Prompts().AnswerDialog([index](QDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("m_comboBoxExcelCsvSeparator"))->setCurrentIndex(index);
+                return int(QDialog::Accepted);
+            });
+            m_window->on_m_actionPreferences_triggered();
+        };
+        Start(true);
+        QCOMPARE(Settings().csvSepIndex, 1);
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        Run();
+        Pull();
+        // The tick notices the logger gone.
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QVERIFY(App()->m_loggers.isEmpty());
+        if (atStep == 0)
+            choose();
+        PlugLogger("XQ8A0002");
+        Run(0, atStep, atStep == 0 ? std::function<void()>() : choose);
+        QCOMPARE(Settings().csvSepIndex, index);
+        QFile log(ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(0).startsWith(QLatin1String("Date;Name;Serial;")));
+        QVERIFY2(lines.at(1).contains(QStringLiteral(";XQFB0100;Bench template;")), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(2).contains(QStringLiteral(";XQFB0101;Bench template;"))
+                     && lines.at(2).endsWith(QLatin1String(";YES")),
+                 qPrintable(lines.at(2)));
+        QCOMPARE(lines.at(2).split(QLatin1Char(';')).size(), lines.at(1).split(QLatin1Char(';')).size());
+        QString unreadable;
+        QVERIFY(App()->m_production->SerialLogged(QStringLiteral("XQFB0101"), &unreadable));
+        QCOMPARE(unreadable, QString());
     }
 
     // The stop and power-off commands production sends are audited like the
