@@ -164,9 +164,7 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
     const bool openAfter = settings.pdfstatus & PdfStatus::OpenAfter;
     const QString title = BesideTitle(ui->m_actionSavePdfFile);
 
-    // A production run reports the logger it produced alone, whatever else is
-    // selected meanwhile.
-    if (multiLogger && app->m_selectedLoggers.size() > 1 && onlyRecord == 0) {
+    if (multiLogger && app->m_selectedLoggers.size() > 1) {
         bool split = false;
         QString file;
         if (path.isEmpty())

@@ -311,52 +311,6 @@ private slots:
         QCOMPARE(picture, QImage(alone));
     }
 
-    // A q4LcdMu produced beside a q4Lcd, both selected while the run saves
-    // (the produced one current, as the tree makes the last one chosen): the
-    // run's PDF report is the produced logger's own, under its serial, as its
-    // text and picture are, not a report of the loggers selected.
-    void productionReportOfTheLoggerProducedAlone()
-    {
-        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
-        QTemporaryDir folder;
-        QDir production(folder.path());
-        Settings().pdfstatus = 0;
-        FakeVolumes volumes;
-        CMainApp *app = m_window->m_mainApp;
-        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QVERIFY(otherVolume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(app->m_loggers.size(), 1);
-        const FakeVolume volume = volumes.Plug(QStringLiteral("q4LcdMu"));
-        QVERIFY(volume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger()));
-        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
-        Settings().prodPath = folder.path();
-        Settings().prodDeviceName = QStringLiteral("q4LcdMu");
-        Settings().prodStatus = 0x1;
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(app->m_loggers.size(), 2);
-        QCOMPARE(app->m_production->Step(), 2);
-        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        const int produced = app->m_currentLogger;
-        QCOMPARE(app->m_loggers.at(produced).serialNumber, QStringLiteral("XJ9A1234"));
-        // The operator selects the other one too; the produced one stays current.
-        app->m_selectedLoggers = {1 - produced, produced};
-        Settings().prodStatus |= 0x20;
-        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
-        Clock::Reset();
-
-        qInfo().noquote() << "status:" << m_window->ui->m_labelProdInfo->text() << "| files:"
-                          << production.entryList(QDir::Files).join(QLatin1Char(' '));
-        QVERIFY2(!m_window->ui->m_labelProdInfo->text().contains(QStringLiteral("ERROR")),
-                 qPrintable(m_window->ui->m_labelProdInfo->text()));
-        QCOMPARE(production.entryList(QDir::Files, QDir::Name),
-                 (QStringList{QStringLiteral("VexloManagerAdmin_2026.csv"),
-                              QStringLiteral("XJ9A1234_20260305_140709.pdf")}));
-        QFile report(production.filePath(QStringLiteral("XJ9A1234_20260305_140709.pdf")));
-        QVERIFY(report.open(QIODevice::ReadOnly));
-        QVERIFY(report.readAll().startsWith("%PDF"));
-    }
-
     // The run's data file and report while the operator shows the other
     // logger on the configuration tab: the data file holds the logger produced
     // and nothing of the other one; the report of a logger the tab does not
