@@ -328,7 +328,7 @@ private slots:
         UnfinishedWrite::AuditLeftovers(Admin());
         const QStringList left =
             QDir(save.folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(QStringLiteral("\\.~[A-Za-z0-9]{6}$")));
-        QCOMPARE(left, QStringList());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 
     // An account whose quota is full fails the first entry of each new record
