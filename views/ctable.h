@@ -64,7 +64,7 @@ public:
 
     // True while the data rows are being made beside the window, or data cells
     // are still being made in slices (or wait for the table to be shown).
-    bool FillPending() const { return m_rowsBeside || CellsPending() || m_clearTable; }
+    bool FillPending() const { return m_rowsBeside || CellsPending() || !m_clearTable.isNull(); }
     // Rows are being made beside the window, also those of a build given up
     // whose thread has yet to end.
     bool RowsBusy() const;
