@@ -69,7 +69,7 @@ public:
     // whose thread has yet to end.
     bool RowsBusy() const;
     // True while the last build's cells and rows are still being freed.
-    bool ReleasePending() const { return m_releasing || m_dropTable; }
+    bool ReleasePending() const { return m_releasing || !m_dropTable.isNull(); }
     // The build in the hidden table no longer fits the selection: its cells,
     // rows and row lists are freed a slice per turn of the event loop, so that
     // the page, once shown, builds into an empty table. The caller rebuilds the
