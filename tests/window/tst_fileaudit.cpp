@@ -10,14 +10,17 @@
 #include "documents/documentnames.h"
 #include "kit/blockedfolder.h"
 #include "kit/failat.h"
+#include "kit/productionlog.h"
 #include "kit/fakevolume.h"
 #include "kit/temporaryfolderfault.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4lcd/cq4lcd.h"
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
 #include "window/multiloggerfixture.h"
 
 #include "ui_mainwindow.h"
+#include "configurebench.h"
 
 #include "service/production/cproduction.h"
 #include "settings/csettings.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -892,6 +896,119 @@ private slots:
         QVERIFY2(prompts.first().contains(path) && prompts.first().endsWith(ReasonOf(error)), qPrintable(prompts.first()));
         const QByteArray log = Contents(folder + QStringLiteral("/VexloManagerAdmin_2024.csv"));
         QVERIFY2(log.contains("XQ8A0001") && log.trimmed().endsWith("ERROR"), log.constData());
+    }
+
+    // A production run on a computer whose temporary folder is full, or is
+    // no folder at all: the run's data file and exports, the claim of the
+    // serial it gives the logger and its line in the production log go into
+    // the production folders all the same, each file audited, nothing asked.
+    // With the production folder's disk refusing the first file (named after
+    // the serial in work), that file is audited as failed and named in a box
+    // with the disk's reason, and the run gives no serial.
+    void productionFilesBesideAnUnusableTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("temporary");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("temporary folder usable") << "" << false;
+        QTest::newRow("temporary folder full") << "full" << false;
+        QTest::newRow("temporary folder unusable") << "unwritable" << false;
+        QTest::newRow("temporary folder unusable, the production disk refusing") << "unwritable" << true;
+    }
+    void productionFilesBesideAnUnusableTemporaryFolder()
+    {
+        QFETCH(QString, temporary);
+        QFETCH(bool, refused);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        const QString year = DocumentFixture::PathOf(QStringLiteral("out/production/2024"));
+        const QString folder = year + QStringLiteral("/Batch1");
+        QVERIFY(QDir().mkpath(folder));
+        const QString bench = Out() + QStringLiteral("/bench.vxl");
+        {
+            Cq4Lcd driver(App());
+            Q4LcdImage::Load(&driver, ConfigureBench::MemoryImage("XQ8A0001", "Bench template"));
+            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")) && driver.SaveLoggerFile(bench));
+        }
+        ConfigureBench::UseTemplate(ConfigureBench::TemplateBytes());
+        const auto ownTemplate = qScopeGuard([]() { SetLoggerTemplateBuilder({}); });
+        ConfigureBench::Plug plug(Clock::NowUtc());
+        QVERIFY(plug.volume.Write(QStringLiteral("LOG00001.VXL"), ConfigureBench::MemoryImage("XQ8A0001")));
+        QVERIFY(plug.volume.Write(QStringLiteral("CMD.TXT"), plug.logger.Answer()));
+        settingStruct &settings = App()->m_settings;
+        settings.prodPath = folder;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodTemplate = bench;
+        settings.prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber;
+        settings.flagAutoUpgradeDisable = true;
+        settings.timeZone = QStringLiteral("Europe/Berlin");
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        m_window->UpdateControls();
+        m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XQ0001"));
+        emit m_window->ui->m_lineEditProdSerial->editingFinished();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(settings.prodStatus & ProdStatus::BatchEnable);
+        const int before = Audit().size();
+        {
+            std::unique_ptr<TemporaryFolderFault> fault;
+            if (!temporary.isEmpty()) {
+                fault = std::make_unique<TemporaryFolderFault>(temporary, Out() + QStringLiteral("/tmp-") + temporary);
+                QVERIFY(fault->Holds());
+            }
+            std::unique_ptr<FailAt::Fault> disk;
+            if (refused) {
+                disk = std::make_unique<FailAt::Fault>(folder, QStringLiteral("write"), QStringLiteral("1"),
+                                                       QStringLiteral("EIO"));
+                QVERIFY(disk->Armed());
+            }
+            Tick();
+            QCOMPARE(App()->m_loggers.size(), 1);
+            Pump();
+            // The files are asked for once the run has begun.
+            settings.prodStatus |= ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport;
+            CProduction *production = App()->m_production;
+            for (int tick = 0; tick < 600 && production->Step() != 0; ++tick) {
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+                Pump();
+                QTest::qWait(2);
+            }
+            QCOMPARE(production->Step(), 0);
+            if (disk)
+                QCOMPARE(disk->Failed(), 1L);
+        }
+        const QStringList prompts = TestKit::Prompts().Texts();
+        const QStringList lines = FileLinesSince(before);
+        const QStringList log = TestKit::ProductionLogLines(folder + QStringLiteral("/VexloManagerAdmin_2024.csv"));
+        const QString claim = year + QStringLiteral("/.VexloManagerSerials/XQ0001");
+        qInfo().noquote() << "prompts:" << prompts << "| files:" << lines << "| log:" << log;
+        QCOMPARE(log.size(), 1);
+        if (refused) {
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY2(prompts.first().contains(folder + QStringLiteral("/XQ0001_"))
+                         && prompts.first().endsWith(ReasonOf(QStringLiteral("EIO"))),
+                     qPrintable(prompts.first()));
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().startsWith(QStringLiteral("Save file failed: ") + folder + QStringLiteral("/XQ0001_"))
+                         && lines.first().endsWith(QLatin1String(".vxl")),
+                     qPrintable(lines.first()));
+            QVERIFY(QDir(folder).entryList({QStringLiteral("XQ0001*")}, QDir::Files | QDir::Hidden).isEmpty());
+            QVERIFY2(log.first().endsWith(QLatin1String(";ERROR")), qPrintable(log.first()));
+            QVERIFY(!QFileInfo::exists(claim));
+            QCOMPARE(plug.volume.Read(QStringLiteral("LOG00001.VXL")).mid(181, 8), QByteArray("XQ8A0001"));
+            return;
+        }
+        QCOMPARE(prompts, QStringList());
+        const QStringList files = QDir(folder).entryList({QStringLiteral("XQ0001*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(files.size(), 3);
+        QStringList written;
+        for (const QString &name : files)
+            written << folder + QLatin1Char('/') + name;
+        written.sort();
+        QStringList audited = lines;
+        audited.sort();
+        QCOMPARE(audited, Written(written, true));
+        QVERIFY2(log.first().contains(QStringLiteral(";XQ0001;Bench template;")) && log.first().endsWith(QLatin1String(";YES")),
+                 qPrintable(log.first()));
+        QVERIFY(QFileInfo(claim).isFile());
+        QCOMPARE(plug.volume.Read(QStringLiteral("LOG00001.VXL")).mid(181, 6), QByteArray("XQ0001"));
     }
 
     // The debug page's certificate buttons with one logger open: each file

@@ -12,6 +12,7 @@
 #include "familyconfigure.h"
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
+#include "kit/failat.h"
 #include "kit/readonlypath.h"
 #include "kit/temporaryfolderfault.h"
 #include "appobj/localhttpserver.h"
@@ -46,6 +47,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 #include <functional>
 #include <memory>
@@ -100,6 +103,8 @@ public:
     {
         if (atTemplate && m_back && write.name.endsWith(QLatin1String(".PDF")))
             std::exchange(atTemplate, nullptr)();
+        if (atUpload && write.name == QLatin1String("CMD.TXT") && write.bytes.startsWith(".FD"))
+            std::exchange(atUpload, nullptr)();
         if (leavesAtTemplate && m_back && write.name.endsWith(QLatin1String(".PDF"))) {
             m_answerer.reset();
             m_volume.Unplug();
@@ -154,6 +159,9 @@ public:
     bool ignoresUpgradeRequest = false;
     // Runs once, when its template is written after the upgrade.
     std::function<void()> atTemplate;
+    // Runs once, when the command that starts the image's transfer has been
+    // written.
+    std::function<void()> atUpload;
     // Having taken the whole image it comes back on the firmware it ran.
     bool keepsOldFirmware = false;
     // Having taken the whole image it never comes back.
@@ -243,6 +251,13 @@ familyCase Q4LcdMuCase()
             {"clock", "clock", ".FD", "clock"},
             {"Reboot Logger", "Wait for Logger to reboot...", "Prepare Firmware Upgrade", "Upload Firmware...",
              "Wait for Logger to reboot...", "Reconfigure the logger...", "Upgrade done..."}};
+}
+
+// The system's own words for the error a refused call answers with.
+QString ReasonOf(const QString &error)
+{
+    const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // A header's firmware version as the program shows it: "%d.%02d" and the
@@ -924,6 +939,161 @@ private slots:
         QCOMPARE(FileLines(trailAt), QStringList());
     }
 
+    // The backup of the logger's settings, written into the data folder
+    // before anything reaches the logger, refused by the disk: each call of
+    // its write (the write, the flush, the naming) failing with a failing
+    // medium, a full disk, a file system turned read-only. The update does not
+    // go on: the dialog says the settings could not be saved, where and why;
+    // not a byte reaches the logger, no backup is left behind, the trail
+    // records the file as not written and the update as failed.
+    void backupRefusedByTheDisk_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *call : {"write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+    void backupRefusedByTheDisk()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        const familyCase family = Q4LcdCase();
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("backupdisk"), &hex);
+        QVERIFY(plugged);
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        const QStringList before = QDir(m_data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        m_writes.clear();
+        m_window->calls.clear();
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        const int trailAt = int(Trail().size());
+        {
+            FailAt::Fault refusing(m_data->path(), call, QStringLiteral("every"), error);
+            QVERIFY(refusing.Armed());
+            Run(dialog, *plugged);
+            QVERIFY(refusing.Failed() > 0);
+        }
+        QVERIFY(!dialog.Upgraded());
+        const QString backup = QDir::toNativeSeparators(BackupPath(family.serial));
+        const QString info = Info(dialog);
+        QVERIFY2(info.startsWith(QStringLiteral("Upgrade failed: the logger's settings could not be saved to %1.").arg(backup)),
+                 qPrintable(info));
+        QVERIFY2(info.contains(ReasonOf(error)), qPrintable(info));
+        QVERIFY2(!info.contains(QStringLiteral("are kept in")), qPrintable(info));
+        // A few more seconds: the update stays where it ended.
+        for (int tick = 0; tick < 5; ++tick) {
+            QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+            plugged->Tick();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QCOMPARE(Info(dialog), info);
+        QVERIFY2(m_writes.isEmpty(), qPrintable(m_writes.value(0).name));
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        QCOMPARE(QDir(m_data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        QCOMPARE(FileLines(trailAt), QStringList{QStringLiteral("Save file failed: ") + BackupPath(family.serial)});
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                 QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 5.03B --> 6.02D)").arg(family.serial)});
+        QVERIFY(!App()->m_firmwareRunning);
+    }
+
+    // The logger's volume refuses the image as it is written (a failing
+    // medium, a full volume, a volume turned read-only, or a flush that
+    // fails), from the dialog opened on the logger and from a production
+    // run's update. The update fails with the reason: in the dialog, and in
+    // the run's result and its line in the production log. The settings stay
+    // in their backup, which the dialog names.
+    void loggersVolumeRefusesTheUpdate_data()
+    {
+        QTest::addColumn<familyCase>("family");
+        QTest::addColumn<QString>("way");  // "dialog", "production"
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const familyCase &family : {Q4LcdCase(), Q4LcdMuCase()})
+            for (const auto &[call, error] : QList<QPair<const char *, const char *>>{
+                     {"write", "EIO"}, {"write", "ENOSPC"}, {"write", "EROFS"}, {"sync", "EIO"}})
+                QTest::addRow("%s, dialog, %s refused, %s", qPrintable(family.label), call, error)
+                    << family << "dialog" << QString::fromLatin1(call) << QString::fromLatin1(error);
+        for (const char *error : {"EIO", "EROFS"})
+            QTest::addRow("q4Lcd, production run, write refused, %s", error)
+                << Q4LcdCase() << "production" << "write" << QString::fromLatin1(error);
+    }
+    void loggersVolumeRefusesTheUpdate()
+    {
+        QFETCH(familyCase, family);
+        QFETCH(QString, way);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("refusing"));
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        const QByteArray before = logger.Memory().left(family.image.size());
+        // Once the transfer's command is on the volume, the volume refuses.
+        std::unique_ptr<FailAt::Fault> refusing;
+        logger.atUpload = [&]() {
+            refusing = std::make_unique<FailAt::Fault>(logger.Volume().Path(), call, QStringLiteral("every"), error);
+        };
+        const QString why = QStringLiteral("Upgrade failed: the firmware could not be written to the logger.");
+        const QString backup = QDir::toNativeSeparators(BackupPath(family.serial));
+        QString info;
+        if (way == QLatin1String("dialog")) {
+            Detect();
+            QVERIFY(!QTest::currentTestFailed());
+            CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+            Run(dialog, logger);
+            QVERIFY(refusing && refusing->Armed());
+            QVERIFY(refusing->Failed() > 0);
+            refusing.reset();
+            QVERIFY(!dialog.Upgraded());
+            info = Info(dialog);
+        } else {
+            settingStruct &settings = App()->m_settings;
+            settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::UpgradeFirmware;
+            settings.prodDeviceName = QStringLiteral("d4UveRo");
+            settings.prodFirmwarePath = hex.hexPath;
+            settings.prodVersion = QStringLiteral("6.02D");
+            settings.prodPath = m_data->path();
+            m_window->ui->m_lineEditProdVersion->setText(settings.prodVersion);
+            CProduction *production = App()->m_production;
+            QVERIFY(production);
+            TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+                const QStringList statuses = Drive(*dialog, logger);
+                info = statuses.value(statuses.size() - 1);
+                return 0;
+            });
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            settings.prodStatus |= ProdStatus::CheckVersion;
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            for (int tick = 0; tick < 100 && production->Step() != 0; ++tick) {
+                production->Process(0);
+                QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            }
+            QVERIFY(refusing && refusing->Armed());
+            QVERIFY(refusing->Failed() > 0);
+            refusing.reset();
+            QCOMPARE(production->Step(), 0);
+            QVERIFY(production->Run().firmwareFailed);
+            const QList<QByteArray> lines =
+                FirmwareFixture::ReadFile(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv")).trimmed().split('\n');
+            QCOMPARE(lines.size(), 2);
+            const QString line = QString::fromUtf8(lines.last().trimmed());
+            QVERIFY2(line.endsWith(QLatin1String(";ERROR")), qPrintable(line));
+            QVERIFY2(line.contains(why) && line.contains(ReasonOf(error)), qPrintable(line));
+        }
+        QVERIFY2(info.startsWith(why), qPrintable(info));
+        QVERIFY2(info.section(QLatin1Char('\n'), 0, 0).contains(ReasonOf(error)), qPrintable(info));
+        QVERIFY2(info.endsWith(QStringLiteral("The logger's settings are kept in ") + backup), qPrintable(info));
+        QVERIFY(QFile::exists(BackupPath(family.serial)));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                 QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 %2 --> 6.02D)")
+                                 .arg(family.serial, HeaderVersion(before, family.revisionAt))});
+        QVERIFY(!App()->m_firmwareRunning);
+    }
+
     // Choosing a HEX file converts it to its image beside it: written and
     // recorded when none is there, left as it is when the same image is
     // there, and never replaced when another one is there: the dialog says
@@ -1448,5 +1618,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestFirmwareUpdate)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestFirmwareUpdate)
 #include "tst_firmwareupdate.moc"

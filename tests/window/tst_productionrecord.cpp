@@ -14,9 +14,11 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "appobj/localhttpserver.h"
+#include "kit/failat.h"
 #include "kit/fifoguard.h"
 #include "kit/readonlypath.h"
 #include "kit/productionlog.h"
+#include "loggers/familyimages.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -35,6 +37,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cerrno>
@@ -158,11 +161,12 @@ private:
         QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
     }
 
-    // A q4Lcd with its own serial and description plugged in; the detection
-    // tick finds it and starts the run.
-    void PlugLogger(const QByteArray &serial)
+    // A q4Lcd with its own serial and description plugged in (its clock at
+    // the given time, else the bench's first), the detection tick finds it
+    // and starts the run.
+    void PlugLogger(const QByteArray &serial, const QDateTime &at = QDateTime())
     {
-        m_plug = std::make_unique<Plug>(m_now);
+        m_plug = std::make_unique<Plug>(at.isValid() ? at : m_now);
         QVERIFY(m_plug->volume.Write(kMemory, MemoryImage(serial, kOwnDescription)));
         QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
@@ -196,6 +200,14 @@ private:
     {
         const QByteArray memory = m_plug->volume.Read(kMemory);
         m_plug.reset();
+        return memory;
+    }
+    // As Pull, and the detection tick and the window see it gone.
+    QByteArray PullAndTick()
+    {
+        const QByteArray memory = Pull();
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         return memory;
     }
 
@@ -1357,6 +1369,178 @@ private slots:
         qInfo().noquote() << "trail:" << CommandLines() << "| commands:" << m_plug->logger.commands;
         QCOMPARE(CommandLines(), trail);
         QCOMPARE(m_plug->logger.commands.contains(command), !command.isEmpty());
+    }
+
+    // The bench's clock crosses New Year between two loggers, or during the
+    // first logger's run: each run's line goes into the log of the year it
+    // ended in (a new log begins with its column names), the serial keeps
+    // counting from the one given before, and the serial given last year is
+    // never given again: typed again in the new year, the run refuses it and
+    // the logger keeps its own.
+    void acrossNewYear_data()
+    {
+        QTest::addColumn<bool>("duringTheRun");
+        QTest::newRow("between two loggers") << false;
+        QTest::newRow("during the first logger's run") << true;
+    }
+    void acrossNewYear()
+    {
+        QFETCH(bool, duringTheRun);
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        Start(true);
+        ::Clock::SetZone(berlin);
+        // The logger's clock keeps the time it was plugged at: the run, which
+        // checks it against the computer's, takes one second across midnight.
+        const QDateTime lastMinute(QDate(2026, 12, 31), QTime(23, 59, duringTheRun ? 59 : 0), berlin);
+        const QDateTime midnight(QDate(2027, 1, 1), QTime(0, 0, 0), berlin);
+        const QDateTime newYear(QDate(2027, 1, 1), QTime(0, 0, 30), berlin);
+        ::Clock::SetNow(lastMinute);
+        const QString log2026 = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const QString log2027 = ProdPath() + QStringLiteral("/VexloManagerAdmin_2027.csv");
+
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001", lastMinute);
+        if (duringTheRun)
+            Run(0, 100, [&]() { ::Clock::SetNow(midnight); });
+        else
+            Run();
+        const QByteArray a = PullAndTick();
+        QCOMPARE(Serial(a), QByteArray("XQFB0100"));
+        QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0101"));
+
+        ::Clock::SetNow(newYear);
+        PlugLogger("XQ8A0002", newYear);
+        Run();
+        const QByteArray b = PullAndTick();
+        QCOMPARE(Serial(b), QByteArray("XQFB0101"));
+        QCOMPARE(Description(b), kTemplateDescription);
+        QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0102"));
+
+        const QStringList lastYear = TestKit::ProductionLogLines(log2026);
+        const QStringList thisYear = TestKit::ProductionLogLines(log2027);
+        qInfo().noquote() << "2026:" << lastYear.join(QStringLiteral(" // ")) << "| 2027:" << thisYear.join(QStringLiteral(" // "));
+        QCOMPARE(lastYear.size(), duringTheRun ? 0 : 1);
+        QCOMPARE(thisYear.size(), duringTheRun ? 2 : 1);
+        const QStringList lines = lastYear + thisYear;
+        QVERIFY2(lines.first().startsWith(duringTheRun ? QStringLiteral("00:00:00 01/01/2027;")
+                                                       : QStringLiteral("23:59:00 31/12/2026;"))
+                     && lines.first().contains(QStringLiteral(";XQFB0100;Bench template;"))
+                     && lines.first().endsWith(QLatin1String(";YES")),
+                 qPrintable(lines.first()));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("00:00:30 01/01/2027;"))
+                     && lines.last().contains(QStringLiteral(";XQFB0101;Bench template;"))
+                     && lines.last().endsWith(QLatin1String(";YES")),
+                 qPrintable(lines.last()));
+        // Each log begins with its column names.
+        for (const QString &path : {log2026, log2027}) {
+            QFile file(path);
+            if (!file.exists())
+                continue;
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readLine().startsWith("Date;Name;Serial;"), qPrintable(path));
+        }
+
+        // Last year's serial typed again in the new year.
+        m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XQFB0100"));
+        emit m_window->ui->m_lineEditProdSerial->editingFinished();
+        PlugLogger("XQ8A0003", newYear);
+        Run();
+        const QByteArray c = PullAndTick();
+        QCOMPARE(Serial(c), QByteArray("XQ8A0003"));
+        const QStringList after = TestKit::ProductionLogLines(log2027);
+        QCOMPARE(after.size(), thisYear.size() + 1);
+        QVERIFY2(after.last().contains(QStringLiteral("ERROR... The production serial XQFB0100 was given to another logger"))
+                     && after.last().endsWith(QLatin1String(";ERROR")),
+                 qPrintable(after.last()));
+    }
+
+    // The disk refuses the run's line in the production log (a failing
+    // medium, a full disk, a file system turned read-only, a flush that
+    // fails) while loggers of the other families are plugged and removed
+    // under the warning box: the box says why, once; none of those loggers
+    // starts a run of its own, in the box or after it; the written logger
+    // keeps the serial it was given, and that serial is never given again.
+    void logLineRefusedWhileLoggersComeAndGo_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const auto &[call, error] : QList<QPair<const char *, const char *>>{
+                 {"write", "EIO"}, {"write", "ENOSPC"}, {"write", "EROFS"}, {"sync", "EIO"}})
+            QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+    void logLineRefusedWhileLoggersComeAndGo()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        const QStringList others = {QStringLiteral("q4LcdMu"), QStringLiteral("q4Mu"), QStringLiteral("uTote")};
+        QStringList seen;  // the loggers the tick read under the box
+        QList<int> steps;  // the run's steps under the box
+        TestKit::Prompts().WhileNextOpen([&]() {
+            for (int type : {LoggerType::q4LcdMu, LoggerType::q4Mu, LoggerType::uTote}) {
+                const FamilyImages::Volume &family = FamilyImages::Of(type);
+                const FakeVolume volume = m_plug->volumes.Plug(QLatin1String(family.label));
+                volume.Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2100));
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+                if (!App()->m_loggers.isEmpty())
+                    seen << App()->m_loggers.last().serialNumber;
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+                QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+                steps << App()->m_production->Step();
+                volume.Unplug();
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+            }
+        });
+        std::unique_ptr<FailAt::Fault> refusing;
+        // From the logger's write on, the production folder's disk refuses.
+        Run(0, 860, [&]() {
+            refusing = std::make_unique<FailAt::Fault>(ProdPath(), call, QStringLiteral("every"), error);
+        });
+        QVERIFY(refusing && refusing->Armed());
+        QVERIFY(refusing->Failed() > 0);
+        // The ticks go on a while after the box.
+        for (int tick = 0; tick < 20; ++tick) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        refusing.reset();
+        qInfo().noquote() << "seen:" << seen << "| steps under the box:" << steps << "| boxes:" << TestKit::Prompts().Texts()
+                          << "| trail:" << CommandLines();
+        QCOMPARE(App()->m_production->Step(), 0);
+        const QStringList boxes = TestKit::Prompts().Texts();
+        QCOMPARE(boxes.size(), 1);
+        const QString reason = QString::fromLocal8Bit(std::strerror(error == QLatin1String("EIO")      ? EIO
+                                                                   : error == QLatin1String("ENOSPC") ? ENOSPC
+                                                                                                       : EROFS));
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("The production log line was not written: "))
+                     && boxes.first().contains(reason),
+                 qPrintable(boxes.first()));
+        QCOMPARE(seen.size(), others.size());
+        for (int step : std::as_const(steps))
+            QVERIFY2(step == 0 || step == 1000 || step == 1010, qPrintable(QString::number(step)));
+        // Only the written logger was written, and it holds its serial.
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+        QCOMPARE(Settings().prodSerial, QStringLiteral("XQ0002"));
+        QVERIFY(LogLines().isEmpty());
+
+        // The disk takes lines again; the serial given is typed again for the next logger.
+        PullAndTick();
+        m_window->ui->m_lineEditProdSerial->setText(QStringLiteral("XQ0001"));
+        emit m_window->ui->m_lineEditProdSerial->editingFinished();
+        PlugLogger("XQ8A0002");
+        Run();
+        QCOMPARE(Serial(PullAndTick()), QByteArray("XQ8A0002"));
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("ERROR... The production serial XQ0001 was given to another logger")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
     }
 
     // A run that fails once the template is in its driver: the line names

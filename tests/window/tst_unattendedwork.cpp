@@ -19,6 +19,7 @@
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4mu/cq4mu.h"
+#include "reports/pdfcheck.h"
 #include "service/production/cproduction.h"
 
 #include <QDirIterator>
@@ -30,6 +31,8 @@
 #include <QStatusBar>
 #include <QTimeZone>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <csignal>
@@ -1823,6 +1826,58 @@ private slots:
         QCOMPARE(SavedSerials(m_home), Sorted(read));
     }
 
+    // A production run's warning box (the production log cannot take the
+    // run's line: a folder stands at its name) left unanswered while loggers
+    // of every other family are plugged, read and removed: automatic saving
+    // goes on under the box, every logger plugged keeps its data file, the
+    // one box is the only question, and no run starts for a logger gone.
+    void productionWarningLeftOpen()
+    {
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"));
+        const QString production = TestKit::Home() + QStringLiteral("/production/2026/Batch7");
+        QVERIFY(QDir().mkpath(production + QStringLiteral("/VexloManagerAdmin_")
+                              + Clock::Now().toString(QStringLiteral("yyyy")) + QStringLiteral(".csv")));
+        settingStruct &settings = App()->m_settings;
+        settings.prodPath = production;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::StopLogger;
+        CProduction *run = App()->m_production;
+        QVERIFY(run);
+
+        QStringList read;
+        read << PlugAndDetect(LoggerType::q4Lcd, FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000));
+        QVERIFY(run->Step() != 0);
+        bool opened = false;
+        TestKit::Prompts().WhileNextOpen([&]() {
+            opened = true;
+            for (int type : {LoggerType::q4LcdMu, LoggerType::q4Mu, LoggerType::uTote}) {
+                read << PlugAndDetect(type, FamilyImages::Recording(type, 20, 2100));
+                Pump();
+                QMetaObject::invokeMethod(run, "Timer", Qt::DirectConnection);
+                Unplug(type);
+            }
+        });
+        Pump();
+        for (int tick = 0; tick < 200 && run->Step() != 0; ++tick) {
+            QMetaObject::invokeMethod(run, "Timer", Qt::DirectConnection);
+            Pump();
+        }
+        for (int tick = 0; tick < 5; ++tick) {
+            Tick();
+            QMetaObject::invokeMethod(run, "Timer", Qt::DirectConnection);
+            Pump();
+        }
+        QVERIFY(opened);
+        const QStringList boxes = TestKit::Prompts().Texts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QStringLiteral("VexloManagerAdmin_")), qPrintable(boxes.first()));
+        QCOMPARE(read.size(), 4);
+        QVERIFY(!read.contains(QString()));
+        QCOMPARE(SavedSerials(m_home), Sorted(read));
+        QCOMPARE(run->Step(), 0);
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+    }
+
     // Hours of a fast clock beside the cold rooms, with the trail kept:
     // loggers of every family plugged and removed across a day, a month and a
     // year end and both daylight-saving changes of the zone the preferences
@@ -2059,6 +2114,87 @@ private slots:
         QCOMPARE(second.size(), 1);
         QVERIFY2(StatusText().endsWith(second.constFirst()), qPrintable(StatusText()));
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+    }
+
+    // Full reports of the q4LcdMu and q4Mu families written by nobody while a
+    // locked logger's password prompt waits, each logger read on either side
+    // of midnight at a month's or the year's end, of the hour summer time
+    // skips, or twice in the hour winter time repeats: every read keeps its
+    // own report in the folder of its day, named by the time it was read, and
+    // the report opens, names the logger and says the time it was made.
+    void reportsReadByNobodyAcrossDatesAndClockChanges_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QList<QDateTime>>("reads");  // UTC
+        const auto utc = [](int year, int month, int day, int hour, int minute, int second) {
+            return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc());
+        };
+        const QList<QPair<const char *, QList<QDateTime>>> changes = {
+            // 23:59:50 and 00:00:10 in Berlin, summer time at the month's end
+            {"a month's end", {utc(2026, 3, 31, 21, 59, 50), utc(2026, 3, 31, 22, 0, 10)}},
+            {"the year's end", {utc(2026, 12, 31, 22, 59, 50), utc(2026, 12, 31, 23, 0, 10)}},
+            // 01:59:50 winter time, then 03:00:10 summer time
+            {"the hour summer time skips", {utc(2026, 3, 29, 0, 59, 50), utc(2026, 3, 29, 1, 0, 10)}},
+            // 02:30 summer time, then 02:30 winter time
+            {"the hour winter time repeats", {utc(2026, 10, 25, 0, 30, 0), utc(2026, 10, 25, 1, 30, 0)}},
+        };
+        for (const int family : {int(LoggerType::q4LcdMu), int(LoggerType::q4Mu)})
+            for (const auto &[change, reads] : changes)
+                QTest::addRow("%s, %s", FamilyImages::Of(family).name, change) << family << reads;
+    }
+    void reportsReadByNobodyAcrossDatesAndClockChanges()
+    {
+        QFETCH(int, family);
+        QFETCH(QList<QDateTime>, reads);
+        if (!PdfCheck::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("pdftotext is not installed");
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        Clock::SetZone(berlin);
+        Clock::SetNow(reads.first().toTimeZone(berlin).addSecs(-60));
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), Automation::TimeStampNames | Automation::SavePdf);
+        App()->m_settings.subFolder = SubFolder::Date;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        QByteArray locked = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        QVERIFY(HeaderEncode::SetPassword(&locked, 231, QStringLiteral("Ab1")));
+        QVERIFY(!PlugAndDetect(LoggerType::q4Lcd, locked).isEmpty());
+        QString serial;
+        PumpWhile([&]() {
+            for (int i = 0; i < reads.size(); ++i) {
+                Clock::SetNow(reads.at(i).toTimeZone(berlin));
+                serial = PlugAndDetect(family, FamilyImages::Recording(family, 20, 2100 + 100 * i));
+                QVERIFY(!serial.isEmpty());
+                Pump();
+                Unplug(family);
+            }
+        });
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("message")), QStringList());
+
+        QStringList reports;
+        QDirIterator found(m_home, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            reports << QDir(m_home).relativeFilePath(found.next());
+        QCOMPARE(reports.size(), int(reads.size()));
+        for (const QDateTime &read : std::as_const(reads)) {
+            const QDateTime local = read.toTimeZone(berlin);
+            const QString day = local.toString(QStringLiteral("yyyyMMdd/"));
+            const QString stamp = local.toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+            // In the repeated hour both reads carry the same local time: each
+            // keeps a report of its own.
+            const int alike = int(std::count_if(reads.cbegin(), reads.cend(), [&](const QDateTime &other) {
+                return other.toTimeZone(berlin).toString(Qt::ISODate).left(19) == local.toString(Qt::ISODate).left(19);
+            }));
+            const QStringList named = reports.filter(QRegularExpression(
+                QStringLiteral("^") + QRegularExpression::escape(day + serial) + QStringLiteral("_\\d{4}")
+                + QRegularExpression::escape(stamp) + QStringLiteral("([+-]\\d{4})?\\.pdf$")));
+            QVERIFY2(named.size() == alike, qPrintable(stamp + QStringLiteral(" in ") + reports.join(", ")));
+            for (const QString &report : named) {
+                const QString text = PdfCheck::LayoutText(m_home + QLatin1Char('/') + report);
+                QVERIFY2(text.contains(serial), qPrintable(report));
+                QVERIFY2(text.contains(local.toString(QStringLiteral("hh:mm:ss"))), qPrintable(report + QLatin1Char('\n') + text));
+            }
+        }
     }
 
     // The same medium taken out and put back at the same place keeps its

@@ -5,10 +5,14 @@
 // stand a FIFO, a folder or a link to a colleague's file (refused at once and
 // said, left as they are, the users file untouched), the lock of a program
 // killed meanwhile (taken over, the change made) or of a program changing the
-// file now (waited for, then refused and said).
+// file now (waited for, then refused and said). A users folder on a network
+// whose lock service does not answer, or whose lock file's handle went stale,
+// refuses the lock: the change is refused at once and said with the folder's
+// own reason, the users file untouched.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "kit/failat.h"
 #include "kit/fakevolume.h"
 #include "kit/fifoguard.h"
 #include "kit/slowdown.h"
@@ -18,7 +22,9 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -135,7 +141,7 @@ private slots:
         const char *actions[] = {"new user", "password on the tab", "restore", "login with a password due",
                                  "first start", "backup"};
         const char *kinds[] = {"fifo", "folder", "link to another file", "lock of a killed program",
-                               "lock of a program changing the file"};
+                               "lock of a program changing the file", "no lock service", "stale lock handle"};
         for (const char *action : actions)
             for (const char *kind : kinds)
                 QTest::addRow("%s: %s", action, kind) << action << kind;
@@ -158,6 +164,10 @@ private slots:
         const bool live = kind == QLatin1String("lock of a program changing the file");
         const bool killed = kind == QLatin1String("lock of a killed program");
         const bool takesTheLock = action != QLatin1String("backup");
+        // The folder's lock service refuses every lock asked for in it.
+        const int network = kind == QLatin1String("no lock service")     ? ENOLCK
+                            : kind == QLatin1String("stale lock handle") ? ESTALE
+                                                                         : 0;
 
         if (firstStart) {
             FreshStart();
@@ -193,6 +203,8 @@ private slots:
             QVERIFY(QDir().mkdir(lockPath));
         } else if (kind == QLatin1String("link to another file")) {
             QVERIFY(QFile::link(colleagues, lockPath));
+        } else if (network) {
+            // Nothing stands at the lock's name.
         } else if (killed) {
             const pid_t child = ::fork();
             if (child == 0) {
@@ -213,6 +225,12 @@ private slots:
         const StuckGuard guard(lockPath, live ? 20000 : 6000);
         TestKit::Prompts().Clear();
         TestKit::EndStatuses().clear();
+        std::unique_ptr<FailAt::Fault> refusing;
+        if (network) {
+            refusing = std::make_unique<FailAt::Fault>(UsersFolder(), QStringLiteral("lock"), QStringLiteral("every"),
+                                                       QString::number(network));
+            QVERIFY(refusing->Armed());
+        }
 
         QElapsedTimer timer;
         timer.start();
@@ -236,12 +254,13 @@ private slots:
             Form()->m_actionUserAdminBackup->trigger();
         }
         const qint64 elapsed = timer.elapsed();
+        refusing.reset();
         const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
         qInfo().noquote() << QStringLiteral("%1 | %2 | %3 ms | %4").arg(action, kind).arg(elapsed).arg(shown);
 
         // Left as it was: the thing at the lock's name, and a linked file's bytes.
         QCOMPARE(ReadBytes(colleagues), kColleagues);
-        if (!killed && !live)
+        if (!killed && !live && !network)
             QCOMPARE(KindAt(lockPath), kind);
         if (kind == QLatin1String("link to another file"))
             QCOMPARE(QFileInfo(lockPath).symLinkTarget(), colleagues);
@@ -281,7 +300,8 @@ private slots:
                      qPrintable(shown));
         } else {
             QVERIFY2(elapsed < 1000 * TestKit::kSlowdown, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-            const QString reason = kind == QLatin1String("fifo")     ? QStringLiteral("it is a named pipe (FIFO), not a file")
+            const QString reason = network                           ? QString::fromLocal8Bit(std::strerror(network))
+                                   : kind == QLatin1String("fifo")   ? QStringLiteral("it is a named pipe (FIFO), not a file")
                                    : kind == QLatin1String("folder") ? QStringLiteral("it is a folder, not a file")
                                                                      : QStringLiteral("it is a link, not a file");
             const QString said = QStringLiteral("The users file %1 cannot be changed; nothing was saved. Its lock file "
@@ -531,5 +551,5 @@ private slots:
     }
 };
 
-VEXLO_TEST_MAIN(TestUsersLock)
+VEXLO_TEST_MAIN_WITH_FAILURES(TestUsersLock)
 #include "tst_userslock.moc"
