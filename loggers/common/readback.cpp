@@ -3,10 +3,12 @@
 
 #include "platform/devicefile.h"
 
-bool ReadBack::Matches(const QString &path, const QByteArray &expected)
+bool ReadBack::Matches(const QString &path, const QByteArray &expected, QString *unread)
 {
     QByteArray back;
-    if (!DeviceFile::ReadAll(path, &back, nullptr, expected.size()))
+    if (unread)
+        unread->clear();
+    if (!DeviceFile::ReadAll(path, &back, unread, expected.size()))
         return false;
     return back.left(expected.size()) == expected;
 }
