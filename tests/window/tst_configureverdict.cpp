@@ -366,6 +366,7 @@ private slots:
             row("read-only volume", "ERROR... Logger not configured", "before");
             row("volume gone at 50 %", "ERROR... Logger not configured", "gone");
             row("header changed at 75 %", "ERROR... Logger not configured", "changed");
+            row("PDF written, not read back", "ERROR... Logger not configured", "before");
             row("pulled in the settle wait", "ERROR... Logger removed before the end of the run", "gone");
             row("another logger plugged in the settle wait",
                 "ERROR... Another logger plugged in before the end of the run", "asked");
@@ -399,6 +400,13 @@ private slots:
             if (value == 75 && fault == QLatin1String("header changed at 75 %"))
                 ChangeHeldInterval();
         });
+        // The volume fails every read of the logger's PDF from its first write on.
+        std::unique_ptr<VolumeFault> unread;
+        if (fault == QLatin1String("PDF written, not read back"))
+            DeviceFile::SetWriteObserver([&, pdf = m_volume->FilePath(m_family.Pdf())](const QString &written, qint64, qint64) {
+                if (written == pdf && !unread)
+                    unread = std::make_unique<VolumeFault>(pdf, VolumeFault::ReadError, 0);
+            });
         std::unique_ptr<FakeVolume> other;
         QByteArray kept;  // the memory file as the logger was pulled
         CProduction *production = App()->m_production;
@@ -426,6 +434,12 @@ private slots:
         }
         disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
         readOnly.clear();
+        DeviceFile::SetWriteObserver({});
+        if (fault == QLatin1String("PDF written, not read back")) {
+            QVERIFY(unread);
+            unread.reset();
+            QVERIFY2(FailureText().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(FailureText()));
+        }
 
         const QString shown = Ui()->m_labelProdInfo->text();
         QFile logFile(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
