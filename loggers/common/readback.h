@@ -7,8 +7,9 @@
 namespace ReadBack {
 
 // The first bytes of the device file at path are exactly expected. When the
-// file cannot be read back at all, unread (if given) names the file and the
-// system's reason; it is empty when the bytes were read and differ.
+// file is there but cannot be read back, unread (if given) names the file and
+// the system's reason; it is empty when the bytes were read and differ, or
+// when the file is gone.
 bool Matches(const QString &path, const QByteArray &expected, QString *unread = nullptr);
 
 }  // namespace ReadBack
