@@ -43,6 +43,22 @@ qint64 VersionCode(const QString &version)
     return parts[0] * 65536 + parts[1] * 256 + parts[2];
 }
 
+// The address of the installer archive the update information's installer
+// line names: ".exe" becomes the archive's ending, the signs "+=" and the
+// carriage returns go, and the address is cut before its last "=".
+QString InstallerAddress(const QString &archives, const QString &installerLine)
+{
+    QString installer = installerLine;
+    installer.replace(QLatin1String(".exe"), QLatin1String("Dalvier.dmg"));
+    installer.remove(QStringLiteral("+="));
+    installer.remove(QLatin1Char('\r'));
+    QString address = archives + installer;
+    const int lastEquals = address.lastIndexOf(QLatin1Char('='));
+    if (lastEquals >= 0)
+        address.truncate(lastEquals);
+    return address;
+}
+
 }  // namespace
 
 void CMainApp::ReadFromServer(const QString &text)
@@ -227,9 +243,12 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
     if (lines.size() < 2)
         return;
     // A reply ended only by the connection closing can break off inside the
-    // installer's name: the information is whole only when that name is.
-    const bool installerNamed = QString(lines.at(1)).remove(QStringLiteral("+=")).contains(QLatin1String(".exe"));
-    if (!lines.first().startsWith(QLatin1String("Ver=")) || !installerNamed) {
+    // installer's name, also between the signs that follow its ".exe": the
+    // information is whole only when the archive's address made of that name
+    // ends with the archive's own ending.
+    const QString address =
+        InstallerAddress(ServerUrl(QStringLiteral("/app/Dalvier/MacUserArchives/")).toString(), lines.at(1));
+    if (!lines.first().startsWith(QLatin1String("Ver=")) || !address.endsWith(QLatin1String("Dalvier.dmg"))) {
         if (m_manualUpdateCheck) {
             m_manualUpdateCheck = false;
             Prompter::Instance().Message(parent, Prompter::InformationIcon,
@@ -258,14 +277,6 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
         return;
 
     m_updateLines = lines.mid(1);
-    QString installer = lines.at(1);
-    installer.replace(QLatin1String(".exe"), QLatin1String("Dalvier.dmg"));
-    installer.remove(QStringLiteral("+="));
-    installer.remove(QLatin1Char('\r'));
-    QString address = ServerUrl(QStringLiteral("/app/Dalvier/MacUserArchives/")).toString() + installer;
-    const int lastEquals = address.lastIndexOf(QLatin1Char('='));
-    if (lastEquals >= 0)
-        address.truncate(lastEquals);
     Opener::Open(QUrl(address, QUrl::TolerantMode));
 }
 

@@ -30,7 +30,14 @@ bool HeaderWrite::InPlace(const QString &path, const QByteArray &header, int len
     const QByteArray bytes = memory.left(length);
     if (!DeviceFile::WriteAt(path, 0, bytes, error))
         return false;
-    if (!ReadBack::Matches(path, bytes))
+    // A volume that cannot give the header back says why, not that it differs.
+    QString unread;
+    if (!ReadBack::Matches(path, bytes, &unread)) {
+        if (!unread.isEmpty()) {
+            *error = unread;
+            return false;
+        }
         return Fail(error, QT_TRANSLATE_NOOP("HeaderWrite", "The header written to %1 does not read back."), path);
+    }
     return true;
 }

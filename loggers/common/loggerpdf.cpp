@@ -155,8 +155,12 @@ bool LoggerPdf::Write(const QByteArray &bytes, const QString &target, const QStr
     // Written in place: the logger keeps its PDF at a fixed place in its memory.
     if (!DeviceFile::WriteAt(target, 0, bytes, error))
         return false;
-    if (!ReadBack::Matches(target, bytes)) {
-        *error = QCoreApplication::translate("LoggerPdf", "The PDF written to %1 does not read back.").arg(target);
+    // A volume that cannot give the PDF back says why, not that it differs.
+    QString unread;
+    if (!ReadBack::Matches(target, bytes, &unread)) {
+        *error = !unread.isEmpty()
+                     ? unread
+                     : QCoreApplication::translate("LoggerPdf", "The PDF written to %1 does not read back.").arg(target);
         return false;
     }
     return true;

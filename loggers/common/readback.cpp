@@ -3,10 +3,19 @@
 
 #include "platform/devicefile.h"
 
-bool ReadBack::Matches(const QString &path, const QByteArray &expected)
+#include <QFileInfo>
+
+bool ReadBack::Matches(const QString &path, const QByteArray &expected, QString *unread)
 {
     QByteArray back;
-    if (!DeviceFile::ReadAll(path, &back, nullptr, expected.size()))
+    if (unread)
+        unread->clear();
+    if (!DeviceFile::ReadAll(path, &back, unread, expected.size())) {
+        // A file gone with its logger is no read the volume refused: the
+        // caller says that what it wrote is not there.
+        if (unread && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            unread->clear();
         return false;
+    }
     return back.left(expected.size()) == expected;
 }

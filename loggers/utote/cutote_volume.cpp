@@ -80,8 +80,10 @@ bool CuTote::Save2Logger(const QString &memoryPath)
     // Exactly 1024 bytes over the start: the records after them stay as they are.
     if (!DeviceFile::WriteAt(memoryPath, 0, bytes, &error))
         return Fail(error);
-    if (!ReadBack::Matches(memoryPath, bytes))
-        return Fail(tr("The block written to %1 does not read back.").arg(memoryPath));
+    // A volume that cannot give the block back says why, not that it differs.
+    QString unread;
+    if (!ReadBack::Matches(memoryPath, bytes, &unread))
+        return Fail(!unread.isEmpty() ? unread : tr("The block written to %1 does not read back.").arg(memoryPath));
     return true;
 }
 

@@ -1090,6 +1090,18 @@ private slots:
             << QStringList({"Upgrade information not found on the server:\n Ver=1.26.15\nSetup_1_2"}) << QString();
         QTest::newRow("installer name broken off, automatic: silent")
             << QByteArray("Ver=1.26.15\nSetup_1_26_15.ex") << 200 << false << false << QStringList() << QString();
+        // Broken off between the two signs that end the name: the ".exe" is
+        // there, the name is not whole.
+        QTest::newRow("installer name broken off after its ending, manual")
+            << QByteArray("Ver=1.26.15\nSetup_1_26_15.exe+") << 200 << true << false
+            << QStringList({"Upgrade information not found on the server:\n Ver=1.26.15\nSetup_1_26_15.exe+"})
+            << QString();
+        QTest::newRow("installer name broken off after its ending, automatic: silent")
+            << QByteArray("Ver=1.26.15\nSetup_1_26_15.exe+") << 200 << false << false << QStringList() << QString();
+        QTest::newRow("installer name whole with its end signs")
+            << QByteArray("Ver=1.26.15\nSetup_1_26_15.exe+=\n") << 200 << false << false
+            << QStringList({"This new version is available: 1.26.15\n Do you want this upgrade ?"})
+            << archive + "Setup_1_26_15Dalvier.dmg";
     }
 
     void updateCheck()

@@ -195,6 +195,51 @@ private slots:
         }
     }
 
+    // A volume that takes a write and then cannot give it back: the read-back
+    // right after the header's or the template's write fails with the system's
+    // error. The run ends red with that reason, not as a file that reads back
+    // other bytes, and with its one failed line.
+    void aWriteNotReadBackSaysWhy_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("file");  // "memory" or "template"
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            for (const char *file : {"memory", "template"})
+                // The q4Mu's header write has no read-back of its own: its run
+                // reads the header back when it verifies.
+                if (QByteArray(family) != "q4Mu" || QByteArray(file) != "memory")
+                    QTest::addRow("%s, %s", family, file) << QString::fromLatin1(family) << QString::fromLatin1(file);
+    }
+    void aWriteNotReadBackSaysWhy()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, file);
+        m_family = FamilyRows::RowOf(family).family;
+        Init();
+        App()->m_settings.HomePath = m_files.path();
+        App()->m_settings.subFolder = 0;
+        PlugToConfigure(m_family.image);
+        if (QTest::currentTestFailed())
+            return;
+        m_window->calls.clear();
+        const QString path = m_volume->FilePath(file == QLatin1String("memory") ? m_family.memory : m_family.Pdf());
+        // The fault comes with the file's first write: every read of it after
+        // that fails.
+        std::unique_ptr<VolumeFault> fault;
+        DeviceFile::SetWriteObserver([&](const QString &written, qint64, qint64) {
+            if (written == path && !fault)
+                fault = std::make_unique<VolumeFault>(path, VolumeFault::ReadError, 0);
+        });
+        m_window->ConfigureLogger(true);
+        DeviceFile::SetWriteObserver({});
+        QVERIFY(fault);
+        fault.reset();
+        QVERIFY2(Verdict().contains(QLatin1String("Failed, Logger: ")), qPrintable(Verdict()));
+        QVERIFY2(FailureText().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(FailureText()));
+        QVERIFY2(FailureText().contains(QDir::toNativeSeparators(path)), qPrintable(FailureText()));
+        QCOMPARE(ConfigureLines(), QStringList{QStringLiteral("Audit(Configure failed: %1)").arg(m_family.serial)});
+    }
+
     // A failed run at the screen sizes of a laptop and a netbook: the reason
     // beside it in the status bar gives way, the bar's verdict is read whole.
     void aFailedRunsVerdictIsReadWhole_data()
@@ -321,6 +366,7 @@ private slots:
             row("read-only volume", "ERROR... Logger not configured", "before");
             row("volume gone at 50 %", "ERROR... Logger not configured", "gone");
             row("header changed at 75 %", "ERROR... Logger not configured", "changed");
+            row("PDF written, not read back", "ERROR... Logger not configured", "before");
             row("pulled in the settle wait", "ERROR... Logger removed before the end of the run", "gone");
             row("another logger plugged in the settle wait",
                 "ERROR... Another logger plugged in before the end of the run", "asked");
@@ -354,6 +400,13 @@ private slots:
             if (value == 75 && fault == QLatin1String("header changed at 75 %"))
                 ChangeHeldInterval();
         });
+        // The volume fails every read of the logger's PDF from its first write on.
+        std::unique_ptr<VolumeFault> unread;
+        if (fault == QLatin1String("PDF written, not read back"))
+            DeviceFile::SetWriteObserver([&, pdf = m_volume->FilePath(m_family.Pdf())](const QString &written, qint64, qint64) {
+                if (written == pdf && !unread)
+                    unread = std::make_unique<VolumeFault>(pdf, VolumeFault::ReadError, 0);
+            });
         std::unique_ptr<FakeVolume> other;
         QByteArray kept;  // the memory file as the logger was pulled
         CProduction *production = App()->m_production;
@@ -381,6 +434,12 @@ private slots:
         }
         disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
         readOnly.clear();
+        DeviceFile::SetWriteObserver({});
+        if (fault == QLatin1String("PDF written, not read back")) {
+            QVERIFY(unread);
+            unread.reset();
+            QVERIFY2(FailureText().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(FailureText()));
+        }
 
         const QString shown = Ui()->m_labelProdInfo->text();
         QFile logFile(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
