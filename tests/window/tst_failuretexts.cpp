@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace UaWindow;
@@ -255,6 +257,19 @@ class TestFailureTexts : public QObject
                 m_window->ui->m_actionUserAdminBackup->trigger();
             });
         }
+        if (way == QLatin1String("users file")) {
+            m_window->ui->m_listWidgetUserAdminList->setCurrentRow(1);
+            return refused(App()->m_userAdmin->m_folder,
+                           [this]() { m_window->ui->m_checkBoxUserAdminAccessDownload->click(); });
+        }
+        if (way == QLatin1String("production log")) {
+            const QString folder = DocumentFixture::PathOf(QStringLiteral("out/production"));
+            QDir().mkpath(folder);
+            FakeVolumes volumes;
+            FailAt::Fault fault(folder, call, QStringLiteral("every"), error);
+            RunProduction(&volumes, folder, 0);
+            return fault.Armed() && fault.Failed() > 0;
+        }
         if (way == QLatin1String("audit trail")) {
             m_window->LoadFile({DocumentFixture::WriteQ4LcdFile(QStringLiteral("in/AB123456_0001.vxl"))});
             Pump();
@@ -310,14 +325,16 @@ private slots:
         const char *ways[] = {"automatic saving", "File > Save", "Save Text File", "Export Batch, Excel",
                               "Export Batch, PDF", "Cal Save", "several-logger report", "several-logger report, twin",
                               "certificate", "production, the logger's PDF copy", "settings export",
-                              "profiles export", "settings", "backup", "audit trail"};
+                              "profiles export", "settings", "backup", "users file", "production log",
+                              "audit trail"};
         const std::pair<const char *, const char *> refusals[] = {
             {"write", "EIO"}, {"sync", "ENOSPC"}, {"rename", "EROFS"}};
-        // The trail is appended to, never renamed.
+        // The trail and the production log are appended to, never renamed.
         const std::pair<const char *, const char *> appended[] = {
             {"write", "EIO"}, {"sync", "ENOSPC"}, {"write", "EROFS"}};
         for (const char *way : ways)
-            for (const auto &[call, error] : qstrcmp(way, "audit trail") == 0 ? appended : refusals)
+            for (const auto &[call, error] :
+                 qstrcmp(way, "audit trail") == 0 || qstrcmp(way, "production log") == 0 ? appended : refusals)
                 QTest::addRow("%s, %s refused, %s", way, call, error)
                     << QString::fromLatin1(way) << QString::fromLatin1(call) << QString::fromLatin1(error);
     }
@@ -332,6 +349,10 @@ private slots:
         QVERIFY2(failed, "the disk refused nothing");
         const QStringList said = Said();
         QVERIFY2(!said.isEmpty(), "nothing was said");
+        // The failure itself, with the system's reason in the window's language.
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        const QString reason = BracketingTranslator::Bracketed("SystemReason", QString::fromLocal8Bit(std::strerror(code)));
+        QVERIFY2(said.join(QLatin1Char('\n')).contains(reason), qPrintable(said.join(QLatin1Char('\n'))));
         for (const QString &text : said) {
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("%\\d"))), qPrintable(text));
             const QStringList names{QStringLiteral("AB123456"), QStringLiteral("XQ8A0001"),
