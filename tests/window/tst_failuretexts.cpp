@@ -362,16 +362,16 @@ private slots:
         }
     }
 
-    // The failures said in the status bar, in English and in the two
-    // languages whose sentences are the longest, at the window's opening
-    // size: the whole sentence can be read, its reason too.
+    // The failures said in the status bar, in English, in the two languages
+    // whose sentences are the longest and in one written without blanks, at
+    // the window's opening size: the whole sentence can be read, its reason too.
     void aFailureInTheStatusBarIsReadWhole_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::addColumn<int>("language");  // 3 English, 2 German, 7 Polish
+        QTest::addColumn<int>("language");  // 3 English, 2 German, 7 Polish, 9 Japanese
         for (const char *way : {"Cal Save", "several-logger report, twin", "certificate", "automatic saving",
                                 "audit trail"})
-            for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Polish", 7}})
+            for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Polish", 7}, {"Japanese", 9}})
                 QTest::addRow("%s, %s", way, name) << QString::fromLatin1(way) << language;
     }
     void aFailureInTheStatusBarIsReadWhole()
