@@ -108,12 +108,19 @@ void StatusMessage::Install(QStatusBar *bar, QWidget *beside)
 
 QString StatusMessage::Breakable(const QString &text)
 {
+    // A name longer than the line (a folder's name without blanks) is broken
+    // too, at the latest every so many characters.
+    constexpr int kLongestRun = 32;
     QString breakable;
     breakable.reserve(text.size() + text.size() / 8);
+    int run = 0;
     for (const QChar c : text) {
         breakable += c;
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+        run = c.isSpace() ? 0 : run + 1;
+        if ((c == QLatin1Char('/') || c == QLatin1Char('\\') || run >= kLongestRun) && !c.isHighSurrogate()) {
             breakable += QChar(0x200B);
+            run = 0;
+        }
     }
     return breakable;
 }

@@ -16,8 +16,8 @@ namespace StatusMessage {
 // Watches bar's messages; beside is the permanent widget the message stops at.
 void Install(QStatusBar *bar, QWidget *beside);
 
-// text with a line break allowed after each folder separator, so that a long
-// path wraps too.
+// text with a line break allowed after each folder separator and within any
+// long run of characters without a blank, so that a long path wraps too.
 QString Breakable(const QString &text);
 
 }  // namespace StatusMessage

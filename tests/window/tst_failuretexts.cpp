@@ -104,7 +104,13 @@ class TestFailureTexts : public QObject
     CMainApp *App() const { return m_window->m_mainApp; }
     // A home folder of a name as long as users give theirs.
     static QString Out() { return DocumentFixture::PathOf(QStringLiteral("out/") + Folder()); }
-    static QString Folder() { return QStringLiteral("Aufzeichnungen der Kühlkette, Lager Nord"); }
+    // A row whose name says so has a folder whose name holds no blank.
+    static QString Folder()
+    {
+        if (QByteArray(QTest::currentDataTag()).endsWith(", no blanks"))
+            return QStringLiteral("Aufzeichnungen_der_Kuehlkette_Lager_Nord_Raum_3_Tiefkuehlzelle_Messreihe_Validierung");
+        return QStringLiteral("Aufzeichnungen der Kühlkette, Lager Nord");
+    }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
@@ -373,6 +379,11 @@ private slots:
                                 "audit trail"})
             for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Polish", 7}, {"Japanese", 9}})
                 QTest::addRow("%s, %s", way, name) << QString::fromLatin1(way) << language;
+        // A long folder name without a blank, in the message the status bar
+        // draws on its one line.
+        for (const char *way : {"Cal Save", "several-logger report, twin", "certificate", "audit trail"})
+            for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Japanese", 9}})
+                QTest::addRow("%s, %s, no blanks", way, name) << QString::fromLatin1(way) << language;
     }
     void aFailureInTheStatusBarIsReadWhole()
     {
