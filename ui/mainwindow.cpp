@@ -20,6 +20,7 @@
 #include "ui/cwebpage.h"
 #include "ui/decimalkeys.h"
 #include "ui/screenfit.h"
+#include "ui/statusmessage.h"
 #include "ui/statusprogress.h"
 #include "ui/wheelguard.h"
 #include "views/cplot.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Labels show serials, descriptions, file names and reasons as written.
     PlainText::KeepLabelsPlain(this);
     statusBar()->addPermanentWidget(m_progressBar, 0);
+    StatusMessage::Install(statusBar(), m_progressBar);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
     ConnectBesideWork();

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTableWidget>
 #include <QString>
 
 #include <atomic>
