@@ -883,6 +883,11 @@ private slots:
                                        << QStringList{"User: maria Change download access level: Enable"};
         QTest::newRow("users, removal") << "users change" << 2 << ".VexloManagerUA" << users << "4"
                                         << QStringList{"Remove user: tom"};
+        QTest::newRow("users, password at login") << "users change" << 5 << ".VexloManagerUA" << users << "4"
+                                                  << QStringList{"User: maria Change password: **** --> ****"};
+        QTest::newRow("settings, preferences")
+            << "settings change" << 1 << ".config" << settings << "1"
+            << QStringList{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144"};
         QTest::newRow("settings, time-out") << "settings change" << 0 << ".config" << settings << "1"
                                             << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7",
                                                            "Change time out: 7 min"};
