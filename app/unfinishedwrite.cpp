@@ -119,9 +119,26 @@ bool FileIsTheRuns(const QJsonObject &record)
     });
 }
 
-// The record noting that made is about to take the place of its file.
+// Whether the change of a record kept after its failure is carried on by the
+// file at its path: its file stood when the record was kept, and the file
+// there now is another program's put in its place since (a commit made from
+// the file there, which held the change), not the one before the change come
+// back.
+bool FileCarriesTheChange(const QJsonObject &record)
+{
+    if (!record.value(QStringLiteral("stood")).toBool() || !record.contains(QStringLiteral("before")))
+        return false;
+    const QByteArray state = DeviceFile::State(record.value(QStringLiteral("file")).toString());
+    return !state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1();
+}
+
+// The record noting that made is about to take the place of its file, and,
+// at the first such file, which file was there before.
 QJsonObject Made(QJsonObject record, const QByteArray &made)
 {
+    if (!record.contains(QStringLiteral("before")))
+        record.insert(QStringLiteral("before"), QString::fromLatin1(DeviceFile::State(
+                                                    record.value(QStringLiteral("file")).toString())));
     QJsonArray files = record.value(QStringLiteral("made")).toArray();
     files.append(QString::fromLatin1(made));
     record.insert(QStringLiteral("renaming"), true);
@@ -166,10 +183,11 @@ bool AuditRecord(const QString &path, const QJsonObject &record, CUserAdmin *adm
         lines = done;
         from = at;
         ofDone = true;
-    } else if (noted.isEmpty() && FileIsTheRuns(record)) {
+    } else if (noted.isEmpty() && (FileIsTheRuns(record) || FileCarriesTheChange(record))) {
         // A run that put a file in place and ended before its lines. A
         // change that had not come as far as its rename made no file
-        // there, and one replaced since by another program's is not.
+        // there, and one replaced since by another program's is not,
+        // unless the change stood in the file that program's was made from.
         lines = done;
         ofDone = true;
     }
@@ -333,6 +351,15 @@ void UnfinishedWrite::EndFailed()
         End();
         return;
     }
+    // The change stands: a file another program makes from this one before
+    // the next start carries it on.
+    QJsonObject record = m_record;
+    record.insert(QStringLiteral("stood"), true);
+    QString error;
+    if (!Store(m_path, record, &error))
+        qWarning().noquote() << error;
+    else
+        m_record = record;
     auto *kept = new KeptRecord{m_path, m_record, std::move(m_lock), nullptr};
     kept->watcher = std::make_unique<SavedFile::BeforeRename>(
         m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made) {

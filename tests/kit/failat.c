@@ -26,7 +26,9 @@
  *   VEXLO_FAILAT_AT      N (the Nth call, from 1), N-M (the Nth to the Mth),
  *                        N- (the Nth and every later one), every
  *   VEXLO_FAILAT_ERRNO   EIO, ENOSPC, EROFS, EDQUOT, EACCES, EPERM, EOPNOTSUPP,
- *                        EISDIR, ESTALE, ENOLCK or a number
+ *                        EISDIR, ESTALE, ENOLCK or a number; none: the
+ *                        calls chosen are only slowed (VEXLO_FAILAT_SLOW_MS)
+ *                        and then done, as a slow medium or network folder
  *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
  *                        given this file its name (one file of a set written
  *                        after another in the same folder is aimed at)
@@ -117,6 +119,9 @@ static int ErrnoNamed(const char *name)
     for (size_t i = 0; i < sizeof known / sizeof known[0]; ++i)
         if (strcmp(name, known[i].name) == 0)
             return known[i].value;
+    /* "none": the chosen calls are only slow (VEXLO_FAILAT_SLOW_MS), then done. */
+    if (strcmp(name, "none") == 0)
+        return 0;
     const int number = atoi(name);
     return number > 0 ? number : EIO;
 }
@@ -236,6 +241,8 @@ static int Fails(int kind)
         const struct timespec wait = {g_slowMs / 1000, (g_slowMs % 1000) * 1000000L};
         nanosleep(&wait, NULL);
     }
+    if (g_failErrno == 0)
+        return 0;
     __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
     errno = g_failErrno;
     return 1;

@@ -24,7 +24,8 @@ namespace FailAt {
 // after it in the same folder); with thenCall, every call of that kind ("any":
 // of every kind but "lock") after the first one made to fail fails too, with
 // thenError: a medium that goes on refusing; with slowMs, each call chosen to
-// fail takes that long before it refuses.
+// fail takes that long before it refuses (with error "none", it is then done:
+// a slow medium, not a failing one).
 struct Spec {
     QString call;
     QString at = QStringLiteral("1");

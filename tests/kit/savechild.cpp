@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,11 +17,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
 #include <memory>
+#include <vector>
 
 namespace SaveChild {
 
@@ -109,6 +112,18 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
         return 2;
     }
     const Save save = (*prepare)(folder, version);
+    // Run together with others: this one is ready, and saves once they all are.
+    if (const QByteArray barrier = qgetenv("VEXLO_SAVECHILD_BARRIER"); !barrier.isEmpty()) {
+        QFile ready(QFile::decodeName(barrier) + QStringLiteral(".ready.")
+                    + QString::number(QCoreApplication::applicationPid()));
+        if (!ready.open(QIODevice::WriteOnly))
+            return 2;
+        ready.close();
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(QFile::decodeName(barrier)) && waited.elapsed() < 120000)
+            QThread::msleep(2);
+    }
     QString error;
     bool saved = false;
     Arm();
@@ -124,11 +139,18 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
     return 0;
 }
 
-Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill, qint64 limit,
-            const QString &countIn, const FailAt::Spec &fail, const QDateTime &now)
+namespace {
+
+// Starts the child of a save as Run says, with extra variables in its
+// environment; the outcome is read by Finish.
+void Start(QProcess *child, const QString &name, const QString &folder, int version, const KillAt &kill,
+           qint64 limit, const QString &countIn, const FailAt::Spec &fail, const QDateTime &now,
+           const QHash<QString, QString> &extra = {})
 {
-    QProcess child;
+    QProcess &process = *child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        environment.insert(it.key(), it.value());
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VEXLO_KILLAT_PATH));
     // A sanitizer build checks that its own library comes first.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -142,11 +164,16 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
     FailAt::AddTo(&environment, failing);
     environment.insert(QStringLiteral("VEXLO_SAVECHILD_NOW"),
                        now.isValid() ? now.toUTC().toString(Qt::ISODateWithMs) : QString());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kFlag), name, QDir(folder).absolutePath(), QString::number(version),
-                 QString::number(limit)});
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(kFlag), name, QDir(folder).absolutePath(), QString::number(version),
+                   QString::number(limit)});
+}
+
+// The outcome of a child started by Start, once it has ended.
+Outcome Finish(QProcess &child)
+{
     Outcome outcome;
     outcome.started = child.waitForStarted(-1);
     if (!outcome.started)
@@ -171,6 +198,49 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
             outcome.calls.insert(key, value.toLong());
     }
     return outcome;
+}
+
+}  // namespace
+
+Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill, qint64 limit,
+            const QString &countIn, const FailAt::Spec &fail, const QDateTime &now)
+{
+    QProcess child;
+    Start(&child, name, folder, version, kill, limit, countIn, fail, now);
+    return Finish(child);
+}
+
+QList<Outcome> RunTogether(const QList<Together> &runs, const QString &folder)
+{
+    QTemporaryDir gate;
+    const QString barrier = gate.path() + QStringLiteral("/go");
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const Together &run : runs) {
+        children.push_back(std::make_unique<QProcess>());
+        Start(children.back().get(), run.name, folder, run.version, {}, 0, QString(), run.fail, QDateTime(),
+              {{QStringLiteral("VEXLO_SAVECHILD_BARRIER"), barrier}});
+    }
+    // Every child prepared (or ended before it could be), then all go at once.
+    QElapsedTimer waited;
+    waited.start();
+    const auto readyCount = [&gate]() {
+        return QDir(gate.path()).entryList({QStringLiteral("go.ready.*")}, QDir::Files).size();
+    };
+    while (readyCount() < runs.size() && waited.elapsed() < 300000) {
+        bool running = true;
+        for (const auto &child : children)
+            running = running && child->state() != QProcess::NotRunning;
+        if (!running)
+            break;
+        QThread::msleep(5);
+    }
+    QFile go(barrier);
+    if (go.open(QIODevice::WriteOnly))
+        go.close();
+    QList<Outcome> outcomes;
+    for (const auto &child : children)
+        outcomes << Finish(*child);
+    return outcomes;
 }
 
 bool AgeLocks(const QString &folder)

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,18 @@ struct KillAt {
 // gives its children). Calls count on files below countIn (folder when empty).
 Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill = {}, qint64 limit = 0,
             const QString &countIn = QString(), const FailAt::Spec &fail = {}, const QDateTime &now = QDateTime());
+
+// One save of several run at once on the same folder (their home): each in
+// its own child, with the calls of fail failing there.
+struct Together {
+    QString name;
+    int version = 0;
+    FailAt::Spec fail = {};
+};
+// Runs the saves at once: every child prepares its save and waits until all
+// of them are ready, then they all save together. The outcomes, in the order
+// of runs.
+QList<Outcome> RunTogether(const QList<Together> &runs, const QString &folder);
 
 // Makes the lock files below folder a minute old, as they are when the
 // program starts again a while after it was killed: a lock file the kill cut

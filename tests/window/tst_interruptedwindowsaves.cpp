@@ -12,6 +12,7 @@
 #include "kit/savechild.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
+#include "window/documentfixture.h"
 
 #include "platform/clock.h"
 #include "views/cplot.h"
@@ -21,9 +22,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <functional>
 #include <memory>
+
+#include <cstdio>
 
 using namespace PrefsFixture;
 
@@ -225,6 +229,123 @@ QHash<QString, SaveChild::Prepare> Saves()
                 said << keyNotStored;
             *error = said.join(QLatin1Char(' '));
             return error->isEmpty();
+        });
+    });
+    // The users and settings that two windows then change at once: those of
+    // the "users change" and "settings change" before their change.
+    saves.insert(QStringLiteral("shared start"), [](const QString &, int) {
+        std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
+        if (!window)
+            return SaveChild::Save();
+        CMainApp *app = window->m_mainApp;
+        app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        app->m_settings.GMT = 24;
+        app->m_settings.UserAdminLogoutTime = 3;
+        app->m_userAdmin->m_timeOutMinutes = 3;
+        if (!app->m_file->SaveSetting(&app->m_settings))
+            return SaveChild::Save();
+        return SaveChild::Save([](QString *) { return true; });
+    });
+    // One of two windows on the same home folder, korvo logged in, changing
+    // at the same time as the other: version 0 ticks maria's download right,
+    // 1 tom's, 2 sets the logout time to 7 min on the User Admin tab, 3 moves
+    // the time zone in the preferences.
+    saves.insert(QStringLiteral("together"), [](const QString &, int version) {
+        std::shared_ptr<MainWindow> window = WindowFixture::MakeWindow();
+        TestKit::Prompts().Clear();
+        UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        window->UserAdminLogin();
+        if (window->m_mainApp->m_userAdmin->LoggedUserName() != QLatin1String("korvo"))
+            return SaveChild::Save();
+        window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
+        if (version < 2)
+            window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 0 ? 1 : 2);
+        TestKit::Prompts().Clear();
+        if (auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure")))
+            failure->clear();
+        return SaveChild::Save([window, version](QString *error) {
+            if (version < 2) {
+                window->ui->m_checkBoxUserAdminAccessDownload->click();
+            } else if (version == 2) {
+                QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
+                field->setText(QStringLiteral("7"));
+                emit field->editingFinished();
+            } else {
+                TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                    if (qobject_cast<CSettings *>(dialog))
+                        Widget<QComboBox>(dialog, "m_comboBoxTimeZone")->setCurrentText(QStringLiteral("Asia/Tokyo"));
+                    return int(QDialog::Rejected);
+                });
+                window->ui->m_actionPreferences->trigger();
+            }
+            QStringList said = TestKit::Prompts().Texts();
+            if (const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                failure && !failure->text().isEmpty())
+                said << failure->text();
+            *error = said.join(QLatin1Char(' '));
+            return error->isEmpty();
+        });
+    });
+    // One of two windows on the same home folder saving the recording of
+    // src/src.vxl there with File > Save into out/, korvo logged in.
+    saves.insert(QStringLiteral("save data"), [](const QString &folder, int) {
+        std::shared_ptr<MainWindow> window = WindowFixture::MakeWindow();
+        TestKit::Prompts().Clear();
+        UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        window->UserAdminLogin();
+        CMainApp *app = window->m_mainApp;
+        if (app->m_userAdmin->LoggedUserName() != QLatin1String("korvo"))
+            return SaveChild::Save();
+        app->m_settings.HomePath = folder + QStringLiteral("/out");
+        QDir().mkpath(app->m_settings.HomePath);
+        app->m_settings.subFolder = 0;
+        app->m_settings.automtion = 0;
+        window->LoadFile({folder + QStringLiteral("/src/src.vxl")});
+        QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
+        if (app->m_loggers.size() != 1)
+            return SaveChild::Save();
+        app->m_selectedLoggers = {0};
+        app->m_currentLogger = 0;
+        TestKit::Prompts().Clear();
+        return SaveChild::Save([window](QString *error) {
+            window->ui->m_actionSave->trigger();
+            QStringList said = TestKit::Prompts().Texts();
+            const QString status = window->statusBar()->currentMessage();
+            if (!status.startsWith(QStringLiteral("Saved:")))
+                said << QStringLiteral("status: ") + status;
+            *error = said.join(QLatin1Char(' '));
+            return said.isEmpty();
+        });
+    });
+    // One of two benches sharing a production log, appending 40 lines to it
+    // the way every line of a production run goes there.
+    saves.insert(QStringLiteral("log lines"), [](const QString &folder, int version) {
+        std::shared_ptr<MainWindow> window = WindowFixture::MakeWindow();
+        return SaveChild::Save([window, folder, version](QString *error) {
+            for (int i = 0; i < 40; ++i) {
+                const QString line = QStringLiteral("bench %1;line %2;YES\r\n").arg(version).arg(i);
+                if (!window->m_mainApp->AddStringInFile(folder + QStringLiteral("/production.csv"), line, error,
+                                                        QStringLiteral("Bench;Line;Result\r\n")))
+                    return false;
+            }
+            return true;
+        });
+    });
+    // What a start finds: the changes the "together" windows make, as
+    // "name=value" words in the outcome's error.
+    saves.insert(QStringLiteral("state"), [](const QString &, int) {
+        return SaveChild::Save([](QString *state) {
+            std::unique_ptr<MainWindow> window = WindowFixture::MakeWindow();
+            CMainApp *app = window->m_mainApp;
+            CUserAdmin *admin = app->m_userAdmin;
+            if (!admin->Reload() || admin->m_users.size() < 3)
+                return false;
+            *state = QStringLiteral("0=%1 1=%2 2=%3 3=%4")
+                         .arg(admin->m_users.at(1).flags & userFlagDownload ? 1 : 0)
+                         .arg(admin->m_users.at(2).flags & userFlagDownload ? 1 : 0)
+                         .arg(app->m_settings.UserAdminLogoutTime == 7 ? 1 : 0)
+                         .arg(app->m_settings.timeZone == QLatin1String("Asia/Tokyo") ? 1 : 0);
+            return true;
         });
     });
     // The program started again on the same home folder.
@@ -596,6 +717,222 @@ private slots:
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
             QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
         }
+    }
+
+    // Two windows on the same home folder (or two computers sharing it)
+    // change the same file, or the users file and the settings, at the same
+    // moment: each change is in the file afterwards or was refused with a
+    // message, the trail has each kept change's lines once and none of a
+    // refused one, and no file is torn (a start reads both whole, nothing
+    // kept aside as damaged).
+    void twoWindowsAtOnce_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("delayed");  // 0 none, 1 or 2: that one's renames are slow
+        const struct {
+            const char *name;
+            int first;
+            int second;
+        } pairs[] = {{"two users changes", 0, 1},
+                     {"two settings changes", 2, 3},
+                     {"a users change and a settings change", 0, 2}};
+        for (const auto &pair : pairs)
+            for (int delayed = 0; delayed <= 2; ++delayed)
+                QTest::addRow("%s, %s", pair.name,
+                              delayed == 0 ? "together" : delayed == 1 ? "the first slow" : "the second slow")
+                    << pair.first << pair.second << delayed;
+    }
+    void twoWindowsAtOnce()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, delayed);
+        const QHash<int, QStringList> lines{
+            {0, {"User: maria Change download access level: Enable"}},
+            {1, {"User: tom Change download access level: Enable"}},
+            {2, {"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"}},
+            {3, {"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144"}}};
+        QTemporaryDir dir;
+        QVERIFY(SaveChild::Run(QStringLiteral("shared start"), dir.path(), 0).saved);
+        // A slow window takes its time over each rename it makes in the home
+        // folder: the other one comes in between.
+        const FailAt::Spec slow{QStringLiteral("rename"), QStringLiteral("every"), QStringLiteral("none"),
+                                dir.path(), QString(), QString(), QStringLiteral("EIO"), 400};
+        QList<SaveChild::Together> runs{{QStringLiteral("together"), first, delayed == 1 ? slow : FailAt::Spec()},
+                                        {QStringLiteral("together"), second, delayed == 2 ? slow : FailAt::Spec()}};
+        const QList<SaveChild::Outcome> outcomes = SaveChild::RunTogether(runs, dir.path());
+        QCOMPARE(outcomes.size(), 2);
+        const SaveChild::Outcome state = SaveChild::Run(QStringLiteral("state"), dir.path(), 0);
+        QVERIFY2(state.saved, qPrintable(state.error));
+        const QStringList found = state.error.split(QLatin1Char(' '));
+        QString said;
+        for (int i = 0; i < 2; ++i) {
+            const int change = i == 0 ? first : second;
+            const SaveChild::Outcome &outcome = outcomes.at(i);
+            QVERIFY(outcome.started && !outcome.killed);
+            const bool inFile = found.contains(QStringLiteral("%1=1").arg(change));
+            if (outcome.saved) {
+                QVERIFY2(inFile, qPrintable(QStringLiteral("change %1 said kept, not in the file: %2")
+                                                .arg(change)
+                                                .arg(state.error)));
+                QVERIFY2(TrailHolds(dir.path(), lines.value(change), 1, &said), qPrintable(said));
+            } else {
+                QVERIFY2(!outcome.error.isEmpty(), "a change not kept was not said");
+                QVERIFY2(!inFile, qPrintable(QStringLiteral("change %1 refused (%2), in the file: %3")
+                                                 .arg(change)
+                                                 .arg(outcome.error, state.error)));
+                QVERIFY2(TrailHolds(dir.path(), lines.value(change), 0, &said), qPrintable(said));
+            }
+        }
+        const QDir config(dir.path() + QStringLiteral("/.config/Vexlo"));
+        QCOMPARE(config.entryList({QStringLiteral("*.damaged-*")}, QDir::Files | QDir::Hidden), QStringList());
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Two windows save the same recording with File > Save at the same
+    // moment: the data file there is whole (the one a save alone writes),
+    // each save said it was saved or why not, and the trail has one line per
+    // save that was kept.
+    void twoWindowsSaveTheSameRecording_data()
+    {
+        QTest::addColumn<int>("delayed");  // 0 none, 1 or 2: that one's renames are slow
+        QTest::newRow("together") << 0;
+        QTest::newRow("the first slow") << 1;
+        QTest::newRow("the second slow") << 2;
+    }
+    void twoWindowsSaveTheSameRecording()
+    {
+        QFETCH(int, delayed);
+        const auto prepare = [](const QString &home) {
+            Cq4Lcd driver(nullptr);
+            Q4LcdImage::Load(&driver, Q4LcdImage::Header(DocumentFixture::Readings(30)));
+            return QDir().mkpath(home + QStringLiteral("/src"))
+                   && driver.SaveLoggerFile(home + QStringLiteral("/src/src.vxl"))
+                   && SaveChild::Run(QStringLiteral("shared start"), home, 0).saved;
+        };
+        const QString name = QStringLiteral("/out/AB123456_0001.vxl");
+        QTemporaryDir alone;
+        QVERIFY(prepare(alone.path()));
+        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("save data"), alone.path(), 0);
+        QVERIFY2(reference.saved, qPrintable(reference.error));
+        const QByteArray whole = SaveChild::Bytes(QString(), alone.path() + name);
+        QVERIFY(!whole.isEmpty());
+
+        QTemporaryDir dir;
+        QVERIFY(prepare(dir.path()));
+        const FailAt::Spec slow{QStringLiteral("rename"), QStringLiteral("every"), QStringLiteral("none"),
+                                dir.path(), QString(), QString(), QStringLiteral("EIO"), 400};
+        const QList<SaveChild::Outcome> outcomes = SaveChild::RunTogether(
+            {{QStringLiteral("save data"), 0, delayed == 1 ? slow : FailAt::Spec()},
+             {QStringLiteral("save data"), 0, delayed == 2 ? slow : FailAt::Spec()}},
+            dir.path());
+        int kept = 0;
+        for (const SaveChild::Outcome &outcome : outcomes) {
+            QVERIFY(outcome.started && !outcome.killed);
+            QVERIFY2(outcome.saved || !outcome.error.isEmpty(), "a save not kept was not said");
+            kept += outcome.saved ? 1 : 0;
+        }
+        QVERIFY2(kept > 0, qPrintable(outcomes.first().error + QStringLiteral(" // ") + outcomes.last().error));
+        QVERIFY(SaveChild::Bytes(QString(), dir.path() + name) == whole);
+        QCOMPARE(QDir(dir.path() + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{name.section(QLatin1Char('/'), -1)});
+        QCOMPARE(int(TrailMessages(dir.path()).count(QStringLiteral("Save file: ") + dir.path() + name)), kept);
+    }
+
+    // Two benches append to the production log they share at the same
+    // moment: its column names once at its head, then every line of both,
+    // each whole, none lost.
+    void twoBenchesAppendToTheLog()
+    {
+        QTemporaryDir dir;
+        const QList<SaveChild::Outcome> outcomes = SaveChild::RunTogether(
+            {{QStringLiteral("log lines"), 1}, {QStringLiteral("log lines"), 2}}, dir.path());
+        for (const SaveChild::Outcome &outcome : outcomes)
+            QVERIFY2(outcome.saved, qPrintable(outcome.error));
+        QStringList lines = QString::fromUtf8(SaveChild::Bytes(QString(), dir.path() + QStringLiteral("/production.csv")))
+                                .split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.takeFirst(), QStringLiteral("Bench;Line;Result"));
+        QStringList expected;
+        for (int bench = 1; bench <= 2; ++bench)
+            for (int i = 0; i < 40; ++i)
+                expected << QStringLiteral("bench %1;line %2;YES").arg(bench).arg(i);
+        lines.sort();
+        expected.sort();
+        QCOMPARE(lines, expected);
+    }
+
+    // A change left in place (said to have failed, its file standing), then
+    // its file replaced by another program's commit made from it (another
+    // window, or another computer sharing the folder) before this program
+    // starts again: the change stands in the file, and the next start
+    // records it once.
+    void changeLeftInPlaceThenReplacedByAnother_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("folder");  // below the home folder, where the disk refuses
+        QTest::addColumn<QString>("file");    // the changed file, below the home folder
+        QTest::addColumn<QString>("sync");    // the refused sync of that folder
+        QTest::addColumn<QStringList>("lines");
+        const char *users = ".VexloManagerUA/.ua.bin";
+        const char *settings = ".config/Vexlo/VexloManager.conf";
+        QTest::newRow("users, rights") << "users change" << 0 << ".VexloManagerUA" << users << "4"
+                                       << QStringList{"User: maria Change download access level: Enable"};
+        QTest::newRow("users, removal") << "users change" << 2 << ".VexloManagerUA" << users << "4"
+                                        << QStringList{"Remove user: tom"};
+        QTest::newRow("users, password at login") << "users change" << 5 << ".VexloManagerUA" << users << "4"
+                                                  << QStringList{"User: maria Change password: **** --> ****"};
+        QTest::newRow("settings, preferences")
+            << "settings change" << 1 << ".config" << settings << "1"
+            << QStringList{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144"};
+        QTest::newRow("settings, time-out") << "settings change" << 0 << ".config" << settings << "1"
+                                            << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7",
+                                                           "Change time out: 7 min"};
+        QTest::newRow("settings, one key stored alone")
+            << "settings change" << 3 << ".config" << settings << "1"
+            << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"};
+    }
+    void changeLeftInPlaceThenReplacedByAnother()
+    {
+        QFETCH(QString, save);
+        QFETCH(int, change);
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(QString, sync);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString refusing = dir.path() + QLatin1Char('/') + folder;
+        const QString changed = dir.path() + QLatin1Char('/') + file;
+        const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"),
+                                   refusing,               save == QLatin1String("settings change") ? changed : QString(),
+                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, refused.folder, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY2(!outcome.saved, "the change is said to have been kept");
+        QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
+        // The other program's commit: the file it read, with the change, in
+        // a new file put in its place.
+        const QByteArray bytes = SaveChild::Bytes(QString(), changed);
+        QVERIFY(!bytes.isEmpty());
+        {
+            QFile copy(changed + QStringLiteral(".other"));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QCOMPARE(copy.write(bytes), qint64(bytes.size()));
+        }
+        QCOMPARE(::rename(QFile::encodeName(changed + QStringLiteral(".other")).constData(),
+                          QFile::encodeName(changed).constData()),
+                 0);
+        QString said;
+        QVERIFY2(TrailHolds(dir.path(), lines, 0, &said), qPrintable(said));
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+        }
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void settingsChangeLeftInPlace()
