@@ -64,12 +64,12 @@ public:
 
     // True while the data rows are being made beside the window, or data cells
     // are still being made in slices (or wait for the table to be shown).
-    bool FillPending() const { return m_rowsBeside || CellsPending() || m_clearTable; }
+    bool FillPending() const { return m_rowsBeside || CellsPending() || !m_clearTable.isNull(); }
     // Rows are being made beside the window, also those of a build given up
     // whose thread has yet to end.
     bool RowsBusy() const;
     // True while the last build's cells and rows are still being freed.
-    bool ReleasePending() const { return m_releasing || m_dropTable; }
+    bool ReleasePending() const { return m_releasing || !m_dropTable.isNull(); }
     // The build in the hidden table no longer fits the selection: its cells,
     // rows and row lists are freed a slice per turn of the event loop, so that
     // the page, once shown, builds into an empty table. The caller rebuilds the
