@@ -322,6 +322,11 @@ bool CProduction::RunsOnCurrent() const
            m_mainApp->m_loggers.at(current).recordId == m_recordId;
 }
 
+void CProduction::NotCurrent()
+{
+    Fail(tr("Logger not the window's current one"));
+}
+
 bool CProduction::Option(quint32 bit) const
 {
     // Production on or off, and the options of one run, are the tab's; every

@@ -180,6 +180,9 @@ private:
     // The run's logger is the window's current one (the window's calibration
     // and configuration act on that).
     bool RunsOnCurrent() const;
+    // A step that acts through the window finds another logger current: the
+    // run fails and says so.
+    void NotCurrent();
     // The production model name as the own brand's (rewritten in place in the
     // settings record) and the run's logger of a class for that use.
     bool Matches(productionUse use);

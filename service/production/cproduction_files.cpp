@@ -143,9 +143,15 @@ void CProduction::SavePdfReport()
 {
     if (!BeginSave(600, tr("Save PDF")))
         return;
-    // The report is the current logger's, as the configuration tab shows it.
+    // The report is of the logger produced alone, as the configuration tab
+    // shows it, whatever else is selected; the tab shows no other logger's.
+    if (Window() && !RunsOnCurrent()) {
+        NotCurrent();
+        Warn(tr("The PDF report was not written.") + QLatin1Char(' ') + tr("Logger not the window's current one"));
+        return;
+    }
     QString error;
-    if (!Window() || !Window()->SavePdf(m_recordId, Folder(), &error)) {
+    if (!Window() || !Window()->SaveRecordReport(m_recordId, Folder(), &error)) {
         qDebug() << "Production report not written:" << error;
         Fail();
         Warn(error.isEmpty() ? tr("The PDF report was not written.") : error);

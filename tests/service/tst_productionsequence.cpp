@@ -108,7 +108,7 @@ public:
     QList<quint64> reports;
     QString reportError;
     bool pictureFails = false;
-    bool SavePdf(quint64 recordId, const QString &path, QString *error) override
+    bool SaveRecordReport(quint64 recordId, const QString &path, QString *error) override
     {
         reports << recordId;
         if (!reportError.isEmpty()) {

@@ -9,7 +9,9 @@
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "platform/clock.h"
+#include "kit/productionlog.h"
 #include "kit/serialyearfolder.h"
+#include "reports/pdfcheck.h"
 #include "kit/testprompter.h"
 #include "service/production/cproduction.h"
 #include "shared/version.h"
@@ -309,6 +311,66 @@ private slots:
         const QString alone = folder.filePath(QStringLiteral("alone.jpg"));
         QVERIFY(m_window->SaveLoggerPlotJpg(app->IndexOfRecord(app->m_loggers.at(produced).recordId), alone));
         QCOMPARE(picture, QImage(alone));
+    }
+
+    // A q4LcdMu produced beside a q4Lcd, both selected while the run
+    // saves its report (the produced one current, as the tree makes the last
+    // one chosen, or chosen first): the run's PDF report is the produced
+    // logger's own, under its serial, as its text and picture are, not a
+    // report of the loggers selected.
+    void productionReportOfTheLoggerProducedAlone_data()
+    {
+        QTest::addColumn<bool>("producedFirst");
+        QTest::newRow("produced one chosen last") << false;
+        QTest::newRow("produced one chosen first") << true;
+    }
+    void productionReportOfTheLoggerProducedAlone()
+    {
+        QFETCH(bool, producedFirst);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        Settings().pdfstatus = 0;
+        FakeVolumes volumes;
+        CMainApp *app = m_window->m_mainApp;
+        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4Lcd"));
+        const QString besideSerial = QStringLiteral("XQ8A0001");
+        QVERIFY(otherVolume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4LcdMu"));
+        QVERIFY(volume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger()));
+        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+        Settings().prodStatus = 0x1;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 2);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        const int produced = app->m_currentLogger;
+        QCOMPARE(app->m_loggers.at(produced).serialNumber, QStringLiteral("XJ9A1234"));
+        // The operator selects the other one too; the produced one stays current.
+        app->m_selectedLoggers = producedFirst ? QList<int>{produced, 1 - produced} : QList<int>{1 - produced, produced};
+        Settings().prodStatus |= 0x20;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        QVERIFY2(!m_window->ui->m_labelProdInfo->text().contains(QStringLiteral("ERROR")),
+                 qPrintable(m_window->ui->m_labelProdInfo->text()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(production.entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("VexloManagerAdmin_2026.csv"),
+                              QStringLiteral("XJ9A1234_20260305_140709.pdf")}));
+        const QString report = production.filePath(QStringLiteral("XJ9A1234_20260305_140709.pdf"));
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        if (PdfCheck::HaveTool(QStringLiteral("pdftotext"))) {
+            const QString text = PdfCheck::LayoutText(report);
+            QVERIFY2(text.contains(QStringLiteral("XJ9A1234")), qPrintable(text.left(400)));
+            QVERIFY2(!text.contains(besideSerial), qPrintable(besideSerial));
+        }
     }
 
     // The run's data file and report while the operator shows the other
