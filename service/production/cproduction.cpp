@@ -497,11 +497,15 @@ void CProduction::StopLogger()
     if (WriteRefused())
         return;
     ShowInfo(tr("Stop %1...").arg(QLatin1String(LoggerProduction(Logger()->loggerType)->stopName)));
-    // A stop command the logger's volume did not take leaves it recording.
-    const bool stopped = Driver()->StopLogger(Logger());
+    // A stop command the logger's volume did not take leaves it recording;
+    // the result line says why.
+    CLoggerDriver *driver = Driver();
+    driver->ClearError();
+    const bool stopped = driver->StopLogger(Logger());
     AuditCommand(QStringLiteral("Stop"), stopped);
     if (!stopped) {
-        Fail(tr("Logger not stopped"));
+        const QString why = driver->ErrorText();
+        Fail(why.isEmpty() ? tr("Logger not stopped") : tr("Logger not stopped") + QStringLiteral(": ") + why);
         return;
     }
     m_step = 110;

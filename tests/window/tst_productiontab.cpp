@@ -58,7 +58,8 @@ private:
     // Plugs a q4LcdMu with four records (other), then the logger produced, a
     // q4Lcd with 120 records, and lets production reach its step 2 with the
     // window refreshed.
-    void PlugBesideAnother(const FakeVolumes &volumes, const QString &folder, const QByteArray &other)
+    void PlugBesideAnother(const FakeVolumes &volumes, const QString &folder, const QByteArray &other,
+                           quint32 options = 0)
     {
         const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
         QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), other));
@@ -71,7 +72,7 @@ private:
         QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
         Settings().prodPath = folder;
         Settings().prodDeviceName = QStringLiteral("d4UveRo");
-        Settings().prodStatus = 0x1;
+        Settings().prodStatus = 0x1 | options;
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(app->m_loggers.size(), 2);
         QCOMPARE(app->m_production->Step(), 2);
@@ -410,6 +411,59 @@ private slots:
             QVERIFY2(!file.readAll().contains("XJ9A1234"), qPrintable(name));
         }
         QVERIFY(!production.exists(QStringLiteral("XJ9A1234_20260305_140709.pdf")));
+    }
+
+    // The operator shows the other logger while the run reaches a step that
+    // acts through the window on the logger produced: the report, the
+    // calibration fetched from the server. The step is refused and the run
+    // ends red saying why: another logger is the window's current one.
+    void productionStepsWhileAnotherIsCurrent_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("boxes");
+        const QString notCurrent = QStringLiteral("Logger not the window's current one");
+        QTest::newRow("PDF report") << "report" << QStringList{QStringLiteral("The PDF report was not written. ") + notCurrent};
+        QTest::newRow("calibration from the server") << "calibration" << QStringList();
+    }
+    void productionStepsWhileAnotherIsCurrent()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, boxes);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        Settings().pdfstatus = 0;
+        if (step == QLatin1String("calibration")) {
+            Cq4Lcd driver(m_window->m_mainApp);
+            Q4LcdImage::Load(&driver, Q4LcdImage::ProducedHeader("XQ8A0001"));
+            const QString templatePath = folder.filePath(QStringLiteral("template.vxl"));
+            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
+            QVERIFY2(driver.SaveLoggerFile(templatePath), qPrintable(driver.ErrorText()));
+            Settings().prodTemplate = templatePath;
+        }
+        FakeVolumes volumes;
+        const bool report = step == QLatin1String("report");
+        PlugBesideAnother(volumes, folder.path(), OtherLogger(), report ? 0u : 0x100u | 0x40000u);
+        if (QTest::currentTestFailed())
+            return;
+        CMainApp *app = m_window->m_mainApp;
+        const int produced = app->m_currentLogger;
+        app->m_currentLogger = 1 - produced;
+        m_window->UpdateControls();
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_tabProduction);
+        if (report)
+            Settings().prodStatus |= 0x20;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        const QStringList log = TestKit::ProductionLogLines(production.filePath(QStringLiteral("VexloManagerAdmin_2026.csv")));
+        qInfo().noquote() << "shown:" << m_window->ui->m_labelProdInfo->text() << "| boxes:" << TestKit::Prompts().Texts()
+                          << "| log:" << log.join(QStringLiteral(" // "));
+        QCOMPARE(m_window->ui->m_labelProdInfo->text(), QStringLiteral("ERROR... Logger not the window's current one"));
+        QCOMPARE(TestKit::Prompts().Texts(), boxes);
+        QCOMPARE(production.entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+        QCOMPARE(log.size(), 1);
+        QVERIFY2(log.first().contains(QStringLiteral("ERROR... Logger not the window's current one")), qPrintable(log.first()));
     }
 
     // A stress-test unit (serial ending "0000") that never recorded a start
