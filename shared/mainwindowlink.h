@@ -202,11 +202,11 @@ public:
     virtual void UpdateTemplateButton(int index) { (void)index; }
     // The configuration tab into the header of the record recordId.
     virtual void PopulateLogFromControls(quint64 recordId) { (void)recordId; }
-    // The full PDF report of the record recordId into the folder under its own
-    // name, audited; false, with *error saying what was not written and why,
-    // when none was. The report takes the configuration tab, so only the
-    // current record has one.
-    virtual bool SavePdf(quint64 recordId, const QString &path, QString *error)
+    // The full PDF report of the record recordId alone, whatever else the
+    // window selects, into the folder under its own name, audited; false, with
+    // *error saying what was not written and why, when none was. The report
+    // takes the configuration tab, so only the current record has one.
+    virtual bool SaveRecordReport(quint64 recordId, const QString &path, QString *error)
     {
         (void)recordId;
         (void)path;

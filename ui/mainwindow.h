@@ -137,7 +137,11 @@ public:
     void SavePdf(const QString &path);
     // The full report of one record of app's list; touches no widget.
     static bool WriteReport(CMainApp *app, quint64 recordId, const QString &path, QString *reason);
-    bool SavePdf(quint64 recordId, const QString &path, QString *error) override;
+    // The report SavePdf makes of the window's selection, the current record
+    // being recordId, written before it returns: true when it was written; a
+    // failure only in *error.
+    bool SavePdf(quint64 recordId, const QString &path, QString *error);
+    bool SaveRecordReport(quint64 recordId, const QString &path, QString *error) override;
     quint8 GetDeviceTypeFromLoggerFile(const QString &path);
     bool GetStatementOfAccuracyCheckBox() override;
     bool IsCalReportEnable() override;
@@ -618,9 +622,11 @@ private:
     void ReportSaveOutcome(bool saved, const QString &path, const QString &reason = QString(),
                            QString *error = nullptr, const QString &note = QString());
     // SavePdf's work, of the current record (when onlyRecord is not 0, only
-    // when it is that record): true when the report was written; a failure is
-    // said in a box, or only in *error when the caller gives one.
-    bool SaveReport(const QString &path, quint64 onlyRecord, std::optional<WindowRules::Right> right, QString *error);
+    // when it is that record) with the loggers selected beside it, or of that
+    // record alone: true when the report was written; a failure is said in a
+    // box, or only in *error when the caller gives one.
+    bool SaveReport(const QString &path, quint64 onlyRecord, bool alone, std::optional<WindowRules::Right> right,
+                    QString *error);
     // A copy of the application object's records, selection and settings for
     // work beside the window (CMainApp::detachedCopy).
     std::shared_ptr<CMainApp> BesideCopy() const;

@@ -123,16 +123,23 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
 
 void MainWindow::SavePdf(const QString &path)
 {
-    SaveReport(path, 0, Right::Export, nullptr);
+    SaveReport(path, 0, false, Right::Export, nullptr);
 }
 
 bool MainWindow::SavePdf(quint64 recordId, const QString &path, QString *error)
 {
-    // The production run asked its rights when it started.
-    return SaveReport(path, recordId, std::nullopt, error);
+    return SaveReport(path, recordId, false, std::nullopt, error);
 }
 
-bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::optional<Right> right, QString *error)
+bool MainWindow::SaveRecordReport(quint64 recordId, const QString &path, QString *error)
+{
+    // The production run asked its rights when it started. Its report is of
+    // the logger it produced, whatever the operator selects beside it.
+    return SaveReport(path, recordId, true, std::nullopt, error);
+}
+
+bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, bool alone, std::optional<Right> right,
+                            QString *error)
 {
     CMainApp *app = m_mainApp;
     const int index = app->m_currentLogger;
@@ -163,8 +170,10 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
     const bool multiLogger = family && family->window.multiLoggerReport;
     const bool openAfter = settings.pdfstatus & PdfStatus::OpenAfter;
     const QString title = BesideTitle(ui->m_actionSavePdfFile);
+    // The loggers the report covers.
+    const QList<int> selection = alone ? QList<int>{index} : app->m_selectedLoggers;
 
-    if (multiLogger && app->m_selectedLoggers.size() > 1) {
+    if (multiLogger && selection.size() > 1) {
         bool split = false;
         QString file;
         if (path.isEmpty())
@@ -224,7 +233,7 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
             copy.get());
         return true;
     }
-    if (multiLogger && app->m_selectedLoggers.isEmpty())
+    if (multiLogger && selection.isEmpty())
         return nothing();
 
     if (const QString refused = ReadTabInto(&app->m_loggers[index]); !refused.isEmpty()) {
@@ -245,7 +254,7 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::option
     else
         file = path + QLatin1Char('/') + serial + stamp + QStringLiteral(".pdf");
     // An empty selection has no rows of its own logger: no report.
-    if (app->m_selectedLoggers.isEmpty())
+    if (selection.isEmpty())
         return nothing();
     if (!MayWriteTo(file, right, !error, error))
         return false;

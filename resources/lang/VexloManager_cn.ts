@@ -1774,6 +1774,14 @@ is wrong: %2sec.</source>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>生產記錄無法接收此次執行的記錄行，因此未寫入記錄器：%1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>找不到生產資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>生產資料夾 %1 已不是此次執行開始時的資料夾；其所在的網路資料夾不再掛載時會發生這種情況。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

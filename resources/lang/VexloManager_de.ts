@@ -1774,6 +1774,14 @@ sind falsch: %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Das Produktionsprotokoll kann die Zeile dieses Laufs nicht aufnehmen, daher wird nichts in den Logger geschrieben: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>Der Produktionsordner %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Der Produktionsordner %1 ist nicht mehr der Ordner, mit dem dieser Lauf begonnen hat, wie es geschieht, wenn der Netzwerkordner, auf dem er liegt, nicht mehr eingebunden ist.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

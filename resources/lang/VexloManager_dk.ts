@@ -1774,6 +1774,14 @@ er forkert: %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Produktionsloggen kan ikke modtage denne kørsels linje, så der skrives intet til loggeren: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>Produktionsmappen %1 kan ikke findes.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Produktionsmappen %1 er ikke længere den mappe, denne kørsel begyndte med, som når netværksmappen, den ligger på, ikke længere er monteret.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1774,6 +1774,14 @@ incorrectas: %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>El registro de producción no puede recibir la línea de esta ejecución, así que no se escribe nada en el registrador: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>No se encuentra la carpeta de producción %1.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>La carpeta de producción %1 ya no es la carpeta con la que empezó esta ejecución, como ocurre cuando la carpeta de red en la que está deja de estar montada.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

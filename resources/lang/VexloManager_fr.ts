@@ -1774,6 +1774,14 @@ erronées : %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Le journal de production ne peut pas recevoir la ligne de cette opération, rien n&apos;est donc écrit dans l&apos;enregistreur : %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>Le dossier de production %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Le dossier de production %1 n&apos;est plus le dossier avec lequel cette opération a commencé, comme lorsque le dossier réseau où il se trouve n&apos;est plus monté.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1774,6 +1774,14 @@ errate: %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Il registro di produzione non può ricevere la riga di questa operazione, quindi nel logger non viene scritto nulla: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>La cartella di produzione %1 non è stata trovata.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>La cartella di produzione %1 non è più la cartella con cui è iniziata questa operazione, come accade quando la cartella di rete in cui si trova non è più montata.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

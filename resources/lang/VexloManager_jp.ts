@@ -1774,6 +1774,14 @@ is wrong: %2sec.</source>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>生産ログがこの実行の行を受け付けられないため、ロガーには何も書き込みません: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>生産フォルダー %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>生産フォルダー %1 はこの実行の開始時のフォルダーではなくなっています。置かれているネットワークフォルダーがマウントされなくなった場合に起こります。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1774,6 +1774,14 @@ wijken af: %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Het productielogboek kan de regel van deze handeling niet opnemen, dus er wordt niets naar de logger geschreven: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>De productiemap %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>De productiemap %1 is niet meer de map waarmee deze handeling begon, zoals gebeurt wanneer de netwerkmap waarop hij staat niet meer gekoppeld is.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

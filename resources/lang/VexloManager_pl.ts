@@ -1774,6 +1774,14 @@ są błędne: %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Dziennik produkcji nie może przyjąć wiersza tej operacji, więc nic nie zostanie zapisane w rejestratorze: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>Nie można znaleźć folderu produkcji %1.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Folder produkcji %1 nie jest już folderem, z którym rozpoczęto tę operację, jak dzieje się, gdy folder sieciowy, na którym leży, nie jest już zamontowany.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

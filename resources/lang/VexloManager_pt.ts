@@ -1774,6 +1774,14 @@ incorretas: %2s.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>O log de produção não pode receber a linha desta execução, por isso nada é gravado no registrador: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>A pasta de produção %1 não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>A pasta de produção %1 já não é a pasta com que esta execução começou, como acontece quando a pasta de rede onde está deixa de estar montada.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

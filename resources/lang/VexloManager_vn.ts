@@ -1774,6 +1774,14 @@ bị sai: %2 giây.</translation>
         <source>The production log cannot take this run&apos;s line, so nothing is written to the logger: %1</source>
         <translation>Nhật ký sản xuất không thể nhận dòng của lần chạy này, nên không ghi gì vào bộ ghi: %1</translation>
     </message>
+    <message>
+        <source>The production folder %1 cannot be found.</source>
+        <translation>Không tìm thấy thư mục sản xuất %1.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is no longer the folder this run began with, as happens when the network folder it lies on is no longer mounted.</source>
+        <translation>Thư mục sản xuất %1 không còn là thư mục mà lần chạy này bắt đầu, như khi thư mục mạng chứa nó không còn được gắn kết.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -12,7 +12,10 @@
 #include "shared/settingstruct.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -322,6 +325,11 @@ bool CProduction::RunsOnCurrent() const
            m_mainApp->m_loggers.at(current).recordId == m_recordId;
 }
 
+void CProduction::NotCurrent()
+{
+    Fail(tr("Logger not the window's current one"));
+}
+
 bool CProduction::Option(quint32 bit) const
 {
     // Production on or off, and the options of one run, are the tab's; every
@@ -405,6 +413,12 @@ void CProduction::BeginRun()
     // What this run does follows the tab as it is now.
     m_run.status = m_settings->prodStatus;
     m_run.folder = m_settings->prodPath;
+    struct stat seen {};
+    m_run.folderSeen = !m_run.folder.isEmpty() && ::stat(QFile::encodeName(m_run.folder).constData(), &seen) == 0
+                       && S_ISDIR(seen.st_mode);
+    m_run.folderDevice = m_run.folderSeen ? quint64(seen.st_dev) : 0;
+    m_run.folderInode = m_run.folderSeen ? quint64(seen.st_ino) : 0;
+    m_run.folderGoneSaid = false;
     m_run.templatePath = m_settings->prodTemplate;
     m_run.deviceName = m_settings->prodDeviceName;
     m_run.description = m_settings->prodDescription;
@@ -483,11 +497,15 @@ void CProduction::StopLogger()
     if (WriteRefused())
         return;
     ShowInfo(tr("Stop %1...").arg(QLatin1String(LoggerProduction(Logger()->loggerType)->stopName)));
-    // A stop command the logger's volume did not take leaves it recording.
-    const bool stopped = Driver()->StopLogger(Logger());
+    // A stop command the logger's volume did not take leaves it recording;
+    // the result line says why.
+    CLoggerDriver *driver = Driver();
+    driver->ClearError();
+    const bool stopped = driver->StopLogger(Logger());
     AuditCommand(QStringLiteral("Stop"), stopped);
     if (!stopped) {
-        Fail(tr("Logger not stopped"));
+        const QString why = driver->ErrorText();
+        Fail(why.isEmpty() ? tr("Logger not stopped") : tr("Logger not stopped") + QStringLiteral(": ") + why);
         return;
     }
     m_step = 110;
@@ -556,7 +574,14 @@ void CProduction::FinishRun()
     const loggerProductionRow *row = LoggerProduction((Logger() ? *Logger() : m_lastSeen).loggerType);
     if (composed && row->humidity && Window())
         Window()->ManageStatusProgressBar(true, m_recordId);
-    if (ProductionFolderExists()) {
+    // A folder that is gone takes no line; the run says so, unless a step
+    // already has.
+    if (const QString gone = FolderGone(); !gone.isEmpty()) {
+        if (!m_run.folderGoneSaid) {
+            m_run.folderGoneSaid = true;
+            Warn(tr("The production log line was not written: %1").arg(gone));
+        }
+    } else if (ProductionFolderExists()) {
         const loggerStruct *logger = Logger();
         loggerStruct held = logger ? *logger : m_lastSeen;
         // The line names what the logger holds: read back from its volume

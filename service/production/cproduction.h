@@ -74,6 +74,14 @@ public:
         // operator ticks again for each run stay the tab's.
         quint32 status = 0;
         QString folder;              // the production folder
+        // The production folder's device and inode as the run found it when
+        // it began (folderSeen): a folder later found with others is not the
+        // one the run began with (a network folder no longer mounted leaves
+        // its bare mount point at the name).
+        bool folderSeen = false;
+        quint64 folderDevice = 0;
+        quint64 folderInode = 0;
+        bool folderGoneSaid = false; // a step said the folder gone
         QString templatePath;
         QString deviceName;
         QString description;
@@ -180,6 +188,9 @@ private:
     // The run's logger is the window's current one (the window's calibration
     // and configuration act on that).
     bool RunsOnCurrent() const;
+    // A step that acts through the window finds another logger current: the
+    // run fails and says so.
+    void NotCurrent();
     // The production model name as the own brand's (rewritten in place in the
     // settings record) and the run's logger of a class for that use.
     bool Matches(productionUse use);
@@ -285,6 +296,13 @@ private:
     // its serial and its log line go there. Between runs, the tab's.
     QString Folder() const;
     bool ProductionFolderExists() const;
+    // Why the production folder named cannot take the run's files and line:
+    // not there (removed, its network folder no longer mounted), or no longer
+    // the folder the run began with. Empty when it can, or when no folder is
+    // named (a bench without one keeps no files).
+    QString FolderGone() const;
+    // Fails the run with FolderGone's reason, said once in a box.
+    void FailFolderGone(const QString &reason);
     // Production folder, serial, middle, time stamp, afterStamp, extension.
     QString SaveName(const QString &middle, const QString &afterStamp, const QString &extension) const;
     void SaveExport(int next, const QString &extension);

@@ -300,11 +300,15 @@ void CProduction::RequestCalibration()
     // The window asks for the current logger's file: only this run's logger's
     // calibration, loaded by this request, may be written into it.
     m_mainApp->m_serverRequests &= ~quint32(ServerRequest::CalIniNotFound);
-    if (window && RunsOnCurrent())
+    if (window && !RunsOnCurrent()) {
+        NotCurrent();
+        return;
+    }
+    if (window)
         window->CalGet();
     const bool fetched = Driver()->CalibrationInHeader() ||
                          (m_mainApp->m_serverRequests & ServerRequest::CalIniPending);
-    if (!window || !RunsOnCurrent() || !fetched) {
+    if (!window || !fetched) {
         ShowInfo(tr("ERROR: Calibration file not found..."));
         Fail(tr("Calibration file not found"));
         return;
@@ -323,10 +327,14 @@ void CProduction::WaitForCalibration()
         return;
     }
     ShowInfo(tr("Get Calibration Dates"));
-    // A calibration the window did not write (refused, or the run's logger no
-    // longer the window's) ends the run before its dates are asked for.
+    // A calibration the window did not write ends the run before its dates
+    // are asked for; so does another logger made the window's current one.
     CMainWindowLink *window = Window();
-    if (!window || !RunsOnCurrent() || !window->CalSet()) {
+    if (window && !RunsOnCurrent()) {
+        NotCurrent();
+        return;
+    }
+    if (!window || !window->CalSet()) {
         Fail(tr("Calibration not written"));
         return;
     }
@@ -355,7 +363,7 @@ void CProduction::WriteConfiguration()
         return;
     }
     if (!window || !RunsOnCurrent()) {
-        Fail(tr("Logger not the window's current one"));
+        NotCurrent();
         return;
     }
     CLoggerDriver *driver = Driver();
@@ -523,11 +531,15 @@ void CProduction::TurnOff()
     }
     if (WriteRefused())
         return;
-    // The result says OFF only for a logger the power-off command reached.
-    const bool off = Driver()->TurnOffLogger(Logger());
+    // The result says OFF only for a logger the power-off command reached,
+    // and why not for one it did not.
+    CLoggerDriver *driver = Driver();
+    driver->ClearError();
+    const bool off = driver->TurnOffLogger(Logger());
     AuditCommand(QStringLiteral("Turn OFF"), off);
     if (!off) {
-        Fail(tr("Logger not turned off"));
+        const QString why = driver->ErrorText();
+        Fail(why.isEmpty() ? tr("Logger not turned off") : tr("Logger not turned off") + QStringLiteral(": ") + why);
         return;
     }
     m_run.turnedOff = true;

@@ -15,6 +15,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,9 +42,41 @@ bool CProduction::ProductionFolderExists() const
     return !folder.isEmpty() && QDir(folder).exists();
 }
 
+QString CProduction::FolderGone() const
+{
+    const QString folder = Folder();
+    if (folder.isEmpty())
+        return QString();
+    struct stat seen {};
+    if (::stat(QFile::encodeName(folder).constData(), &seen) != 0 || !S_ISDIR(seen.st_mode))
+        return tr("The production folder %1 cannot be found.").arg(QDir::toNativeSeparators(folder));
+    const bool sameRun = m_step != 0 && m_step != 1010;
+    if (sameRun && m_run.folderSeen
+        && (quint64(seen.st_dev) != m_run.folderDevice || quint64(seen.st_ino) != m_run.folderInode))
+        return tr("The production folder %1 is no longer the folder this run began with, as happens when the network "
+                  "folder it lies on is no longer mounted.")
+            .arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
+void CProduction::FailFolderGone(const QString &reason)
+{
+    Fail(reason);
+    if (m_run.folderGoneSaid)
+        return;
+    m_run.folderGoneSaid = true;
+    Warn(reason);
+}
+
 bool CProduction::BeginSave(int next, const QString &status)
 {
     m_step = next;
+    // A file asked for that its folder cannot take fails the run: it is not
+    // there to say "Done...".
+    if (const QString gone = FolderGone(); !gone.isEmpty()) {
+        FailFolderGone(gone);
+        return false;
+    }
     if (!ProductionFolderExists())
         return false;
     // A production folder set in the users folder (or linked there) gets no file.
@@ -143,9 +178,15 @@ void CProduction::SavePdfReport()
 {
     if (!BeginSave(600, tr("Save PDF")))
         return;
-    // The report is the current logger's, as the configuration tab shows it.
+    // The report is of the logger produced alone, as the configuration tab
+    // shows it, whatever else is selected; the tab shows no other logger's.
+    if (Window() && !RunsOnCurrent()) {
+        NotCurrent();
+        Warn(tr("The PDF report was not written.") + QLatin1Char(' ') + tr("Logger not the window's current one"));
+        return;
+    }
     QString error;
-    if (!Window() || !Window()->SavePdf(m_recordId, Folder(), &error)) {
+    if (!Window() || !Window()->SaveRecordReport(m_recordId, Folder(), &error)) {
         qDebug() << "Production report not written:" << error;
         Fail();
         Warn(error.isEmpty() ? tr("The PDF report was not written.") : error);

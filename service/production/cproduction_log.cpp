@@ -67,8 +67,14 @@ QString CProduction::NamedFileRefusal(const QString &path) const
 
 bool CProduction::LogRefused()
 {
-    if (!ProductionFolderExists())
+    if (Folder().isEmpty())
         return false;
+    // A folder that is gone takes no line: its logger is not written.
+    if (const QString gone = FolderGone(); !gone.isEmpty()) {
+        FailFolderGone(
+            tr("The production log cannot take this run's line, so nothing is written to the logger: %1").arg(gone));
+        return true;
+    }
     QString refused = NamedFileRefusal(LogPath());
     // The log of a folder a group shares may be another account's that this
     // one cannot append to.

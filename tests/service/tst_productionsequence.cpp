@@ -108,7 +108,7 @@ public:
     QList<quint64> reports;
     QString reportError;
     bool pictureFails = false;
-    bool SavePdf(quint64 recordId, const QString &path, QString *error) override
+    bool SaveRecordReport(quint64 recordId, const QString &path, QString *error) override
     {
         reports << recordId;
         if (!reportError.isEmpty()) {
@@ -317,7 +317,10 @@ private slots:
         m_app->m_settings.prodDeviceName = QStringLiteral("d4UveRo");
         m_app->m_templateButtonIndex = -1;
         m_plugged.clear();
-        // Each test is a bench of its own: no serial was given on it before.
+        // Each test is a bench of its own: no serial was given on it before,
+        // and it has no production folder unless it names one (an earlier
+        // test's folder is gone).
+        m_app->m_settings.prodPath.clear();
         m_app->m_settings.prodGivenSerial.clear();
         if (m_app->m_file)
             QVERIFY(m_app->m_file->SaveSettingKey(&m_app->m_settings, QStringLiteral("prodGivenSerial")));

@@ -14,6 +14,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "appobj/localhttpserver.h"
+#include "kit/bindmount.h"
 #include "kit/failat.h"
 #include "kit/fifoguard.h"
 #include "kit/readonlypath.h"
@@ -1577,6 +1578,103 @@ private slots:
         // Nothing went out: the serial stays for the next logger.
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
         QVERIFY(CommandLines().isEmpty());
+    }
+
+    // The production folder gone: moved away (as when its disk is pulled) or,
+    // where it is the mount point of a network folder, left bare by the share
+    // dropping; before the run, in it before its logger is written, or after
+    // the write. A logger is not written whose line the folder cannot take:
+    // the run ends red with the reason, said once in a box, its logger and
+    // serial untouched, nothing made where the folder was. A file asked for
+    // fails the run likewise. A logger already written gets a box saying its
+    // line was not written, and why.
+    void productionFolderGone_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("atStep");  // 0: before the logger is plugged
+        QTest::addColumn<quint32>("options");
+        QTest::addColumn<bool>("written");
+        const quint32 configure = ProdStatus::Configure;
+        QTest::newRow("moved before the run: configure") << "moved" << 0 << configure << false;
+        QTest::newRow("moved before the run: stop") << "moved" << 0 << quint32(ProdStatus::StopLogger) << false;
+        QTest::newRow("moved before the run: data file") << "moved" << 0 << quint32(ProdStatus::DataFile) << false;
+        QTest::newRow("moved before the write") << "moved" << 810 << configure << false;
+        QTest::newRow("share dropped before the write") << "unmounted" << 810 << configure << false;
+        QTest::newRow("share dropped before the stop") << "unmounted" << 10 << quint32(ProdStatus::StopLogger) << false;
+        QTest::newRow("moved after the write") << "moved" << 900 << configure << true;
+    }
+
+    void productionFolderGone()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, atStep);
+        QFETCH(quint32, options);
+        QFETCH(bool, written);
+        Start(true);
+        const QString prod = ProdPath();
+        const QString away = m_data->filePath(QStringLiteral("2026/Batch7 moved"));
+        std::unique_ptr<BindMount> mount;
+        if (way == QLatin1String("unmounted")) {
+            QVERIFY(QDir().rename(prod, away));
+            QVERIFY(QDir().mkdir(prod));
+            mount = std::make_unique<BindMount>(away, prod);
+            if (!mount->Holds())
+                QSKIP("this process cannot mount");
+        }
+        const auto leave = [&]() {
+            if (mount)
+                mount.reset();
+            else
+                QVERIFY(QDir().rename(prod, away));
+        };
+        // The per-run data file is ticked once the run has begun.
+        const bool dataFile = options & ProdStatus::DataFile;
+        Arm(options & ~quint32(ProdStatus::DataFile), QStringLiteral("XQFB0100"));
+        if (atStep == 0)
+            leave();
+        PlugLogger("XQ8A0001");
+        Run(0, atStep != 0 ? atStep : 10, [&]() {
+            if (dataFile)
+                Settings().prodStatus |= ProdStatus::DataFile;
+            if (atStep != 0)
+                leave();
+        });
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QString shown = m_window->ui->m_labelProdInfo->text();
+        const QStringList boxes = TestKit::Prompts().Texts();
+        qInfo().noquote() << "shown:" << shown << "| boxes:" << boxes << "| holds:" << Serial(a) << "| commands:"
+                          << QString::fromLatin1(m_plug->logger.commands.join(' ').replace("\r\n", ""))
+                          << "| trail:" << CommandLines() << "| serial:" << Settings().prodSerial;
+        const QString name = QDir::toNativeSeparators(prod);
+        const QString gone = way == QLatin1String("unmounted")
+                                 ? QStringLiteral("The production folder %1 is no longer the folder this run began "
+                                                  "with, as happens when the network folder it lies on is no longer "
+                                                  "mounted.").arg(name)
+                                 : QStringLiteral("The production folder %1 cannot be found.").arg(name);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().endsWith(gone), qPrintable(boxes.first()));
+        // Nothing made where the folder was, nor in the folder itself.
+        if (way == QLatin1String("moved"))
+            QVERIFY(!QFileInfo::exists(prod));
+        else
+            QCOMPARE(QDir(prod).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(away).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        if (written) {
+            QVERIFY2(boxes.first() == QStringLiteral("The production log line was not written: ") + gone,
+                     qPrintable(boxes.first()));
+            QCOMPARE(Serial(a), QByteArray("XQFB0100"));
+            QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQFB0100")});
+            QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0101"));
+            return;
+        }
+        QVERIFY2(shown.startsWith(QLatin1String("ERROR...")) && shown.contains(gone), qPrintable(shown));
+        QCOMPARE(Serial(a), QByteArray("XQ8A0001"));
+        QCOMPARE(Description(a), kOwnDescription);
+        for (const QByteArray &command : std::as_const(m_plug->logger.commands))
+            QVERIFY2(!command.startsWith(".2000") && !command.startsWith(".04"), command.constData());
+        QVERIFY(CommandLines().isEmpty());
+        QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
+        QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
     }
 };
 

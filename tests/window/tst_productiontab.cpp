@@ -9,7 +9,9 @@
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "platform/clock.h"
+#include "kit/productionlog.h"
 #include "kit/serialyearfolder.h"
+#include "reports/pdfcheck.h"
 #include "kit/testprompter.h"
 #include "service/production/cproduction.h"
 #include "shared/version.h"
@@ -56,7 +58,8 @@ private:
     // Plugs a q4LcdMu with four records (other), then the logger produced, a
     // q4Lcd with 120 records, and lets production reach its step 2 with the
     // window refreshed.
-    void PlugBesideAnother(const FakeVolumes &volumes, const QString &folder, const QByteArray &other)
+    void PlugBesideAnother(const FakeVolumes &volumes, const QString &folder, const QByteArray &other,
+                           quint32 options = 0)
     {
         const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
         QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), other));
@@ -69,7 +72,7 @@ private:
         QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
         Settings().prodPath = folder;
         Settings().prodDeviceName = QStringLiteral("d4UveRo");
-        Settings().prodStatus = 0x1;
+        Settings().prodStatus = 0x1 | options;
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(app->m_loggers.size(), 2);
         QCOMPARE(app->m_production->Step(), 2);
@@ -311,6 +314,66 @@ private slots:
         QCOMPARE(picture, QImage(alone));
     }
 
+    // A q4LcdMu produced beside a q4Lcd, both selected while the run
+    // saves its report (the produced one current, as the tree makes the last
+    // one chosen, or chosen first): the run's PDF report is the produced
+    // logger's own, under its serial, as its text and picture are, not a
+    // report of the loggers selected.
+    void productionReportOfTheLoggerProducedAlone_data()
+    {
+        QTest::addColumn<bool>("producedFirst");
+        QTest::newRow("produced one chosen last") << false;
+        QTest::newRow("produced one chosen first") << true;
+    }
+    void productionReportOfTheLoggerProducedAlone()
+    {
+        QFETCH(bool, producedFirst);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        Settings().pdfstatus = 0;
+        FakeVolumes volumes;
+        CMainApp *app = m_window->m_mainApp;
+        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4Lcd"));
+        const QString besideSerial = QStringLiteral("XQ8A0001");
+        QVERIFY(otherVolume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4LcdMu"));
+        QVERIFY(volume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger()));
+        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+        Settings().prodStatus = 0x1;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 2);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        const int produced = app->m_currentLogger;
+        QCOMPARE(app->m_loggers.at(produced).serialNumber, QStringLiteral("XJ9A1234"));
+        // The operator selects the other one too; the produced one stays current.
+        app->m_selectedLoggers = producedFirst ? QList<int>{produced, 1 - produced} : QList<int>{1 - produced, produced};
+        Settings().prodStatus |= 0x20;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        QVERIFY2(!m_window->ui->m_labelProdInfo->text().contains(QStringLiteral("ERROR")),
+                 qPrintable(m_window->ui->m_labelProdInfo->text()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(production.entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("VexloManagerAdmin_2026.csv"),
+                              QStringLiteral("XJ9A1234_20260305_140709.pdf")}));
+        const QString report = production.filePath(QStringLiteral("XJ9A1234_20260305_140709.pdf"));
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        if (PdfCheck::HaveTool(QStringLiteral("pdftotext"))) {
+            const QString text = PdfCheck::LayoutText(report);
+            QVERIFY2(text.contains(QStringLiteral("XJ9A1234")), qPrintable(text.left(400)));
+            QVERIFY2(!text.contains(besideSerial), qPrintable(besideSerial));
+        }
+    }
+
     // The run's data file and report while the operator shows the other
     // logger on the configuration tab: the data file holds the logger produced
     // and nothing of the other one; the report of a logger the tab does not
@@ -348,6 +411,59 @@ private slots:
             QVERIFY2(!file.readAll().contains("XJ9A1234"), qPrintable(name));
         }
         QVERIFY(!production.exists(QStringLiteral("XJ9A1234_20260305_140709.pdf")));
+    }
+
+    // The operator shows the other logger while the run reaches a step that
+    // acts through the window on the logger produced: the report, the
+    // calibration fetched from the server. The step is refused and the run
+    // ends red saying why: another logger is the window's current one.
+    void productionStepsWhileAnotherIsCurrent_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("boxes");
+        const QString notCurrent = QStringLiteral("Logger not the window's current one");
+        QTest::newRow("PDF report") << "report" << QStringList{QStringLiteral("The PDF report was not written. ") + notCurrent};
+        QTest::newRow("calibration from the server") << "calibration" << QStringList();
+    }
+    void productionStepsWhileAnotherIsCurrent()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, boxes);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        Settings().pdfstatus = 0;
+        if (step == QLatin1String("calibration")) {
+            Cq4Lcd driver(m_window->m_mainApp);
+            Q4LcdImage::Load(&driver, Q4LcdImage::ProducedHeader("XQ8A0001"));
+            const QString templatePath = folder.filePath(QStringLiteral("template.vxl"));
+            QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
+            QVERIFY2(driver.SaveLoggerFile(templatePath), qPrintable(driver.ErrorText()));
+            Settings().prodTemplate = templatePath;
+        }
+        FakeVolumes volumes;
+        const bool report = step == QLatin1String("report");
+        PlugBesideAnother(volumes, folder.path(), OtherLogger(), report ? 0u : 0x100u | 0x40000u);
+        if (QTest::currentTestFailed())
+            return;
+        CMainApp *app = m_window->m_mainApp;
+        const int produced = app->m_currentLogger;
+        app->m_currentLogger = 1 - produced;
+        m_window->UpdateControls();
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_tabProduction);
+        if (report)
+            Settings().prodStatus |= 0x20;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        const QStringList log = TestKit::ProductionLogLines(production.filePath(QStringLiteral("VexloManagerAdmin_2026.csv")));
+        qInfo().noquote() << "shown:" << m_window->ui->m_labelProdInfo->text() << "| boxes:" << TestKit::Prompts().Texts()
+                          << "| log:" << log.join(QStringLiteral(" // "));
+        QCOMPARE(m_window->ui->m_labelProdInfo->text(), QStringLiteral("ERROR... Logger not the window's current one"));
+        QCOMPARE(TestKit::Prompts().Texts(), boxes);
+        QCOMPARE(production.entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+        QCOMPARE(log.size(), 1);
+        QVERIFY2(log.first().contains(QStringLiteral("ERROR... Logger not the window's current one")), qPrintable(log.first()));
     }
 
     // A stress-test unit (serial ending "0000") that never recorded a start

@@ -275,11 +275,11 @@ private slots:
         // The logger's volume takes no write: the stop command, the
         // configuration.
         QTest::newRow("stop, volume read-only") << quint32(ProdStatus::StopLogger) << "d4UveRo" << 0 << -1
-                                                << "readonly" << 0 << "ERROR... Logger not stopped" << false
+                                                << "readonly" << 0 << "ERROR... Logger not stopped: Cannot open %cmd: " << false
                                                 << "XQFB0100" << false << false << "q4Lcd";
         QTest::newRow("stop and configure, volume read-only")
             << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "readonly" << 0
-            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4Lcd";
+            << "ERROR... Logger not stopped: Cannot open %cmd: " << false << "XQFB0100" << false << false << "q4Lcd";
         // The clock command is refused before the header goes out: the logger
         // keeps its own serial, and the serial stays for the next logger.
         QTest::newRow("configure, volume read-only") << configure << "d4UveRo" << 0 << -1 << "readonly" << 0
@@ -308,11 +308,11 @@ private slots:
         QTest::newRow("q4LcdMu, turn off") << off << "q4LcdMu" << 0 << -1 << "" << 0 << "Done... OFF " << false
                                            << "XQFB0101" << true << false << "q4LcdMu";
         QTest::newRow("q4LcdMu, turn off, volume read-only") << off << "q4LcdMu" << 0 << -1 << "readonly" << 0
-                                                             << "ERROR... Logger not turned off" << false << "XQFB0100"
+                                                             << "ERROR... Logger not turned off: Cannot open %cmd: " << false << "XQFB0100"
                                                              << false << false << "q4LcdMu";
         QTest::newRow("q4LcdMu, stop, volume read-only")
             << quint32(ProdStatus::StopLogger) << "q4LcdMu" << 0 << -1 << "readonly" << 0
-            << "ERROR... Logger not stopped" << false << "XQFB0100" << false << false << "q4LcdMu";
+            << "ERROR... Logger not stopped: Cannot open %cmd: " << false << "XQFB0100" << false << false << "q4LcdMu";
         QTest::newRow("q4LcdMu, stop") << quint32(ProdStatus::StopLogger) << "q4LcdMu" << 0 << -1 << "" << 0
                                        << "Done..." << false << "XQFB0101" << false << false << "q4LcdMu";
         QTest::newRow("configure and read sensor, the logger run again")
@@ -364,6 +364,10 @@ private slots:
             m_window->UpdateControls();
         }
         PlugLogger(fault == QLatin1String("password"), logger == QLatin1String("q4LcdMu"));
+        // A verdict naming the logger's command file ends with the system's
+        // reason, which follows it.
+        verdict.replace(QStringLiteral("%cmd"), m_plug->volume.FilePath(QStringLiteral("CMD.TXT")));
+        const bool reasonFollows = verdict.endsWith(QLatin1String(": "));
         std::optional<FakeVolume> other;
         std::optional<FakeLogger> otherLogger;
         std::function<void()> act;
@@ -487,7 +491,9 @@ private slots:
             QCOMPARE(Settings().prodSerial, serial);
             return;
         }
-        if (fault != QLatin1String("plug"))
+        if (reasonFollows)
+            QVERIFY2(shown.startsWith(verdict) && shown.size() > verdict.size(), qPrintable(shown));
+        else if (fault != QLatin1String("plug"))
             QCOMPARE(shown, verdict);
         QVERIFY(plugged);
         QVERIFY(!lines.isEmpty());
