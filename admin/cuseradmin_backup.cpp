@@ -5,6 +5,7 @@
 #include "platform/devicefile.h"
 #include "platform/heldcopy.h"
 #include "platform/heldlock.h"
+#include "platform/systemreason.h"
 #include "platform/volumes.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,12 @@
 #include <QStorageInfo>
 
 #include <cctype>
+#include <cerrno>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 const QString checkName = QStringLiteral("check.txt");
@@ -273,8 +277,8 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
     const bool hadCheck = QFileInfo::exists(checkPath);
     if (hadCheck)
         DeviceFile::ReadCapped(checkPath, kLargestCheckFile, DeviceFile::Links::Refuse, &earlierCheck);
-    if (hadCheck && !QFile::remove(checkPath))
-        return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
+    if (hadCheck && ::unlink(QFile::encodeName(checkPath).constData()) != 0)
+        return Fail(tr("The file %1 cannot be replaced: %2").arg(QDir::toNativeSeparators(checkPath), SystemReason::Of(errno)));
     for (size_t i = 0; i < staged.size(); ++i) {
         QString error;
         if (staged[i]->Commit(&error, SavedFile::Reach::Records))

@@ -7,6 +7,7 @@
 #include "platform/filemodes.h"
 #include "platform/heldlock.h"
 #include "platform/savedfile.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -242,9 +243,13 @@ bool UnfinishedWrite::Begin(const QString &line, const QStringList &done, const 
 {
     End();
     const QString folder = Folder();
+    errno = 0;
     if (!FileModes::MakeFolder(folder, true)) {
-        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
-                     .arg(QDir::toNativeSeparators(folder));
+        const int err = errno;
+        *error = err == 0 ? QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
+                                .arg(QDir::toNativeSeparators(folder))
+                          : QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1: %2")
+                                .arg(QDir::toNativeSeparators(folder), SystemReason::Of(err));
         return false;
     }
     static int s_count = 0;
@@ -256,8 +261,12 @@ bool UnfinishedWrite::Begin(const QString &line, const QStringList &done, const 
                                    .arg(++s_count);
     std::unique_ptr<HeldLock> lock = LockOf(recordPath);
     if (!lock->TryLock(0)) {
-        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.")
-                     .arg(QDir::toNativeSeparators(recordPath));
+        // The system's reason when the lock file could not be made or locked.
+        *error = lock->Reason().isEmpty()
+                     ? QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.")
+                           .arg(QDir::toNativeSeparators(recordPath))
+                     : QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1: %2")
+                           .arg(QDir::toNativeSeparators(recordPath), lock->Reason());
         return false;
     }
     QJsonObject record{{QStringLiteral("line"), line},

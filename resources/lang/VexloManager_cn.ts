@@ -2791,8 +2791,8 @@ is wrong: %2sec.</source>
         <translation>備份資料夾 %1 不存在。</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>無法取代檔案 %1。</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>無法取代檔案 %1：%2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Restart the Application...</source>
         <translation>無法建立資料夾 %1。</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>無法鎖定 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>無法鎖定 %1：%2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

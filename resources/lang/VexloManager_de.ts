@@ -2791,8 +2791,8 @@ sind falsch: %2s.</translation>
         <translation>Der Sicherungsordner %1 existiert nicht.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Die Datei %1 kann nicht ersetzt werden.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Die Datei %1 kann nicht ersetzt werden: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Programm neu starten...</translation>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>%1 kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

@@ -2791,8 +2791,8 @@ er forkert: %2s.</translation>
         <translation>Sikkerhedskopimappen %1 findes ikke.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Filen %1 kan ikke erstattes.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Filen %1 kan ikke erstattes: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Genstart programmet...</translation>
         <translation>Kan ikke oprette mappen %1.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Kan ikke oprette mappen %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>Kan ikke låse %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Kan ikke låse %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

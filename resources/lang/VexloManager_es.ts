@@ -2791,8 +2791,8 @@ incorrectas: %2s.</translation>
         <translation>La carpeta de copia de seguridad %1 no existe.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>No se puede sustituir el archivo %1.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>No se puede sustituir el archivo %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Reinicie la aplicación...</translation>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>No se puede bloquear %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>No se puede bloquear %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

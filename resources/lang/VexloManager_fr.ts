@@ -2791,8 +2791,8 @@ erronées : %2s.</translation>
         <translation>Le dossier de sauvegarde %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Impossible de remplacer le fichier %1.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Impossible de remplacer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Redémarrez l&apos;application...</translation>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>Impossible de verrouiller %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Impossible de verrouiller %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

@@ -2791,8 +2791,8 @@ errate: %2s.</translation>
         <translation>La cartella di backup %1 non esiste.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Impossibile sostituire il file %1.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Impossibile sostituire il file %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>Impossibile bloccare %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Impossibile bloccare %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

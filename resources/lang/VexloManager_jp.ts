@@ -2791,8 +2791,8 @@ is wrong: %2sec.</source>
         <translation>バックアップフォルダー %1 がありません。</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>ファイル %1 を置き換えられません。</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>ファイル %1 を置き換えられません: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Restart the Application...</source>
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>%1 をロックできません。</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 をロックできません: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

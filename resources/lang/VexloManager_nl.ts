@@ -2791,8 +2791,8 @@ wijken af: %2s.</translation>
         <translation>De back-upmap %1 bestaat niet.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Het bestand %1 kan niet worden vervangen.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Het bestand %1 kan niet worden vervangen: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Start het programma opnieuw...</translation>
         <translation>Kan de map %1 niet maken.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Kan de map %1 niet maken: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>Kan %1 niet vergrendelen.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Kan %1 niet vergrendelen: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

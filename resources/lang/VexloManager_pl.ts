@@ -2791,8 +2791,8 @@ są błędne: %2s.</translation>
         <translation>Folder kopii zapasowej %1 nie istnieje.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Nie można zastąpić pliku %1.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Nie można zastąpić pliku %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Uruchom program ponownie...</translation>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>Nie można zablokować %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Nie można zablokować %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

@@ -2791,8 +2791,8 @@ incorretas: %2s.</translation>
         <translation>A pasta de backup %1 não existe.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Não é possível substituir o arquivo %1.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Não é possível substituir o arquivo %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Reinicie o aplicativo...</translation>
         <translation>Não é possível criar a pasta %1.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>Não é possível bloquear %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Não é possível bloquear %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

@@ -2791,8 +2791,8 @@ bị sai: %2 giây.</translation>
         <translation>Thư mục sao lưu %1 không tồn tại.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be replaced.</source>
-        <translation>Không thể thay thế tệp %1.</translation>
+        <source>The file %1 cannot be replaced: %2</source>
+        <translation>Không thể thay thế tệp %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
@@ -5335,8 +5335,16 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Không thể tạo thư mục %1.</translation>
     </message>
     <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Không thể tạo thư mục %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot lock %1.</source>
         <translation>Không thể khóa %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Không thể khóa %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

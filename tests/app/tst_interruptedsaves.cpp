@@ -265,8 +265,10 @@ QHash<QString, SaveChild::Prepare> Saves()
         const QByteArray bytes(version ? 150000 : 100000, version ? 'n' : 'p');
         return SaveChild::Save([app, bytes](QString *error) {
             const bool saved = app->StoreDownloadedFile(13, bytes);
+            // What the firmware dialog is told: the image came, and why it
+            // could not be kept.
             if (!saved)
-                *error = QStringLiteral("not stored");
+                *error = app->m_serverReply.isEmpty() ? QStringLiteral("not stored") : app->m_serverReply;
             return saved;
         });
     });
@@ -563,6 +565,12 @@ private slots:
 
     void readOnlyFolder_data() { m_table.AddSaveRows(); }
     void readOnlyFolder() { m_table.ReadOnlyFolder(); }
+
+    void refused_data() { m_table.AddRefusedRows(); }
+    void refused() { m_table.Refused(); }
+
+    void folderRefused_data() { m_table.AddFolderRows(); }
+    void folderRefused() { m_table.FolderRefused(); }
 };
 
 int main(int argc, char *argv[])

@@ -242,15 +242,7 @@ private slots:
             QVERIFY2(!save.step(&said), qPrintable(file));
             QVERIFY(fault.Failed() > 0);
         }
-        // These refusals are said without the system's reason (the lock, the
-        // run record's folder, the earlier check file).
-        static const QSet<QPair<QString, QString>> withoutReason{
-            {"users file", "create"}, {"run record", "create"},
-            {"run record", "mkdir"}, {"backup over an earlier one", "unlink"}};
-        if (withoutReason.contains({file, call}))
-            QVERIFY(!said.isEmpty());
-        else
-            QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(ErrorNamed(error)))), qPrintable(said));
+        QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(ErrorNamed(error)))), qPrintable(said));
         // A removal refused leaves the scratch copies of a stopped set beside
         // their files, under the program's own names, for a later save.
         QMap<QString, QByteArray> after = Snapshot(save.folder);

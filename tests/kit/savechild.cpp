@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <dlfcn.h>
 #include <memory>
@@ -53,6 +55,14 @@ long Failed()
 long Count(const char *kind)
 {
     auto count = reinterpret_cast<long (*)(const char *)>(dlsym(RTLD_DEFAULT, "vexlo_killat_count"));
+    return count ? count(kind) : -1;
+}
+// The calls of a kind the kill-at library does not count, counted by the
+// failure injector below its folder (the same one, unless a fault names
+// another).
+long Counted(const char *kind)
+{
+    auto count = reinterpret_cast<long (*)(const char *)>(dlsym(RTLD_DEFAULT, "vexlo_failat_count"));
     return count ? count(kind) : -1;
 }
 
@@ -133,8 +143,10 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
             full = std::make_unique<FileSizeLimit>(rlim_t(limit));
         saved = save && save(&error);
     }
-    std::printf("saved=%d\nwrite=%ld\nsync=%ld\nrename=%ld\nunlink=%ld\nfailed=%ld\nerror=%s\n", saved ? 1 : 0,
-                Count("write"), Count("sync"), Count("rename"), Count("unlink"), Failed(), qPrintable(Escaped(error)));
+    std::printf("saved=%d\nwrite=%ld\nsync=%ld\nrename=%ld\nunlink=%ld\nlink=%ld\ncreate=%ld\nmkdir=%ld\nfailed=%ld\n"
+                "error=%s\n",
+                saved ? 1 : 0, Count("write"), Count("sync"), Count("rename"), Count("unlink"), Counted("link"),
+                Counted("create"), Counted("mkdir"), Failed(), qPrintable(Escaped(error)));
     std::fflush(stdout);
     return 0;
 }
@@ -428,6 +440,136 @@ void Table::ReadOnlyFolder()
     QVERIFY(!outcome.error.isEmpty());
     QCOMPARE(m_reader(save, path), previous);
     QCOMPARE(FilesBelow(dir.path()), filesBefore);
+}
+
+namespace {
+
+int ErrorNamed(const QString &name)
+{
+    return name == QLatin1String("ENOSPC") ? ENOSPC : name == QLatin1String("EROFS") ? EROFS : EIO;
+}
+
+// Every call of kind below folder refused with error.
+FailAt::Spec Refusal(const QString &folder, const QString &call, const QString &error)
+{
+    FailAt::Spec spec;
+    spec.call = call;
+    spec.at = QStringLiteral("every");
+    spec.error = error;
+    spec.folder = folder;
+    return spec;
+}
+
+}  // namespace
+
+void Table::AddRefusedRows()
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("error");
+    QStringList names = m_targets.keys();
+    names.sort();
+    for (const QString &name : names) {
+        const Reference &reference = ReferenceOf(name);
+        // Without a reference nobody stops, a row that fails.
+        if (reference.size == 0)
+            QTest::addRow("%s, the save fails when nothing is refused", qPrintable(name))
+                << name << QString() << QString();
+        for (const char *call : {"write", "sync", "rename", "link", "create", "unlink"}) {
+            if (reference.calls.value(QLatin1String(call)) <= 0)
+                continue;
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s, %s refused, %s", qPrintable(name), call, error)
+                    << name << QString::fromLatin1(call) << QString::fromLatin1(error);
+        }
+    }
+}
+
+void Table::Refused()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, call);
+    QFETCH(QString, error);
+    const Reference &reference = ReferenceOf(save);
+    QVERIFY2(reference.size > 0, "the save fails when nothing is refused");
+    QTemporaryDir dir;
+    QVERIFY(Run(save, dir.path(), 0).saved);
+    const QString path = dir.filePath(m_targets.value(save));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray previous = m_reader(save, path);
+    const QString filesBefore = FilesBelow(dir.path());
+
+    const Outcome outcome = Run(save, dir.path(), 1, {}, 0, folder, Refusal(folder, call, error));
+    QVERIFY(outcome.started);
+    QVERIFY2(!outcome.killed, "the save ended its process");
+    QVERIFY(outcome.failed > 0);
+    if (call == QLatin1String("unlink")) {
+        // Only what the save removes once its new file is in place is refused.
+        QVERIFY2(outcome.saved, qPrintable(outcome.error));
+        QCOMPARE(m_reader(save, path), reference.content);
+        QCOMPARE(FilesBelow(dir.path(), m_targets.value(save)), filesBefore);
+        // Two days later the next save removes what was left beside the file
+        // (a file that carries its time of making differs from the reference).
+        QVERIFY(AgeLocks(dir.path()));
+        QVERIFY(Run(save, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2)).saved);
+        QCOMPARE(ScratchBeside(path), QStringList());
+        return;
+    }
+    QVERIFY(!outcome.saved);
+    QVERIFY2(outcome.error.contains(QString::fromLocal8Bit(std::strerror(ErrorNamed(error)))),
+             qPrintable(outcome.error));
+    QCOMPARE(m_reader(save, path), previous);
+    QCOMPARE(FilesBelow(dir.path()), filesBefore);
+
+    // The disk answers again: the same save stores the file.
+    QVERIFY(AgeLocks(dir.path()));
+    const Outcome again = Run(save, dir.path(), 1);
+    QVERIFY2(again.saved, qPrintable(again.error));
+    QCOMPARE(m_reader(save, path), reference.content);
+}
+
+void Table::AddFolderRows()
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("error");
+    QStringList names = m_targets.keys();
+    names.sort();
+    for (const QString &name : names) {
+        QTemporaryDir fresh;
+        const Outcome outcome = Run(name, fresh.path(), 1);
+        if (!outcome.saved || outcome.calls.value(QStringLiteral("mkdir")) <= 0)
+            continue;
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+            QTest::addRow("%s, %s", qPrintable(name), error) << name << QString::fromLatin1(error);
+    }
+}
+
+void Table::FolderRefused()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, error);
+    const Reference &reference = ReferenceOf(save);
+    QVERIFY2(reference.size > 0, "the save fails when nothing is refused");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(m_targets.value(save));
+    const Outcome outcome = Run(save, dir.path(), 1, {}, 0, QString(), Refusal(dir.path(), QStringLiteral("mkdir"), error));
+    QVERIFY(outcome.started);
+    QVERIFY2(!outcome.killed, "the save ended its process");
+    QVERIFY(outcome.failed > 0);
+    QVERIFY(!outcome.saved);
+    QVERIFY2(outcome.error.contains(QString::fromLocal8Bit(std::strerror(ErrorNamed(error)))),
+             qPrintable(outcome.error));
+    QVERIFY(!QFileInfo::exists(path));
+
+    // The disk answers again: the same save makes the folder and stores the
+    // file as it does where nothing was ever refused (a store that merges
+    // with the file before it holds only what this save gives).
+    QVERIFY(AgeLocks(dir.path()));
+    const Outcome again = Run(save, dir.path(), 1);
+    QVERIFY2(again.saved, qPrintable(again.error));
+    QTemporaryDir fresh;
+    QVERIFY(Run(save, fresh.path(), 1).saved);
+    QCOMPARE(m_reader(save, path), m_reader(save, fresh.filePath(m_targets.value(save))));
 }
 
 }  // namespace SaveChild

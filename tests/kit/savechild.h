@@ -25,7 +25,9 @@ struct Outcome {
     bool killed = false;  // ended by SIGKILL
     bool saved = false;   // the save reported success
     QString error;        // the save's message when it failed
-    QHash<QString, long> calls;  // "write", "sync", "rename", "unlink" on files below the folder
+    // "write", "sync", "rename", "unlink" on files below the folder; "link",
+    // "create", "mkdir" below the failure injector's folder
+    QHash<QString, long> calls;
     long failed = 0;             // calls the failure injector made fail
 };
 
@@ -122,6 +124,23 @@ public:
     void FullDisk();
     // The file's folder cannot be written: the same.
     void ReadOnlyFolder();
+    // Columns save, call, error: every call of one kind the save makes in
+    // its file's folder ("write", "sync", "rename", "link", "create",
+    // "unlink") refused, as a failing medium (EIO), a full disk (ENOSPC) and
+    // a file system turned read-only (EROFS) answer; a kind the save does not
+    // make has no row. Refused before the rename, the save fails with the
+    // system's reason and leaves the folder as it was; the removal of the
+    // earlier file's second name refused, the save stores the new file and
+    // the scratch name left goes with a save two days later. Either way the
+    // same save then stores the file.
+    void AddRefusedRows();
+    void Refused();
+    // Columns save, error: the saves that make their file's folder where it
+    // is not yet, each with the folder's creation refused: the save fails
+    // with the system's reason, no file is there, and the same save then
+    // makes the folder and stores the file.
+    void AddFolderRows();
+    void FolderRefused();
 
 private:
     struct Reference {

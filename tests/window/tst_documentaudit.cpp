@@ -131,7 +131,7 @@ private slots:
         QTest::newRow(".PDF") << "as.PDF" << true << QString();
         QTest::newRow("no extension") << "as" << false << QString();
         QTest::newRow("folder missing") << "no/such/as.vxl" << false << QString();
-        for (const char *call : {"write", "sync", "rename"})
+        for (const char *call : {"write", "sync", "rename", "link", "create"})
             for (const char *error : {"EIO", "ENOSPC", "EROFS"})
                 QTest::addRow(".vxl over an earlier file, %s refused, %s", call, error)
                     << "as.vxl" << false << QStringLiteral("%1 %2").arg(QLatin1String(call), QLatin1String(error));

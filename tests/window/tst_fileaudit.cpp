@@ -69,16 +69,17 @@ QString ReasonOf(const QString &error)
 }
 
 // Rows of the columns (what, call, error): a committed write of each of what
-// whose every call (the write, the sync before the rename, the rename) is
-// refused in turn, with each answer a disk gives: a failing medium, a full
-// disk, a file system turned read-only.
+// over an earlier file whose every call (the file made, the write, the sync
+// before the rename, the earlier file's second name, the rename) is refused
+// in turn, with each answer a disk gives: a failing medium, a full disk, a
+// file system turned read-only.
 void AddRefusedRows(const QStringList &values)
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("error");
     for (const QString &value : values)
-        for (const char *call : {"write", "sync", "rename"})
+        for (const char *call : {"write", "sync", "rename", "link", "create"})
             for (const char *error : {"EIO", "ENOSPC", "EROFS"})
                 QTest::addRow("%s, %s refused, %s", qPrintable(value), call, error)
                     << value << QString::fromLatin1(call) << QString::fromLatin1(error);

@@ -16,6 +16,11 @@
 #include "kit/savechild.h"
 
 #include <QDirIterator>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -66,6 +71,14 @@ QByteArray PluggedImage(const QString &run)
     return image.Raw(0, MemoryImage()).U32LE(8, 0x0001);
 }
 
+// What the window tells of the run: the failure beside the progress bar and
+// the status bar's message.
+QString Told(MainWindow *window)
+{
+    const auto *label = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+    return (label ? label->text() : QString()) + QStringLiteral(" | ") + window->statusBar()->currentMessage();
+}
+
 // The run: the window's action on the bench opened for it.
 SaveChild::Prepare Clicks(const QString &run, void (MainWindow::*action)())
 {
@@ -82,6 +95,7 @@ SaveChild::Prepare Clicks(const QString &run, void (MainWindow::*action)())
                 return false;
             }
             (bench->window.get()->*action)();
+            *error = Told(bench->window.get());
             return true;
         });
     };
@@ -555,19 +569,35 @@ private slots:
     }
 
     // The records' folder cannot be made (a file, a FIFO or a link to nowhere
-    // at its name), or the disk does not confirm the record (its sync
+    // at its name, or the disk refuses to make it), the record's lock file
+    // cannot be made, or the disk does not confirm the record (its sync
     // refused): the run writes nothing to the logger; a configuration is
     // recorded as failed, a start/stop refused before its write, as its other
-    // refusals, gets no line.
+    // refusals, gets no line. The window says why, with the disk's reason
+    // where the disk refused.
     void noRecordNoWrite_data()
     {
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("place");
-        for (const QString place : {QStringLiteral("file"), QStringLiteral("fifo"), QStringLiteral("link"),
-                                    QStringLiteral("sync refused")}) {
-            QTest::addRow("configure, %s", qPrintable(place)) << "configure" << "Configure failed: XQ8A0001" << place;
-            QTest::addRow("start/stop, %s", qPrintable(place)) << "start/stop" << "" << place;
+        QTest::addColumn<int>("error");  // the disk's answer, 0 for none
+        const QList<QPair<QString, int>> places{
+            {QStringLiteral("file"), 0},
+            {QStringLiteral("fifo"), 0},
+            {QStringLiteral("link"), 0},
+            {QStringLiteral("sync refused"), EIO},
+            {QStringLiteral("folder refused"), EIO},
+            {QStringLiteral("folder refused"), ENOSPC},
+            {QStringLiteral("folder refused"), EROFS},
+            {QStringLiteral("lock refused"), EIO},
+            {QStringLiteral("lock refused"), ENOSPC},
+            {QStringLiteral("lock refused"), EROFS},
+        };
+        for (const auto &[place, error] : places) {
+            const QByteArray name = error ? place.toLatin1() + ", " + QByteArray(std::strerror(error)) : place.toLatin1();
+            QTest::addRow("configure, %s", name.constData())
+                << "configure" << "Configure failed: XQ8A0001" << place << error;
+            QTest::addRow("start/stop, %s", name.constData()) << "start/stop" << "" << place << error;
         }
     }
     void noRecordNoWrite()
@@ -575,13 +605,22 @@ private slots:
         QFETCH(QString, run);
         QFETCH(QString, line);
         QFETCH(QString, place);
+        QFETCH(int, error);
         QTemporaryDir dir;
         const QString records = dir.filePath(QStringLiteral(".local/share/Vexlo/VexloManager/Unfinished"));
         QVERIFY(QDir().mkpath(QFileInfo(records).path()));
+        const QString errorName = error == ENOSPC ? QStringLiteral("ENOSPC")
+                                  : error == EROFS ? QStringLiteral("EROFS")
+                                                   : QStringLiteral("EIO");
         FailAt::Spec fail;
         if (place == QLatin1String("sync refused"))
-            fail = {QStringLiteral("sync"), QStringLiteral("every"), QStringLiteral("EIO"), records};
-        else if (place == QLatin1String("file"))
+            fail = {QStringLiteral("sync"), QStringLiteral("every"), errorName, records};
+        else if (place == QLatin1String("folder refused"))
+            fail = {QStringLiteral("mkdir"), QStringLiteral("every"), errorName, records};
+        else if (place == QLatin1String("lock refused")) {
+            QVERIFY(QDir().mkpath(records));
+            fail = {QStringLiteral("create"), QStringLiteral("every"), errorName, records};
+        } else if (place == QLatin1String("file"))
         {
             QFile file(records);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
@@ -595,6 +634,9 @@ private slots:
         QVERIFY(!LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run)));
         QCOMPARE(RunLines(Trail(dir.path())),
                  line.isEmpty() ? QStringList() : QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
+        QVERIFY2(outcome.error.contains(QStringLiteral("could not be recorded")), qPrintable(outcome.error));
+        if (error)
+            QVERIFY2(outcome.error.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(outcome.error));
     }
 };
 

@@ -57,8 +57,8 @@ QHash<QString, SaveChild::Prepare> Saves()
         const QString path = folder + QLatin1Char('/') + Targets().value(QStringLiteral("graph JPEG"));
         QDir().mkpath(QFileInfo(path).absolutePath());
         return SaveChild::Save([plot, saver, path](QString *error) {
-            const bool saved = saver->SaveJpg(plot.get(), path);
-            if (!saved)
+            const bool saved = saver->SaveJpg(plot.get(), path, error);
+            if (!saved && error->isEmpty())
                 *error = QStringLiteral("not saved");
             return saved;
         });
@@ -503,6 +503,9 @@ private slots:
 
     void readOnlyFolder_data() { m_table.AddSaveRows(); }
     void readOnlyFolder() { m_table.ReadOnlyFolder(); }
+
+    void refused_data() { m_table.AddRefusedRows(); }
+    void refused() { m_table.Refused(); }
 
     // Killed just before the users file's rename or right after it, before
     // the trail's lines: the next start writes the lines once when the

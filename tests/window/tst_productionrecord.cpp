@@ -817,19 +817,22 @@ private slots:
     }
 
     // The first claim of a year makes the folder the given serials are kept
-    // in; a disk that refuses to confirm that folder's name (its parent's
-    // sync) gives the serial to no logger, says why in the log line and
-    // leaves no folder behind whose name a power cut could take; the next
-    // run makes it afresh and gives the serial.
+    // in; a disk that refuses to make that folder, or to confirm its name
+    // (its parent's sync), gives the serial to no logger, says why in the log
+    // line and leaves no folder behind whose name a power cut could take; the
+    // next run makes it afresh and gives the serial.
     void firstClaimsFolderNotConfirmed_data()
     {
+        QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("error");
-        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
-            QTest::newRow(error) << QString::fromLatin1(error);
+        for (const char *call : {"sync", "mkdir"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
     }
 
     void firstClaimsFolderNotConfirmed()
     {
+        QFETCH(QString, call);
         QFETCH(QString, error);
         Start(true);
         const QString year = QDir(m_data->path()).canonicalPath() + QStringLiteral("/2026");
@@ -838,7 +841,7 @@ private slots:
         Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
         PlugLogger("XQ8A0001");
         {
-            FailAt::Fault fault(year, QStringLiteral("sync"), QStringLiteral("1"), error);
+            FailAt::Fault fault(year, call, QStringLiteral("1"), error);
             QVERIFY(fault.Armed());
             Run();
             QCOMPARE(fault.Failed(), 1L);
@@ -866,7 +869,12 @@ private slots:
     // the disk refusing to confirm the claim's name (the folder's sync) gives
     // the serial to no logger, says why in the log line and takes the claim
     // away; the next run gives it.
-    void claimNotConfirmed_data() { firstClaimsFolderNotConfirmed_data(); }
+    void claimNotConfirmed_data()
+    {
+        QTest::addColumn<QString>("error");
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+            QTest::newRow(error) << QString::fromLatin1(error);
+    }
 
     void claimNotConfirmed()
     {
@@ -920,7 +928,7 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("error");
         for (const char *given : {"serial", "description number"})
-            for (const char *call : {"create", "write", "rename"})
+            for (const char *call : {"create", "write", "rename", "link"})
                 for (const char *error : {"EIO", "ENOSPC", "EROFS"})
                     QTest::addRow("%s, %s refused, %s", given, call, error)
                         << QString::fromLatin1(given) << QString::fromLatin1(call) << QString::fromLatin1(error);

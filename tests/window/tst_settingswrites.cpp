@@ -384,6 +384,8 @@ private slots:
             QTest::addRow("%s, sync fails", way) << way << "sync" << "every" << "EIO";
             QTest::addRow("%s, rename on a read-only disk", way) << way << "rename" << "every" << "EROFS";
             QTest::addRow("%s, no room for the lock", way) << way << "create" << "every" << "ENOSPC";
+            QTest::addRow("%s, the earlier file's second name refused", way) << way << "link" << "every" << "EIO";
+            QTest::addRow("%s, no room for the earlier file's second name", way) << way << "link" << "every" << "ENOSPC";
         }
     }
     void refusedSaveIsNotRecorded()

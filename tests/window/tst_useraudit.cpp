@@ -262,6 +262,10 @@ private slots:
         QTest::newRow("first copy made, read-only file system") << "create" << "1" << "EROFS";
         QTest::newRow("first copy's sync") << "sync" << "1" << "EIO";
         QTest::newRow("every sync") << "sync" << "every" << "EIO";
+        // The earlier check file goes first, so that a backup cut short never
+        // looks complete: its removal refused.
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+            QTest::addRow("earlier check file's removal, %s", error) << "unlink" << "1" << error;
     }
     void aFailedBackupKeepsTheEarlierOne()
     {
