@@ -265,10 +265,24 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
             return Fail(error);
         staged.push_back(std::move(check));
     }
+    // What each copy replaces is kept, its bytes or its absence: a disk that
+    // refuses a copy its place after others took theirs gets those back, so
+    // that an earlier backup stays whole and restorable.
+    struct Earlier {
+        bool present = false;
+        bool read = false;
+        QByteArray bytes;
+    };
+    std::vector<Earlier> earlier(staged.size());
+    for (size_t i = 0; i + 1 < staged.size(); ++i) {
+        Earlier &was = earlier[i];
+        was.present = QFileInfo::exists(staged[i]->Path());
+        was.read = !was.present
+                   || DeviceFile::ReadCapped(staged[i]->Path(), kLargestAdminFile, DeviceFile::Links::Refuse,
+                                             &was.bytes);
+    }
     // A backup cut short must not look complete through an older check file.
-    // Its bytes are kept: a disk that refuses the first copy its place leaves
-    // the earlier backup whole, and restorable again once its check file is
-    // back.
+    // Its bytes are kept too, and go back last, once the earlier set is whole.
     QByteArray earlierCheck;
     const bool hadCheck = QFileInfo::exists(checkPath);
     if (hadCheck)
@@ -279,7 +293,24 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
         QString error;
         if (staged[i]->Commit(&error, SavedFile::Reach::Records))
             continue;
-        if (i == 0 && !earlierCheck.isEmpty() && !SavedFile::TakeLeftInPlace(staged[i]->Path())) {
+        const bool leftInPlace = SavedFile::TakeLeftInPlace(staged[i]->Path());
+        // The check file left in place completes the new backup.
+        if (leftInPlace && i + 1 == staged.size())
+            return Fail(error);
+        bool whole = true;
+        for (size_t j = leftInPlace ? i + 1 : i; j-- > 0;) {
+            const Earlier &was = earlier[j];
+            QString ignored;
+            if (!was.read) {
+                whole = false;
+            } else if (!was.present) {
+                whole = QFile::remove(staged[j]->Path()) && whole;
+            } else {
+                SavedFile::Staged back(staged[j]->Path());
+                whole = back.Write(was.bytes, &ignored) && back.Commit(&ignored, SavedFile::Reach::Records) && whole;
+            }
+        }
+        if (whole && !earlierCheck.isEmpty()) {
             SavedFile::Staged back(checkPath);
             QString ignored;
             if (back.Write(earlierCheck, &ignored))
