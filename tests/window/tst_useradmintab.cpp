@@ -628,6 +628,38 @@ private slots:
         QCOMPARE(Admin()->SearchForUserName(typed) >= 0, kept);
     }
 
+    // A user's name is the user's text: percent signs and figures in it are
+    // written into the trail's lines as typed, whatever figures follow it.
+    void percentSignsInANameStayInItsLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("op");
+        for (const char *name : {"lab%1", "lab%2x%3"})
+            for (const char *op : {"employee 12", "first name", "days 30"})
+                QTest::addRow("%s, %s", name, op) << name << op;
+    }
+    void percentSignsInANameStayInItsLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, op);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(0);
+        Operate(QStringLiteral("new"));
+        Finish(Form()->m_lineEditUserAdminUserName, name);
+        QCOMPARE(Admin()->m_users.at(4).userName, name);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const userStruct made = Admin()->m_users.at(4);
+        const QString line = QStringLiteral("User: ") + name
+                             + (op == QLatin1String("employee 12")
+                                    ? QStringLiteral(" Change employee number: ") + made.employeeNumber + QStringLiteral(" --> 12")
+                                : op == QLatin1String("first name")
+                                    ? QStringLiteral(" Change first name: ") + made.firstName + QStringLiteral("-->Anna")
+                                    : QStringLiteral(" Change password duration: 30 days"));
+        const QStringList auditBefore = Audit();
+        Operate(op);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Audit().mid(auditBefore.size()), QStringList{line});
+    }
     void timeOut_data()
     {
         QTest::addColumn<QString>("typed");
