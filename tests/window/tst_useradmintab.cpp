@@ -9,6 +9,7 @@
 #include "ui/windowrules.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <QStandardPaths>
 
@@ -914,6 +915,60 @@ private slots:
         QCOMPARE(Audit().mid(auditBefore.size()), QStringList{"User: maria Change download access level: Enable"});
         QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
         QVERIFY(Admin()->m_users.at(1).flags & userFlagDownload);
+    }
+
+    // User / Admin Backup over an earlier backup of the same folder, the disk
+    // refusing a later copy its place after the first took its own (a copy's
+    // rename, the check file's, the folder's sync after the check file's
+    // rename): the user is told, and the folder holds the earlier backup byte
+    // for byte, restorable as it was.
+    void refusedBackupKeepsTheEarlierOne_data()
+    {
+        QTest::addColumn<int>("daysBefore");  // the earlier backup's age
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        for (const int days : {0, 1}) {
+            const char *earlier = days == 0 ? "earlier the same day" : "earlier the day before";
+            QTest::addRow("%s, the second copy's rename", earlier) << days << "rename" << "2";
+            QTest::addRow("%s, the check file's rename", earlier) << days << "rename" << "3";
+            QTest::addRow("%s, the folder's sync after the check file", earlier) << days << "sync" << "12";
+        }
+    }
+    void refusedBackupKeepsTheEarlierOne()
+    {
+        QFETCH(int, daysBefore);
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        const auto files = [](const QString &folder) {
+            QMap<QString, QByteArray> found;
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                found.insert(name, ReadBytes(folder + QLatin1Char('/') + name));
+            return found;
+        };
+        Clock::SetNow(now.addDays(-daysBefore));
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QTemporaryDir folder;
+        TestKit::Prompts().AnswerFile(folder.path());
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder.path() + "\nSuccess"});
+        Clock::SetNow(now);
+        Select(1);
+        Operate(QStringLiteral("first name"));
+        TestKit::Prompts().Clear();
+        const QMap<QString, QByteArray> earlier = files(folder.path());
+        QVERIFY(earlier.contains(QStringLiteral("check.txt")));
+        {
+            FailAt::Fault fault(folder.path(), call, at, QStringLiteral("EIO"));
+            QVERIFY(fault.Armed());
+            TestKit::Prompts().AnswerFile(folder.path());
+            Form()->m_actionUserAdminBackup->trigger();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("Backup Failed.")), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(said.first()));
+        QCOMPARE(files(folder.path()), earlier);
     }
 
     // The users file's lock, whose removal the disk refuses (once, or every
