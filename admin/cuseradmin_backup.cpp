@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStorageInfo>
 
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -265,30 +267,32 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
             return Fail(error);
         staged.push_back(std::move(check));
     }
-    // What each copy replaces is kept, its bytes or its absence: a disk that
-    // refuses a copy its place after others took theirs gets those back, so
-    // that an earlier backup stays whole and restorable.
-    struct Earlier {
-        bool present = false;
-        bool read = false;
-        QByteArray bytes;
-    };
-    std::vector<Earlier> earlier(staged.size());
-    for (size_t i = 0; i + 1 < staged.size(); ++i) {
-        Earlier &was = earlier[i];
-        was.present = QFileInfo::exists(staged[i]->Path());
-        was.read = !was.present
-                   || DeviceFile::ReadCapped(staged[i]->Path(), kLargestAdminFile, DeviceFile::Links::Refuse,
-                                             &was.bytes);
-    }
     // A backup cut short must not look complete through an older check file.
-    // Its bytes are kept too, and go back last, once the earlier set is whole.
+    // Its bytes are kept: they go back last, once the earlier set is whole.
     QByteArray earlierCheck;
     const bool hadCheck = QFileInfo::exists(checkPath);
     if (hadCheck)
         DeviceFile::ReadCapped(checkPath, kLargestCheckFile, DeviceFile::Links::Refuse, &earlierCheck);
     if (hadCheck && !QFile::remove(checkPath))
         return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
+    // What each copy replaces is kept under a second name, or its absence
+    // noted: a disk that refuses a copy its place after others took theirs
+    // gets those back, so that an earlier backup stays whole and restorable.
+    // The second names go once the backup has ended either way.
+    struct Earlier {
+        bool present = false;
+        QString kept;
+    };
+    std::vector<Earlier> earlier(staged.size());
+    const auto dropKept = qScopeGuard([&earlier]() {
+        for (const Earlier &was : earlier)
+            if (!was.kept.isEmpty())
+                QFile::remove(was.kept);
+    });
+    for (size_t i = 0; i + 1 < staged.size(); ++i) {
+        earlier[i].present = QFileInfo::exists(staged[i]->Path());
+        earlier[i].kept = SavedFile::KeepAsItIs(staged[i]->Path());
+    }
     for (size_t i = 0; i < staged.size(); ++i) {
         QString error;
         if (staged[i]->Commit(&error, SavedFile::Reach::Records))
@@ -299,17 +303,17 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
             return Fail(error);
         bool whole = true;
         for (size_t j = leftInPlace ? i + 1 : i; j-- > 0;) {
-            const Earlier &was = earlier[j];
-            QString ignored;
-            if (!was.read) {
-                whole = false;
-            } else if (!was.present) {
+            Earlier &was = earlier[j];
+            const QByteArray target = QFile::encodeName(staged[j]->Path());
+            if (!was.present) {
                 whole = QFile::remove(staged[j]->Path()) && whole;
+            } else if (!was.kept.isEmpty() && ::rename(QFile::encodeName(was.kept).constData(), target.constData()) == 0) {
+                was.kept.clear();
             } else {
-                SavedFile::Staged back(staged[j]->Path());
-                whole = back.Write(was.bytes, &ignored) && back.Commit(&ignored, SavedFile::Reach::Records) && whole;
+                whole = false;
             }
         }
+        // The check file's commit syncs the folder the earlier names are back in.
         if (whole && !earlierCheck.isEmpty()) {
             SavedFile::Staged back(checkPath);
             QString ignored;
