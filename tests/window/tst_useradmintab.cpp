@@ -9,6 +9,7 @@
 #include "ui/windowrules.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QStandardPaths>
@@ -969,6 +970,16 @@ private slots:
         QVERIFY2(said.first().startsWith(QStringLiteral("Backup Failed.")), qPrintable(said.first()));
         QVERIFY2(said.first().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(said.first()));
         QCOMPARE(files(folder.path()), earlier);
+
+        // The disk answers again: the backup is made, and nothing of the
+        // earlier one is left beside it.
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().AnswerFile(folder.path());
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder.path() + "\nSuccess"});
+        const QStringList names = files(folder.path()).keys();
+        QCOMPARE(names.filter(QRegularExpression(QStringLiteral("\\.~[A-Za-z0-9]{6}$"))), QStringList());
+        QCOMPARE(names.size(), earlier.size() + daysBefore);
     }
 
     // The users file's lock, whose removal the disk refuses (once, or every
