@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStorageInfo>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -270,20 +272,53 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
         staged.push_back(std::move(check));
     }
     // A backup cut short must not look complete through an older check file.
-    // Its bytes are kept: a disk that refuses the first copy its place leaves
-    // the earlier backup whole, and restorable again once its check file is
-    // back.
+    // Its bytes are kept: they go back last, once the earlier set is whole.
     QByteArray earlierCheck;
     const bool hadCheck = QFileInfo::exists(checkPath);
     if (hadCheck)
         DeviceFile::ReadCapped(checkPath, kLargestCheckFile, DeviceFile::Links::Refuse, &earlierCheck);
     if (hadCheck && ::unlink(QFile::encodeName(checkPath).constData()) != 0)
         return Fail(tr("The file %1 cannot be replaced: %2").arg(QDir::toNativeSeparators(checkPath), SystemReason::Of(errno)));
+    // What each copy replaces is kept under a second name, or its absence
+    // noted: a disk that refuses a copy its place after others took theirs
+    // gets those back, so that an earlier backup stays whole and restorable.
+    // The second names go once the backup has ended either way.
+    struct Earlier {
+        bool present = false;
+        QString kept;
+    };
+    std::vector<Earlier> earlier(staged.size());
+    const auto dropKept = qScopeGuard([&earlier]() {
+        for (const Earlier &was : earlier)
+            if (!was.kept.isEmpty())
+                QFile::remove(was.kept);
+    });
+    for (size_t i = 0; i + 1 < staged.size(); ++i) {
+        earlier[i].present = QFileInfo::exists(staged[i]->Path());
+        earlier[i].kept = SavedFile::KeepAsItIs(staged[i]->Path());
+    }
     for (size_t i = 0; i < staged.size(); ++i) {
         QString error;
         if (staged[i]->Commit(&error, SavedFile::Reach::Records))
             continue;
-        if (i == 0 && !earlierCheck.isEmpty() && !SavedFile::TakeLeftInPlace(staged[i]->Path())) {
+        const bool leftInPlace = SavedFile::TakeLeftInPlace(staged[i]->Path());
+        // The check file left in place completes the new backup.
+        if (leftInPlace && i + 1 == staged.size())
+            return Fail(error);
+        bool whole = true;
+        for (size_t j = leftInPlace ? i + 1 : i; j-- > 0;) {
+            Earlier &was = earlier[j];
+            const QByteArray target = QFile::encodeName(staged[j]->Path());
+            if (!was.present) {
+                whole = QFile::remove(staged[j]->Path()) && whole;
+            } else if (!was.kept.isEmpty() && ::rename(QFile::encodeName(was.kept).constData(), target.constData()) == 0) {
+                was.kept.clear();
+            } else {
+                whole = false;
+            }
+        }
+        // The check file's commit syncs the folder the earlier names are back in.
+        if (whole && !earlierCheck.isEmpty()) {
             SavedFile::Staged back(checkPath);
             QString ignored;
             if (back.Write(earlierCheck, &ignored))

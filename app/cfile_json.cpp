@@ -163,7 +163,8 @@ QString Shortened(const QStringList &names)
     constexpr int shown = 10;
     if (names.size() <= shown)
         return names.join(QStringLiteral(", "));
-    return CFile::tr("%1 and %2 more").arg(names.mid(0, shown).join(QStringLiteral(", "))).arg(names.size() - shown);
+    return CFile::tr("%1 and %2 more")
+        .arg(names.mid(0, shown).join(QStringLiteral(", ")), QString::number(names.size() - shown));
 }
 
 }  // namespace

@@ -372,6 +372,22 @@ void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made
             watcher->m_note(made);
 }
 
+QString SavedFile::KeepAsItIs(const QString &target)
+{
+    const QByteArray path = QFile::encodeName(target);
+    struct stat seen {};
+    if (::lstat(path.constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
+        return QString();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray name = ScratchName(path);
+        if (::link(path.constData(), name.constData()) == 0)
+            return QFile::decodeName(name);
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
+}
+
 bool SavedFile::TakeLeftInPlace(const QString &path)
 {
     QByteArray identity;

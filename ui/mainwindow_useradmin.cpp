@@ -608,7 +608,7 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
         return;
     }
     WriteBackUA([number](userStruct &record) { record.employeeNumber = QString::number(number); },
-                {QStringLiteral("User: %1 Change employee number: %2 --> %3").arg(name, stored).arg(number)});
+                {QStringLiteral("User: %1 Change employee number: %2 --> %3").arg(name, stored, QString::number(number))});
 }
 
 // What is typed, stepped or turned in the account's expiry and the password

@@ -484,7 +484,8 @@ private slots:
     }
 
     // A backup stopped once a day's copy has taken its place (the earlier
-    // copy still under its second name): the next backup two days later finds
+    // copy still under its commit's second name and the one the backup keeps
+    // it by, both hard links): the next backup two days later finds
     // that copy holding the day's bytes and leaves it as it is, and removes
     // the second name all the same.
     void backupKilledAfterADayCopy()
@@ -497,7 +498,7 @@ private slots:
         // The day's copy is the first of the set to take its place.
         QVERIFY(SaveChild::Run(name, dir.path(), 1, {QStringLiteral("renamed"), 1}, 0, backup).killed);
         QCOMPARE(SaveChild::Bytes(name, day), QByteArray("01/03/26 08:00:00 first\n\n01/03/26 09:00:00 second\n\n"));
-        QCOMPARE(SaveChild::ScratchBeside(day).size(), 1);
+        QCOMPARE(SaveChild::ScratchBeside(day).size(), 2);
 
         QVERIFY(SaveChild::AgeLocks(dir.path()));
         QVERIFY(SaveChild::Run(name, dir.path(), 1, {}, 0, QString(), {}, QDateTime::currentDateTimeUtc().addDays(2))

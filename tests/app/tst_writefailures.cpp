@@ -147,6 +147,16 @@ private:
             if (!admin->WriteBackup(out) || !admin->SetUserPassword(0, QStringLiteral("Earlier1pw")))
                 return {};
         }
+        if (file == QLatin1String("backup over an earlier day's")) {
+            // The earlier backup is yesterday's: today's trail is a copy of
+            // its own, which the earlier set does not hold.
+            const QString out = m_out->path();
+            if (!admin->WriteBackup(out))
+                return {};
+            Clock::SetNow(kNow.addDays(1));
+            if (!admin->AddMessageInAuditTrail(QStringLiteral("Message: the next day")))
+                return {};
+        }
         if (file.startsWith(QLatin1String("backup"))) {
             const QString out = m_out->path();
             return {out, [admin, out](QString *said) {
@@ -214,6 +224,15 @@ private slots:
             for (const char *error : {"EIO", "ENOSPC"})
                 QTest::addRow("backup over an earlier one, %s %s, %s", call, at, error)
                     << "backup over an earlier one" << call << at << error;
+        // The check file's own commit, once the first copy has taken its
+        // place: its rename, its syncs and the folder's before the rename,
+        // and the folder's after it. The earlier backup gets its copy back.
+        const QList<QPair<const char *, const char *>> checkFile{
+            {"rename", "2"}, {"sync", "6"}, {"sync", "7"}, {"sync", "8"}};
+        for (const auto &[call, at] : checkFile)
+            for (const char *file : {"backup over an earlier one", "backup over an earlier day's"})
+                for (const char *error : {"EIO", "ENOSPC"})
+                    QTest::addRow("%s, its check file, %s %s, %s", file, call, at, error) << file << call << at << error;
         // The folder's sync after the rename, the last of the commit's four
         // (the new file's, the folder's, the toolkit's own, the folder's);
         // a backup's first file is committed after the three files' syncs

@@ -477,6 +477,41 @@ private slots:
         QCOMPARE(restarted.profiles.size(), 2);
     }
 
+    // The names the message gives are the file's, percent signs and figures
+    // as they are, and the count of the names not shown keeps its place.
+    void settingsImportNamesTheFilesKeysAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("plain, twelve") << "cold" << 12;
+        QTest::newRow("a %1 in each, twelve") << "cold%1room" << 12;
+        QTest::newRow("%2 and %3 in each, eleven") << "x%2y%3" << 11;
+        QTest::newRow("a %1 in each, ten") << "cold%1room" << 10;
+    }
+    void settingsImportNamesTheFilesKeysAsTheyAre()
+    {
+        QFETCH(QString, stem);
+        QFETCH(int, keys);
+        QByteArray json = R"({"settings":{"Settings/appVersion":"1.26.14","Settings/language":2)";
+        QStringList names;
+        for (int i = 0; i < keys; ++i) {
+            names << QStringLiteral("Settings/%1%2").arg(stem, QString::number(i + 10));
+            json += ",\"" + names.last().toUtf8() + "\":1";
+        }
+        json += "}}";
+        const QString path = Path(QStringLiteral("foreign.json"));
+        WriteFile(path, json);
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        const QString text = TestKit::Prompts().Texts().first();
+        const QString shown = names.mid(0, 10).join(QStringLiteral(", "));
+        const QString said = keys > 10 ? QStringLiteral("%1 and %2 more").arg(shown, QString::number(keys - 10)) : shown;
+        QVERIFY2(text.contains(QStringLiteral("Not settings of this program, left out: ") + said + QLatin1Char('.')),
+                 qPrintable(text));
+    }
+
     // Settings files of every kind through the dialog's import: each is taken
     // or refused within a moment, with a message, and what the record holds
     // afterwards is what the store gives back at the next start.

@@ -540,6 +540,59 @@ private slots:
         QCOMPARE(Admin()->m_timeOutMinutes, stored.UserAdminLogoutTime);
         QCOMPARE(Form()->m_lineEditUserAdminTimeOut->text(), QString::number(stored.UserAdminLogoutTime));
     }
+
+    // An edited template button stays selected: after its save the session
+    // arms the production with the button's template (its file, the model
+    // word read from it, the options a button sets), which no save holds.
+    // A save the disk left in place leaves the window as a confirmed one does:
+    // the button as the file holds it, and nothing else apart but the arming.
+    void templateButtonEditLeftInPlaceIsAsConfirmed_data()
+    {
+        QTest::addColumn<bool>("leftInPlace");
+        QTest::newRow("confirmed") << false;
+        QTest::newRow("left in place") << true;
+    }
+    void templateButtonEditLeftInPlaceIsAsConfirmed()
+    {
+        QFETCH(bool, leftInPlace);
+        QVERIFY(Start(QStringLiteral("korvo")));
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabTemplate);
+        EnterTemplateAdminMode(QStringLiteral("secret7"));
+        TemplateButton(4)->click();
+        QCOMPARE(App()->m_templateButtonIndex, 3);
+        TestKit::Prompts().Clear();
+        const QByteArray before = StoreBytes();
+        const QString file = SettingsStore::OwnFile();
+        const QString config = QFileInfo(QFileInfo(file).absolutePath()).absolutePath();
+        const QString fridge = Home(QStringLiteral("fridge.vxl"));
+        {
+            std::unique_ptr<FailAt::Fault> fault;
+            if (leftInPlace) {
+                fault = std::make_unique<FailAt::Fault>(FailAt::Spec{QStringLiteral("sync"), QStringLiteral("1"),
+                                                                     QStringLiteral("EIO"), config, file,
+                                                                     QStringLiteral("rename"), QStringLiteral("EIO"), 0});
+                QVERIFY2(fault->Armed(), "the failure injector is not loaded");
+            }
+            TestKit::Prompts().AnswerDialog([fridge](QDialog *dialog) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditText"))->setText(QStringLiteral("Fridge"));
+                dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditTextTemplate"))->setText(fridge);
+                return int(QDialog::Accepted);
+            });
+            Form()->m_pushButtonTemplateButtonEdit->click();
+            if (fault)
+                QVERIFY(fault->Failed() > 0);
+        }
+        QVERIFY(StoreBytes() != before);
+        QCOMPARE(Told().contains(QStringLiteral("the new file is there all the same")), leftInPlace);
+        const settingStruct stored = StoredSettings();
+        QCOMPARE(Settings().templateButtons.at(3).file, fridge);
+        QStringList apart;
+        for (const SettingsKeys::Change &change : SettingsKeys::Changes(stored, Settings()))
+            if (!QStringList{"prodTemplate", "prodDeviceName", "prodStatus"}.contains(change.name))
+                apart << change.line;
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
+        QCOMPARE(App()->m_templateButtonIndex, 3);
+    }
 };
 
 VEXLO_TEST_MAIN_WITH_FAILURES(TestSettingsWrites)

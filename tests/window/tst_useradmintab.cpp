@@ -9,6 +9,8 @@
 #include "ui/windowrules.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QStandardPaths>
 
@@ -628,6 +630,38 @@ private slots:
         QCOMPARE(Admin()->SearchForUserName(typed) >= 0, kept);
     }
 
+    // A user's name is the user's text: percent signs and figures in it are
+    // written into the trail's lines as typed, whatever figures follow it.
+    void percentSignsInANameStayInItsLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("op");
+        for (const char *name : {"lab%1", "lab%2x%3"})
+            for (const char *op : {"employee 12", "first name", "days 30"})
+                QTest::addRow("%s, %s", name, op) << name << op;
+    }
+    void percentSignsInANameStayInItsLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, op);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(0);
+        Operate(QStringLiteral("new"));
+        Finish(Form()->m_lineEditUserAdminUserName, name);
+        QCOMPARE(Admin()->m_users.at(4).userName, name);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const userStruct made = Admin()->m_users.at(4);
+        const QString line = QStringLiteral("User: ") + name
+                             + (op == QLatin1String("employee 12")
+                                    ? QStringLiteral(" Change employee number: ") + made.employeeNumber + QStringLiteral(" --> 12")
+                                : op == QLatin1String("first name")
+                                    ? QStringLiteral(" Change first name: ") + made.firstName + QStringLiteral("-->Anna")
+                                    : QStringLiteral(" Change password duration: 30 days"));
+        const QStringList auditBefore = Audit();
+        Operate(op);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Audit().mid(auditBefore.size()), QStringList{line});
+    }
     void timeOut_data()
     {
         QTest::addColumn<QString>("typed");
@@ -882,6 +916,70 @@ private slots:
         QCOMPARE(Audit().mid(auditBefore.size()), QStringList{"User: maria Change download access level: Enable"});
         QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
         QVERIFY(Admin()->m_users.at(1).flags & userFlagDownload);
+    }
+
+    // User / Admin Backup over an earlier backup of the same folder, the disk
+    // refusing a later copy its place after the first took its own (a copy's
+    // rename, the check file's, the folder's sync after the check file's
+    // rename): the user is told, and the folder holds the earlier backup byte
+    // for byte, restorable as it was.
+    void refusedBackupKeepsTheEarlierOne_data()
+    {
+        QTest::addColumn<int>("daysBefore");  // the earlier backup's age
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        for (const int days : {0, 1}) {
+            const char *earlier = days == 0 ? "earlier the same day" : "earlier the day before";
+            QTest::addRow("%s, the second copy's rename", earlier) << days << "rename" << "2";
+            QTest::addRow("%s, the check file's rename", earlier) << days << "rename" << "3";
+            QTest::addRow("%s, the folder's sync after the check file", earlier) << days << "sync" << "12";
+        }
+    }
+    void refusedBackupKeepsTheEarlierOne()
+    {
+        QFETCH(int, daysBefore);
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        const auto files = [](const QString &folder) {
+            QMap<QString, QByteArray> found;
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                found.insert(name, ReadBytes(folder + QLatin1Char('/') + name));
+            return found;
+        };
+        Clock::SetNow(now.addDays(-daysBefore));
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QTemporaryDir folder;
+        TestKit::Prompts().AnswerFile(folder.path());
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder.path() + "\nSuccess"});
+        Clock::SetNow(now);
+        Select(1);
+        Operate(QStringLiteral("first name"));
+        TestKit::Prompts().Clear();
+        const QMap<QString, QByteArray> earlier = files(folder.path());
+        QVERIFY(earlier.contains(QStringLiteral("check.txt")));
+        {
+            FailAt::Fault fault(folder.path(), call, at, QStringLiteral("EIO"));
+            QVERIFY(fault.Armed());
+            TestKit::Prompts().AnswerFile(folder.path());
+            Form()->m_actionUserAdminBackup->trigger();
+            QVERIFY(fault.Failed() > 0);
+        }
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("Backup Failed.")), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(said.first()));
+        QCOMPARE(files(folder.path()), earlier);
+
+        // The disk answers again: the backup is made, and nothing of the
+        // earlier one is left beside it.
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().AnswerFile(folder.path());
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + folder.path() + "\nSuccess"});
+        const QStringList names = files(folder.path()).keys();
+        QCOMPARE(names.filter(QRegularExpression(QStringLiteral("\\.~[A-Za-z0-9]{6}$"))), QStringList());
+        QCOMPARE(names.size(), earlier.size() + daysBefore);
     }
 
     // The users file's lock, whose removal the disk refuses (once, or every
