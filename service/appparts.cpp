@@ -6,6 +6,8 @@
 #include "service/production/cproduction.h"
 #include "views/ctable.h"
 
+#include <QTableWidget>
+
 void AppParts::Install()
 {
     CMainApp::partMakers &makers = CMainApp::PartMakers();
