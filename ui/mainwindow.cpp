@@ -82,7 +82,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_mainApp = new CMainApp(this);
     // Automatic saving writes its data files beside the window.
     m_mainApp->m_runBeside = [this](std::function<void()> work, std::function<void()> done) {
-        m_beside->Run(BesideTitle(ui->m_actionSave), [work](BesideWork::Reporter &) { work(); }, std::move(done));
+        m_saves->Run(BesideTitle(ui->m_actionSave), [work](BesideWork::Reporter &) { work(); }, std::move(done));
     };
     // The settings as loaded: a file left aside leaves the defaults.
     const QString settingsRefusal = SettingsStore::Refusal();
@@ -215,6 +215,8 @@ MainWindow::~MainWindow()
     m_ending = true;
     if (m_beside)
         m_beside->Finish();
+    if (m_saves)
+        m_saves->Finish();
     if (m_mainApp)
         m_mainApp->m_runBeside = nullptr;
     // A production run that wrote its logger gets its line before the program goes.

@@ -227,6 +227,9 @@ public:
     QProgressBar *m_progressBar = nullptr;
     // Exports, reports and batches run here, one after another.
     BesideWork *m_beside = nullptr;
+    // The data files saved beside the window, one after another: a save does
+    // not wait behind a long export.
+    BesideWork *m_saves = nullptr;
     bool m_besideShown = false;  // its progress is on the bar
     bool m_tableBuildShown = false;  // the Data page's build's progress is on the bar
     // What the bar showed before the Data page's build gave its progress: a

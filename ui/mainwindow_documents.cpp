@@ -467,7 +467,7 @@ void MainWindow::SaveFileAutomation(int index, bool wait)
     const quint64 id = m_mainApp->m_loggers.at(index).recordId;
     // A save that waits comes after the one under way, whose files it then sees.
     if (wait && !m_savingBeside.isEmpty())
-        m_beside->Finish();
+        m_saves->Finish();
     if (index >= m_mainApp->m_loggers.size() || m_mainApp->m_loggers.at(index).recordId != id)
         index = m_mainApp->IndexOfRecord(id);
     if (index < 0)

@@ -743,7 +743,7 @@ bool MainWindow::SaveDataFile(const std::shared_ptr<CLoggerDriver> &driver, cons
         BesideWork::Reporter::RunHere(work);
         done();
     } else {
-        m_beside->Run(BesideTitle(ui->m_actionSave), work, done);
+        m_saves->Run(BesideTitle(ui->m_actionSave), work, done);
     }
     return true;
 }

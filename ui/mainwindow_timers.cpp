@@ -7,6 +7,7 @@
 #include "admin/passwordhash.h"
 #include "app/cmainapp.h"
 #include "documents/cpassask.h"
+#include "platform/besidework.h"
 #include "platform/prompter.h"
 #include "shared/serverrequests.h"
 #include "ui/citaliantimezone.h"
@@ -232,13 +233,13 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
 {
     if (!m_mainApp || !recordId)
         return true;
-    if (m_savingRecord == recordId || m_savingBeside.contains(recordId))
+    // A logger leaves once the automatic saves under way have written their
+    // files: its own among them, or one whose name its files may share.
+    if (!m_savingBeside.isEmpty() && m_savingRecord != recordId)
+        m_saves->Finish();
+    if (m_savingRecord == recordId)
         return false;
     const bool owed = m_saveAutomationPending.contains(recordId) || m_saveAutomationRecords.contains(recordId);
-    // Another record's files are being written: this one's follow them, at a
-    // later tick, so that a name the two share is seen taken.
-    if (owed && !m_savingBeside.isEmpty())
-        return false;
     m_saveAutomationPending.removeAll(recordId);
     m_saveAutomationRecords.removeAll(recordId);
     const int index = m_mainApp->IndexOfRecord(recordId);
@@ -251,11 +252,11 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
     // automatic saving writes anything.
     const quint16 writes =
         Automation::SaveData | Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+    // The record goes once its files are written from it: this save waits
+    // for the disk.
     if (IsLoggerReleased(logger)) {
-        RunSaveFileAutomation(recordId);
-        // Its data file is being written beside the window: the record goes
-        // once its files are said.
-        return !m_savingBeside.contains(recordId);
+        RunSaveFileAutomation(recordId, true);
+        return true;
     }
     if (!logger.passwordRefused && (m_mainApp->m_settings.automtion & writes))
         m_passwordRequest.Hold(logger);

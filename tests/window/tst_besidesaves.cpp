@@ -189,7 +189,7 @@ private slots:
                                                whileHeld = watch.LongestMs();
                                            if (fault.Holding() > 0 && Status().startsWith(SavedText(way, QString())))
                                                saidEarly = true;
-                                           return releaser.Released() && !m_window->m_beside->Busy();
+                                           return releaser.Released() && !m_window->m_saves->Busy();
                                        },
                                        50, 20000, &longest);
         QVERIFY(ended);
@@ -238,7 +238,7 @@ private slots:
         if (meanwhile == QLatin1String("save")) {
             m_window->ui->m_actionSave->trigger();
             QCOMPARE(Failure(), QStringLiteral("Please wait: Save is not finished yet."));
-            QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_beside->Busy(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
             QCOMPARE(Status(), QStringLiteral("Saved:") + path);
             QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + path});
         } else {
