@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -117,9 +118,15 @@ public:
     void ManagerReloadVXL();
     void ReloadVXL();
     // Saves the current logger's files (or those of the record at index) that
-    // the automatic-saving settings ask for, under the home folder.
+    // the automatic-saving settings ask for, under the home folder. The data
+    // file is written beside the window (m_runBeside) unless wait is true;
+    // the files after it follow once it is said. finished runs on this
+    // thread when every file of the run is said.
     void SaveFileAutomation();
-    void SaveFileAutomation(int index);
+    void SaveFileAutomation(int index, bool wait = false, std::function<void()> finished = nullptr);
+    // Set by the window: runs work beside it, on what the work was given, and
+    // then done on this thread. Unset, the work runs here and now.
+    std::function<void(std::function<void()> work, std::function<void()> done)> m_runBeside;
 
     // --- logger records ---
     // Appends a record with a new id; its index.

@@ -15,6 +15,10 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QScopeGuard>
+
+#include <functional>
+#include <memory>
 
 void CMainApp::NoteRunWritten(const QString &path, quint64 recordId, const CLoggerDriver &recording)
 {
@@ -40,8 +44,14 @@ void CMainApp::SaveFileAutomation()
     SaveFileAutomation(m_currentLogger);
 }
 
-void CMainApp::SaveFileAutomation(int index)
+void CMainApp::SaveFileAutomation(int index, bool wait, std::function<void()> finished)
 {
+    // Said ended however the run ends.
+    auto end = std::make_shared<QScopeGuard<std::function<void()>>>(
+        std::function<void()>([finished]() {
+            if (finished)
+                finished();
+        }));
     if (index < 0 || index >= m_loggers.size())
         return;
     if (!DocumentReports::IsExportFamily(m_loggers.at(index).loggerType) || !m_loggers.at(index).m_driver)
@@ -49,6 +59,16 @@ void CMainApp::SaveFileAutomation(int index)
     const quint64 recordId = m_loggers.at(index).recordId;
     const quint16 bits = m_settings.automtion;
     CMainWindowLink *window = Window();
+    // What the steps after the data file need, which follow once it is
+    // written.
+    struct runState {
+        QString home;
+        QString stamp;
+        QString beside;
+        QStringList failures;
+        bool homeMissing = false;
+    };
+    const auto run = std::make_shared<runState>();
     // Every step finds the record again: a step's event processing may change
     // the list, and a record that is gone gets no more files. Every file comes
     // from that record, whichever logger is current or shown meanwhile.
@@ -60,47 +80,46 @@ void CMainApp::SaveFileAutomation(int index)
     // moment it began: a clock that passes a second or midnight while a
     // large file is written splits no download across names or day folders,
     // and the check below speaks for the very names written.
-    const QString home = HomePathOf(record());
-    const QString stamp = DocumentNames::Stamp(Clock::Now());
+    run->home = HomePathOf(record());
+    run->stamp = DocumentNames::Stamp(Clock::Now());
     // The name the run's files take instead of their usual one, when files of
-    // another recording hold that name (path without its extension).
-    QString beside;
-    const auto pathFor = [this, &record, &home, &stamp, &beside](const QString &extension) {
+    // another recording hold that name (path without its extension):
+    // run->beside.
+    const auto pathFor = [this, record, run](const QString &extension) {
         const loggerStruct *logger = record();
         if (!logger)
             return QString();
-        if (!beside.isEmpty())
-            return beside + extension;
-        return DocumentNames::AutomationName(m_settings, home, logger->m_driver->SerialNumber(),
-                                             logger->m_driver->TripNumber(), logger->description, stamp, extension);
+        if (!run->beside.isEmpty())
+            return run->beside + extension;
+        return DocumentNames::AutomationName(m_settings, run->home, logger->m_driver->SerialNumber(),
+                                             logger->m_driver->TripNumber(), logger->description, run->stamp,
+                                             extension);
     };
     // Every file is audited with its outcome; the files not written are said
     // together at the end, so that a full disk does not lose a downloaded
     // recording unnoticed. Nobody need be there: nothing here waits for an
     // answer, and the next logger plugged is saved meanwhile.
-    QStringList failures;
     // Without a trail each file not written goes into the list of them, which
     // outlasts the message and the program; so it does while the trail
     // refuses its lines, where the list tells at once what the trail takes
     // only later. It is listed as it fails: a program killed while the run's
     // next files are written keeps the line.
     const QString serial = m_loggers.at(index).serialNumber;
-    const auto fail = [this, &failures, serial](const QString &failure) {
-        failures << failure;
+    const auto fail = [this, run, serial](const QString &failure) {
+        run->failures << failure;
         qWarning().noquote() << "Automatic saving:" << failure;
         if (!UserLoggedIn() || !m_owedAuditLines.isEmpty())
             m_notSaved.Add({Clock::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + serial
                             + QStringLiteral(": ") + QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' '))});
     };
-    const auto sayFailures = [this, &failures]() { SayUnattended(failures.join(QLatin1Char('\n')), true); };
     // A home folder that is missing and cannot be made takes every file.
-    const bool homeMissing = !QDir(home).exists();
-    if (homeMissing)
-        fail(tr("This home path doesn't exist: %1").arg(home));
+    run->homeMissing = !QDir(run->home).exists();
+    if (run->homeMissing)
+        fail(tr("This home path doesn't exist: %1").arg(run->home));
     // A file written is noted for the recording the record holds. Its trail
     // line is stored on this computer before the file is written (lineRecord),
     // so that a program killed in between leaves it to the next start.
-    const auto outcome = [this, &fail, &record, recordId](const QString &path, bool written, const QString &reason,
+    const auto outcome = [this, fail, record, recordId](const QString &path, bool written, const QString &reason,
                                                           const std::shared_ptr<UnfinishedWrite> &lineRecord) {
         UnattendedAuditLine(FileOutcomeLine(path, written), lineRecord);
         if (const loggerStruct *logger = written ? record() : nullptr; logger && logger->m_driver)
@@ -112,7 +131,7 @@ void CMainApp::SaveFileAutomation(int index)
     // A file whose path leads into the users folder (a home folder set there, a
     // linked sub-folder), or that a link stands in the place of, is not
     // written, and said with the others.
-    const auto refused = [this, &fail](const QString &path) {
+    const auto refused = [this, fail](const QString &path) {
         const QString text = NamedWriteRefusal(path);
         if (!text.isEmpty())
             fail(text);
@@ -120,7 +139,6 @@ void CMainApp::SaveFileAutomation(int index)
     };
     // The text, CSV and report rows come from the row builder: no window is
     // needed, and the data tab keeps what it shows.
-    const CTableBuilder builder(this);
     // The files of a run share one name, which another logger or trip may have
     // had (a description label that several loggers carry, the same logger
     // and trip read again with other readings). Unless the files of that name
@@ -147,23 +165,55 @@ void CMainApp::SaveFileAutomation(int index)
         const bool writes =
             !exports.isEmpty() || ((bits & Automation::SaveData) && NamedWriteRefusal(data).isEmpty());
         const SavedRecording::Kept kept = writes ? SavedRecording::RunRefusal(data, exports, *logger->m_driver,
-                                                                              builder.SpecRows({logger}),
+                                                                              CTableBuilder(this).SpecRows({logger}),
                                                                               RunWrittenFor(recordId))
                                                  : SavedRecording::Kept();
         if (!kept.path.isEmpty()) {
             qInfo().noquote() << "Automatic saving:" << kept.path << "kept:" << kept.reason;
-            beside = DocumentNames::FreeBeside(data.left(data.size() - 4), stamp);
+            run->beside = DocumentNames::FreeBeside(data.left(data.size() - 4), run->stamp);
         }
     }
-    const auto writeText = [this, &builder, &pathFor, &outcome, &refused, homeMissing,
-                            recordId](const QString &extension) {
+    const auto writeText = [this, pathFor, outcome, refused, run, recordId](const QString &extension) {
         const QString path = pathFor(extension);
         QList<int> selection{IndexOfRecord(recordId)};
         QString reason;
         if (!path.isEmpty() && !refused(path)) {
             const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
-            outcome(path, !homeMissing && builder.WriteTextExport(path, &selection, &reason), reason, line);
+            outcome(path, !run->homeMissing && CTableBuilder(this).WriteTextExport(path, &selection, &reason), reason,
+                    line);
         }
+    };
+    // The files after the data file, once it is said.
+    const auto rest = [this, bits, window, recordId, run, pathFor, outcome, refused, writeText, record, end]() {
+        if (bits & Automation::SaveText)
+            writeText(QStringLiteral(".txt"));
+        if (bits & Automation::SaveCsv)
+            writeText(QStringLiteral(".csv"));
+        if (bits & Automation::SavePdf) {
+            const QString path = pathFor(QStringLiteral(".pdf"));
+            tableListStruct rows;
+            if (!path.isEmpty() && !refused(path) && CTableBuilder(this).ReportRowsFor(recordId, &rows)) {
+                CPdf pdf(this);
+                loggerStruct *logger = record();
+                QString reason;
+                const std::shared_ptr<UnfinishedWrite> line = logger ? FileLineRecord(path) : nullptr;
+                const bool saved =
+                    logger && !run->homeMissing && DocumentReports::WriteFullReport(&pdf, logger, rows, path, &reason);
+                if (logger && outcome(path, saved, reason, line) && (bits & Automation::OpenPdf))
+                    CPdf::OpenPdf(path);
+            }
+        }
+        if (bits & Automation::SavePicture) {
+            const QString path = pathFor(QStringLiteral(".jpg"));
+            const int at = IndexOfRecord(recordId);
+            QString reason;
+            if (!path.isEmpty() && window && at >= 0 && !refused(path)) {
+                const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
+                outcome(path, !run->homeMissing && window->SaveLoggerPlotJpg(at, path, &reason), reason, line);
+            }
+        }
+        if (!run->failures.isEmpty())
+            SayUnattended(run->failures.join(QLatin1Char('\n')), true);
     };
 
     if (bits & Automation::SaveData) {
@@ -172,40 +222,43 @@ void CMainApp::SaveFileAutomation(int index)
         if (logger && !refused(path)) {
             const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
             const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
-            const bool saved = !homeMissing && driver->SaveLoggerFile(path);
-            // Said before the audit line, whose loss then stays in view.
-            if (saved)
-                SayUnattended(tr("Files have successfully been saved:") + path, false);
-            outcome(path, saved, homeMissing ? QString() : driver->ErrorText(), line);
+            // The bytes are made here, from the record as it is now; only the
+            // disk's part, which a slow or stalled folder may hold, runs
+            // beside the window.
+            struct written {
+                QByteArray bytes;
+                bool made = false;
+                bool saved = false;
+                QString reason;
+            };
+            const auto file = std::make_shared<written>();
+            if (!run->homeMissing) {
+                file->made = driver->DataFileBytes(&file->bytes);
+                if (!file->made)
+                    file->reason = driver->ErrorText();
+            }
+            const auto work = [file, path]() {
+                if (file->made)
+                    file->saved = CLoggerDriver::CommitDataFileBytes(path, file->bytes, &file->reason);
+                file->bytes.clear();
+            };
+            const auto done = [this, file, path, driver, line, outcome, rest]() {
+                if (file->saved) {
+                    driver->NoteDataFileSaved(path);
+                    // Said before the audit line, whose loss then stays in view.
+                    SayUnattended(tr("Files have successfully been saved:") + path, false);
+                }
+                outcome(path, file->saved, file->reason, line);
+                rest();
+            };
+            if (!file->made || wait || !m_runBeside) {
+                work();
+                done();
+            } else {
+                m_runBeside(work, done);
+            }
+            return;
         }
     }
-    if (bits & Automation::SaveText)
-        writeText(QStringLiteral(".txt"));
-    if (bits & Automation::SaveCsv)
-        writeText(QStringLiteral(".csv"));
-    if (bits & Automation::SavePdf) {
-        const QString path = pathFor(QStringLiteral(".pdf"));
-        tableListStruct rows;
-        if (!path.isEmpty() && !refused(path) && builder.ReportRowsFor(recordId, &rows)) {
-            CPdf pdf(this);
-            loggerStruct *logger = record();
-            QString reason;
-            const std::shared_ptr<UnfinishedWrite> line = logger ? FileLineRecord(path) : nullptr;
-            const bool saved =
-                logger && !homeMissing && DocumentReports::WriteFullReport(&pdf, logger, rows, path, &reason);
-            if (logger && outcome(path, saved, reason, line) && (bits & Automation::OpenPdf))
-                CPdf::OpenPdf(path);
-        }
-    }
-    if (bits & Automation::SavePicture) {
-        const QString path = pathFor(QStringLiteral(".jpg"));
-        const int at = IndexOfRecord(recordId);
-        QString reason;
-        if (!path.isEmpty() && window && at >= 0 && !refused(path)) {
-            const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
-            outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path, &reason), reason, line);
-        }
-    }
-    if (!failures.isEmpty())
-        sayFailures();
+    rest();
 }

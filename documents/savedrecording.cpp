@@ -108,7 +108,7 @@ enum class DataFile { Absent, Same, Other, Unreadable };
 // replace or refuse. A file there that cannot be read as a data file (cut
 // short, damaged, of no data) may be what is left of another logger's
 // recording: nothing shows it to be this one's.
-DataFile DataFileAt(const QString &path, CLoggerDriver &driver)
+DataFile DataFileAt(const QString &path, const std::function<QByteArray()> &bytesOf)
 {
     if (!QFileInfo(path).isFile())
         return DataFile::Absent;
@@ -118,11 +118,8 @@ DataFile DataFileAt(const QString &path, CLoggerDriver &driver)
     // What the save would write, read back in memory the way the saved file
     // is: both then hold their clocks, counts and readings as stored. Bytes
     // that do not read back as this recording show nothing to be the same.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    std::shared_ptr<CLoggerDriver> written;
-    if (buffer.open(QIODevice::WriteOnly) && driver.WriteDataFileTo(&buffer))
-        written = Recording(bytes, path);
+    const QByteArray bytes = bytesOf();
+    const std::shared_ptr<CLoggerDriver> written = bytes.isEmpty() ? nullptr : Recording(bytes, path);
     return written && SameRecording(saved, written) ? DataFile::Same : DataFile::Other;
 }
 
@@ -153,11 +150,30 @@ bool IsTextExport(const QString &path)
 // The head of a file's fingerprint: its size and the recording it was written
 // for (family, serial number and trip). A logger recording while plugged stays
 // one record as it is read again, also once it has started a new trip.
-QByteArray FingerprintHead(qint64 size, const CLoggerDriver &recording)
+QByteArray FingerprintHead(qint64 size, const SavedRecording::Identity &recording)
 {
-    return QByteArray::number(size) + ':' + QByteArray::number(recording.FamilyCode()) + ':'
-           + recording.SerialNumber().toUtf8().toHex() + ':' + QByteArray::number(recording.TripNumber()) + ':';
+    return QByteArray::number(size) + ':' + QByteArray::number(recording.family) + ':'
+           + recording.serial.toUtf8().toHex() + ':' + QByteArray::number(recording.trip) + ':';
 }
+
+QByteArray FingerprintOf(const QString &path, const SavedRecording::Identity &recording)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return FingerprintHead(file.size(), recording) + hash.result();
+}
+
+// What keeps a run from writing, the bytes its data file would hold made when
+// first asked for.
+SavedRecording::Kept RunRefusalOf(const QString &dataFile, const QStringList &exports,
+                                  const std::function<QByteArray()> &bytesOf,
+                                  const SavedRecording::Identity &identity, const QList<specStruct> &head,
+                                  const QHash<QString, QByteArray> &known);
+
 
 }  // namespace
 
@@ -168,9 +184,45 @@ QString AnotherRecordingKept()
     return AnotherRecording();
 }
 
+Identity IdentityOf(const CLoggerDriver &recording)
+{
+    return {recording.FamilyCode(), recording.SerialNumber(), recording.TripNumber()};
+}
+
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
                 const QList<specStruct> &head, const QHash<QString, QByteArray> &known)
 {
+    const auto bytesOf = [&driver]() {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !driver.WriteDataFileTo(&buffer))
+            return QByteArray();
+        return bytes;
+    };
+    return RunRefusalOf(dataFile, exports, bytesOf, IdentityOf(driver), head, known);
+}
+
+Kept RunRefusal(const QString &dataFile, const QStringList &exports, const QByteArray &written,
+                const Identity &identity, const QList<specStruct> &head, const QHash<QString, QByteArray> &known)
+{
+    return RunRefusalOf(dataFile, exports, [&written]() { return written; }, identity, head, known);
+}
+
+QByteArray Fingerprint(const QString &path, const CLoggerDriver &recording)
+{
+    return FingerprintOf(path, IdentityOf(recording));
+}
+
+}  // namespace SavedRecording
+
+namespace {
+
+SavedRecording::Kept RunRefusalOf(const QString &dataFile, const QStringList &exports,
+                                  const std::function<QByteArray()> &bytesOf,
+                                  const SavedRecording::Identity &identity, const QList<specStruct> &head,
+                                  const QHash<QString, QByteArray> &known)
+{
+    using SavedRecording::Kept;
     // The run's own first file is the one not written when the file that
     // keeps it is one the run does not write; the reason names that file.
     const auto keptBeside = [&](const QString &kept) {
@@ -185,7 +237,7 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
     const QString besideData =
         dataFile.isEmpty() && !exports.isEmpty() ? BaseOf(exports.constFirst()) + QStringLiteral(".vxl") : QString();
     const QString dataPath = dataFile.isEmpty() ? besideData : dataFile;
-    const DataFile data = dataPath.isEmpty() ? DataFile::Absent : DataFileAt(dataPath, driver);
+    const DataFile data = dataPath.isEmpty() ? DataFile::Absent : DataFileAt(dataPath, bytesOf);
     if (data == DataFile::Same)
         return {};
     if (data == DataFile::Other)
@@ -200,9 +252,9 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
         // may be another logger's, and a file of an earlier trip is that
         // trip's.
         const auto wrote = known.constFind(path);
-        const auto unchanged = [&path, &driver](const QByteArray &print) {
-            return !print.isEmpty() && print.startsWith(FingerprintHead(QFileInfo(path).size(), driver))
-                   && Fingerprint(path, driver) == print;
+        const auto unchanged = [&path, &identity](const QByteArray &print) {
+            return !print.isEmpty() && print.startsWith(FingerprintHead(QFileInfo(path).size(), identity))
+                   && FingerprintOf(path, identity) == print;
         };
         return (wrote != known.cend() && unchanged(*wrote))
                || (QFileInfo(path).isFile() && CFile::ExportIsOf(path, head));
@@ -236,15 +288,4 @@ Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriv
     return {};
 }
 
-QByteArray Fingerprint(const QString &path, const CLoggerDriver &recording)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return FingerprintHead(file.size(), recording) + hash.result();
-}
-
-}  // namespace SavedRecording
+}  // namespace

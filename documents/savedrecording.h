@@ -48,6 +48,22 @@ struct Kept {
 Kept RunRefusal(const QString &dataFile, const QStringList &exports, CLoggerDriver &driver,
                 const QList<specStruct> &head, const QHash<QString, QByteArray> &known = {});
 
+// The recording a file is written for, as its fingerprint names it: family,
+// serial number and trip.
+struct Identity {
+    quint16 family = 0;
+    QString serial;
+    int trip = 0;
+};
+Identity IdentityOf(const CLoggerDriver &recording);
+
+// The same for the bytes the driver's data file holds (written, from its
+// DataFileBytes; empty when it cannot be written) and the recording identity
+// names: it reads files and copies of its own only, and may run on another
+// thread than the driver's.
+Kept RunRefusal(const QString &dataFile, const QStringList &exports, const QByteArray &written,
+                const Identity &identity, const QList<specStruct> &head, const QHash<QString, QByteArray> &known = {});
+
 // What tells the file at path, written for recording, from another put in its
 // place or a file written for another recording: its size, the recording's
 // family, serial number and trip, and a hash of its bytes; empty when it is no

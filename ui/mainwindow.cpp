@@ -82,6 +82,10 @@ MainWindow::MainWindow(QWidget *parent)
     WidgetPrompter::Install();
     AppParts::Install();
     m_mainApp = new CMainApp(this);
+    // Automatic saving writes its data files beside the window.
+    m_mainApp->m_runBeside = [this](std::function<void()> work, std::function<void()> done) {
+        m_saves->Run(BesideTitle(ui->m_actionSave), [work](BesideWork::Reporter &) { work(); }, std::move(done));
+    };
     // The settings as loaded: a file left aside leaves the defaults.
     const QString settingsRefusal = SettingsStore::Refusal();
     const QString settingsLoadNote = m_mainApp->m_file ? m_mainApp->m_file->LoadNote() : QString();
@@ -213,6 +217,10 @@ MainWindow::~MainWindow()
     m_ending = true;
     if (m_beside)
         m_beside->Finish();
+    if (m_saves)
+        m_saves->Finish();
+    if (m_mainApp)
+        m_mainApp->m_runBeside = nullptr;
     // A production run that wrote its logger gets its line before the program goes.
     if (m_mainApp && m_mainApp->m_production)
         m_mainApp->m_production->CloseForExit();

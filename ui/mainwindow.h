@@ -231,6 +231,9 @@ public:
     QProgressBar *m_progressBar = nullptr;
     // Exports, reports and batches run here, one after another.
     BesideWork *m_beside = nullptr;
+    // The data files saved beside the window, one after another: a save does
+    // not wait behind a long export.
+    BesideWork *m_saves = nullptr;
     bool m_besideShown = false;  // its progress is on the bar
     bool m_tableBuildShown = false;  // the Data page's build's progress is on the bar
     // What the bar showed before the Data page's build gave its progress: a
@@ -521,7 +524,7 @@ private:
     // be saved; nothing while a save is running.
     void SaveAutomationStep();
     // The automatic save of one record, known as running while it runs.
-    void RunSaveFileAutomation(quint64 recordId);
+    void RunSaveFileAutomation(quint64 recordId, bool wait = false);
     // Takes the records of a raised automatic-saving request into the pending list.
     void TakeSaveAutomationRequest();
     void RunCalibrationSequence();
@@ -565,7 +568,17 @@ private:
     bool UpdateDataOf(quint64 id);
     // Writes a data file (never onto a logger volume) with its audit line and
     // status message; false, after telling the user, when nothing was written.
-    bool WriteDataFile(CLoggerDriver *driver, const QString &path, bool replaceAsked = false);
+    // It waits for the disk: for a caller that goes on from the file written.
+    bool WriteDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked = false);
+    // The same beside the window: the bytes, the record's identity and the
+    // path are taken now, the check of a file of that name and the write run
+    // beside, and the outcome is said after them, then given to then (on the
+    // window's thread). False when it was refused before anything was queued.
+    bool WriteDataFileBeside(const std::shared_ptr<CLoggerDriver> &driver, const QString &path,
+                             bool replaceAsked = false, std::function<void(bool)> then = nullptr);
+    // The one path of both: wait says whether the caller waits for the disk.
+    bool SaveDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked, bool wait,
+                      std::function<void(bool)> then);
     // The one guard of every file this window names after a document or a
     // logger, in a folder the user chose or a settings folder gave: false when
     // the logged-in user lacks the action's right (none for a run whose start
@@ -578,8 +591,9 @@ private:
     // A folder field of a tab that receives files: false, after saying so and
     // showing the folder kept, when the folder leads into the users folder.
     bool OutputFolderAllowed(const QString &folder);
-    // The Save action's work; false when nothing was saved.
-    bool SaveCurrentLogger();
+    // The Save action's work; false when nothing was saved. beside: the file
+    // is written beside the window, and true says only that it was queued.
+    bool SaveCurrentLogger(bool beside = false);
     // Clears the graph widget of the current builder, takes its cursor away and
     // deletes it.
     void DiscardPlot();
@@ -608,7 +622,8 @@ private:
     // an administrator; otherwise the record goes back to before.
     void CheckPreferencesRight(const settingStruct &before, const QString &openedBy);
     // Saves the record at that index as the automatic-saving settings ask.
-    virtual void SaveFileAutomation(int index);
+    // wait: the caller waits for the data file to be written.
+    virtual void SaveFileAutomation(int index, bool wait);
     // Documents: the command-line file once it may open, a file's status-bar
     // line, a new document, the outcome of a save or export, the text export
     // of the selection, the report of one record, and the batch export.
@@ -724,6 +739,7 @@ private:
     bool m_argPending = false;
     bool m_pumpRunning = false;
     quint64 m_savingRecord = 0;  // the record whose automatic save is running
+    QList<quint64> m_savingBeside;  // the records whose automatic save writes beside the window
     // The unit the open records hold their values in (1 Celsius, 0 Fahrenheit),
     // -1 until the request pump's first pass.
     int m_decodedUnit = -1;

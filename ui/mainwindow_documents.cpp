@@ -12,6 +12,7 @@
 #include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 #include "platform/volumes.h"
@@ -351,12 +352,12 @@ bool MainWindow::TabIntoSaved(loggerStruct *logger)
 
 void MainWindow::on_m_actionSave_triggered()
 {
-    SaveCurrentLogger();
+    SaveCurrentLogger(true);
 }
 
-// Save, "Save and Update Data" and "Done": the current record's data file in the
+// Save and "Save and Update Data": the current record's data file in the
 // home folder, named by the name table.
-bool MainWindow::SaveCurrentLogger()
+bool MainWindow::SaveCurrentLogger(bool beside)
 {
     // Save reads the tab into the driver the work under way reads.
     if (!CheckRight(Right::Save) || RefusedWhileBeside())
@@ -376,7 +377,9 @@ bool MainWindow::SaveCurrentLogger()
                                                  QStringLiteral(".vxl"));
     if (!TabIntoSaved(&logger))
         return false;
-    return WriteDataFile(driver.get(), path);
+    if (beside)
+        return WriteDataFileBeside(driver, path);
+    return WriteDataFile(driver, path);
 }
 
 void MainWindow::on_m_actionSave_As_triggered()
@@ -420,15 +423,16 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (endsWith(QLatin1String(".vxl"))) {
         // The guarded write of Save: never over a logger's memory file. The
         // save dialog has asked before replacing a file of that name.
-        const bool saved = WriteDataFile(driver.get(), name, true);
-        // A document now lives in the file it was saved to; a live logger keeps
-        // its memory file.
-        const int again = app->IndexOfRecord(recordId);
-        if (saved && again >= 0 && !app->m_loggers.at(again).connected) {
-            app->m_loggers[again].loggerPath = name;
-            // Save needs the path the document now has.
-            m_refreshRequest = true;
-        }
+        WriteDataFileBeside(driver, name, true, [this, app, recordId, name](bool saved) {
+            // A document now lives in the file it was saved to; a live logger
+            // keeps its memory file.
+            const int again = app->IndexOfRecord(recordId);
+            if (saved && again >= 0 && !app->m_loggers.at(again).connected) {
+                app->m_loggers[again].loggerPath = name;
+                // Save needs the path the document now has.
+                m_refreshRequest = true;
+            }
+        });
         return;
     }
     // Each format asks the right of the action that writes it alone.
@@ -455,8 +459,20 @@ void MainWindow::on_m_actionSave_As_triggered()
 
 // --- automatic saving ---
 
-void MainWindow::SaveFileAutomation(int index)
+void MainWindow::SaveFileAutomation(int index, bool wait)
 {
-    m_mainApp->SaveFileAutomation(index);
+    if (index < 0 || index >= m_mainApp->m_loggers.size())
+        return;
+    // The record stays while its data file is written beside the window.
+    const quint64 id = m_mainApp->m_loggers.at(index).recordId;
+    // A save that waits comes after the one under way, whose files it then sees.
+    if (wait && !m_savingBeside.isEmpty())
+        m_saves->Finish();
+    if (index >= m_mainApp->m_loggers.size() || m_mainApp->m_loggers.at(index).recordId != id)
+        index = m_mainApp->IndexOfRecord(id);
+    if (index < 0)
+        return;
+    m_savingBeside << id;
+    m_mainApp->SaveFileAutomation(index, wait, [this, id]() { m_savingBeside.removeOne(id); });
 }
 

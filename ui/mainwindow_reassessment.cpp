@@ -8,8 +8,10 @@
 #include "documents/savedrecording.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/besidework.h"
 #include "platform/prompter.h"
 #include "platform/volumes.h"
+#include "shared/tablerows.h"
 #include "views/cplot.h"
 #include "views/plotrules.h"
 #include "views/tablebuilder.h"
@@ -648,7 +650,7 @@ bool MainWindow::UpdateDataOf(quint64 id)
         return false;
     if (!TabIntoSaved(logger))
         return false;
-    if (!WriteDataFile(driver.get(), saved))
+    if (!WriteDataFile(driver, saved))
         return false;
     driver->ApplyReassessment();
     return true;
@@ -656,10 +658,45 @@ bool MainWindow::UpdateDataOf(quint64 id)
 
 // The one writer of the data files of this window's saves: never onto a logger
 // volume, audited, reported in the status bar.
-bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path, bool replaceAsked)
+bool MainWindow::WriteDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked)
 {
-    if (!MayWriteTo(path, WindowRules::Right::Save, true))
+    bool written = false;
+    SaveDataFile(driver, path, replaceAsked, true, [&written](bool saved) { written = saved; });
+    return written;
+}
+
+bool MainWindow::WriteDataFileBeside(const std::shared_ptr<CLoggerDriver> &driver, const QString &path,
+                                     bool replaceAsked, std::function<void(bool)> then)
+{
+    return SaveDataFile(driver, path, replaceAsked, false, std::move(then));
+}
+
+bool MainWindow::SaveDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked,
+                              bool wait, std::function<void(bool)> then)
+{
+    if (!driver || !MayWriteTo(path, WindowRules::Right::Save, true)) {
+        if (then)
+            then(false);
         return false;
+    }
+    // What the work needs, taken now: the bytes of the file as the record
+    // holds them, the recording's identity, and for the check of a file of
+    // that name the record's detail rows and the files this window wrote for it.
+    struct dataFileSave {
+        QByteArray bytes;
+        bool made = false;
+        bool check = false;
+        SavedRecording::Identity identity;
+        QList<specStruct> head;
+        QHash<QString, QByteArray> known;
+        SavedRecording::Kept kept;
+        bool saved = false;
+        QString reason;
+    };
+    const auto save = std::make_shared<dataFileSave>();
+    save->made = driver->DataFileBytes(&save->bytes);
+    if (!save->made)
+        save->reason = driver->ErrorText();
     // A name shared with another recording's saved files keeps them, unless
     // the user chose to replace the file in the save dialog: the data file of
     // another recording, and the exports of that name that are not this
@@ -667,26 +704,48 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path, bool 
     if (!replaceAsked) {
         const loggerStruct *owner = nullptr;
         for (const loggerStruct &logger : m_mainApp->m_loggers)
-            if (logger.m_driver.get() == driver)
+            if (logger.m_driver == driver)
                 owner = &logger;
-        const QList<specStruct> head = owner ? CTableBuilder(m_mainApp).SpecRows({owner}) : QList<specStruct>();
-        const QHash<QString, QByteArray> written =
-            owner ? m_mainApp->RunWrittenFor(owner->recordId) : QHash<QString, QByteArray>();
-        if (const SavedRecording::Kept kept = SavedRecording::RunRefusal(path, {}, *driver, head, written);
-            !kept.path.isEmpty()) {
-            ReportSaveOutcome(false, path, kept.reason);
-            return false;
+        save->check = true;
+        save->identity = SavedRecording::IdentityOf(*driver);
+        if (owner) {
+            save->head = CTableBuilder(m_mainApp).SpecRows({owner});
+            save->known = m_mainApp->RunWrittenFor(owner->recordId);
         }
     }
     // An interval typed for the next recording does not retime the readings
     // the file holds: the user learns which interval the file keeps.
     const QString kept = driver->KeepsRecordedInterval() ? tr(" - the readings keep their recorded interval")
                                                          : QString();
-    const bool saved = driver->SaveLoggerFile(path);
-    if (!saved && !driver->ErrorText().isEmpty())
-        ShowMessage(driver->ErrorText(), 10);
-    ReportSaveOutcome(saved, path, saved ? QString() : driver->ErrorText(), nullptr, kept);
-    return saved;
+    const auto work = [save, path](BesideWork::Reporter &) {
+        if (save->check)
+            save->kept = SavedRecording::RunRefusal(path, {}, save->made ? save->bytes : QByteArray(),
+                                                    save->identity, save->head, save->known);
+        if (save->kept.path.isEmpty() && save->made)
+            save->saved = CLoggerDriver::CommitDataFileBytes(path, save->bytes, &save->reason);
+        save->bytes.clear();
+    };
+    const auto done = [this, save, driver, path, kept, then]() {
+        if (!save->kept.path.isEmpty()) {
+            ReportSaveOutcome(false, path, save->kept.reason);
+        } else {
+            if (save->saved) {
+                driver->NoteDataFileSaved(path);
+            } else if (!save->reason.isEmpty()) {
+                ShowMessage(save->reason, 10);
+            }
+            ReportSaveOutcome(save->saved, path, save->saved ? QString() : save->reason, nullptr, kept);
+        }
+        if (then)
+            then(save->kept.path.isEmpty() && save->saved);
+    };
+    if (wait) {
+        BesideWork::Reporter::RunHere(work);
+        done();
+    } else {
+        m_saves->Run(BesideTitle(ui->m_actionSave), work, done);
+    }
+    return true;
 }
 
 bool MainWindow::MayWriteTo(const QString &path, std::optional<WindowRules::Right> right, bool warn,
@@ -798,7 +857,7 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
                 mayWrite = CheckRight(WindowRules::Right::Save);
             }
             if (mayWrite)
-                WriteDataFile(driver.get(), path);
+                WriteDataFileBeside(driver, path);
         }
     }
     UpdateControls();

@@ -202,9 +202,18 @@ void MainWindow::ConnectBesideWork()
         m_besideShown = true;
         ShowWorkProgress(m_beside->Title(), percent);
     });
+    m_saves = new BesideWork(this);
+    connect(m_saves, &BesideWork::Started, this, [this](const QString &title) {
+        if (m_mainApp && m_mainApp->m_besideWork.isEmpty())
+            m_mainApp->m_besideWork = title;
+    });
+    connect(m_saves, &BesideWork::Ended, this, [this]() {
+        if (m_mainApp && !m_saves->Busy())
+            m_mainApp->m_besideWork = m_beside->Busy() ? m_beside->Title() : QString();
+    });
     connect(m_beside, &BesideWork::Ended, this, [this]() {
         if (m_mainApp && !m_beside->Busy())
-            m_mainApp->m_besideWork.clear();
+            m_mainApp->m_besideWork = m_saves->Busy() ? m_saves->Title() : QString();
         if (!m_besideShown || m_beside->Busy())
             return;
         m_besideShown = false;

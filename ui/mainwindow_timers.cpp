@@ -7,6 +7,7 @@
 #include "admin/passwordhash.h"
 #include "app/cmainapp.h"
 #include "documents/cpassask.h"
+#include "platform/besidework.h"
 #include "platform/prompter.h"
 #include "shared/serverrequests.h"
 #include "ui/citaliantimezone.h"
@@ -187,7 +188,9 @@ void MainWindow::SaveLeftLogger(const loggerStruct &record)
     if (!id || app->IndexOfRecord(id) >= 0)
         return;
     app->m_loggers.append(record);
-    RunSaveFileAutomation(id);
+    // Its record is in the list for the time of the save only: the save waits
+    // for the disk.
+    RunSaveFileAutomation(id, true);
     const int at = app->IndexOfRecord(id);
     if (at < 0)
         return;
@@ -215,7 +218,8 @@ bool MainWindow::IsLoggerReleased(const loggerStruct &logger) const
 
 void MainWindow::SaveAutomationStep()
 {
-    if (m_savingRecord)
+    // One record's automatic save after another, each whole.
+    if (m_savingRecord || !m_savingBeside.isEmpty())
         return;
     if (m_saveAutomationRequest) {
         m_saveAutomationRequest = false;
@@ -229,6 +233,10 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
 {
     if (!m_mainApp || !recordId)
         return true;
+    // A logger leaves once the automatic saves under way have written their
+    // files: its own among them, or one whose name its files may share.
+    if (!m_savingBeside.isEmpty() && m_savingRecord != recordId)
+        m_saves->Finish();
     if (m_savingRecord == recordId)
         return false;
     const bool owed = m_saveAutomationPending.contains(recordId) || m_saveAutomationRecords.contains(recordId);
@@ -244,21 +252,25 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
     // automatic saving writes anything.
     const quint16 writes =
         Automation::SaveData | Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
-    if (IsLoggerReleased(logger))
-        RunSaveFileAutomation(recordId);
-    else if (!logger.passwordRefused && (m_mainApp->m_settings.automtion & writes))
+    // The record goes once its files are written from it: this save waits
+    // for the disk.
+    if (IsLoggerReleased(logger)) {
+        RunSaveFileAutomation(recordId, true);
+        return true;
+    }
+    if (!logger.passwordRefused && (m_mainApp->m_settings.automtion & writes))
         m_passwordRequest.Hold(logger);
     return true;
 }
 
-void MainWindow::RunSaveFileAutomation(quint64 recordId)
+void MainWindow::RunSaveFileAutomation(quint64 recordId, bool wait)
 {
     const int index = m_mainApp->IndexOfRecord(recordId);
     if (index < 0)
         return;
     const quint64 outer = m_savingRecord;
     m_savingRecord = recordId;
-    SaveFileAutomation(index);
+    SaveFileAutomation(index, wait);
     m_savingRecord = outer;
 }
 
@@ -282,6 +294,9 @@ void MainWindow::RunSaveAutomation()
 {
     const QList<quint64> pending = m_saveAutomationPending;
     for (quint64 id : pending) {
+        // A record's files follow those of the one being written.
+        if (!m_savingBeside.isEmpty())
+            break;
         const int index = m_mainApp->IndexOfRecord(id);
         if (index >= 0
             && (m_passwordRequest.IsPendingFor(id) || m_passwordRequest.AwaitsRaise(m_mainApp->m_loggers.at(index))))

@@ -22,6 +22,7 @@
 #include "shared/apphost.h"
 
 #include <QDebug>
+#include <QBuffer>
 #include <QSaveFile>
 
 #include <atomic>
@@ -124,6 +125,40 @@ bool CLoggerDriver::CommitDataFile(const QString &path, const std::function<bool
     }
     return Fail(m_errorText.isEmpty() ? tr("Cannot write %1: %2").arg(path, reason) : m_errorText);
 }
+
+bool CLoggerDriver::DataFileBytes(QByteArray *bytes)
+{
+    bytes->clear();
+    m_errorText.clear();
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);  // in memory: always opens
+    if (WriteDataFileTo(&buffer))
+        return true;
+    bytes->clear();
+    return false;
+}
+
+bool CLoggerDriver::CommitDataFileBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = tr("Cannot write %1: %2").arg(path, SavedFile::Reason(&file));
+        return false;
+    }
+    QString reason;
+    if (file.write(bytes) != bytes.size()) {
+        reason = SavedFile::Reason(&file);
+        file.cancelWriting();
+        file.commit();  // refused after the cancel: removes the scratch file
+    } else if (SavedFile::Commit(&file, &reason)) {
+        error->clear();
+        return true;
+    }
+    *error = tr("Cannot write %1: %2").arg(path, reason);
+    return false;
+}
+
+void CLoggerDriver::NoteDataFileSaved(const QString &) {}
 
 bool CLoggerDriver::ReadMemoryImage(const QString &path, int headerSize, qint64 recordsStart, int recordSize,
                                     const QString &shortText, QByteArray *image)

@@ -157,6 +157,17 @@ public:
     // Alarm levels edited on the tab go with counts made at them
     // (HeaderCountedAtItsLevels, called by the family's writer).
     bool WriteDataFileTo(QIODevice *out);
+    // The bytes SaveLoggerFile would write, made in memory; false, with the
+    // error text, when the recording cannot be written.
+    bool DataFileBytes(QByteArray *bytes);
+    // Commits bytes whole as the data file at path, as SaveLoggerFile commits
+    // its file, without a driver: for a write on another thread than the
+    // driver's. False with *error naming the path and the file system's
+    // reason; the earlier file then stays whole.
+    static bool CommitDataFileBytes(const QString &path, const QByteArray &bytes, QString *error);
+    // The data file at path was written from this driver's bytes: it is now
+    // this recording's saved file (SavedFilePath). Default: none is kept.
+    virtual void NoteDataFileSaved(const QString &path);
     // Whether WriteDataFileTo now keeps the readings' interval instead of the
     // working header's.
     bool KeepsRecordedInterval() const;

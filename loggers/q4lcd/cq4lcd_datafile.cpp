@@ -21,9 +21,14 @@ bool Cq4Lcd::SaveLoggerFile(const QString &path)
 {
     if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFileTo(out); }))
         return false;
+    NoteDataFileSaved(path);
+    return true;
+}
+
+void Cq4Lcd::NoteDataFileSaved(const QString &path)
+{
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
-    return true;
 }
 
 bool Cq4Lcd::WriteFamilyDataFile(QIODevice *out)

@@ -302,6 +302,7 @@ public:
 
     // --- data file and templates ---
     bool SaveLoggerFile(const QString &path) override;
+    void NoteDataFileSaved(const QString &path) override;
     bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepWholeRecording) override;
     bool LoadDataFileBytes(const QByteArray &data, const QString &path, bool keepWholeRecording) override;

@@ -235,6 +235,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
+    void NoteDataFileSaved(const QString &path) override;
     bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool raw) override;
     bool LoadDataFileBytes(const QByteArray &data, const QString &path, bool raw) override;

@@ -44,9 +44,14 @@ bool Cq4Mu::SaveLoggerFile(const QString &path)
     if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFileTo(out); }))
         return false;
     qDebug() << "SaveLoggerFile: done";
+    NoteDataFileSaved(path);
+    return true;
+}
+
+void Cq4Mu::NoteDataFileSaved(const QString &path)
+{
     // Only a file that was written is this recording's saved file.
     m_savedFilePath = path;
-    return true;
 }
 
 bool Cq4Mu::WriteFamilyDataFile(QIODevice *out)

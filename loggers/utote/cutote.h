@@ -148,6 +148,7 @@ public:
 
     // --- data file ---
     bool SaveLoggerFile(const QString &path) override;
+    void NoteDataFileSaved(const QString &path) override;
     bool WriteFamilyDataFile(QIODevice *out) override;
     bool LoadLoggerFile(const QString &path, bool keepRaw) override;
     bool LoadDataFileBytes(const QByteArray &data, const QString &path, bool keepRaw) override;

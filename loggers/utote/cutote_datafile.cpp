@@ -23,9 +23,14 @@ bool CuTote::SaveLoggerFile(const QString &path)
 {
     if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFileTo(out); }))
         return false;
+    NoteDataFileSaved(path);
+    return true;
+}
+
+void CuTote::NoteDataFileSaved(const QString &path)
+{
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
-    return true;
 }
 
 bool CuTote::WriteFamilyDataFile(QIODevice *out)

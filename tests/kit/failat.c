@@ -28,7 +28,10 @@
  *   VEXLO_FAILAT_ERRNO   EIO, ENOSPC, EROFS, EDQUOT, EACCES, EPERM, EOPNOTSUPP,
  *                        EISDIR, ESTALE, ENOLCK or a number; none: the
  *                        calls chosen are only slowed (VEXLO_FAILAT_SLOW_MS)
- *                        and then done, as a slow medium or network folder
+ *                        and then done, as a slow medium or network folder;
+ *                        HOLD: the calls chosen do not fail but wait, as on
+ *                        a folder that does not answer, until
+ *                        vexlo_failat_release() (or a disarm) lets them go on
  *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
  *                        given this file its name (one file of a set written
  *                        after another in the same folder is aimed at)
@@ -47,7 +50,8 @@
  * and vexlo_failat_then()), so the set-up of the
  * process stays out of the count; vexlo_failat_disarm() ends the failures and
  * the count. vexlo_failat_count() gives the calls of a kind since arming,
- * vexlo_failat_failed() how many were made to fail. */
+ * vexlo_failat_failed() how many were made to fail, vexlo_failat_holding()
+ * how many wait now on a HOLD. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -96,6 +100,10 @@ static int g_afterNamed;
 static int g_thenKind = -1;
 static int g_thenErrno = EIO;
 static long g_slowMs;
+/* The error that is none: the calls chosen wait while g_held. */
+enum { HoldErrno = -1 };
+static int g_held;
+static long g_holding;
 
 static int KindNamed(const char *name)
 {
@@ -116,6 +124,8 @@ static int ErrnoNamed(const char *name)
                  {"ENOLCK", ENOLCK}};
     if (!name || !*name)
         return EIO;
+    if (strcmp(name, "HOLD") == 0)
+        return HoldErrno;
     for (size_t i = 0; i < sizeof known / sizeof known[0]; ++i)
         if (strcmp(name, known[i].name) == 0)
             return known[i].value;
@@ -161,6 +171,18 @@ static void ParseAt(const char *at)
 void vexlo_failat_disarm(void)
 {
     __atomic_store_n(&g_armed, 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g_held, 0, __ATOMIC_SEQ_CST);
+}
+
+/* The calls held go on, and later ones no longer wait. */
+void vexlo_failat_release(void)
+{
+    __atomic_store_n(&g_held, 0, __ATOMIC_SEQ_CST);
+}
+
+long vexlo_failat_holding(void)
+{
+    return __atomic_load_n(&g_holding, __ATOMIC_SEQ_CST);
 }
 
 void vexlo_failat_set(const char *folder, const char *call, const char *at, const char *error)
@@ -175,6 +197,7 @@ void vexlo_failat_set(const char *folder, const char *call, const char *at, cons
     g_failKind = KindNamed(call);
     ParseAt(at);
     g_failErrno = ErrnoNamed(error);
+    __atomic_store_n(&g_held, g_failErrno == HoldErrno, __ATOMIC_SEQ_CST);
     __atomic_store_n(&g_afterNamed, 0, __ATOMIC_SEQ_CST);
     __atomic_store_n(&g_armed, folder && *folder, __ATOMIC_SEQ_CST);
 }
@@ -237,6 +260,15 @@ static int Fails(int kind)
     }
     if (kind != g_failKind || g_failFrom < 1 || count < g_failFrom || (g_failTo > 0 && count > g_failTo))
         return 0;
+    if (g_failErrno == HoldErrno) {
+        /* Counted as held, not failed: the call then goes on. */
+        const struct timespec tick = {0, 1000000L};
+        __atomic_add_fetch(&g_holding, 1, __ATOMIC_SEQ_CST);
+        while (__atomic_load_n(&g_held, __ATOMIC_SEQ_CST))
+            nanosleep(&tick, NULL);
+        __atomic_sub_fetch(&g_holding, 1, __ATOMIC_SEQ_CST);
+        return 0;
+    }
     if (g_slowMs > 0) {
         const struct timespec wait = {g_slowMs / 1000, (g_slowMs % 1000) * 1000000L};
         nanosleep(&wait, NULL);

@@ -132,6 +132,18 @@ long Fault::Count(const char *kind) const
     return count ? count(kind) : -1;
 }
 
+long Fault::Holding() const
+{
+    const auto holding = Entry<long (*)()>("vexlo_failat_holding");
+    return holding ? holding() : -1;
+}
+
+void Fault::Release()
+{
+    if (const auto release = Entry<void (*)()>("vexlo_failat_release"))
+        release();
+}
+
 long Fault::Failed() const
 {
     const auto failed = Entry<long (*)()>("vexlo_failat_failed");

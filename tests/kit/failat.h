@@ -17,6 +17,8 @@ namespace FailAt {
 // Which calls fail: a kind of kit/failat.c ("write", "sync", "rename",
 // "unlink", "mkdir", "create", "link", "unnamed", "lock"), which of them ("3",
 // "2-4", "2-", "every"), with which error ("EIO", "ENOSPC", "EROFS";
+// "HOLD": the calls do not fail but wait until Release(), as on a folder
+// that does not answer;
 // "EOPNOTSUPP" for a disk that cannot make a file without a name; "ENOLCK" for
 // a network folder whose lock service does not answer, "ESTALE" for a handle
 // gone stale), on files below folder; with after, counted only from the
@@ -71,6 +73,10 @@ public:
     long Count(const char *kind) const;
     // The calls made to fail.
     long Failed() const;
+    // The calls that wait now on a HOLD.
+    long Holding() const;
+    // Lets the calls held go on; later calls no longer wait.
+    void Release();
 
 private:
     bool m_armed = false;

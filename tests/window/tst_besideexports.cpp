@@ -86,7 +86,11 @@ class TestBesideExports : public QObject
         App()->m_currentLogger = int(paths.size()) - 1;
         return true;
     }
-    bool WaitForTheWork() { return QTest::qWaitFor([this]() { return !Beside()->Busy(); }, kWaitMs); }
+    // The work beside the window and the data files saved beside it.
+    bool WaitForTheWork()
+    {
+        return QTest::qWaitFor([this]() { return !Beside()->Busy() && !m_window->m_saves->Busy(); }, kWaitMs);
+    }
     // The batch outputs of the documents open, beside each.
     QStringList BatchOutputs(const QString &extension) const
     {

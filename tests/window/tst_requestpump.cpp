@@ -41,7 +41,7 @@ void TypePassword(const QString &text, std::function<void()> whileOpen = {})
 class SavingWindow : public MainWindow
 {
 public:
-    void SaveFileAutomation(int index) override { saved << m_mainApp->m_loggers.at(index).serialNumber; }
+    void SaveFileAutomation(int index, bool) override { saved << m_mainApp->m_loggers.at(index).serialNumber; }
     QStringList saved;
 };
 

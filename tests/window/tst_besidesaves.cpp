@@ -1,0 +1,255 @@
+// A data file saved to a folder that does not answer: File > Save, Save As and
+// automatic saving write it beside the window, whose event loop keeps turning
+// while the disk holds the write; the file, the status bar and the audit trail
+// then show what they show when the disk answers at once. A second save asked
+// meanwhile is refused with its reason, and closing the program finishes the
+// save first.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include "kit/failat.h"
+#include "kit/slowdown.h"
+#include "kit/stallwatch.h"
+#include "loggers/q4lcdimage.h"
+#include "platform/besidework.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+// How long the disk holds the write.
+constexpr int kHeldMs = 800;
+
+// Lets the held calls go on kHeldMs after the first one began to wait, from a
+// thread of its own: a window that waits for the disk is let go as well, and
+// a test of it ends.
+class Releaser
+{
+public:
+    explicit Releaser(FailAt::Fault *fault)
+        : m_thread([this, fault]() {
+              const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+              while (!m_stop && fault->Holding() <= 0 && std::chrono::steady_clock::now() < until)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              m_heldSeen = fault->Holding() > 0;
+              for (int ms = 0; !m_stop && ms < kHeldMs; ++ms)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              fault->Release();
+              m_released = true;
+          })
+    {
+    }
+    ~Releaser()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool Released() const { return m_released; }
+    bool HeldSeen() const { return m_heldSeen; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_released{false};
+    std::atomic<bool> m_heldSeen{false};
+    std::thread m_thread;
+};
+
+}  // namespace
+
+class TestBesideSaves : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    CUserAdmin *Admin() const { return App()->m_userAdmin; }
+    QStringList Audit() const { return AuditMessages(Admin(), Clock::Now().date()); }
+    QStringList SaveLines() const { return Audit().filter(QStringLiteral("Save file")); }
+    QString Out() const { return App()->m_settings.HomePath; }
+    QString Status() const { return m_window->statusBar()->currentMessage(); }
+    QString Failure() const { return m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text(); }
+
+    // korvo logged in, a q4Lcd document open and current; its data file as
+    // the driver writes it when the disk answers at once.
+    QByteArray OpenDocument()
+    {
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header({2000, 2010, 2020, 2030}));
+        const QString document = TestKit::Home() + QStringLiteral("/doc.vxl");
+        if (!driver.SaveLoggerFile(document))
+            return {};
+        m_window->LoadFile({document});
+        m_window->UpdateControls();
+        App()->m_selectedLoggers = {0};
+        if (App()->m_loggers.size() != 1)
+            return {};
+        // The file a save at once writes, from the record as it is.
+        const QString direct = TestKit::Home() + QStringLiteral("/direct.vxl");
+        if (!App()->m_loggers.first().m_driver->SaveLoggerFile(direct))
+            return {};
+        return ReadBytes(direct);
+    }
+    // Saves the document by way; the path it writes to (automatic saving
+    // names it in its trail line).
+    QString Save(const QString &way)
+    {
+        if (way == QLatin1String("File > Save")) {
+            m_window->ui->m_actionSave->trigger();
+            return Out() + QStringLiteral("/AB123456_0001.vxl");
+        }
+        if (way == QLatin1String("Save As")) {
+            const QString chosen = Out() + QStringLiteral("/chosen.vxl");
+            TestKit::Prompts().AnswerFile(chosen);
+            m_window->ui->m_actionSave_As->trigger();
+            return chosen;
+        }
+        App()->m_settings.automtion = Automation::SaveData;
+        App()->SaveFileAutomation();
+        return QString();
+    }
+    // What the status bar says of a file saved by way.
+    static QString SavedText(const QString &way, const QString &path)
+    {
+        return way == QLatin1String("automatic saving") ? QStringLiteral("Files have successfully been saved:") + path
+                                                        : QStringLiteral("Saved:") + path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PasswordHash::SetIterations(1000);
+        BesideWork::WaitForEachRun(false);
+    }
+    void cleanupTestCase() { BesideWork::WaitForEachRun(true); }
+    void init()
+    {
+        Clock::SetNow(now);
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/out");
+        QDir(App()->m_settings.HomePath).removeRecursively();
+        QDir().mkpath(App()->m_settings.HomePath);
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.automtion = 0;
+    }
+    void cleanup()
+    {
+        FailAt::Disarm();
+        m_window.reset();
+        TestKit::Prompts().Clear();
+    }
+
+    // The window answers while the disk holds the write, says nothing of the
+    // file before it is written, and then says it saved, with its trail line;
+    // the file holds what a save at once writes.
+    void theWindowAnswersWhileTheDiskHoldsTheWrite_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Save") << "File > Save";
+        QTest::newRow("Save As") << "Save As";
+        QTest::newRow("automatic saving") << "automatic saving";
+    }
+    void theWindowAnswersWhileTheDiskHoldsTheWrite()
+    {
+        QFETCH(QString, way);
+        const QByteArray direct = OpenDocument();
+        QVERIFY(!direct.isEmpty());
+        const int linesBefore = int(SaveLines().size());
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        StallWatch watch;
+        QString path;
+        bool saidEarly = false;
+        // The longest the event loop stood still from its first turn while
+        // the disk held the write until the write was let go.
+        bool holdSeen = false;
+        double whileHeld = -1;
+        double longest = 0;
+        const bool ended = watch.Watch([&]() { path = Save(way); },
+                                       [&]() {
+                                           if (!holdSeen && fault.Holding() > 0) {
+                                               holdSeen = true;
+                                               watch.Restart();
+                                           }
+                                           if (holdSeen && whileHeld < 0 && releaser.Released())
+                                               whileHeld = watch.LongestMs();
+                                           if (fault.Holding() > 0 && Status().startsWith(SavedText(way, QString())))
+                                               saidEarly = true;
+                                           return releaser.Released() && !m_window->m_saves->Busy();
+                                       },
+                                       50, 20000, &longest);
+        QVERIFY(ended);
+        QVERIFY(releaser.HeldSeen());
+        QVERIFY2(holdSeen, qPrintable(QStringLiteral("the window's event loop did not turn while the disk held the "
+                                                     "write (it stood still %1 ms)")
+                                          .arg(longest)));
+        QVERIFY2(whileHeld >= 0 && whileHeld < kHeldMs / 4 * TestKit::kSlowdown,
+                 qPrintable(QStringLiteral("the window stood still %1 ms while the disk held the write").arg(whileHeld)));
+        QVERIFY(!saidEarly);
+        if (path.isEmpty() && !SaveLines().mid(linesBefore).isEmpty())
+            path = SaveLines().mid(linesBefore).constFirst().mid(int(qstrlen("Save file: ")));
+        QVERIFY(path.startsWith(Out() + QLatin1Char('/')));
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        QCOMPARE(ReadBytes(path), direct);
+        QCOMPARE(Status(), SavedText(way, path));
+        QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + path});
+        // Nothing but the file is left in the folder.
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+        if (way == QLatin1String("Save As"))
+            QCOMPARE(App()->m_loggers.first().loggerPath, path);
+    }
+
+    // Asked while the first save is held: a second save is refused with its
+    // reason, and closing the program waits for the first one, which is
+    // written whole and audited.
+    void whatComesWhileTheDiskHoldsTheWrite_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("File > Save again") << "save";
+        QTest::newRow("the program closed") << "close";
+    }
+    void whatComesWhileTheDiskHoldsTheWrite()
+    {
+        QFETCH(QString, meanwhile);
+        const QByteArray direct = OpenDocument();
+        QVERIFY(!direct.isEmpty());
+        const int linesBefore = int(SaveLines().size());
+        const QString path = Out() + QStringLiteral("/AB123456_0001.vxl");
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        QTimer::singleShot(0, m_window->ui->m_actionSave, &QAction::trigger);
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+        QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+        if (meanwhile == QLatin1String("save")) {
+            m_window->ui->m_actionSave->trigger();
+            QCOMPARE(Failure(), QStringLiteral("Please wait: Save is not finished yet."));
+            QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+            QCOMPARE(Status(), QStringLiteral("Saved:") + path);
+            QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + path});
+        } else {
+            m_window.reset();
+            QVERIFY(releaser.Released());
+            m_window = MakeWindow();
+            QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + path});
+        }
+        QCOMPARE(ReadBytes(path), direct);
+    }
+};
+
+VEXLO_TEST_MAIN_WITH_FAILURES(TestBesideSaves)
+#include "tst_besidesaves.moc"
