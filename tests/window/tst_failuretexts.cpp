@@ -109,6 +109,13 @@ class TestFailureTexts : public QObject
     {
         if (QByteArray(QTest::currentDataTag()).endsWith(", no blanks"))
             return QStringLiteral("Aufzeichnungen_der_Kuehlkette_Lager_Nord_Raum_3_Tiefkuehlzelle_Messreihe_Validierung");
+        // Folders within folders, near the longest path the system takes.
+        if (QByteArray(QTest::currentDataTag()).contains("deep folders")) {
+            QStringList folders;
+            for (int i = 0; i < 18; ++i)
+                folders << QStringLiteral("Aufzeichnungen der Kuehlkette Lager Nord %1 ").arg(i).repeated(5).trimmed();
+            return folders.join(QLatin1Char('/'));
+        }
         return QStringLiteral("Aufzeichnungen der Kühlkette, Lager Nord");
     }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
@@ -420,6 +427,97 @@ private slots:
         const QString cut = NotShownWhole(bar, m_window->m_progressBar, text);
         QVERIFY2(cut.isEmpty(), qPrintable(cut + QStringLiteral(": ") + text));
         QVERIFY(m_window->rect().contains(QRect(bar->mapTo(m_window.get(), QPoint(0, 0)), bar->size())));
+    }
+
+    // A failure naming a path of thousands of characters, at the opening width
+    // and in a narrow window: the status bar grows by a quarter of the window's
+    // height at most, the
+    // window keeps its size and its work area, the start of the sentence and
+    // its reason are shown, the whole text is in the tool tip; the bar takes
+    // its own height again when the message goes, and the window stays still.
+    void aVeryLongFailureLeavesTheWindowItsRoom_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("language");
+        for (const char *way : {"Cal Save", "automatic saving", "audit trail"})
+            for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Japanese", 9}})
+                for (const int width : {WindowRules::kOpeningWidth, 520})
+                    QTest::addRow("%s, %s, %d wide, deep folders", way, name, width)
+                        << QString::fromLatin1(way) << width << language;
+    }
+    void aVeryLongFailureLeavesTheWindowItsRoom()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, width);
+        QFETCH(int, language);
+        if (language != 3) {
+            QVERIFY(LoadTranslation(&m_language, language));
+            QVERIFY(QCoreApplication::installTranslator(&m_language));
+        }
+        QVERIFY2(Out().size() > 3800, qPrintable(QString::number(Out().size())));
+        m_window->show();
+        m_window->resize(width, WindowRules::kOpeningHeight);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStatusBar *bar = m_window->statusBar();
+        QCoreApplication::processEvents();
+        const int barHeight = bar->height();
+        const QSize size = m_window->size();
+        QVERIFY(Drive(way, QStringLiteral("write"), QStringLiteral("EIO")));
+        QLabel *lines = bar->findChild<QLabel *>(QStringLiteral("m_labelMessageLines"));
+        QString text = bar->currentMessage();
+        if (text.isEmpty()) {
+            lines = bar->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+            QVERIFY(lines && !lines->isHidden());
+            text = lines->toolTip();
+        }
+        QVERIFY(text.contains(Out()));
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QPixmap shown = m_window->grab();
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
+            shown.save(QStringLiteral("%1/long-failure-%2-%3-%4.png")
+                           .arg(dir, QString(way).replace(QLatin1Char(' '), QLatin1Char('_')))
+                           .arg(width)
+                           .arg(language));
+        qDebug() << "bar" << barHeight << "->" << bar->height() << "window" << size << "->" << m_window->size()
+                 << "central" << m_window->centralWidget()->height();
+        QVERIFY(lines && lines->isVisible());
+        QCOMPARE(lines->toolTip(), text);
+        QCOMPARE(m_window->size(), size);
+        // At most a quarter of the window's height, and the margins of its line.
+        QVERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(bar->height())));
+        const QRect inside = lines->contentsRect();
+        const QString drawn = lines->text().remove(QChar(0x200B));
+        QVERIFY2(lines->fontMetrics().boundingRect(inside, Qt::TextWordWrap | int(lines->alignment()), lines->text()).height()
+                     <= inside.height(),
+                 "the lines shown are cut");
+        // The reason, last in the sentence.
+        QVERIFY2(drawn.endsWith(text.right(24)), qPrintable(drawn.right(200)));
+        QVERIFY2(drawn.startsWith(text.left(20)), qPrintable(drawn.left(200)));
+        // Still: nothing moves once the message stands.
+        int resized = 0;
+        struct Filter : QObject {
+            int *count;
+            explicit Filter(int *c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+                    ++*count;
+                return false;
+            }
+        } filter(&resized);
+        bar->installEventFilter(&filter);
+        QTest::qWait(200);
+        bar->removeEventFilter(&filter);
+        QCOMPARE(resized, 0);
+        // Someone at the window; the next message takes the failure's place.
+        QTest::keyClick(m_window.get(), Qt::Key_Shift);
+        m_window->ShowMessage(QStringLiteral("Ready."), 10);
+        QTRY_COMPARE(bar->height(), barHeight);
+        QVERIFY(lines->isHidden());
+        QCOMPARE(m_window->size(), size);
     }
 };
 
