@@ -519,6 +519,100 @@ private slots:
         QVERIFY(lines->isHidden());
         QCOMPARE(m_window->size(), size);
     }
+
+    // A long message standing while the window changes around it: the lines
+    // follow, stay within the message's place and the window's size, and
+    // never move on their own once placed.
+    void aLongMessageFollowsTheWindow_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"narrower", "wider", "shorter", "progress shown", "right to left",
+                                   "replaced by another long one", "replaced by a short one", "timed out"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void aLongMessageFollowsTheWindow()
+    {
+        QFETCH(QString, change);
+        m_window->show();
+        m_window->resize(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStatusBar *bar = m_window->statusBar();
+        QCoreApplication::processEvents();
+        const int barHeight = bar->height();
+        const QString folder = QStringLiteral("/home/lab/Aufzeichnungen der Kühlkette/Lager Nord/").repeated(30);
+        const QString longText = QStringLiteral("Calibration file not saved: Cannot write %1ABC123.ini: "
+                                                "Input/output error")
+                                     .arg(folder);
+        m_window->ShowMessage(longText, change == QLatin1String("timed out") ? 1 : 10);
+        QCoreApplication::processEvents();
+        QString expected = longText;
+        QSize size(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
+        if (change == QLatin1String("narrower"))
+            size = QSize(560, WindowRules::kOpeningHeight);
+        else if (change == QLatin1String("wider"))
+            size = QSize(1400, WindowRules::kOpeningHeight);
+        else if (change == QLatin1String("shorter"))
+            size = QSize(WindowRules::kOpeningWidth, 620);
+        m_window->resize(size);
+        if (change == QLatin1String("progress shown")) {
+            m_window->m_progressBar->setFormat(QStringLiteral("Daten werden gelesen und geprüft %p%"));
+            m_window->m_progressBar->setValue(42);
+            m_window->m_progressBar->updateGeometry();
+        } else if (change == QLatin1String("right to left")) {
+            m_window->setLayoutDirection(Qt::RightToLeft);
+        } else if (change == QLatin1String("replaced by another long one")) {
+            expected = QStringLiteral("שמירה נכשלה: %1").arg(folder.repeated(2));
+            m_window->ShowMessage(expected, 10);
+        } else if (change == QLatin1String("replaced by a short one")) {
+            expected = QStringLiteral("Copy Graph to Clipboard.");
+            m_window->ShowMessage(expected, 10);
+        } else if (change == QLatin1String("timed out")) {
+            expected.clear();
+            QTest::qWait(1200);
+        }
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
+            m_window->grab().save(QStringLiteral("%1/long-message-%2.png").arg(dir, QString(change).replace(' ', '_')));
+        QCOMPARE(m_window->size(), size);
+        QCOMPARE(bar->currentMessage(), expected);
+        auto *lines = bar->findChild<QLabel *>(QStringLiteral("m_labelMessageLines"));
+        QVERIFY(lines);
+        const QFontMetrics metrics(bar->font());
+        if (expected.isEmpty() || metrics.horizontalAdvance(expected) < bar->width() / 3) {
+            QTRY_VERIFY(lines->isHidden());
+            QTRY_COMPARE(bar->height(), barHeight);
+            return;
+        }
+        QVERIFY(lines->isVisible());
+        QCOMPARE(lines->toolTip(), expected);
+        QVERIFY2(bar->height() <= size.height() / 4 + metrics.lineSpacing(), qPrintable(QString::number(bar->height())));
+        // Within the bar, beside the progress bar, its lines all shown.
+        const QRect placed = lines->geometry();
+        QVERIFY(bar->rect().contains(placed));
+        const QRect progress = m_window->m_progressBar->geometry();
+        QVERIFY2(!placed.intersects(progress), qPrintable(QStringLiteral("%1 %2").arg(placed.right()).arg(progress.left())));
+        QVERIFY(metrics.boundingRect(lines->contentsRect(), Qt::TextWordWrap, lines->text()).height()
+                <= lines->contentsRect().height());
+        QVERIFY(lines->text().remove(QChar(0x200B)).endsWith(expected.right(20)));
+        // Placed once: no resize or layout keeps going.
+        int moved = 0;
+        struct Counter : QObject {
+            int *count;
+            explicit Counter(int *c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize || event->type() == QEvent::Move
+                    || event->type() == QEvent::LayoutRequest)
+                    ++*count;
+                return false;
+            }
+        } counter(&moved);
+        bar->installEventFilter(&counter);
+        lines->installEventFilter(&counter);
+        QTest::qWait(200);
+        QCOMPARE(moved, 0);
+    }
 };
 
 VEXLO_TEST_MAIN_WITH_FAILURES(TestFailureTexts)
