@@ -388,7 +388,7 @@ private slots:
                 QTest::addRow("%s, %s", way, name) << QString::fromLatin1(way) << language;
         // A long folder name without a blank, in the message the status bar
         // draws on its one line.
-        for (const char *way : {"Cal Save", "several-logger report, twin", "certificate", "audit trail"})
+        for (const char *way : {"Cal Save", "several-logger report, twin", "certificate", "audit trail", "automatic saving"})
             for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Japanese", 9}})
                 QTest::addRow("%s, %s, no blanks", way, name) << QString::fromLatin1(way) << language;
     }
