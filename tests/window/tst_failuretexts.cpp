@@ -441,7 +441,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("language");
         for (const char *way : {"Cal Save", "automatic saving", "audit trail"})
-            for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Japanese", 9}})
+            for (const auto &[name, language] :
+                 {std::pair{"English", 3}, {"German", 2}, {"Polish", 7}, {"Japanese", 9}, {"Chinese", 0}})
                 for (const int width : {WindowRules::kOpeningWidth, 520})
                     QTest::addRow("%s, %s, %d wide, deep folders", way, name, width)
                         << QString::fromLatin1(way) << width << language;
