@@ -1,5 +1,6 @@
 // Main window: the status panel and the status bar's progress bar.
 #include "ui/mainwindow.h"
+#include "ui/statusmessage.h"
 
 #include "ui_mainwindow.h"
 
@@ -184,9 +185,7 @@ void MainWindow::ShowMessage(const QString &text, int seconds)
 void MainWindow::ShowFailure(const QString &text)
 {
     statusBar()->clearMessage();
-    m_labelFailure->setText(text);
-    m_labelFailure->setToolTip(PlainText::ToolTip(text));
-    m_labelFailure->show();
+    StatusMessage::ShowFailure(m_labelFailure, text);
 }
 
 void MainWindow::ConnectBesideWork()

@@ -1,5 +1,7 @@
 #include "ui/statusmessage.h"
 
+#include "platform/plaintext.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -8,6 +10,55 @@
 #include <QTimer>
 
 namespace {
+
+// The most a message may take of the window's height: a quarter of it, and
+// never fewer than three lines. A longer text is cut in its middle to fit, so
+// that the window keeps its size and its work area.
+int MostHeight(const QWidget *bar)
+{
+    return qMax(3 * QFontMetrics(bar->font()).lineSpacing(), bar->window()->height() / 4);
+}
+
+constexpr char kWholeText[] = "vexloWholeText";
+constexpr char kFittedWidth[] = "vexloFittedWidth";
+
+// A failure line of the status bar: its text is fitted again to each new width.
+class FailureFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void Fit(QLabel *label)
+    {
+        // Hidden, the label has no width of its own yet: it keeps the whole text.
+        if (!label->isVisible()) {
+            label->setProperty(kFittedWidth, QVariant());
+            label->setText(label->property(kWholeText).toString());
+            return;
+        }
+        const int width = label->contentsRect().width();
+        const int most = MostHeight(label->parentWidget() ? label->parentWidget() : label);
+        if (label->property(kFittedWidth).toInt() == width && label->maximumHeight() == most)
+            return;
+        label->setProperty(kFittedWidth, width);
+        label->setMaximumHeight(most);
+        // Its text is selectable: it holds no sign the user did not see.
+        label->setText(StatusMessage::Fitted(label->property(kWholeText).toString(), label->font(), width, most, false));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            auto *label = static_cast<QLabel *>(watched);
+            QTimer::singleShot(0, label, [label]() {
+                if (label->isVisible())
+                    Fit(label);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The message's lines, over the place where the status bar draws its one.
 class MessageLines : public QLabel
@@ -82,11 +133,11 @@ private:
             return;
         }
         setFont(m_bar->font());
-        setText(StatusMessage::Breakable(text));
+        const int margin = qMax(0, m_bar->sizeHint().height() - QFontMetrics(m_bar->font()).height()) / 2;
+        setText(StatusMessage::Fitted(text, m_bar->font(), area.width(), MostHeight(m_bar) - 2 * margin));
         setToolTip(text);
         const int needed = heightForWidth(area.width());
         // A line's height above and below the text, as the bar has by itself.
-        const int margin = qMax(0, m_bar->sizeHint().height() - QFontMetrics(m_bar->font()).height()) / 2;
         m_bar->setMinimumHeight(qMax(m_minimumHeight, needed + 2 * margin));
         setGeometry(area.left(), qMax(0, (m_bar->height() - needed) / 2), area.width(), qMin(needed, m_bar->height()));
         raise();
@@ -123,4 +174,53 @@ QString StatusMessage::Breakable(const QString &text)
         }
     }
     return breakable;
+}
+
+void StatusMessage::ShowFailure(QLabel *label, const QString &text)
+{
+    if (!label->property(kWholeText).isValid())
+        label->installEventFilter(new FailureFit(label));
+    label->setProperty(kWholeText, text);
+    label->setProperty(kFittedWidth, QVariant());
+    label->setToolTip(PlainText::ToolTip(text));
+    label->setText(text);
+    label->show();
+    FailureFit::Fit(label);
+}
+
+QString StatusMessage::Fitted(const QString &text, const QFont &font, int width, int height, bool breakable)
+{
+    const auto Breakable = [breakable](const QString &lines) {
+        return breakable ? StatusMessage::Breakable(lines) : lines;
+    };
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString &lines) {
+        return metrics.boundingRect(QRect(0, 0, qMax(1, width), 1 << 24), Qt::TextWordWrap, lines).height() <= height;
+    };
+    const QString whole = Breakable(text);
+    if (fits(whole))
+        return whole;
+    // As many characters as fit: a third from the start, which says what
+    // failed, and the rest from the end, which names the file and the reason.
+    const QString ellipsis(QChar(0x2026));
+    QString best = ellipsis;
+    int low = 0;
+    int high = int(text.size()) - 1;
+    while (low <= high) {
+        const int kept = (low + high) / 2;
+        int head = kept / 3;
+        int tail = kept - head;
+        if (head > 0 && text.at(head - 1).isHighSurrogate())
+            --head;
+        if (tail > 0 && text.at(text.size() - tail).isLowSurrogate())
+            --tail;
+        const QString cut = Breakable(text.left(head) + ellipsis + text.right(tail));
+        if (fits(cut)) {
+            best = cut;
+            low = kept + 1;
+        } else {
+            high = kept - 1;
+        }
+    }
+    return best;
 }

@@ -1102,6 +1102,23 @@ private slots:
             << QByteArray("Ver=1.26.15\nSetup_1_26_15.exe+=\n") << 200 << false << false
             << QStringList({"This new version is available: 1.26.15\n Do you want this upgrade ?"})
             << archive + "Setup_1_26_15Dalvier.dmg";
+        // Other places an answer can break off, and answers with more in them.
+        QTest::newRow("broken off after the version's line, manual")
+            << QByteArray("Ver=1.26.15\n") << 200 << true << false
+            << QStringList({"Upgrade information not found on the server:\n Ver=1.26.15\n"}) << QString();
+        QTest::newRow("broken off inside the version's line end: nothing")
+            << QByteArray("Ver=1.26.15\r") << 200 << true << false << QStringList() << QString();
+        QTest::newRow("broken off inside the installer's line end: the name is whole")
+            << QByteArray("Ver=1.26.15\r\nSetup_1_26_15.exe+=\r") << 200 << false << false
+            << QStringList({"This new version is available: 1.26.15\r\n Do you want this upgrade ?"})
+            << archive + "Setup_1_26_15Dalvier.dmg";
+        QTest::newRow("lines after the installer's are not read")
+            << QByteArray("Ver=1.26.15\nSetup_1_26_15.exe+=\nNotes: faster export\n") << 200 << false << false
+            << QStringList({"This new version is available: 1.26.15\n Do you want this upgrade ?"})
+            << archive + "Setup_1_26_15Dalvier.dmg";
+        QTest::newRow("a portal's page of one line, manual: nothing")
+            << QByteArray("<html><body>Please sign in</body></html>") << 200 << true << false << QStringList()
+            << QString();
     }
 
     void updateCheck()

@@ -21,6 +21,7 @@
 #include "shared/settingstruct.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -203,17 +204,39 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("file");  // "memory" or "template"
+        QTest::addColumn<int>("kind");      // how the volume fails the read-back; -1: gives other bytes
+        QTest::addColumn<int>("at");        // the byte where it fails; reads go in steps of 32
+        QTest::addColumn<QString>("said");  // what the failure says of it
+        const QString refused = QString::fromLocal8Bit(std::strerror(EIO));
+        const struct {
+            const char *name;
+            int kind;
+            int at;
+            QString said;
+        } faults[] = {
+            {"", VolumeFault::ReadError, 0, refused},
+            {", refused midway", VolumeFault::ReadError, 32, refused},
+            {", ends early", VolumeFault::EndsEarly, 32, QStringLiteral("it ended after 32 of its")},
+            {", cut short", VolumeFault::Shrinks, 32, QStringLiteral("it ended after 32 of its")},
+            {", other bytes", -1, 0, QStringLiteral("does not read back")},
+        };
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
             for (const char *file : {"memory", "template"})
                 // The q4Mu's header write has no read-back of its own: its run
                 // reads the header back when it verifies.
                 if (QByteArray(family) != "q4Mu" || QByteArray(file) != "memory")
-                    QTest::addRow("%s, %s", family, file) << QString::fromLatin1(family) << QString::fromLatin1(file);
+                    for (const auto &fault : faults)
+                        QTest::addRow("%s, %s%s", family, file, fault.name)
+                            << QString::fromLatin1(family) << QString::fromLatin1(file) << fault.kind << fault.at
+                            << fault.said;
     }
     void aWriteNotReadBackSaysWhy()
     {
         QFETCH(QString, family);
         QFETCH(QString, file);
+        QFETCH(int, kind);
+        QFETCH(int, at);
+        QFETCH(QString, said);
         m_family = FamilyRows::RowOf(family).family;
         Init();
         App()->m_settings.HomePath = m_files.path();
@@ -226,16 +249,28 @@ private slots:
         // The fault comes with the file's first write: every read of it after
         // that fails.
         std::unique_ptr<VolumeFault> fault;
+        bool struck = false;
         DeviceFile::SetWriteObserver([&](const QString &written, qint64, qint64) {
-            if (written == path && !fault)
-                fault = std::make_unique<VolumeFault>(path, VolumeFault::ReadError, 0);
+            if (written != path || struck)
+                return;
+            struck = true;
+            if (kind >= 0) {
+                fault = std::make_unique<VolumeFault>(path, VolumeFault::Kind(kind), at, 32);
+                return;
+            }
+            // The volume keeps another first byte than the one written.
+            QFile changed(path);
+            if (changed.open(QIODevice::ReadWrite)) {
+                const char first = char(~changed.peek(1).at(0));
+                changed.write(&first, 1);
+            }
         });
         m_window->ConfigureLogger(true);
         DeviceFile::SetWriteObserver({});
-        QVERIFY(fault);
+        QVERIFY(struck);
         fault.reset();
         QVERIFY2(Verdict().contains(QLatin1String("Failed, Logger: ")), qPrintable(Verdict()));
-        QVERIFY2(FailureText().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(FailureText()));
+        QVERIFY2(FailureText().contains(said), qPrintable(FailureText()));
         QVERIFY2(FailureText().contains(QDir::toNativeSeparators(path)), qPrintable(FailureText()));
         QCOMPARE(ConfigureLines(), QStringList{QStringLiteral("Audit(Configure failed: %1)").arg(m_family.serial)});
     }

@@ -109,6 +109,13 @@ class TestFailureTexts : public QObject
     {
         if (QByteArray(QTest::currentDataTag()).endsWith(", no blanks"))
             return QStringLiteral("Aufzeichnungen_der_Kuehlkette_Lager_Nord_Raum_3_Tiefkuehlzelle_Messreihe_Validierung");
+        // Folders within folders, near the longest path the system takes.
+        if (QByteArray(QTest::currentDataTag()).contains("deep folders")) {
+            QStringList folders;
+            for (int i = 0; i < 18; ++i)
+                folders << QStringLiteral("Aufzeichnungen der Kuehlkette Lager Nord %1 ").arg(i).repeated(5).trimmed();
+            return folders.join(QLatin1Char('/'));
+        }
         return QStringLiteral("Aufzeichnungen der Kühlkette, Lager Nord");
     }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
@@ -381,7 +388,7 @@ private slots:
                 QTest::addRow("%s, %s", way, name) << QString::fromLatin1(way) << language;
         // A long folder name without a blank, in the message the status bar
         // draws on its one line.
-        for (const char *way : {"Cal Save", "several-logger report, twin", "certificate", "audit trail"})
+        for (const char *way : {"Cal Save", "several-logger report, twin", "certificate", "audit trail", "automatic saving"})
             for (const auto &[name, language] : {std::pair{"English", 3}, {"German", 2}, {"Japanese", 9}})
                 QTest::addRow("%s, %s, no blanks", way, name) << QString::fromLatin1(way) << language;
     }
@@ -420,6 +427,192 @@ private slots:
         const QString cut = NotShownWhole(bar, m_window->m_progressBar, text);
         QVERIFY2(cut.isEmpty(), qPrintable(cut + QStringLiteral(": ") + text));
         QVERIFY(m_window->rect().contains(QRect(bar->mapTo(m_window.get(), QPoint(0, 0)), bar->size())));
+    }
+
+    // A failure naming a path of thousands of characters, at the opening width
+    // and in a narrow window: the status bar grows by a quarter of the window's
+    // height at most, the
+    // window keeps its size and its work area, the start of the sentence and
+    // its reason are shown, the whole text is in the tool tip; the bar takes
+    // its own height again when the message goes, and the window stays still.
+    void aVeryLongFailureLeavesTheWindowItsRoom_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("language");
+        for (const char *way : {"Cal Save", "automatic saving", "audit trail"})
+            for (const auto &[name, language] :
+                 {std::pair{"English", 3}, {"German", 2}, {"Polish", 7}, {"Japanese", 9}, {"Chinese", 0}})
+                for (const int width : {WindowRules::kOpeningWidth, 520})
+                    QTest::addRow("%s, %s, %d wide, deep folders", way, name, width)
+                        << QString::fromLatin1(way) << width << language;
+    }
+    void aVeryLongFailureLeavesTheWindowItsRoom()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, width);
+        QFETCH(int, language);
+        if (language != 3) {
+            QVERIFY(LoadTranslation(&m_language, language));
+            QVERIFY(QCoreApplication::installTranslator(&m_language));
+        }
+        QVERIFY2(Out().size() > 3800, qPrintable(QString::number(Out().size())));
+        m_window->show();
+        m_window->resize(width, WindowRules::kOpeningHeight);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStatusBar *bar = m_window->statusBar();
+        QCoreApplication::processEvents();
+        const int barHeight = bar->height();
+        const QSize size = m_window->size();
+        QVERIFY(Drive(way, QStringLiteral("write"), QStringLiteral("EIO")));
+        QLabel *lines = bar->findChild<QLabel *>(QStringLiteral("m_labelMessageLines"));
+        QString text = bar->currentMessage();
+        if (text.isEmpty()) {
+            lines = bar->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+            QVERIFY(lines && !lines->isHidden());
+            text = lines->toolTip();
+        }
+        QVERIFY(text.contains(Out()));
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QPixmap shown = m_window->grab();
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
+            shown.save(QStringLiteral("%1/long-failure-%2-%3-%4.png")
+                           .arg(dir, QString(way).replace(QLatin1Char(' '), QLatin1Char('_')))
+                           .arg(width)
+                           .arg(language));
+        qDebug() << "bar" << barHeight << "->" << bar->height() << "window" << size << "->" << m_window->size()
+                 << "central" << m_window->centralWidget()->height();
+        QVERIFY(lines && lines->isVisible());
+        QCOMPARE(lines->toolTip(), text);
+        QCOMPARE(m_window->size(), size);
+        // At most a quarter of the window's height, and the margins of its line.
+        QVERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(bar->height())));
+        const QRect inside = lines->contentsRect();
+        const QString drawn = lines->text().remove(QChar(0x200B));
+        QVERIFY2(lines->fontMetrics().boundingRect(inside, Qt::TextWordWrap | int(lines->alignment()), lines->text()).height()
+                     <= inside.height(),
+                 "the lines shown are cut");
+        // The reason, last in the sentence.
+        QVERIFY2(drawn.endsWith(text.right(24)), qPrintable(drawn.right(200)));
+        QVERIFY2(drawn.startsWith(text.left(20)), qPrintable(drawn.left(200)));
+        // Still: nothing moves once the message stands.
+        int resized = 0;
+        struct Filter : QObject {
+            int *count;
+            explicit Filter(int *c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+                    ++*count;
+                return false;
+            }
+        } filter(&resized);
+        bar->installEventFilter(&filter);
+        QTest::qWait(200);
+        bar->removeEventFilter(&filter);
+        QCOMPARE(resized, 0);
+        // Someone at the window; the next message takes the failure's place.
+        QTest::keyClick(m_window.get(), Qt::Key_Shift);
+        m_window->ShowMessage(QStringLiteral("Ready."), 10);
+        QTRY_COMPARE(bar->height(), barHeight);
+        QVERIFY(lines->isHidden());
+        QCOMPARE(m_window->size(), size);
+    }
+
+    // A long message standing while the window changes around it: the lines
+    // follow, stay within the message's place and the window's size, and
+    // never move on their own once placed.
+    void aLongMessageFollowsTheWindow_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"narrower", "wider", "shorter", "progress shown", "right to left",
+                                   "replaced by another long one", "replaced by a short one", "timed out"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void aLongMessageFollowsTheWindow()
+    {
+        QFETCH(QString, change);
+        m_window->show();
+        m_window->resize(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStatusBar *bar = m_window->statusBar();
+        QCoreApplication::processEvents();
+        const int barHeight = bar->height();
+        const QString folder = QStringLiteral("/home/lab/Aufzeichnungen der Kühlkette/Lager Nord/").repeated(30);
+        const QString longText = QStringLiteral("Calibration file not saved: Cannot write %1ABC123.ini: "
+                                                "Input/output error")
+                                     .arg(folder);
+        m_window->ShowMessage(longText, change == QLatin1String("timed out") ? 1 : 10);
+        QCoreApplication::processEvents();
+        QString expected = longText;
+        QSize size(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
+        if (change == QLatin1String("narrower"))
+            size = QSize(560, WindowRules::kOpeningHeight);
+        else if (change == QLatin1String("wider"))
+            size = QSize(1400, WindowRules::kOpeningHeight);
+        else if (change == QLatin1String("shorter"))
+            size = QSize(WindowRules::kOpeningWidth, 620);
+        m_window->resize(size);
+        if (change == QLatin1String("progress shown")) {
+            m_window->m_progressBar->setFormat(QStringLiteral("Daten werden gelesen und geprüft %p%"));
+            m_window->m_progressBar->setValue(42);
+            m_window->m_progressBar->updateGeometry();
+        } else if (change == QLatin1String("right to left")) {
+            m_window->setLayoutDirection(Qt::RightToLeft);
+        } else if (change == QLatin1String("replaced by another long one")) {
+            expected = QStringLiteral("שמירה נכשלה: %1").arg(folder.repeated(2));
+            m_window->ShowMessage(expected, 10);
+        } else if (change == QLatin1String("replaced by a short one")) {
+            expected = QStringLiteral("Copy Graph to Clipboard.");
+            m_window->ShowMessage(expected, 10);
+        } else if (change == QLatin1String("timed out")) {
+            expected.clear();
+            QTest::qWait(1200);
+        }
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
+            m_window->grab().save(QStringLiteral("%1/long-message-%2.png").arg(dir, QString(change).replace(' ', '_')));
+        QCOMPARE(m_window->size(), size);
+        QCOMPARE(bar->currentMessage(), expected);
+        auto *lines = bar->findChild<QLabel *>(QStringLiteral("m_labelMessageLines"));
+        QVERIFY(lines);
+        const QFontMetrics metrics(bar->font());
+        if (expected.isEmpty() || metrics.horizontalAdvance(expected) < bar->width() / 3) {
+            QTRY_VERIFY(lines->isHidden());
+            QTRY_COMPARE(bar->height(), barHeight);
+            return;
+        }
+        QVERIFY(lines->isVisible());
+        QCOMPARE(lines->toolTip(), expected);
+        QVERIFY2(bar->height() <= size.height() / 4 + metrics.lineSpacing(), qPrintable(QString::number(bar->height())));
+        // Within the bar, beside the progress bar, its lines all shown.
+        const QRect placed = lines->geometry();
+        QVERIFY(bar->rect().contains(placed));
+        const QRect progress = m_window->m_progressBar->geometry();
+        QVERIFY2(!placed.intersects(progress), qPrintable(QStringLiteral("%1 %2").arg(placed.right()).arg(progress.left())));
+        QVERIFY(metrics.boundingRect(lines->contentsRect(), Qt::TextWordWrap, lines->text()).height()
+                <= lines->contentsRect().height());
+        QVERIFY(lines->text().remove(QChar(0x200B)).endsWith(expected.right(20)));
+        // Placed once: no resize or layout keeps going.
+        int moved = 0;
+        struct Counter : QObject {
+            int *count;
+            explicit Counter(int *c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize || event->type() == QEvent::Move
+                    || event->type() == QEvent::LayoutRequest)
+                    ++*count;
+                return false;
+            }
+        } counter(&moved);
+        bar->installEventFilter(&counter);
+        lines->installEventFilter(&counter);
+        QTest::qWait(200);
+        QCOMPARE(moved, 0);
     }
 };
 
