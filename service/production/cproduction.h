@@ -217,6 +217,11 @@ private:
         QString path;
         QString line;
         QString head;
+        // The log's folder as it was when the line was kept back (folderSeen):
+        // the line goes to that folder or nowhere.
+        bool folderSeen = false;
+        quint64 folderDevice = 0;
+        quint64 folderInode = 0;
     };
     QList<owedLogLine> m_owedLogLines;
     int m_owedLogTicks = 0;
@@ -301,6 +306,10 @@ private:
     // the folder the run began with. Empty when it can, or when no folder is
     // named (a bench without one keeps no files).
     QString FolderGone() const;
+    // Why the folder named cannot take a run's files and line: not there, or,
+    // when seen, no longer the folder of that device and inode. Empty when it
+    // can, or when no folder is named.
+    static QString FolderGone(const QString &folder, bool seen, quint64 device, quint64 inode);
     // Fails the run with FolderGone's reason, said once in a box.
     void FailFolderGone(const QString &reason);
     // Production folder, serial, middle, time stamp, afterStamp, extension.

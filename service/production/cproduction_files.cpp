@@ -44,15 +44,18 @@ bool CProduction::ProductionFolderExists() const
 
 QString CProduction::FolderGone() const
 {
-    const QString folder = Folder();
+    const bool sameRun = m_step != 0 && m_step != 1010;
+    return FolderGone(Folder(), sameRun && m_run.folderSeen, m_run.folderDevice, m_run.folderInode);
+}
+
+QString CProduction::FolderGone(const QString &folder, bool seen, quint64 device, quint64 inode)
+{
     if (folder.isEmpty())
         return QString();
-    struct stat seen {};
-    if (::stat(QFile::encodeName(folder).constData(), &seen) != 0 || !S_ISDIR(seen.st_mode))
+    struct stat now {};
+    if (::stat(QFile::encodeName(folder).constData(), &now) != 0 || !S_ISDIR(now.st_mode))
         return tr("The production folder %1 cannot be found.").arg(QDir::toNativeSeparators(folder));
-    const bool sameRun = m_step != 0 && m_step != 1010;
-    if (sameRun && m_run.folderSeen
-        && (quint64(seen.st_dev) != m_run.folderDevice || quint64(seen.st_ino) != m_run.folderInode))
+    if (seen && (quint64(now.st_dev) != device || quint64(now.st_ino) != inode))
         return tr("The production folder %1 is no longer the folder this run began with, as happens when the network "
                   "folder it lies on is no longer mounted.")
             .arg(QDir::toNativeSeparators(folder));

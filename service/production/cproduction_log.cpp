@@ -18,7 +18,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,7 +191,15 @@ bool CProduction::SaveRunLog(const loggerStruct &logger, const QString &result, 
 
 void CProduction::OweLogLine(const owedLogLine &owed)
 {
-    m_owedLogLines.append(owed);
+    // The folder that holds the log now is the one the line is kept for.
+    owedLogLine kept = owed;
+    struct stat seen {};
+    const QString folder = owed.path.left(owed.path.lastIndexOf(QLatin1Char('/')));
+    kept.folderSeen =
+        ::stat(QFile::encodeName(folder).constData(), &seen) == 0 && S_ISDIR(seen.st_mode);
+    kept.folderDevice = kept.folderSeen ? quint64(seen.st_dev) : 0;
+    kept.folderInode = kept.folderSeen ? quint64(seen.st_ino) : 0;
+    m_owedLogLines.append(kept);
     const QString line = owed.line.trimmed();
     qWarning().noquote() << "Not written to the production log yet:" << line;
     m_mainApp->SayUnattended(
@@ -202,12 +213,16 @@ bool CProduction::WriteOwedLogLines()
     while (app && !m_owedLogLines.isEmpty()) {
         const owedLogLine &owed = m_owedLogLines.constFirst();
         QString error;
-        if (!app->AddStringInFile(owed.path, owed.line, &error, owed.head)) {
+        // A folder gone meanwhile takes no line, nor is anything made where
+        // it was (the bare mount point a dropped network folder leaves).
+        const QString gone = FolderGone(owed.path.left(owed.path.lastIndexOf(QLatin1Char('/'))), owed.folderSeen,
+                                        owed.folderDevice, owed.folderInode);
+        if (!gone.isEmpty() || !app->AddStringInFile(owed.path, owed.line, &error, owed.head)) {
             // Another failure than the hold is said once, as a line written
             // at the end of its run would be.
-            if (DeviceFile::HeldByAnother(owed.path))
+            if (gone.isEmpty() && DeviceFile::HeldByAnother(owed.path))
                 return false;
-            const QString said = tr("The production log line was not written: %1").arg(error);
+            const QString said = tr("The production log line was not written: %1").arg(gone.isEmpty() ? error : gone);
             qWarning().noquote() << said << owed.line.trimmed();
             m_mainApp->SayUnattended(said, true);
         }

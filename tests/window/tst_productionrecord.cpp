@@ -19,6 +19,7 @@
 #include "kit/fifoguard.h"
 #include "kit/readonlypath.h"
 #include "kit/productionlog.h"
+#include "kit/stoppedappender.h"
 #include "loggers/familyimages.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcd/cq4lcd.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -1610,6 +1612,7 @@ private slots:
         QTest::newRow("share dropped before the write") << "unmounted" << 810 << configure << false;
         QTest::newRow("share dropped before the stop") << "unmounted" << 10 << quint32(ProdStatus::StopLogger) << false;
         QTest::newRow("moved after the write") << "moved" << 900 << configure << true;
+        QTest::newRow("share dropped after the write") << "unmounted" << 900 << configure << true;
     }
 
     void productionFolderGone()
@@ -1683,6 +1686,83 @@ private slots:
         QVERIFY(CommandLines().isEmpty());
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
         QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
+    }
+    // A run's line the production log could not take while another program
+    // held it is kept and tried again later; by then the production folder
+    // may be gone: moved away, moved with another folder made at its name, or
+    // the network folder it lies on no longer mounted (its bare mount point
+    // left). The kept line goes to the run's own folder or nowhere: nothing is
+    // made where that folder was, and the line not written is said, and why.
+    void keptLogLineWhenTheFolderIsGone_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("folder stays") << "stays";
+        QTest::newRow("moved") << "moved";
+        QTest::newRow("moved, another made at its name") << "remade";
+        QTest::newRow("share dropped") << "unmounted";
+    }
+
+    void keptLogLineWhenTheFolderIsGone()
+    {
+        QFETCH(QString, way);
+        Start(true);
+        const QString prod = ProdPath();
+        const QString away = m_data->filePath(QStringLiteral("2026/Batch7 moved"));
+        std::unique_ptr<BindMount> mount;
+        if (way == QLatin1String("unmounted")) {
+            QVERIFY(QDir().rename(prod, away));
+            QVERIFY(QDir().mkdir(prod));
+            mount = std::make_unique<BindMount>(away, prod);
+            if (!mount->Holds())
+                QSKIP("this process cannot mount");
+        }
+        const QString log = QStringLiteral("/VexloManagerAdmin_2026.csv");
+        std::unique_ptr<StoppedAppender> other;
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        // Another program takes the log once the logger is written.
+        Run(0, 900, [&]() {
+            other = std::make_unique<StoppedAppender>(prod + log, QByteArray("Other program's line\r\n"), 40000);
+        });
+        QVERIFY(other && other->Holds());
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQFB0100"));
+        QVERIFY(other->Continue());
+        if (mount) {
+            mount.reset();
+        } else if (way != QLatin1String("stays")) {
+            QVERIFY(QDir().rename(prod, away));
+            if (way == QLatin1String("remade"))
+                QVERIFY(QDir().mkdir(prod));
+        }
+        for (int tick = 0; tick < 12; ++tick)
+            QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+        const QString said = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text();
+        qInfo().noquote() << "said:" << said;
+        if (way == QLatin1String("stays")) {
+            // The line follows the other program's once it lets go.
+            const QStringList lines = TestKit::ProductionLogLines(prod + log);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(QStringLiteral("XQFB0100")), qPrintable(lines.first()));
+            QVERIFY2(!said.contains(QStringLiteral("was not written")), qPrintable(said));
+            return;
+        }
+        // Nothing made where the folder was; the folder itself holds the other
+        // program's line alone.
+        if (way == QLatin1String("moved"))
+            QVERIFY(!QFileInfo::exists(prod));
+        else
+            QCOMPARE(QDir(prod).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QFile kept(away + log);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("Other program's line\r\n"));
+        const QString name = QDir::toNativeSeparators(prod);
+        const QString gone = way == QLatin1String("moved")
+                                 ? QStringLiteral("The production folder %1 cannot be found.").arg(name)
+                                 : QStringLiteral("The production folder %1 is no longer the folder this run began "
+                                                  "with, as happens when the network folder it lies on is no longer "
+                                                  "mounted.").arg(name);
+        QVERIFY2(said.split(QLatin1Char('\n')).contains(QStringLiteral("The production log line was not written: ") + gone),
+                 qPrintable(said));
     }
 };
 
