@@ -380,13 +380,26 @@ void UnfinishedWrite::EndFailed()
         m_record = record;
     auto *kept = new KeptRecord{m_path, m_record, std::move(m_lock), nullptr};
     kept->watcher = std::make_unique<SavedFile::BeforeRename>(
-        m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made) {
+        m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made, bool copied) {
+            // A copy from elsewhere (a backup restored) put in place of the
+            // file ends the change: neither it nor a file made from it later
+            // holds the change.
+            if (kept->record.value(QStringLiteral("replaced")).toBool())
+                return;
+            QJsonObject record = kept->record;
+            if (copied) {
+                record.insert(QStringLiteral("replaced"), true);
+                record.insert(QStringLiteral("stood"), false);
+                record.insert(QStringLiteral("made"), QJsonArray());
+            } else {
+                record = Made(record, made);
+            }
             QString error;
-            const QJsonObject record = Made(kept->record, made);
-            if (Store(kept->path, record, &error))
-                kept->record = record;
-            else
+            const bool stored = Store(kept->path, record, &error);
+            if (!stored)
                 qWarning().noquote() << error;
+            if (stored || copied)
+                kept->record = record;
         });
     KeptRecords().append(kept);
     m_renaming.reset();

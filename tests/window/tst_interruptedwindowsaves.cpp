@@ -95,8 +95,10 @@ QHash<QString, SaveChild::Prepare> Saves()
     // adds a new user, 4 ticks the viewer right of maria made administrator;
     // 5 is maria's own new password as she logs in, hers due today; 6 ticks
     // maria's download right and, the injected failures ended, unticks it
-    // (what the first change said is the save's error).
-    saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
+    // (what the first change said is the save's error); 7 ticks maria's
+    // download right and, the injected failures ended, restores the backup
+    // korvo made in "backup" before it (the same).
+    saves.insert(QStringLiteral("users change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
             return SaveChild::Save();
@@ -118,11 +120,27 @@ QHash<QString, SaveChild::Prepare> Saves()
         }
         UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
+        const QString backup = folder + QStringLiteral("/backup");
+        if (version == 7 && (!QDir().mkpath(backup) || !window->m_mainApp->m_userAdmin->Backup(backup)))
+            return SaveChild::Save();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
         TestKit::Prompts().Clear();
-        return SaveChild::Save([window, version](QString *error) {
+        return SaveChild::Save([window, version, backup](QString *error) {
             Ui::MainWindow *form = window->ui;
+            if (version == 7) {
+                form->m_checkBoxUserAdminAccessDownload->click();
+                const QStringList first = TestKit::Prompts().Texts();
+                FailAt::Disarm();
+                TestKit::Prompts().Clear();
+                TestKit::Prompts().AnswerFile(backup);
+                form->m_actionUserAdminRestore->trigger();
+                const QString restore = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                *error = first.join(QLatin1Char(' '));
+                if (!restore.startsWith(QStringLiteral("Restore done.")))
+                    *error += QStringLiteral(" restore: ") + restore;
+                return false;
+            }
             if (version == 0 || version == 6) {
                 form->m_checkBoxUserAdminAccessDownload->click();
                 if (version == 6) {
@@ -692,7 +710,9 @@ private slots:
     }
     // A change left in place, then a later one of the same file that the
     // disk takes: the trail holds both, each once, in the order they were
-    // made, so that its last line names what the file holds.
+    // made, so that its last line names what the file holds. Replaced
+    // instead by the users file of a backup restored, made before the
+    // change, the file does not hold the change: no line of it.
     void changeLeftInPlaceThenChangedAgain_data()
     {
         QTest::addColumn<QString>("save");
@@ -700,14 +720,20 @@ private slots:
         QTest::addColumn<QString>("folder");  // below the home folder, where the disk refuses
         QTest::addColumn<QString>("sync");    // the refused sync of that folder
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("times");  // each line's
         QTest::newRow("time-out on the User Admin tab")
             << "settings change" << 4 << ".config" << "1"
             << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min",
-                           "Change setting UserAdminLogoutTime: 7 --> 9", "Change time out: 9 min"};
+                           "Change setting UserAdminLogoutTime: 7 --> 9", "Change time out: 9 min"}
+            << 1;
         QTest::newRow("download right on the User Admin tab")
             << "users change" << 6 << ".VexloManagerUA" << "4"
             << QStringList{"User: maria Change download access level: Enable",
-                           "User: maria Change download access level: Disable"};
+                           "User: maria Change download access level: Disable"}
+            << 1;
+        QTest::newRow("download right, then a backup from before it restored")
+            << "users change" << 7 << ".VexloManagerUA" << "4"
+            << QStringList{"User: maria Change download access level: Enable"} << 0;
     }
     void changeLeftInPlaceThenChangedAgain()
     {
@@ -716,6 +742,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, sync);
         QFETCH(QStringList, lines);
+        QFETCH(int, times);
         QTemporaryDir dir;
         const QString refusing = dir.path() + QLatin1Char('/') + folder;
         const QString after = save == QLatin1String("settings change")
@@ -726,11 +753,14 @@ private slots:
         const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, refused.folder, refused);
         QVERIFY(outcome.started && !outcome.killed);
         QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
+        QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
         QString said;
         for (int start = 0; start < 2; ++start) {
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+            QVERIFY2(TrailHolds(dir.path(), lines, times, &said), qPrintable(said));
         }
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Two windows on the same home folder (or two computers sharing it)
