@@ -10,6 +10,7 @@
 #include "platform/systemreason.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -120,26 +121,43 @@ bool FileIsTheRuns(const QJsonObject &record)
     });
 }
 
+// The digest of the bytes of the file at path, as the program reads it (a
+// link taken for what it points to); empty when it cannot be read.
+QString ContentDigest(const QString &path)
+{
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(path, CUserAdmin::kLargestAdminFile, DeviceFile::Links::Follow, &bytes))
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
 // Whether the change of a record kept after its failure is carried on by the
 // file at its path: its file stood when the record was kept, and the file
 // there now is another program's put in its place since (a commit made from
 // the file there, which held the change), not the one before the change come
-// back.
+// back, nor a copy of it put there (the change undone, a backup restored).
 bool FileCarriesTheChange(const QJsonObject &record)
 {
     if (!record.value(QStringLiteral("stood")).toBool() || !record.contains(QStringLiteral("before")))
         return false;
-    const QByteArray state = DeviceFile::State(record.value(QStringLiteral("file")).toString());
-    return !state.isEmpty() && state != record.value(QStringLiteral("before")).toString().toLatin1();
+    const QString target = record.value(QStringLiteral("file")).toString();
+    const QByteArray state = DeviceFile::State(target);
+    if (state.isEmpty() || state == record.value(QStringLiteral("before")).toString().toLatin1())
+        return false;
+    const QString before = record.value(QStringLiteral("beforeDigest")).toString();
+    return before.isEmpty() || ContentDigest(target) != before;
 }
 
 // The record noting that made is about to take the place of its file, and,
-// at the first such file, which file was there before.
+// at the first such file, which file was there before and what it held.
 QJsonObject Made(QJsonObject record, const QByteArray &made)
 {
-    if (!record.contains(QStringLiteral("before")))
-        record.insert(QStringLiteral("before"), QString::fromLatin1(DeviceFile::State(
-                                                    record.value(QStringLiteral("file")).toString())));
+    if (!record.contains(QStringLiteral("before"))) {
+        const QString target = record.value(QStringLiteral("file")).toString();
+        record.insert(QStringLiteral("before"), QString::fromLatin1(DeviceFile::State(target)));
+        if (const QString digest = ContentDigest(target); !digest.isEmpty())
+            record.insert(QStringLiteral("beforeDigest"), digest);
+    }
     QJsonArray files = record.value(QStringLiteral("made")).toArray();
     files.append(QString::fromLatin1(made));
     record.insert(QStringLiteral("renaming"), true);
@@ -371,13 +389,26 @@ void UnfinishedWrite::EndFailed()
         m_record = record;
     auto *kept = new KeptRecord{m_path, m_record, std::move(m_lock), nullptr};
     kept->watcher = std::make_unique<SavedFile::BeforeRename>(
-        m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made) {
+        m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made, bool copied) {
+            // A copy from elsewhere (a backup restored) put in place of the
+            // file ends the change: neither it nor a file made from it later
+            // holds the change.
+            if (kept->record.value(QStringLiteral("replaced")).toBool())
+                return;
+            QJsonObject record = kept->record;
+            if (copied) {
+                record.insert(QStringLiteral("replaced"), true);
+                record.insert(QStringLiteral("stood"), false);
+                record.insert(QStringLiteral("made"), QJsonArray());
+            } else {
+                record = Made(record, made);
+            }
             QString error;
-            const QJsonObject record = Made(kept->record, made);
-            if (Store(kept->path, record, &error))
-                kept->record = record;
-            else
+            const bool stored = Store(kept->path, record, &error);
+            if (!stored)
                 qWarning().noquote() << error;
+            if (stored || copied)
+                kept->record = record;
         });
     KeptRecords().append(kept);
     m_renaming.reset();

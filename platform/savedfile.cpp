@@ -348,6 +348,12 @@ QList<SavedFile::BeforeRename *> &Watchers()
 }  // namespace
 
 SavedFile::BeforeRename::BeforeRename(const QString &path, std::function<void(const QByteArray &made)> note)
+    : BeforeRename(path, [note = std::move(note)](const QByteArray &made, bool) { note(made); })
+{
+}
+
+SavedFile::BeforeRename::BeforeRename(const QString &path,
+                                      std::function<void(const QByteArray &made, bool copied)> note)
     : m_target(QFileInfo(Target(path)).absoluteFilePath()), m_note(std::move(note))
 {
     const std::lock_guard<std::recursive_mutex> lock(WatchersLock());
@@ -360,7 +366,7 @@ SavedFile::BeforeRename::~BeforeRename()
     Watchers().removeOne(this);
 }
 
-void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made)
+void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made, bool copied)
 {
     const std::lock_guard<std::recursive_mutex> lock(WatchersLock());
     if (Watchers().isEmpty())
@@ -369,7 +375,7 @@ void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made
     const QList<BeforeRename *> watchers = Watchers();
     for (BeforeRename *watcher : watchers)
         if (watcher->m_target == absolute && Watchers().contains(watcher))
-            watcher->m_note(made);
+            watcher->m_note(made, copied);
 }
 
 QString SavedFile::KeepAsItIs(const QString &target)
@@ -673,7 +679,7 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     EarlierFile earlier(target);
     if (earlier.Refused())
         return failed(SystemReason::Of(earlier.Refused()));
-    BeforeRename::Tell(target, IdentityOf(made));
+    BeforeRename::Tell(target, IdentityOf(made), true);
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();

@@ -104,21 +104,24 @@ private:
 // folder synced, the earlier file kept under its second name), on the thread
 // that commits, while the object lives, with the identity of the file about to
 // take that place (see IsFile): the record of a run that has to know whether
-// the file there is the run's notes it there.
+// the file there is the run's notes it there. A note that asks is told too
+// whether the file is a staged copy (Staged: bytes from elsewhere, a restored
+// backup, not made from the file there).
 class BeforeRename
 {
 public:
     BeforeRename(const QString &path, std::function<void(const QByteArray &made)> note);
+    BeforeRename(const QString &path, std::function<void(const QByteArray &made, bool copied)> note);
     ~BeforeRename();
     BeforeRename(const BeforeRename &) = delete;
     BeforeRename &operator=(const BeforeRename &) = delete;
 
     // Tells every object watching target that made goes there.
-    static void Tell(const QString &target, const QByteArray &made);
+    static void Tell(const QString &target, const QByteArray &made, bool copied = false);
 
 private:
     QString m_target;
-    std::function<void(const QByteArray &made)> m_note;
+    std::function<void(const QByteArray &made, bool copied)> m_note;
 };
 
 // Removes from target's folder what saves of target stopped part way (a

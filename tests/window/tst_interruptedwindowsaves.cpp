@@ -95,8 +95,10 @@ QHash<QString, SaveChild::Prepare> Saves()
     // adds a new user, 4 ticks the viewer right of maria made administrator;
     // 5 is maria's own new password as she logs in, hers due today; 6 ticks
     // maria's download right and, the injected failures ended, unticks it
-    // (what the first change said is the save's error).
-    saves.insert(QStringLiteral("users change"), [](const QString &, int version) {
+    // (what the first change said is the save's error); 7 ticks maria's
+    // download right and, the injected failures ended, restores the backup
+    // korvo made in "backup" before it (the same).
+    saves.insert(QStringLiteral("users change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
             return SaveChild::Save();
@@ -118,11 +120,27 @@ QHash<QString, SaveChild::Prepare> Saves()
         }
         UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
+        const QString backup = folder + QStringLiteral("/backup");
+        if (version == 7 && (!QDir().mkpath(backup) || !window->m_mainApp->m_userAdmin->Backup(backup)))
+            return SaveChild::Save();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
         TestKit::Prompts().Clear();
-        return SaveChild::Save([window, version](QString *error) {
+        return SaveChild::Save([window, version, backup](QString *error) {
             Ui::MainWindow *form = window->ui;
+            if (version == 7) {
+                form->m_checkBoxUserAdminAccessDownload->click();
+                const QStringList first = TestKit::Prompts().Texts();
+                FailAt::Disarm();
+                TestKit::Prompts().Clear();
+                TestKit::Prompts().AnswerFile(backup);
+                form->m_actionUserAdminRestore->trigger();
+                const QString restore = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                *error = first.join(QLatin1Char(' '));
+                if (!restore.startsWith(QStringLiteral("Restore done.")))
+                    *error += QStringLiteral(" restore: ") + restore;
+                return false;
+            }
             if (version == 0 || version == 6) {
                 form->m_checkBoxUserAdminAccessDownload->click();
                 if (version == 6) {
@@ -355,6 +373,20 @@ QHash<QString, SaveChild::Prepare> Saves()
             return true;
         });
     });
+    // Asked by the test (a folder "before" in the child's home): the users
+    // file and the settings as they stand before the change, copied there.
+    for (const QString &name : {QStringLiteral("users change"), QStringLiteral("settings change")}) {
+        const SaveChild::Prepare prepare = saves.value(name);
+        saves.insert(name, [prepare](const QString &folder, int version) {
+            SaveChild::Save save = prepare(folder, version);
+            const QDir kept(folder + QStringLiteral("/before"));
+            if (kept.exists())
+                for (const QString &file : {QStringLiteral(".VexloManagerUA/.ua.bin"),
+                                            QStringLiteral(".config/Vexlo/VexloManager.conf")})
+                    QFile::copy(folder + QLatin1Char('/') + file, kept.filePath(QFileInfo(file).fileName()));
+            return save;
+        });
+    }
     return saves;
 }
 
@@ -681,7 +713,9 @@ private slots:
     }
     // A change left in place, then a later one of the same file that the
     // disk takes: the trail holds both, each once, in the order they were
-    // made, so that its last line names what the file holds.
+    // made, so that its last line names what the file holds. Replaced
+    // instead by the users file of a backup restored, made before the
+    // change, the file does not hold the change: no line of it.
     void changeLeftInPlaceThenChangedAgain_data()
     {
         QTest::addColumn<QString>("save");
@@ -689,14 +723,20 @@ private slots:
         QTest::addColumn<QString>("folder");  // below the home folder, where the disk refuses
         QTest::addColumn<QString>("sync");    // the refused sync of that folder
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("times");  // each line's
         QTest::newRow("time-out on the User Admin tab")
             << "settings change" << 4 << ".config" << "1"
             << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min",
-                           "Change setting UserAdminLogoutTime: 7 --> 9", "Change time out: 9 min"};
+                           "Change setting UserAdminLogoutTime: 7 --> 9", "Change time out: 9 min"}
+            << 1;
         QTest::newRow("download right on the User Admin tab")
             << "users change" << 6 << ".VexloManagerUA" << "4"
             << QStringList{"User: maria Change download access level: Enable",
-                           "User: maria Change download access level: Disable"};
+                           "User: maria Change download access level: Disable"}
+            << 1;
+        QTest::newRow("download right, then a backup from before it restored")
+            << "users change" << 7 << ".VexloManagerUA" << "4"
+            << QStringList{"User: maria Change download access level: Enable"} << 0;
     }
     void changeLeftInPlaceThenChangedAgain()
     {
@@ -705,6 +745,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, sync);
         QFETCH(QStringList, lines);
+        QFETCH(int, times);
         QTemporaryDir dir;
         const QString refusing = dir.path() + QLatin1Char('/') + folder;
         const QString after = save == QLatin1String("settings change")
@@ -715,11 +756,14 @@ private slots:
         const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, refused.folder, refused);
         QVERIFY(outcome.started && !outcome.killed);
         QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
+        QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
         QString said;
         for (int start = 0; start < 2; ++start) {
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+            QVERIFY2(TrailHolds(dir.path(), lines, times, &said), qPrintable(said));
         }
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Two windows on the same home folder (or two computers sharing it)
@@ -871,7 +915,9 @@ private slots:
     // its file replaced by another program's commit made from it (another
     // window, or another computer sharing the folder) before this program
     // starts again: the change stands in the file, and the next start
-    // records it once.
+    // records it once. Replaced instead by the file from before the change
+    // (the change undone, a backup restored), or by a link to such a copy,
+    // the file does not hold the change: no line at all.
     void changeLeftInPlaceThenReplacedByAnother_data()
     {
         QTest::addColumn<QString>("save");
@@ -880,23 +926,35 @@ private slots:
         QTest::addColumn<QString>("file");    // the changed file, below the home folder
         QTest::addColumn<QString>("sync");    // the refused sync of that folder
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("replacement");  // "made from it", "put back", "put back as a link"
         const char *users = ".VexloManagerUA/.ua.bin";
         const char *settings = ".config/Vexlo/VexloManager.conf";
-        QTest::newRow("users, rights") << "users change" << 0 << ".VexloManagerUA" << users << "4"
-                                       << QStringList{"User: maria Change download access level: Enable"};
-        QTest::newRow("users, removal") << "users change" << 2 << ".VexloManagerUA" << users << "4"
-                                        << QStringList{"Remove user: tom"};
-        QTest::newRow("users, password at login") << "users change" << 5 << ".VexloManagerUA" << users << "4"
-                                                  << QStringList{"User: maria Change password: **** --> ****"};
-        QTest::newRow("settings, preferences")
-            << "settings change" << 1 << ".config" << settings << "1"
-            << QStringList{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144"};
-        QTest::newRow("settings, time-out") << "settings change" << 0 << ".config" << settings << "1"
-                                            << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7",
-                                                           "Change time out: 7 min"};
-        QTest::newRow("settings, one key stored alone")
-            << "settings change" << 3 << ".config" << settings << "1"
-            << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"};
+        for (const char *replacement : {"made from it", "put back", "put back as a link"}) {
+            const QString put = QString::fromLatin1(replacement);
+            const auto row = [&put](const char *name) -> QTestData & {
+                if (put == QLatin1String("made from it"))
+                    return QTest::newRow(name);
+                return QTest::addRow("%s, %s", name, qPrintable(put));
+            };
+            row("users, rights") << "users change" << 0 << ".VexloManagerUA" << users << "4"
+                                 << QStringList{"User: maria Change download access level: Enable"} << put;
+            row("users, removal") << "users change" << 2 << ".VexloManagerUA" << users << "4"
+                                  << QStringList{"Remove user: tom"} << put;
+            row("users, password at login") << "users change" << 5 << ".VexloManagerUA" << users << "4"
+                                            << QStringList{"User: maria Change password: **** --> ****"} << put;
+            row("settings, preferences")
+                << "settings change" << 1 << ".config" << settings << "1"
+                << QStringList{"Change setting timeZone: Europe/Berlin --> Asia/Tokyo",
+                               "Change setting GMT: 24 --> 144"}
+                << put;
+            row("settings, time-out") << "settings change" << 0 << ".config" << settings << "1"
+                                      << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7",
+                                                     "Change time out: 7 min"}
+                                      << put;
+            row("settings, one key stored alone")
+                << "settings change" << 3 << ".config" << settings << "1"
+                << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"} << put;
+        }
     }
     void changeLeftInPlaceThenReplacedByAnother()
     {
@@ -906,7 +964,10 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, sync);
         QFETCH(QStringList, lines);
+        QFETCH(QString, replacement);
+        const bool madeFromIt = replacement == QLatin1String("made from it");
         QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("before")));
         const QString refusing = dir.path() + QLatin1Char('/') + folder;
         const QString changed = dir.path() + QLatin1Char('/') + file;
         const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"),
@@ -916,11 +977,17 @@ private slots:
         QVERIFY(outcome.started && !outcome.killed);
         QVERIFY2(!outcome.saved, "the change is said to have been kept");
         QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
-        // The other program's commit: the file it read, with the change, in
-        // a new file put in its place.
-        const QByteArray bytes = SaveChild::Bytes(QString(), changed);
+        // The other program's commit: the file it read, with the change, or
+        // the one from before the change, in a new file put in its place, or
+        // a link to a copy of the one from before.
+        const QString kept = dir.path() + QStringLiteral("/before/") + QFileInfo(changed).fileName();
+        const QByteArray earlier = SaveChild::Bytes(QString(), kept);
+        const QByteArray bytes = madeFromIt ? SaveChild::Bytes(QString(), changed) : earlier;
         QVERIFY(!bytes.isEmpty());
-        {
+        QVERIFY(earlier != SaveChild::Bytes(QString(), changed));
+        if (replacement == QLatin1String("put back as a link")) {
+            QVERIFY(QFile::link(kept, changed + QStringLiteral(".other")));
+        } else {
             QFile copy(changed + QStringLiteral(".other"));
             QVERIFY(copy.open(QIODevice::WriteOnly));
             QCOMPARE(copy.write(bytes), qint64(bytes.size()));
@@ -932,7 +999,7 @@ private slots:
         QVERIFY2(TrailHolds(dir.path(), lines, 0, &said), qPrintable(said));
         for (int start = 0; start < 2; ++start) {
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
-            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+            QVERIFY2(TrailHolds(dir.path(), lines, madeFromIt ? 1 : 0, &said), qPrintable(said));
         }
         const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
