@@ -105,6 +105,12 @@ public:
     void ShowWorkProgress(const QString &title, int percent);
     void ShowWorkDone();
     bool RefusedWhileBeside();
+    // A save beside the window writes from the records it was given and then
+    // tells them where their file now lies and writes their next files: the
+    // records it writes for are not closed, nor given a graph text, until it
+    // is over. Refused, with its reason, while the automatic save of one of
+    // ids runs; with no ids, while any save runs.
+    bool RefusedWhileSaving(const QList<quint64> &ids = {});
     // The name work started by action goes by on the bar and in refusals.
     static QString BesideTitle(const QAction *action);
     // The window is going: work ending now says its outcome but closes nothing.

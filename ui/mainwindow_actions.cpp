@@ -389,6 +389,11 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
     if (!CheckRight(WindowRules::Right::OpenClose))
         return;
+    QList<quint64> ids;
+    for (const loggerStruct &logger : std::as_const(m_mainApp->m_loggers))
+        ids << logger.recordId;
+    if (RefusedWhileSaving(ids))
+        return;
     CloseAllLoggers();
 }
 

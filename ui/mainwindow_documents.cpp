@@ -209,7 +209,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
         return;
     CMainApp *app = m_mainApp;
     const int index = app->m_currentLogger;
-    if (index < 0 || index >= app->m_loggers.size())
+    if (index < 0 || index >= app->m_loggers.size() || RefusedWhileSaving({app->m_loggers.at(index).recordId}))
         return;
     app->RemoveRecord(index);
     UpdateControls();

@@ -833,6 +833,8 @@ void MainWindow::on_m_pushButtonReassessmentOK_clicked()
 // its data file; a plugged-in logger keeps it until its next save.
 void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
 {
+    if (RefusedWhileSaving())
+        return;
     m_annotationEditorShown = false;
     if (CurrentLogger()) {
         const QString text = ui->m_lineEditAddEditText2Graph->text();

@@ -280,6 +280,17 @@ bool MainWindow::RefusedWhileBeside()
     return true;
 }
 
+bool MainWindow::RefusedWhileSaving(const QList<quint64> &ids)
+{
+    bool saving = ids.isEmpty() && m_saves && m_saves->Busy();
+    for (quint64 id : ids)
+        saving = saving || m_savingBeside.contains(id);
+    if (!saving)
+        return false;
+    ShowFailure(tr("Please wait: %1 is not finished yet.").arg(BesideTitle(ui->m_actionSave)));
+    return true;
+}
+
 QString MainWindow::BesideTitle(const QAction *action)
 {
     return action->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();

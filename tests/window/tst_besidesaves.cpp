@@ -3,7 +3,9 @@
 // while the disk holds the write; the file, the status bar and the audit trail
 // then show what they show when the disk answers at once. A second save asked
 // meanwhile is refused with its reason, and closing the program finishes the
-// save first.
+// save first. A disk that refuses the write is said as when it refuses at
+// once; the records a save writes from are not closed, nor given a graph
+// text, while it is held.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -29,6 +31,12 @@ namespace {
 const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
 // How long the disk holds the write.
 constexpr int kHeldMs = 800;
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // Lets the held calls go on kHeldMs after the first one began to wait, from a
 // thread of its own: a window that waits for the disk is let go as well, and
@@ -248,6 +256,143 @@ private slots:
             QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + path});
         }
         QCOMPARE(ReadBytes(path), direct);
+    }
+
+    // The write beside the window refused by the disk: the reason is said,
+    // nothing says the file saved, the trail has the failed line alone, and
+    // the earlier file of that name stays whole with nothing left beside it.
+    void theDiskRefusesTheWriteBeside_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("error");
+        for (const char *way : {"File > Save", "Save As", "automatic saving"})
+            for (const char *error : {"EIO", "ENOSPC"})
+                QTest::addRow("%s, %s", way, error) << way << error;
+    }
+    void theDiskRefusesTheWriteBeside()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, error);
+        const QByteArray earlier = OpenDocument();
+        QVERIFY(!earlier.isEmpty());
+        const QString path = way == QLatin1String("Save As") ? Out() + QStringLiteral("/chosen.vxl")
+                                                             : Out() + QStringLiteral("/AB123456_0001.vxl");
+        QVERIFY(WriteBytes(path, earlier));
+        // The record now holds more than the earlier file.
+        App()->m_loggers.first().m_driver->SetGraphText(QStringLiteral("later"));
+        const int linesBefore = int(SaveLines().size());
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), error);
+        QVERIFY(fault.Armed());
+        QTimer::singleShot(0, m_window.get(), [this, way]() { Save(way); });
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Failed() > 0 && !m_window->m_saves->Busy(), 10000);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file failed: ") + path});
+        QVERIFY2(!Status().startsWith(SavedText(way, QString())), qPrintable(Status()));
+        const QString reason = QStringLiteral("Cannot write ") + path + QStringLiteral(": ");
+        if (way == QLatin1String("automatic saving")) {
+            QVERIFY2(Failure().contains(reason), qPrintable(Failure()));
+            QVERIFY2(TestKit::Prompts().Texts().isEmpty(),
+                     qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+            QVERIFY2(TestKit::Prompts().Texts().constFirst().startsWith(path + QStringLiteral(" was not written: ")
+                                                                         + reason),
+                     qPrintable(TestKit::Prompts().Texts().constFirst()));
+        }
+        QCOMPARE(ReadBytes(path), earlier);
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+        if (way == QLatin1String("Save As"))
+            QCOMPARE(App()->m_loggers.first().loggerPath, TestKit::Home() + QStringLiteral("/doc.vxl"));
+    }
+
+    // A graph text given while Save As is held: the document's file once the
+    // save is over holds what its record holds, and the file it was saved
+    // from stays as it was.
+    void aGraphTextWhileSaveAsIsHeld()
+    {
+        QVERIFY(!OpenDocument().isEmpty());
+        const QString document = TestKit::Home() + QStringLiteral("/doc.vxl");
+        const QByteArray before = ReadBytes(document);
+        const int linesBefore = int(SaveLines().size());
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        QString chosen;
+        QTimer::singleShot(0, m_window.get(), [this, &chosen]() { chosen = Save(QStringLiteral("Save As")); });
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+        QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+
+        m_window->AddEditText2Graph();
+        m_window->ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("Batch 7 ok"));
+        m_window->on_m_pushButtonAddEditText2Graph_clicked();
+        const QString failure = Failure();
+        QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+        // Given to the document once the save is over, or refused with its reason.
+        if (App()->m_loggers.first().m_driver->GraphText().isEmpty())
+            QCOMPARE(failure, QStringLiteral("Please wait: Save is not finished yet."));
+
+        QCOMPARE(App()->m_loggers.first().loggerPath, chosen);
+        QCOMPARE(ReadBytes(document), before);
+        QByteArray held;
+        QVERIFY(App()->m_loggers.first().m_driver->DataFileBytes(&held));
+        QCOMPARE(ReadBytes(chosen), held);
+        QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + chosen});
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+    }
+
+    // The logger closed, or the program, while its automatic save holds its
+    // data file: every file the settings ask for is written, each with its
+    // trail line, as a save the disk answers at once writes them.
+    void closedWhileTheAutomaticSaveIsHeld_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Close") << "m_actionCloseCurrentFile";
+        QTest::newRow("Close All") << "m_actionCloseAllFiles";
+        QTest::newRow("the program closed") << "program";
+    }
+    void closedWhileTheAutomaticSaveIsHeld()
+    {
+        QFETCH(QString, way);
+        const QByteArray direct = OpenDocument();
+        QVERIFY(!direct.isEmpty());
+        const int linesBefore = int(SaveLines().size());
+        const QString out = Out();
+        App()->m_settings.automtion = Automation::SaveData | Automation::SaveText | Automation::SaveCsv;
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        // Raised as a download raises it; the window's timer takes it.
+        m_window->m_saveAutomationRequest = true;
+        QTimer::singleShot(0, m_window.get(), [this]() { m_window->Timer(); });
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+        QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+
+        if (way == QLatin1String("program")) {
+            m_window.reset();
+            QVERIFY(releaser.Released());
+            m_window = MakeWindow();
+        } else {
+            m_window->findChild<QAction *>(way)->trigger();
+            const QString failure = Failure();
+            QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+            // Closed once the save is over, or refused with its reason.
+            if (!App()->m_loggers.isEmpty())
+                QCOMPARE(failure, QStringLiteral("Please wait: Save is not finished yet."));
+        }
+        const QStringList files = QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        const QString name = QFileInfo(files.first()).completeBaseName();
+        QVERIFY2(files
+                     == (QStringList{name + QStringLiteral(".csv"), name + QStringLiteral(".txt"),
+                                     name + QStringLiteral(".vxl")}),
+                 qPrintable(files.join(QStringLiteral(", "))));
+        const QString base = out + QLatin1Char('/') + name;
+        QCOMPARE(ReadBytes(base + QStringLiteral(".vxl")), direct);
+        QCOMPARE(SaveLines().mid(linesBefore),
+                 (QStringList{QStringLiteral("Save file: ") + base + QStringLiteral(".vxl"),
+                              QStringLiteral("Save file: ") + base + QStringLiteral(".txt"),
+                              QStringLiteral("Save file: ") + base + QStringLiteral(".csv")}));
     }
 };
 
