@@ -726,6 +726,10 @@ bool MainWindow::SaveDataFile(const std::shared_ptr<CLoggerDriver> &driver, cons
         save->bytes.clear();
     };
     const auto done = [this, save, driver, path, kept, then]() {
+        // The file's work is over: its outcome follows, a box among them, which
+        // a logout due meanwhile closes as it closes any other.
+        if (!m_saves->Busy())
+            m_mainApp->m_besideWork = m_beside->Busy() ? m_beside->Title() : QString();
         if (!save->kept.path.isEmpty()) {
             ReportSaveOutcome(false, path, save->kept.reason);
         } else {

@@ -589,7 +589,7 @@ int main(int argc, char *argv[])
     PasswordHash::SetIterations(1000);
     TestInterruptedSaves test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
 }
 
 #include "tst_interruptedsaves.moc"

@@ -85,6 +85,19 @@ private:
     CMainApp *App() const { return m_window->m_mainApp; }
     settingStruct &Settings() const { return App()->m_settings; }
     QString ProdPath() const { return m_data->filePath(QStringLiteral("2026/Batch7")); }
+    // The production folder made a share: its contents moved to away and
+    // mounted back at its path, so that dropping the mount leaves the bare
+    // mount point. Null where this process cannot mount; a folder that cannot
+    // be moved fails the test.
+    static std::unique_ptr<BindMount> ShareAt(const QString &prod, const QString &away)
+    {
+        if (!QDir().rename(prod, away) || !QDir().mkdir(prod)) {
+            QTest::qFail("the production folder could not be moved", __FILE__, __LINE__);
+            return nullptr;
+        }
+        auto mount = std::make_unique<BindMount>(away, prod);
+        return mount->Holds() ? std::move(mount) : nullptr;
+    }
 
     // The production log's lines, without its column names.
     QStringList LogLines() const
@@ -1626,10 +1639,10 @@ private slots:
         const QString away = m_data->filePath(QStringLiteral("2026/Batch7 moved"));
         std::unique_ptr<BindMount> mount;
         if (way == QLatin1String("unmounted")) {
-            QVERIFY(QDir().rename(prod, away));
-            QVERIFY(QDir().mkdir(prod));
-            mount = std::make_unique<BindMount>(away, prod);
-            if (!mount->Holds())
+            mount = ShareAt(prod, away);
+            if (QTest::currentTestFailed())
+                return;
+            if (!mount)
                 QSKIP("this process cannot mount");
         }
         const auto leave = [&]() {
@@ -1710,10 +1723,10 @@ private slots:
         const QString away = m_data->filePath(QStringLiteral("2026/Batch7 moved"));
         std::unique_ptr<BindMount> mount;
         if (way == QLatin1String("unmounted")) {
-            QVERIFY(QDir().rename(prod, away));
-            QVERIFY(QDir().mkdir(prod));
-            mount = std::make_unique<BindMount>(away, prod);
-            if (!mount->Holds())
+            mount = ShareAt(prod, away);
+            if (QTest::currentTestFailed())
+                return;
+            if (!mount)
                 QSKIP("this process cannot mount");
         }
         const QString log = QStringLiteral("/VexloManagerAdmin_2026.csv");
