@@ -167,8 +167,10 @@ bool AnotherAccountsFile(const QString &target)
 // records in a folder no group shares. In a folder a group shares such a copy
 // is made afresh, as the umask says: the toolkit would give it the mode of the
 // copy it replaces, which another account may have left open to every account.
-// So is any file there that takes the place of another account's: that
-// account's umask (closed to the group, or open to everyone) is not this one's.
+// So is any file that takes the place of another account's, in whatever
+// folder: that account's umask (closed to the group, or open to everyone) is
+// not this one's, and a folder whose group is the one every account has for
+// its own shows no sign of the accounts that save there.
 mode_t KeptMode(const QString &target, SavedFile::Reach reach)
 {
     const QString folder = QFileInfo(target).absolutePath();
@@ -176,7 +178,7 @@ mode_t KeptMode(const QString &target, SavedFile::Reach reach)
         return FileModes::KeepsRecordsPrivate(folder) ? 0600 : MadeMode();
     if (FileModes::IsOwn(target))
         return 0600;
-    return AnotherAccountsFile(target) && FileModes::IsShared(folder) ? MadeMode() : 0;
+    return AnotherAccountsFile(target) ? MadeMode() : 0;
 }
 
 // EPERM when this account may not put a file in place of target in its

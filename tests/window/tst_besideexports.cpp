@@ -559,24 +559,36 @@ private slots:
     // saved in place of the copy another account left there is made afresh,
     // as the umask says, whatever mode that account's copy had (closed to the
     // group by a stricter umask, or open to everyone); in place of this
-    // account's own copy it keeps the mode the user gave it. Each kind of file
-    // by its way: the exports, the report (Save PDF, and Save As to a chosen
-    // name), Export Batch beside its document, the data file, and the graph
-    // picture that automatic saving and the production sequence write.
+    // account's own copy it keeps the mode the user gave it. So under umask
+    // 022, and in a folder of the group every account has for its own (no
+    // setgid bit, the folder's group this account's), where the folder alone
+    // cannot tell who else saves there. Each kind of file by its way: the
+    // exports, the report (Save PDF, and Save As to a chosen name), Export
+    // Batch beside its document, the data file, and the graph picture that
+    // automatic saving and the production sequence write.
     void savedInASharedFolder_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("another");
         QTest::addColumn<int>("earlier");
         QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("setgid");  // else the folder's group is this account's own
+        QTest::addColumn<int>("mask");
         const QStringList ways{"m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile",
                                "Save As .pdf", "m_actionExportBatchText", "m_actionSave", "picture"};
         for (const QString &way : ways) {
             const QByteArray name = way.toLatin1();
-            QTest::addRow("%s, this account's 0644", name.constData()) << way << false << 0644 << 0644;
-            QTest::addRow("%s, this account's 0666", name.constData()) << way << false << 0666 << 0666;
-            QTest::addRow("%s, another account's 0644", name.constData()) << way << true << 0644 << 0664;
-            QTest::addRow("%s, another account's 0666", name.constData()) << way << true << 0666 << 0664;
+            const char *row = name.constData();
+            QTest::addRow("%s, this account's 0644", row) << way << false << 0644 << 0644 << true << 002;
+            QTest::addRow("%s, this account's 0666", row) << way << false << 0666 << 0666 << true << 002;
+            QTest::addRow("%s, another account's 0644", row) << way << true << 0644 << 0664 << true << 002;
+            QTest::addRow("%s, another account's 0666", row) << way << true << 0666 << 0664 << true << 002;
+            QTest::addRow("%s, umask 022, another account's 0666", row) << way << true << 0666 << 0644 << true << 022;
+            QTest::addRow("%s, own group, another account's 0600", row) << way << true << 0600 << 0664 << false << 002;
+            QTest::addRow("%s, own group, another account's 0666", row) << way << true << 0666 << 0664 << false << 002;
+            QTest::addRow("%s, own group, umask 022, another account's 0666", row)
+                << way << true << 0666 << 0644 << false << 022;
+            QTest::addRow("%s, own group, this account's 0666", row) << way << false << 0666 << 0666 << false << 002;
         }
     }
     void savedInASharedFolder()
@@ -585,15 +597,18 @@ private slots:
         QFETCH(bool, another);
         QFETCH(int, earlier);
         QFETCH(int, expected);
-        const mode_t before = ::umask(002);
+        QFETCH(bool, setgid);
+        QFETCH(int, mask);
+        const mode_t before = ::umask(mode_t(mask));
         const auto restore = qScopeGuard([before]() { ::umask(before); });
         const struct group *users = ::getgrnam("users");
-        const gid_t shared = users ? users->gr_gid : gid_t(100);
+        const gid_t shared = !setgid ? ::getegid() : users ? users->gr_gid : gid_t(100);
         const QString share = PathOf(QStringLiteral("share"));
         QDir(share).removeRecursively();
         QVERIFY(QDir().mkpath(share));
         const QByteArray folder = QFile::encodeName(share);
-        QVERIFY(::chown(folder.constData(), ::geteuid(), shared) == 0 && ::chmod(folder.constData(), 02775) == 0);
+        QVERIFY(::chown(folder.constData(), ::geteuid(), shared) == 0
+                && ::chmod(folder.constData(), setgid ? 02775 : 0775) == 0);
         const QString document = share + QStringLiteral("/document.vxl");
         QVERIFY(QFile::copy(m_small.first(), document));
         App()->m_settings.HomePath = share;

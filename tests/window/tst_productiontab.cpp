@@ -18,9 +18,14 @@
 #include "shared/serverrequests.h"
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QTimeZone>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestProductionTab : public QObject
 {
@@ -272,6 +277,150 @@ private slots:
         for (const QString &name : expected)
             QVERIFY2(QFileInfo(production.filePath(name)).isDir() || QFileInfo(production.filePath(name)).size() > 0,
                      qPrintable(name));
+    }
+
+    // The sensor step with the window's tick running, automatic reload on or
+    // off: the logger answered in the limits (21.50 degrees) when it was
+    // plugged, and the window showed it; at the step it gives no answer, or
+    // one out of the limits. The run ends red and says why: only what the
+    // logger answers at the step counts.
+    void sensorStepWhileTheTickReads_data()
+    {
+        QTest::addColumn<bool>("q4LcdMu");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<bool>("answer");  // the logger answers 45 degrees at the step, or nothing
+        QTest::addColumn<QString>("warning");
+        for (const bool mu : {false, true}) {
+            const char *family = mu ? "q4LcdMu" : "q4Lcd";
+            for (const bool reload : {true, false}) {
+                const char *way = reload ? "reload on" : "reload off";
+                QTest::addRow("%s, %s, no answer at the step", family, way)
+                    << mu << reload << false << "gave no live readout";
+                QTest::addRow("%s, %s, 45 degrees at the step", family, way)
+                    << mu << reload << true << "Temperature ERROR = 45";
+            }
+        }
+    }
+    void sensorStepWhileTheTickReads()
+    {
+        QFETCH(bool, q4LcdMu);
+        QFETCH(bool, reload);
+        QFETCH(bool, answer);
+        QFETCH(QString, warning);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(q4LcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Lcd"));
+        const QString memory = q4LcdMu ? QStringLiteral("XJ9A1234.VXL") : QStringLiteral("LOG00001.VXL");
+        QVERIFY(volume.Write(memory, q4LcdMu ? OtherLogger() : Q4LcdImage::ProducedHeader("XQ8A0001")));
+        const auto readout = [q4LcdMu](const QByteArray &degrees) {
+            return q4LcdMu ? "+" + degrees + "\xc2\xb0" "260C45.00%\t05/03/26 14:07:09"
+                           : "+" + degrees + "\\260C\t05/03/26 14:07:09";
+        };
+        const QString cmd = QStringLiteral("CMD.TXT");
+        QVERIFY(volume.Write(cmd, readout("21.50")));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = q4LcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("d4UveRo");
+        Settings().prodTempMin = QStringLiteral("15");
+        Settings().prodTempMax = QStringLiteral("30");
+        Settings().prodHumMin = QStringLiteral("20");
+        Settings().prodHumMax = QStringLiteral("80");
+        Settings().prodStatus = 0x1 | ProdStatus::ReadSensor;
+        if (reload)
+            Settings().automtion |= Automation::AutoReload;
+        else
+            Settings().automtion &= quint16(~Automation::AutoReload);
+        CMainApp *app = m_window->m_mainApp;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        // The window has read the answer in the limits.
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.first().m_driver->LiveTemperatureText(), QStringLiteral("+21.50°C"));
+        QVERIFY(volume.Write(cmd, answer ? readout("45.00") : QByteArray()));
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        const QString result = m_window->ui->m_labelProdInfo->text();
+        QVERIFY2(result.startsWith(QLatin1String("ERROR...")), qPrintable(result));
+        const QStringList prompts = TestKit::Prompts().Texts();
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(warning), qPrintable(prompts.first()));
+    }
+
+    // A production folder several accounts save in (umask 002): each file of
+    // the run put in place of the copy another account left at its name is
+    // made afresh, as this account's umask says, not with that account's mode
+    // (open to every account, or shut to the group), in a folder of the
+    // group with the setgid bit and in one whose group is this account's own.
+    void productionFilesInPlaceOfAnotherAccounts_data()
+    {
+        QTest::addColumn<bool>("setgid");
+        QTest::addColumn<int>("earlier");
+        QTest::newRow("the group's folder, another account's 0644") << true << 0644;
+        QTest::newRow("own group, another account's 0666") << false << 0666;
+        QTest::newRow("own group, another account's 0600") << false << 0600;
+    }
+    void productionFilesInPlaceOfAnotherAccounts()
+    {
+        QFETCH(bool, setgid);
+        QFETCH(int, earlier);
+        if (::geteuid() != 0)
+            QSKIP("Only the administrator may give a file to another account.");
+        const mode_t before = ::umask(002);
+        const auto restore = qScopeGuard([before]() { ::umask(before); });
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        const struct group *users = ::getgrnam("users");
+        const gid_t group = !setgid ? ::getegid() : users ? users->gr_gid : gid_t(100);
+        const QByteArray native = QFile::encodeName(folder.path());
+        QVERIFY(::chown(native.constData(), ::geteuid(), group) == 0
+                && ::chmod(native.constData(), setgid ? 02775 : 0775) == 0);
+        const QString stem = folder.filePath(QStringLiteral("XQ8A0001"));
+        const QString stamp = QStringLiteral("_20260305_140709");
+        const QStringList files{stem + stamp + ".vxl", stem + stamp + ".txt", stem + stamp + ".csv",
+                                stem + "_logger" + stamp + ".pdf", stem + stamp + ".pdf", stem + stamp + ".jpg"};
+        // The copies another account left at the names the run takes.
+        for (const QString &path : files) {
+            QFile copy(path);
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("another account's copy\n") > 0);
+            copy.close();
+            const QByteArray name = QFile::encodeName(path);
+            QVERIFY(::chown(name.constData(), uid_t(65534), group) == 0 && ::chmod(name.constData(), mode_t(earlier)) == 0);
+        }
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodStatus = 0x1;
+        Settings().pdfstatus = 0;
+        CMainApp *app = m_window->m_mainApp;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        Settings().prodStatus |= 0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        QVERIFY2(m_window->ui->m_labelProdInfo->text().startsWith(QLatin1String("Done...")),
+                 qPrintable(m_window->ui->m_labelProdInfo->text()));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QStringList wrong;
+        for (const QString &path : files) {
+            struct stat seen {};
+            if (::stat(QFile::encodeName(path).constData(), &seen) != 0 || seen.st_uid != ::geteuid()) {
+                wrong << QFileInfo(path).fileName() + QStringLiteral(" not saved");
+                continue;
+            }
+            if ((seen.st_mode & 07777) != 0664 || seen.st_gid != group)
+                wrong << QStringLiteral("%1: %2, group %3")
+                             .arg(QFileInfo(path).fileName(), QString::number(seen.st_mode & 07777, 8))
+                             .arg(seen.st_gid);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     // A run's text, CSV and picture hold the logger produced alone: a q4LcdMu
