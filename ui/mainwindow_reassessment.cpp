@@ -409,6 +409,12 @@ void MainWindow::on_m_actionReassessment_triggered()
 {
     if (!CurrentLogger())
         return;
+    // The switch reads each document again from its file: not while a save
+    // writes a document's file and then tells it where that file lies.
+    if (RefusedWhileSaving()) {
+        ui->m_actionReassessment->setChecked(!ui->m_actionReassessment->isChecked());
+        return;
+    }
     if (ui->m_actionReassessment->isChecked()) {
         for (quint64 id : SelectedRecordIds()) {
             const int index = m_mainApp->IndexOfRecord(id);

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,7 @@ void CProduction::Process(int restart)
     if (!m_mainApp->LoggerBusyRefusal().isEmpty())
         return;
     if (!Option(ProdStatus::BatchEnable)) {
+        m_supersededRecord = 0;
         if (m_run.written)
             CloseWrittenRun(tr("Production switched off before the end of the run"));
         if (m_step != 0)
@@ -145,6 +147,8 @@ void CProduction::Process(int restart)
     if (restart != 0 && !ReturnedLogger()) {
         if (m_run.written)
             CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
+        else
+            NoteSuperseded();
         m_step = restart;
     }
     const bool listEmpty = m_mainApp->m_loggers.isEmpty();
@@ -174,6 +178,7 @@ void CProduction::Process(int restart)
         if (!m_run.written && m_step < 900) {
             m_step = 0;
             ShowInfo(QString());
+            ResumeSuperseded();
             return;
         }
         Fail(tr("Logger removed before the end of the run"));
@@ -192,9 +197,31 @@ void CProduction::Process(int restart)
     if (m_pendingRestart != 0) {
         if (m_run.written)
             CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
+        else
+            NoteSuperseded();
         m_step = m_pendingRestart;
         m_pendingRestart = 0;
     }
+}
+
+void CProduction::NoteSuperseded()
+{
+    // A run under way for a logger still there, nothing written to it and
+    // nothing failed: the logger keeps its claim to a run.
+    const bool underWay = m_step >= 2 && m_step < 900 && m_run.failure.isEmpty() && !m_run.runFailed;
+    if (underWay && Logger() && m_recordId != m_restartRecord)
+        m_supersededRecord = m_recordId;
+}
+
+bool CProduction::ResumeSuperseded()
+{
+    const quint64 earlier = std::exchange(m_supersededRecord, 0);
+    const int at = m_mainApp->IndexOfRecord(earlier);
+    if (at < 0 || m_mainApp->m_loggers.at(at).connected != 1)
+        return false;
+    m_restartRecord = earlier;
+    m_step = 1;
+    return true;
 }
 
 bool CProduction::ConfigurationStaged(quint64 recordId) const
@@ -566,6 +593,8 @@ void CProduction::MarkFailed()
 
 void CProduction::FinishRun()
 {
+    // A run that reaches its result ends the claim of a logger it took over.
+    m_supersededRecord = 0;
     ShowInfo(tr("Done..."));
     bool composed = false;
     const QString result = ResultText(&composed);

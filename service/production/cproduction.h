@@ -128,9 +128,10 @@ public:
     // nor kept.
     bool SaveLog(const loggerStruct &logger, const QString &result);
     QString m_logError;
-    // Writes the log lines kept back while another program held the log, in
-    // their order, as soon as it takes them again. True when none is left.
-    bool WriteOwedLogLines();
+    // Writes the log lines kept back while another program held their log,
+    // each log's in their order, as soon as it takes them again. True when
+    // none is left for the log at path (with a null path, for any log).
+    bool WriteOwedLogLines(const QString &path = QString());
     // Whether a production log below the year folder of the production folder
     // names serial (letter case ignored): a logger was given it. A log that
     // could not be read leaves its reason in unreadable.
@@ -226,6 +227,9 @@ private:
     QList<owedLogLine> m_owedLogLines;
     int m_owedLogTicks = 0;
     void OweLogLine(const owedLogLine &owed);
+    // Whether a line is kept back for the log at path (with a null path, for
+    // any log).
+    bool HasOwedLogLine(const QString &path) const;
     // An audit line for a command the run sent to its logger, like the tab's.
     void AuditCommand(const QString &what, bool sent);
     // The description number given to the logger moves on and is stored before
@@ -366,5 +370,13 @@ private:
     bool m_inStep = false;       // a step is running (perhaps inside a nested loop)
     int m_pendingRestart = 0;    // a restart asked while it ran
     quint64 m_restartRecord = 0; // the logger the last restart was asked for
+    // The logger whose run a later plug took over before anything was written
+    // to it: once the later logger leaves unwritten, it gets its run again.
+    quint64 m_supersededRecord = 0;
+    // A restart takes the run of the logger it belongs to: one not written,
+    // and not failed, is noted as superseded.
+    void NoteSuperseded();
+    // The superseded logger, still plugged, is given its run again.
+    bool ResumeSuperseded();
     QDateTime m_waitStart;       // when the step that waits began
 };

@@ -170,9 +170,10 @@ bool CProduction::SaveRunLog(const loggerStruct &logger, const QString &result, 
     for (const char *name : kLogColumns)
         names << QLatin1String(name);
     const owedLogLine entry{path, line, joined(names) + QStringLiteral("\r\n")};
-    // The lines kept back earlier go first: while another program still
-    // holds the log, this one waits behind them.
-    if (!WriteOwedLogLines()) {
+    // The lines kept back earlier for this log go first: while another
+    // program still holds it, this one waits behind them. A line of another
+    // log (last year's, across New Year) holds back none of this one's.
+    if (!WriteOwedLogLines(path)) {
         OweLogLine(entry);
         return true;
     }
@@ -207,11 +208,20 @@ void CProduction::OweLogLine(const owedLogLine &owed)
         true);
 }
 
-bool CProduction::WriteOwedLogLines()
+bool CProduction::WriteOwedLogLines(const QString &path)
 {
     CMainApp *app = ProductionApp();
-    while (app && !m_owedLogLines.isEmpty()) {
-        const owedLogLine &owed = m_owedLogLines.constFirst();
+    if (!app)
+        return !HasOwedLogLine(path);
+    // Each log's lines keep their order; a log another program still holds
+    // keeps its lines, and the other logs' lines go on.
+    QStringList held;
+    for (qsizetype at = 0; at < m_owedLogLines.size();) {
+        const owedLogLine owed = m_owedLogLines.at(at);
+        if (held.contains(owed.path)) {
+            ++at;
+            continue;
+        }
         QString error;
         // A folder gone meanwhile takes no line, nor is anything made where
         // it was (the bare mount point a dropped network folder leaves).
@@ -220,15 +230,26 @@ bool CProduction::WriteOwedLogLines()
         if (!gone.isEmpty() || !app->AddStringInFile(owed.path, owed.line, &error, owed.head)) {
             // Another failure than the hold is said once, as a line written
             // at the end of its run would be.
-            if (gone.isEmpty() && DeviceFile::HeldByAnother(owed.path))
-                return false;
+            if (gone.isEmpty() && DeviceFile::HeldByAnother(owed.path)) {
+                held << owed.path;
+                ++at;
+                continue;
+            }
             const QString said = tr("The production log line was not written: %1").arg(gone.isEmpty() ? error : gone);
             qWarning().noquote() << said << owed.line.trimmed();
             m_mainApp->SayUnattended(said, true);
         }
-        m_owedLogLines.removeFirst();
+        m_owedLogLines.removeAt(at);
     }
-    return m_owedLogLines.isEmpty();
+    return !HasOwedLogLine(path);
+}
+
+bool CProduction::HasOwedLogLine(const QString &path) const
+{
+    for (const owedLogLine &owed : m_owedLogLines)
+        if (path.isNull() || owed.path == path)
+            return true;
+    return false;
 }
 
 bool CProduction::CheckHistoryFile(const QString &serial) const

@@ -5,7 +5,7 @@
 // meanwhile is refused with its reason, and closing the program finishes the
 // save first. A disk that refuses the write is said as when it refuses at
 // once; the records a save writes from are not closed, nor given a graph
-// text, while it is held.
+// text, nor read again from their files, while it is held.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -338,6 +338,58 @@ private slots:
         QVERIFY(App()->m_loggers.first().m_driver->DataFileBytes(&held));
         QCOMPARE(ReadBytes(chosen), held);
         QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + chosen});
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+    }
+
+    // The Reassessment switch, which reads each document again from its file,
+    // used while Save As is held: once the save is over the document lies in
+    // the file it was saved to and holds what that file holds, what the record
+    // held and the file it was opened from had not (a graph text) among it.
+    // The switch is refused with its reason meanwhile, or reads the new file.
+    void aDocumentReadAgainWhileSaveAsIsHeld_data()
+    {
+        QTest::addColumn<bool>("switchedOn");  // before the save
+        QTest::newRow("Reassessment switched on") << false;
+        QTest::newRow("Reassessment switched off") << true;
+    }
+    void aDocumentReadAgainWhileSaveAsIsHeld()
+    {
+        QFETCH(bool, switchedOn);
+        QVERIFY(!OpenDocument().isEmpty());
+        QAction *reassessment = m_window->ui->m_actionReassessment;
+        QVERIFY(reassessment->isEnabled());
+        if (switchedOn) {
+            reassessment->trigger();
+            QVERIFY(reassessment->isChecked());
+        }
+        // The record holds more than the file it was opened from.
+        App()->m_loggers.first().m_driver->SetGraphText(QStringLiteral("later"));
+        const QString document = TestKit::Home() + QStringLiteral("/doc.vxl");
+        const QByteArray before = ReadBytes(document);
+        const int linesBefore = int(SaveLines().size());
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        QString chosen;
+        QTimer::singleShot(0, m_window.get(), [this, &chosen]() { chosen = Save(QStringLiteral("Save As")); });
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+        QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+
+        reassessment->trigger();
+        const QString failure = Failure();
+        const bool switched = reassessment->isChecked() != switchedOn;
+        QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+        if (!switched)
+            QCOMPARE(failure, QStringLiteral("Please wait: Save is not finished yet."));
+
+        const loggerStruct &logger = App()->m_loggers.first();
+        QCOMPARE(logger.loggerPath, chosen);
+        QCOMPARE(logger.m_driver->GraphText(), QStringLiteral("later"));
+        QCOMPARE(ReadBytes(document), before);
+        QCOMPARE(SaveLines().mid(linesBefore), QStringList{QStringLiteral("Save file: ") + chosen});
+        // Read again now, the document comes from the file it lies in.
+        reassessment->trigger();
+        QCOMPARE(App()->m_loggers.first().m_driver->GraphText(), QStringLiteral("later"));
         QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
 

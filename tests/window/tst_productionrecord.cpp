@@ -20,10 +20,12 @@
 #include "kit/readonlypath.h"
 #include "kit/productionlog.h"
 #include "kit/stoppedappender.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/familyimages.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "loggers/q4mu/cq4mu.h"
 #include "platform/settingsstore.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -1700,12 +1702,62 @@ private slots:
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
         QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
     }
+    // Logger A plugged, then a logger B of another family whose password is
+    // asked: B's plug takes the run, which waits for B's password. B is taken
+    // out while its prompt is left open, and the prompt is then cancelled. A,
+    // still plugged, gets its run: its serial, the template and its line in
+    // the production log. B, of which nothing was written, gets no line.
+    void firstLoggerGetsItsRunWhenTheSecondLeavesUnderItsPrompt()
+    {
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        CProduction *production = App()->m_production;
+        QVERIFY(production->Step() != 0);
+        // B on a volume of its own beside A's.
+        const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
+        QByteArray image = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(HeaderEncode::SetPassword(&image, int(q4MuHeader::password), QStringLiteral("Cd2")));
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const QString b = App()->m_loggers.last().serialNumber;
+        bool asked = false;
+        TestKit::Prompts().AnswerDialog([&](QDialog *) {
+            asked = true;
+            m_plug->volumes.Plug(QLatin1String(volume.label)).Unplug();
+            for (int tick = 0; tick < 3; ++tick) {
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            }
+            return int(QDialog::Rejected);
+        });
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QVERIFY(asked);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Run();
+
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Serial(a), QByteArray("XQFB0100"));
+        QCOMPARE(Description(a), kTemplateDescription);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral(";XQFB0100;Bench template;"))
+                     && lines.first().endsWith(QLatin1String(";YES")) && !lines.first().contains(b),
+                 qPrintable(lines.first()));
+        QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0101"));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+    }
+
     // A run's line the production log could not take while another program
     // held it is kept and tried again later; by then the production folder
-    // may be gone: moved away, moved with another folder made at its name, or
-    // the network folder it lies on no longer mounted (its bare mount point
-    // left). The kept line goes to the run's own folder or nowhere: nothing is
-    // made where that folder was, and the line not written is said, and why.
+    // may be gone: moved away, moved with another folder made at its name, the
+    // network folder it lies on no longer mounted (its bare mount point left),
+    // or another network folder mounted over it. The kept line goes to the
+    // run's own folder or nowhere: nothing is made where that folder was, and
+    // the line not written is said, and why. The folder moved back, or its
+    // network folder mounted again, is the run's own and takes the line.
     void keptLogLineWhenTheFolderIsGone_data()
     {
         QTest::addColumn<QString>("way");
@@ -1713,6 +1765,9 @@ private slots:
         QTest::newRow("moved") << "moved";
         QTest::newRow("moved, another made at its name") << "remade";
         QTest::newRow("share dropped") << "unmounted";
+        QTest::newRow("moved away and back") << "back";
+        QTest::newRow("share dropped and mounted again") << "remounted";
+        QTest::newRow("another share mounted over it") << "covered";
     }
 
     void keptLogLineWhenTheFolderIsGone()
@@ -1721,12 +1776,19 @@ private slots:
         Start(true);
         const QString prod = ProdPath();
         const QString away = m_data->filePath(QStringLiteral("2026/Batch7 moved"));
+        // Another bench's share, mounted over the folder once the line is kept.
+        const QString otherShare = m_data->filePath(QStringLiteral("2026/Batch8 share"));
         std::unique_ptr<BindMount> mount;
-        if (way == QLatin1String("unmounted")) {
+        if (way == QLatin1String("unmounted") || way == QLatin1String("remounted")) {
             mount = ShareAt(prod, away);
             if (QTest::currentTestFailed())
                 return;
             if (!mount)
+                QSKIP("this process cannot mount");
+        }
+        if (way == QLatin1String("covered")) {
+            QVERIFY(QDir().mkpath(otherShare));
+            if (!BindMount(otherShare, m_data->filePath(QStringLiteral("mount probe"))).Holds())
                 QSKIP("this process cannot mount");
         }
         const QString log = QStringLiteral("/VexloManagerAdmin_2026.csv");
@@ -1740,8 +1802,18 @@ private slots:
         QVERIFY(other && other->Holds());
         QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQFB0100"));
         QVERIFY(other->Continue());
-        if (mount) {
+        if (way == QLatin1String("remounted")) {
             mount.reset();
+            mount = std::make_unique<BindMount>(away, prod);
+            QVERIFY(mount->Holds());
+        } else if (way == QLatin1String("covered")) {
+            mount = std::make_unique<BindMount>(otherShare, prod);
+            QVERIFY(mount->Holds());
+        } else if (mount) {
+            mount.reset();
+        } else if (way == QLatin1String("back")) {
+            QVERIFY(QDir().rename(prod, away));
+            QVERIFY(QDir().rename(away, prod));
         } else if (way != QLatin1String("stays")) {
             QVERIFY(QDir().rename(prod, away));
             if (way == QLatin1String("remade"))
@@ -1751,7 +1823,7 @@ private slots:
             QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
         const QString said = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text();
         qInfo().noquote() << "said:" << said;
-        if (way == QLatin1String("stays")) {
+        if (way == QLatin1String("stays") || way == QLatin1String("back") || way == QLatin1String("remounted")) {
             // The line follows the other program's once it lets go.
             const QStringList lines = TestKit::ProductionLogLines(prod + log);
             QCOMPARE(lines.size(), 1);
@@ -1759,15 +1831,20 @@ private slots:
             QVERIFY2(!said.contains(QStringLiteral("was not written")), qPrintable(said));
             return;
         }
-        // Nothing made where the folder was; the folder itself holds the other
-        // program's line alone.
+        // Nothing made where the folder was, nor in the share over it; the
+        // folder itself holds the other program's line alone.
         if (way == QLatin1String("moved"))
             QVERIFY(!QFileInfo::exists(prod));
         else
             QCOMPARE(QDir(prod).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-        QFile kept(away + log);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("Other program's line\r\n"));
+        QString kept = away + log;
+        if (way == QLatin1String("covered")) {
+            mount.reset();
+            kept = prod + log;
+        }
+        QFile keptLog(kept);
+        QVERIFY(keptLog.open(QIODevice::ReadOnly));
+        QCOMPARE(keptLog.readAll(), QByteArray("Other program's line\r\n"));
         const QString name = QDir::toNativeSeparators(prod);
         const QString gone = way == QLatin1String("moved")
                                  ? QStringLiteral("The production folder %1 cannot be found.").arg(name)
@@ -1776,6 +1853,53 @@ private slots:
                                                   "mounted.").arg(name);
         QVERIFY2(said.split(QLatin1Char('\n')).contains(QStringLiteral("The production log line was not written: ") + gone),
                  qPrintable(said));
+    }
+
+    // Last year's log held by another program across New Year: the line of a
+    // run of the new year goes at once to the new year's log, which nobody
+    // holds, and nothing says that log is held; last year's line follows its
+    // log once the other program lets go.
+    void aNewYearsLineWhileLastYearsLogIsHeld()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        Start(true);
+        ::Clock::SetZone(berlin);
+        const QDateTime lastMinute(QDate(2026, 12, 31), QTime(23, 59, 0), berlin);
+        const QDateTime newYear(QDate(2027, 1, 1), QTime(0, 0, 30), berlin);
+        ::Clock::SetNow(lastMinute);
+        const QString log2026 = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const QString log2027 = ProdPath() + QStringLiteral("/VexloManagerAdmin_2027.csv");
+        std::unique_ptr<StoppedAppender> other;
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001", lastMinute);
+        Run(0, 900, [&]() {
+            other = std::make_unique<StoppedAppender>(log2026, QByteArray("Other program's line\r\n"), 60000);
+        });
+        QVERIFY(other && other->Holds());
+        QCOMPARE(Serial(PullAndTick()), QByteArray("XQFB0100"));
+
+        ::Clock::SetNow(newYear);
+        PlugLogger("XQ8A0002", newYear);
+        Run();
+        QCOMPARE(Serial(PullAndTick()), QByteArray("XQFB0101"));
+        const QStringList thisYear = TestKit::ProductionLogLines(log2027);
+        const QString said = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text();
+        qInfo().noquote() << "2027:" << thisYear.join(QStringLiteral(" // ")) << "| said:" << said;
+        QCOMPARE(thisYear.size(), 1);
+        QVERIFY2(thisYear.first().startsWith(QStringLiteral("00:00:30 01/01/2027;"))
+                     && thisYear.first().contains(QStringLiteral(";XQFB0101;Bench template;")),
+                 qPrintable(thisYear.first()));
+        QVERIFY2(!said.contains(QDir::toNativeSeparators(log2027)), qPrintable(said));
+
+        QVERIFY(other->Continue());
+        for (int tick = 0; tick < 12; ++tick)
+            QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+        const QStringList lastYear = TestKit::ProductionLogLines(log2026);
+        QCOMPARE(lastYear.size(), 1);
+        QVERIFY2(lastYear.first().startsWith(QStringLiteral("23:59:")) && lastYear.first().contains(QStringLiteral(";XQFB0100;")),
+                 qPrintable(lastYear.first()));
+        QCOMPARE(TestKit::ProductionLogLines(log2027), thisYear);
     }
 };
 

@@ -1826,6 +1826,84 @@ private slots:
         QCOMPARE(SavedSerials(m_home), Sorted(read));
     }
 
+    // Logger A plugged, then logger B, whose password is asked: B is taken out
+    // while its prompt is left open, and the prompt is then cancelled. A gets
+    // every file asked for, whether the window saw A before B came or only
+    // with B; B, whose password was never given, gets none, and the prompt is
+    // the only question. With production on, B's plug took the run: B leaves
+    // with nothing written to it, and no production log line names it.
+    void firstLoggerSavedWhenTheSecondLeavesUnderItsPrompt_data()
+    {
+        QTest::addColumn<bool>("production");
+        QTest::addColumn<bool>("seenFirst");  // the window's pump ran between the two plugs
+        QTest::newRow("A seen first") << false << true;
+        QTest::newRow("A seen with B") << false << false;
+        QTest::newRow("production on, A seen first") << true << true;
+        QTest::newRow("production on, A seen with B") << true << false;
+    }
+    void firstLoggerSavedWhenTheSecondLeavesUnderItsPrompt()
+    {
+        QFETCH(bool, production);
+        QFETCH(bool, seenFirst);
+        const quint16 every = Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
+        SaveDataFiles(TestKit::Home() + QStringLiteral("/saved"), every);
+        const QString folder = TestKit::Home() + QStringLiteral("/production/2026/Batch7");
+        CProduction *run = production ? App()->m_production : nullptr;
+        if (production) {
+            QVERIFY(run);
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+            settingStruct &settings = App()->m_settings;
+            settings.prodPath = folder;
+            settings.prodDeviceName = QStringLiteral("d4UveRo");
+            settings.prodStatus = ProdStatus::BatchEnable;
+        }
+        const QByteArray imageOfA = FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000);
+        const QString a = PlugAndDetect(LoggerType::q4Lcd, imageOfA);
+        QVERIFY(!a.isEmpty());
+        if (seenFirst)
+            Pump();
+        QByteArray imageOfB = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(HeaderEncode::SetPassword(&imageOfB, int(q4MuHeader::password), QStringLiteral("Cd2")));
+        const QString b = PlugAndDetect(LoggerType::q4Mu, imageOfB);
+        QVERIFY(!b.isEmpty());
+        QVERIFY(a != b);
+        const auto steps = [this, run]() {
+            for (int pass = 0; pass < 3; ++pass) {
+                Pump();
+                if (run)
+                    QMetaObject::invokeMethod(run, "Timer", Qt::DirectConnection);
+                Tick();
+            }
+        };
+        bool asked = false;
+        TestKit::Prompts().AnswerDialog([&](QDialog *) {
+            asked = true;
+            Unplug(LoggerType::q4Mu);
+            steps();
+            return int(QDialog::Rejected);
+        });
+        Pump();
+        steps();
+
+        QVERIFY(asked);
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(SavedSerials(m_home), QStringList{a});
+        QCOMPARE(Sorted(QDir(m_home).entryList(QDir::Files)), ExpectedFiles(every));
+        QVERIFY(m_window->m_saveAutomationPending.isEmpty());
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().serialNumber, a);
+        const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Lcd);
+        QCOMPARE(m_volumes->Plug(QLatin1String(volume.label)).Read(QLatin1String(volume.file)), imageOfA);
+        if (production)
+            for (const QString &log : QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files)) {
+                QFile file(folder + QLatin1Char('/') + log);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY2(!file.readAll().contains(b.toUtf8()), qPrintable(log));
+            }
+    }
+
     // A production run's warning box (the production log cannot take the
     // run's line: a folder stands at its name) left unanswered while loggers
     // of every other family are plugged, read and removed: automatic saving
