@@ -2,6 +2,7 @@
 // full report and graph picture, each as the settings ask.
 #include "app/cmainapp.h"
 
+#include "app/datafilecommit.h"
 #include "app/unfinishedwrite.h"
 #include "documents/documentnames.h"
 #include "documents/documentreports.h"
@@ -222,41 +223,18 @@ void CMainApp::SaveFileAutomation(int index, bool wait, std::function<void()> fi
         if (logger && !refused(path)) {
             const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
             const std::shared_ptr<UnfinishedWrite> line = FileLineRecord(path);
-            // The bytes are made here, from the record as it is now; only the
-            // disk's part, which a slow or stalled folder may hold, runs
-            // beside the window.
-            struct written {
-                QByteArray bytes;
-                bool made = false;
-                bool saved = false;
-                QString reason;
-            };
-            const auto file = std::make_shared<written>();
-            if (!run->homeMissing) {
-                file->made = driver->DataFileBytes(&file->bytes);
-                if (!file->made)
-                    file->reason = driver->ErrorText();
-            }
-            const auto work = [file, path]() {
-                if (file->made)
-                    file->saved = CLoggerDriver::CommitDataFileBytes(path, file->bytes, &file->reason);
-                file->bytes.clear();
-            };
-            const auto done = [this, file, path, driver, line, outcome, rest]() {
-                if (file->saved) {
-                    driver->NoteDataFileSaved(path);
+            const auto done = [this, path, line, outcome, rest](bool saved, const QString &reason) {
+                if (saved) {
                     // Said before the audit line, whose loss then stays in view.
                     SayUnattended(tr("Files have successfully been saved:") + path, false);
                 }
-                outcome(path, file->saved, file->reason, line);
+                outcome(path, saved, reason, line);
                 rest();
             };
-            if (!file->made || wait || !m_runBeside) {
-                work();
-                done();
-            } else {
-                m_runBeside(work, done);
-            }
+            if (run->homeMissing)
+                done(false, QString());
+            else
+                DataFileCommit::Commit(wait ? DataFileCommit::RunBeside() : m_runBeside, driver, path, done);
             return;
         }
     }

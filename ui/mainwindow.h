@@ -571,20 +571,20 @@ private:
     // the logger itself in the tree.
     void ShowWholeRecording(loggerStruct *logger);
     bool ReloadForReassessment(loggerStruct *logger, bool whole);
-    bool UpdateDataOf(quint64 id);
+    // "Save and Update Data" for the loggers of ids from the i-th on; failed:
+    // one before them failed.
+    void UpdateDataFrom(const QList<quint64> &ids, int i, bool failed);
+    // The record of that id made current again; null when it has left the list.
+    loggerStruct *TurnAgain(quint64 id);
+    void UpdateDataOf(quint64 id, const std::function<void(bool)> &then);
     // Writes a data file (never onto a logger volume) with its audit line and
-    // status message; false, after telling the user, when nothing was written.
-    // It waits for the disk: for a caller that goes on from the file written.
-    bool WriteDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked = false);
-    // The same beside the window: the bytes, the record's identity and the
-    // path are taken now, the check of a file of that name and the write run
-    // beside, and the outcome is said after them, then given to then (on the
-    // window's thread). False when it was refused before anything was queued.
+    // status message, beside the window: the bytes, the record's identity and
+    // the path are taken now, the check of a file of that name and the write
+    // run beside, and the outcome is said after them, then given to then (on
+    // the window's thread). False, after telling the user, when it was refused
+    // before anything was queued.
     bool WriteDataFileBeside(const std::shared_ptr<CLoggerDriver> &driver, const QString &path,
                              bool replaceAsked = false, std::function<void(bool)> then = nullptr);
-    // The one path of both: wait says whether the caller waits for the disk.
-    bool SaveDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked, bool wait,
-                      std::function<void(bool)> then);
     // The one guard of every file this window names after a document or a
     // logger, in a folder the user chose or a settings folder gave: false when
     // the logged-in user lacks the action's right (none for a run whose start
@@ -597,9 +597,10 @@ private:
     // A folder field of a tab that receives files: false, after saying so and
     // showing the folder kept, when the folder leads into the users folder.
     bool OutputFolderAllowed(const QString &folder);
-    // The Save action's work; false when nothing was saved. beside: the file
-    // is written beside the window, and true says only that it was queued.
-    bool SaveCurrentLogger(bool beside = false);
+    // The Save action's work: the file is written beside the window, and its
+    // outcome given to then once it is known (false at once when nothing is
+    // written).
+    void SaveCurrentLogger(std::function<void(bool)> then = nullptr);
     // Clears the graph widget of the current builder, takes its cursor away and
     // deletes it.
     void DiscardPlot();

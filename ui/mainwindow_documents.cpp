@@ -352,23 +352,29 @@ bool MainWindow::TabIntoSaved(loggerStruct *logger)
 
 void MainWindow::on_m_actionSave_triggered()
 {
-    SaveCurrentLogger(true);
+    // Save reads the tab into the driver the work under way reads.
+    if (!CheckRight(Right::Save) || RefusedWhileBeside())
+        return;
+    SaveCurrentLogger();
 }
 
 // Save and "Save and Update Data": the current record's data file in the
 // home folder, named by the name table.
-bool MainWindow::SaveCurrentLogger(bool beside)
+void MainWindow::SaveCurrentLogger(std::function<void(bool)> then)
 {
-    // Save reads the tab into the driver the work under way reads.
-    if (!CheckRight(Right::Save) || RefusedWhileBeside())
-        return false;
+    const auto failed = [&then]() {
+        if (then)
+            then(false);
+    };
+    if (!CheckRight(Right::Save))
+        return failed();
     CMainApp *app = m_mainApp;
     const int index = app->m_currentLogger;
     if (index < 0 || index >= app->m_loggers.size())
-        return false;
+        return failed();
     loggerStruct &logger = app->m_loggers[index];
     if (!DocumentReports::IsExportFamily(logger.loggerType) || !logger.m_driver)
-        return false;
+        return failed();
     const std::shared_ptr<CLoggerDriver> driver = logger.m_driver;
     const QString home = app->GetHomePath();
     const QString stamp = DocumentNames::Stamp(Clock::Now());
@@ -376,10 +382,8 @@ bool MainWindow::SaveCurrentLogger(bool beside)
                                                  driver->TripNumber(), logger.description, stamp,
                                                  QStringLiteral(".vxl"));
     if (!TabIntoSaved(&logger))
-        return false;
-    if (beside)
-        return WriteDataFileBeside(driver, path);
-    return WriteDataFile(driver, path);
+        return failed();
+    WriteDataFileBeside(driver, path, false, std::move(then));
 }
 
 void MainWindow::on_m_actionSave_As_triggered()

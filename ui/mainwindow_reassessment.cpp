@@ -581,10 +581,15 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
     if (!CurrentLogger() || RefusedWhileBeside())
         return;
     ShowStatusBar(0, 0);
-    const QList<quint64> ids = SelectedRecordIds();
+    UpdateDataFrom(SelectedRecordIds(), 0, false);
+}
+
+// The loggers of ids from i on, one after another: each one's files are
+// written beside the window, and the next one follows once they are.
+void MainWindow::UpdateDataFrom(const QList<quint64> &ids, int i, bool failed)
+{
     const int n = int(ids.size());
-    bool failed = false;
-    for (int i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         m_progressBar->setFormat(tr("Reassessment: %1/%2").arg(i).arg(n));
         loggerStruct *logger = TakeTurn(ids.at(i), n);
         if (!logger)
@@ -596,29 +601,42 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
             if (!logger)
                 continue;
         }
+        const auto next = [this, ids, i, n, failed](bool done) {
+            // A failed logger keeps the bar below a finished run's green.
+            const int percent = 100 * (i + 1) / n;
+            ShowStatusBar(failed || !done ? qMin(percent, 99) : percent, 10);
+            UpdateDataFrom(ids, i + 1, failed || !done);
+        };
         if (!Reassessable(*logger)) {
             // Its turn made it current: the tab shows its own values before the save.
             if (logger->recordId != m_tabRecordId)
                 FillConfigurationTab(logger);
-            if (!SaveCurrentLogger())
-                failed = true;
-        } else if (!UpdateDataOf(ids.at(i))) {
-            failed = true;
+            SaveCurrentLogger(next);
+        } else {
+            UpdateDataOf(ids.at(i), next);
         }
-        // A failed logger keeps the bar below a finished run's green.
-        const int percent = 100 * (i + 1) / n;
-        ShowStatusBar(failed ? qMin(percent, 99) : percent, 10);
+        return;
     }
     m_progressBar->setFormat(tr("Reassessment: %1/%2").arg(n).arg(n));
 }
 
+loggerStruct *MainWindow::TurnAgain(quint64 id)
+{
+    const int index = m_mainApp->IndexOfRecord(id);
+    if (index < 0)
+        return nullptr;
+    m_mainApp->m_currentLogger = index;
+    return &m_mainApp->m_loggers[index];
+}
+
 // Steps d to h of one logger: saved, reloaded from the file just written, cut
 // and re-evaluated, then saved again with the configuration tab's header.
-bool MainWindow::UpdateDataOf(quint64 id)
+// then gets the outcome once the second file is written, or the step failed.
+void MainWindow::UpdateDataOf(quint64 id, const std::function<void(bool)> &then)
 {
     loggerStruct *logger = CurrentLogger();
     if (!logger || logger->recordId != id)
-        return false;
+        return then(false);
     ShowWholeRecording(logger);
     // A start kept from the whole recording while a trip was shown may come
     // without a stop (the trip showed it at its own first reading) or with the
@@ -635,50 +653,40 @@ bool MainWindow::UpdateDataOf(quint64 id)
         if (start >= last) {
             Prompter::Warning(this,
                               tr("The report stop must come after the report start: %1").arg(logger->serialNumber));
-            return false;
+            return then(false);
         }
         ranged->SetReassessmentRange(true, start, last);
     }
     FillConfigurationTab(logger);
-    if (!SaveCurrentLogger())
-        return false;
-    logger = CurrentLogger();
-    if (!logger || logger->recordId != id)
-        return false;
-    std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
-    const QString saved = driver->SavedFilePath();
-    driver->SetFilePath(saved);
-    logger->loggerPath = saved;
-    ui->m_actionReassessment->setChecked(false);
-    on_m_actionReassessment_triggered();
-    logger = CurrentLogger();
-    if (!logger || logger->recordId != id)
-        return false;
-    if (!TabIntoSaved(logger))
-        return false;
-    if (!WriteDataFile(driver, saved))
-        return false;
-    driver->ApplyReassessment();
-    return true;
+    SaveCurrentLogger([this, id, then](bool saved) {
+        // The record is the work's current one again, whatever was opened or
+        // plugged while its file was written.
+        loggerStruct *logger = saved ? TurnAgain(id) : nullptr;
+        if (!logger)
+            return then(false);
+        std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
+        const QString path = driver->SavedFilePath();
+        driver->SetFilePath(path);
+        logger->loggerPath = path;
+        ui->m_actionReassessment->setChecked(false);
+        on_m_actionReassessment_triggered();
+        logger = CurrentLogger();
+        if (!logger || logger->recordId != id || !TabIntoSaved(logger))
+            return then(false);
+        WriteDataFileBeside(driver, path, false, [this, driver, id, then](bool written) {
+            if (written) {
+                TurnAgain(id);
+                driver->ApplyReassessment();
+            }
+            then(written);
+        });
+    });
 }
 
 // The one writer of the data files of this window's saves: never onto a logger
-// volume, audited, reported in the status bar.
-bool MainWindow::WriteDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked)
-{
-    bool written = false;
-    SaveDataFile(driver, path, replaceAsked, true, [&written](bool saved) { written = saved; });
-    return written;
-}
-
+// volume, audited, reported in the status bar, written beside the window.
 bool MainWindow::WriteDataFileBeside(const std::shared_ptr<CLoggerDriver> &driver, const QString &path,
                                      bool replaceAsked, std::function<void(bool)> then)
-{
-    return SaveDataFile(driver, path, replaceAsked, false, std::move(then));
-}
-
-bool MainWindow::SaveDataFile(const std::shared_ptr<CLoggerDriver> &driver, const QString &path, bool replaceAsked,
-                              bool wait, std::function<void(bool)> then)
 {
     if (!driver || !MayWriteTo(path, WindowRules::Right::Save, true)) {
         if (then)
@@ -749,12 +757,7 @@ bool MainWindow::SaveDataFile(const std::shared_ptr<CLoggerDriver> &driver, cons
         if (then)
             then(save->kept.path.isEmpty() && save->saved);
     };
-    if (wait) {
-        BesideWork::Reporter::RunHere(work);
-        done();
-    } else {
-        m_saves->Run(BesideTitle(ui->m_actionSave), work, done);
-    }
+    m_saves->Run(BesideTitle(ui->m_actionSave), work, done);
     return true;
 }
 

@@ -234,12 +234,13 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
     if (!m_mainApp || !recordId)
         return true;
     // A logger leaves once the automatic saves under way have written their
-    // files: its own among them, or one whose name its files may share.
-    if (!m_savingBeside.isEmpty() && m_savingRecord != recordId)
-        m_saves->Finish();
-    if (m_savingRecord == recordId)
+    // files: its own among them, or one whose name its files may share. The
+    // record stays meanwhile, and its own save follows theirs.
+    if (m_savingRecord == recordId || m_savingBeside.contains(recordId))
         return false;
     const bool owed = m_saveAutomationPending.contains(recordId) || m_saveAutomationRecords.contains(recordId);
+    if (owed && !m_savingBeside.isEmpty())
+        return false;
     m_saveAutomationPending.removeAll(recordId);
     m_saveAutomationRecords.removeAll(recordId);
     const int index = m_mainApp->IndexOfRecord(recordId);
@@ -252,11 +253,11 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
     // automatic saving writes anything.
     const quint16 writes =
         Automation::SaveData | Automation::SaveText | Automation::SaveCsv | Automation::SavePdf | Automation::SavePicture;
-    // The record goes once its files are written from it: this save waits
-    // for the disk.
+    // The record goes once its files are written from it: its data file is
+    // written beside the window, and the record stays until it is.
     if (IsLoggerReleased(logger)) {
-        RunSaveFileAutomation(recordId, true);
-        return true;
+        RunSaveFileAutomation(recordId);
+        return !m_savingBeside.contains(recordId);
     }
     if (!logger.passwordRefused && (m_mainApp->m_settings.automtion & writes))
         m_passwordRequest.Hold(logger);

@@ -191,6 +191,16 @@ void CProduction::Process(int restart)
         m_step = row->nextWhenOff;
     else
         (this->*row->work)();
+    // A step whose file is written beside the window lasts until it is.
+    if (m_writeHeld) {
+        m_writeEndsStep = true;
+        return;
+    }
+    EndStep();
+}
+
+void CProduction::EndStep()
+{
     m_inStep = false;
     if (m_pendingRestart != 0 && ReturnedLogger())
         m_pendingRestart = 0;

@@ -320,6 +320,9 @@ private:
     QString SaveName(const QString &middle, const QString &afterStamp, const QString &extension) const;
     void SaveExport(int next, const QString &extension);
     void SaveDataFile();
+    // After a step's work, or once the file it writes beside the window is
+    // written: the step is over, and a restart asked meanwhile applies.
+    void EndStep();
     void SaveTextExport();
     void SaveCsvExport();
     void CopyLoggerPdf();
@@ -368,6 +371,8 @@ private:
     quint64 m_recordId = 0;      // the logger the run belongs to
     loggerStruct m_lastSeen;     // its record as last found, for the result of one that left
     bool m_inStep = false;       // a step is running (perhaps inside a nested loop)
+    bool m_writeHeld = false;    // the step's file is written beside the window
+    bool m_writeEndsStep = false; // the step ends once that write's result is known
     int m_pendingRestart = 0;    // a restart asked while it ran
     quint64 m_restartRecord = 0; // the logger the last restart was asked for
     // The logger whose run a later plug took over before anything was written

@@ -5,6 +5,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/datafilecommit.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 
 #include <sys/stat.h>
+
+#include <utility>
 
 namespace {
 
@@ -138,8 +141,15 @@ void CProduction::SaveDataFile()
     }
     if (row->dataFileNeedsRecords && driver->RecordCountField() == 0)
         return;
-    const bool saved = driver->SaveLoggerFile(name);
-    Saved(name, saved, saved ? QString() : driver->ErrorText());
+    // The run takes its next step once the file's outcome is known.
+    m_writeHeld = true;
+    DataFileCommit::Commit(m_mainApp->m_runBeside, logger->m_driver, name,
+                           [this, name](bool saved, const QString &reason) {
+                               m_writeHeld = false;
+                               Saved(name, saved, reason);
+                               if (std::exchange(m_writeEndsStep, false))
+                                   EndStep();
+                           });
 }
 
 void CProduction::SaveTextExport()

@@ -10,8 +10,10 @@
 #include "uawindowfixture.h"
 
 #include "kit/failat.h"
+#include "kit/heldwrite.h"
 #include "kit/slowdown.h"
 #include "kit/stallwatch.h"
+#include "loggers/familyimages.h"
 #include "loggers/q4lcdimage.h"
 #include "platform/besidework.h"
 
@@ -19,58 +21,20 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 using namespace WindowFixture;
 using namespace UaWindow;
+using HeldWrite::kHeldMs;
+using HeldWrite::Releaser;
 
 namespace {
 
 const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
-// How long the disk holds the write.
-constexpr int kHeldMs = 800;
 
 bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Lets the held calls go on kHeldMs after the first one began to wait, from a
-// thread of its own: a window that waits for the disk is let go as well, and
-// a test of it ends.
-class Releaser
-{
-public:
-    explicit Releaser(FailAt::Fault *fault)
-        : m_thread([this, fault]() {
-              const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-              while (!m_stop && fault->Holding() <= 0 && std::chrono::steady_clock::now() < until)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              m_heldSeen = fault->Holding() > 0;
-              for (int ms = 0; !m_stop && ms < kHeldMs; ++ms)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              fault->Release();
-              m_released = true;
-          })
-    {
-    }
-    ~Releaser()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    bool Released() const { return m_released; }
-    bool HeldSeen() const { return m_heldSeen; }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_released{false};
-    std::atomic<bool> m_heldSeen{false};
-    std::thread m_thread;
-};
 
 }  // namespace
 
@@ -445,6 +409,136 @@ private slots:
                  (QStringList{QStringLiteral("Save file: ") + base + QStringLiteral(".vxl"),
                               QStringLiteral("Save file: ") + base + QStringLiteral(".txt"),
                               QStringLiteral("Save file: ") + base + QStringLiteral(".csv")}));
+    }
+
+    // "Save and Update Data" while the disk holds its first write: the window
+    // keeps answering and refuses a save asked meanwhile with its reason, the
+    // logger is read back from its file only once it is written, and the
+    // file, its two trail lines and the record are those of an update the
+    // disk answers at once; also when another document is opened meanwhile.
+    void saveAndUpdateDataWhileTheDiskHoldsTheWrite_data()
+    {
+        QTest::addColumn<bool>("openMeanwhile");
+        QTest::newRow("nothing opened meanwhile") << false;
+        QTest::newRow("a document opened meanwhile") << true;
+    }
+    void saveAndUpdateDataWhileTheDiskHoldsTheWrite()
+    {
+        QFETCH(bool, openMeanwhile);
+        const QString path = Out() + QStringLiteral("/AB123456_0001.vxl");
+        const QString document = TestKit::Home() + QStringLiteral("/doc.vxl");
+        const QString finished = QStringLiteral("Reassessment: 1/1");
+        QByteArray file[2];
+        QStringList lines[2];
+        int records[2] = {-1, -1};
+        for (const int held : {0, 1}) {
+            if (held) {
+                cleanup();
+                init();
+            }
+            QVERIFY(!OpenDocument().isEmpty());
+            App()->m_loggers.first().m_driver->SetReassessmentRange(true, 1, 2);
+            m_window->UpdateControls();
+            m_window->ui->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->ui->m_checkBoxReassessmentStop->setChecked(true);
+            const quint64 id = App()->m_loggers.first().recordId;
+            const int linesBefore = int(SaveLines().size());
+            const auto update = [this]() { m_window->on_m_pushButtonReassessmentUpdateData_clicked(); };
+            const auto over = [this, finished]() {
+                return m_window->m_progressBar->format() == finished && !m_window->m_saves->Busy();
+            };
+            if (!held) {
+                QTimer::singleShot(0, m_window.get(), update);
+                QTRY_VERIFY_WITH_TIMEOUT(over(), 10000);
+            } else {
+                FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+                QVERIFY(fault.Armed());
+                bool early = false;
+                bool asked = false;
+                QString refused;
+                const HeldWrite::Watched seen = HeldWrite::Watch(&fault, update, over, [&]() {
+                    const int at = App()->IndexOfRecord(id);
+                    early = early || at < 0 || App()->m_loggers.at(at).loggerPath != document;
+                    if (!asked) {
+                        asked = true;
+                        m_window->ui->m_actionSave->trigger();
+                        refused = Failure();
+                        if (openMeanwhile) {
+                            Cq4Lcd other(nullptr);
+                            Q4LcdImage::Load(&other, Q4LcdImage::Header({1500, 1510}));
+                            const QString second = TestKit::Home() + QStringLiteral("/second.vxl");
+                            if (other.SaveLoggerFile(second))
+                                m_window->LoadFile({second});
+                        }
+                    }
+                });
+                QVERIFY2(HeldWrite::StoodStill(seen).isEmpty(), qPrintable(HeldWrite::StoodStill(seen)));
+                QVERIFY(!early);
+                QCOMPARE(refused, QStringLiteral("Please wait: Save is not finished yet."));
+                QCOMPARE(App()->m_loggers.size(), openMeanwhile ? 2 : 1);
+            }
+            const int at = App()->IndexOfRecord(id);
+            QVERIFY(at >= 0);
+            QCOMPARE(App()->m_loggers.at(at).loggerPath, path);
+            QVERIFY2(TestKit::Prompts().Texts().isEmpty(),
+                     qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+            QCOMPARE(m_window->m_progressBar->value(), 100);
+            file[held] = ReadBytes(path);
+            lines[held] = SaveLines().mid(linesBefore);
+            records[held] = App()->m_loggers.at(at).recordCount;
+        }
+        QVERIFY(!file[0].isEmpty());
+        QCOMPARE(file[1], file[0]);
+        QCOMPARE(lines[0], (QStringList{QStringLiteral("Save file: ") + path, QStringLiteral("Save file: ") + path}));
+        QCOMPARE(lines[1], lines[0]);
+        QCOMPARE(records[1], records[0]);
+    }
+
+    // A logger unplugged before the window came to its automatic save: the
+    // tick that finds it gone writes its data file beside the window while
+    // the disk holds the write, the record stays in the list until the file
+    // is written and leaves at the tick after; the file and its trail line
+    // are those of a save the disk answers at once.
+    void unpluggedBeforeItsSaveWhileTheDiskHoldsTheWrite()
+    {
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        App()->m_settings.automtion = Automation::SaveData;
+        FakeVolumes volumes;
+        const FamilyImages::Volume &family = FamilyImages::Of(LoggerType::q4Lcd);
+        const FakeVolume volume = volumes.Plug(QLatin1String(family.label));
+        QVERIFY(volume.Write(QLatin1String(family.file), FamilyImages::Recording(LoggerType::q4Lcd, 20, 2000)));
+        const auto tick = [this]() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); };
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QByteArray direct;
+        QVERIFY(App()->m_loggers.first().m_driver->DataFileBytes(&direct));
+        const int linesBefore = int(SaveLines().size());
+        // Gone before the window's next pass.
+        volume.Unplug();
+
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        bool goneEarly = false;
+        const HeldWrite::Watched seen = HeldWrite::Watch(
+            &fault, tick,
+            [&]() {
+                if (!m_window->m_saves->Busy())
+                    tick();
+                return App()->m_loggers.isEmpty();
+            },
+            [&]() { goneEarly = goneEarly || App()->m_loggers.isEmpty(); });
+        QVERIFY2(HeldWrite::StoodStill(seen).isEmpty(), qPrintable(HeldWrite::StoodStill(seen)));
+        QVERIFY(!goneEarly);
+        const QStringList lines = SaveLines().mid(linesBefore);
+        QCOMPARE(lines.size(), 1);
+        const QString path = lines.first().mid(int(qstrlen("Save file: ")));
+        QVERIFY2(path.startsWith(Out() + QLatin1Char('/')), qPrintable(path));
+        QCOMPARE(ReadBytes(path), direct);
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(Status(), QStringLiteral("Files have successfully been saved:") + path);
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "kit/bindmount.h"
 #include "kit/failat.h"
 #include "kit/fifoguard.h"
+#include "kit/heldwrite.h"
 #include "kit/readonlypath.h"
 #include "kit/productionlog.h"
 #include "kit/stoppedappender.h"
@@ -26,6 +27,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
+#include "platform/besidework.h"
 #include "platform/settingsstore.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -1900,6 +1902,98 @@ private slots:
         QVERIFY2(lastYear.first().startsWith(QStringLiteral("23:59:")) && lastYear.first().contains(QStringLiteral(";XQFB0100;")),
                  qPrintable(lastYear.first()));
         QCOMPARE(TestKit::ProductionLogLines(log2027), thisYear);
+    }
+
+    // The run's data file written to a production folder that does not
+    // answer: the window keeps answering while the disk holds the write, the
+    // run takes no next step before the file is written, and the file, the
+    // trail's lines in their order and the export after it are those of a
+    // disk that answers at once. A disk that refuses the write fails the run
+    // with the reason, and no export follows.
+    void dataFileWhileTheDiskHoldsIt_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::newRow("held") << "HOLD";
+        QTest::newRow("EIO") << "EIO";
+        QTest::newRow("ENOSPC") << "ENOSPC";
+    }
+    void dataFileWhileTheDiskHoldsIt()
+    {
+        QFETCH(QString, error);
+        Start(true);
+        Arm(0, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        CProduction *production = App()->m_production;
+        // The run steps when the test says, never by its own timer before the
+        // disk is armed.
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        // Ticked for this run, as the operator does for each.
+        Run(250, 2, [this]() { Settings().prodStatus |= ProdStatus::DataFile | ProdStatus::TextExport; });
+        QCOMPARE(production->Step(), 250);
+        const auto saveLines = [this]() {
+            return AuditMessages(App()->m_userAdmin, ::Clock::Now().date()).filter(QStringLiteral("Save file"));
+        };
+        const int linesBefore = int(saveLines().size());
+        const QStringList vxl{QStringLiteral("*.vxl")};
+        const QStringList txt{QStringLiteral("*.txt")};
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), error);
+        QVERIFY(fault.Armed());
+        const auto step = [production]() { QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection); };
+        if (error != QLatin1String("HOLD")) {
+            QTimer::singleShot(0, production, step);
+            QTRY_VERIFY_WITH_TIMEOUT(fault.Failed() > 0 && !m_window->m_saves->Busy(), 10000);
+            Run();
+            const QStringList files = QDir(ProdPath()).entryList(vxl + txt, QDir::Files | QDir::Hidden);
+            QVERIFY2(files.isEmpty(), qPrintable(files.join(QStringLiteral(", "))));
+            const QStringList lines = saveLines().mid(linesBefore);
+            QVERIFY2(lines.size() == 1,
+                     qPrintable(AuditMessages(App()->m_userAdmin, ::Clock::Now().date()).join(QLatin1Char('|'))
+                                + QStringLiteral(" / ") + TestKit::Prompts().Texts().join(QLatin1Char('|'))
+                                + QStringLiteral(" / ") + m_window->ui->m_labelProdInfo->text()));
+            QVERIFY2(lines.first().startsWith(QStringLiteral("Save file failed: ") + ProdPath()),
+                     qPrintable(lines.first()));
+            const QString path = lines.first().mid(int(qstrlen("Save file failed: ")));
+            const QStringList boxes = TestKit::Prompts().Texts();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().startsWith(path + QStringLiteral(" was not written: Cannot write ") + path),
+                     qPrintable(boxes.first()));
+            QVERIFY2(m_window->ui->m_labelProdInfo->text().startsWith(QLatin1String("ERROR...")),
+                     qPrintable(m_window->ui->m_labelProdInfo->text()));
+            return;
+        }
+        // The record the file is made from, and whether anything came after
+        // the file before it was written.
+        QByteArray direct;
+        bool early = false;
+        const HeldWrite::Watched seen = HeldWrite::Watch(
+            &fault, step, [&]() { return production->Step() != 250 && !m_window->m_saves->Busy(); },
+            [&]() {
+                if (direct.isEmpty() && !App()->m_loggers.isEmpty())
+                    App()->m_loggers.first().m_driver->DataFileBytes(&direct);
+                early = early || saveLines().size() != linesBefore
+                        || !QDir(ProdPath()).entryList(txt, QDir::Files).isEmpty();
+            });
+        QVERIFY2(HeldWrite::StoodStill(seen).isEmpty(), qPrintable(HeldWrite::StoodStill(seen)));
+        QVERIFY(!early);
+        Run();
+        const QStringList data = QDir(ProdPath()).entryList(vxl, QDir::Files);
+        const QStringList text = QDir(ProdPath()).entryList(txt, QDir::Files);
+        QCOMPARE(data.size(), 1);
+        QCOMPARE(text.size(), 1);
+        const QString path = ProdPath() + QLatin1Char('/') + data.first();
+        QVERIFY(!direct.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), direct);
+        QCOMPARE(saveLines().mid(linesBefore),
+                 (QStringList{QStringLiteral("Save file: ") + path,
+                              QStringLiteral("Save file: ") + ProdPath() + QLatin1Char('/') + text.first()}));
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        QVERIFY2(!m_window->ui->m_labelProdInfo->text().startsWith(QLatin1String("ERROR...")),
+                 qPrintable(m_window->ui->m_labelProdInfo->text()));
     }
 };
 
