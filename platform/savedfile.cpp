@@ -331,6 +331,22 @@ void NoteLeft(const QString &target, const struct stat &made, QString *reason)
                       .arg(*reason);
 }
 
+// Whether the files at a and b, their links followed, hold the same bytes;
+// false when either cannot be read.
+bool SameBytes(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray part = first.read(64 * 1024);
+        if (part.isEmpty() || second.read(part.size()) != part)
+            return false;
+    }
+    return second.atEnd();
+}
+
 // The watchers of renames; recursive, since a watcher's note commits a file
 // of its own.
 std::recursive_mutex &WatchersLock()
@@ -366,16 +382,23 @@ SavedFile::BeforeRename::~BeforeRename()
     Watchers().removeOne(this);
 }
 
-void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made, bool copied)
+void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made, const QString &copy)
 {
     const std::lock_guard<std::recursive_mutex> lock(WatchersLock());
     if (Watchers().isEmpty())
         return;
     const QString absolute = QFileInfo(target).absoluteFilePath();
     const QList<BeforeRename *> watchers = Watchers();
-    for (BeforeRename *watcher : watchers)
-        if (watcher->m_target == absolute && Watchers().contains(watcher))
-            watcher->m_note(made, copied);
+    int copied = -1;  // not yet compared
+    for (BeforeRename *watcher : watchers) {
+        if (watcher->m_target != absolute || !Watchers().contains(watcher))
+            continue;
+        // A copy of the very bytes the file there holds (a backup made of it,
+        // restored) is the same file for whoever watches it.
+        if (copied < 0)
+            copied = !copy.isEmpty() && !SameBytes(copy, target);
+        watcher->m_note(made, copied == 1);
+    }
 }
 
 QString SavedFile::KeepAsItIs(const QString &target)
@@ -679,7 +702,7 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     EarlierFile earlier(target);
     if (earlier.Refused())
         return failed(SystemReason::Of(earlier.Refused()));
-    BeforeRename::Tell(target, IdentityOf(made), true);
+    BeforeRename::Tell(target, IdentityOf(made), m_scratch);
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();

@@ -106,7 +106,8 @@ private:
 // take that place (see IsFile): the record of a run that has to know whether
 // the file there is the run's notes it there. A note that asks is told too
 // whether the file is a staged copy (Staged: bytes from elsewhere, a restored
-// backup, not made from the file there).
+// backup, not made from the file there); a copy of the very bytes the file
+// there holds is not.
 class BeforeRename
 {
 public:
@@ -116,8 +117,9 @@ public:
     BeforeRename(const BeforeRename &) = delete;
     BeforeRename &operator=(const BeforeRename &) = delete;
 
-    // Tells every object watching target that made goes there.
-    static void Tell(const QString &target, const QByteArray &made, bool copied = false);
+    // Tells every object watching target that made goes there; copy is the
+    // path of made's bytes when they are a staged copy.
+    static void Tell(const QString &target, const QByteArray &made, const QString &copy = QString());
 
 private:
     QString m_target;
