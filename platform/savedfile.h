@@ -52,8 +52,10 @@ bool TakeLeftInPlace(const QString &path);
 // A second name for the file at target as it is now, for a caller whose later
 // commit of target it may have to take back: a hard link under one of the
 // program's scratch names beside it, which a later save of target removes if
-// it is left. Empty where there is no file, or the disk has no hard links or
-// refuses this one: nothing then can be taken back.
+// it is left. Where the disk has no hard links (or will not link another
+// account's file) a copy of its bytes takes that name. Empty where there is
+// no file, or the disk refuses the name or the copy: nothing then can be
+// taken back.
 QString KeepAsItIs(const QString &target);
 
 // Whether the file at path, its links followed, is the one identity names (as
