@@ -390,9 +390,9 @@ void UnfinishedWrite::EndFailed()
     auto *kept = new KeptRecord{m_path, m_record, std::move(m_lock), nullptr};
     kept->watcher = std::make_unique<SavedFile::BeforeRename>(
         m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made, bool copied) {
-            // A copy from elsewhere (a backup restored) put in place of the
-            // file ends the change: neither it nor a file made from it later
-            // holds the change.
+            // A copy from elsewhere (a backup restored) of other bytes put in
+            // place of the file ends the change: neither it nor a file made
+            // from it later holds the change.
             if (kept->record.value(QStringLiteral("replaced")).toBool())
                 return;
             QJsonObject record = kept->record;

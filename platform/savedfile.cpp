@@ -333,6 +333,68 @@ void NoteLeft(const QString &target, const struct stat &made, QString *reason)
                       .arg(*reason);
 }
 
+// A copy of the file at path (whose status is seen) under one of the
+// program's scratch names beside it, its mode kept, on the disk before it is
+// named; read and written a part at a time. Empty when it cannot be made whole.
+QString CopyAside(const QByteArray &path, const struct stat &seen)
+{
+    const int from = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (from < 0)
+        return QString();
+    QByteArray name;
+    int to = -1;
+    for (int attempt = 0; to < 0 && attempt < 16; ++attempt) {
+        name = ScratchName(path);
+        to = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (to < 0 && errno != EEXIST)
+            break;
+    }
+    bool copied = to >= 0;
+    char buffer[64 * 1024];
+    while (copied) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; copied && done < got;) {
+            const ssize_t written = ::write(to, buffer + done, size_t(got - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            copied = written > 0;
+            done += qMax<ssize_t>(written, 0);
+        }
+    }
+    const int saved = errno;
+    ::close(from);
+    if (to >= 0) {
+        copied = copied && ::fchmod(to, seen.st_mode & 07777) == 0 && ::fsync(to) == 0;
+        copied = ::close(to) == 0 && copied;
+        if (!copied)
+            ::unlink(name.constData());
+    }
+    errno = saved;
+    return copied ? QFile::decodeName(name) : QString();
+}
+
+// Whether the files at a and b, their links followed, hold the same bytes;
+// false when either cannot be read.
+bool SameBytes(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray part = first.read(64 * 1024);
+        if (part.isEmpty() || second.read(part.size()) != part)
+            return false;
+    }
+    return second.atEnd();
+}
+
 // The watchers of renames; recursive, since a watcher's note commits a file
 // of its own.
 std::recursive_mutex &WatchersLock()
@@ -368,16 +430,23 @@ SavedFile::BeforeRename::~BeforeRename()
     Watchers().removeOne(this);
 }
 
-void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made, bool copied)
+void SavedFile::BeforeRename::Tell(const QString &target, const QByteArray &made, const QString &copy)
 {
     const std::lock_guard<std::recursive_mutex> lock(WatchersLock());
     if (Watchers().isEmpty())
         return;
     const QString absolute = QFileInfo(target).absoluteFilePath();
     const QList<BeforeRename *> watchers = Watchers();
-    for (BeforeRename *watcher : watchers)
-        if (watcher->m_target == absolute && Watchers().contains(watcher))
-            watcher->m_note(made, copied);
+    int copied = -1;  // not yet compared
+    for (BeforeRename *watcher : watchers) {
+        if (watcher->m_target != absolute || !Watchers().contains(watcher))
+            continue;
+        // A copy of the very bytes the file there holds (a backup made of it,
+        // restored) is the same file for whoever watches it.
+        if (copied < 0)
+            copied = !copy.isEmpty() && !SameBytes(copy, target);
+        watcher->m_note(made, copied == 1);
+    }
 }
 
 QString SavedFile::KeepAsItIs(const QString &target)
@@ -390,6 +459,10 @@ QString SavedFile::KeepAsItIs(const QString &target)
         const QByteArray name = ScratchName(path);
         if (::link(path.constData(), name.constData()) == 0)
             return QFile::decodeName(name);
+        // A disk without hard links (a FAT stick), or a file of another
+        // account the system will not link: its bytes are kept instead.
+        if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK)
+            return CopyAside(path, seen);
         if (errno != EEXIST)
             break;
     }
@@ -681,7 +754,7 @@ bool SavedFile::Staged::Commit(QString *error, Reach reach)
     EarlierFile earlier(target);
     if (earlier.Refused())
         return failed(SystemReason::Of(earlier.Refused()));
-    BeforeRename::Tell(target, IdentityOf(made), true);
+    BeforeRename::Tell(target, IdentityOf(made), m_scratch);
     if (::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0)
         return failed(SystemReason::Of(errno));
     m_scratch.clear();

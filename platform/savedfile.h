@@ -52,8 +52,10 @@ bool TakeLeftInPlace(const QString &path);
 // A second name for the file at target as it is now, for a caller whose later
 // commit of target it may have to take back: a hard link under one of the
 // program's scratch names beside it, which a later save of target removes if
-// it is left. Empty where there is no file, or the disk has no hard links or
-// refuses this one: nothing then can be taken back.
+// it is left. Where the disk has no hard links (or will not link another
+// account's file) a copy of its bytes takes that name. Empty where there is
+// no file, or the disk refuses the name or the copy: nothing then can be
+// taken back.
 QString KeepAsItIs(const QString &target);
 
 // Whether the file at path, its links followed, is the one identity names (as
@@ -106,7 +108,8 @@ private:
 // take that place (see IsFile): the record of a run that has to know whether
 // the file there is the run's notes it there. A note that asks is told too
 // whether the file is a staged copy (Staged: bytes from elsewhere, a restored
-// backup, not made from the file there).
+// backup, not made from the file there); a copy of the very bytes the file
+// there holds is not.
 class BeforeRename
 {
 public:
@@ -116,8 +119,9 @@ public:
     BeforeRename(const BeforeRename &) = delete;
     BeforeRename &operator=(const BeforeRename &) = delete;
 
-    // Tells every object watching target that made goes there.
-    static void Tell(const QString &target, const QByteArray &made, bool copied = false);
+    // Tells every object watching target that made goes there; copy is the
+    // path of made's bytes when they are a staged copy.
+    static void Tell(const QString &target, const QByteArray &made, const QString &copy = QString());
 
 private:
     QString m_target;

@@ -22,11 +22,16 @@ int MostHeight(const QWidget *bar)
 constexpr char kWholeText[] = "vexloWholeText";
 constexpr char kFittedWidth[] = "vexloFittedWidth";
 
-// A failure line of the status bar: its text is fitted again to each new width.
+// A failure line of the status bar: its text is fitted again to each new width
+// of the line and each new height of the window.
 class FailureFit : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FailureFit(QLabel *label) : QObject(label), m_label(label)
+    {
+        label->installEventFilter(this);
+        label->window()->installEventFilter(this);
+    }
 
     static void Fit(QLabel *label)
     {
@@ -49,8 +54,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-            auto *label = static_cast<QLabel *>(watched);
+        if (event->type() == QEvent::Resize || (watched == m_label && event->type() == QEvent::Show)) {
+            QLabel *label = m_label;
             QTimer::singleShot(0, label, [label]() {
                 if (label->isVisible())
                     Fit(label);
@@ -58,6 +63,9 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QLabel *m_label;
 };
 
 // The message's lines, over the place where the status bar draws its one.
@@ -179,7 +187,7 @@ QString StatusMessage::Breakable(const QString &text)
 void StatusMessage::ShowFailure(QLabel *label, const QString &text)
 {
     if (!label->property(kWholeText).isValid())
-        label->installEventFilter(new FailureFit(label));
+        new FailureFit(label);
     label->setProperty(kWholeText, text);
     label->setProperty(kFittedWidth, QVariant());
     label->setToolTip(PlainText::ToolTip(text));

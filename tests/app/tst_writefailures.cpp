@@ -233,6 +233,15 @@ private slots:
             for (const char *file : {"backup over an earlier one", "backup over an earlier day's"})
                 for (const char *error : {"EIO", "ENOSPC"})
                     QTest::addRow("%s, its check file, %s %s, %s", file, call, at, error) << file << call << at << error;
+        // The same on a disk without hard links (a FAT stick): what each copy
+        // replaces is kept as a copy of its own, whose sync comes before the
+        // first copy's commit.
+        const QList<QPair<const char *, const char *>> withoutLinks{
+            {"rename", "1"}, {"sync", "6"}, {"rename", "2"}, {"sync", "9"}};
+        for (const auto &[call, at] : withoutLinks)
+            for (const char *error : {"EIO", "ENOSPC"})
+                QTest::addRow("backup over an earlier one on a disk without hard links, %s %s, %s", call, at, error)
+                    << "backup over an earlier one on a disk without hard links" << call << at << error;
         // The folder's sync after the rename, the last of the commit's four
         // (the new file's, the folder's, the toolkit's own, the folder's);
         // a backup's first file is committed after the three files' syncs
@@ -250,13 +259,20 @@ private slots:
         QFETCH(QString, call);
         QFETCH(QString, at);
         QFETCH(QString, error);
-        const Save save = SaveOf(file);
+        const QString noLinks = QStringLiteral(" on a disk without hard links");
+        const Save save = SaveOf(file.endsWith(noLinks) ? file.chopped(noLinks.size()) : file);
         QVERIFY(save.step);
         const QMap<QString, QByteArray> before = Snapshot(save.folder);
         const QByteArray trail = Bytes(Trail());
         QString said;
         {
-            const FailAt::Fault fault(save.folder, call, at, error);
+            FailAt::Spec spec;
+            spec.folder = save.folder;
+            spec.call = call;
+            spec.at = at;
+            spec.error = error;
+            spec.noHardLinks = file.endsWith(noLinks);
+            const FailAt::Fault fault(spec);
             QVERIFY(fault.Armed());
             QVERIFY2(!save.step(&said), qPrintable(file));
             QVERIFY(fault.Failed() > 0);

@@ -40,6 +40,10 @@
  *                        but lock: "any") fails too, as a medium that refuses one call
  *                        goes on refusing, or turns read-only
  *   VEXLO_FAILAT_THEN_ERRNO  the error of those later calls (EIO by default)
+ *   VEXLO_FAILAT_NO_LINKS optional, 1: the files below the folder are on a
+ *                        file system without hard links (a FAT stick): every
+ *                        second name of a named file is refused with EPERM,
+ *                        whatever the count, and is not a failure made
  *   VEXLO_FAILAT_SLOW_MS optional: the calls chosen to fail take this long
  *                        before they refuse, as a failing medium does (another
  *                        program goes on meanwhile)
@@ -100,6 +104,8 @@ static int g_afterNamed;
 static int g_thenKind = -1;
 static int g_thenErrno = EIO;
 static long g_slowMs;
+/* The folder's file system has no hard links. */
+static int g_noLinks;
 /* The error that is none: the calls chosen wait while g_held. */
 enum { HoldErrno = -1 };
 static int g_held;
@@ -227,9 +233,16 @@ void vexlo_failat_slow(long ms)
     g_slowMs = ms > 0 ? ms : 0;
 }
 
+/* Called while disarmed, before vexlo_failat_set(); kept for every later set. */
+void vexlo_failat_nolinks(int none)
+{
+    g_noLinks = none != 0;
+}
+
 void vexlo_failat_arm(void)
 {
     vexlo_failat_disarm();
+    vexlo_failat_nolinks(getenv("VEXLO_FAILAT_NO_LINKS") ? atoi(getenv("VEXLO_FAILAT_NO_LINKS")) : 0);
     vexlo_failat_slow(getenv("VEXLO_FAILAT_SLOW_MS") ? atol(getenv("VEXLO_FAILAT_SLOW_MS")) : 0);
     vexlo_failat_after(getenv("VEXLO_FAILAT_AFTER"));
     vexlo_failat_then(getenv("VEXLO_FAILAT_THEN_CALL"), getenv("VEXLO_FAILAT_THEN_ERRNO"));
@@ -397,8 +410,21 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
                : Named(NEXT(renameat2)(fromDir, from, toDir, to, flags), toDir, to);
 }
 
+/* A second name below the folder on a file system without hard links:
+ * refused as such a file system refuses it, counted as a call. */
+static int WithoutLinks(int dir, const char *path)
+{
+    if (!g_noLinks || !__atomic_load_n(&g_armed, __ATOMIC_SEQ_CST) || !PathBelow(dir, path))
+        return 0;
+    __atomic_add_fetch(&g_counts[KindLink], 1, __ATOMIC_SEQ_CST);
+    errno = EPERM;
+    return 1;
+}
+
 int link(const char *from, const char *to)
 {
+    if (WithoutLinks(AT_FDCWD, to))
+        return -1;
     return FAILS_ON_PATHS(AT_FDCWD, to, AT_FDCWD, to, KindLink) ? -1 : Named(NEXT(link)(from, to), AT_FDCWD, to);
 }
 
@@ -411,6 +437,8 @@ static int NamesUnnamed(const char *from, int flags)
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
 {
     const int kind = NamesUnnamed(from, flags) ? KindRename : KindLink;
+    if (kind == KindLink && WithoutLinks(toDir, to))
+        return -1;
     return FAILS_ON_PATHS(toDir, to, toDir, to, kind) ? -1
                                                        : Named(NEXT(linkat)(fromDir, from, toDir, to, flags), toDir, to);
 }

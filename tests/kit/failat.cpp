@@ -80,6 +80,7 @@ void AddTo(QProcessEnvironment *environment, const Spec &spec)
     environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_CALL"), spec.thenCall);
     environment->insert(QStringLiteral("VEXLO_FAILAT_THEN_ERRNO"), spec.thenError);
     environment->insert(QStringLiteral("VEXLO_FAILAT_SLOW_MS"), QString::number(spec.slowMs));
+    environment->insert(QStringLiteral("VEXLO_FAILAT_NO_LINKS"), spec.noHardLinks ? QStringLiteral("1") : QString());
 }
 
 Fault::Fault(const Spec &spec)
@@ -97,6 +98,8 @@ Fault::Fault(const Spec &spec)
              spec.thenError.toLatin1().constData());
     if (const auto slow = Entry<void (*)(long)>("vexlo_failat_slow"))
         slow(spec.slowMs);
+    if (const auto noLinks = Entry<void (*)(int)>("vexlo_failat_nolinks"))
+        noLinks(spec.noHardLinks);
     set(QFile::encodeName(QDir(spec.folder).absolutePath()).constData(), spec.call.toLatin1().constData(),
         spec.at.toLatin1().constData(), spec.error.toLatin1().constData());
     m_armed = true;

@@ -25,7 +25,9 @@ namespace FailAt {
 // moment a rename or link has named that file (the calls of a file written
 // after it in the same folder); with thenCall, every call of that kind ("any":
 // of every kind but "lock") after the first one made to fail fails too, with
-// thenError: a medium that goes on refusing; with slowMs, each call chosen to
+// thenError: a medium that goes on refusing; with noHardLinks, the folder's
+// file system has none (a FAT stick): every second name given to a file
+// below it is refused with EPERM, not counted as a failure made; with slowMs, each call chosen to
 // fail takes that long before it refuses (with error "none", it is then done:
 // a slow medium, not a failing one).
 struct Spec {
@@ -37,6 +39,7 @@ struct Spec {
     QString thenCall;
     QString thenError = QStringLiteral("EIO");
     long slowMs = 0;
+    bool noHardLinks = false;
     bool Empty() const { return call.isEmpty(); }
 };
 

@@ -521,6 +521,65 @@ private slots:
         QCOMPARE(m_window->size(), size);
     }
 
+    // A failure naming a path of thousands of characters standing on the
+    // failure line while the window is made shorter, or narrower too: the
+    // line follows the window's new height, a quarter of it at most, its
+    // start and its reason shown, none of its lines cut, the whole text in
+    // the tool tip.
+    void aLongFailureFollowsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("language");
+        for (const auto &[name, language] : {std::pair{"English", 3}, {"Japanese", 9}, {"Chinese", 0}})
+            QTest::addRow("shorter, %s, deep folders", name)
+                << QSize(WindowRules::kOpeningWidth, 620) << language;
+        QTest::newRow("narrower and shorter, English, deep folders") << QSize(560, 620) << 3;
+    }
+    void aLongFailureFollowsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, language);
+        if (language != 3) {
+            QVERIFY(LoadTranslation(&m_language, language));
+            QVERIFY(QCoreApplication::installTranslator(&m_language));
+        }
+        m_window->show();
+        m_window->resize(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStatusBar *bar = m_window->statusBar();
+        QVERIFY(Drive(QStringLiteral("automatic saving"), QStringLiteral("write"), QStringLiteral("EIO")));
+        auto *failure = bar->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && failure->isVisible());
+        const QString text = failure->toolTip();
+        QVERIFY(text.contains(Out()));
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+
+        m_window->resize(size);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        if (const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR"); !dir.isEmpty())
+            m_window->grab().save(QStringLiteral("%1/long-failure-resized-%2x%3-%4.png")
+                                      .arg(dir)
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(language));
+        QCOMPARE(m_window->size(), size);
+        QVERIFY(failure->isVisible());
+        QCOMPARE(failure->toolTip(), text);
+        QVERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(bar->height()).arg(size.height())));
+        const QRect inside = failure->contentsRect();
+        QVERIFY2(failure->fontMetrics()
+                         .boundingRect(inside, Qt::TextWordWrap | int(failure->alignment()), failure->text())
+                         .height()
+                     <= inside.height(),
+                 "the lines shown are cut");
+        const QString drawn = failure->text().remove(QChar(0x200B));
+        QVERIFY2(drawn.endsWith(text.right(24)), qPrintable(drawn.right(200)));
+        QVERIFY2(drawn.startsWith(text.left(20)), qPrintable(drawn.left(200)));
+    }
+
     // A long message standing while the window changes around it: the lines
     // follow, stay within the message's place and the window's size, and
     // never move on their own once placed.

@@ -97,7 +97,9 @@ QHash<QString, SaveChild::Prepare> Saves()
     // maria's download right and, the injected failures ended, unticks it
     // (what the first change said is the save's error); 7 ticks maria's
     // download right and, the injected failures ended, restores the backup
-    // korvo made in "backup" before it (the same).
+    // korvo made in "backup" before it (the same); 8 ticks maria's download
+    // right and, the injected failures ended, backs the users up in "backup"
+    // and restores that backup, which holds the change.
     saves.insert(QStringLiteral("users change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -123,16 +125,28 @@ QHash<QString, SaveChild::Prepare> Saves()
         const QString backup = folder + QStringLiteral("/backup");
         if (version == 7 && (!QDir().mkpath(backup) || !window->m_mainApp->m_userAdmin->Backup(backup)))
             return SaveChild::Save();
+        if (version == 8 && !QDir().mkpath(backup))
+            return SaveChild::Save();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
         TestKit::Prompts().Clear();
         return SaveChild::Save([window, version, backup](QString *error) {
             Ui::MainWindow *form = window->ui;
-            if (version == 7) {
+            if (version == 7 || version == 8) {
                 form->m_checkBoxUserAdminAccessDownload->click();
                 const QStringList first = TestKit::Prompts().Texts();
                 FailAt::Disarm();
                 TestKit::Prompts().Clear();
+                if (version == 8) {
+                    TestKit::Prompts().AnswerFile(backup);
+                    form->m_actionUserAdminBackup->trigger();
+                    const QString made = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                    TestKit::Prompts().Clear();
+                    if (!made.startsWith(QStringLiteral("Backup done."))) {
+                        *error = first.join(QLatin1Char(' ')) + QStringLiteral(" restore: ") + made;
+                        return false;
+                    }
+                }
                 TestKit::Prompts().AnswerFile(backup);
                 form->m_actionUserAdminRestore->trigger();
                 const QString restore = TestKit::Prompts().Texts().join(QLatin1Char(' '));
@@ -715,7 +729,8 @@ private slots:
     // disk takes: the trail holds both, each once, in the order they were
     // made, so that its last line names what the file holds. Replaced
     // instead by the users file of a backup restored, made before the
-    // change, the file does not hold the change: no line of it.
+    // change, the file does not hold the change: no line of it; by that of
+    // a backup made after the change, it does: its line once.
     void changeLeftInPlaceThenChangedAgain_data()
     {
         QTest::addColumn<QString>("save");
@@ -737,6 +752,9 @@ private slots:
         QTest::newRow("download right, then a backup from before it restored")
             << "users change" << 7 << ".VexloManagerUA" << "4"
             << QStringList{"User: maria Change download access level: Enable"} << 0;
+        QTest::newRow("download right, then a backup made after it restored")
+            << "users change" << 8 << ".VexloManagerUA" << "4"
+            << QStringList{"User: maria Change download access level: Enable"} << 1;
     }
     void changeLeftInPlaceThenChangedAgain()
     {

@@ -922,17 +922,21 @@ private slots:
     // refusing a later copy its place after the first took its own (a copy's
     // rename, the check file's, the folder's sync after the check file's
     // rename): the user is told, and the folder holds the earlier backup byte
-    // for byte, restorable as it was.
+    // for byte, restorable as it was. So on a disk without hard links (a FAT
+    // stick).
     void refusedBackupKeepsTheEarlierOne_data()
     {
         QTest::addColumn<int>("daysBefore");  // the earlier backup's age
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("noHardLinks");
         for (const int days : {0, 1}) {
             const char *earlier = days == 0 ? "earlier the same day" : "earlier the day before";
-            QTest::addRow("%s, the second copy's rename", earlier) << days << "rename" << "2";
-            QTest::addRow("%s, the check file's rename", earlier) << days << "rename" << "3";
-            QTest::addRow("%s, the folder's sync after the check file", earlier) << days << "sync" << "12";
+            QTest::addRow("%s, the second copy's rename", earlier) << days << "rename" << "2" << false;
+            QTest::addRow("%s, the check file's rename", earlier) << days << "rename" << "3" << false;
+            QTest::addRow("%s, the folder's sync after the check file", earlier) << days << "sync" << "12" << false;
+            QTest::addRow("%s, no hard links, the second copy's rename", earlier) << days << "rename" << "2" << true;
+            QTest::addRow("%s, no hard links, the check file's rename", earlier) << days << "rename" << "3" << true;
         }
     }
     void refusedBackupKeepsTheEarlierOne()
@@ -940,6 +944,7 @@ private slots:
         QFETCH(int, daysBefore);
         QFETCH(QString, call);
         QFETCH(QString, at);
+        QFETCH(bool, noHardLinks);
         const auto files = [](const QString &folder) {
             QMap<QString, QByteArray> found;
             for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
@@ -959,7 +964,12 @@ private slots:
         const QMap<QString, QByteArray> earlier = files(folder.path());
         QVERIFY(earlier.contains(QStringLiteral("check.txt")));
         {
-            FailAt::Fault fault(folder.path(), call, at, QStringLiteral("EIO"));
+            FailAt::Spec spec;
+            spec.folder = folder.path();
+            spec.call = call;
+            spec.at = at;
+            spec.noHardLinks = noHardLinks;
+            FailAt::Fault fault(spec);
             QVERIFY(fault.Armed());
             TestKit::Prompts().AnswerFile(folder.path());
             Form()->m_actionUserAdminBackup->trigger();
