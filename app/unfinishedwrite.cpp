@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -180,6 +181,20 @@ QList<KeptRecord *> &KeptRecords()
 {
     static auto *kept = new QList<KeptRecord *>;
     return *kept;
+}
+
+// A kept record's fields change on the thread that renames its file (a
+// restore runs beside the window) and are read on the window's thread.
+std::mutex &KeptRecordLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QJsonObject RecordOf(const KeptRecord &kept)
+{
+    const std::lock_guard<std::mutex> lock(KeptRecordLock());
+    return kept.record;
 }
 
 // Writes the lines of the record stored at path into the trail, as far as
@@ -341,8 +356,9 @@ void UnfinishedWrite::Writing(const QString &ownLine, CUserAdmin *admin)
         QList<KeptRecord *> &kept = KeptRecords();
         for (qsizetype i = 0; i < kept.size();) {
             KeptRecord *earlier = kept.at(i);
-            if (earlier->record.value(QStringLiteral("file")).toString() != file
-                || !AuditRecord(earlier->path, earlier->record, admin)) {
+            const QJsonObject record = RecordOf(*earlier);
+            if (record.value(QStringLiteral("file")).toString() != file
+                || !AuditRecord(earlier->path, record, admin)) {
                 ++i;
                 continue;
             }
@@ -393,9 +409,9 @@ void UnfinishedWrite::EndFailed()
             // A copy from elsewhere (a backup restored) of other bytes put in
             // place of the file ends the change: neither it nor a file made
             // from it later holds the change.
-            if (kept->record.value(QStringLiteral("replaced")).toBool())
+            QJsonObject record = RecordOf(*kept);
+            if (record.value(QStringLiteral("replaced")).toBool())
                 return;
-            QJsonObject record = kept->record;
             if (copied) {
                 record.insert(QStringLiteral("replaced"), true);
                 record.insert(QStringLiteral("stood"), false);
@@ -407,8 +423,10 @@ void UnfinishedWrite::EndFailed()
             const bool stored = Store(kept->path, record, &error);
             if (!stored)
                 qWarning().noquote() << error;
-            if (stored || copied)
+            if (stored || copied) {
+                const std::lock_guard<std::mutex> lock(KeptRecordLock());
                 kept->record = record;
+            }
         });
     KeptRecords().append(kept);
     m_renaming.reset();
