@@ -609,9 +609,11 @@ private slots:
             QTest::addRow("configure, %s", name.constData())
                 << "configure" << "Configure failed: XQ8A0001" << place << error;
             QTest::addRow("start/stop, %s", name.constData()) << "start/stop" << "" << place << error;
-            // The production bench's configure step, on the serial typed.
-            QTest::addRow("production, %s", name.constData())
-                << "production" << "Configure failed: XQ0001" << place << error;
+            // The production bench's configure step, on the serial typed. The
+            // bench's own settings changes have made the records' folder by then.
+            if (place != QLatin1String("folder refused"))
+                QTest::addRow("production, %s", name.constData())
+                    << "production" << "Configure failed: XQ0001" << place << error;
         }
     }
     void noRecordNoWrite()
