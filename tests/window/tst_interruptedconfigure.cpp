@@ -252,14 +252,14 @@ QStringList LinesOf(const QList<QPair<QString, QString>> &trail, const QStringLi
 
 // Did the run reach the logger: its command file or its memory file (plugged
 // as image) changed, or its PDF is there.
-bool LoggerWritten(const QString &volumes, const QByteArray &image)
+bool LoggerWritten(const QString &volumes, const QByteArray &image, bool commands = true)
 {
     QDirIterator it(volumes, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = QFileInfo(path).fileName();
         const QByteArray bytes = ReadBytes(path);
-        if ((name == QLatin1String("CMD.TXT") && !bytes.isEmpty()) || name == QLatin1String("LOG00001.PDF")
+        if ((commands && name == QLatin1String("CMD.TXT") && !bytes.isEmpty()) || name == QLatin1String("LOG00001.PDF")
             || (name == QLatin1String("LOG00001.VXL") && bytes != image))
             return true;
     }
@@ -673,8 +673,12 @@ private slots:
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("failure");
-        for (const char *call : {"write", "sync", "rename", "renamed", "link", "unlink"}) {
+        // Every kind of call for the configuration; the start/stop and the
+        // production step store the same record: a kill in its writes and
+        // just after its naming.
+        for (const char *call : {"write", "sync", "rename", "renamed", "link", "unlink"})
             QTest::addRow("configure, %s", call) << "configure" << call << "Configure failed: XQ8A0001";
+        for (const char *call : {"write", "renamed"}) {
             QTest::addRow("start/stop, %s", call) << "start/stop" << call << "Start/Stop failed: XQ8A0001";
             QTest::addRow("production, %s", call) << "production" << call << "Configure failed: XQ0001";
         }
@@ -712,7 +716,11 @@ private slots:
                 RunChild(run, dir.path(), {call, at}, dir.path() + folder, counting(dir.path()));
             if (!outcome.killed)
                 continue;  // a call the run makes only sometimes
-            const bool reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run));
+            // The production bench reads the logger's state through its
+            // command file before the configure step: only its memory file or
+            // template tell that the configuration went out.
+            const bool reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run),
+                                               run != QLatin1String("production"));
             const QStringList killed = LinesOf(Trail(dir.path()), prefixes);
             for (int start = 0; start < 2; ++start) {
                 QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
@@ -752,7 +760,7 @@ int main(int argc, char *argv[])
         return SaveChild::Main(argc, argv, Runs());
     TestInterruptedConfigure test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
 }
 
 #include "tst_interruptedconfigure.moc"

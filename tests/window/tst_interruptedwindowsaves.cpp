@@ -940,11 +940,23 @@ private slots:
     // starts again: the change stands in the file, and the next start
     // records it once. Replaced instead by the file from before the change
     // (the change undone, a backup restored), or by a link to such a copy,
-    // the file does not hold the change: no line at all. Replaced by a file
-    // whose bytes differ from both, with a change of its own made in it: the
-    // change is recorded when the file holds it (made from the changed file),
-    // not when it was made from the file before the change.
-    void changeLeftInPlaceThenReplacedByAnother_data()
+    // the file does not hold the change: no line at all.
+    void changeLeftInPlaceThenReplacedByAnother_data() { ReplacementRows({"made from it", "put back", "put back as a link"}); }
+    void changeLeftInPlaceThenReplacedByAnother() { ReplacedByAnother(); }
+
+    // The same, replaced by a file whose bytes differ from both, with another
+    // program's own change made in it (a key of its own in the settings,
+    // another computer's change of the shared users file): the change is
+    // recorded when the file holds it (made from the changed file), not when
+    // it was made from the file before the change.
+    void changeLeftInPlaceThenChangedByAnother_data()
+    {
+        ReplacementRows({"made from it, changed", "made from the one before, changed"});
+    }
+    void changeLeftInPlaceThenChangedByAnother() { ReplacedByAnother(); }
+
+private:
+    static void ReplacementRows(const QList<const char *> &replacements)
     {
         QTest::addColumn<QString>("save");
         QTest::addColumn<int>("change");
@@ -955,8 +967,7 @@ private slots:
         QTest::addColumn<QString>("replacement");  // "made from it", "put back", "put back as a link"
         const char *users = ".VexloManagerUA/.ua.bin";
         const char *settings = ".config/Vexlo/VexloManager.conf";
-        for (const char *replacement : {"made from it", "put back", "put back as a link", "made from it, changed",
-                                        "made from the one before, changed"}) {
+        for (const char *replacement : replacements) {
             const QString put = QString::fromLatin1(replacement);
             const auto row = [&put](const char *name) -> QTestData & {
                 if (put == QLatin1String("made from it"))
@@ -983,7 +994,9 @@ private slots:
                 << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"} << put;
         }
     }
-    void changeLeftInPlaceThenReplacedByAnother()
+    // The row of ReplacementRows: the change left in place, the file replaced
+    // as the row says, and the program started twice.
+    static void ReplacedByAnother()
     {
         QFETCH(QString, save);
         QFETCH(int, change);
@@ -1048,6 +1061,7 @@ private slots:
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
+private slots:
     void settingsChangeLeftInPlace()
     {
         QFETCH(int, change);
