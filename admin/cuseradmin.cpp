@@ -547,6 +547,34 @@ bool CUserAdmin::LoadUA(const QString &path)
     return true;
 }
 
+QStringList CUserAdmin::HeldFields(const QByteArray &bytes) const
+{
+    QList<userStruct> users, removed;
+    QHash<QString, QString> ciphers;
+    const QString error = m_errorText;
+    const bool read = ParseUsers(bytes, m_usersFile, &users, &removed, &ciphers);
+    m_errorText = error;
+    if (!read)
+        return {};
+    QStringList fields;
+    const auto add = [&fields](const userStruct &user, const QString &mark) {
+        const QString name = mark + user.userName + QLatin1Char('\x1f');
+        fields << name + QStringLiteral("first\x1f") + user.firstName
+               << name + QStringLiteral("last\x1f") + user.lastName
+               << name + QStringLiteral("password\x1f") + user.password
+               << name + QStringLiteral("previous\x1f") + user.previousPassword
+               << name + QStringLiteral("employee\x1f") + user.employeeNumber
+               << name + QStringLiteral("account\x1f") + user.accountExpiry.toString(Qt::ISODateWithMs)
+               << name + QStringLiteral("passwordExpiry\x1f") + user.passwordExpiry.toString(Qt::ISODate)
+               << name + QStringLiteral("flags\x1f") + QString::number(user.flags);
+    };
+    for (const userStruct &user : users)
+        add(user, QString());
+    for (const userStruct &user : removed)
+        add(user, QStringLiteral("removed\x1f"));
+    return fields;
+}
+
 bool CUserAdmin::ParseUsers(const QByteArray &bytes, const QString &path, QList<userStruct> *usersOut,
                             QList<userStruct> *removedOut, QHash<QString, QString> *ciphersOut) const
 {

@@ -118,6 +118,12 @@ public:
     // written (another window or computer saved it).
     bool IsFileNewer() const;
     QString ErrorText() const { return m_errorText; }
+    // What a users file of the given bytes holds, one field of one user a
+    // line (the user's name, the field, its value; a removed user's marked
+    // so), to compare two users files by what they hold rather than by their
+    // bytes, which differ with every save. Empty when the bytes are no users
+    // file this program reads; ErrorText() is left as it was.
+    QStringList HeldFields(const QByteArray &bytes) const;
 
     // --- login checks, rights, password rules ---
     // The index of the user that name and password open, or a userAccess

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -132,12 +133,43 @@ QString ContentDigest(const QString &path)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+// What a file of bytes at path holds, one field a line: the users of admin's
+// users file field by field, the lines of any other file (a settings file
+// holds a key a line).
+QStringList HeldFields(const QString &path, const QByteArray &bytes, const CUserAdmin *admin)
+{
+    if (admin && !path.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(admin->m_usersFile).absoluteFilePath())
+        return admin->HeldFields(bytes);
+    QStringList lines;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+// The digests of fields, each once.
+QSet<QString> FieldDigests(const QStringList &fields)
+{
+    QSet<QString> digests;
+    for (const QString &field : fields)
+        digests.insert(QString::fromLatin1(
+            QCryptographicHash::hash(field.toUtf8(), QCryptographicHash::Sha256).toHex()));
+    return digests;
+}
+
 // Whether the change of a record kept after its failure is carried on by the
 // file at its path: its file stood when the record was kept, and the file
-// there now is another program's put in its place since (a commit made from
-// the file there, which held the change), not the one before the change come
-// back, nor a copy of it put there (the change undone, a backup restored).
-bool FileCarriesTheChange(const QJsonObject &record)
+// there now is another program's put in its place since, which holds the
+// change: each field the change set is there and none it took away (a
+// commit made from the file that held the change, with a change of its own
+// or none), not the file from before the change come back, nor one made from
+// it (the change undone, a backup restored, another program's change of the
+// file from before). A record that noted no fields takes any file there whose
+// bytes differ from the one before.
+bool FileCarriesTheChange(const QJsonObject &record, const CUserAdmin *admin)
 {
     if (!record.value(QStringLiteral("stood")).toBool() || !record.contains(QStringLiteral("before")))
         return false;
@@ -145,8 +177,48 @@ bool FileCarriesTheChange(const QJsonObject &record)
     const QByteArray state = DeviceFile::State(target);
     if (state.isEmpty() || state == record.value(QStringLiteral("before")).toString().toLatin1())
         return false;
-    const QString before = record.value(QStringLiteral("beforeDigest")).toString();
-    return before.isEmpty() || ContentDigest(target) != before;
+    const QJsonArray adds = record.value(QStringLiteral("adds")).toArray();
+    const QJsonArray drops = record.value(QStringLiteral("drops")).toArray();
+    if (adds.isEmpty() && drops.isEmpty()) {
+        const QString before = record.value(QStringLiteral("beforeDigest")).toString();
+        return before.isEmpty() || ContentDigest(target) != before;
+    }
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(target, CUserAdmin::kLargestAdminFile, DeviceFile::Links::Follow, &bytes))
+        return false;
+    const QStringList fields = HeldFields(target, bytes, admin);
+    if (fields.isEmpty())
+        return false;
+    const QSet<QString> held = FieldDigests(fields);
+    const auto in = [&held](const QJsonValue &digest) { return held.contains(digest.toString()); };
+    return std::all_of(adds.cbegin(), adds.cend(), in) && std::none_of(drops.cbegin(), drops.cend(), in);
+}
+
+// The record noting what the change of its file set and took away, field by
+// field: the file before the change held before, the file there now (the
+// change's own) holds now. Unchanged when either cannot be read.
+QJsonObject Change(QJsonObject record, const QByteArray &before, const CUserAdmin *admin)
+{
+    const QString target = record.value(QStringLiteral("file")).toString();
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(target, CUserAdmin::kLargestAdminFile, DeviceFile::Links::Follow, &bytes))
+        return record;
+    const QStringList now = HeldFields(target, bytes, admin);
+    const QStringList earlier = before.isEmpty() ? QStringList() : HeldFields(target, before, admin);
+    if (now.isEmpty() || (!before.isEmpty() && earlier.isEmpty()))
+        return record;
+    const QSet<QString> set = FieldDigests(now);
+    const QSet<QString> taken = FieldDigests(earlier);
+    QJsonArray adds, drops;
+    for (const QString &digest : set)
+        if (!taken.contains(digest))
+            adds.append(digest);
+    for (const QString &digest : taken)
+        if (!set.contains(digest))
+            drops.append(digest);
+    record.insert(QStringLiteral("adds"), adds);
+    record.insert(QStringLiteral("drops"), drops);
+    return record;
 }
 
 // The record noting that made is about to take the place of its file, and,
@@ -217,7 +289,7 @@ bool AuditRecord(const QString &path, const QJsonObject &record, CUserAdmin *adm
         lines = done;
         from = at;
         ofDone = true;
-    } else if (noted.isEmpty() && (FileIsTheRuns(record) || FileCarriesTheChange(record))) {
+    } else if (noted.isEmpty() && (FileIsTheRuns(record) || FileCarriesTheChange(record, admin))) {
         // A run that put a file in place and ended before its lines. A
         // change that had not come as far as its rename made no file
         // there, and one replaced since by another program's is not,
@@ -330,6 +402,12 @@ void UnfinishedWrite::Renaming(const QByteArray &made)
 {
     if (m_path.isEmpty())
         return;
+    // What the file held before the change, to tell later what the change set.
+    if (!m_record.contains(QStringLiteral("before"))) {
+        m_before.clear();
+        DeviceFile::ReadCapped(m_record.value(QStringLiteral("file")).toString(), CUserAdmin::kLargestAdminFile,
+                               DeviceFile::Links::Follow, &m_before);
+    }
     const QJsonObject record = Made(m_record, made);
     QString error;
     if (Store(m_path, record, &error)) {
@@ -379,6 +457,7 @@ void UnfinishedWrite::Writing(const QString &ownLine, CUserAdmin *admin)
 void UnfinishedWrite::End()
 {
     m_renaming.reset();
+    m_before.clear();
     if (m_path.isEmpty())
         return;
     QFile::remove(m_path);
@@ -388,15 +467,16 @@ void UnfinishedWrite::End()
     m_lock.reset();
 }
 
-void UnfinishedWrite::EndFailed()
+void UnfinishedWrite::EndFailed(const CUserAdmin *admin)
 {
     if (m_path.isEmpty() || !FileIsTheRuns(m_record)) {
         End();
         return;
     }
     // The change stands: a file another program makes from this one before
-    // the next start carries it on.
-    QJsonObject record = m_record;
+    // the next start carries it on, as long as it holds what the change set.
+    QJsonObject record = Change(m_record, m_before, admin);
+    m_before.clear();
     record.insert(QStringLiteral("stood"), true);
     QString error;
     if (!Store(m_path, record, &error))

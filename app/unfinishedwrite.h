@@ -4,6 +4,7 @@
 // leaves the record behind, and the next start puts its line into the trail.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -55,8 +56,9 @@ public:
     // to confirm it, and refused the way back): the record then stays for the
     // next start, which writes its lines while the new file, or one this
     // program put there after it, is still in place; a later change of the
-    // same file writes them before its own.
-    void EndFailed();
+    // same file writes them before its own. With admin, its users file is
+    // compared by what it holds.
+    void EndFailed(const CUserAdmin *admin = nullptr);
 
     // Every record a program left when it ended in the middle of its run goes
     // into the trail, under the user who ran it, at the time it is written,
@@ -74,6 +76,7 @@ private:
 
     QString m_path;
     QJsonObject m_record;
+    QByteArray m_before;  // the file the change replaces, as it held before
     int m_nextDone = 0;  // where the next line of done is looked for
     std::unique_ptr<HeldLock> m_lock;
     std::unique_ptr<SavedFile::BeforeRename> m_renaming;

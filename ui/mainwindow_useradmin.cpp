@@ -139,7 +139,7 @@ bool MainWindow::ChangeLoginPassword(int index, std::shared_ptr<UnfinishedWrite>
     *pending = m_mainApp->ChangeLineRecord(admin->m_usersFile, {PasswordChangeLine(name)}, admin->AuditUser(at));
     if (!admin->ChangeUserPassword(at, dialog.OldPassword(), dialog.newPassword)) {
         if (*pending)
-            (*pending)->EndFailed();
+            (*pending)->EndFailed(admin);
         pending->reset();
         Prompter::Warning(this, admin->ErrorText());
         return false;
@@ -465,7 +465,7 @@ bool MainWindow::ChangeUsersWithLines(const QStringList &lines, const std::funct
     if (pending && changed)
         pending->End();
     else if (pending)
-        pending->EndFailed();
+        pending->EndFailed(admin);
     // A change said to have failed whose new file stands all the same: the
     // tab shows what the file holds, so that the next change starts from it
     // and its lines say what it changes there.

@@ -157,6 +157,18 @@ private:
             if (!admin->AddMessageInAuditTrail(QStringLiteral("Message: the next day")))
                 return {};
         }
+        if (file == QLatin1String("restore")) {
+            // The backup holds the users as they were before a password
+            // changed since: the restore replaces the users file.
+            const QString out = m_out->path();
+            if (!admin->WriteBackup(out) || !admin->SetUserPassword(0, QStringLiteral("Later1pw")))
+                return {};
+            return {admin->m_folder, [admin, out](QString *said) {
+                        const bool done = admin->Restore(out);
+                        *said = admin->ErrorText();
+                        return done;
+                    }};
+        }
         if (file.startsWith(QLatin1String("backup"))) {
             const QString out = m_out->path();
             return {out, [admin, out](QString *said) {
@@ -209,6 +221,7 @@ private slots:
             {"run record", {"write", "sync", "rename", "create", "mkdir"}},
             {"backup", {"write", "sync", "rename", "create"}},
             {"backup over an earlier one", {"link", "unlink"}},
+            {"restore", {"write", "sync", "rename", "link", "create"}},
         };
         for (const auto &[file, calls] : files)
             for (const QString &call : calls)

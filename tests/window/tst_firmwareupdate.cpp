@@ -1053,6 +1053,72 @@ private slots:
         QVERIFY(!App()->m_firmwareRunning);
     }
 
+    // The update's record, kept on this computer before anything reaches the
+    // logger, refused by the disk: its folder or its lock file cannot be
+    // made, or the record's write, its flush or its naming fails, as a
+    // failing medium, a full disk or a file system turned read-only answers.
+    // The update does not go on: the dialog says the run could not be
+    // recorded, with the disk's reason; not a byte reaches the logger, no
+    // backup is made and no record is left; the trail records the update as
+    // failed, once. The disk answering again, the same dialog's update is done.
+    void runRecordRefused_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        for (const char *call : {"mkdir", "create", "write", "sync", "rename"})
+            for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+                QTest::addRow("%s refused, %s", call, error) << QString::fromLatin1(call) << QString::fromLatin1(error);
+    }
+    void runRecordRefused()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        const familyCase family = Q4LcdCase();
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged =
+            DetectedQ4Lcd(QStringLiteral("record") + call + error, &hex);
+        QVERIFY(plugged);
+        const QString records = UnfinishedWrite::Folder();
+        if (call == QLatin1String("mkdir"))
+            QVERIFY(QDir(records).removeRecursively());
+        else
+            QVERIFY(QDir().mkpath(records));
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        const QStringList data = QDir(m_data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        m_writes.clear();
+        m_window->calls.clear();
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        const int trailAt = int(Trail().size());
+        {
+            FailAt::Fault refusing(records, call, QStringLiteral("every"), error);
+            QVERIFY(refusing.Armed());
+            Run(dialog, *plugged);
+            QVERIFY(refusing.Failed() > 0);
+        }
+        QVERIFY(!dialog.Upgraded());
+        const QString info = Info(dialog);
+        QVERIFY2(info.startsWith(QStringLiteral("Upgrade failed: The run could not be recorded before writing the logger: ")),
+                 qPrintable(info));
+        QVERIFY2(info.contains(ReasonOf(error)), qPrintable(info));
+        QVERIFY2(m_writes.isEmpty(), qPrintable(m_writes.value(0).name));
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        QCOMPARE(QDir(m_data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), data);
+        QCOMPARE(QDir(records).entryList({QStringLiteral("*.json*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(FileLines(trailAt), QStringList());
+        const QString failed = QStringLiteral("Firmware upgrade failed: %1 5.03B --> 6.02D").arg(family.serial);
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")), QStringList{"Audit(" + failed + ")"});
+        QCOMPARE(Trail(trailAt), QStringList{failed});
+
+        // The disk answers again: the update goes through.
+        m_window->calls.clear();
+        Run(dialog, *plugged);
+        QVERIFY2(dialog.Upgraded(), qPrintable(Info(dialog)));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                 QStringList{QStringLiteral("Audit(Firmware upgrade: %1 5.03B --> 6.02D)").arg(family.serial)});
+        QCOMPARE(QDir(records).entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // The logger's volume refuses the image as it is written (a failing
     // medium, a full volume, a volume turned read-only, or a flush that
     // fails), from the dialog opened on the logger and from a production

@@ -154,8 +154,9 @@ SaveChild::Prepare Produces(const QString &typed, const QByteArray &own)
                 QMetaObject::invokeMethod(window, "Timer", Qt::DirectConnection);
                 QTest::qWait(2);
             }
-            if (production->Step() != 0)
-                *error = QStringLiteral("the run did not end");
+            *error = production->Step() != 0 ? QStringLiteral("the run did not end")
+                                              : window->ui->m_labelProdInfo->text() + QStringLiteral(" | ")
+                                                    + Told(window);
             return production->Step() == 0;
         });
     };
@@ -235,16 +236,30 @@ QStringList RunLines(const QList<QPair<QString, QString>> &trail)
     return lines;
 }
 
+// The lines of runs that write a logger: those beginning with one of prefixes,
+// with their user.
+QStringList LinesOf(const QList<QPair<QString, QString>> &trail, const QStringList &prefixes)
+{
+    QStringList lines;
+    for (const auto &entry : trail)
+        for (const QString &prefix : prefixes)
+            if (entry.first.startsWith(prefix)) {
+                lines << entry.first + QStringLiteral(" (") + entry.second + QLatin1Char(')');
+                break;
+            }
+    return lines;
+}
+
 // Did the run reach the logger: its command file or its memory file (plugged
 // as image) changed, or its PDF is there.
-bool LoggerWritten(const QString &volumes, const QByteArray &image)
+bool LoggerWritten(const QString &volumes, const QByteArray &image, bool commands = true)
 {
     QDirIterator it(volumes, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = QFileInfo(path).fileName();
         const QByteArray bytes = ReadBytes(path);
-        if ((name == QLatin1String("CMD.TXT") && !bytes.isEmpty()) || name == QLatin1String("LOG00001.PDF")
+        if ((commands && name == QLatin1String("CMD.TXT") && !bytes.isEmpty()) || name == QLatin1String("LOG00001.PDF")
             || (name == QLatin1String("LOG00001.VXL") && bytes != image))
             return true;
     }
@@ -581,23 +596,24 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("place");
         QTest::addColumn<int>("error");  // the disk's answer, 0 for none
-        const QList<QPair<QString, int>> places{
+        QList<QPair<QString, int>> places{
             {QStringLiteral("file"), 0},
             {QStringLiteral("fifo"), 0},
             {QStringLiteral("link"), 0},
-            {QStringLiteral("sync refused"), EIO},
-            {QStringLiteral("folder refused"), EIO},
-            {QStringLiteral("folder refused"), ENOSPC},
-            {QStringLiteral("folder refused"), EROFS},
-            {QStringLiteral("lock refused"), EIO},
-            {QStringLiteral("lock refused"), ENOSPC},
-            {QStringLiteral("lock refused"), EROFS},
         };
+        for (const char *place : {"folder refused", "lock refused", "write refused", "sync refused", "rename refused"})
+            for (const int error : {EIO, ENOSPC, EROFS})
+                places.append({QString::fromLatin1(place), error});
         for (const auto &[place, error] : places) {
             const QByteArray name = error ? place.toLatin1() + ", " + QByteArray(std::strerror(error)) : place.toLatin1();
             QTest::addRow("configure, %s", name.constData())
                 << "configure" << "Configure failed: XQ8A0001" << place << error;
             QTest::addRow("start/stop, %s", name.constData()) << "start/stop" << "" << place << error;
+            // The production bench's configure step, on the serial typed. The
+            // bench's own settings changes have made the records' folder by then.
+            if (place != QLatin1String("folder refused"))
+                QTest::addRow("production, %s", name.constData())
+                    << "production" << "Configure failed: XQ0001" << place << error;
         }
     }
     void noRecordNoWrite()
@@ -613,8 +629,9 @@ private slots:
                                   : error == EROFS ? QStringLiteral("EROFS")
                                                    : QStringLiteral("EIO");
         FailAt::Spec fail;
-        if (place == QLatin1String("sync refused"))
-            fail = {QStringLiteral("sync"), QStringLiteral("every"), errorName, records};
+        if (place.endsWith(QLatin1String(" refused")) && place != QLatin1String("folder refused")
+            && place != QLatin1String("lock refused"))
+            fail = {place.section(QLatin1Char(' '), 0, 0), QStringLiteral("every"), errorName, records};
         else if (place == QLatin1String("folder refused"))
             fail = {QStringLiteral("mkdir"), QStringLiteral("every"), errorName, records};
         else if (place == QLatin1String("lock refused")) {
@@ -632,11 +649,98 @@ private slots:
         const SaveChild::Outcome outcome = RunChild(run, dir.path(), {}, QString(), fail);
         QVERIFY(fail.Empty() || outcome.failed > 0);
         QVERIFY(!LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run)));
-        QCOMPARE(RunLines(Trail(dir.path())),
+        QCOMPARE(LinesOf(Trail(dir.path()), {QStringLiteral("Configure"), QStringLiteral("Start/Stop")}),
                  line.isEmpty() ? QStringList() : QStringList{line + QStringLiteral(" (Firstkorvo Lastkorvo)")});
         QVERIFY2(outcome.error.contains(QStringLiteral("could not be recorded")), qPrintable(outcome.error));
         if (error)
             QVERIFY2(outcome.error.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(outcome.error));
+        if (QFileInfo(records).isDir())
+            QCOMPARE(QDir(records).entryList({QStringLiteral("*.json*")}, QDir::Files | QDir::Hidden), QStringList());
+        qInfo().noquote() << QTest::currentDataTag() << "|" << outcome.error;
+    }
+
+    // A run killed in the store of its own record, before any write to the
+    // logger, or in a later change of that record (the note of its own line,
+    // its removal), at each write, sync, rename (before and after it),
+    // second name and removal made in the records' folder: the program
+    // started again records the run once, under the user who ran it, as it
+    // ended: its own line when the run came as far as writing it, else its
+    // failure line, which a run killed before it wrote the logger may get
+    // too; a run that never came as far as its record gets none. No record
+    // is left, and a further start adds nothing.
+    void killedInItsRecord_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("failure");
+        // Every kind of call for the configuration; the start/stop and the
+        // production step store the same record: a kill in its writes and
+        // just after its naming.
+        for (const char *call : {"write", "sync", "rename", "renamed", "link", "unlink"})
+            QTest::addRow("configure, %s", call) << "configure" << call << "Configure failed: XQ8A0001";
+        for (const char *call : {"write", "renamed"}) {
+            QTest::addRow("start/stop, %s", call) << "start/stop" << call << "Start/Stop failed: XQ8A0001";
+            QTest::addRow("production, %s", call) << "production" << call << "Configure failed: XQ0001";
+        }
+    }
+    void killedInItsRecord()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, call);
+        QFETCH(QString, failure);
+        const QString folder = QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished");
+        const QStringList prefixes{QStringLiteral("Configure"), QStringLiteral("Start/Stop")};
+        const QString user = QStringLiteral(" (Firstkorvo Lastkorvo)");
+        const auto counting = [&folder](const QString &home) {
+            return FailAt::Spec{QStringLiteral("none"), QStringLiteral("every"), QStringLiteral("EIO"), home + folder};
+        };
+        long calls = 0;
+        QStringList own;
+        {
+            QTemporaryDir whole;
+            QVERIFY(QDir().mkpath(whole.path() + folder));
+            const SaveChild::Outcome outcome =
+                RunChild(run, whole.path(), {}, whole.path() + folder, counting(whole.path()));
+            QVERIFY2(outcome.saved, qPrintable(outcome.error));
+            calls = outcome.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call);
+            own = LinesOf(Trail(whole.path()), prefixes);
+            QCOMPARE(own.size(), 1);
+            QVERIFY(!own.constFirst().contains(QLatin1String("failed")));
+        }
+        if (calls == 0)
+            QSKIP("the run makes no such call in its records' folder");
+        for (long at = 1; at <= calls; ++at) {
+            QTemporaryDir dir;
+            QVERIFY(QDir().mkpath(dir.path() + folder));
+            const SaveChild::Outcome outcome =
+                RunChild(run, dir.path(), {call, at}, dir.path() + folder, counting(dir.path()));
+            if (!outcome.killed)
+                continue;  // a call the run makes only sometimes
+            // The production bench reads the logger's state through its
+            // command file before the configure step: only its memory file or
+            // template tell that the configuration went out.
+            const bool reached = LoggerWritten(dir.filePath(QStringLiteral("volumes")), PluggedImage(run),
+                                               run != QLatin1String("production"));
+            const QStringList killed = LinesOf(Trail(dir.path()), prefixes);
+            for (int start = 0; start < 2; ++start) {
+                QVERIFY(RunChild(QStringLiteral("restart"), dir.path()).saved);
+                const QStringList lines = LinesOf(Trail(dir.path()), prefixes);
+                const QString said = QStringLiteral("killed at %1 %2 (logger %3): %4")
+                                         .arg(call)
+                                         .arg(at)
+                                         .arg(reached ? QStringLiteral("written") : QStringLiteral("untouched"))
+                                         .arg(lines.join(QStringLiteral(" | ")));
+                if (reached)
+                    QVERIFY2(lines == own || lines == QStringList{failure + user}, qPrintable(said));
+                else
+                    QVERIFY2(lines.isEmpty() || lines == QStringList{failure + user}, qPrintable(said));
+                // A line the killed run wrote itself stays the only one.
+                if (!killed.isEmpty())
+                    QVERIFY2(lines == killed, qPrintable(said));
+                QCOMPARE(QDir(dir.path() + folder).entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden),
+                         QStringList());
+            }
+        }
     }
 };
 
@@ -656,7 +760,7 @@ int main(int argc, char *argv[])
         return SaveChild::Main(argc, argv, Runs());
     TestInterruptedConfigure test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
 }
 
 #include "tst_interruptedconfigure.moc"

@@ -380,6 +380,29 @@ QHash<QString, SaveChild::Prepare> Saves()
             return true;
         });
     });
+    // Another computer whose home folder lies in the home folder of the
+    // others (the save's folder), sharing their users folder: it reads the
+    // users file there and ticks sleeper's download right.
+    saves.insert(QStringLiteral("users changed elsewhere"), [](const QString &folder, int) {
+        std::shared_ptr<MainWindow> window = WindowFixture::MakeWindow();
+        const QString shared = QDir(folder + QStringLiteral("/..")).absolutePath() + QStringLiteral("/.VexloManagerUA/.ua.bin");
+        return SaveChild::Save([window, shared](QString *error) {
+            CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+            if (!admin->LoadUA(shared)) {
+                *error = admin->ErrorText();
+                return false;
+            }
+            const int sleeper = admin->SearchForUserName(QStringLiteral("sleeper"));
+            if (sleeper < 0) {
+                *error = QStringLiteral("no sleeper");
+                return false;
+            }
+            admin->m_users[sleeper].flags |= userFlagDownload;
+            const bool saved = admin->SaveUA(shared);
+            *error = admin->ErrorText();
+            return saved;
+        });
+    });
     // The program started again on the same home folder.
     saves.insert(QStringLiteral("restart"), [](const QString &, int) {
         return SaveChild::Save([](QString *) {
@@ -936,7 +959,22 @@ private slots:
     // records it once. Replaced instead by the file from before the change
     // (the change undone, a backup restored), or by a link to such a copy,
     // the file does not hold the change: no line at all.
-    void changeLeftInPlaceThenReplacedByAnother_data()
+    void changeLeftInPlaceThenReplacedByAnother_data() { ReplacementRows({"made from it", "put back", "put back as a link"}); }
+    void changeLeftInPlaceThenReplacedByAnother() { ReplacedByAnother(); }
+
+    // The same, replaced by a file whose bytes differ from both, with another
+    // program's own change made in it (a key of its own in the settings,
+    // another computer's change of the shared users file): the change is
+    // recorded when the file holds it (made from the changed file), not when
+    // it was made from the file before the change.
+    void changeLeftInPlaceThenChangedByAnother_data()
+    {
+        ReplacementRows({"made from it, changed", "made from the one before, changed"});
+    }
+    void changeLeftInPlaceThenChangedByAnother() { ReplacedByAnother(); }
+
+private:
+    static void ReplacementRows(const QList<const char *> &replacements)
     {
         QTest::addColumn<QString>("save");
         QTest::addColumn<int>("change");
@@ -947,7 +985,7 @@ private slots:
         QTest::addColumn<QString>("replacement");  // "made from it", "put back", "put back as a link"
         const char *users = ".VexloManagerUA/.ua.bin";
         const char *settings = ".config/Vexlo/VexloManager.conf";
-        for (const char *replacement : {"made from it", "put back", "put back as a link"}) {
+        for (const char *replacement : replacements) {
             const QString put = QString::fromLatin1(replacement);
             const auto row = [&put](const char *name) -> QTestData & {
                 if (put == QLatin1String("made from it"))
@@ -974,7 +1012,9 @@ private slots:
                 << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"} << put;
         }
     }
-    void changeLeftInPlaceThenReplacedByAnother()
+    // The row of ReplacementRows: the change left in place, the file replaced
+    // as the row says, and the program started twice.
+    static void ReplacedByAnother()
     {
         QFETCH(QString, save);
         QFETCH(int, change);
@@ -983,7 +1023,8 @@ private slots:
         QFETCH(QString, sync);
         QFETCH(QStringList, lines);
         QFETCH(QString, replacement);
-        const bool madeFromIt = replacement == QLatin1String("made from it");
+        const bool madeFromIt = replacement.startsWith(QLatin1String("made from it"));
+        const bool ownChange = replacement.endsWith(QLatin1String(", changed"));
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("before")));
         const QString refusing = dir.path() + QLatin1Char('/') + folder;
@@ -1000,19 +1041,34 @@ private slots:
         // a link to a copy of the one from before.
         const QString kept = dir.path() + QStringLiteral("/before/") + QFileInfo(changed).fileName();
         const QByteArray earlier = SaveChild::Bytes(QString(), kept);
-        const QByteArray bytes = madeFromIt ? SaveChild::Bytes(QString(), changed) : earlier;
+        QByteArray bytes = madeFromIt ? SaveChild::Bytes(QString(), changed) : earlier;
         QVERIFY(!bytes.isEmpty());
         QVERIFY(earlier != SaveChild::Bytes(QString(), changed));
+        const bool users = save == QLatin1String("users change");
+        // The other program's own change of the settings: a key of its own,
+        // at the head of the first group.
+        if (ownChange && !users)
+            bytes.insert(bytes.startsWith('[') ? bytes.indexOf('\n') + 1 : 0, "otherProgramKey=1\n");
         if (replacement == QLatin1String("put back as a link")) {
             QVERIFY(QFile::link(kept, changed + QStringLiteral(".other")));
-        } else {
+        } else if (!(users && ownChange && madeFromIt)) {
             QFile copy(changed + QStringLiteral(".other"));
             QVERIFY(copy.open(QIODevice::WriteOnly));
             QCOMPARE(copy.write(bytes), qint64(bytes.size()));
         }
-        QCOMPARE(::rename(QFile::encodeName(changed + QStringLiteral(".other")).constData(),
-                          QFile::encodeName(changed).constData()),
-                 0);
+        if (!(users && ownChange && madeFromIt))
+            QCOMPARE(::rename(QFile::encodeName(changed + QStringLiteral(".other")).constData(),
+                              QFile::encodeName(changed).constData()),
+                     0);
+        // The users file's own change: another computer's, from the file there.
+        if (users && ownChange) {
+            const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(elsewhere));
+            const SaveChild::Outcome other = SaveChild::Run(QStringLiteral("users changed elsewhere"), elsewhere, 0);
+            QVERIFY2(other.saved, qPrintable(other.error));
+            const QByteArray now = SaveChild::Bytes(QString(), changed);
+            QVERIFY(now != earlier && now != bytes);
+        }
         QString said;
         QVERIFY2(TrailHolds(dir.path(), lines, 0, &said), qPrintable(said));
         for (int start = 0; start < 2; ++start) {
@@ -1023,6 +1079,7 @@ private slots:
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
+private slots:
     void settingsChangeLeftInPlace()
     {
         QFETCH(int, change);

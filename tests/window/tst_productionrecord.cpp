@@ -935,6 +935,65 @@ private slots:
         QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
+    // A claim the disk does not confirm (the folder's sync refused) whose
+    // taking back the disk refuses too (its removal refused): the logger
+    // gets no serial, the log line says why, and the claim stays where every
+    // bench sees it. The next run, with the same serial typed, gives its
+    // logger a serial of its own, claimed once and logged once, never one
+    // given before.
+    void claimNotConfirmedNorTakenBack_data()
+    {
+        QTest::addColumn<QString>("error");
+        for (const char *error : {"EIO", "ENOSPC", "EROFS"})
+            QTest::newRow(error) << QString::fromLatin1(error);
+    }
+
+    void claimNotConfirmedNorTakenBack()
+    {
+        QFETCH(QString, error);
+        Start(true);
+        const QString given = QDir(m_data->path()).canonicalPath() + QStringLiteral("/2026/.VexloManagerSerials");
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run();
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0002");
+        {
+            FailAt::Spec spec{QStringLiteral("sync"), QStringLiteral("every"), error, given};
+            spec.thenCall = QStringLiteral("unlink");
+            spec.thenError = error;
+            FailAt::Fault fault(spec);
+            QVERIFY(fault.Armed());
+            Run();
+            QVERIFY(fault.Failed() > 1);
+        }
+        const int code = error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS;
+        QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).contains(QStringLiteral("ERROR... The production serial XQ0002 could not be stored: ")
+                                      + QString::fromLocal8Bit(std::strerror(code))),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0002"));
+        const QStringList claims = QDir(given).entryList(QDir::Files | QDir::Hidden);
+        qInfo().noquote() << "claims left:" << claims.join(QLatin1Char(' '));
+
+        Close();
+        Start(false);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+        PlugLogger("XQ8A0003");
+        Run();
+        lines = LogLines();
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+        const QByteArray third = Serial(m_plug->volume.Read(kMemory));
+        QVERIFY2(third != "XQ0001" && third != "XQ8A0003", third.constData());
+        // Every serial given out has its one claim, and is in one line of the log.
+        QCOMPARE(QDir(given).entryList(QDir::Files | QDir::Hidden).size(), claims.size() + 1);
+        QCOMPARE(lines.filter(QStringLiteral(";") + QString::fromLatin1(third) + QStringLiteral(";")).size(), 1);
+    }
+
     // A run whose serial or description number cannot be kept as given: the
     // disk refuses to make the claim's name in the folder every bench reads,
     // or refuses the write or the rename of the settings file that keeps it as
