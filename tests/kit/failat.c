@@ -61,6 +61,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -109,6 +110,9 @@ static int g_noLinks;
 /* The error that is none: the calls chosen wait while g_held. */
 enum { HoldErrno = -1 };
 static int g_held;
+/* Calls of any thread between their first look at the settings and their
+ * last: the settings are changed only while none is. */
+static long g_inside;
 static long g_holding;
 
 static int KindNamed(const char *name)
@@ -178,6 +182,10 @@ void vexlo_failat_disarm(void)
 {
     __atomic_store_n(&g_armed, 0, __ATOMIC_SEQ_CST);
     __atomic_store_n(&g_held, 0, __ATOMIC_SEQ_CST);
+    /* The settings change only once no call of another thread looks at them. */
+    const struct timespec tick = {0, 100000L};
+    while (__atomic_load_n(&g_inside, __ATOMIC_SEQ_CST) > 0)
+        nanosleep(&tick, NULL);
 }
 
 /* The calls held go on, and later ones no longer wait. */
@@ -293,6 +301,29 @@ static int Fails(int kind)
     return 1;
 }
 
+static void Enter(void)
+{
+    __atomic_add_fetch(&g_inside, 1, __ATOMIC_SEQ_CST);
+}
+
+static int Leave(int result)
+{
+    __atomic_sub_fetch(&g_inside, 1, __ATOMIC_SEQ_CST);
+    return result;
+}
+
+/* A child made by fork alone has only the thread that forked: no call of
+ * another thread is inside there. */
+static void NoneInside(void)
+{
+    __atomic_store_n(&g_inside, 0, __ATOMIC_SEQ_CST);
+}
+
+__attribute__((constructor)) static void ForgetOthersInChildren(void)
+{
+    pthread_atfork(NULL, NULL, NoneInside);
+}
+
 static int Armed(void)
 {
     return __atomic_load_n(&g_armed, __ATOMIC_SEQ_CST)
@@ -304,9 +335,11 @@ static int Armed(void)
 static int Named(int result, int dir, const char *path)
 {
     char full[PATH_MAX];
-    if (result == 0 && g_after[0] != 0 && __atomic_load_n(&g_armed, __ATOMIC_SEQ_CST)
+    Enter();
+    if (result == 0 && __atomic_load_n(&g_armed, __ATOMIC_SEQ_CST) && g_after[0] != 0
         && FullPath(dir, path, full) && strcmp(full, g_after) == 0)
         __atomic_store_n(&g_afterNamed, 1, __ATOMIC_SEQ_CST);
+    Leave(0);
     return result;
 }
 
@@ -340,7 +373,7 @@ typedef int (*__open64_2_t)(const char *, int);
 typedef int (*__openat_2_t)(int, const char *, int);
 typedef int (*__openat64_2_t)(int, const char *, int);
 
-#define FAILS_ON_FD(fd, kind) (Armed() && FdBelow(fd) && Fails(kind))
+#define FAILS_ON_FD(fd, kind) (Enter(), Leave(Armed() && FdBelow(fd) && Fails(kind)))
 
 ssize_t write(int fd, const void *data, size_t size)
 {
@@ -390,7 +423,8 @@ int flock(int fd, int operation)
     return !(operation & LOCK_UN) && FAILS_ON_FD(fd, KindLock) ? -1 : NEXT(flock)(fd, operation);
 }
 
-#define FAILS_ON_PATHS(dirA, a, dirB, b, kind) (Armed() && (PathBelow(dirA, a) || PathBelow(dirB, b)) && Fails(kind))
+#define FAILS_ON_PATHS(dirA, a, dirB, b, kind) \
+    (Enter(), Leave(Armed() && (PathBelow(dirA, a) || PathBelow(dirB, b)) && Fails(kind)))
 
 int rename(const char *from, const char *to)
 {
@@ -414,11 +448,12 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
  * refused as such a file system refuses it, counted as a call. */
 static int WithoutLinks(int dir, const char *path)
 {
-    if (!g_noLinks || !__atomic_load_n(&g_armed, __ATOMIC_SEQ_CST) || !PathBelow(dir, path))
-        return 0;
+    Enter();
+    if (!__atomic_load_n(&g_armed, __ATOMIC_SEQ_CST) || !g_noLinks || !PathBelow(dir, path))
+        return Leave(0);
     __atomic_add_fetch(&g_counts[KindLink], 1, __ATOMIC_SEQ_CST);
     errno = EPERM;
-    return 1;
+    return Leave(1);
 }
 
 int link(const char *from, const char *to)
@@ -450,7 +485,7 @@ int unlink(const char *path)
 
 int unlinkat(int dir, const char *path, int flags)
 {
-    if (Armed() && !(flags & AT_REMOVEDIR) && PathBelow(dir, path) && Fails(KindUnlink))
+    if ((Enter(), Leave(Armed() && !(flags & AT_REMOVEDIR) && PathBelow(dir, path) && Fails(KindUnlink))))
         return -1;
     return NEXT(unlinkat)(dir, path, flags);
 }

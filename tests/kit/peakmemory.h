@@ -8,12 +8,17 @@
 // the program's own heap instead: every block the program allocates, at its
 // requested size, less every block it frees, through the sanitizer's
 // allocation hooks, from the start of the test program. The bounds below then
-// measure the program in both builds.
+// measure the program in both builds. So under the thread checker, whose
+// shadow memory and access history grow the resident peak the same way.
 #pragma once
 
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VEXLO_PEAK_COUNTS_THE_HEAP 1
+#endif
+
+#if defined(VEXLO_PEAK_COUNTS_THE_HEAP)
 #include <atomic>
 #include <cstddef>
 
@@ -27,7 +32,7 @@ int __sanitizer_get_ownership(const volatile void *block);
 
 namespace TestKit {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VEXLO_PEAK_COUNTS_THE_HEAP)
 namespace ProgramHeap {
 
 inline std::atomic<long long> live{0};
@@ -62,7 +67,7 @@ constexpr long kRefusalGrowthKiB = 32 * 1024;
 
 inline long PeakKiB()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VEXLO_PEAK_COUNTS_THE_HEAP)
     if (ProgramHeap::counting)
         return static_cast<long>(ProgramHeap::peak.load(std::memory_order_relaxed) / 1024);
 #endif
