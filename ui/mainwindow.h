@@ -571,6 +571,10 @@ private:
     // the logger itself in the tree.
     void ShowWholeRecording(loggerStruct *logger);
     bool ReloadForReassessment(loggerStruct *logger, bool whole);
+    // The Reassessment switch's work as it now stands: on, each selected
+    // document is read again whole from its file; off, the current one is read
+    // again cut to its range.
+    void ReadAgainForReassessment();
     // "Save and Update Data" for the loggers of ids from the i-th on; failed:
     // one before them failed.
     void UpdateDataFrom(const QList<quint64> &ids, int i, bool failed);

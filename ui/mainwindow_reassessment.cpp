@@ -415,6 +415,11 @@ void MainWindow::on_m_actionReassessment_triggered()
         ui->m_actionReassessment->setChecked(!ui->m_actionReassessment->isChecked());
         return;
     }
+    ReadAgainForReassessment();
+}
+
+void MainWindow::ReadAgainForReassessment()
+{
     if (ui->m_actionReassessment->isChecked()) {
         for (quint64 id : SelectedRecordIds()) {
             const int index = m_mainApp->IndexOfRecord(id);
@@ -668,8 +673,10 @@ void MainWindow::UpdateDataOf(quint64 id, const std::function<void(bool)> &then)
         const QString path = driver->SavedFilePath();
         driver->SetFilePath(path);
         logger->loggerPath = path;
+        // Read again from the file just written, also while saves asked
+        // meanwhile (another logger's automatic save) wait for their turn.
         ui->m_actionReassessment->setChecked(false);
-        on_m_actionReassessment_triggered();
+        ReadAgainForReassessment();
         logger = CurrentLogger();
         if (!logger || logger->recordId != id || !TabIntoSaved(logger))
             return then(false);

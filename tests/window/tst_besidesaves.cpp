@@ -415,22 +415,29 @@ private slots:
     // keeps answering and refuses a save asked meanwhile with its reason, the
     // logger is read back from its file only once it is written, and the
     // file, its two trail lines and the record are those of an update the
-    // disk answers at once; also when another document is opened meanwhile.
+    // disk answers at once; also when another document is opened meanwhile,
+    // and when that document's automatic save, raised meanwhile, waits for
+    // the update's write and is then written too.
     void saveAndUpdateDataWhileTheDiskHoldsTheWrite_data()
     {
         QTest::addColumn<bool>("openMeanwhile");
-        QTest::newRow("nothing opened meanwhile") << false;
-        QTest::newRow("a document opened meanwhile") << true;
+        QTest::addColumn<bool>("saveMeanwhile");
+        QTest::newRow("nothing opened meanwhile") << false << false;
+        QTest::newRow("a document opened meanwhile") << true << false;
+        QTest::newRow("a document opened and its automatic save raised meanwhile") << true << true;
     }
     void saveAndUpdateDataWhileTheDiskHoldsTheWrite()
     {
         QFETCH(bool, openMeanwhile);
+        QFETCH(bool, saveMeanwhile);
         const QString path = Out() + QStringLiteral("/AB123456_0001.vxl");
         const QString document = TestKit::Home() + QStringLiteral("/doc.vxl");
         const QString finished = QStringLiteral("Reassessment: 1/1");
         QByteArray file[2];
         QStringList lines[2];
         int records[2] = {-1, -1};
+        bool switchedOn[2] = {true, true};
+        const QString second = TestKit::Home() + QStringLiteral("/second.vxl");
         for (const int held : {0, 1}) {
             if (held) {
                 cleanup();
@@ -465,10 +472,21 @@ private slots:
                         refused = Failure();
                         if (openMeanwhile) {
                             Cq4Lcd other(nullptr);
-                            Q4LcdImage::Load(&other, Q4LcdImage::Header({1500, 1510}));
-                            const QString second = TestKit::Home() + QStringLiteral("/second.vxl");
+                            Bytes image = Q4LcdImage::Header({1500, 1510});
+                            image.Text(q4LcdHeader::strSerial, "CD654321", q4LcdHeader::strSerialLength);
+                            Q4LcdImage::Load(&other, image);
                             if (other.SaveLoggerFile(second))
                                 m_window->LoadFile({second});
+                        }
+                        if (saveMeanwhile) {
+                            // Raised as a download raises it, for that document; the
+                            // window's timer takes it.
+                            for (const loggerStruct &logger : std::as_const(App()->m_loggers))
+                                if (logger.loggerPath == second)
+                                    m_window->m_saveAutomationRecords << logger.recordId;
+                            App()->m_settings.automtion = Automation::SaveData;
+                            m_window->m_saveAutomationRequest = true;
+                            QTimer::singleShot(0, m_window.get(), [this]() { m_window->Timer(); });
                         }
                     }
                 });
@@ -486,12 +504,21 @@ private slots:
             file[held] = ReadBytes(path);
             lines[held] = SaveLines().mid(linesBefore);
             records[held] = App()->m_loggers.at(at).recordCount;
+            switchedOn[held] = m_window->ui->m_actionReassessment->isChecked();
         }
         QVERIFY(!file[0].isEmpty());
         QCOMPARE(file[1], file[0]);
         QCOMPARE(lines[0], (QStringList{QStringLiteral("Save file: ") + path, QStringLiteral("Save file: ") + path}));
+        if (saveMeanwhile) {
+            // The other document's file is written too, with its own line.
+            const QStringList other = lines[1].filter(QStringLiteral("CD654321"));
+            QVERIFY2(other.size() == 1 && other.first().startsWith(QStringLiteral("Save file: ")),
+                     qPrintable(lines[1].join(QLatin1Char('\n'))));
+            lines[1].removeAll(other.first());
+        }
         QCOMPARE(lines[1], lines[0]);
         QCOMPARE(records[1], records[0]);
+        QCOMPARE(switchedOn[1], switchedOn[0]);
     }
 
     // A logger unplugged before the window came to its automatic save: the
