@@ -219,6 +219,8 @@ MainWindow::~MainWindow()
         m_beside->Finish();
     if (m_saves)
         m_saves->Finish();
+    if (m_mainApp && m_saves)
+        SaveLeftLoggers();
     if (m_mainApp)
         m_mainApp->m_runBeside = nullptr;
     // A production run that wrote its logger gets its line before the program goes.

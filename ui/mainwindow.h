@@ -531,6 +531,7 @@ private:
     void SaveAutomationStep();
     // The automatic save of one record, known as running while it runs.
     void RunSaveFileAutomation(quint64 recordId, bool wait = false);
+    void SaveLeftLoggers();
     // Takes the records of a raised automatic-saving request into the pending list.
     void TakeSaveAutomationRequest();
     void RunCalibrationSequence();

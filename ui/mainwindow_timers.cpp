@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 // Works off the requests that other places raised, in a fixed order. Modal
@@ -262,6 +263,30 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
     if (!logger.passwordRefused && (m_mainApp->m_settings.automtion & writes))
         m_passwordRequest.Hold(logger);
     return true;
+}
+
+// At the program's end: a logger that left while another's files were being
+// written still owes its own, which the next tick would have written. They
+// are written now, one record after another; a logger still plugged is read
+// again at the next start.
+void MainWindow::SaveLeftLoggers()
+{
+    QList<quint64> owed = m_saveAutomationPending;
+    for (quint64 id : std::as_const(m_saveAutomationRecords))
+        if (!owed.contains(id))
+            owed << id;
+    for (quint64 id : std::as_const(owed)) {
+        const int index = m_mainApp->IndexOfRecord(id);
+        if (index < 0)
+            continue;
+        const loggerStruct &logger = m_mainApp->m_loggers.at(index);
+        if (logger.connected != 1 || QFileInfo::exists(logger.loggerPath) || !IsLoggerReleased(logger))
+            continue;
+        m_saveAutomationPending.removeAll(id);
+        m_saveAutomationRecords.removeAll(id);
+        RunSaveFileAutomation(id, true);
+        m_saves->Finish();
+    }
 }
 
 void MainWindow::RunSaveFileAutomation(quint64 recordId, bool wait)

@@ -567,6 +567,50 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("Files have successfully been saved:") + path);
         QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
+
+    // Two loggers unplugged together, and the program closed while the
+    // first one's data file is held by the disk: the second one's file,
+    // owed since it left, is written before the program goes, as a later
+    // tick would have written it; each file once, with its trail line.
+    void twoUnpluggedThenTheProgramClosedWhileTheFirstIsHeld()
+    {
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        App()->m_settings.automtion = Automation::SaveData;
+        FakeVolumes volumes;
+        QList<FakeVolume> plugged;
+        for (LoggerType type : {LoggerType::q4Lcd, LoggerType::q4LcdMu}) {
+            const FamilyImages::Volume &family = FamilyImages::Of(type);
+            plugged << volumes.Plug(QLatin1String(family.label));
+            QVERIFY(plugged.last().Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2000)));
+        }
+        const auto tick = [this]() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); };
+        tick();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const int linesBefore = int(SaveLines().size());
+        for (const FakeVolume &volume : std::as_const(plugged))
+            volume.Unplug();
+
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        tick();
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+        QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+        m_window.reset();
+        QVERIFY(releaser.Released());
+        m_window = MakeWindow();
+        const QStringList lines = SaveLines().mid(linesBefore);
+        QCOMPARE(lines.size(), 2);
+        QStringList names;
+        for (const QString &line : lines) {
+            QVERIFY2(line.startsWith(QStringLiteral("Save file: ") + Out() + QLatin1Char('/')), qPrintable(line));
+            names << QFileInfo(line.mid(int(qstrlen("Save file: ")))).fileName();
+        }
+        names.sort();
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    }
 };
 
 VEXLO_TEST_MAIN_WITH_FAILURES(TestBesideSaves)
