@@ -271,18 +271,13 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
             return Fail(error);
         staged.push_back(std::move(check));
     }
-    // A backup cut short must not look complete through an older check file.
-    // Its bytes are kept: they go back last, once the earlier set is whole.
-    QByteArray earlierCheck;
-    const bool hadCheck = QFileInfo::exists(checkPath);
-    if (hadCheck)
-        DeviceFile::ReadCapped(checkPath, kLargestCheckFile, DeviceFile::Links::Refuse, &earlierCheck);
-    if (hadCheck && ::unlink(QFile::encodeName(checkPath).constData()) != 0)
-        return Fail(tr("The file %1 cannot be replaced: %2").arg(QDir::toNativeSeparators(checkPath), SystemReason::Of(errno)));
     // What each copy replaces is kept under a second name, or its absence
     // noted: a disk that refuses a copy its place after others took theirs
     // gets those back, so that an earlier backup stays whole and restorable.
-    // The second names go once the backup has ended either way.
+    // The second names go once the backup has ended either way. They are made
+    // while the earlier check file still stands: on a disk without hard links
+    // each is a copy, and a backup stopped while they are made leaves the
+    // earlier one restorable.
     struct Earlier {
         bool present = false;
         QString kept;
@@ -297,6 +292,14 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
         earlier[i].present = QFileInfo::exists(staged[i]->Path());
         earlier[i].kept = SavedFile::KeepAsItIs(staged[i]->Path());
     }
+    // A backup cut short must not look complete through an older check file.
+    // Its bytes are kept: they go back last, once the earlier set is whole.
+    QByteArray earlierCheck;
+    const bool hadCheck = QFileInfo::exists(checkPath);
+    if (hadCheck)
+        DeviceFile::ReadCapped(checkPath, kLargestCheckFile, DeviceFile::Links::Refuse, &earlierCheck);
+    if (hadCheck && ::unlink(QFile::encodeName(checkPath).constData()) != 0)
+        return Fail(tr("The file %1 cannot be replaced: %2").arg(QDir::toNativeSeparators(checkPath), SystemReason::Of(errno)));
     for (size_t i = 0; i < staged.size(); ++i) {
         QString error;
         if (staged[i]->Commit(&error, SavedFile::Reach::Records))

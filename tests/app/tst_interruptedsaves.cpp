@@ -417,30 +417,43 @@ private slots:
     // earlier check file removed only then. Killed at any of its writes or
     // renames, each file in the backup folder is whole, and the folder
     // restores the earlier backup until the new copies take their places, and
-    // the new one once its check file has its name.
+    // the new one once its check file has its name. So on a disk without hard
+    // links (a FAT stick), where a copy of each file replaced is made beside
+    // it before any takes its place.
     void backupKilled_data()
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("restores");  // "earlier", "nothing" or "new"
-        QTemporaryDir dir;
-        const QString backup = dir.filePath(QStringLiteral("backup"));
-        SaveChild::Run(QStringLiteral("users backup"), dir.path(), 0);
-        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users backup"), dir.path(), 1, {}, 0, backup);
-        // Without a backup nobody stops, a row that fails.
-        if (!reference.saved)
-            QTest::newRow("the backup fails when nobody stops it") << QString() << 0 << QString();
-        // One write and one sync of each copy beside its file come first.
-        const long copies = reference.calls.value(QStringLiteral("write"));
-        for (const char *call : {"write", "sync", "rename", "renamed"}) {
-            const QLatin1String kind(call);
-            const long count = reference.calls.value(kind == QLatin1String("renamed") ? QStringLiteral("rename") : kind);
-            for (int at = 1; at <= count; ++at) {
-                // The last sync is the folder's, once the check file has its name.
-                const bool last = (kind == QLatin1String("renamed") || kind == QLatin1String("sync")) && at == count;
-                const bool beside = kind == QLatin1String("write") || (kind == QLatin1String("sync") && at <= copies);
-                QTest::addRow("%s %d of %ld", call, at, count)
-                    << QString(kind) << at << QString::fromLatin1(last ? "new" : beside ? "earlier" : "nothing");
+        QTest::addColumn<bool>("noHardLinks");
+        for (const bool noLinks : {false, true}) {
+            QTemporaryDir dir;
+            const QString backup = dir.filePath(QStringLiteral("backup"));
+            FailAt::Spec disk;
+            disk.noHardLinks = noLinks;
+            SaveChild::Run(QStringLiteral("users backup"), dir.path(), 0);
+            const SaveChild::Outcome reference =
+                SaveChild::Run(QStringLiteral("users backup"), dir.path(), 1, {}, 0, backup, disk);
+            const char *prefix = noLinks ? "no hard links, " : "";
+            // Without a backup nobody stops, a row that fails.
+            if (!reference.saved)
+                QTest::addRow("%sthe backup fails when nobody stops it", prefix) << QString() << 0 << QString() << noLinks;
+            // One write and one sync of each copy beside its file come first
+            // (and of each copy of a file replaced, where there are no hard
+            // links).
+            const long copies = reference.calls.value(QStringLiteral("write"));
+            for (const char *call : {"write", "sync", "rename", "renamed"}) {
+                const QLatin1String kind(call);
+                const long count =
+                    reference.calls.value(kind == QLatin1String("renamed") ? QStringLiteral("rename") : kind);
+                for (int at = 1; at <= count; ++at) {
+                    // The last sync is the folder's, once the check file has its name.
+                    const bool last = (kind == QLatin1String("renamed") || kind == QLatin1String("sync")) && at == count;
+                    const bool beside = kind == QLatin1String("write") || (kind == QLatin1String("sync") && at <= copies);
+                    QTest::addRow("%s%s %d of %ld", prefix, call, at, count)
+                        << QString(kind) << at << QString::fromLatin1(last ? "new" : beside ? "earlier" : "nothing")
+                        << noLinks;
+                }
             }
         }
     }
@@ -449,11 +462,14 @@ private slots:
         QFETCH(QString, call);
         QFETCH(int, at);
         QFETCH(QString, restores);
+        QFETCH(bool, noHardLinks);
         const QString name = QStringLiteral("users backup");
         QTemporaryDir dir;
         const QString backup = dir.filePath(QStringLiteral("backup"));
         QVERIFY(SaveChild::Run(name, dir.path(), 0).saved);
-        const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1, {call, at}, 0, backup);
+        FailAt::Spec disk;
+        disk.noHardLinks = noHardLinks;
+        const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1, {call, at}, 0, backup, disk);
         QVERIFY(outcome.killed);
 
         const QByteArray users = Content(QStringLiteral("users file"), backup + QStringLiteral("/ua.bin"));
