@@ -580,7 +580,7 @@ private slots:
         App()->m_settings.automtion = Automation::SaveData;
         FakeVolumes volumes;
         QList<FakeVolume> plugged;
-        for (LoggerType type : {LoggerType::q4Lcd, LoggerType::q4LcdMu}) {
+        for (const quint16 type : {quint16(LoggerType::q4Lcd), quint16(LoggerType::q4LcdMu)}) {
             const FamilyImages::Volume &family = FamilyImages::Of(type);
             plugged << volumes.Plug(QLatin1String(family.label));
             QVERIFY(plugged.last().Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2000)));
