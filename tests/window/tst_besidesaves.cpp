@@ -586,7 +586,9 @@ private slots:
             QVERIFY(plugged.last().Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2000)));
         }
         const auto tick = [this]() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); };
-        tick();
+        // The detection reads one new logger a tick.
+        for (int ticks = 0; ticks < 5 && App()->m_loggers.size() < 2; ++ticks)
+            tick();
         QCOMPARE(App()->m_loggers.size(), 2);
         const int linesBefore = int(SaveLines().size());
         for (const FakeVolume &volume : std::as_const(plugged))
