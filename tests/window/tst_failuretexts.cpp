@@ -646,10 +646,12 @@ private slots:
         }
         QVERIFY(lines->isVisible());
         QCOMPARE(lines->toolTip(), expected);
-        QVERIFY2(bar->height() <= size.height() / 4 + metrics.lineSpacing(), qPrintable(QString::number(bar->height())));
+        // A slow build (the address checker) lays the window out later.
+        QTRY_VERIFY2(bar->height() <= size.height() / 4 + metrics.lineSpacing(),
+                     qPrintable(QString::number(bar->height())));
         // Within the bar, beside the progress bar, its lines all shown.
+        QTRY_VERIFY(bar->rect().contains(lines->geometry()));
         const QRect placed = lines->geometry();
-        QVERIFY(bar->rect().contains(placed));
         const QRect progress = m_window->m_progressBar->geometry();
         QVERIFY2(!placed.intersects(progress), qPrintable(QStringLiteral("%1 %2").arg(placed.right()).arg(progress.left())));
         QVERIFY(metrics.boundingRect(lines->contentsRect(), Qt::TextWordWrap, lines->text()).height()
