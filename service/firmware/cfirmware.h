@@ -135,10 +135,6 @@ private:
     void TakeServerResults();
     // The steps of the update sequence.
     void Prepare();
-    // The rest of Prepare once the backup's outcome is known.
-    void BackupSaved(bool saved, const QString &reason);
-    // The end of a step: a dialog closed meanwhile ends the sequence.
-    void EndStep();
     void RequestUpgradeMode();
     void Upload();
     void Restore();
@@ -167,8 +163,6 @@ private:
     int m_step = 0;
     bool m_inStep = false;  // a step is being performed
     bool m_closedInStep = false;  // the dialog was closed while it was
-    bool m_backupHeld = false;  // the backup is written beside the window
-    bool m_backupEndsStep = false;  // the step ends once the backup's outcome is known
     bool m_upgraded = false;
     QString m_failure;
     // What the audit line names: the logger and its version when the sequence

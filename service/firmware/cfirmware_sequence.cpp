@@ -5,7 +5,6 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
-#include "app/datafilecommit.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
@@ -102,12 +101,6 @@ void CFirmware::Fail(const QString &why)
 
 void CFirmware::done(int result)
 {
-    // The backup beside the window is written whole and said first.
-    if (m_backupHeld) {
-        SetStatus(QCoreApplication::translate("MainWindow", "Please wait: %1 is not finished yet.")
-                      .arg(m_mainApp->m_besideWork));
-        return;
-    }
     if (m_step != 0) {
         m_closeWhenDone = false;
         // Closed while a step is performed (the configuration's waits let the
@@ -199,16 +192,6 @@ void CFirmware::Event(bool begin)
     default:
         break;
     }
-    // A step whose backup is written beside the window lasts until it is.
-    if (m_backupHeld) {
-        m_backupEndsStep = true;
-        return;
-    }
-    EndStep();
-}
-
-void CFirmware::EndStep()
-{
     m_inStep = false;
     // Closed during the step: the sequence ends now, with what the step did.
     if (std::exchange(m_closedInStep, false))
@@ -285,35 +268,13 @@ void CFirmware::Prepare()
     next.minor = m_newFirmware.minor;
     next.revision = m_newFirmware.revision;
     driver->SetHeaderFirmware(next);
-    // The bytes are made with the new version, and the record has its own
-    // back at once; the sequence goes on once the backup's outcome is known.
-    m_backupHeld = true;
-    DataFileCommit::Commit(
-        m_mainApp->m_runBeside, logger->m_driver, m_backupFile,
-        [this](bool saved, const QString &reason) {
-            m_backupHeld = false;
-            BackupSaved(saved, reason);
-            if (std::exchange(m_backupEndsStep, false))
-                EndStep();
-        },
-        [driver, old]() { driver->SetHeaderFirmware(old); });
-}
-
-void CFirmware::BackupSaved(bool saved, const QString &reason)
-{
+    const bool saved = driver->SaveLoggerFile(m_backupFile);
+    driver->SetHeaderFirmware(old);
     m_mainApp->AuditFileWrite(m_backupFile, saved);
-    // The sequence was set back meanwhile: nothing follows the backup.
-    if (m_step != 1)
-        return;
     if (!saved)
         return Fail(WithReason(tr("the logger's settings could not be saved to %1.").arg(QDir::toNativeSeparators(m_backupFile)),
-                               reason));
+                               driver->ErrorText()));
     m_backupWritten = true;
-    loggerStruct *logger = Logger();
-    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
-    const loggerFirmwareRow *row = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
-    if (!driver || !row)
-        return Fail(tr("the logger was disconnected."));
 
     if (row->directFromMajor == 0) {
         SetStatus(tr("Prepare Firmware Upgrade"));

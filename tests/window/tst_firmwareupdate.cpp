@@ -13,7 +13,6 @@
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "kit/failat.h"
-#include "kit/heldwrite.h"
 #include "kit/readonlypath.h"
 #include "kit/temporaryfolderfault.h"
 #include "appobj/localhttpserver.h"
@@ -23,7 +22,6 @@
 #include "documents/cpassask.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
-#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/prompter.h"
@@ -45,7 +43,6 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -999,57 +996,6 @@ private slots:
         QCOMPARE(FileLines(trailAt), QStringList{QStringLiteral("Save file failed: ") + BackupPath(family.serial)});
         QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
                  QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 5.03B --> 6.02D)").arg(family.serial)});
-        QVERIFY(!App()->m_firmwareRunning);
-    }
-
-    // The backup of the logger's settings written to a data folder that does
-    // not answer: the window keeps answering while the disk holds the write,
-    // nothing goes to the logger before the backup is written, and the dialog
-    // stays open with the reason when it is closed meanwhile; the update then
-    // goes on to its end, its file lines those of a disk that answers at once.
-    void backupWhileTheDiskHoldsIt()
-    {
-        const familyCase family = Q4LcdCase();
-        FirmwareFixture::generatedImage hex;
-        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("backupheld"), &hex);
-        QVERIFY(plugged);
-        const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
-        const int trailAt = int(Trail().size());
-        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
-        m_writes.clear();
-        BesideWork::WaitForEachRun(false);
-        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
-        FailAt::Fault fault(m_data->path(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
-        QVERIFY(fault.Armed());
-        bool early = false;
-        bool closed = false;
-        QString closedSaid;
-        const HeldWrite::Watched seen = HeldWrite::Watch(
-            &fault,
-            [&dialog]() {
-                QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")),
-                                          "click");
-            },
-            [this]() { return !m_window->m_saves->Busy(); },
-            [&]() {
-                QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
-                early = early || !m_writes.isEmpty();
-                if (!closed) {
-                    closed = true;
-                    dialog.reject();
-                    closedSaid = Info(dialog);
-                }
-            });
-        QVERIFY2(HeldWrite::StoodStill(seen).isEmpty(), qPrintable(HeldWrite::StoodStill(seen)));
-        QVERIFY(!early);
-        QCOMPARE(closedSaid, QStringLiteral("Please wait: Save is not finished yet."));
-        QVERIFY(App()->m_firmwareRunning);
-        const QStringList statuses = Drive(dialog, *plugged);
-        QVERIFY2(dialog.Upgraded(), qPrintable(statuses.join(QLatin1Char('|'))));
-        QCOMPARE(Commands(), family.commands);
-        QVERIFY(!QFile::exists(BackupPath(family.serial)));
-        QCOMPARE(FileLines(trailAt), QStringList({"Save file: " + vxf, "Save file: " + BackupPath(family.serial),
-                                                  "Remove file: " + BackupPath(family.serial)}));
         QVERIFY(!App()->m_firmwareRunning);
     }
 
