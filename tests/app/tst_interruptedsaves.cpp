@@ -420,13 +420,17 @@ private slots:
     // the new one once its check file has its name. So on a disk without hard
     // links (a FAT stick), where a copy of each file replaced is made beside
     // it before any takes its place.
-    void backupKilled_data()
+    void backupKilled_data() { BackupKilledRows(false); }
+    // Apart, so that each share of the program stays well within its time.
+    void backupKilledWithoutHardLinks_data() { BackupKilledRows(true); }
+    void backupKilledWithoutHardLinks() { backupKilled(); }
+    void BackupKilledRows(bool withoutLinks)
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("restores");  // "earlier", "nothing" or "new"
         QTest::addColumn<bool>("noHardLinks");
-        for (const bool noLinks : {false, true}) {
+        for (const bool noLinks : {withoutLinks}) {
             QTemporaryDir dir;
             const QString backup = dir.filePath(QStringLiteral("backup"));
             FailAt::Spec disk;

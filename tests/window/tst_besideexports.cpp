@@ -348,7 +348,14 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), m_documents.size() + 1);
         QCOMPARE(App()->m_loggers.last().serialNumber, QStringLiteral("AB123456"));
         volume.Unplug();
+        // Its record leaves at a tick once its data file, written beside the
+        // window, is on disk.
         Tick();
+        for (int tick = 0; tick < 50 && App()->m_loggers.size() != m_documents.size(); ++tick) {
+            Pump();
+            QTest::qWait(20);
+            Tick();
+        }
         QCOMPARE(App()->m_loggers.size(), m_documents.size());
         // The logger came and went while the batch was still being written.
         QVERIFY(Beside()->Busy());
