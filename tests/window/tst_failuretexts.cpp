@@ -292,6 +292,19 @@ class TestFailureTexts : public QObject
         return false;
     }
 
+private:
+    // The window shown at its opening size, in the given language (3 is
+    // English, the program's own).
+    bool OpenedIn(int language)
+    {
+        if (language != 3
+            && !(LoadTranslation(&m_language, language) && QCoreApplication::installTranslator(&m_language)))
+            return false;
+        m_window->show();
+        m_window->resize(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
+        return QTest::qWaitForWindowExposed(m_window.get());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -396,13 +409,7 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(int, language);
-        if (language != 3) {
-            QVERIFY(LoadTranslation(&m_language, language));
-            QVERIFY(QCoreApplication::installTranslator(&m_language));
-        }
-        m_window->show();
-        m_window->resize(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(OpenedIn(language));
         const bool failed = Drive(way, QStringLiteral("write"), QStringLiteral("EIO"));
         if (QTest::currentTestFailed())
             return;
@@ -539,13 +546,7 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(int, language);
-        if (language != 3) {
-            QVERIFY(LoadTranslation(&m_language, language));
-            QVERIFY(QCoreApplication::installTranslator(&m_language));
-        }
-        m_window->show();
-        m_window->resize(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(OpenedIn(language));
         QStatusBar *bar = m_window->statusBar();
         QVERIFY(Drive(QStringLiteral("automatic saving"), QStringLiteral("write"), QStringLiteral("EIO")));
         auto *failure = bar->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
