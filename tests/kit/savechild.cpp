@@ -535,9 +535,13 @@ void Table::AddFolderRows()
     QStringList names = m_targets.keys();
     names.sort();
     for (const QString &name : names) {
-        QTemporaryDir fresh;
-        const Outcome outcome = Run(name, fresh.path(), 1);
-        if (!outcome.saved || outcome.calls.value(QStringLiteral("mkdir")) <= 0)
+        auto makes = m_makesFolder.find(name);
+        if (makes == m_makesFolder.end()) {
+            QTemporaryDir fresh;
+            const Outcome outcome = Run(name, fresh.path(), 1);
+            makes = m_makesFolder.insert(name, outcome.saved && outcome.calls.value(QStringLiteral("mkdir")) > 0);
+        }
+        if (!*makes)
             continue;
         for (const char *error : {"EIO", "ENOSPC", "EROFS"})
             QTest::addRow("%s, %s", qPrintable(name), error) << name << QString::fromLatin1(error);

@@ -154,6 +154,8 @@ private:
     QHash<QString, QString> m_targets;
     Reader m_reader;
     QHash<QString, Reference> m_references;
+    // Whether a save makes its file's folder where it is not yet.
+    QHash<QString, bool> m_makesFolder;
 };
 
 }  // namespace SaveChild

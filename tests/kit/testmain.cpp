@@ -6,11 +6,15 @@
 #include "platform/programend.h"
 #include "platform/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <ctime>
 
 namespace TestKit {
@@ -112,6 +116,46 @@ void InstallSeams()
     });
 }
 
+namespace {
+
+// The rows of the program's test functions, one "function:tag" (or a function
+// without rows alone) each, in the order the program runs them, as the program
+// run with "-datatags" lists them; empty when it cannot.
+QStringList ListedRows(const QMetaObject &test, const QStringList &functions)
+{
+    QProcess listing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VEXLO_TEST_SHARD"));
+    listing.setProcessEnvironment(environment);
+    listing.setProcessChannelMode(QProcess::SeparateChannels);
+    listing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-datatags")});
+    if (!listing.waitForFinished(-1) || listing.exitStatus() != QProcess::NormalExit || listing.exitCode() != 0)
+        return {};
+    const QByteArray prefix = QByteArray(test.className()) + ' ';
+    QStringList rows;
+    for (const QByteArray &line : listing.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith(prefix))
+            continue;
+        const QString rest = QString::fromUtf8(line.mid(prefix.size()));
+        const qsizetype space = rest.indexOf(QLatin1Char(' '));
+        const QString function = space < 0 ? rest : rest.left(space);
+        if (!functions.contains(function))
+            continue;
+        rows << (space < 0 ? function : function + QLatin1Char(':') + rest.mid(space + 1));
+    }
+    // Every function is there, with its rows or alone.
+    for (const QString &function : functions) {
+        const bool listed = std::any_of(rows.cbegin(), rows.cend(), [&function](const QString &row) {
+            return row == function || row.startsWith(function + QLatin1Char(':'));
+        });
+        if (!listed)
+            return {};
+    }
+    return rows;
+}
+
+}  // namespace
+
 QStringList TestArguments(const QMetaObject &test, int argc, char *argv[])
 {
     QStringList arguments;
@@ -125,15 +169,21 @@ QStringList TestArguments(const QMetaObject &test, int argc, char *argv[])
     if (argc > 1 || !numbered || !counted || count < 1 || index < 0 || index >= count)
         return arguments;
     const QList<QByteArray> fixtures{"initTestCase", "cleanupTestCase", "init", "cleanup"};
-    int function = 0;
+    QStringList functions;
     for (int m = test.methodOffset(); m < test.methodCount(); ++m) {
         const QMetaMethod method = test.method(m);
         if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private
             || method.parameterCount() != 0 || method.name().endsWith("_data") || fixtures.contains(method.name()))
             continue;
-        if (function++ % count == index)
-            arguments << QString::fromLatin1(method.name());
+        functions << QString::fromLatin1(method.name());
     }
+    // A long table is shared row by row; a program that cannot list its rows
+    // is shared by whole functions.
+    QStringList items = ListedRows(test, functions);
+    if (items.isEmpty())
+        items = functions;
+    for (int i = index; i < items.size(); i += count)
+        arguments << items.at(i);
     return arguments;
 }
 

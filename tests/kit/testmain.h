@@ -33,7 +33,8 @@ void ReplaceStoredSettings(const QVariantMap &values);
 void StartAfresh();
 // The arguments the test runs with: those given, or, given none while the
 // environment names a share of the program ("VEXLO_TEST_SHARD=k/n"), the
-// test functions numbered k, k + n, k + 2n ... in the order they are declared.
+// rows numbered k, k + n, k + 2n ... of all its test functions' rows in the
+// order they run (a function without rows counts as one).
 QStringList TestArguments(const QMetaObject &test, int argc, char *argv[]);
 }  // namespace TestKit
 

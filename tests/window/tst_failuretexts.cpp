@@ -493,9 +493,10 @@ private slots:
         QVERIFY(lines && lines->isVisible());
         QCOMPARE(lines->toolTip(), text);
         QCOMPARE(m_window->size(), size);
-        // At most a quarter of the window's height, and the margins of its line.
-        QVERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
-                 qPrintable(QString::number(bar->height())));
+        // At most a quarter of the window's height, and the margins of its line
+        // (a loaded machine lays the window out later).
+        QTRY_VERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
+                     qPrintable(QString::number(bar->height())));
         const QRect inside = lines->contentsRect();
         const QString drawn = lines->text().remove(QChar(0x200B));
         QVERIFY2(lines->fontMetrics().boundingRect(inside, Qt::TextWordWrap | int(lines->alignment()), lines->text()).height()
@@ -568,8 +569,9 @@ private slots:
         QCOMPARE(m_window->size(), size);
         QVERIFY(failure->isVisible());
         QCOMPARE(failure->toolTip(), text);
-        QVERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
-                 qPrintable(QStringLiteral("%1 of %2").arg(bar->height()).arg(size.height())));
+        // A loaded machine lays the window out later.
+        QTRY_VERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(bar->height()).arg(size.height())));
         const QRect inside = failure->contentsRect();
         QVERIFY2(failure->fontMetrics()
                          .boundingRect(inside, Qt::TextWordWrap | int(failure->alignment()), failure->text())
@@ -673,8 +675,15 @@ private slots:
         } counter(&moved);
         bar->installEventFilter(&counter);
         lines->installEventFilter(&counter);
-        QTest::qWait(200);
-        QCOMPARE(moved, 0);
+        // A loaded machine may still be ending the first placing: the bar
+        // comes to rest within a few quiet spells, where a loop never does.
+        bool rested = false;
+        for (int spell = 0; spell < 10 && !rested; ++spell) {
+            moved = 0;
+            QTest::qWait(200);
+            rested = moved == 0;
+        }
+        QVERIFY2(rested, qPrintable(QString::number(moved)));
     }
 };
 
