@@ -568,29 +568,45 @@ private slots:
         QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
 
-    // Two loggers unplugged together, and the program closed while the
-    // first one's data file is held by the disk: the second one's file,
-    // owed since it left, is written before the program goes, as a later
-    // tick would have written it; each file once, with its trail line.
+    // Loggers unplugged together, and the program closed while the first
+    // one's data file is held by the disk: the others' files, owed since
+    // they left, are written before the program goes, as a later tick would
+    // have written them; each file once, with its trail line. So are they
+    // when another logger of a family is plugged where one that left was
+    // before the program closes: the one plugged is read at the next start.
+    void twoUnpluggedThenTheProgramClosedWhileTheFirstIsHeld_data()
+    {
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<int>("replaced");  // the one whose place another takes, or -1
+        const QList<int> two{LoggerType::q4Lcd, LoggerType::q4LcdMu};
+        const QList<int> three{LoggerType::q4Lcd, LoggerType::q4LcdMu, LoggerType::q4Mu};
+        QTest::newRow("two loggers of two families") << two << -1;
+        QTest::newRow("three loggers of three families") << three << -1;
+        QTest::newRow("another logger plugged where the second was") << two << 1;
+        QTest::newRow("another logger plugged where the third was") << three << 2;
+    }
     void twoUnpluggedThenTheProgramClosedWhileTheFirstIsHeld()
     {
+        QFETCH(QList<int>, types);
+        QFETCH(int, replaced);
         AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         m_window->UserAdminLogin();
         TestKit::Prompts().Clear();
         App()->m_settings.automtion = Automation::SaveData;
         FakeVolumes volumes;
         QList<FakeVolume> plugged;
-        for (const quint16 type : {quint16(LoggerType::q4Lcd), quint16(LoggerType::q4LcdMu)}) {
+        for (const int type : std::as_const(types)) {
             const FamilyImages::Volume &family = FamilyImages::Of(type);
             plugged << volumes.Plug(QLatin1String(family.label));
             QVERIFY(plugged.last().Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2000)));
         }
         const auto tick = [this]() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); };
         // The detection reads one new logger a tick.
-        for (int ticks = 0; ticks < 5 && App()->m_loggers.size() < 2; ++ticks)
+        for (int ticks = 0; ticks < 5 && App()->m_loggers.size() < types.size(); ++ticks)
             tick();
-        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(App()->m_loggers.size(), types.size());
         const int linesBefore = int(SaveLines().size());
+        const QString out = Out();
         for (const FakeVolume &volume : std::as_const(plugged))
             volume.Unplug();
 
@@ -600,17 +616,31 @@ private slots:
         tick();
         QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
         QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+        if (replaced >= 0) {
+            // Another logger of that family, with readings of its own, where
+            // the one that left was.
+            const FamilyImages::Volume &family = FamilyImages::Of(types.at(replaced));
+            const FakeVolume other = volumes.Plug(QLatin1String(family.label));
+            QVERIFY(other.Write(QLatin1String(family.file), FamilyImages::Recording(family.type, 30, 2500)));
+            bool there = false;
+            for (const loggerStruct &logger : std::as_const(App()->m_loggers))
+                there = there || (logger.loggerType == family.type && QFileInfo::exists(logger.loggerPath));
+            QVERIFY(there);
+        }
         m_window.reset();
         QVERIFY(releaser.Released());
         m_window = MakeWindow();
         const QStringList lines = SaveLines().mid(linesBefore);
-        QCOMPARE(lines.size(), 2);
         QStringList names;
         for (const QString &line : lines) {
-            QVERIFY2(line.startsWith(QStringLiteral("Save file: ") + Out() + QLatin1Char('/')), qPrintable(line));
+            QVERIFY2(line.startsWith(QStringLiteral("Save file: ") + out + QLatin1Char('/')), qPrintable(line));
             names << QFileInfo(line.mid(int(qstrlen("Save file: ")))).fileName();
         }
-        QCOMPARE(names.size(), 2);
+        QVERIFY2(lines.size() == types.size(), qPrintable(lines.join(QLatin1Char('\n'))));
+        names.removeDuplicates();
+        QCOMPARE(names.size(), types.size());
+        // Nothing but the files is left in the folder.
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), types.size());
     }
 };
 
