@@ -521,6 +521,51 @@ private slots:
         QCOMPARE(switchedOn[1], switchedOn[0]);
     }
 
+    // The program closed while "Save and Update Data" waits for the disk to
+    // take its first write: the update goes on to its end before the program
+    // goes, its two trail lines and its file as when the disk answers at once.
+    void saveAndUpdateDataThenTheProgramClosed()
+    {
+        const QString path = Out() + QStringLiteral("/AB123456_0001.vxl");
+        QByteArray file[2];
+        QStringList lines[2];
+        for (const int held : {0, 1}) {
+            if (held) {
+                cleanup();
+                init();
+            }
+            QVERIFY(!OpenDocument().isEmpty());
+            App()->m_loggers.first().m_driver->SetReassessmentRange(true, 1, 2);
+            m_window->UpdateControls();
+            m_window->ui->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->ui->m_checkBoxReassessmentStop->setChecked(true);
+            const int linesBefore = int(SaveLines().size());
+            const auto update = [this]() { m_window->on_m_pushButtonReassessmentUpdateData_clicked(); };
+            if (!held) {
+                QTimer::singleShot(0, m_window.get(), update);
+                QTRY_VERIFY_WITH_TIMEOUT(m_window->m_progressBar->format() == QStringLiteral("Reassessment: 1/1")
+                                             && !m_window->m_saves->Busy(),
+                                         10000);
+            } else {
+                FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+                QVERIFY(fault.Armed());
+                Releaser releaser(&fault);
+                QTimer::singleShot(0, m_window.get(), update);
+                QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+                QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+                m_window.reset();
+                QVERIFY(releaser.Released());
+                m_window = MakeWindow();
+            }
+            file[held] = ReadBytes(path);
+            lines[held] = SaveLines().mid(linesBefore);
+        }
+        QVERIFY(!file[0].isEmpty());
+        QCOMPARE(lines[0], (QStringList{QStringLiteral("Save file: ") + path, QStringLiteral("Save file: ") + path}));
+        QCOMPARE(lines[1], lines[0]);
+        QCOMPARE(file[1], file[0]);
+    }
+
     // A logger unplugged before the window came to its automatic save: the
     // tick that finds it gone writes its data file beside the window while
     // the disk holds the write, the record stays in the list until the file
