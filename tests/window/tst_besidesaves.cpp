@@ -652,6 +652,13 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), types.size());
         const int linesBefore = int(SaveLines().size());
         const QString out = Out();
+        // The memory of the one whose place another takes stays open: the
+        // other logger's file is another file, not one given its number again.
+        QFile kept;
+        if (replaced >= 0) {
+            kept.setFileName(plugged.at(replaced).FilePath(QLatin1String(FamilyImages::Of(types.at(replaced)).file)));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+        }
         for (const FakeVolume &volume : std::as_const(plugged))
             volume.Unplug();
 
