@@ -613,6 +613,75 @@ private slots:
         QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
 
+    // Two loggers unplugged together, and the one whose automatic save waits
+    // behind the first one's, held by the disk, closed by the user meanwhile,
+    // or once the first is written, before the tick that writes its own: its
+    // file is written all the same, or the close is refused with its reason;
+    // each file once, with its trail line.
+    void unpluggedThenTheSecondClosedWhileTheFirstIsHeld_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("afterTheFirst");
+        for (const bool after : {false, true}) {
+            const char *when = after ? "once the first is written" : "while the first is held";
+            QTest::addRow("Close, %s", when) << "m_actionCloseCurrentFile" << after;
+            QTest::addRow("Close All, %s", when) << "m_actionCloseAllFiles" << after;
+        }
+    }
+    void unpluggedThenTheSecondClosedWhileTheFirstIsHeld()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, afterTheFirst);
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        App()->m_settings.automtion = Automation::SaveData;
+        FakeVolumes volumes;
+        QList<FakeVolume> plugged;
+        for (const int type : {int(LoggerType::q4Lcd), int(LoggerType::q4LcdMu)}) {
+            const FamilyImages::Volume &family = FamilyImages::Of(type);
+            plugged << volumes.Plug(QLatin1String(family.label));
+            QVERIFY(plugged.last().Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2000)));
+        }
+        const auto tick = [this]() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); };
+        for (int ticks = 0; ticks < 5 && App()->m_loggers.size() < 2; ++ticks)
+            tick();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const int linesBefore = int(SaveLines().size());
+        for (const FakeVolume &volume : std::as_const(plugged))
+            volume.Unplug();
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        tick();
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+        QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+        // The one whose save waits made current, and closed.
+        int waiting = -1;
+        for (int i = 0; i < App()->m_loggers.size(); ++i) {
+            const quint64 id = App()->m_loggers.at(i).recordId;
+            if (m_window->m_saveAutomationPending.contains(id) || m_window->m_saveAutomationRecords.contains(id))
+                waiting = i;
+        }
+        QVERIFY(waiting >= 0);
+        App()->m_currentLogger = waiting;
+        App()->m_selectedLoggers = {waiting};
+        if (afterTheFirst)
+            QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+        const int before = int(App()->m_loggers.size());
+        m_window->findChild<QAction *>(way)->trigger();
+        if (App()->m_loggers.size() == before)
+            QCOMPARE(Failure(), QStringLiteral("Please wait: Save is not finished yet."));
+        QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+        for (int ticks = 0; ticks < 5 && !App()->m_loggers.isEmpty(); ++ticks) {
+            tick();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        }
+        const QStringList lines = SaveLines().mid(linesBefore);
+        QVERIFY2(lines.size() == 2, qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
     // Loggers unplugged together, and the program closed while the first
     // one's data file is held by the disk: the others' files, owed since
     // they left, are written before the program goes, as a later tick would
