@@ -113,6 +113,10 @@ public:
     // Whether a record in the list was re-read from memoryPath for a
     // reassessment while its logger stays plugged.
     bool ReassessedOnItsVolume(const QString &memoryPath) const;
+    // Whether the logger a record was read from is still plugged as it was
+    // read: its memory file is there, and it is the one read (another logger
+    // of the family plugged at that place has another).
+    static bool StillPlugged(const loggerStruct &logger);
     void CheckConnectedLogger();
     void ManagerReloadCMD();
     void ManagerReloadVXL();

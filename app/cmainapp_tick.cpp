@@ -190,10 +190,14 @@ void CMainApp::Timer1Sec()
     }
 }
 
+bool CMainApp::StillPlugged(const loggerStruct &logger)
+{
+    return QFileInfo::exists(logger.loggerPath) && !(logger.m_driver && logger.m_driver->MemoryFileChanged());
+}
+
 bool CMainApp::HeldPlugged(const heldDetection &held)
 {
-    return QFileInfo::exists(held.record.loggerPath)
-           && !(held.record.m_driver && held.record.m_driver->MemoryFileChanged());
+    return StillPlugged(held.record);
 }
 
 bool CMainApp::HeldStillPlugged(int type) const
@@ -319,9 +323,7 @@ void CMainApp::CheckConnectedLogger()
         // in while the window was busy, or this one plugged again with new
         // readings) makes the record leave: the next tick reads it as a new
         // plug. A running logger's memory that grows in place is the reload's.
-        if (logger.connected != 1
-            || (QFileInfo::exists(logger.loggerPath) && logger.locked != 1
-                && !(logger.m_driver && logger.m_driver->MemoryFileChanged()))) {
+        if (logger.connected != 1 || (logger.locked != 1 && StillPlugged(logger))) {
             ++i;
             continue;
         }

@@ -282,9 +282,18 @@ bool MainWindow::RefusedWhileBeside()
 
 bool MainWindow::RefusedWhileSaving(const QList<quint64> &ids)
 {
+    const bool busy = (m_saves && m_saves->Busy()) || !m_savingBeside.isEmpty();
     bool saving = ids.isEmpty() && m_saves && m_saves->Busy();
-    for (quint64 id : ids)
-        saving = saving || m_savingBeside.contains(id);
+    // A record whose automatic save waits its turn behind the one under way,
+    // or whose logger left before the tick that writes its files, stays
+    // until its own files are written.
+    for (quint64 id : ids) {
+        const bool owed = m_saveAutomationPending.contains(id) || m_saveAutomationRecords.contains(id);
+        const int at = owed && m_mainApp ? m_mainApp->IndexOfRecord(id) : -1;
+        const bool left =
+            at >= 0 && m_mainApp->m_loggers.at(at).connected == 1 && !CMainApp::StillPlugged(m_mainApp->m_loggers.at(at));
+        saving = saving || m_savingBeside.contains(id) || (owed && (busy || left));
+    }
     if (!saving)
         return false;
     ShowFailure(tr("Please wait: %1 is not finished yet.").arg(BesideTitle(ui->m_actionSave)));

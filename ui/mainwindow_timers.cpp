@@ -267,8 +267,9 @@ bool MainWindow::SaveBeforeLeaving(quint64 recordId)
 
 // At the program's end: a logger that left while another's files were being
 // written still owes its own, which the next tick would have written. They
-// are written now, one record after another; a logger still plugged is read
-// again at the next start.
+// are written now, one record after another. A logger still plugged as it
+// was read is read again at the next start; one whose place another logger
+// of its family took is gone, as the tick finds it.
 void MainWindow::SaveLeftLoggers()
 {
     QList<quint64> owed = m_saveAutomationPending;
@@ -280,7 +281,7 @@ void MainWindow::SaveLeftLoggers()
         if (index < 0)
             continue;
         const loggerStruct &logger = m_mainApp->m_loggers.at(index);
-        if (logger.connected != 1 || QFileInfo::exists(logger.loggerPath) || !IsLoggerReleased(logger))
+        if (logger.connected != 1 || CMainApp::StillPlugged(logger) || !IsLoggerReleased(logger))
             continue;
         m_saveAutomationPending.removeAll(id);
         m_saveAutomationRecords.removeAll(id);

@@ -136,7 +136,7 @@ void CProduction::Process(int restart)
     if (!m_mainApp->LoggerBusyRefusal().isEmpty())
         return;
     if (!Option(ProdStatus::BatchEnable)) {
-        m_supersededRecord = 0;
+        m_supersededRecords.clear();
         if (m_run.written)
             CloseWrittenRun(tr("Production switched off before the end of the run"));
         if (m_step != 0)
@@ -219,19 +219,24 @@ void CProduction::NoteSuperseded()
     // A run under way for a logger still there, nothing written to it and
     // nothing failed: the logger keeps its claim to a run.
     const bool underWay = m_step >= 2 && m_step < 900 && m_run.failure.isEmpty() && !m_run.runFailed;
-    if (underWay && Logger() && m_recordId != m_restartRecord)
-        m_supersededRecord = m_recordId;
+    if (underWay && Logger() && m_recordId != m_restartRecord) {
+        m_supersededRecords.removeAll(m_recordId);
+        m_supersededRecords << m_recordId;
+    }
 }
 
 bool CProduction::ResumeSuperseded()
 {
-    const quint64 earlier = std::exchange(m_supersededRecord, 0);
-    const int at = m_mainApp->IndexOfRecord(earlier);
-    if (at < 0 || m_mainApp->m_loggers.at(at).connected != 1)
-        return false;
-    m_restartRecord = earlier;
-    m_step = 1;
-    return true;
+    while (!m_supersededRecords.isEmpty()) {
+        const quint64 earlier = m_supersededRecords.takeLast();
+        const int at = m_mainApp->IndexOfRecord(earlier);
+        if (at < 0 || m_mainApp->m_loggers.at(at).connected != 1)
+            continue;
+        m_restartRecord = earlier;
+        m_step = 1;
+        return true;
+    }
+    return false;
 }
 
 bool CProduction::ConfigurationStaged(quint64 recordId) const
@@ -603,8 +608,8 @@ void CProduction::MarkFailed()
 
 void CProduction::FinishRun()
 {
-    // A run that reaches its result ends the claim of a logger it took over.
-    m_supersededRecord = 0;
+    // A run that reaches its result ends the claims of the loggers it took over.
+    m_supersededRecords.clear();
     ShowInfo(tr("Done..."));
     bool composed = false;
     const QString result = ResultText(&composed);

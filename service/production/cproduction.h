@@ -375,13 +375,14 @@ private:
     bool m_writeEndsStep = false; // the step ends once that write's result is known
     int m_pendingRestart = 0;    // a restart asked while it ran
     quint64 m_restartRecord = 0; // the logger the last restart was asked for
-    // The logger whose run a later plug took over before anything was written
-    // to it: once the later logger leaves unwritten, it gets its run again.
-    quint64 m_supersededRecord = 0;
+    // The loggers whose runs later plugs took over before anything was
+    // written to them, the latest last: once the later logger leaves
+    // unwritten, the latest of them still plugged gets its run again.
+    QList<quint64> m_supersededRecords;
     // A restart takes the run of the logger it belongs to: one not written,
     // and not failed, is noted as superseded.
     void NoteSuperseded();
-    // The superseded logger, still plugged, is given its run again.
+    // The latest superseded logger still plugged is given its run again.
     bool ResumeSuperseded();
     QDateTime m_waitStart;       // when the step that waits began
 };

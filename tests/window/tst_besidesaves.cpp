@@ -521,6 +521,51 @@ private slots:
         QCOMPARE(switchedOn[1], switchedOn[0]);
     }
 
+    // The program closed while "Save and Update Data" waits for the disk to
+    // take its first write: the update goes on to its end before the program
+    // goes, its two trail lines and its file as when the disk answers at once.
+    void saveAndUpdateDataThenTheProgramClosed()
+    {
+        const QString path = Out() + QStringLiteral("/AB123456_0001.vxl");
+        QByteArray file[2];
+        QStringList lines[2];
+        for (const int held : {0, 1}) {
+            if (held) {
+                cleanup();
+                init();
+            }
+            QVERIFY(!OpenDocument().isEmpty());
+            App()->m_loggers.first().m_driver->SetReassessmentRange(true, 1, 2);
+            m_window->UpdateControls();
+            m_window->ui->m_checkBoxReassessmentStart->setChecked(true);
+            m_window->ui->m_checkBoxReassessmentStop->setChecked(true);
+            const int linesBefore = int(SaveLines().size());
+            const auto update = [this]() { m_window->on_m_pushButtonReassessmentUpdateData_clicked(); };
+            if (!held) {
+                QTimer::singleShot(0, m_window.get(), update);
+                QTRY_VERIFY_WITH_TIMEOUT(m_window->m_progressBar->format() == QStringLiteral("Reassessment: 1/1")
+                                             && !m_window->m_saves->Busy(),
+                                         10000);
+            } else {
+                FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+                QVERIFY(fault.Armed());
+                Releaser releaser(&fault);
+                QTimer::singleShot(0, m_window.get(), update);
+                QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+                QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+                m_window.reset();
+                QVERIFY(releaser.Released());
+                m_window = MakeWindow();
+            }
+            file[held] = ReadBytes(path);
+            lines[held] = SaveLines().mid(linesBefore);
+        }
+        QVERIFY(!file[0].isEmpty());
+        QCOMPARE(lines[0], (QStringList{QStringLiteral("Save file: ") + path, QStringLiteral("Save file: ") + path}));
+        QCOMPARE(lines[1], lines[0]);
+        QCOMPARE(file[1], file[0]);
+    }
+
     // A logger unplugged before the window came to its automatic save: the
     // tick that finds it gone writes its data file beside the window while
     // the disk holds the write, the record stays in the list until the file
@@ -568,29 +613,121 @@ private slots:
         QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
 
-    // Two loggers unplugged together, and the program closed while the
-    // first one's data file is held by the disk: the second one's file,
-    // owed since it left, is written before the program goes, as a later
-    // tick would have written it; each file once, with its trail line.
-    void twoUnpluggedThenTheProgramClosedWhileTheFirstIsHeld()
+    // Two loggers unplugged together, and the one whose automatic save waits
+    // behind the first one's, held by the disk, closed by the user meanwhile,
+    // or once the first is written, before the tick that writes its own: its
+    // file is written all the same, or the close is refused with its reason;
+    // each file once, with its trail line.
+    void unpluggedThenTheSecondClosedWhileTheFirstIsHeld_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("afterTheFirst");
+        for (const bool after : {false, true}) {
+            const char *when = after ? "once the first is written" : "while the first is held";
+            QTest::addRow("Close, %s", when) << "m_actionCloseCurrentFile" << after;
+            QTest::addRow("Close All, %s", when) << "m_actionCloseAllFiles" << after;
+        }
+    }
+    void unpluggedThenTheSecondClosedWhileTheFirstIsHeld()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, afterTheFirst);
         AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         m_window->UserAdminLogin();
         TestKit::Prompts().Clear();
         App()->m_settings.automtion = Automation::SaveData;
         FakeVolumes volumes;
         QList<FakeVolume> plugged;
-        for (const quint16 type : {quint16(LoggerType::q4Lcd), quint16(LoggerType::q4LcdMu)}) {
+        for (const int type : {int(LoggerType::q4Lcd), int(LoggerType::q4LcdMu)}) {
+            const FamilyImages::Volume &family = FamilyImages::Of(type);
+            plugged << volumes.Plug(QLatin1String(family.label));
+            QVERIFY(plugged.last().Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2000)));
+        }
+        const auto tick = [this]() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); };
+        for (int ticks = 0; ticks < 5 && App()->m_loggers.size() < 2; ++ticks)
+            tick();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const int linesBefore = int(SaveLines().size());
+        for (const FakeVolume &volume : std::as_const(plugged))
+            volume.Unplug();
+        FailAt::Fault fault(Out(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        Releaser releaser(&fault);
+        tick();
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
+        QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+        // The one whose save waits made current, and closed.
+        int waiting = -1;
+        for (int i = 0; i < App()->m_loggers.size(); ++i) {
+            const quint64 id = App()->m_loggers.at(i).recordId;
+            if (m_window->m_saveAutomationPending.contains(id) || m_window->m_saveAutomationRecords.contains(id))
+                waiting = i;
+        }
+        QVERIFY(waiting >= 0);
+        App()->m_currentLogger = waiting;
+        App()->m_selectedLoggers = {waiting};
+        if (afterTheFirst)
+            QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+        const int before = int(App()->m_loggers.size());
+        m_window->findChild<QAction *>(way)->trigger();
+        if (App()->m_loggers.size() == before)
+            QCOMPARE(Failure(), QStringLiteral("Please wait: Save is not finished yet."));
+        QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+        for (int ticks = 0; ticks < 5 && !App()->m_loggers.isEmpty(); ++ticks) {
+            tick();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        }
+        const QStringList lines = SaveLines().mid(linesBefore);
+        QVERIFY2(lines.size() == 2, qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // Loggers unplugged together, and the program closed while the first
+    // one's data file is held by the disk: the others' files, owed since
+    // they left, are written before the program goes, as a later tick would
+    // have written them; each file once, with its trail line. So are they
+    // when another logger of a family is plugged where one that left was
+    // before the program closes: the one plugged is read at the next start.
+    void twoUnpluggedThenTheProgramClosedWhileTheFirstIsHeld_data()
+    {
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<int>("replaced");  // the one whose place another takes, or -1
+        const QList<int> two{LoggerType::q4Lcd, LoggerType::q4LcdMu};
+        const QList<int> three{LoggerType::q4Lcd, LoggerType::q4LcdMu, LoggerType::q4Mu};
+        QTest::newRow("two loggers of two families") << two << -1;
+        QTest::newRow("three loggers of three families") << three << -1;
+        QTest::newRow("another logger plugged where the second was") << two << 1;
+        QTest::newRow("another logger plugged where the third was") << three << 2;
+    }
+    void twoUnpluggedThenTheProgramClosedWhileTheFirstIsHeld()
+    {
+        QFETCH(QList<int>, types);
+        QFETCH(int, replaced);
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        App()->m_settings.automtion = Automation::SaveData;
+        FakeVolumes volumes;
+        QList<FakeVolume> plugged;
+        for (const int type : std::as_const(types)) {
             const FamilyImages::Volume &family = FamilyImages::Of(type);
             plugged << volumes.Plug(QLatin1String(family.label));
             QVERIFY(plugged.last().Write(QLatin1String(family.file), FamilyImages::Recording(type, 20, 2000)));
         }
         const auto tick = [this]() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); };
         // The detection reads one new logger a tick.
-        for (int ticks = 0; ticks < 5 && App()->m_loggers.size() < 2; ++ticks)
+        for (int ticks = 0; ticks < 5 && App()->m_loggers.size() < types.size(); ++ticks)
             tick();
-        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(App()->m_loggers.size(), types.size());
         const int linesBefore = int(SaveLines().size());
+        const QString out = Out();
+        // The memory of the one whose place another takes stays open: the
+        // other logger's file is another file, not one given its number again.
+        QFile kept;
+        if (replaced >= 0) {
+            kept.setFileName(plugged.at(replaced).FilePath(QLatin1String(FamilyImages::Of(types.at(replaced)).file)));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+        }
         for (const FakeVolume &volume : std::as_const(plugged))
             volume.Unplug();
 
@@ -600,17 +737,31 @@ private slots:
         tick();
         QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0 || releaser.Released(), 10000);
         QVERIFY2(!releaser.Released(), "the save held the window until the disk let it go");
+        if (replaced >= 0) {
+            // Another logger of that family, with readings of its own, where
+            // the one that left was.
+            const FamilyImages::Volume &family = FamilyImages::Of(types.at(replaced));
+            const FakeVolume other = volumes.Plug(QLatin1String(family.label));
+            QVERIFY(other.Write(QLatin1String(family.file), FamilyImages::Recording(family.type, 30, 2500)));
+            bool there = false;
+            for (const loggerStruct &logger : std::as_const(App()->m_loggers))
+                there = there || (logger.loggerType == family.type && QFileInfo::exists(logger.loggerPath));
+            QVERIFY(there);
+        }
         m_window.reset();
         QVERIFY(releaser.Released());
         m_window = MakeWindow();
         const QStringList lines = SaveLines().mid(linesBefore);
-        QCOMPARE(lines.size(), 2);
         QStringList names;
         for (const QString &line : lines) {
-            QVERIFY2(line.startsWith(QStringLiteral("Save file: ") + Out() + QLatin1Char('/')), qPrintable(line));
+            QVERIFY2(line.startsWith(QStringLiteral("Save file: ") + out + QLatin1Char('/')), qPrintable(line));
             names << QFileInfo(line.mid(int(qstrlen("Save file: ")))).fileName();
         }
-        QCOMPARE(names.size(), 2);
+        QVERIFY2(lines.size() == types.size(), qPrintable(lines.join(QLatin1Char('\n'))));
+        names.removeDuplicates();
+        QCOMPARE(names.size(), types.size());
+        // Nothing but the files is left in the folder.
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), types.size());
     }
 };
 

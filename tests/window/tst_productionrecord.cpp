@@ -1763,38 +1763,57 @@ private slots:
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
         QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
     }
-    // Logger A plugged, then a logger B of another family whose password is
-    // asked: B's plug takes the run, which waits for B's password. B is taken
-    // out while its prompt is left open, and the prompt is then cancelled. A,
-    // still plugged, gets its run: its serial, the template and its line in
-    // the production log. B, of which nothing was written, gets no line.
+    // Logger A plugged, then loggers of other families whose passwords are
+    // asked, one after another: each later plug takes the run, which waits
+    // for that logger's password. They are taken out while the prompt is left
+    // open, and the prompts are then cancelled. A, still plugged, gets its
+    // run: its serial, the template and its line in the production log. The
+    // later ones, of which nothing was written, get no line.
+    void firstLoggerGetsItsRunWhenTheSecondLeavesUnderItsPrompt_data()
+    {
+        QTest::addColumn<QList<int>>("later");  // the families plugged after A, in their order
+        QTest::newRow("one later logger") << QList<int>{LoggerType::q4Mu};
+        QTest::newRow("two later loggers") << QList<int>{LoggerType::q4Mu, LoggerType::q4LcdMu};
+    }
     void firstLoggerGetsItsRunWhenTheSecondLeavesUnderItsPrompt()
     {
+        QFETCH(QList<int>, later);
         Start(true);
         Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
         PlugLogger("XQ8A0001");
         CProduction *production = App()->m_production;
         QVERIFY(production->Step() != 0);
-        // B on a volume of its own beside A's.
-        const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
-        QByteArray image = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
-        QVERIFY(HeaderEncode::SetPassword(&image, int(q4MuHeader::password), QStringLiteral("Cd2")));
-        QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image));
-        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(App()->m_loggers.size(), 2);
-        const QString b = App()->m_loggers.last().serialNumber;
-        bool asked = false;
-        TestKit::Prompts().AnswerDialog([&](QDialog *) {
-            asked = true;
-            m_plug->volumes.Plug(QLatin1String(volume.label)).Unplug();
+        // Each on a volume of its own beside A's; the run takes its step
+        // between the plugs, as its timer does between two detection ticks.
+        QStringList serials;
+        for (const int type : std::as_const(later)) {
+            const FamilyImages::Volume &volume = FamilyImages::Of(type);
+            QByteArray image = FamilyImages::Recording(type, 20, 2100);
+            const int offset = type == LoggerType::q4Mu ? int(q4MuHeader::password) : int(q4LcdMuHeader::strPassword);
+            QVERIFY(HeaderEncode::SetPassword(&image, offset, QStringLiteral("Cd2")));
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), serials.size() + 2);
+            serials << App()->m_loggers.last().serialNumber;
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QVERIFY(production->Step() >= 2);
+        }
+        int asked = 0;
+        const auto leave = [&](QDialog *) {
+            ++asked;
+            for (const int type : std::as_const(later))
+                m_plug->volumes.Plug(QLatin1String(FamilyImages::Of(type).label)).Unplug();
             for (int tick = 0; tick < 3; ++tick) {
                 QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
                 QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
             }
             return int(QDialog::Rejected);
-        });
+        };
+        for (int i = 0; i < later.size(); ++i)
+            TestKit::Prompts().AnswerDialog(leave);
         QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        QVERIFY(asked);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QVERIFY(asked > 0);
         QCOMPARE(App()->m_loggers.size(), 1);
         Run();
 
@@ -1805,10 +1824,12 @@ private slots:
         QCOMPARE(Description(a), kTemplateDescription);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(QStringLiteral(";XQFB0100;Bench template;"))
-                     && lines.first().endsWith(QLatin1String(";YES")) && !lines.first().contains(b),
+                     && lines.first().endsWith(QLatin1String(";YES")),
                  qPrintable(lines.first()));
+        for (const QString &serial : std::as_const(serials))
+            QVERIFY2(!lines.first().contains(serial), qPrintable(lines.first()));
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0101"));
-        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList(asked, QStringLiteral("CPassAsk")));
     }
 
     // A run's line the production log could not take while another program
