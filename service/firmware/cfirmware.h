@@ -135,6 +135,13 @@ private:
     void TakeServerResults();
     // The steps of the update sequence.
     void Prepare();
+    // The backup's outcome, on the window's thread: the step goes on from it
+    // and ends, and a dialog closed meanwhile closes.
+    void BackupDone(bool saved, const QString &reason);
+    // The rest of Prepare once the backup's outcome is known.
+    void BackupSaved(bool saved, const QString &reason);
+    // The end of a step: a dialog closed meanwhile ends the sequence.
+    void EndStep();
     void RequestUpgradeMode();
     void Upload();
     void Restore();
@@ -163,6 +170,12 @@ private:
     int m_step = 0;
     bool m_inStep = false;  // a step is being performed
     bool m_closedInStep = false;  // the dialog was closed while it was
+    bool m_backupHeld = false;  // the backup is written beside the window
+    bool m_backupEndsStep = false;  // the step ends once the backup's outcome is known
+    // Closed while the backup was held: the dialog closes with this result
+    // once its outcome is known.
+    bool m_closeAfterBackup = false;
+    int m_closeResult = QDialog::Rejected;
     bool m_upgraded = false;
     QString m_failure;
     // What the audit line names: the logger and its version when the sequence

@@ -5,6 +5,7 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "app/datafilecommit.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <utility>
 
@@ -101,6 +103,18 @@ void CFirmware::Fail(const QString &why)
 
 void CFirmware::done(int result)
 {
+    // Closed while the backup is written beside the window: its outcome comes
+    // first, then the step ends as closed (nothing more reaches the logger)
+    // and the dialog closes.
+    if (m_backupHeld) {
+        m_closeWhenDone = false;
+        m_closedInStep = true;
+        m_closeAfterBackup = true;
+        m_closeResult = result;
+        SetStatus(QCoreApplication::translate("MainWindow", "Please wait: %1 is not finished yet.")
+                      .arg(m_mainApp->m_besideWork));
+        return;
+    }
     if (m_step != 0) {
         m_closeWhenDone = false;
         // Closed while a step is performed (the configuration's waits let the
@@ -192,6 +206,16 @@ void CFirmware::Event(bool begin)
     default:
         break;
     }
+    // A step whose backup is written beside the window lasts until it is.
+    if (m_backupHeld) {
+        m_backupEndsStep = true;
+        return;
+    }
+    EndStep();
+}
+
+void CFirmware::EndStep()
+{
     m_inStep = false;
     // Closed during the step: the sequence ends now, with what the step did.
     if (std::exchange(m_closedInStep, false))
@@ -268,13 +292,46 @@ void CFirmware::Prepare()
     next.minor = m_newFirmware.minor;
     next.revision = m_newFirmware.revision;
     driver->SetHeaderFirmware(next);
-    const bool saved = driver->SaveLoggerFile(m_backupFile);
-    driver->SetHeaderFirmware(old);
+    // The bytes are made with the new version, and the record has its own
+    // back at once; the sequence goes on once the backup's outcome is known.
+    m_backupHeld = true;
+    DataFileCommit::Commit(
+        m_mainApp->m_runBeside, logger->m_driver, m_backupFile,
+        [self = QPointer<CFirmware>(this), app = m_mainApp, path = m_backupFile](bool saved, const QString &reason) {
+            // A dialog gone meanwhile goes no further; the file's line is written.
+            if (self)
+                self->BackupDone(saved, reason);
+            else
+                app->AuditFileWrite(path, saved);
+        },
+        [driver, old]() { driver->SetHeaderFirmware(old); });
+}
+
+void CFirmware::BackupDone(bool saved, const QString &reason)
+{
+    m_backupHeld = false;
+    BackupSaved(saved, reason);
+    if (std::exchange(m_backupEndsStep, false))
+        EndStep();
+    if (std::exchange(m_closeAfterBackup, false))
+        QDialog::done(m_closeResult);
+}
+
+void CFirmware::BackupSaved(bool saved, const QString &reason)
+{
     m_mainApp->AuditFileWrite(m_backupFile, saved);
+    // The sequence was set back meanwhile: nothing follows the backup.
+    if (m_step != 1)
+        return;
     if (!saved)
         return Fail(WithReason(tr("the logger's settings could not be saved to %1.").arg(QDir::toNativeSeparators(m_backupFile)),
-                               driver->ErrorText()));
+                               reason));
     m_backupWritten = true;
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    const loggerFirmwareRow *row = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
+    if (!driver || !row)
+        return Fail(tr("the logger was disconnected."));
 
     if (row->directFromMajor == 0) {
         SetStatus(tr("Prepare Firmware Upgrade"));

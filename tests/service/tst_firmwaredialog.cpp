@@ -18,6 +18,7 @@
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "loggers/utoteimage.h"
+#include "platform/besidework.h"
 #include "platform/devicefile.h"
 #include "platform/clock.h"
 #include "service/firmware/cfirmware.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
@@ -74,11 +76,13 @@ public:
     int RecordCountField() const override { return 0; }
     QList<loggerTreeChannel> TreeChannels() const override { return {}; }
 
-    bool SaveLoggerFile(const QString &path) override
+    // Every data file the program writes, the backup too, is made here.
+    bool WriteFamilyDataFile(QIODevice *out) override
     {
-        Log(QStringLiteral("SaveLoggerFile"));
-        QFile file(path);
-        return !failSave && file.open(QIODevice::NewOnly) && file.write(Vexlo) == Vexlo.size();
+        Log(QStringLiteral("WriteDataFile"));
+        if (failSave)
+            return Fail(QStringLiteral("The record cannot be written."));
+        return out->write(Vexlo) == Vexlo.size();
     }
     bool LoadLoggerFile(const QString &path, bool) override
     {
@@ -217,6 +221,7 @@ private:
     QTemporaryDir *m_data = nullptr;  // the data folder
     QStringList m_log;
     std::function<void()> m_betweenTicks;  // what the user does between two ticks of Run
+    BesideWork *m_beside = nullptr;          // the work beside the window, when the test gives the app one
     LocalServerEnvironment *m_served = nullptr;
     LocalHttpServer *m_http = nullptr;
 
@@ -339,7 +344,7 @@ private:
     // restarts (leaves, then comes back as a new record) after each write that
     // asks for it, unless the fault says otherwise. Returns the status texts
     // in the order they appeared.
-    QStringList Run(CFirmware &dialog, quint16 family, const QString &serial, Fault fault)
+    QStringList Run(CFirmware &dialog, quint16 family, const QString &serial, Fault fault, bool begin = true)
     {
         QStringList statuses;
         int restarts = 0;
@@ -347,10 +352,11 @@ private:
         int returnIn = -1;  // ticks until it comes back
         int logSeen = 0;
         for (int tick = 0; tick < 60 && (tick == 0 || !Info(dialog).startsWith(QLatin1String("Upgrade"))); ++tick) {
-            if (tick == 0)
-                dialog.Event(true);
-            else
-                dialog.Event(false);
+            dialog.Event(tick == 0 && begin);
+            // Work the step handed beside the window comes back through the
+            // event loop, as between two ticks of the dialog's timer.
+            if (m_beside && !QTest::qWaitFor([this]() { return !m_beside->Busy(); }, 10000))
+                qWarning() << "the work beside the window did not end";
             if (statuses.isEmpty() || statuses.last() != Info(dialog))
                 statuses << Info(dialog);
             if (m_betweenTicks)
@@ -1148,6 +1154,128 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("earlier backup"));
         QVERIFY(Info(dialog).endsWith(QDir::toNativeSeparators(m_app->GetHomePath() + QStringLiteral("/SN400_2.vxl"))));
+    }
+
+    // The backup written beside the window, as the window writes it, held
+    // before it reaches the disk while the dialog ticks on: nothing goes to
+    // the logger until its outcome is known. Meanwhile the user closes the
+    // dialog (it says why it stays open, then closes, the update failed as a
+    // closed one), the logger is pulled, or the data folder goes (the backup
+    // is refused, the update fails as one refused by the disk); otherwise
+    // the update goes on to its end.
+    void backupBesideTheWindow_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        for (const char *meanwhile : {"nothing", "dialog closed", "logger pulled", "data folder gone"})
+            QTest::newRow(meanwhile) << QString::fromLatin1(meanwhile);
+    }
+    void backupBesideTheWindow()
+    {
+        QFETCH(QString, meanwhile);
+        if (m_app->m_userAdmin)
+            m_app->m_userAdmin->m_loggedUser = 0;
+        const QString serial = QStringLiteral("SN500");
+        BesideWork beside;
+        connect(&beside, &BesideWork::Started, this, [this](const QString &title) { m_app->m_besideWork = title; });
+        connect(&beside, &BesideWork::Ended, this, [this]() { m_app->m_besideWork.clear(); });
+        m_app->m_runBeside = [&beside](std::function<void()> work, std::function<void()> done) {
+            beside.Run(QStringLiteral("Save"), [work](BesideWork::Reporter &) { work(); }, std::move(done));
+        };
+        BesideWork::WaitForEachRun(false);
+        BesideWork::Hold(true);
+        const auto restore = qScopeGuard([this]() {
+            BesideWork::Hold(false);
+            BesideWork::WaitForEachRun(true);
+            m_beside = nullptr;
+            m_app->m_runBeside = nullptr;
+        });
+        m_beside = &beside;
+
+        const int index = Plug(LoggerType::q4Lcd, serial, 4, 3);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        // The test ticks the sequence itself.
+        for (QTimer *timer : dialog.findChildren<QTimer *>())
+            timer->stop();
+        dialog.UpdateData(ImageFile(5, 0, 'B'));
+        dialog.show();
+        const QString backup = m_app->GetHomePath() + QLatin1Char('/') + serial + QStringLiteral(".vxl");
+        const QStringList loggerCalls = {QStringLiteral("PrepareLogger"), QStringLiteral("SyncRTC"),
+                                         QStringLiteral("Save2Logger"), QStringLiteral("UpgradeFirmware"),
+                                         QStringLiteral("LoadLoggerFile")};
+        const auto loggerCalled = [&]() {
+            for (const QString &call : loggerCalls)
+                if (!m_log.filter(call).isEmpty())
+                    return true;
+            return false;
+        };
+
+        dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->click();
+        for (int tick = 0; tick < 5; ++tick) {
+            QTest::qWait(20);
+            Clock::Advance(1);
+            dialog.Event(false);
+            if (tick == 1 && meanwhile == QLatin1String("dialog closed")) {
+                dialog.reject();
+                QVERIFY(dialog.isVisible());
+                QCOMPARE(Info(dialog), QStringLiteral("Please wait: Save is not finished yet."));
+            } else if (tick == 1 && meanwhile == QLatin1String("logger pulled")) {
+                Unplug(serial);
+            } else if (tick == 1 && meanwhile == QLatin1String("data folder gone")) {
+                QVERIFY(QDir(m_data->path()).removeRecursively());
+            }
+        }
+        QVERIFY(beside.Busy());
+        QVERIFY2(!loggerCalled(), qPrintable(m_log.join(QLatin1Char('|'))));
+        QVERIFY(!QFile::exists(backup));
+        QVERIFY(m_app->m_firmwareRunning);
+        QVERIFY(m_window->calls.filter(QStringLiteral("Audit(")).isEmpty());
+
+        BesideWork::Hold(false);
+        QTRY_VERIFY(!beside.Busy());
+        if (meanwhile == QLatin1String("nothing")) {
+            QCOMPARE(Info(dialog), QStringLiteral("Reboot Logger"));
+            QVERIFY(QFile::exists(backup));
+            const QStringList statuses = Run(dialog, LoggerType::q4Lcd, serial, Fault::None, false);
+            QVERIFY2(dialog.Upgraded(), qPrintable(statuses.join(QLatin1Char('|'))));
+            QCOMPARE(statuses, QStringList({"Reboot Logger", "Wait for Logger to reboot...", "Prepare Firmware Upgrade",
+                                            "Upload Firmware...", "Wait for Logger to reboot...",
+                                            "Reconfigure the logger...", "Upgrade done..."}));
+            QCOMPARE(m_log.filter(QStringLiteral("Save2Logger")).size(), 1);
+            QVERIFY(BackupFiles().isEmpty());
+            QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(")),
+                     QStringList({QStringLiteral("Audit(Save file: %1)").arg(backup),
+                                  QStringLiteral("Audit(Remove file: %1)").arg(backup),
+                                  QStringLiteral("Audit(Firmware upgrade: SN500 4.03 --> 5.00B)")}));
+            QVERIFY(!m_app->m_firmwareRunning);
+            return;
+        }
+        // The sequence ends where it stands: nothing more reaches the logger.
+        for (int tick = 0; tick < 3; ++tick) {
+            Clock::Advance(1);
+            dialog.Event(false);
+        }
+        QVERIFY2(!loggerCalled(), qPrintable(m_log.join(QLatin1Char('|'))));
+        QVERIFY(!dialog.Upgraded());
+        QVERIFY(!m_app->m_firmwareRunning);
+        const QString kept = QStringLiteral("The logger's settings are kept in ") + QDir::toNativeSeparators(backup);
+        const QString failed = QStringLiteral("Audit(Firmware upgrade failed: SN500 4.03 --> 5.00B)");
+        if (meanwhile == QLatin1String("data folder gone")) {
+            QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: the logger's settings could not be saved to %1. Cannot write %2: ")
+                                                 .arg(QDir::toNativeSeparators(backup), backup)),
+                     qPrintable(Info(dialog)));
+            QVERIFY2(!Info(dialog).contains(kept), qPrintable(Info(dialog)));
+            QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(")),
+                     QStringList({QStringLiteral("Audit(Save file failed: %1)").arg(backup), failed}));
+            return;
+        }
+        const QString why = meanwhile == QLatin1String("dialog closed")
+                                ? QStringLiteral("the dialog was closed during the update.")
+                                : QStringLiteral("the logger was disconnected.");
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + why + QLatin1Char('\n') + kept);
+        QCOMPARE(dialog.isVisible(), meanwhile != QLatin1String("dialog closed"));
+        QCOMPARE(BackupFiles(), QStringList{serial + QStringLiteral(".vxl")});
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(")),
+                 QStringList({QStringLiteral("Audit(Save file: %1)").arg(backup), failed}));
     }
 
     // --- controls ---

@@ -13,6 +13,7 @@
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "kit/failat.h"
+#include "kit/heldwrite.h"
 #include "kit/readonlypath.h"
 #include "kit/temporaryfolderfault.h"
 #include "appobj/localhttpserver.h"
@@ -22,6 +23,7 @@
 #include "documents/cpassask.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
+#include "platform/besidework.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/prompter.h"
@@ -43,6 +45,7 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -997,6 +1000,170 @@ private slots:
         QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
                  QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 5.03B --> 6.02D)").arg(family.serial)});
         QVERIFY(!App()->m_firmwareRunning);
+    }
+
+    // The backup of the logger's settings written to a data folder that does
+    // not answer, from the dialog's Upgrade and from a production run's
+    // firmware step: the window keeps answering while the disk holds the
+    // write, and nothing goes to the logger before the backup is written.
+    // Left alone, the update goes on to its end, its file lines those of a
+    // disk that answers at once. The dialog closed meanwhile says why it
+    // stays open and closes once the backup is written, the update failed as
+    // a closed one; the logger pulled meanwhile fails it as a disconnected
+    // one; either way not a byte reaches the logger and the backup is kept.
+    void backupWhileTheDiskHoldsIt_data()
+    {
+        QTest::addColumn<QString>("way");        // "dialog", "production"
+        QTest::addColumn<QString>("meanwhile");  // "nothing", "dialog closed", "logger pulled"
+        for (const char *way : {"dialog", "production"})
+            for (const char *meanwhile : {"nothing", "dialog closed", "logger pulled"})
+                QTest::addRow("%s, %s", way, meanwhile) << QString::fromLatin1(way) << QString::fromLatin1(meanwhile);
+    }
+    void backupWhileTheDiskHoldsIt()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, meanwhile);
+        const familyCase family = Q4LcdCase();
+        FirmwareFixture::generatedImage hex;
+        std::unique_ptr<RestartingLogger> plugged;
+        if (way == QLatin1String("dialog")) {
+            plugged = DetectedQ4Lcd(QStringLiteral("backupheld"), &hex);
+        } else {
+            // Found by the detection tick that starts the run.
+            hex = Version62D(m_files.path(), family.kind, QStringLiteral("backupheld"));
+            QVERIFY(!hex.image.isEmpty());
+            plugged = std::make_unique<RestartingLogger>(*m_volumes, family.label, family.memory, family.image,
+                                                         int(hex.image.size()), firmwareStruct{0x31, 6, 2, 0, 'D'},
+                                                         family.revisionAt);
+            m_logger = plugged.get();
+        }
+        QVERIFY(plugged);
+        const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
+        const QString backup = BackupPath(family.serial);
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        const int trailAt = int(Trail().size());
+        m_writes.clear();
+        m_window->calls.clear();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        std::unique_ptr<FailAt::Fault> fault;
+        bool early = false;
+        bool acted = false;
+        QString closedSaid;
+        QString held;        // how the window stood while the disk held the backup
+        QStringList statuses;
+        // Watches the window from act on while the disk holds the backup;
+        // meanwhile, the dialog's timer ticks and the user acts once.
+        const auto watch = [&](CFirmware &dialog, const std::function<void()> &act) {
+            const HeldWrite::Watched seen = HeldWrite::Watch(
+                fault.get(), act, [this]() { return !m_window->m_saves->Busy(); },
+                [&]() {
+                    QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+                    early = early || !m_writes.isEmpty();
+                    if (std::exchange(acted, true))
+                        return;
+                    if (meanwhile == QLatin1String("dialog closed")) {
+                        dialog.reject();
+                        closedSaid = Info(dialog);
+                    } else if (meanwhile == QLatin1String("logger pulled")) {
+                        plugged->Volume().Unplug();
+                        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+                    }
+                });
+            held = HeldWrite::StoodStill(seen);
+            if (meanwhile == QLatin1String("nothing"))
+                statuses = Drive(dialog, *plugged);
+            // A few more seconds: an update that ended stays where it did.
+            for (int tick = 0; tick < 5; ++tick) {
+                QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+                plugged->Tick();
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            }
+            statuses << Info(dialog);
+        };
+        QTemporaryDir runs;  // the production log, away from the held data folder
+        bool upgraded = false;
+        if (way == QLatin1String("dialog")) {
+            CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+            fault = std::make_unique<FailAt::Fault>(m_data->path(), QStringLiteral("write"), QStringLiteral("1"),
+                                                    QStringLiteral("HOLD"));
+            QVERIFY(fault->Armed());
+            watch(dialog, [&dialog]() {
+                QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")),
+                                          "click");
+            });
+            upgraded = dialog.Upgraded();
+        } else {
+            settingStruct &settings = App()->m_settings;
+            settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::UpgradeFirmware;
+            settings.prodDeviceName = QStringLiteral("d4UveRo");
+            settings.prodFirmwarePath = hex.hexPath;
+            settings.prodVersion = QStringLiteral("6.02D");
+            settings.prodPath = runs.path();
+            m_window->ui->m_lineEditProdVersion->setText(settings.prodVersion);
+            CProduction *production = App()->m_production;
+            QVERIFY(production);
+            TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+                // The step began the update, its backup already on its way.
+                watch(*dialog, []() {});
+                upgraded = dialog->Upgraded();
+                return 0;
+            });
+            fault = std::make_unique<FailAt::Fault>(m_data->path(), QStringLiteral("write"), QStringLiteral("1"),
+                                                    QStringLiteral("HOLD"));
+            QVERIFY(fault->Armed());
+            // A step that waited for the disk on the window's thread is let go
+            // as well: the dialog's watch comes only after the step began.
+            const HeldWrite::Releaser letGo(fault.get());
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            settings.prodStatus |= ProdStatus::CheckVersion;
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            for (int tick = 0; tick < 100 && production->Step() != 0; ++tick) {
+                production->Process(0);
+                QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            }
+            QCOMPARE(production->Step(), 0);
+            QCOMPARE(production->Run().firmwareFailed, meanwhile != QLatin1String("nothing"));
+            // The run's line says why its firmware step failed.
+            const QString line = QString::fromUtf8(
+                FirmwareFixture::ReadFile(runs.filePath(QStringLiteral("VexloManagerAdmin_2026.csv"))).trimmed().split('\n').last());
+            if (meanwhile != QLatin1String("nothing"))
+                QVERIFY2(line.endsWith(QLatin1String(";ERROR")) && line.contains(statuses.last().section(QLatin1Char('\n'), 0, 0)),
+                         qPrintable(line));
+        }
+        QVERIFY2(held.isEmpty(), qPrintable(held));
+        QVERIFY(!early);
+        QVERIFY(!App()->m_firmwareRunning);
+        if (meanwhile == QLatin1String("dialog closed"))
+            QCOMPARE(closedSaid, QStringLiteral("Please wait: Save is not finished yet."));
+        if (meanwhile == QLatin1String("nothing")) {
+            QVERIFY2(upgraded, qPrintable(statuses.join(QLatin1Char('|'))));
+            QCOMPARE(Commands(), family.commands);
+            QVERIFY(!QFile::exists(backup));
+            // The dialog converts the HEX file it was opened with; the run's
+            // gate converted it before.
+            QCOMPARE(FileLines(trailAt), (way == QLatin1String("dialog") ? QStringList{"Save file: " + vxf} : QStringList())
+                                             + QStringList({"Save file: " + backup, "Remove file: " + backup}));
+            QCOMPARE(Trail().last(), QStringLiteral("Firmware upgrade: %1 5.03B --> 6.02D").arg(family.serial));
+            return;
+        }
+        const QString why = meanwhile == QLatin1String("dialog closed")
+                                ? QStringLiteral("the dialog was closed during the update.")
+                                : QStringLiteral("the logger was disconnected.");
+        QVERIFY(!upgraded);
+        QCOMPARE(statuses.last(), QStringLiteral("Upgrade failed: ") + why + QLatin1Char('\n')
+                                      + QStringLiteral("The logger's settings are kept in ")
+                                      + QDir::toNativeSeparators(backup));
+        QVERIFY2(m_writes.isEmpty(), qPrintable(m_writes.value(0).name));
+        if (meanwhile == QLatin1String("dialog closed"))
+            QCOMPARE(m_volumes->Snapshot(), volume);
+        QVERIFY(QFile::exists(backup));
+        QCOMPARE(FileLines(trailAt), QStringList{"Save file: " + backup});
+        QCOMPARE(Trail().mid(Trail().size() - 2),
+                 QStringList({"Save file: " + backup,
+                              QStringLiteral("Firmware upgrade failed: %1 5.03B --> 6.02D").arg(family.serial)}));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                 QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 5.03B --> 6.02D)").arg(family.serial)});
     }
 
     // The update's record, kept on this computer before anything reaches the
