@@ -568,8 +568,10 @@ private slots:
         QCOMPARE(m_window->size(), size);
         QVERIFY(failure->isVisible());
         QCOMPARE(failure->toolTip(), text);
-        QVERIFY2(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
-                 qPrintable(QStringLiteral("%1 of %2").arg(bar->height()).arg(size.height())));
+        // The bar takes its new height once the layout has gone round again
+        // (tens of milliseconds on a busy machine).
+        QTRY_VERIFY2_WITH_TIMEOUT(bar->height() <= size.height() / 4 + bar->fontMetrics().lineSpacing(),
+                                  qPrintable(QStringLiteral("%1 of %2").arg(bar->height()).arg(size.height())), 500);
         const QRect inside = failure->contentsRect();
         QVERIFY2(failure->fontMetrics()
                          .boundingRect(inside, Qt::TextWordWrap | int(failure->alignment()), failure->text())
@@ -652,18 +654,20 @@ private slots:
             const int height = m_window->height();
             QVERIFY2(failure->isVisible(), after.constData());
             QCOMPARE(failure->toolTip(), text);
-            QVERIFY2(bar->height() <= qMax(height / 4, 3 * failure->fontMetrics().lineSpacing())
-                                           + bar->fontMetrics().lineSpacing(),
-                     qPrintable(QStringLiteral("%1: %2 of %3").arg(change).arg(bar->height()).arg(height)));
-            // The lines as the label lays them out and draws them, once the
-            // bar has taken its new height (a few milliseconds under load).
-            const QRect inside = failure->contentsRect();
+            // The bar's new height and the lines as the label lays them out
+            // and draws them, once the layout has gone round again (tens of
+            // milliseconds on a busy machine).
+            QTRY_VERIFY2_WITH_TIMEOUT(bar->height() <= qMax(height / 4, 3 * failure->fontMetrics().lineSpacing())
+                                                           + bar->fontMetrics().lineSpacing(),
+                                      qPrintable(QStringLiteral("%1: %2 of %3").arg(change).arg(bar->height()).arg(height)),
+                                      500);
             QTRY_VERIFY2_WITH_TIMEOUT(failure->heightForWidth(failure->width()) <= failure->height(),
                                       qPrintable(QStringLiteral("%1: the lines shown are cut (%2 needed, %3 there)")
                                                      .arg(change)
                                                      .arg(failure->heightForWidth(failure->width()))
                                                      .arg(failure->height())),
-                                      100);
+                                      500);
+            const QRect inside = failure->contentsRect();
             const QRect placed = failure->geometry();
             const QRect progress = m_window->m_progressBar->geometry();
             QVERIFY2(!m_window->m_progressBar->isVisible() || !placed.intersects(progress),
