@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +77,34 @@ quint32 Checksum(const QByteArray &bytes)
 constexpr qint64 kLargestCheckFile = 1024;
 
 QByteArray CheckText(quint32 value) { return QByteArray::number(value, 16).toUpper(); }
+
+// The earlier check file made again under its own name, with its mode, once a
+// backup that removed it has put the earlier set back: written straight under
+// that name, as the name is free, so that a disk that refused the backup's
+// renames (a full one, one turned read-only for them) takes it back too. A
+// write cut short leaves a check that fails, as none would.
+void PutBackCheck(const QString &checkPath, const QByteArray &bytes, mode_t mode)
+{
+    const int handle = ::open(QFile::encodeName(checkPath).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle < 0)
+        return;
+    ssize_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(handle, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    const bool whole = done == bytes.size() && ::fchmod(handle, mode) == 0 && ::fsync(handle) == 0;
+    if (::close(handle) != 0 || !whole) {
+        ::unlink(QFile::encodeName(checkPath).constData());
+        return;
+    }
+    SavedFile::SyncFolder(QFileInfo(checkPath).absolutePath());
+}
 
 // The bytes free in folder when they are fewer than needed; -1 when there is
 // room, or when the system cannot tell (the writes then say what happened).
@@ -295,7 +325,9 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
     // A backup cut short must not look complete through an older check file.
     // Its bytes are kept: they go back last, once the earlier set is whole.
     QByteArray earlierCheck;
-    const bool hadCheck = QFileInfo::exists(checkPath);
+    struct stat checkStatus {};
+    const bool hadCheck = ::lstat(QFile::encodeName(checkPath).constData(), &checkStatus) == 0;
+    const mode_t earlierCheckMode = hadCheck ? checkStatus.st_mode & 0777 : 0600;
     if (hadCheck)
         DeviceFile::ReadCapped(checkPath, kLargestCheckFile, DeviceFile::Links::Refuse, &earlierCheck);
     if (hadCheck && ::unlink(QFile::encodeName(checkPath).constData()) != 0)
@@ -320,13 +352,8 @@ bool CUserAdmin::WriteBackup(const QString &folder, const stepFunction &step)
                 whole = false;
             }
         }
-        // The check file's commit syncs the folder the earlier names are back in.
-        if (whole && !earlierCheck.isEmpty()) {
-            SavedFile::Staged back(checkPath);
-            QString ignored;
-            if (back.Write(earlierCheck, &ignored))
-                back.Commit(&ignored, SavedFile::Reach::Records);
-        }
+        if (whole && !earlierCheck.isEmpty())
+            PutBackCheck(checkPath, earlierCheck, earlierCheckMode);
         return Fail(error);
     }
     // A backup that cannot be restored is not a success; the restore's own

@@ -487,15 +487,19 @@ void UnfinishedWrite::EndFailed(const CUserAdmin *admin)
     kept->watcher = std::make_unique<SavedFile::BeforeRename>(
         m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made, bool copied) {
             // A copy from elsewhere (a backup restored) of other bytes put in
-            // place of the file ends the change: neither it nor a file made
-            // from it later holds the change.
+            // place of the file is not made from it: whether the file there
+            // then carries the change, it or one made from it later, is told
+            // by what it holds, field by field, as for another program's file.
+            // A change whose fields were not noted ends there.
             QJsonObject record = RecordOf(*kept);
             if (record.value(QStringLiteral("replaced")).toBool())
                 return;
             if (copied) {
                 record.insert(QStringLiteral("replaced"), true);
-                record.insert(QStringLiteral("stood"), false);
                 record.insert(QStringLiteral("made"), QJsonArray());
+                if (record.value(QStringLiteral("adds")).toArray().isEmpty()
+                    && record.value(QStringLiteral("drops")).toArray().isEmpty())
+                    record.insert(QStringLiteral("stood"), false);
             } else {
                 record = Made(record, made);
             }

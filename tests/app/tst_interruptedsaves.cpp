@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -592,6 +594,82 @@ private slots:
 
     void folderRefused_data() { m_table.AddFolderRows(); }
     void folderRefused() { m_table.FolderRefused(); }
+
+    // Last, so that each share of the program stays well within its time.
+    //
+    // A backup over an earlier one whose disk refuses one of its calls (each
+    // call of each kind in turn, with and without hard links, and every call of
+    // a kind with each error): a backup said to be done restores the new
+    // users, one said to have failed, with the system's reason, the earlier
+    // ones; the folder holds the backup's files and nothing beside them.
+    void backupRefused_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("noHardLinks");
+        for (const bool noLinks : {false, true}) {
+            QTemporaryDir dir;
+            const QString backup = dir.filePath(QStringLiteral("backup"));
+            FailAt::Spec disk;
+            disk.noHardLinks = noLinks;
+            SaveChild::Run(QStringLiteral("users backup"), dir.path(), 0);
+            const SaveChild::Outcome reference =
+                SaveChild::Run(QStringLiteral("users backup"), dir.path(), 1, {}, 0, backup, disk);
+            const char *prefix = noLinks ? "no hard links, " : "";
+            if (!reference.saved)
+                QTest::addRow("%sthe backup fails when nothing is refused", prefix)
+                    << QString() << QString() << QString() << noLinks;
+            for (const char *call : {"write", "sync", "rename", "unlink", "link"}) {
+                const long count = reference.calls.value(QLatin1String(call));
+                for (long at = 1; at <= count; ++at)
+                    QTest::addRow("%s%s %ld of %ld, EIO", prefix, call, at, count)
+                        << QString::fromLatin1(call) << QString::number(at) << QStringLiteral("EIO") << noLinks;
+                if (count > 0)
+                    for (const char *error : {"ENOSPC", "EROFS"})
+                        QTest::addRow("%severy %s, %s", prefix, call, error)
+                            << QString::fromLatin1(call) << QStringLiteral("every") << QString::fromLatin1(error)
+                            << noLinks;
+            }
+        }
+    }
+    void backupRefused()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, error);
+        QFETCH(bool, noHardLinks);
+        QVERIFY2(!call.isEmpty(), "the backup fails when nothing is refused");
+        const QString name = QStringLiteral("users backup");
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("backup"));
+        QVERIFY(SaveChild::Run(name, dir.path(), 0).saved);
+        FailAt::Spec disk;
+        disk.call = call;
+        disk.at = at;
+        disk.error = error;
+        disk.noHardLinks = noHardLinks;
+        const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1, {}, 0, backup, disk);
+        QVERIFY(outcome.started);
+        QVERIFY2(!outcome.killed, "the backup ended its process");
+        if (!outcome.saved)
+            QVERIFY2(outcome.error.contains(QString::fromLocal8Bit(std::strerror(
+                         error == QLatin1String("EIO") ? EIO : error == QLatin1String("ENOSPC") ? ENOSPC : EROFS))),
+                     qPrintable(outcome.error));
+
+        const QByteArray users = Content(QStringLiteral("users file"), backup + QStringLiteral("/ua.bin"));
+        QTemporaryDir restoreDir;
+        Users restoring(restoreDir.path());
+        restoring.admin->m_enabled = false;
+        QVERIFY2(restoring.admin->Restore(backup), qPrintable(restoring.admin->ErrorText() + QStringLiteral("; backup: ")
+                                                               + (outcome.saved ? QStringLiteral("done")
+                                                                                : outcome.error)));
+        QCOMPARE(users, QByteArray(outcome.saved ? "anna bert carla " : "anna "));
+        if (call != QLatin1String("unlink"))
+            QCOMPARE(QDir(backup).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                            QDir::Name),
+                     QStringList({"check.txt", "ua.bin"}));
+    }
 };
 
 int main(int argc, char *argv[])

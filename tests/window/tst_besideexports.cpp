@@ -569,7 +569,10 @@ private slots:
     // account's own copy it keeps the mode the user gave it. So under umask
     // 022, and in a folder of the group every account has for its own (no
     // setgid bit, the folder's group this account's), where the folder alone
-    // cannot tell who else saves there. Each kind of file by its way: the
+    // cannot tell who else saves there; under umask 077; and where the name
+    // saved to is a link of this account's to the earlier copy (refused for
+    // the user's files; the picture's copy behind it takes the new bytes and
+    // that mode, the link stays). Each kind of file by its way: the
     // exports, the report (Save PDF, and Save As to a chosen name), Export
     // Batch beside its document, the data file, and the graph picture that
     // automatic saving and the production sequence write.
@@ -581,21 +584,31 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<bool>("setgid");  // else the folder's group is this account's own
         QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("link");  // the name saved to is this account's link to the earlier copy
         const QStringList ways{"m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile",
                                "Save As .pdf", "m_actionExportBatchText", "m_actionSave", "picture"};
         for (const QString &way : ways) {
             const QByteArray name = way.toLatin1();
             const char *row = name.constData();
-            QTest::addRow("%s, this account's 0644", row) << way << false << 0644 << 0644 << true << 002;
-            QTest::addRow("%s, this account's 0666", row) << way << false << 0666 << 0666 << true << 002;
-            QTest::addRow("%s, another account's 0644", row) << way << true << 0644 << 0664 << true << 002;
-            QTest::addRow("%s, another account's 0666", row) << way << true << 0666 << 0664 << true << 002;
-            QTest::addRow("%s, umask 022, another account's 0666", row) << way << true << 0666 << 0644 << true << 022;
-            QTest::addRow("%s, own group, another account's 0600", row) << way << true << 0600 << 0664 << false << 002;
-            QTest::addRow("%s, own group, another account's 0666", row) << way << true << 0666 << 0664 << false << 002;
+            QTest::addRow("%s, this account's 0644", row) << way << false << 0644 << 0644 << true << 002 << false;
+            QTest::addRow("%s, this account's 0666", row) << way << false << 0666 << 0666 << true << 002 << false;
+            QTest::addRow("%s, another account's 0644", row) << way << true << 0644 << 0664 << true << 002 << false;
+            QTest::addRow("%s, another account's 0666", row) << way << true << 0666 << 0664 << true << 002 << false;
+            QTest::addRow("%s, umask 022, another account's 0666", row) << way << true << 0666 << 0644 << true << 022 << false;
+            QTest::addRow("%s, own group, another account's 0600", row) << way << true << 0600 << 0664 << false << 002 << false;
+            QTest::addRow("%s, own group, another account's 0666", row) << way << true << 0666 << 0664 << false << 002 << false;
             QTest::addRow("%s, own group, umask 022, another account's 0666", row)
-                << way << true << 0666 << 0644 << false << 022;
-            QTest::addRow("%s, own group, this account's 0666", row) << way << false << 0666 << 0666 << false << 002;
+                << way << true << 0666 << 0644 << false << 022 << false;
+            QTest::addRow("%s, own group, this account's 0666", row) << way << false << 0666 << 0666 << false << 002 << false;
+            QTest::addRow("%s, umask 077, another account's 0666", row) << way << true << 0666 << 0600 << true << 077 << false;
+            QTest::addRow("%s, own group, umask 077, another account's 0644", row)
+                << way << true << 0644 << 0600 << false << 077 << false;
+            QTest::addRow("%s, a link to another account's 0666", row) << way << true << 0666 << 0664 << true << 002
+                                                                       << true;
+            QTest::addRow("%s, own group, umask 022, a link to another account's 0600", row)
+                << way << true << 0600 << 0644 << false << 022 << true;
+            QTest::addRow("%s, a link to this account's 0640", row) << way << false << 0640 << 0640 << true << 002
+                                                                    << true;
         }
     }
     void savedInASharedFolder()
@@ -606,6 +619,7 @@ private slots:
         QFETCH(int, expected);
         QFETCH(bool, setgid);
         QFETCH(int, mask);
+        QFETCH(bool, link);
         const mode_t before = ::umask(mode_t(mask));
         const auto restore = qScopeGuard([before]() { ::umask(before); });
         const struct group *users = ::getgrnam("users");
@@ -636,23 +650,39 @@ private slots:
         for (const QString &name : alone)
             made.removeOne(name);
         QCOMPARE(made.size(), 1);
-        const QString path = share + QLatin1Char('/') + made.first();
-        // The earlier copy, as its account's umask left it.
+        const QString saved = share + QLatin1Char('/') + made.first();
+        // The earlier copy, as its account's umask left it; behind a link of
+        // this account's, under another name, where the row says so.
+        const QString path = link ? share + QStringLiteral("/earlier-") + made.first() : saved;
+        if (link) {
+            QVERIFY(QFile::rename(saved, path));
+            QVERIFY(QFile::link(QFileInfo(path).fileName(), saved));
+            made << QFileInfo(path).fileName();
+        }
         const QByteArray native = QFile::encodeName(path);
         const uid_t owner = another ? uid_t(65534) : ::geteuid();
         QVERIFY(::chown(native.constData(), owner, shared) == 0 && ::chmod(native.constData(), mode_t(earlier)) == 0);
 
         QVERIFY(save());
-        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        // A link at the name the user's file is saved to is refused, the copy
+        // behind it left as it was; the picture, which the program names, is
+        // written through it.
+        const QString said = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        const bool refused = link && way != QLatin1String("picture");
+        if (refused)
+            QVERIFY2(said.contains(QStringLiteral("it is a link, not a file")), qPrintable(said));
+        else
+            QVERIFY2(said.isEmpty(), qPrintable(said));
         // Saved in the earlier copy's place, nothing beside it.
         QStringList there = alone + made;
         there.sort();
         QCOMPARE(files(), there);
+        QCOMPARE(QFileInfo(saved).isSymLink(), link);
         struct stat seen {};
-        QVERIFY(::stat(native.constData(), &seen) == 0);
-        QCOMPARE(seen.st_uid, ::geteuid());
+        QVERIFY(::lstat(native.constData(), &seen) == 0 && S_ISREG(seen.st_mode));
+        QCOMPARE(seen.st_uid, refused ? owner : ::geteuid());
         QCOMPARE(seen.st_gid, shared);
-        QCOMPARE(QString::number(seen.st_mode & 07777, 8), QString::number(expected, 8));
+        QCOMPARE(QString::number(seen.st_mode & 07777, 8), QString::number(refused ? earlier : expected, 8));
     }
 };
 

@@ -583,6 +583,116 @@ private slots:
         QVERIFY2(drawn.startsWith(text.left(20)), qPrintable(drawn.left(200)));
     }
 
+    // The same failure standing through a run of changes of the window (made
+    // shorter step by step without a pause, taller again, maximised and back,
+    // narrower, the progress bar showing work meanwhile): after each, the line
+    // takes a quarter of the window's height at most, beside the progress bar,
+    // its start and reason shown, none of its lines cut; with room again it
+    // shows more of the text, the whole text where it fits.
+    void aLongFailureFollowsEachChange_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("language");
+        const QList<std::pair<const char *, QStringList>> runs{
+            {"shorter step by step", {"steps down to 560"}},
+            {"shorter, then taller", {"620", "950"}},
+            {"taller, then shorter, then taller", {"950", "560", "950"}},
+            {"maximised, then back", {"maximised", "normal"}},
+            {"shorter, then maximised", {"560", "maximised"}},
+            {"progress shown, then shorter", {"progress", "560"}},
+            {"shorter, then progress shown", {"560", "progress"}},
+            {"narrower, then wider", {"narrow", "wide"}},
+            {"a short failure after, then shorter", {"short failure", "560"}},
+        };
+        for (const auto &[name, changes] : runs)
+            for (const auto &[language, code] : {std::pair{"English", 3}, {"German", 2}, {"Japanese", 9}})
+                QTest::addRow("%s, %s", name, language) << changes << code;
+    }
+    void aLongFailureFollowsEachChange()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(int, language);
+        QVERIFY(OpenedIn(language));
+        QStatusBar *bar = m_window->statusBar();
+        QVERIFY(Drive(QStringLiteral("automatic saving"), QStringLiteral("write"), QStringLiteral("EIO")));
+        auto *failure = bar->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && failure->isVisible());
+        QString text = failure->toolTip();
+        QVERIFY(text.contains(Out()));
+        const auto settle = []() {
+            QTest::qWait(50);
+            QCoreApplication::processEvents();
+        };
+        settle();
+        for (const QString &change : changes) {
+            if (change == QLatin1String("steps down to 560")) {
+                for (int height = WindowRules::kOpeningHeight; height >= 560; height -= 20) {
+                    m_window->resize(m_window->width(), height);
+                    QCoreApplication::processEvents();
+                }
+            } else if (change == QLatin1String("maximised")) {
+                m_window->showMaximized();
+            } else if (change == QLatin1String("normal")) {
+                m_window->showNormal();
+                m_window->resize(WindowRules::kOpeningWidth, WindowRules::kOpeningHeight);
+            } else if (change == QLatin1String("progress")) {
+                m_window->m_progressBar->setFormat(QStringLiteral("Daten werden gelesen und geprüft %p%"));
+                m_window->m_progressBar->setValue(42);
+                m_window->m_progressBar->updateGeometry();
+            } else if (change == QLatin1String("narrow")) {
+                m_window->resize(560, m_window->height());
+            } else if (change == QLatin1String("wide")) {
+                m_window->resize(WindowRules::kOpeningWidth, m_window->height());
+            } else if (change == QLatin1String("short failure")) {
+                text = QStringLiteral("Cannot write %1/a.txt: Input/output error").arg(Out());
+                m_window->ShowFailure(text);
+            } else {
+                m_window->resize(m_window->width(), change.toInt());
+            }
+            settle();
+            const QByteArray after = change.toUtf8();
+            const int height = m_window->height();
+            QVERIFY2(failure->isVisible(), after.constData());
+            QCOMPARE(failure->toolTip(), text);
+            // The bar's new height and the lines as the label lays them out
+            // and draws them, once the layout has gone round again (tens of
+            // milliseconds on a busy machine).
+            QTRY_VERIFY2_WITH_TIMEOUT(bar->height() <= qMax(height / 4, 3 * failure->fontMetrics().lineSpacing())
+                                                           + bar->fontMetrics().lineSpacing(),
+                                      qPrintable(QStringLiteral("%1: %2 of %3").arg(change).arg(bar->height()).arg(height)),
+                                      500);
+            QTRY_VERIFY2_WITH_TIMEOUT(failure->heightForWidth(failure->width()) <= failure->height(),
+                                      qPrintable(QStringLiteral("%1: the lines shown are cut (%2 needed, %3 there)")
+                                                     .arg(change)
+                                                     .arg(failure->heightForWidth(failure->width()))
+                                                     .arg(failure->height())),
+                                      500);
+            const QRect inside = failure->contentsRect();
+            const QRect placed = failure->geometry();
+            const QRect progress = m_window->m_progressBar->geometry();
+            QVERIFY2(!m_window->m_progressBar->isVisible() || !placed.intersects(progress),
+                     qPrintable(QStringLiteral("%1: %2 over %3").arg(change).arg(placed.right()).arg(progress.left())));
+            const QString drawn = failure->text().remove(QChar(0x200B));
+            QVERIFY2(drawn.endsWith(text.right(24)), qPrintable(change + QStringLiteral(": ") + drawn.right(200)));
+            QVERIFY2(drawn.startsWith(text.left(20)), qPrintable(change + QStringLiteral(": ") + drawn.left(200)));
+            // With room for it, the whole text; cut, as much as the room takes.
+            const int room = qMax(3 * failure->fontMetrics().lineSpacing(), height / 4);
+            const bool fits = failure->fontMetrics()
+                                  .boundingRect(QRect(0, 0, inside.width(), 1 << 24), Qt::TextWordWrap, text)
+                                  .height()
+                              <= room;
+            if (fits)
+                QVERIFY2(drawn == text, qPrintable(change + QStringLiteral(": cut though it fits")));
+            else
+                QVERIFY2(failure->fontMetrics()
+                                 .boundingRect(QRect(0, 0, inside.width(), 1 << 24), Qt::TextWordWrap,
+                                               failure->text())
+                                 .height()
+                             > room - 3 * failure->fontMetrics().lineSpacing(),
+                         qPrintable(change + QStringLiteral(": far less shown than the room takes")));
+        }
+    }
+
     // A long message standing while the window changes around it: the lines
     // follow, stay within the message's place and the window's size, and
     // never move on their own once placed.

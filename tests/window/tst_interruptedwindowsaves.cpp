@@ -18,6 +18,7 @@
 #include "views/cplot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <memory>
 
 #include <cstdio>
+#include <unistd.h>
 
 using namespace PrefsFixture;
 
@@ -99,7 +101,9 @@ QHash<QString, SaveChild::Prepare> Saves()
     // download right and, the injected failures ended, restores the backup
     // korvo made in "backup" before it (the same); 8 ticks maria's download
     // right and, the injected failures ended, backs the users up in "backup"
-    // and restores that backup, which holds the change.
+    // and restores that backup, which holds the change; 9 does as 8, with
+    // another program's change of tom's name put in place of the users file
+    // between the backup and the restore.
     saves.insert(QStringLiteral("users change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -125,25 +129,43 @@ QHash<QString, SaveChild::Prepare> Saves()
         const QString backup = folder + QStringLiteral("/backup");
         if (version == 7 && (!QDir().mkpath(backup) || !window->m_mainApp->m_userAdmin->Backup(backup)))
             return SaveChild::Save();
-        if (version == 8 && !QDir().mkpath(backup))
+        if ((version == 8 || version == 9) && !QDir().mkpath(backup))
             return SaveChild::Save();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
         TestKit::Prompts().Clear();
         return SaveChild::Save([window, version, backup](QString *error) {
             Ui::MainWindow *form = window->ui;
-            if (version == 7 || version == 8) {
+            if (version >= 7 && version <= 9) {
                 form->m_checkBoxUserAdminAccessDownload->click();
                 const QStringList first = TestKit::Prompts().Texts();
                 FailAt::Disarm();
                 TestKit::Prompts().Clear();
-                if (version == 8) {
+                if (version == 8 || version == 9) {
                     TestKit::Prompts().AnswerFile(backup);
                     form->m_actionUserAdminBackup->trigger();
                     const QString made = TestKit::Prompts().Texts().join(QLatin1Char(' '));
                     TestKit::Prompts().Clear();
                     if (!made.startsWith(QStringLiteral("Backup done."))) {
                         *error = first.join(QLatin1Char(' ')) + QStringLiteral(" restore: ") + made;
+                        return false;
+                    }
+                }
+                if (version == 9) {
+                    // Another program's save: its file made elsewhere and
+                    // renamed over the users file, unseen by this one.
+                    CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+                    const QList<userStruct> users = admin->m_users;
+                    const QString side = QFileInfo(admin->m_usersFile).absolutePath() + QStringLiteral("/../other.bin");
+                    for (userStruct &user : admin->m_users)
+                        if (user.userName == QLatin1String("tom"))
+                            user.firstName = QStringLiteral("Thomas");
+                    const bool made = admin->SaveUA(side);
+                    admin->m_users = users;
+                    if (!made || ::rename(QFile::encodeName(side).constData(),
+                                          QFile::encodeName(admin->m_usersFile).constData())
+                                     != 0) {
+                        *error = first.join(QLatin1Char(' ')) + QStringLiteral(" restore: another program's save");
                         return false;
                     }
                 }
@@ -777,6 +799,9 @@ private slots:
             << QStringList{"User: maria Change download access level: Enable"} << 0;
         QTest::newRow("download right, then a backup made after it restored")
             << "users change" << 8 << ".VexloManagerUA" << "4"
+            << QStringList{"User: maria Change download access level: Enable"} << 1;
+        QTest::newRow("download right, then a backup made after it restored over another program's change")
+            << "users change" << 9 << ".VexloManagerUA" << "4"
             << QStringList{"User: maria Change download access level: Enable"} << 1;
     }
     void changeLeftInPlaceThenChangedAgain()
