@@ -13,6 +13,7 @@
 
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/unfinishedwrite.h"
 #include "appobj/localhttpserver.h"
 #include "kit/bindmount.h"
 #include "kit/failat.h"
@@ -28,6 +29,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "platform/besidework.h"
+#include "platform/devicefile.h"
 #include "platform/settingsstore.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -1763,6 +1765,142 @@ private slots:
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
         QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
     }
+    // Another program holds the production log (stopped while appending)
+    // while a logger is written, and the program closes before it lets go.
+    // The line is kept for the next start, which writes it once that program
+    // lets go: once, under the column names written once, before the line of
+    // a logger produced after the start; to the folder it was kept for or
+    // nowhere, and said. A line that cannot be kept is named at the close and
+    // recorded in the trail.
+    void logHeldAtTheClose_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("let go before the next start") << "let go";
+        QTest::newRow("still held at the next start") << "held";
+        QTest::newRow("folder replaced before the next start") << "replaced";
+        QTest::newRow("folder gone after the next start") << "gone";
+        QTest::newRow("the kept line refused at the close") << "refused";
+    }
+    void logHeldAtTheClose()
+    {
+        QFETCH(QString, meanwhile);
+        // What the window's failure line says of unattended work.
+        const auto failureLine = [this]() {
+            const auto *label = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+            return label ? label->text() : QString();
+        };
+        Start(true);
+        const QString prod = ProdPath();
+        const QString log = prod + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const QString away = m_data->filePath(QStringLiteral("2026/Batch7 moved"));
+        const auto keptRecords = []() {
+            return QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.productionlog")}, QDir::Files);
+        };
+        // About a second of the production timer.
+        const auto second = [this]() {
+            for (int tick = 0; tick < 11; ++tick)
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+        };
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        std::unique_ptr<StoppedAppender> stopped;
+        Run(0, 900, [&]() { stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000); });
+        QVERIFY(stopped && stopped->Holds());
+        QVERIFY(DeviceFile::HeldByAnother(log));
+        PullAndTick();
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        QCOMPARE(ReadBytes(log), QByteArray());
+
+        std::unique_ptr<FailAt::Fault> refusing;
+        if (meanwhile == QLatin1String("refused")) {
+            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
+                                                       QStringLiteral("every"), QStringLiteral("EIO"));
+            QVERIFY(refusing->Armed());
+        }
+        TestKit::Prompts().Clear();
+        Close();
+        const QStringList boxes = TestKit::Prompts().Texts();
+        qInfo().noquote() << "boxes at the close:" << boxes << "| kept:" << keptRecords();
+        if (refusing) {
+            QVERIFY(refusing->Failed() > 0);
+            refusing.reset();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().startsWith(QStringLiteral(
+                         "The production log lines another program holds were not kept for the next start: "))
+                         && boxes.first().contains(QStringLiteral(";XQ0001;Bench template;")),
+                     qPrintable(boxes.first()));
+            QVERIFY(keptRecords().isEmpty());
+        } else {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(keptRecords().size(), 1);
+        }
+        if (meanwhile == QLatin1String("let go") || meanwhile == QLatin1String("refused"))
+            QVERIFY(stopped->Continue());
+        if (meanwhile == QLatin1String("replaced"))
+            QVERIFY(QDir().rename(prod, away));
+
+        // The program again; the start makes the production folder named.
+        Start(false);
+        if (meanwhile == QLatin1String("gone"))
+            QVERIFY(QDir().rename(prod, away));
+        if (meanwhile == QLatin1String("held")) {
+            second();
+            QCOMPARE(ReadBytes(log), QByteArray());
+            QCOMPARE(keptRecords().size(), 1);
+            const QString said = failureLine();
+            QVERIFY2(said.contains(QStringLiteral("Not written to the production log yet, another program holds it: ")
+                                   + QDir::toNativeSeparators(log)),
+                     qPrintable(said));
+        }
+        if (meanwhile != QLatin1String("let go") && meanwhile != QLatin1String("refused"))
+            QVERIFY(stopped->Continue());
+        if (meanwhile == QLatin1String("let go")) {
+            // A logger produced at once: its line comes after the kept one.
+            Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+            PlugLogger("XQ8A0002");
+            Run();
+            PullAndTick();
+        }
+        second();
+        second();
+        const QString said = failureLine();
+        qInfo().noquote() << "log:" << LogLines().join(QStringLiteral(" // ")) << "| said:" << said << "| trail:"
+                          << AuditMessages(App()->m_userAdmin, ::Clock::Now().date()).join(QStringLiteral(" // "));
+        QVERIFY(keptRecords().isEmpty());
+        if (meanwhile == QLatin1String("replaced") || meanwhile == QLatin1String("gone")) {
+            // Nothing where the folder was, nor in the folder that was there.
+            QVERIFY(!QFileInfo::exists(log));
+            QCOMPARE(ReadBytes(away + QStringLiteral("/VexloManagerAdmin_2026.csv")), QByteArray());
+            const QString reason = meanwhile == QLatin1String("gone")
+                                       ? QStringLiteral("The production folder %1 cannot be found.")
+                                       : QStringLiteral("The production folder %1 is no longer the folder this run "
+                                                        "began with");
+            QVERIFY2(said.contains(QStringLiteral("The production log line was not written: ")
+                                   + reason.arg(QDir::toNativeSeparators(prod))),
+                     qPrintable(said));
+            return;
+        }
+        if (meanwhile == QLatin1String("refused")) {
+            QCOMPARE(ReadBytes(log), QByteArray());
+            const QStringList trail = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
+                                          .filter(QStringLiteral("Production log line not written: "));
+            QCOMPARE(trail.size(), 1);
+            QVERIFY2(trail.first().contains(QStringLiteral(";XQ0001;Bench template;")), qPrintable(trail.first()));
+            return;
+        }
+        const QByteArray bytes = ReadBytes(log);
+        QVERIFY2(bytes.startsWith("Date;Name;Serial;") && bytes.count("Date;Name;") == 1, bytes.constData());
+        const QStringList lines = LogLines();
+        const QStringList serials = meanwhile == QLatin1String("let go")
+                                        ? QStringList{QStringLiteral("XQ0001"), QStringLiteral("XQ0002")}
+                                        : QStringList{QStringLiteral("XQ0001")};
+        QCOMPARE(lines.size(), serials.size());
+        for (int i = 0; i < serials.size(); ++i)
+            QVERIFY2(lines.at(i).contains(QLatin1Char(';') + serials.at(i) + QStringLiteral(";Bench template;"))
+                         && lines.at(i).endsWith(QLatin1String(";YES")),
+                     qPrintable(lines.at(i)));
+    }
+
     // Logger A plugged, then loggers of other families whose passwords are
     // asked, one after another: each later plug takes the run, which waits
     // for that logger's password. They are taken out while the prompt is left
