@@ -1766,7 +1766,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
     }
     // Another program holds the production log (stopped while appending)
-    // while a logger is written, and the program closes before it lets go.
+    // while a logger is written; the run ends (at its end, production
+    // switched off, a logout) or the program closing ends it, and the program
+    // closes before that program lets go.
     // The line is kept for the next start, which writes it once that program
     // lets go: once, under the column names written once, before the line of
     // a logger produced after the start; to the folder it was kept for or
@@ -1774,16 +1776,29 @@ private slots:
     // recorded in the trail.
     void logHeldAtTheClose_data()
     {
+        QTest::addColumn<QString>("way");        // how the run's line came to be kept back
         QTest::addColumn<QString>("meanwhile");
-        QTest::newRow("let go before the next start") << "let go";
-        QTest::newRow("still held at the next start") << "held";
-        QTest::newRow("folder replaced before the next start") << "replaced";
-        QTest::newRow("folder gone after the next start") << "gone";
-        QTest::newRow("the kept line refused at the close") << "refused";
+        QTest::addColumn<QString>("ending");     // what the kept line's result says
+        const QString passed = QStringLiteral(";Done...;");
+        for (const auto &[name, meanwhile] : QList<QPair<const char *, const char *>>{
+                 {"let go before the next start", "let go"},
+                 {"still held at the next start", "held"},
+                 {"folder replaced before the next start", "replaced"},
+                 {"folder gone after the next start", "gone"},
+                 {"the kept line refused at the close", "refused"}})
+            QTest::addRow("run's end, %s", name) << "run's end" << QString::fromLatin1(meanwhile) << passed;
+        const QString off = QStringLiteral("Production switched off before the end of the run;");
+        const QString closed = QStringLiteral("Program closed before the end of the run;");
+        QTest::newRow("switched off after the write, let go before the next start") << "switched off" << "let go" << off;
+        QTest::newRow("logout after the write, let go before the next start") << "logout" << "let go" << off;
+        QTest::newRow("closed after the write, let go before the next start") << "closed" << "let go" << closed;
+        QTest::newRow("closed after the write, the kept line refused at the close") << "closed" << "refused" << closed;
     }
     void logHeldAtTheClose()
     {
+        QFETCH(QString, way);
         QFETCH(QString, meanwhile);
+        QFETCH(QString, ending);
         // What the window's failure line says of unattended work.
         const auto failureLine = [this]() {
             const auto *label = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
@@ -1804,10 +1819,29 @@ private slots:
         Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
         PlugLogger("XQ8A0001");
         std::unique_ptr<StoppedAppender> stopped;
-        Run(0, 900, [&]() { stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000); });
+        const auto hold = [&]() { stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000); };
+        if (way == QLatin1String("run's end")) {
+            Run(0, 900, hold);
+            PullAndTick();
+        } else {
+            // The logger written, the run ends early; a close ends it itself.
+            Run(900);
+            hold();
+            if (way == QLatin1String("switched off")) {
+                m_window->ui->m_checkBoxProdStressTestEnable->click();
+            } else if (way == QLatin1String("logout")) {
+                AnswerLogin(QStringLiteral("carl"), QStringLiteral("Carl1pw"));
+                m_window->ui->m_actionUserAdminLogout->trigger();
+                QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            }
+            if (way != QLatin1String("closed")) {
+                QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+                QCOMPARE(App()->m_production->Step(), 0);
+            }
+        }
         QVERIFY(stopped && stopped->Holds());
-        QVERIFY(DeviceFile::HeldByAnother(log));
-        PullAndTick();
+        QVERIFY(way == QLatin1String("closed") || DeviceFile::HeldByAnother(log));
         QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
         QCOMPARE(ReadBytes(log), QByteArray());
 
@@ -1827,7 +1861,7 @@ private slots:
             QCOMPARE(boxes.size(), 1);
             QVERIFY2(boxes.first().startsWith(QStringLiteral(
                          "The production log lines another program holds were not kept for the next start: "))
-                         && boxes.first().contains(QStringLiteral(";XQ0001;Bench template;")),
+                         && boxes.first().contains(QStringLiteral(";XQ0001;")) && boxes.first().contains(ending),
                      qPrintable(boxes.first()));
             QVERIFY(keptRecords().isEmpty());
         } else {
@@ -1885,7 +1919,8 @@ private slots:
             const QStringList trail = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
                                           .filter(QStringLiteral("Production log line not written: "));
             QCOMPARE(trail.size(), 1);
-            QVERIFY2(trail.first().contains(QStringLiteral(";XQ0001;Bench template;")), qPrintable(trail.first()));
+            QVERIFY2(trail.first().contains(QStringLiteral(";XQ0001;")) && trail.first().contains(ending),
+                     qPrintable(trail.first()));
             return;
         }
         const QByteArray bytes = ReadBytes(log);
@@ -1896,8 +1931,11 @@ private slots:
                                         : QStringList{QStringLiteral("XQ0001")};
         QCOMPARE(lines.size(), serials.size());
         for (int i = 0; i < serials.size(); ++i)
-            QVERIFY2(lines.at(i).contains(QLatin1Char(';') + serials.at(i) + QStringLiteral(";Bench template;"))
-                         && lines.at(i).endsWith(QLatin1String(";YES")),
+            QVERIFY2(lines.at(i).contains(QLatin1Char(';') + serials.at(i) + QLatin1Char(';'))
+                         && lines.at(i).contains(i == 0 ? ending : QStringLiteral(";Done...;"))
+                         && lines.at(i).endsWith(i == 0 && ending != QLatin1String(";Done...;")
+                                                     ? QLatin1String(";ERROR")
+                                                     : QLatin1String(";YES")),
                      qPrintable(lines.at(i)));
     }
 
