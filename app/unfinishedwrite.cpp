@@ -555,3 +555,102 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
                 lock->Unlock();
     }
 }
+
+OwedRecord::OwedRecord(const QString &kind) : m_kind(kind) {}
+
+OwedRecord::~OwedRecord() = default;
+
+std::vector<std::unique_ptr<OwedRecord>> OwedRecord::Take(const QString &kind)
+{
+    std::vector<std::unique_ptr<OwedRecord>> taken;
+    const QDir folder(UnfinishedWrite::Folder());
+    if (!folder.exists())
+        return taken;
+    // Named after the time they were first kept: the name's order is theirs.
+    const QStringList names =
+        folder.entryList({QStringLiteral("*.") + kind}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        std::unique_ptr<HeldLock> lock = LockOf(path);
+        if (!lock->TryLock(0))
+            continue;
+        QFile file(path);
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "An unreadable record of work owed is kept:" << path;
+            continue;
+        }
+        QJsonParseError parsed{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestRecord), &parsed);
+        if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
+            qWarning().noquote() << "An unreadable record of work owed is kept:" << path;
+            continue;
+        }
+        std::unique_ptr<OwedRecord> record(new OwedRecord(kind));
+        record->m_path = path;
+        record->m_record = document.object();
+        record->m_lock = std::move(lock);
+        taken.push_back(std::move(record));
+    }
+    return taken;
+}
+
+std::unique_ptr<OwedRecord> OwedRecord::Make(const QString &kind)
+{
+    return std::unique_ptr<OwedRecord>(new OwedRecord(kind));
+}
+
+bool OwedRecord::Store(const QJsonObject &record, QString *error)
+{
+    if (m_path.isEmpty()) {
+        const QString folder = UnfinishedWrite::Folder();
+        errno = 0;
+        if (!FileModes::MakeFolder(folder, true)) {
+            const int err = errno;
+            *error = err == 0 ? QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
+                                    .arg(QDir::toNativeSeparators(folder))
+                              : QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1: %2")
+                                    .arg(QDir::toNativeSeparators(folder), SystemReason::Of(err));
+            return false;
+        }
+        static int s_count = 0;
+        const QString path = QStringLiteral("%1/%2-%3-%4.%5")
+                                 .arg(folder)
+                                 .arg(Clock::NowUtc().toMSecsSinceEpoch(), 15, 10, QLatin1Char('0'))
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(++s_count)
+                                 .arg(m_kind);
+        std::unique_ptr<HeldLock> lock = LockOf(path);
+        if (!lock->TryLock(0)) {
+            *error = lock->Reason().isEmpty()
+                         ? QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.")
+                               .arg(QDir::toNativeSeparators(path))
+                         : QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1: %2")
+                               .arg(QDir::toNativeSeparators(path), lock->Reason());
+            return false;
+        }
+        if (!::Store(path, record, error))
+            return false;
+        m_path = path;
+        m_lock = std::move(lock);
+        m_record = record;
+        return true;
+    }
+    if (!::Store(m_path, record, error))
+        return false;
+    m_record = record;
+    return true;
+}
+
+void OwedRecord::Remove()
+{
+    if (m_path.isEmpty())
+        return;
+    // A record the disk would not let go of is taken again at the next
+    // start: what it owes is done twice at worst, never not at all.
+    if (!QFile::remove(m_path) && QFileInfo::exists(m_path))
+        qWarning().noquote() << "A record of work owed could not be removed:" << m_path;
+    m_path.clear();
+    m_record = QJsonObject();
+    m_lock.reset();
+}

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CUserAdmin;
 class HeldLock;
@@ -80,4 +81,37 @@ private:
     int m_nextDone = 0;  // where the next line of done is looked for
     std::unique_ptr<HeldLock> m_lock;
     std::unique_ptr<SavedFile::BeforeRename> m_renaming;
+};
+
+// What a program owes to a file elsewhere when it closes (kind: the records'
+// own name ending, such as the production log's lines), kept for the next
+// start in the records' folder, committed as every record is and held under
+// its own lock while a program keeps it: a second program started meanwhile
+// leaves it alone.
+class OwedRecord
+{
+public:
+    OwedRecord(const OwedRecord &) = delete;
+    OwedRecord &operator=(const OwedRecord &) = delete;
+    ~OwedRecord();
+
+    // The records of kind no running program holds, oldest first, each now
+    // held by this program; an unreadable one stays where it is.
+    static std::vector<std::unique_ptr<OwedRecord>> Take(const QString &kind);
+    // A record of kind not stored yet.
+    static std::unique_ptr<OwedRecord> Make(const QString &kind);
+
+    const QJsonObject &Record() const { return m_record; }
+    // Commits record in place of the one stored; false, with the reason in
+    // *error, when it could not (the one stored before stays whole).
+    bool Store(const QJsonObject &record, QString *error);
+    // The record goes: nothing is owed any more.
+    void Remove();
+
+private:
+    explicit OwedRecord(const QString &kind);
+    QString m_kind;
+    QString m_path;
+    QJsonObject m_record;
+    std::unique_ptr<HeldLock> m_lock;
 };

@@ -1663,6 +1663,10 @@ is wrong: %2sec.</source>
         <translation>尚未寫入生產記錄，另一個程式正佔用它：%1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>另一個程式佔用的生產記錄行未能保留到下次啟動：%1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>未寫入 PDF 報告。</translation>
     </message>

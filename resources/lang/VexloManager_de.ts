@@ -1663,6 +1663,10 @@ sind falsch: %2s.</translation>
         <translation>Noch nicht ins Produktionsprotokoll geschrieben, ein anderes Programm hält es: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>Die Zeilen des Produktionsprotokolls, die ein anderes Programm hält, wurden nicht für den nächsten Start aufbewahrt: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Der PDF-Bericht wurde nicht geschrieben.</translation>
     </message>

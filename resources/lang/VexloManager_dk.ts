@@ -1663,6 +1663,10 @@ er forkert: %2s.</translation>
         <translation>Endnu ikke skrevet i produktionsloggen, et andet program holder den: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>Produktionsloggens linjer, som et andet program holder, blev ikke gemt til næste start: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF-rapporten blev ikke skrevet.</translation>
     </message>

@@ -1663,6 +1663,10 @@ incorrectas: %2s.</translation>
         <translation>Aún no escrito en el registro de producción, otro programa lo retiene: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>Las líneas del registro de producción que retiene otro programa no se guardaron para el próximo inicio: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>No se ha escrito el informe PDF.</translation>
     </message>

@@ -1663,6 +1663,10 @@ erronées : %2s.</translation>
         <translation>Pas encore écrit dans le journal de production, un autre programme le retient : %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>Les lignes du journal de production qu’un autre programme retient n’ont pas été gardées pour le prochain démarrage : %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Le rapport PDF n&apos;a pas été écrit.</translation>
     </message>

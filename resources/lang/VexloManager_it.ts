@@ -1663,6 +1663,10 @@ errate: %2s.</translation>
         <translation>Non ancora scritto nel registro di produzione, un altro programma lo trattiene: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>Le righe del registro di produzione trattenuto da un altro programma non sono state conservate per il prossimo avvio: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Il rapporto PDF non è stato scritto.</translation>
     </message>

@@ -1663,6 +1663,10 @@ is wrong: %2sec.</source>
         <translation>生産ログにまだ書き込まれていません。別のプログラムが保持しています: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>別のプログラムが保持している生産ログの行を次回起動用に保存できませんでした: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF レポートは書き込まれませんでした。</translation>
     </message>

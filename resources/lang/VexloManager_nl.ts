@@ -1663,6 +1663,10 @@ wijken af: %2s.</translation>
         <translation>Nog niet in het productielogboek geschreven, een ander programma houdt het vast: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>De regels van het productielogboek dat een ander programma vasthoudt, zijn niet bewaard voor de volgende start: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Het PDF-rapport is niet geschreven.</translation>
     </message>

@@ -1663,6 +1663,10 @@ są błędne: %2s.</translation>
         <translation>Jeszcze nie zapisano w dzienniku produkcji, inny program go blokuje: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>Wiersze dziennika produkcji blokowanego przez inny program nie zostały zachowane do następnego uruchomienia: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Nie zapisano raportu PDF.</translation>
     </message>

@@ -1663,6 +1663,10 @@ incorretas: %2s.</translation>
         <translation>Ainda não gravado no log de produção, outro programa o retém: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>As linhas do log de produção retido por outro programa não foram guardadas para o próximo início: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>O relatório PDF não foi gravado.</translation>
     </message>

@@ -1663,6 +1663,10 @@ bị sai: %2 giây.</translation>
         <translation>Chưa ghi vào nhật ký sản xuất, một chương trình khác đang giữ nó: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds were not kept for the next start: %1</source>
+        <translation>Các dòng nhật ký sản xuất mà một chương trình khác đang giữ không được lưu cho lần khởi động sau: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Không ghi được báo cáo PDF.</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/unfinishedwrite.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "service/production/productionlogindex.h"
@@ -40,6 +41,7 @@ CProduction::CProduction(CMainApp *parent)
     // Production is always off after start-up, whatever the stored options say.
     m_settings->prodStatus &= ~quint32(ProdStatus::BatchEnable);
     ShowInfo(QString());
+    TakeKeptLogLines();
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CProduction::Timer);
     m_timer->start(100);
@@ -300,11 +302,22 @@ void CProduction::CloseForExit()
         CloseWrittenRun(tr("Program closed before the end of the run"));
         m_step = 0;
     }
-    // The lines another program still holds back get a last try; no window
-    // is left to say the loss, the debug log says it.
+    // The lines another program still holds back get a last try, and are
+    // then kept for the next start. Lines that cannot be kept are named in a
+    // box while the window is still there, and recorded in the trail.
     WriteOwedLogLines();
-    for (const owedLogLine &owed : std::as_const(m_owedLogLines))
+    const QString error = KeepOwedLogLines();
+    if (error.isEmpty())
+        return;
+    QStringList lines;
+    for (const owedLogLine &owed : std::as_const(m_owedLogLines)) {
+        lines << owed.line.trimmed();
         qWarning().noquote() << "Not written to the production log" << owed.path << ":" << owed.line.trimmed();
+        m_mainApp->AuditLine(QStringLiteral("Production log line not written: ") + owed.line.trimmed());
+    }
+    Warn(tr("The production log lines another program holds were not kept for the next start: %1")
+             .arg(error)
+         + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 void CProduction::AuditCommand(const QString &what, bool sent)

@@ -16,9 +16,11 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CMainApp;
 class CMainWindowLink;
+class OwedRecord;
 class CLoggerDriver;
 class ProductionLogIndex;
 class QTimer;
@@ -156,7 +158,9 @@ public:
     // description.
     SerialClaim ClaimDescriptionNumber(const QString &number, QString *error);
     // The program closes: a run that wrote its logger ends now with its failed
-    // result and log line, and its serial and number stay spent.
+    // result and log line, and its serial and number stay spent. Lines the
+    // log still refuses are kept for the next start; when they cannot be,
+    // a box names them and the trail records them.
     void CloseForExit();
     // The production log keeps no history a serial could be checked against:
     // false for every serial, and an empty last line.
@@ -223,10 +227,22 @@ private:
         bool folderSeen = false;
         quint64 folderDevice = 0;
         quint64 folderInode = 0;
+        // The hold was said (a line kept at an earlier close is said again
+        // when the log still refuses it).
+        bool said = true;
     };
     QList<owedLogLine> m_owedLogLines;
     int m_owedLogTicks = 0;
     void OweLogLine(const owedLogLine &owed);
+    // The lines kept back when the program closed before the log took them:
+    // kept on this computer for the next start, which writes them before any
+    // new line of their log.
+    std::vector<std::unique_ptr<OwedRecord>> m_owedRecords;
+    // The kept lines no running program holds, before those of this start.
+    void TakeKeptLogLines();
+    // Keeps the lines still owed for the next start (none kept when none is
+    // owed); the reason when they could not be kept.
+    QString KeepOwedLogLines();
     // Whether a line is kept back for the log at path (with a null path, for
     // any log).
     bool HasOwedLogLine(const QString &path) const;

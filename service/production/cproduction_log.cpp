@@ -4,6 +4,7 @@
 
 #include "app/cmainapp.h"
 #include "app/exportcell.h"
+#include "app/unfinishedwrite.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
@@ -20,10 +21,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <sys/stat.h>
 
 namespace {
+
+// The name ending of the records of lines kept for the next start.
+const QString kKeptLogLines = QStringLiteral("productionlog");
 
 const char *const kLogColumns[] = {
     "Date",  "Name",         "Serial",      "Description", "Firmware", "Template",       "Turn OFF", "Clean Cal.",
@@ -216,6 +222,7 @@ bool CProduction::WriteOwedLogLines(const QString &path)
     // Each log's lines keep their order; a log another program still holds
     // keeps its lines, and the other logs' lines go on.
     QStringList held;
+    const qsizetype owedBefore = m_owedLogLines.size();
     for (qsizetype at = 0; at < m_owedLogLines.size();) {
         const owedLogLine owed = m_owedLogLines.at(at);
         if (held.contains(owed.path)) {
@@ -232,6 +239,12 @@ bool CProduction::WriteOwedLogLines(const QString &path)
             // at the end of its run would be.
             if (gone.isEmpty() && DeviceFile::HeldByAnother(owed.path)) {
                 held << owed.path;
+                if (!owed.said) {
+                    m_owedLogLines[at].said = true;
+                    m_mainApp->SayUnattended(tr("Not written to the production log yet, another program holds it: %1")
+                                                 .arg(QDir::toNativeSeparators(owed.path)),
+                                             true);
+                }
                 ++at;
                 continue;
             }
@@ -241,7 +254,60 @@ bool CProduction::WriteOwedLogLines(const QString &path)
         }
         m_owedLogLines.removeAt(at);
     }
+    // What was kept for this start no longer holds the lines written since.
+    if (m_owedLogLines.size() != owedBefore && !m_owedRecords.empty())
+        if (const QString error = KeepOwedLogLines(); !error.isEmpty())
+            qWarning().noquote() << error;
     return !HasOwedLogLine(path);
+}
+
+void CProduction::TakeKeptLogLines()
+{
+    m_owedRecords = OwedRecord::Take(kKeptLogLines);
+    for (const std::unique_ptr<OwedRecord> &record : m_owedRecords) {
+        const QJsonArray lines = record->Record().value(QStringLiteral("lines")).toArray();
+        for (const QJsonValue &value : lines) {
+            const QJsonObject kept = value.toObject();
+            owedLogLine owed{kept.value(QStringLiteral("path")).toString(), kept.value(QStringLiteral("line")).toString(),
+                             kept.value(QStringLiteral("head")).toString()};
+            if (owed.path.isEmpty() || owed.line.isEmpty())
+                continue;
+            owed.folderSeen = kept.value(QStringLiteral("folderSeen")).toBool();
+            owed.folderDevice = kept.value(QStringLiteral("folderDevice")).toString().toULongLong();
+            owed.folderInode = kept.value(QStringLiteral("folderInode")).toString().toULongLong();
+            owed.said = false;
+            m_owedLogLines.append(owed);
+        }
+    }
+}
+
+QString CProduction::KeepOwedLogLines()
+{
+    if (m_owedLogLines.isEmpty()) {
+        for (const std::unique_ptr<OwedRecord> &record : m_owedRecords)
+            record->Remove();
+        m_owedRecords.clear();
+        return QString();
+    }
+    QJsonArray lines;
+    for (const owedLogLine &owed : std::as_const(m_owedLogLines))
+        lines.append(QJsonObject{{QStringLiteral("path"), owed.path},
+                                 {QStringLiteral("line"), owed.line},
+                                 {QStringLiteral("head"), owed.head},
+                                 {QStringLiteral("folderSeen"), owed.folderSeen},
+                                 {QStringLiteral("folderDevice"), QString::number(owed.folderDevice)},
+                                 {QStringLiteral("folderInode"), QString::number(owed.folderInode)}});
+    // All of them in the oldest record; the others go once it holds them.
+    if (m_owedRecords.empty())
+        m_owedRecords.push_back(OwedRecord::Make(kKeptLogLines));
+    QString error;
+    if (!m_owedRecords.front()->Store(QJsonObject{{QStringLiteral("lines"), lines}}, &error))
+        return error;
+    while (m_owedRecords.size() > 1) {
+        m_owedRecords.back()->Remove();
+        m_owedRecords.pop_back();
+    }
+    return QString();
 }
 
 bool CProduction::HasOwedLogLine(const QString &path) const

@@ -13,6 +13,7 @@
 
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/unfinishedwrite.h"
 #include "appobj/localhttpserver.h"
 #include "kit/bindmount.h"
 #include "kit/failat.h"
@@ -28,6 +29,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "platform/besidework.h"
+#include "platform/devicefile.h"
 #include "platform/settingsstore.h"
 #include "service/production/cproduction.h"
 #include "shared/settingstruct.h"
@@ -1763,6 +1765,180 @@ private slots:
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0100"));
         QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("2026/.VexloManagerSerials/XQFB0100"))));
     }
+    // Another program holds the production log (stopped while appending)
+    // while a logger is written; the run ends (at its end, production
+    // switched off, a logout) or the program closing ends it, and the program
+    // closes before that program lets go.
+    // The line is kept for the next start, which writes it once that program
+    // lets go: once, under the column names written once, before the line of
+    // a logger produced after the start; to the folder it was kept for or
+    // nowhere, and said. A line that cannot be kept is named at the close and
+    // recorded in the trail.
+    void logHeldAtTheClose_data()
+    {
+        QTest::addColumn<QString>("way");        // how the run's line came to be kept back
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("ending");     // what the kept line's result says
+        const QString passed = QStringLiteral(";Done...;");
+        for (const auto &[name, meanwhile] : QList<QPair<const char *, const char *>>{
+                 {"let go before the next start", "let go"},
+                 {"still held at the next start", "held"},
+                 {"folder replaced before the next start", "replaced"},
+                 {"folder gone after the next start", "gone"},
+                 {"the kept line refused at the close", "refused"}})
+            QTest::addRow("run's end, %s", name) << "run's end" << QString::fromLatin1(meanwhile) << passed;
+        const QString off = QStringLiteral("Production switched off before the end of the run;");
+        const QString closed = QStringLiteral("Program closed before the end of the run;");
+        QTest::newRow("switched off after the write, let go before the next start") << "switched off" << "let go" << off;
+        QTest::newRow("logout after the write, let go before the next start") << "logout" << "let go" << off;
+        QTest::newRow("closed after the write, let go before the next start") << "closed" << "let go" << closed;
+        QTest::newRow("closed after the write, the kept line refused at the close") << "closed" << "refused" << closed;
+    }
+    void logHeldAtTheClose()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, ending);
+        // What the window's failure line says of unattended work.
+        const auto failureLine = [this]() {
+            const auto *label = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+            return label ? label->text() : QString();
+        };
+        Start(true);
+        const QString prod = ProdPath();
+        const QString log = prod + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const QString away = m_data->filePath(QStringLiteral("2026/Batch7 moved"));
+        const auto keptRecords = []() {
+            return QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.productionlog")}, QDir::Files);
+        };
+        // About a second of the production timer.
+        const auto second = [this]() {
+            for (int tick = 0; tick < 11; ++tick)
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+        };
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        std::unique_ptr<StoppedAppender> stopped;
+        const auto hold = [&]() { stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000); };
+        if (way == QLatin1String("run's end")) {
+            Run(0, 900, hold);
+            PullAndTick();
+        } else {
+            // The logger written, the run ends early; a close ends it itself.
+            Run(900);
+            hold();
+            if (way == QLatin1String("switched off")) {
+                m_window->ui->m_checkBoxProdStressTestEnable->click();
+            } else if (way == QLatin1String("logout")) {
+                AnswerLogin(QStringLiteral("carl"), QStringLiteral("Carl1pw"));
+                m_window->ui->m_actionUserAdminLogout->trigger();
+                QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            }
+            if (way != QLatin1String("closed")) {
+                QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+                QCOMPARE(App()->m_production->Step(), 0);
+            }
+        }
+        QVERIFY(stopped && stopped->Holds());
+        QVERIFY(way == QLatin1String("closed") || DeviceFile::HeldByAnother(log));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        QCOMPARE(ReadBytes(log), QByteArray());
+
+        std::unique_ptr<FailAt::Fault> refusing;
+        if (meanwhile == QLatin1String("refused")) {
+            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
+                                                       QStringLiteral("every"), QStringLiteral("EIO"));
+            QVERIFY(refusing->Armed());
+        }
+        TestKit::Prompts().Clear();
+        Close();
+        const QStringList boxes = TestKit::Prompts().Texts();
+        qInfo().noquote() << "boxes at the close:" << boxes << "| kept:" << keptRecords();
+        if (refusing) {
+            QVERIFY(refusing->Failed() > 0);
+            refusing.reset();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().startsWith(QStringLiteral(
+                         "The production log lines another program holds were not kept for the next start: "))
+                         && boxes.first().contains(QStringLiteral(";XQ0001;")) && boxes.first().contains(ending),
+                     qPrintable(boxes.first()));
+            QVERIFY(keptRecords().isEmpty());
+        } else {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(keptRecords().size(), 1);
+        }
+        if (meanwhile == QLatin1String("let go") || meanwhile == QLatin1String("refused"))
+            QVERIFY(stopped->Continue());
+        if (meanwhile == QLatin1String("replaced"))
+            QVERIFY(QDir().rename(prod, away));
+
+        // The program again; the start makes the production folder named.
+        Start(false);
+        if (meanwhile == QLatin1String("gone"))
+            QVERIFY(QDir().rename(prod, away));
+        if (meanwhile == QLatin1String("held")) {
+            second();
+            QCOMPARE(ReadBytes(log), QByteArray());
+            QCOMPARE(keptRecords().size(), 1);
+            const QString said = failureLine();
+            QVERIFY2(said.contains(QStringLiteral("Not written to the production log yet, another program holds it: ")
+                                   + QDir::toNativeSeparators(log)),
+                     qPrintable(said));
+        }
+        if (meanwhile != QLatin1String("let go") && meanwhile != QLatin1String("refused"))
+            QVERIFY(stopped->Continue());
+        if (meanwhile == QLatin1String("let go")) {
+            // A logger produced at once: its line comes after the kept one.
+            Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+            PlugLogger("XQ8A0002");
+            Run();
+            PullAndTick();
+        }
+        second();
+        second();
+        const QString said = failureLine();
+        qInfo().noquote() << "log:" << LogLines().join(QStringLiteral(" // ")) << "| said:" << said << "| trail:"
+                          << AuditMessages(App()->m_userAdmin, ::Clock::Now().date()).join(QStringLiteral(" // "));
+        QVERIFY(keptRecords().isEmpty());
+        if (meanwhile == QLatin1String("replaced") || meanwhile == QLatin1String("gone")) {
+            // Nothing where the folder was, nor in the folder that was there.
+            QVERIFY(!QFileInfo::exists(log));
+            QCOMPARE(ReadBytes(away + QStringLiteral("/VexloManagerAdmin_2026.csv")), QByteArray());
+            const QString reason = meanwhile == QLatin1String("gone")
+                                       ? QStringLiteral("The production folder %1 cannot be found.")
+                                       : QStringLiteral("The production folder %1 is no longer the folder this run "
+                                                        "began with");
+            QVERIFY2(said.contains(QStringLiteral("The production log line was not written: ")
+                                   + reason.arg(QDir::toNativeSeparators(prod))),
+                     qPrintable(said));
+            return;
+        }
+        if (meanwhile == QLatin1String("refused")) {
+            QCOMPARE(ReadBytes(log), QByteArray());
+            const QStringList trail = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
+                                          .filter(QStringLiteral("Production log line not written: "));
+            QCOMPARE(trail.size(), 1);
+            QVERIFY2(trail.first().contains(QStringLiteral(";XQ0001;")) && trail.first().contains(ending),
+                     qPrintable(trail.first()));
+            return;
+        }
+        const QByteArray bytes = ReadBytes(log);
+        QVERIFY2(bytes.startsWith("Date;Name;Serial;") && bytes.count("Date;Name;") == 1, bytes.constData());
+        const QStringList lines = LogLines();
+        const QStringList serials = meanwhile == QLatin1String("let go")
+                                        ? QStringList{QStringLiteral("XQ0001"), QStringLiteral("XQ0002")}
+                                        : QStringList{QStringLiteral("XQ0001")};
+        QCOMPARE(lines.size(), serials.size());
+        for (int i = 0; i < serials.size(); ++i)
+            QVERIFY2(lines.at(i).contains(QLatin1Char(';') + serials.at(i) + QLatin1Char(';'))
+                         && lines.at(i).contains(i == 0 ? ending : QStringLiteral(";Done...;"))
+                         && lines.at(i).endsWith(i == 0 && ending != QLatin1String(";Done...;")
+                                                     ? QLatin1String(";ERROR")
+                                                     : QLatin1String(";YES")),
+                     qPrintable(lines.at(i)));
+    }
+
     // Logger A plugged, then loggers of other families whose passwords are
     // asked, one after another: each later plug takes the run, which waits
     // for that logger's password. They are taken out while the prompt is left
