@@ -29,6 +29,21 @@ namespace {
 
 constexpr qint64 kLargestRecord = 64 * 1024;
 
+// Makes the records' folder where it is not yet; false, with the reason in
+// error, when it cannot be made.
+bool MadeRecordsFolder(const QString &folder, QString *error)
+{
+    errno = 0;
+    if (FileModes::MakeFolder(folder, true))
+        return true;
+    const int err = errno;
+    *error = err == 0 ? QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
+                            .arg(QDir::toNativeSeparators(folder))
+                      : QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1: %2")
+                            .arg(QDir::toNativeSeparators(folder), SystemReason::Of(err));
+    return false;
+}
+
 // The lock a run holds on its record for as long as it goes: free to take
 // once its program has ended, whatever process id the next start gets.
 std::unique_ptr<HeldLock> LockOf(const QString &record)
@@ -348,15 +363,8 @@ bool UnfinishedWrite::Begin(const QString &line, const QStringList &done, const 
 {
     End();
     const QString folder = Folder();
-    errno = 0;
-    if (!FileModes::MakeFolder(folder, true)) {
-        const int err = errno;
-        *error = err == 0 ? QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
-                                .arg(QDir::toNativeSeparators(folder))
-                          : QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1: %2")
-                                .arg(QDir::toNativeSeparators(folder), SystemReason::Of(err));
+    if (!MadeRecordsFolder(folder, error))
         return false;
-    }
     static int s_count = 0;
     const QDateTime now = Clock::NowUtc();
     const QString recordPath = QStringLiteral("%1/%2-%3-%4.json")
@@ -604,15 +612,8 @@ bool OwedRecord::Store(const QJsonObject &record, QString *error)
 {
     if (m_path.isEmpty()) {
         const QString folder = UnfinishedWrite::Folder();
-        errno = 0;
-        if (!FileModes::MakeFolder(folder, true)) {
-            const int err = errno;
-            *error = err == 0 ? QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1.")
-                                    .arg(QDir::toNativeSeparators(folder))
-                              : QCoreApplication::translate("UnfinishedWrite", "Cannot make the folder %1: %2")
-                                    .arg(QDir::toNativeSeparators(folder), SystemReason::Of(err));
+        if (!MadeRecordsFolder(folder, error))
             return false;
-        }
         static int s_count = 0;
         const QString path = QStringLiteral("%1/%2-%3-%4.%5")
                                  .arg(folder)
