@@ -309,6 +309,11 @@ void CProduction::CloseForExit()
     const QString error = KeepOwedLogLines();
     if (error.isEmpty())
         return;
+    // A record an earlier close kept goes too: every line still owed is
+    // named here as not kept, and none of them is written at the next start.
+    for (const std::unique_ptr<OwedRecord> &record : m_owedRecords)
+        record->Remove();
+    m_owedRecords.clear();
     QStringList lines;
     for (const owedLogLine &owed : std::as_const(m_owedLogLines)) {
         lines << owed.line.trimmed();

@@ -1785,7 +1785,8 @@ private slots:
                  {"still held at the next start", "held"},
                  {"folder replaced before the next start", "replaced"},
                  {"folder gone after the next start", "gone"},
-                 {"the kept line refused at the close", "refused"}})
+                 {"the kept line refused at the close", "refused"},
+                 {"the kept line taken, still held and refused at the next close", "refused again"}})
             QTest::addRow("run's end, %s", name) << "run's end" << QString::fromLatin1(meanwhile) << passed;
         const QString off = QStringLiteral("Production switched off before the end of the run;");
         const QString closed = QStringLiteral("Program closed before the end of the run;");
@@ -1872,6 +1873,31 @@ private slots:
             QVERIFY(stopped->Continue());
         if (meanwhile == QLatin1String("replaced"))
             QVERIFY(QDir().rename(prod, away));
+        if (meanwhile == QLatin1String("refused again")) {
+            // The next start takes the kept line while the log is still held,
+            // and its own close cannot keep it: the line is named there, and
+            // nothing writes it after that.
+            Start(false);
+            second();
+            QCOMPARE(ReadBytes(log), QByteArray());
+            QCOMPARE(keptRecords().size(), 1);
+            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
+                                                       QStringLiteral("every"), QStringLiteral("EIO"));
+            QVERIFY(refusing->Armed());
+            TestKit::Prompts().Clear();
+            Close();
+            QVERIFY(refusing->Failed() > 0);
+            refusing.reset();
+            const QStringList again = TestKit::Prompts().Texts();
+            qInfo().noquote() << "boxes at the second close:" << again << "| kept:" << keptRecords();
+            QCOMPARE(again.size(), 1);
+            QVERIFY2(again.first().startsWith(QStringLiteral(
+                         "The production log lines another program holds were not kept for the next start: "))
+                         && again.first().contains(QStringLiteral(";XQ0001;")) && again.first().contains(ending),
+                     qPrintable(again.first()));
+            QVERIFY(keptRecords().isEmpty());
+            QVERIFY(stopped->Continue());
+        }
 
         // The program again; the start makes the production folder named.
         Start(false);
@@ -1886,7 +1912,7 @@ private slots:
                                    + QDir::toNativeSeparators(log)),
                      qPrintable(said));
         }
-        if (meanwhile != QLatin1String("let go") && meanwhile != QLatin1String("refused"))
+        if (meanwhile != QLatin1String("let go") && !meanwhile.startsWith(QLatin1String("refused")))
             QVERIFY(stopped->Continue());
         if (meanwhile == QLatin1String("let go")) {
             // A logger produced at once: its line comes after the kept one.
@@ -1914,7 +1940,7 @@ private slots:
                      qPrintable(said));
             return;
         }
-        if (meanwhile == QLatin1String("refused")) {
+        if (meanwhile.startsWith(QLatin1String("refused"))) {
             QCOMPARE(ReadBytes(log), QByteArray());
             const QStringList trail = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
                                           .filter(QStringLiteral("Production log line not written: "));
