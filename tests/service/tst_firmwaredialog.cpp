@@ -1166,7 +1166,8 @@ private slots:
     void backupBesideTheWindow_data()
     {
         QTest::addColumn<QString>("meanwhile");
-        for (const char *meanwhile : {"nothing", "dialog closed", "logger pulled", "data folder gone"})
+        for (const char *meanwhile :
+             {"nothing", "dialog closed", "logger pulled", "data folder gone", "dialog closed, data folder gone"})
             QTest::newRow(meanwhile) << QString::fromLatin1(meanwhile);
     }
     void backupBesideTheWindow()
@@ -1214,15 +1215,15 @@ private slots:
             QTest::qWait(20);
             Clock::Advance(1);
             dialog.Event(false);
-            if (tick == 1 && meanwhile == QLatin1String("dialog closed")) {
+            if (tick == 1 && meanwhile.startsWith(QLatin1String("dialog closed"))) {
                 dialog.reject();
                 QVERIFY(dialog.isVisible());
                 QCOMPARE(Info(dialog), QStringLiteral("Please wait: Save is not finished yet."));
             } else if (tick == 1 && meanwhile == QLatin1String("logger pulled")) {
                 Unplug(serial);
-            } else if (tick == 1 && meanwhile == QLatin1String("data folder gone")) {
-                QVERIFY(QDir(m_data->path()).removeRecursively());
             }
+            if (tick == 1 && meanwhile.endsWith(QLatin1String("data folder gone")))
+                QVERIFY(QDir(m_data->path()).removeRecursively());
         }
         QVERIFY(beside.Busy());
         QVERIFY2(!loggerCalled(), qPrintable(m_log.join(QLatin1Char('|'))));
@@ -1259,7 +1260,9 @@ private slots:
         QVERIFY(!m_app->m_firmwareRunning);
         const QString kept = QStringLiteral("The logger's settings are kept in ") + QDir::toNativeSeparators(backup);
         const QString failed = QStringLiteral("Audit(Firmware upgrade failed: SN500 4.03 --> 5.00B)");
-        if (meanwhile == QLatin1String("data folder gone")) {
+        if (meanwhile.endsWith(QLatin1String("data folder gone"))) {
+            // Closed meanwhile, it closes once the refusal is known.
+            QCOMPARE(dialog.isVisible(), !meanwhile.startsWith(QLatin1String("dialog closed")));
             QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: the logger's settings could not be saved to %1. Cannot write %2: ")
                                                  .arg(QDir::toNativeSeparators(backup), backup)),
                      qPrintable(Info(dialog)));
