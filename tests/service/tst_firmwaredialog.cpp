@@ -1167,7 +1167,8 @@ private slots:
     {
         QTest::addColumn<QString>("meanwhile");
         for (const char *meanwhile :
-             {"nothing", "dialog closed", "logger pulled", "data folder gone", "dialog closed, data folder gone"})
+             {"nothing", "dialog closed", "logger pulled", "data folder gone", "dialog closed, data folder gone",
+              "logger plugged again"})
             QTest::newRow(meanwhile) << QString::fromLatin1(meanwhile);
     }
     void backupBesideTheWindow()
@@ -1221,6 +1222,10 @@ private slots:
                 QCOMPARE(Info(dialog), QStringLiteral("Please wait: Save is not finished yet."));
             } else if (tick == 1 && meanwhile == QLatin1String("logger pulled")) {
                 Unplug(serial);
+            } else if (tick == 1 && meanwhile == QLatin1String("logger plugged again")) {
+                // The same logger, read again as a new record.
+                Unplug(serial);
+                Plug(LoggerType::q4Lcd, serial, 4, 3);
             }
             if (tick == 1 && meanwhile.endsWith(QLatin1String("data folder gone")))
                 QVERIFY(QDir(m_data->path()).removeRecursively());
@@ -1233,7 +1238,8 @@ private slots:
 
         BesideWork::Hold(false);
         QTRY_VERIFY(!beside.Busy());
-        if (meanwhile == QLatin1String("nothing")) {
+        // The same logger plugged again meanwhile: the update goes on with it.
+        if (meanwhile == QLatin1String("nothing") || meanwhile == QLatin1String("logger plugged again")) {
             QCOMPARE(Info(dialog), QStringLiteral("Reboot Logger"));
             QVERIFY(QFile::exists(backup));
             const QStringList statuses = Run(dialog, LoggerType::q4Lcd, serial, Fault::None, false);
