@@ -135,8 +135,15 @@ void CProduction::Process(int restart)
     // user, or a server reply, started: their waits let this timer in. The run
     // goes on once they have ended. (Production's own update and configuration
     // run within its step, above.)
-    if (!m_mainApp->LoggerBusyRefusal().isEmpty())
+    if (!m_mainApp->LoggerBusyRefusal().isEmpty()) {
+        // A logger plugged while a file is written beside the window is a new
+        // plug all the same: it takes the run once that work has ended.
+        if (restart != 0 && !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning)
+            m_pendingRestart = restart;
         return;
+    }
+    if (restart == 0)
+        restart = std::exchange(m_pendingRestart, 0);
     if (!Option(ProdStatus::BatchEnable)) {
         m_supersededRecords.clear();
         if (m_run.written)

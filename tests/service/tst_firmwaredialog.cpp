@@ -1166,7 +1166,9 @@ private slots:
     void backupBesideTheWindow_data()
     {
         QTest::addColumn<QString>("meanwhile");
-        for (const char *meanwhile : {"nothing", "dialog closed", "logger pulled", "data folder gone"})
+        for (const char *meanwhile :
+             {"nothing", "dialog closed", "logger pulled", "data folder gone", "dialog closed, data folder gone",
+              "logger plugged again"})
             QTest::newRow(meanwhile) << QString::fromLatin1(meanwhile);
     }
     void backupBesideTheWindow()
@@ -1214,15 +1216,19 @@ private slots:
             QTest::qWait(20);
             Clock::Advance(1);
             dialog.Event(false);
-            if (tick == 1 && meanwhile == QLatin1String("dialog closed")) {
+            if (tick == 1 && meanwhile.startsWith(QLatin1String("dialog closed"))) {
                 dialog.reject();
                 QVERIFY(dialog.isVisible());
                 QCOMPARE(Info(dialog), QStringLiteral("Please wait: Save is not finished yet."));
             } else if (tick == 1 && meanwhile == QLatin1String("logger pulled")) {
                 Unplug(serial);
-            } else if (tick == 1 && meanwhile == QLatin1String("data folder gone")) {
-                QVERIFY(QDir(m_data->path()).removeRecursively());
+            } else if (tick == 1 && meanwhile == QLatin1String("logger plugged again")) {
+                // The same logger, read again as a new record.
+                Unplug(serial);
+                Plug(LoggerType::q4Lcd, serial, 4, 3);
             }
+            if (tick == 1 && meanwhile.endsWith(QLatin1String("data folder gone")))
+                QVERIFY(QDir(m_data->path()).removeRecursively());
         }
         QVERIFY(beside.Busy());
         QVERIFY2(!loggerCalled(), qPrintable(m_log.join(QLatin1Char('|'))));
@@ -1232,7 +1238,8 @@ private slots:
 
         BesideWork::Hold(false);
         QTRY_VERIFY(!beside.Busy());
-        if (meanwhile == QLatin1String("nothing")) {
+        // The same logger plugged again meanwhile: the update goes on with it.
+        if (meanwhile == QLatin1String("nothing") || meanwhile == QLatin1String("logger plugged again")) {
             QCOMPARE(Info(dialog), QStringLiteral("Reboot Logger"));
             QVERIFY(QFile::exists(backup));
             const QStringList statuses = Run(dialog, LoggerType::q4Lcd, serial, Fault::None, false);
@@ -1259,7 +1266,9 @@ private slots:
         QVERIFY(!m_app->m_firmwareRunning);
         const QString kept = QStringLiteral("The logger's settings are kept in ") + QDir::toNativeSeparators(backup);
         const QString failed = QStringLiteral("Audit(Firmware upgrade failed: SN500 4.03 --> 5.00B)");
-        if (meanwhile == QLatin1String("data folder gone")) {
+        if (meanwhile.endsWith(QLatin1String("data folder gone"))) {
+            // Closed meanwhile, it closes once the refusal is known.
+            QCOMPARE(dialog.isVisible(), !meanwhile.startsWith(QLatin1String("dialog closed")));
             QVERIFY2(Info(dialog).startsWith(QStringLiteral("Upgrade failed: the logger's settings could not be saved to %1. Cannot write %2: ")
                                                  .arg(QDir::toNativeSeparators(backup), backup)),
                      qPrintable(Info(dialog)));

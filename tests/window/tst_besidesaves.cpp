@@ -626,6 +626,7 @@ private slots:
             const char *when = after ? "once the first is written" : "while the first is held";
             QTest::addRow("Close, %s", when) << "m_actionCloseCurrentFile" << after;
             QTest::addRow("Close All, %s", when) << "m_actionCloseAllFiles" << after;
+            QTest::addRow("Logout, %s", when) << "m_actionUserAdminLogout" << after;
         }
     }
     void unpluggedThenTheSecondClosedWhileTheFirstIsHeld()
@@ -670,9 +671,20 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
         const int before = int(App()->m_loggers.size());
         m_window->findChild<QAction *>(way)->trigger();
-        if (App()->m_loggers.size() == before)
+        // A logout waits for the window's timer, which closes every record.
+        if (App()->m_loggers.size() == before && way != QLatin1String("m_actionUserAdminLogout"))
             QCOMPARE(Failure(), QStringLiteral("Please wait: Save is not finished yet."));
         QTRY_VERIFY_WITH_TIMEOUT(releaser.Released() && !m_window->m_saves->Busy(), 10000);
+        // The logout comes with the window's next timer, before the tick
+        // that finds the loggers gone.
+        if (way == QLatin1String("m_actionUserAdminLogout")) {
+            QVERIFY(App()->m_userAdmin->m_enabled);
+            for (int passes = 0; passes < 50 && App()->m_userAdmin->m_logoutRequest; ++passes) {
+                QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+                QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+            }
+            QVERIFY(!App()->m_userAdmin->m_logoutRequest);
+        }
         for (int ticks = 0; ticks < 5 && !App()->m_loggers.isEmpty(); ++ticks) {
             tick();
             QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);

@@ -1965,6 +1965,45 @@ private slots:
                      qPrintable(lines.at(i)));
     }
 
+    // Logger A plugged while the window's automatic saving is on: its data
+    // file is held by the disk when logger B, of another family, is plugged.
+    // Once the disk lets the file go, the run is B's, as for any logger
+    // plugged during a run: its line says it is not of the production model,
+    // and A, the window's current logger no more, gets no failed line.
+    void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun()
+    {
+        Start(true);
+        App()->m_settings.automtion = Automation::SaveData;
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(App()->m_settings.HomePath, QStringLiteral("write"), QStringLiteral("1"),
+                            QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        auto letGo = qScopeGuard([&fault]() { fault.Release(); });
+        PlugLogger("XQ8A0001");
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        QVERIFY(production->Step() != 0);
+        const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label))
+                    .Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        for (int tick = 0; tick < 3; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        fault.Release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        Run();
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
+                     && !lines.first().contains(QLatin1String("XQ8A0001")),
+                 qPrintable(lines.first()));
+    }
+
     // Logger A plugged, then loggers of other families whose passwords are
     // asked, one after another: each later plug takes the run, which waits
     // for that logger's password. They are taken out while the prompt is left
