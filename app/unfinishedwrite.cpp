@@ -44,6 +44,16 @@ bool MadeRecordsFolder(const QString &folder, QString *error)
     return false;
 }
 
+// Why a record's lock could not be taken: the system's reason when the lock
+// file could not be made or locked.
+QString LockRefusal(const QString &record, const HeldLock &lock)
+{
+    return lock.Reason().isEmpty()
+               ? QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.").arg(QDir::toNativeSeparators(record))
+               : QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1: %2")
+                     .arg(QDir::toNativeSeparators(record), lock.Reason());
+}
+
 // The lock a run holds on its record for as long as it goes: free to take
 // once its program has ended, whatever process id the next start gets.
 std::unique_ptr<HeldLock> LockOf(const QString &record)
@@ -374,12 +384,7 @@ bool UnfinishedWrite::Begin(const QString &line, const QStringList &done, const 
                                    .arg(++s_count);
     std::unique_ptr<HeldLock> lock = LockOf(recordPath);
     if (!lock->TryLock(0)) {
-        // The system's reason when the lock file could not be made or locked.
-        *error = lock->Reason().isEmpty()
-                     ? QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.")
-                           .arg(QDir::toNativeSeparators(recordPath))
-                     : QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1: %2")
-                           .arg(QDir::toNativeSeparators(recordPath), lock->Reason());
+        *error = LockRefusal(recordPath, *lock);
         return false;
     }
     QJsonObject record{{QStringLiteral("line"), line},
@@ -623,11 +628,7 @@ bool OwedRecord::Store(const QJsonObject &record, QString *error)
                                  .arg(m_kind);
         std::unique_ptr<HeldLock> lock = LockOf(path);
         if (!lock->TryLock(0)) {
-            *error = lock->Reason().isEmpty()
-                         ? QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1.")
-                               .arg(QDir::toNativeSeparators(path))
-                         : QCoreApplication::translate("UnfinishedWrite", "Cannot lock %1: %2")
-                               .arg(QDir::toNativeSeparators(path), lock->Reason());
+            *error = LockRefusal(path, *lock);
             return false;
         }
         if (!::Store(path, record, error))
