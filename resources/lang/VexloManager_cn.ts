@@ -1667,6 +1667,10 @@ is wrong: %2sec.</source>
         <translation>另一個程式佔用的生產記錄行未能保留到下次啟動：%1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>另一個程式佔用的生產記錄行尚未保留到下次啟動：%1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>未寫入 PDF 報告。</translation>
     </message>

@@ -1667,6 +1667,10 @@ sind falsch: %2s.</translation>
         <translation>Die Zeilen des Produktionsprotokolls, die ein anderes Programm hält, wurden nicht für den nächsten Start aufbewahrt: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>Die Zeile des Produktionsprotokolls, das ein anderes Programm hält, ist noch nicht für den nächsten Start aufbewahrt: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Der PDF-Bericht wurde nicht geschrieben.</translation>
     </message>

@@ -1667,6 +1667,10 @@ er forkert: %2s.</translation>
         <translation>Produktionsloggens linjer, som et andet program holder, blev ikke gemt til næste start: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>Produktionsloggens linje, som et andet program holder, er endnu ikke gemt til næste start: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF-rapporten blev ikke skrevet.</translation>
     </message>

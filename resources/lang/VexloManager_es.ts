@@ -1667,6 +1667,10 @@ incorrectas: %2s.</translation>
         <translation>Las líneas del registro de producción que retiene otro programa no se guardaron para el próximo inicio: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>La línea del registro de producción que retiene otro programa aún no se ha guardado para el próximo inicio: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>No se ha escrito el informe PDF.</translation>
     </message>

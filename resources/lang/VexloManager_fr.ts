@@ -1667,6 +1667,10 @@ erronées : %2s.</translation>
         <translation>Les lignes du journal de production qu’un autre programme retient n’ont pas été gardées pour le prochain démarrage : %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>La ligne du journal de production qu’un autre programme retient n’est pas encore gardée pour le prochain démarrage : %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Le rapport PDF n&apos;a pas été écrit.</translation>
     </message>

@@ -1667,6 +1667,10 @@ errate: %2s.</translation>
         <translation>Le righe del registro di produzione trattenuto da un altro programma non sono state conservate per il prossimo avvio: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>La riga del registro di produzione trattenuto da un altro programma non è ancora conservata per il prossimo avvio: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Il rapporto PDF non è stato scritto.</translation>
     </message>

@@ -1667,6 +1667,10 @@ is wrong: %2sec.</source>
         <translation>別のプログラムが保持している生産ログの行を次回起動用に保存できませんでした: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>別のプログラムが保持している生産ログの行はまだ次回起動用に保存されていません: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF レポートは書き込まれませんでした。</translation>
     </message>

@@ -1667,6 +1667,10 @@ wijken af: %2s.</translation>
         <translation>De regels van het productielogboek dat een ander programma vasthoudt, zijn niet bewaard voor de volgende start: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>De regel van het productielogboek dat een ander programma vasthoudt, is nog niet bewaard voor de volgende start: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Het PDF-rapport is niet geschreven.</translation>
     </message>

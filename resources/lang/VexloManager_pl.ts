@@ -1667,6 +1667,10 @@ są błędne: %2s.</translation>
         <translation>Wiersze dziennika produkcji blokowanego przez inny program nie zostały zachowane do następnego uruchomienia: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>Wiersz dziennika produkcji blokowanego przez inny program nie został jeszcze zachowany do następnego uruchomienia: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Nie zapisano raportu PDF.</translation>
     </message>

@@ -1667,6 +1667,10 @@ incorretas: %2s.</translation>
         <translation>As linhas do log de produção retido por outro programa não foram guardadas para o próximo início: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>A linha do log de produção retido por outro programa ainda não foi guardada para o próximo início: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>O relatório PDF não foi gravado.</translation>
     </message>

@@ -1667,6 +1667,10 @@ bị sai: %2 giây.</translation>
         <translation>Các dòng nhật ký sản xuất mà một chương trình khác đang giữ không được lưu cho lần khởi động sau: %1</translation>
     </message>
     <message>
+        <source>The production log line another program holds is not kept for the next start yet: %1</source>
+        <translation>Dòng nhật ký sản xuất mà một chương trình khác đang giữ chưa được lưu cho lần khởi động sau: %1</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Không ghi được báo cáo PDF.</translation>
     </message>

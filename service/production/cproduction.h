@@ -230,19 +230,29 @@ private:
         // The hold was said (a line kept at an earlier close is said again
         // when the log still refuses it).
         bool said = true;
+        // The log's size noted in the record before the line's first write:
+        // the line found after it is in the log. -1 while none was noted.
+        qint64 logSize = -1;
+        // Kept by a program that may have ended after the line's write and
+        // before its record went: the log is looked at before the write.
+        bool mayBeWritten = false;
     };
     QList<owedLogLine> m_owedLogLines;
     int m_owedLogTicks = 0;
     void OweLogLine(const owedLogLine &owed);
-    // The lines kept back when the program closed before the log took them:
-    // kept on this computer for the next start, which writes them before any
-    // new line of their log.
+    // The lines held back, kept on this computer from the hold on, so that
+    // the next start writes them before any new line of their log, however
+    // this program ends.
     std::vector<std::unique_ptr<OwedRecord>> m_owedRecords;
     // The kept lines no running program holds, before those of this start.
     void TakeKeptLogLines();
     // Keeps the lines still owed for the next start (none kept when none is
     // owed); the reason when they could not be kept.
     QString KeepOwedLogLines();
+    // Whether the owed line at is in its log already (written by a program
+    // that ended before its record went); else, before its first write, the
+    // record notes where the log ends.
+    bool LogLineWritten(qsizetype at);
     // Whether a line is kept back for the log at path (with a null path, for
     // any log).
     bool HasOwedLogLine(const QString &path) const;

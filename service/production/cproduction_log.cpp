@@ -206,12 +206,24 @@ void CProduction::OweLogLine(const owedLogLine &owed)
         ::stat(QFile::encodeName(folder).constData(), &seen) == 0 && S_ISDIR(seen.st_mode);
     kept.folderDevice = kept.folderSeen ? quint64(seen.st_dev) : 0;
     kept.folderInode = kept.folderSeen ? quint64(seen.st_ino) : 0;
+    // Nothing of the line is in the log yet: found after where it ends now,
+    // the line is one this program wrote.
+    kept.logSize = QFileInfo(owed.path).size();
     m_owedLogLines.append(kept);
     const QString line = owed.line.trimmed();
     qWarning().noquote() << "Not written to the production log yet:" << line;
     m_mainApp->SayUnattended(
         tr("Not written to the production log yet, another program holds it: %1").arg(QDir::toNativeSeparators(owed.path)),
         true);
+    // Its logger is written: the line is kept on this computer at once, so
+    // that a program ended before the close (killed, the power lost) leaves
+    // it for the next start. The close tries again and names what it cannot
+    // keep.
+    if (const QString error = KeepOwedLogLines(); !error.isEmpty()) {
+        const QString said = tr("The production log line another program holds is not kept for the next start yet: %1").arg(error);
+        qWarning().noquote() << said;
+        m_mainApp->SayUnattended(said, true);
+    }
 }
 
 bool CProduction::WriteOwedLogLines(const QString &path)
@@ -234,6 +246,10 @@ bool CProduction::WriteOwedLogLines(const QString &path)
         // it was (the bare mount point a dropped network folder leaves).
         const QString gone = FolderGone(owed.path.left(owed.path.lastIndexOf(QLatin1Char('/'))), owed.folderSeen,
                                         owed.folderDevice, owed.folderInode);
+        if (gone.isEmpty() && LogLineWritten(at)) {
+            m_owedLogLines.removeAt(at);
+            continue;
+        }
         if (!gone.isEmpty() || !app->AddStringInFile(owed.path, owed.line, &error, owed.head)) {
             // Another failure than the hold is said once, as a line written
             // at the end of its run would be.
@@ -275,6 +291,8 @@ void CProduction::TakeKeptLogLines()
             owed.folderSeen = kept.value(QStringLiteral("folderSeen")).toBool();
             owed.folderDevice = kept.value(QStringLiteral("folderDevice")).toString().toULongLong();
             owed.folderInode = kept.value(QStringLiteral("folderInode")).toString().toULongLong();
+            owed.logSize = kept.value(QStringLiteral("logSize")).toInteger(-1);
+            owed.mayBeWritten = owed.logSize >= 0;
             owed.said = false;
             m_owedLogLines.append(owed);
         }
@@ -290,13 +308,17 @@ QString CProduction::KeepOwedLogLines()
         return QString();
     }
     QJsonArray lines;
-    for (const owedLogLine &owed : std::as_const(m_owedLogLines))
-        lines.append(QJsonObject{{QStringLiteral("path"), owed.path},
-                                 {QStringLiteral("line"), owed.line},
-                                 {QStringLiteral("head"), owed.head},
-                                 {QStringLiteral("folderSeen"), owed.folderSeen},
-                                 {QStringLiteral("folderDevice"), QString::number(owed.folderDevice)},
-                                 {QStringLiteral("folderInode"), QString::number(owed.folderInode)}});
+    for (const owedLogLine &owed : std::as_const(m_owedLogLines)) {
+        QJsonObject kept{{QStringLiteral("path"), owed.path},
+                         {QStringLiteral("line"), owed.line},
+                         {QStringLiteral("head"), owed.head},
+                         {QStringLiteral("folderSeen"), owed.folderSeen},
+                         {QStringLiteral("folderDevice"), QString::number(owed.folderDevice)},
+                         {QStringLiteral("folderInode"), QString::number(owed.folderInode)}};
+        if (owed.logSize >= 0)
+            kept.insert(QStringLiteral("logSize"), owed.logSize);
+        lines.append(kept);
+    }
     // All of them in the oldest record; the others go once it holds them.
     if (m_owedRecords.empty())
         m_owedRecords.push_back(OwedRecord::Make(kKeptLogLines));
@@ -308,6 +330,31 @@ QString CProduction::KeepOwedLogLines()
         m_owedRecords.pop_back();
     }
     return QString();
+}
+
+bool CProduction::LogLineWritten(qsizetype at)
+{
+    owedLogLine &owed = m_owedLogLines[at];
+    // A program that ended after a kept line's write and before its record
+    // went left the line in the log: it is not written twice. The line names
+    // its time and logger, so it found after the size noted before that write
+    // is the one written then; a log that cannot be read is written to.
+    if (owed.mayBeWritten && owed.logSize >= 0) {
+        QByteArray bytes;
+        if (DeviceFile::ReadCapped(owed.path, ProductionLogIndex::kCap, DeviceFile::Links::Refuse, &bytes)) {
+            owed.mayBeWritten = false;
+            if (bytes.mid(owed.logSize).contains(owed.line.toUtf8()))
+                return true;
+        }
+    }
+    // A line kept without that note (by an earlier version) gets it before
+    // its first write.
+    if (owed.logSize < 0 && !m_owedRecords.empty()) {
+        owed.logSize = QFileInfo(owed.path).size();
+        if (const QString error = KeepOwedLogLines(); !error.isEmpty())
+            qWarning().noquote() << error;
+    }
+    return false;
 }
 
 bool CProduction::HasOwedLogLine(const QString &path) const

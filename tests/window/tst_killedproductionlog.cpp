@@ -1,0 +1,490 @@
+// A production run's line that another program's hold on the production log
+// keeps back, with the program ended (killed, crashed, the power lost) while
+// the line waits, while it goes into the log, or while its record is
+// committed, then started again: every such line ends up in its log once. The
+// bench runs in a child of this test (see kit/savechild.h), killed as a row
+// says; further children are the program started again on the same home.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+#include "uawindowfixture.h"
+
+#include "app/unfinishedwrite.h"
+#include "kit/envguard.h"
+#include "kit/productionlog.h"
+#include "kit/savechild.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "service/production/cproduction.h"
+
+#include <QTimeZone>
+
+#include <csignal>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+using namespace ConfigureBench;
+
+namespace {
+
+const QTimeZone &Berlin()
+{
+    static const QTimeZone zone("Europe/Berlin");
+    return zone;
+}
+const QDateTime &Now()
+{
+    static const QDateTime now(QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC);
+    return now;
+}
+// The last minute of 2026 and the first of 2027 on the bench's clock.
+const QDateTime &LastMinute()
+{
+    static const QDateTime at(QDate(2026, 12, 31), QTime(23, 59, 0), Berlin());
+    return at;
+}
+const QDateTime &NewYear()
+{
+    static const QDateTime at(QDate(2027, 1, 1), QTime(0, 0, 30), Berlin());
+    return at;
+}
+
+QString ProdPath(const QString &home)
+{
+    return home + QStringLiteral("/data/2026/Batch7");
+}
+QString LogOf(const QString &home, int year)
+{
+    return ProdPath(home) + QStringLiteral("/VexloManagerAdmin_%1.csv").arg(year);
+}
+
+// Another program's turn on a log: the lock every append takes, held on an
+// open of its own until let go (or until this process ends, however it ends).
+class HeldTurn
+{
+public:
+    explicit HeldTurn(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600))
+    {
+        m_holds = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldTurn(const HeldTurn &) = delete;
+    HeldTurn &operator=(const HeldTurn &) = delete;
+    bool Holds() const { return m_holds; }
+
+private:
+    int m_fd = -1;
+    bool m_holds = false;
+};
+
+// The kill the parent asked for, put aside while the child's bench reaches
+// the moment the row is about: the kill-at library kills nowhere until then.
+QByteArray &KillAside()
+{
+    static QByteArray call;
+    return call;
+}
+void PutKillAside()
+{
+    KillAside() = qgetenv("VEXLO_KILLAT_CALL");
+    qputenv("VEXLO_KILLAT_CALL", "none");
+}
+// The kill-at library counts from here, with the kill asked for: the calls
+// the child made before do not count.
+void CountFromHere()
+{
+    if (!KillAside().isEmpty())
+        qputenv("VEXLO_KILLAT_CALL", KillAside());
+    if (auto arm = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "vexlo_killat_arm")))
+        arm();
+}
+
+// About a second of the production timer, twice.
+void Seconds(CProduction *production)
+{
+    for (int tick = 0; tick < 25; ++tick)
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+}
+
+// The production bench below home: korvo logged in, q4Lcd loggers configured
+// from a template and given the serials from XQFB0100 on.
+struct Bench {
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Plug> plug;
+    std::vector<std::unique_ptr<HeldTurn>> held;
+    QString home;
+
+    CProduction *Production() const { return window->m_mainApp->m_production; }
+
+    bool Open(const QString &folder)
+    {
+        home = folder;
+        window = WindowWithUsers();
+        if (!window)
+            return false;
+        AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        window->UserAdminLogin();
+        TestKit::Prompts().Clear();
+        settingStruct &settings = window->m_mainApp->m_settings;
+        settings.flagAutoUpgradeDisable = true;
+        settings.timeZone = QStringLiteral("Europe/Berlin");
+        settings.HomePath = folder + QStringLiteral("/data");
+        settings.subFolder = 0;
+        settings.prodPath = ProdPath(folder);
+        const QString templatePath = folder + QStringLiteral("/data/bench.vxl");
+        UseTemplate(TemplateBytes());
+        Cq4Lcd driver(window->m_mainApp);
+        Q4LcdImage::Load(&driver, MemoryImage("XQ8A0001", "Bench template"));
+        if (!QDir().mkpath(settings.prodPath) || !driver.SetPasswordField(QStringLiteral("Tp1"))
+            || !driver.SaveLoggerFile(templatePath))
+            return false;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodTemplate = templatePath;
+        settings.prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber;
+        window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        window->UpdateControls();
+        window->ui->m_lineEditProdSerial->setText(QStringLiteral("XQFB0100"));
+        emit window->ui->m_lineEditProdSerial->editingFinished();
+        window->ui->m_checkBoxProdStressTestEnable->click();
+        return settings.prodStatus & ProdStatus::BatchEnable;
+    }
+
+    // A logger of serial own plugged with its clock at the bench's; the run
+    // the detection tick starts is stepped until the bench is idle, or until
+    // it reaches stopAt. Once the logger is written (step 900), another
+    // program takes the log of year holdYear (0: none).
+    bool Produce(const QByteArray &own, int holdYear = 0, int stopAt = 0)
+    {
+        plug = std::make_unique<Plug>(::Clock::Now());
+        if (!plug->volume.Write(QStringLiteral("LOG00001.VXL"), MemoryImage(own))
+            || !plug->volume.Write(QStringLiteral("CMD.TXT"), plug->logger.Answer()))
+            return false;
+        QMetaObject::invokeMethod(window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+        CProduction *production = Production();
+        bool taken = holdYear == 0;
+        for (int tick = 0; tick < 600 && production->Step() != 0; ++tick) {
+            if (!taken && production->Step() >= 900) {
+                taken = true;
+                held.push_back(std::make_unique<HeldTurn>(LogOf(home, holdYear)));
+                if (!held.back()->Holds())
+                    return false;
+            }
+            if (stopAt != 0 && production->Step() >= stopAt)
+                return true;
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(2);
+        }
+        if (production->Step() != 0)
+            return false;
+        // The logger taken away, as the operator does once its run ended.
+        plug.reset();
+        QMetaObject::invokeMethod(window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
+        return true;
+    }
+
+    // The program closes, then the other program lets go of the logs.
+    void Close()
+    {
+        plug.reset();
+        window.reset();
+        held.clear();
+    }
+};
+
+// The child's run: the bench opened (on the bench's clock at start), then
+// steps, each false with the reason when it did not go as the row needs.
+using Steps = std::function<bool(Bench &, QString *)>;
+SaveChild::Prepare OnTheBench(const QDateTime &start, const Steps &steps)
+{
+    return [start, steps](const QString &folder, int) {
+        PutKillAside();
+        ::Clock::SetZone(Berlin());
+        ::Clock::SetNow(start);
+        auto bench = std::make_shared<Bench>();
+        const bool opened = bench->Open(folder);
+        return SaveChild::Save([bench, opened, steps](QString *error) {
+            if (!opened) {
+                *error = QStringLiteral("no bench");
+                return false;
+            }
+            return steps(*bench, error);
+        });
+    };
+}
+
+bool Fails(QString *error, const QString &why)
+{
+    *error = why;
+    return false;
+}
+
+QHash<QString, SaveChild::Prepare> Runs()
+{
+    QHash<QString, SaveChild::Prepare> runs;
+    // A logger produced while another program holds the log: its line is
+    // held back.
+    const auto heldAtTheEnd = [](Bench &bench, QString *error) {
+        return bench.Produce("XQ8A0001", 2026) || Fails(error, QStringLiteral("the run did not end"));
+    };
+    // ... and the program killed while the line waits.
+    runs.insert(QStringLiteral("run's end held, killed"), OnTheBench(Now(), [heldAtTheEnd](Bench &bench, QString *error) {
+                    if (!heldAtTheEnd(bench, error))
+                        return false;
+                    ::kill(::getpid(), SIGKILL);
+                    return true;
+                }));
+    // ... the program closed while the log is held.
+    runs.insert(QStringLiteral("run's end held, closed"), OnTheBench(Now(), [heldAtTheEnd](Bench &bench, QString *error) {
+                    if (!heldAtTheEnd(bench, error))
+                        return false;
+                    bench.Close();
+                    return true;
+                }));
+    // ... the other program lets go and the line goes into the log.
+    runs.insert(QStringLiteral("run's end held, let go"), OnTheBench(Now(), [heldAtTheEnd](Bench &bench, QString *error) {
+                    if (!heldAtTheEnd(bench, error))
+                        return false;
+                    bench.held.clear();
+                    CountFromHere();
+                    Seconds(bench.Production());
+                    return true;
+                }));
+    // The program closed once the logger is written, while another program
+    // holds the log: the close ends the run and its line is held back.
+    runs.insert(QStringLiteral("closed before the end, held"), OnTheBench(Now(), [](Bench &bench, QString *error) {
+                    if (!bench.Produce("XQ8A0001", 2026, 900))
+                        return Fails(error, QStringLiteral("the run did not come to its read-back"));
+                    CountFromHere();
+                    bench.Close();
+                    return true;
+                }));
+    // Across New Year: the last run of 2026 held back from its log, the first
+    // of 2027 goes into the new log (held too when asked); the program killed
+    // or closed.
+    const auto acrossNewYear = [](bool bothHeld, bool killed) {
+        return OnTheBench(LastMinute(), [bothHeld, killed](Bench &bench, QString *error) {
+            if (!bench.Produce("XQ8A0001", 2026))
+                return Fails(error, QStringLiteral("the first run did not end"));
+            ::Clock::SetNow(NewYear());
+            if (!bench.Produce("XQ8A0002", bothHeld ? 2027 : 0))
+                return Fails(error, QStringLiteral("the second run did not end"));
+            if (killed)
+                ::kill(::getpid(), SIGKILL);
+            bench.Close();
+            return true;
+        });
+    };
+    runs.insert(QStringLiteral("across New Year, last year's held, killed"), acrossNewYear(false, true));
+    runs.insert(QStringLiteral("across New Year, both held, closed"), acrossNewYear(true, false));
+    // The program started again on the same home, its production timer let
+    // run for a while.
+    runs.insert(QStringLiteral("restart"), [](const QString &, int) {
+        auto window = std::shared_ptr<MainWindow>(MakeWindow());
+        return SaveChild::Save([window](QString *) {
+            Seconds(window->m_mainApp->m_production);
+            return true;
+        });
+    });
+    return runs;
+}
+
+// The log's whole lines (its column names, a line cut short by a kill left
+// out): the fifteen columns of a line ended with its result.
+QStringList WholeLines(const QString &path)
+{
+    QStringList lines = TestKit::ProductionLogLines(path);
+    lines.removeIf([](const QString &line) {
+        return line.count(QLatin1Char(';')) != 14
+               || !(line.endsWith(QLatin1String(";YES")) || line.endsWith(QLatin1String(";ERROR")));
+    });
+    return lines;
+}
+
+// Each of the lines with the serial and ending that says what it is, in order.
+QString Shape(const QStringList &lines)
+{
+    QStringList shapes;
+    for (const QString &line : lines)
+        shapes << line.section(QLatin1Char(';'), 2, 2) + QLatin1Char(' ')
+                      + (line.contains(QLatin1String("Program closed before the end of the run")) ? QStringLiteral("closed")
+                         : line.endsWith(QLatin1String(";YES"))                                    ? QStringLiteral("passed")
+                                                                                                   : QStringLiteral("failed"));
+    return shapes.join(QStringLiteral(", "));
+}
+
+QStringList KeptRecords(const QString &home)
+{
+    return QDir(home + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"))
+        .entryList({QStringLiteral("*.productionlog")}, QDir::Files | QDir::Hidden);
+}
+
+}  // namespace
+
+class TestKilledProductionLog : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Runs the child run with the fake volumes below folder/volumes, killed
+    // as asked at a call on the kept lines' records ("records") or on the
+    // production folder ("log").
+    static SaveChild::Outcome RunChild(const QString &run, const QString &folder, const QString &place = QString(),
+                                       const SaveChild::KillAt &kill = {})
+    {
+        const QString volumes = folder + QStringLiteral("/volumes");
+        QDir().mkpath(volumes);
+        auto restore = TestKit::RestoreEnvironmentLater("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(volumes));
+        const QString countIn = place == QLatin1String("log")       ? ProdPath(folder)
+                                : place == QLatin1String("records") ? folder + QStringLiteral("/.local/share/Vexlo/"
+                                                                                              "VexloManager/Unfinished")
+                                                                    : volumes;
+        return SaveChild::Run(run, folder, 0, kill, 0, countIn);
+    }
+
+    // The kill asked by a row: at 0, the last call of its kind that the same
+    // run makes when nothing stops it.
+    static SaveChild::KillAt KillOf(const QString &run, const QString &place, const QString &call, int at)
+    {
+        if (call.isEmpty() || at > 0)
+            return {call, at};
+        QTemporaryDir whole;
+        const SaveChild::Outcome outcome = RunChild(run, whole.path(), place);
+        qInfo().noquote() << "the run nothing stops:" << outcome.saved << outcome.error << "| calls:" << outcome.calls
+                          << "| kept:" << KeptRecords(whole.path());
+        return {call, outcome.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call)};
+    }
+
+private slots:
+    // The bench ended while a line another program's hold keeps back waits:
+    // killed as the line waits; killed in the close, in the commit of the
+    // lines kept for the next start or right after it; killed once the other
+    // program let go, after the line's write and before the record's update.
+    // Started again (twice), the program writes each line into its log once,
+    // and keeps no record of it.
+    void heldLineSurvivesTheEnd_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("place");  // where the kill's calls count
+        QTest::addColumn<QString>("call");   // none: the run kills itself, or is not killed
+        QTest::addColumn<int>("at");         // 0: the run's last call of the kind
+        QTest::addColumn<QString>("log2026");
+        QTest::addColumn<QString>("log2027");
+        QTest::newRow("run's end, killed while held")
+            << "run's end held, killed" << "" << "" << 0 << "XQFB0100 passed" << "";
+        QTest::newRow("run's end, held at the close")
+            << "run's end held, closed" << "" << "" << 0 << "XQFB0100 passed" << "";
+        QTest::newRow("last year's line, killed while held across New Year")
+            << "across New Year, last year's held, killed" << "" << "" << 0 << "XQFB0100 passed" << "XQFB0101 passed";
+        for (const char *call : {"write", "sync", "rename", "renamed"})
+            QTest::addRow("closed before the end, killed at the close's last record %s", call)
+                << "closed before the end, held" << "records" << call << 0 << "XQFB0100 closed" << "";
+        QTest::newRow("let go, killed after the log write")
+            << "run's end held, let go" << "log" << "sync" << 1 << "XQFB0100 passed" << "";
+    }
+    void heldLineSurvivesTheEnd()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, place);
+        QFETCH(QString, call);
+        QFETCH(int, at);
+        QFETCH(QString, log2026);
+        QFETCH(QString, log2027);
+        const SaveChild::KillAt kill = KillOf(run, place, call, at);
+        QVERIFY(call.isEmpty() || kill.at > 0);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(run, dir.path(), place, kill);
+        qInfo().noquote() << "first:" << first.error << "| calls:" << first.calls << "| kept:" << KeptRecords(dir.path())
+                          << QDir(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished")).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(first.killed == (!call.isEmpty() || run.endsWith(QLatin1String("killed"))), qPrintable(first.error));
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            qInfo().noquote() << "2026:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2026)).join(QStringLiteral(" // "))
+                              << "| 2027:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2027)).join(QStringLiteral(" // "));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), log2026);
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2027))), log2027);
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+
+    // Lines kept at the close, then written by the next start, which is
+    // killed in a line's write, after it, or before the record of the lines
+    // goes: the start after that writes each line into its log once, a line
+    // cut short by the kill followed by the whole line.
+    void keptLineWrittenOnce_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("log2026");
+        QTest::addColumn<QString>("log2027");
+        const QString one = QStringLiteral("run's end held, closed");
+        const QString two = QStringLiteral("across New Year, both held, closed");
+        QTest::newRow("killed after its log write") << one << "log" << "sync" << 1 << "XQFB0100 passed" << "";
+        QTest::newRow("killed before its record goes") << one << "records" << "unlink" << 1 << "XQFB0100 passed" << "";
+        QTest::newRow("killed in its log write") << one << "log" << "write" << 1 << "XQFB0100 passed" << "";
+        QTest::newRow("two logs, killed after last year's write")
+            << two << "log" << "sync" << 1 << "XQFB0100 passed" << "XQFB0101 passed";
+        // The third sync: this year's log, after last year's and its folder (both logs
+        // begun empty by the other program).
+        QTest::newRow("two logs, killed after this year's write")
+            << two << "log" << "sync" << 3 << "XQFB0100 passed" << "XQFB0101 passed";
+    }
+    void keptLineWrittenOnce()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, place);
+        QFETCH(QString, call);
+        QFETCH(int, at);
+        QFETCH(QString, log2026);
+        QFETCH(QString, log2027);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(run, dir.path());
+        QVERIFY2(first.saved, qPrintable(first.error));
+        QCOMPARE(KeptRecords(dir.path()).size(), 1);
+        const SaveChild::Outcome killed = RunChild(QStringLiteral("restart"), dir.path(), place, {call, at});
+        qInfo().noquote() << "killed:" << killed.error << "| calls:" << killed.calls;
+        QVERIFY(killed.killed);
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            qInfo().noquote() << "2026:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2026)).join(QStringLiteral(" // "))
+                              << "| 2027:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2027)).join(QStringLiteral(" // "));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), log2026);
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2027))), log2027);
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
+    if (!child)
+        TestKit::PrepareEnvironment();
+    VEXLO_TEST_APPLICATION app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestKit::InstallSeams();
+    VEXLO_TEST_WINDOW_SEAMS();
+    PasswordHash::SetIterations(1000);
+    qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+    Clock::SetNow(Now());
+    if (child)
+        return SaveChild::Main(argc, argv, Runs());
+    TestKilledProductionLog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
+}
+
+#include "tst_killedproductionlog.moc"
