@@ -242,6 +242,17 @@ QHash<QString, SaveChild::Prepare> Runs()
                     ::kill(::getpid(), SIGKILL);
                     return true;
                 }));
+    // ... a second logger plugged while the log is still held: its run writes
+    // nothing to it, and its failed line waits behind the first; the program
+    // killed.
+    runs.insert(QStringLiteral("two runs held, killed"), OnTheBench(Now(), [heldAtTheEnd](Bench &bench, QString *error) {
+                    if (!heldAtTheEnd(bench, error))
+                        return false;
+                    if (!bench.Produce("XQ8A0002"))
+                        return Fails(error, QStringLiteral("the second run did not end"));
+                    ::kill(::getpid(), SIGKILL);
+                    return true;
+                }));
     // ... the program closed while the log is held.
     runs.insert(QStringLiteral("run's end held, closed"), OnTheBench(Now(), [heldAtTheEnd](Bench &bench, QString *error) {
                     if (!heldAtTheEnd(bench, error))
@@ -381,6 +392,8 @@ private slots:
         QTest::addColumn<QString>("log2027");
         QTest::newRow("run's end, killed while held")
             << "run's end held, killed" << "" << "" << 0 << "XQFB0100 passed" << "";
+        QTest::newRow("two runs' ends, killed while held")
+            << "two runs held, killed" << "" << "" << 0 << "XQFB0100 passed, XQ8A0002 failed" << "";
         QTest::newRow("run's end, held at the close")
             << "run's end held, closed" << "" << "" << 0 << "XQFB0100 passed" << "";
         QTest::newRow("last year's line, killed while held across New Year")

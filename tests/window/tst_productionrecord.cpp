@@ -1965,6 +1965,83 @@ private slots:
                      qPrintable(lines.at(i)));
     }
 
+    // The disk refuses the record of a run's line that another program's hold
+    // keeps back, as the line is held: the window's failure line says the line
+    // is not kept for the next start yet, and no box waits for anyone. The
+    // close keeps it once the disk takes the record again, and the next start
+    // writes it; while the disk still refuses, the close names the line in its
+    // box, and nothing writes it later.
+    void heldLineNotKeptAtTheHold_data()
+    {
+        QTest::addColumn<bool>("refusedAtTheClose");
+        QTest::newRow("the disk takes the record at the close") << false;
+        QTest::newRow("the disk refuses it at the close too") << true;
+    }
+    void heldLineNotKeptAtTheHold()
+    {
+        QFETCH(bool, refusedAtTheClose);
+        Start(true);
+        const QString log = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const auto keptRecords = []() {
+            return QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.productionlog")}, QDir::Files);
+        };
+        const auto second = [this]() {
+            for (int tick = 0; tick < 11; ++tick)
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+        };
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        std::unique_ptr<StoppedAppender> stopped;
+        std::unique_ptr<FailAt::Fault> refusing;
+        Run(0, 900, [&]() {
+            stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000);
+            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
+                                                       QStringLiteral("every"), QStringLiteral("EIO"));
+        });
+        PullAndTick();
+        QVERIFY(stopped && stopped->Holds());
+        QVERIFY(refusing && refusing->Armed());
+        QVERIFY(refusing->Failed() > 0);
+        const QString said = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text();
+        qInfo().noquote() << "said:" << said << "| boxes:" << TestKit::Prompts().Texts();
+        QVERIFY2(said.contains(QStringLiteral("Not written to the production log yet, another program holds it: "))
+                     && said.contains(QStringLiteral(
+                         "The production log line another program holds is not kept for the next start yet: ")),
+                 qPrintable(said));
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(keptRecords().isEmpty());
+
+        if (!refusedAtTheClose)
+            refusing.reset();
+        TestKit::Prompts().Clear();
+        Close();
+        const QStringList boxes = TestKit::Prompts().Texts();
+        refusing.reset();
+        qInfo().noquote() << "boxes at the close:" << boxes << "| kept:" << keptRecords();
+        if (refusedAtTheClose) {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().startsWith(QStringLiteral(
+                         "The production log lines another program holds were not kept for the next start: "))
+                         && boxes.first().contains(QStringLiteral(";XQ0001;")),
+                     qPrintable(boxes.first()));
+            QVERIFY(keptRecords().isEmpty());
+        } else {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(keptRecords().size(), 1);
+        }
+        QVERIFY(stopped->Continue());
+        Start(false);
+        second();
+        second();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), refusedAtTheClose ? 0 : 1);
+        if (!refusedAtTheClose)
+            QVERIFY2(lines.first().contains(QStringLiteral(";XQ0001;")) && lines.first().endsWith(QLatin1String(";YES")),
+                     qPrintable(lines.first()));
+        QVERIFY(keptRecords().isEmpty());
+    }
+
     // Logger A plugged while the window's automatic saving is on: its data
     // file is held by the disk when logger B, of another family, is plugged.
     // Once the disk lets the file go, the run is B's, as for any logger
