@@ -215,10 +215,9 @@ void CProduction::OweLogLine(const owedLogLine &owed)
     m_mainApp->SayUnattended(
         tr("Not written to the production log yet, another program holds it: %1").arg(QDir::toNativeSeparators(owed.path)),
         true);
-    // Its logger is written: the line is kept on this computer at once, so
-    // that a program ended before the close (killed, the power lost) leaves
-    // it for the next start. The close tries again and names what it cannot
-    // keep.
+    // The line is kept on this computer at once, so that a program ended
+    // before the close (killed, the power lost) leaves it for the next start.
+    // The close tries again and names what it cannot keep.
     if (const QString error = KeepOwedLogLines(); !error.isEmpty()) {
         const QString said = tr("The production log line another program holds is not kept for the next start yet: %1").arg(error);
         qWarning().noquote() << said;
@@ -336,9 +335,9 @@ bool CProduction::LogLineWritten(qsizetype at)
 {
     owedLogLine &owed = m_owedLogLines[at];
     // A program that ended after a kept line's write and before its record
-    // went left the line in the log: it is not written twice. The line names
-    // its time and logger, so it found after the size noted before that write
-    // is the one written then; a log that cannot be read is written to.
+    // went left the line in the log: it is not written twice. A line names its
+    // time and logger: found after the size noted before any write of it, it
+    // is that write's. A log that cannot be read is written to.
     if (owed.mayBeWritten && owed.logSize >= 0) {
         QByteArray bytes;
         if (DeviceFile::ReadCapped(owed.path, ProductionLogIndex::kCap, DeviceFile::Links::Refuse, &bytes)) {
