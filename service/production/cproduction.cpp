@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -305,6 +308,9 @@ void CProduction::CloseWrittenRun(const QString &reason)
 
 void CProduction::CloseForExit()
 {
+    // Production ends with the program: while a box of the close waits for
+    // the user, no run begins or goes on, and no line is written.
+    m_timer->stop();
     if (!m_inStep && m_run.written) {
         CloseWrittenRun(tr("Program closed before the end of the run"));
         m_step = 0;
@@ -318,15 +324,29 @@ void CProduction::CloseForExit()
         return;
     // A record an earlier close kept goes too: every line still owed is
     // named here as not kept, and none of them is written at the next start.
-    for (const std::unique_ptr<OwedRecord> &record : m_owedRecords)
-        record->Remove();
+    // A record the disk will not let go of still holds its lines for the next
+    // start: those are kept, and not named.
+    QSet<QString> stillKept;
+    for (const std::unique_ptr<OwedRecord> &record : m_owedRecords) {
+        const QJsonArray kept = record->Record().value(QStringLiteral("lines")).toArray();
+        if (record->Remove())
+            continue;
+        for (const QJsonValue &value : kept)
+            stillKept << value.toObject().value(QStringLiteral("path")).toString() + QLatin1Char('\n')
+                             + value.toObject().value(QStringLiteral("line")).toString();
+    }
     m_owedRecords.clear();
+    const QList<owedLogLine> owedLines = std::exchange(m_owedLogLines, {});
     QStringList lines;
-    for (const owedLogLine &owed : std::as_const(m_owedLogLines)) {
+    for (const owedLogLine &owed : owedLines) {
+        if (stillKept.contains(owed.path + QLatin1Char('\n') + owed.line))
+            continue;
         lines << owed.line.trimmed();
         qWarning().noquote() << "Not written to the production log" << owed.path << ":" << owed.line.trimmed();
         m_mainApp->AuditLine(QStringLiteral("Production log line not written: ") + owed.line.trimmed());
     }
+    if (lines.isEmpty())
+        return;
     Warn(tr("The production log lines another program holds were not kept for the next start: %1")
              .arg(error)
          + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));

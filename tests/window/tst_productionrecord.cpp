@@ -1786,7 +1786,11 @@ private slots:
                  {"folder replaced before the next start", "replaced"},
                  {"folder gone after the next start", "gone"},
                  {"the kept line refused at the close", "refused"},
-                 {"the kept line taken, still held and refused at the next close", "refused again"}})
+                 {"the kept line taken, still held and refused at the next close", "refused again"},
+                 {"the kept line taken, still held, its record neither written nor removed at the next close",
+                  "not removed"},
+                 {"the kept line refused at the close, the log let go while the box is open", "refused, let go"},
+                 {"the kept line refused at the close, a logger plugged while the box is open", "refused, plugged"}})
             QTest::addRow("run's end, %s", name) << "run's end" << QString::fromLatin1(meanwhile) << passed;
         const QString off = QStringLiteral("Production switched off before the end of the run;");
         const QString closed = QStringLiteral("Program closed before the end of the run;");
@@ -1847,13 +1851,41 @@ private slots:
         QCOMPARE(ReadBytes(log), QByteArray());
 
         std::unique_ptr<FailAt::Fault> refusing;
-        if (meanwhile == QLatin1String("refused")) {
+        if (meanwhile == QLatin1String("refused") || meanwhile == QLatin1String("refused, let go")
+            || meanwhile == QLatin1String("refused, plugged")) {
             refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
                                                        QStringLiteral("every"), QStringLiteral("EIO"));
             QVERIFY(refusing->Armed());
         }
         TestKit::Prompts().Clear();
-        Close();
+        if (meanwhile == QLatin1String("refused, let go")) {
+            // The box waits for the user while the program's timers go on;
+            // the other program lets go of the log meanwhile.
+            TestKit::Prompts().WhileNextOpen([&stopped]() {
+                QVERIFY(stopped->Continue());
+                QTest::qWait(1500);
+            });
+        }
+        if (meanwhile == QLatin1String("refused, plugged")) {
+            // Production is still on when a logger is plugged in while the box
+            // waits for the user: the program is closing, and gives it no run.
+            CMainApp *app = App();
+            TestKit::Prompts().WhileNextOpen([this, app]() {
+                m_plug = std::make_unique<Plug>(m_now);
+                QVERIFY(m_plug->volume.Write(kMemory, MemoryImage("XQ8A0002", kOwnDescription)));
+                QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+                // The detection tick finds it; the production timer goes on.
+                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+                QTest::qWait(6000);
+            });
+        }
+        m_plug.reset();
+        m_window.reset();
+        if (meanwhile == QLatin1String("refused, plugged")) {
+            QVERIFY(m_plug);
+            QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0002"));
+            m_plug.reset();
+        }
         const QStringList boxes = TestKit::Prompts().Texts();
         qInfo().noquote() << "boxes at the close:" << boxes << "| kept:" << keptRecords();
         if (refusing) {
@@ -1871,6 +1903,11 @@ private slots:
         }
         if (meanwhile == QLatin1String("let go") || meanwhile == QLatin1String("refused"))
             QVERIFY(stopped->Continue());
+        if (meanwhile == QLatin1String("refused, let go")) {
+            // Named at the close as not kept, the line is written by nothing
+            // after that: the log holds what the box and the trail say.
+            QCOMPARE(ReadBytes(log), QByteArray());
+        }
         if (meanwhile == QLatin1String("replaced"))
             QVERIFY(QDir().rename(prod, away));
         if (meanwhile == QLatin1String("refused again")) {
@@ -1897,6 +1934,31 @@ private slots:
                      qPrintable(again.first()));
             QVERIFY(keptRecords().isEmpty());
             QVERIFY(stopped->Continue());
+        }
+        if (meanwhile == QLatin1String("not removed")) {
+            // The next start takes the kept line while the log is still held.
+            // At its close the disk refuses the record's new version, and then
+            // its removal: the record stays as it was, and with it the line,
+            // which is then not named as lost.
+            Start(false);
+            second();
+            QCOMPARE(ReadBytes(log), QByteArray());
+            QCOMPARE(keptRecords().size(), 1);
+            FailAt::Spec spec;
+            spec.call = QStringLiteral("write");
+            spec.at = QStringLiteral("every");
+            spec.folder = UnfinishedWrite::Folder();
+            spec.thenCall = QStringLiteral("unlink");
+            refusing = std::make_unique<FailAt::Fault>(spec);
+            QVERIFY(refusing->Armed());
+            TestKit::Prompts().Clear();
+            Close();
+            QVERIFY(refusing->Failed() > 1);
+            refusing.reset();
+            const QStringList again = TestKit::Prompts().Texts();
+            qInfo().noquote() << "boxes at the second close:" << again << "| kept:" << keptRecords();
+            QCOMPARE(keptRecords().size(), 1);
+            QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
         }
 
         // The program again; the start makes the production folder named.
@@ -1942,6 +2004,7 @@ private slots:
         }
         if (meanwhile.startsWith(QLatin1String("refused"))) {
             QCOMPARE(ReadBytes(log), QByteArray());
+            QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
             const QStringList trail = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
                                           .filter(QStringLiteral("Production log line not written: "));
             QCOMPARE(trail.size(), 1);
@@ -1949,6 +2012,10 @@ private slots:
                      qPrintable(trail.first()));
             return;
         }
+        // No line the log holds is recorded in the trail as not written.
+        QCOMPARE(AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
+                     .filter(QStringLiteral("Production log line not written: ")),
+                 QStringList());
         const QByteArray bytes = ReadBytes(log);
         QVERIFY2(bytes.startsWith("Date;Name;Serial;") && bytes.count("Date;Name;") == 1, bytes.constData());
         const QStringList lines = LogLines();
