@@ -121,15 +121,18 @@ void CProduction::Process(int restart)
     // A restart is for the logger the detection has just made current, also
     // when it waits for a step's nested loop: once it applies, a logger that
     // left meanwhile takes the run to its end, not the logger current then.
+    quint64 restartRecord = 0;
     if (restart != 0) {
         const int current = m_mainApp->m_currentLogger;
-        m_restartRecord = current >= 0 && current < m_mainApp->m_loggers.size()
-                              ? m_mainApp->m_loggers.at(current).recordId
-                              : 0;
+        restartRecord = current >= 0 && current < m_mainApp->m_loggers.size()
+                            ? m_mainApp->m_loggers.at(current).recordId
+                            : 0;
     }
     if (m_inStep) {
-        if (restart != 0)
+        if (restart != 0) {
+            m_restartRecord = restartRecord;
             m_pendingRestart = restart;
+        }
         return;
     }
     // A firmware update of the menu's dialog runs: its logger, found again
@@ -140,12 +143,18 @@ void CProduction::Process(int restart)
     // run within its step, above.)
     if (!m_mainApp->LoggerBusyRefusal().isEmpty()) {
         // A logger plugged while a file is written beside the window is a new
-        // plug all the same: it takes the run once that work has ended.
-        if (restart != 0 && !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning)
+        // plug all the same: it takes the run once that work has ended. A
+        // logger found during an update or a configuration asks for nothing:
+        // a run asked for before stays the one of the logger it was asked for.
+        if (restart != 0 && !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning) {
+            m_restartRecord = restartRecord;
             m_pendingRestart = restart;
+        }
         return;
     }
-    if (restart == 0)
+    if (restart != 0)
+        m_restartRecord = restartRecord;
+    else
         restart = std::exchange(m_pendingRestart, 0);
     if (!Option(ProdStatus::BatchEnable)) {
         m_supersededRecords.clear();
