@@ -2036,9 +2036,19 @@ private slots:
     // file is held by the disk when logger B, of another family, is plugged.
     // Once the disk lets the file go, the run is B's, as for any logger
     // plugged during a run: its line says it is not of the production model,
-    // and A, the window's current logger no more, gets no failed line.
+    // and A, the window's current logger no more, gets no failed line. So it
+    // is when the disk refuses the file in the end, and when B is taken out
+    // and plugged in again meanwhile: one run, one line.
+    void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("the file let go") << "let go";
+        QTest::newRow("the file refused") << "refused";
+        QTest::newRow("the logger plugged again") << "plugged again";
+    }
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun()
     {
+        QFETCH(QString, meanwhile);
         Start(true);
         App()->m_settings.automtion = Automation::SaveData;
         Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
@@ -2047,22 +2057,45 @@ private slots:
             timer->stop();
         BesideWork::WaitForEachRun(false);
         const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
-        FailAt::Fault fault(App()->m_settings.HomePath, QStringLiteral("write"), QStringLiteral("1"),
-                            QStringLiteral("HOLD"));
+        // Held until let go; refused after a while, as a failing medium does.
+        FailAt::Spec spec;
+        spec.call = QStringLiteral("write");
+        spec.folder = App()->m_settings.HomePath;
+        spec.error = meanwhile == QLatin1String("refused") ? QStringLiteral("EIO") : QStringLiteral("HOLD");
+        spec.slowMs = meanwhile == QLatin1String("refused") ? 3000 : 0;
+        FailAt::Fault fault(spec);
         QVERIFY(fault.Armed());
         auto letGo = qScopeGuard([&fault]() { fault.Release(); });
         PlugLogger("XQ8A0001");
-        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        if (meanwhile == QLatin1String("refused"))
+            QVERIFY(m_window->m_saves->Busy());
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
         QVERIFY(production->Step() != 0);
         const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
-        QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label))
-                    .Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        const QByteArray image = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image));
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_loggers.size(), 2);
         for (int tick = 0; tick < 3; ++tick)
             QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        if (meanwhile == QLatin1String("plugged again")) {
+            // B's record stays while its own save waits behind A's: plugged
+            // in again, B is that record, not a second one.
+            m_plug->volumes.Plug(QLatin1String(volume.label)).Unplug();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 2);
+            for (int tick = 0; tick < 3; ++tick)
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        }
+        QVERIFY(m_window->m_saves->Busy());
         fault.Release();
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        if (meanwhile == QLatin1String("refused"))
+            QVERIFY(fault.Failed() > 0);
         Run();
         const QStringList lines = LogLines();
         QCOMPARE(lines.size(), 1);
