@@ -2038,13 +2038,16 @@ private slots:
     // plugged during a run: its line says it is not of the production model,
     // and A, the window's current logger no more, gets no failed line. So it
     // is when the disk refuses the file in the end, and when B is taken out
-    // and plugged in again meanwhile: one run, one line.
+    // and plugged in again meanwhile: one run, one line. Production switched
+    // off meanwhile, or the window closed, gives B no run.
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun_data()
     {
         QTest::addColumn<QString>("meanwhile");
         QTest::newRow("the file let go") << "let go";
         QTest::newRow("the file refused") << "refused";
         QTest::newRow("the logger plugged again") << "plugged again";
+        QTest::newRow("production switched off") << "switched off";
+        QTest::newRow("the window closed") << "closed";
     }
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun()
     {
@@ -2091,12 +2094,29 @@ private slots:
             for (int tick = 0; tick < 3; ++tick)
                 QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
         }
+        if (meanwhile == QLatin1String("switched off")) {
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+            QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        }
         QVERIFY(m_window->m_saves->Busy());
         fault.Release();
+        if (meanwhile == QLatin1String("closed")) {
+            // The close waits for the save and then ends production.
+            Close();
+            QCOMPARE(LogLines(), QStringList());
+            Start(false);
+            QCOMPARE(CommandLines(), QStringList());
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
         if (meanwhile == QLatin1String("refused"))
             QVERIFY(fault.Failed() > 0);
         Run();
+        if (meanwhile == QLatin1String("switched off")) {
+            QCOMPARE(LogLines(), QStringList());
+            QCOMPARE(CommandLines(), QStringList());
+            return;
+        }
         const QStringList lines = LogLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
