@@ -644,15 +644,17 @@ bool OwedRecord::Store(const QJsonObject &record, QString *error)
     return true;
 }
 
-void OwedRecord::Remove()
+bool OwedRecord::Remove()
 {
     if (m_path.isEmpty())
-        return;
+        return true;
     // A record the disk would not let go of is taken again at the next
     // start: what it owes is done twice at worst, never not at all.
-    if (!QFile::remove(m_path) && QFileInfo::exists(m_path))
+    const bool stays = !QFile::remove(m_path) && QFileInfo::exists(m_path);
+    if (stays)
         qWarning().noquote() << "A record of work owed could not be removed:" << m_path;
     m_path.clear();
     m_record = QJsonObject();
     m_lock.reset();
+    return !stays;
 }

@@ -105,8 +105,9 @@ public:
     // Commits record in place of the one stored; false, with the reason in
     // *error, when it could not (the one stored before stays whole).
     bool Store(const QJsonObject &record, QString *error);
-    // The record goes: nothing is owed any more.
-    void Remove();
+    // The record goes: nothing is owed any more. False when the disk would
+    // not let go of it: it stays for the next start, holding what it held.
+    bool Remove();
 
 private:
     explicit OwedRecord(const QString &kind);

@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -118,15 +121,18 @@ void CProduction::Process(int restart)
     // A restart is for the logger the detection has just made current, also
     // when it waits for a step's nested loop: once it applies, a logger that
     // left meanwhile takes the run to its end, not the logger current then.
+    quint64 restartRecord = 0;
     if (restart != 0) {
         const int current = m_mainApp->m_currentLogger;
-        m_restartRecord = current >= 0 && current < m_mainApp->m_loggers.size()
-                              ? m_mainApp->m_loggers.at(current).recordId
-                              : 0;
+        restartRecord = current >= 0 && current < m_mainApp->m_loggers.size()
+                            ? m_mainApp->m_loggers.at(current).recordId
+                            : 0;
     }
     if (m_inStep) {
-        if (restart != 0)
+        if (restart != 0) {
+            m_restartRecord = restartRecord;
             m_pendingRestart = restart;
+        }
         return;
     }
     // A firmware update of the menu's dialog runs: its logger, found again
@@ -137,12 +143,18 @@ void CProduction::Process(int restart)
     // run within its step, above.)
     if (!m_mainApp->LoggerBusyRefusal().isEmpty()) {
         // A logger plugged while a file is written beside the window is a new
-        // plug all the same: it takes the run once that work has ended.
-        if (restart != 0 && !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning)
+        // plug all the same: it takes the run once that work has ended. A
+        // logger found during an update or a configuration asks for nothing:
+        // a run asked for before stays the one of the logger it was asked for.
+        if (restart != 0 && !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning) {
+            m_restartRecord = restartRecord;
             m_pendingRestart = restart;
+        }
         return;
     }
-    if (restart == 0)
+    if (restart != 0)
+        m_restartRecord = restartRecord;
+    else
         restart = std::exchange(m_pendingRestart, 0);
     if (!Option(ProdStatus::BatchEnable)) {
         m_supersededRecords.clear();
@@ -305,6 +317,9 @@ void CProduction::CloseWrittenRun(const QString &reason)
 
 void CProduction::CloseForExit()
 {
+    // Production ends with the program: while a box of the close waits for
+    // the user, no run begins or goes on, and no line is written.
+    m_timer->stop();
     if (!m_inStep && m_run.written) {
         CloseWrittenRun(tr("Program closed before the end of the run"));
         m_step = 0;
@@ -318,15 +333,29 @@ void CProduction::CloseForExit()
         return;
     // A record an earlier close kept goes too: every line still owed is
     // named here as not kept, and none of them is written at the next start.
-    for (const std::unique_ptr<OwedRecord> &record : m_owedRecords)
-        record->Remove();
+    // A record the disk will not let go of still holds its lines for the next
+    // start: those are kept, and not named.
+    QSet<QString> stillKept;
+    for (const std::unique_ptr<OwedRecord> &record : m_owedRecords) {
+        const QJsonArray kept = record->Record().value(QStringLiteral("lines")).toArray();
+        if (record->Remove())
+            continue;
+        for (const QJsonValue &value : kept)
+            stillKept << value.toObject().value(QStringLiteral("path")).toString() + QLatin1Char('\n')
+                             + value.toObject().value(QStringLiteral("line")).toString();
+    }
     m_owedRecords.clear();
+    const QList<owedLogLine> owedLines = std::exchange(m_owedLogLines, {});
     QStringList lines;
-    for (const owedLogLine &owed : std::as_const(m_owedLogLines)) {
+    for (const owedLogLine &owed : owedLines) {
+        if (stillKept.contains(owed.path + QLatin1Char('\n') + owed.line))
+            continue;
         lines << owed.line.trimmed();
         qWarning().noquote() << "Not written to the production log" << owed.path << ":" << owed.line.trimmed();
         m_mainApp->AuditLine(QStringLiteral("Production log line not written: ") + owed.line.trimmed());
     }
+    if (lines.isEmpty())
+        return;
     Warn(tr("The production log lines another program holds were not kept for the next start: %1")
              .arg(error)
          + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));

@@ -11,9 +11,11 @@
 #include "configurebench.h"
 #include "familyconfigure.h"
 #include "../loggers/firmwarefixture.h"
+#include "../loggers/familyimages.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "kit/failat.h"
 #include "kit/heldwrite.h"
+#include "kit/productionlog.h"
 #include "kit/readonlypath.h"
 #include "kit/temporaryfolderfault.h"
 #include "appobj/localhttpserver.h"
@@ -34,6 +36,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QLabel>
 #include <QNetworkProxy>
 #include <QUrl>
@@ -1590,6 +1593,85 @@ private slots:
         QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
         QVERIFY(!QFileInfo::exists(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv")));
         QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
+    }
+
+    // Production on while automatic saving holds the first logger's file
+    // beside the window: a logger of another family plugged then takes the
+    // run once that work has ended. Meanwhile the user updates the first
+    // logger from the menu; it comes back from its restarts as the update's
+    // own. The run that follows is the one of the logger plugged for it: its
+    // line says it is not of the production model, and the updated logger is
+    // neither stopped nor named in the production log.
+    void loggerPluggedWhileASaveIsHeldKeepsItsRunAcrossAMenuUpdate()
+    {
+        settingStruct &settings = App()->m_settings;
+        settings.automtion = Automation::SaveData;
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(m_data->path(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        auto letGo = qScopeGuard([&fault]() { fault.Release(); });
+        FirmwareFixture::generatedImage hex;
+        const std::unique_ptr<RestartingLogger> plugged = DetectedQ4Lcd(QStringLiteral("held"), &hex);
+        QVERIFY(plugged);
+        RestartingLogger &logger = *plugged;
+        const quint64 updated = App()->m_loggers.at(0).recordId;
+        const QString updatedSerial = App()->m_loggers.at(0).serialNumber;
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+
+        // The operator turns production on; a q4Mu is plugged beside.
+        const QString prod = m_data->filePath(QStringLiteral("prod"));
+        QVERIFY(QDir().mkpath(prod));
+        settings.prodPath = prod;
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::StopLogger;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        CProduction *production = App()->m_production;
+        QCOMPARE(production->Step(), 0);
+        const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
+        QVERIFY(m_volumes->Plug(QLatin1String(volume.label))
+                    .Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        production->Process(0);
+        QCOMPARE(production->Step(), 0);
+
+        // The update from the menu, begun while the save is still held: its
+        // backup waits behind the save, and the update goes on once the save
+        // has ended.
+        CFirmware dialog(App(), updated, hex.hexPath);
+        QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+        QVERIFY(App()->m_firmwareRunning);
+        int after = 0;
+        for (int tick = 0; tick < 200 && after < 5; ++tick) {
+            if (tick == 3)
+                fault.Release();
+            if (Info(dialog).startsWith(QLatin1String("Upgrade")))
+                ++after;
+            QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+            logger.Tick();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            production->Process(0);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(5);
+        }
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade done..."));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+
+        // The run goes on.
+        for (int tick = 0; tick < 300; ++tick) {
+            production->Process(0);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(1);
+        }
+        const QStringList lines = TestKit::ProductionLogLines(prod + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // ")) << "| trail:"
+                          << Trail().join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
+                     && !lines.first().contains(updatedSerial),
+                 qPrintable(lines.first()));
+        QVERIFY(Trail().filter(QStringLiteral("Stop")).isEmpty());
     }
 
     // In production the window runs the update in its modal dialog; the

@@ -1786,7 +1786,11 @@ private slots:
                  {"folder replaced before the next start", "replaced"},
                  {"folder gone after the next start", "gone"},
                  {"the kept line refused at the close", "refused"},
-                 {"the kept line taken, still held and refused at the next close", "refused again"}})
+                 {"the kept line taken, still held and refused at the next close", "refused again"},
+                 {"the kept line taken, still held, its record neither written nor removed at the next close",
+                  "not removed"},
+                 {"the kept line refused at the close, the log let go while the box is open", "refused, let go"},
+                 {"the kept line refused at the close, a logger plugged while the box is open", "refused, plugged"}})
             QTest::addRow("run's end, %s", name) << "run's end" << QString::fromLatin1(meanwhile) << passed;
         const QString off = QStringLiteral("Production switched off before the end of the run;");
         const QString closed = QStringLiteral("Program closed before the end of the run;");
@@ -1847,13 +1851,41 @@ private slots:
         QCOMPARE(ReadBytes(log), QByteArray());
 
         std::unique_ptr<FailAt::Fault> refusing;
-        if (meanwhile == QLatin1String("refused")) {
+        if (meanwhile == QLatin1String("refused") || meanwhile == QLatin1String("refused, let go")
+            || meanwhile == QLatin1String("refused, plugged")) {
             refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
                                                        QStringLiteral("every"), QStringLiteral("EIO"));
             QVERIFY(refusing->Armed());
         }
         TestKit::Prompts().Clear();
-        Close();
+        if (meanwhile == QLatin1String("refused, let go")) {
+            // The box waits for the user while the program's timers go on;
+            // the other program lets go of the log meanwhile.
+            TestKit::Prompts().WhileNextOpen([&stopped]() {
+                QVERIFY(stopped->Continue());
+                QTest::qWait(1500);
+            });
+        }
+        if (meanwhile == QLatin1String("refused, plugged")) {
+            // Production is still on when a logger is plugged in while the box
+            // waits for the user: the program is closing, and gives it no run.
+            CMainApp *app = App();
+            TestKit::Prompts().WhileNextOpen([this, app]() {
+                m_plug = std::make_unique<Plug>(m_now);
+                QVERIFY(m_plug->volume.Write(kMemory, MemoryImage("XQ8A0002", kOwnDescription)));
+                QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+                // The detection tick finds it; the production timer goes on.
+                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+                QTest::qWait(6000);
+            });
+        }
+        m_plug.reset();
+        m_window.reset();
+        if (meanwhile == QLatin1String("refused, plugged")) {
+            QVERIFY(m_plug);
+            QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ8A0002"));
+            m_plug.reset();
+        }
         const QStringList boxes = TestKit::Prompts().Texts();
         qInfo().noquote() << "boxes at the close:" << boxes << "| kept:" << keptRecords();
         if (refusing) {
@@ -1871,6 +1903,11 @@ private slots:
         }
         if (meanwhile == QLatin1String("let go") || meanwhile == QLatin1String("refused"))
             QVERIFY(stopped->Continue());
+        if (meanwhile == QLatin1String("refused, let go")) {
+            // Named at the close as not kept, the line is written by nothing
+            // after that: the log holds what the box and the trail say.
+            QCOMPARE(ReadBytes(log), QByteArray());
+        }
         if (meanwhile == QLatin1String("replaced"))
             QVERIFY(QDir().rename(prod, away));
         if (meanwhile == QLatin1String("refused again")) {
@@ -1897,6 +1934,31 @@ private slots:
                      qPrintable(again.first()));
             QVERIFY(keptRecords().isEmpty());
             QVERIFY(stopped->Continue());
+        }
+        if (meanwhile == QLatin1String("not removed")) {
+            // The next start takes the kept line while the log is still held.
+            // At its close the disk refuses the record's new version, and then
+            // its removal: the record stays as it was, and with it the line,
+            // which is then not named as lost.
+            Start(false);
+            second();
+            QCOMPARE(ReadBytes(log), QByteArray());
+            QCOMPARE(keptRecords().size(), 1);
+            FailAt::Spec spec;
+            spec.call = QStringLiteral("write");
+            spec.at = QStringLiteral("every");
+            spec.folder = UnfinishedWrite::Folder();
+            spec.thenCall = QStringLiteral("unlink");
+            refusing = std::make_unique<FailAt::Fault>(spec);
+            QVERIFY(refusing->Armed());
+            TestKit::Prompts().Clear();
+            Close();
+            QVERIFY(refusing->Failed() > 1);
+            refusing.reset();
+            const QStringList again = TestKit::Prompts().Texts();
+            qInfo().noquote() << "boxes at the second close:" << again << "| kept:" << keptRecords();
+            QCOMPARE(keptRecords().size(), 1);
+            QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
         }
 
         // The program again; the start makes the production folder named.
@@ -1942,6 +2004,7 @@ private slots:
         }
         if (meanwhile.startsWith(QLatin1String("refused"))) {
             QCOMPARE(ReadBytes(log), QByteArray());
+            QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
             const QStringList trail = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
                                           .filter(QStringLiteral("Production log line not written: "));
             QCOMPARE(trail.size(), 1);
@@ -1949,6 +2012,10 @@ private slots:
                      qPrintable(trail.first()));
             return;
         }
+        // No line the log holds is recorded in the trail as not written.
+        QCOMPARE(AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
+                     .filter(QStringLiteral("Production log line not written: ")),
+                 QStringList());
         const QByteArray bytes = ReadBytes(log);
         QVERIFY2(bytes.startsWith("Date;Name;Serial;") && bytes.count("Date;Name;") == 1, bytes.constData());
         const QStringList lines = LogLines();
@@ -2046,9 +2113,22 @@ private slots:
     // file is held by the disk when logger B, of another family, is plugged.
     // Once the disk lets the file go, the run is B's, as for any logger
     // plugged during a run: its line says it is not of the production model,
-    // and A, the window's current logger no more, gets no failed line.
+    // and A, the window's current logger no more, gets no failed line. So it
+    // is when the disk refuses the file in the end, and when B is taken out
+    // and plugged in again meanwhile: one run, one line. Production switched
+    // off meanwhile, or the window closed, gives B no run.
+    void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("the file let go") << "let go";
+        QTest::newRow("the file refused") << "refused";
+        QTest::newRow("the logger plugged again") << "plugged again";
+        QTest::newRow("production switched off") << "switched off";
+        QTest::newRow("the window closed") << "closed";
+    }
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun()
     {
+        QFETCH(QString, meanwhile);
         Start(true);
         App()->m_settings.automtion = Automation::SaveData;
         Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
@@ -2057,23 +2137,63 @@ private slots:
             timer->stop();
         BesideWork::WaitForEachRun(false);
         const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
-        FailAt::Fault fault(App()->m_settings.HomePath, QStringLiteral("write"), QStringLiteral("1"),
-                            QStringLiteral("HOLD"));
+        // Held until let go; refused after a while, as a failing medium does.
+        FailAt::Spec spec;
+        spec.call = QStringLiteral("write");
+        spec.folder = App()->m_settings.HomePath;
+        spec.error = meanwhile == QLatin1String("refused") ? QStringLiteral("EIO") : QStringLiteral("HOLD");
+        spec.slowMs = meanwhile == QLatin1String("refused") ? 3000 : 0;
+        FailAt::Fault fault(spec);
         QVERIFY(fault.Armed());
         auto letGo = qScopeGuard([&fault]() { fault.Release(); });
         PlugLogger("XQ8A0001");
-        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        if (meanwhile == QLatin1String("refused"))
+            QVERIFY(m_window->m_saves->Busy());
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
         QVERIFY(production->Step() != 0);
         const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4Mu);
-        QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label))
-                    .Write(QLatin1String(volume.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        const QByteArray image = FamilyImages::Recording(LoggerType::q4Mu, 20, 2100);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image));
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_loggers.size(), 2);
         for (int tick = 0; tick < 3; ++tick)
             QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        if (meanwhile == QLatin1String("plugged again")) {
+            // B's record stays while its own save waits behind A's: plugged
+            // in again, B is that record, not a second one.
+            m_plug->volumes.Plug(QLatin1String(volume.label)).Unplug();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label)).Write(QLatin1String(volume.file), image));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 2);
+            for (int tick = 0; tick < 3; ++tick)
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        }
+        if (meanwhile == QLatin1String("switched off")) {
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+            QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        }
+        QVERIFY(m_window->m_saves->Busy());
         fault.Release();
+        if (meanwhile == QLatin1String("closed")) {
+            // The close waits for the save and then ends production.
+            Close();
+            QCOMPARE(LogLines(), QStringList());
+            Start(false);
+            QCOMPARE(CommandLines(), QStringList());
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        if (meanwhile == QLatin1String("refused"))
+            QVERIFY(fault.Failed() > 0);
         Run();
+        if (meanwhile == QLatin1String("switched off")) {
+            QCOMPARE(LogLines(), QStringList());
+            QCOMPARE(CommandLines(), QStringList());
+            return;
+        }
         const QStringList lines = LogLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
