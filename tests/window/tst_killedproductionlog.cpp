@@ -13,8 +13,10 @@
 #include "kit/productionlog.h"
 #include "kit/savechild.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "platform/devicefile.h"
 #include "service/production/cproduction.h"
 
+#include <QElapsedTimer>
 #include <QTimeZone>
 
 #include <csignal>
@@ -296,6 +298,31 @@ QHash<QString, SaveChild::Prepare> Runs()
     };
     runs.insert(QStringLiteral("across New Year, last year's held, killed"), acrossNewYear(false, true));
     runs.insert(QStringLiteral("across New Year, both held, closed"), acrossNewYear(true, false));
+    // The program started again, its production timer let run for a while:
+    // the longest the window waited on one of its ticks, in milliseconds, and
+    // the bytes it asked of the production logs.
+    runs.insert(QStringLiteral("restart, timed"), [](const QString &, int) {
+        auto window = std::shared_ptr<MainWindow>(MakeWindow());
+        return SaveChild::Save([window](QString *error) {
+            qint64 asked = 0;
+            DeviceFile::SetReadObserver([&asked](const QString &path, qint64, qint64 *count) {
+                if (path.endsWith(QLatin1String(".csv")))
+                    asked += *count;
+                return 0;
+            });
+            CProduction *production = window->m_mainApp->m_production;
+            qint64 longest = 0;
+            for (int tick = 0; tick < 25; ++tick) {
+                QElapsedTimer clock;
+                clock.start();
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+                longest = qMax(longest, clock.elapsed());
+            }
+            DeviceFile::SetReadObserver({});
+            *error = QStringLiteral("%1 %2").arg(longest).arg(asked);
+            return true;
+        });
+    });
     // The program started again on the same home, its production timer let
     // run for a while.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
@@ -478,6 +505,43 @@ private slots:
             QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2027))), log2027);
             QCOMPARE(KeptRecords(dir.path()), QStringList());
         }
+    }
+
+    // A year's log of many lines (other benches' among them) before the
+    // hold; two lines kept, the program killed. The next start looks at what
+    // came after the hold only, and writes the lines once.
+    void bigLogStartAnswers()
+    {
+        QTemporaryDir dir;
+        const QString log = LogOf(dir.path(), 2026);
+        QVERIFY(QDir().mkpath(ProdPath(dir.path())));
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray bytes = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
+                               "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
+            const QByteArray other = "09:00:00 11/12/2026;d4UveRo;XQFC0001;Bench template;4.03B;/srv/bench.vxl;-;-;-;-;"
+                                     "09:00:00 11/12/2026;Done...;2.90;1.26.14;YES\r\n";
+            for (int line = 0; line < 100000; ++line)
+                bytes += other;
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        const qint64 before = QFileInfo(log).size();
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        const QStringList measured = again.error.split(QLatin1Char(' '));
+        QCOMPARE(measured.size(), 2);
+        qInfo().noquote() << "longest tick:" << measured.at(0) << "ms | log bytes asked:" << measured.at(1);
+        const QStringList lines = WholeLines(log);
+        QCOMPARE(lines.size(), 100002);
+        QCOMPARE(Shape(lines.mid(100000)), QStringLiteral("XQFB0100 passed, XQ8A0002 failed"));
+        QCOMPARE(KeptRecords(dir.path()), QStringList());
+        // Asked of the log: what came after the hold, for each line and for
+        // the end the appends look at, far from the year's lines before it
+        // (reading those held the window for about 300 ms).
+        QVERIFY2(measured.at(1).toLongLong() < before / 10, qPrintable(measured.at(1)));
     }
 };
 
