@@ -223,6 +223,15 @@ SaveChild::Prepare OnTheBench(const QDateTime &start, const Steps &steps)
     };
 }
 
+// The loggers a bench produces while the log stays held (the first given
+// its serial, the others refused with their own), each line with a long
+// description.
+constexpr int kManyRuns = 40;
+QString ManyRunsSerial(int run)
+{
+    return run == 1 ? QStringLiteral("XQFB0100") : QStringLiteral("XQ8A%1").arg(run, 4, 10, QLatin1Char('0'));
+}
+
 bool Fails(QString *error, const QString &why)
 {
     *error = why;
@@ -298,6 +307,26 @@ QHash<QString, SaveChild::Prepare> Runs()
     };
     runs.insert(QStringLiteral("across New Year, last year's held, killed"), acrossNewYear(false, true));
     runs.insert(QStringLiteral("across New Year, both held, closed"), acrossNewYear(true, false));
+    // A bench whose log another program holds for long: a logger after the
+    // first, each refused by the log, then the program killed or closed.
+    const auto manyRunsHeld = [heldAtTheEnd](bool killed) {
+        return OnTheBench(Now(), [heldAtTheEnd, killed](Bench &bench, QString *error) {
+            settingStruct &settings = bench.window->m_mainApp->m_settings;
+            settings.prodStatus |= ProdStatus::Description;
+            settings.prodDescription = QStringLiteral("Cold room 3, shelf B, pharmacy wing. ").repeated(40);
+            if (!heldAtTheEnd(bench, error))
+                return false;
+            for (int run = 2; run <= kManyRuns; ++run)
+                if (!bench.Produce(ManyRunsSerial(run).toLatin1()))
+                    return Fails(error, QStringLiteral("run %1 did not end").arg(run));
+            if (killed)
+                ::kill(::getpid(), SIGKILL);
+            bench.Close();
+            return true;
+        });
+    };
+    runs.insert(QStringLiteral("many runs held, killed"), manyRunsHeld(true));
+    runs.insert(QStringLiteral("many runs held, closed"), manyRunsHeld(false));
     // The program started again, its production timer let run for a while:
     // the longest the window waited on one of its ticks, in milliseconds, and
     // the bytes it asked of the production logs.
@@ -336,10 +365,14 @@ QHash<QString, SaveChild::Prepare> Runs()
 }
 
 // The log's whole lines (its column names, a line cut short by a kill left
-// out): the fifteen columns of a line ended with its result.
+// out): the fifteen columns of a line ended with its result, the description
+// a bench adds after them left out.
 QStringList WholeLines(const QString &path)
 {
     QStringList lines = TestKit::ProductionLogLines(path);
+    for (QString &line : lines)
+        if (line.count(QLatin1Char(';')) == 15 && line.contains(QLatin1String(";Cold room 3, shelf B")))
+            line.truncate(line.lastIndexOf(QLatin1Char(';')));
     lines.removeIf([](const QString &line) {
         return line.count(QLatin1Char(';')) != 14
                || !(line.endsWith(QLatin1String(";YES")) || line.endsWith(QLatin1String(";ERROR")));
@@ -423,6 +456,14 @@ private slots:
             << "two runs held, killed" << "" << "" << 0 << "XQFB0100 passed, XQ8A0002 failed" << "";
         QTest::newRow("run's end, held at the close")
             << "run's end held, closed" << "" << "" << 0 << "XQFB0100 passed" << "";
+        // More lines than a small record holds.
+        QStringList many;
+        for (int run = 1; run <= kManyRuns; ++run)
+            many << ManyRunsSerial(run) + (run == 1 ? QStringLiteral(" passed") : QStringLiteral(" failed"));
+        QTest::newRow("many runs' ends, killed while held") << "many runs held, killed" << "" << "" << 0
+                                                            << many.join(QStringLiteral(", ")) << "";
+        QTest::newRow("many runs' ends, held at the close") << "many runs held, closed" << "" << "" << 0
+                                                            << many.join(QStringLiteral(", ")) << "";
         QTest::newRow("last year's line, killed while held across New Year")
             << "across New Year, last year's held, killed" << "" << "" << 0 << "XQFB0100 passed" << "XQFB0101 passed";
         for (const char *call : {"write", "sync", "rename", "renamed"})
