@@ -17,6 +17,9 @@
 #include "service/production/cproduction.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimeZone>
 
 #include <csignal>
@@ -510,17 +513,22 @@ private slots:
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("log2026");
         QTest::addColumn<QString>("log2027");
+        QTest::addColumn<bool>("earlier");  // the record as an earlier version kept it: no log size noted
         const QString one = QStringLiteral("run's end held, closed");
         const QString two = QStringLiteral("across New Year, both held, closed");
-        QTest::newRow("killed after its log write") << one << "log" << "sync" << 1 << "XQFB0100 passed" << "";
-        QTest::newRow("killed before its record goes") << one << "records" << "unlink" << 1 << "XQFB0100 passed" << "";
-        QTest::newRow("killed in its log write") << one << "log" << "write" << 1 << "XQFB0100 passed" << "";
+        QTest::newRow("killed after its log write") << one << "log" << "sync" << 1 << "XQFB0100 passed" << "" << false;
+        QTest::newRow("killed before its record goes") << one << "records" << "unlink" << 1 << "XQFB0100 passed" << "" << false;
+        QTest::newRow("killed in its log write") << one << "log" << "write" << 1 << "XQFB0100 passed" << "" << false;
         QTest::newRow("two logs, killed after last year's write")
-            << two << "log" << "sync" << 1 << "XQFB0100 passed" << "XQFB0101 passed";
+            << two << "log" << "sync" << 1 << "XQFB0100 passed" << "XQFB0101 passed" << false;
         // The third sync: this year's log, after last year's and its folder (both logs
         // begun empty by the other program).
         QTest::newRow("two logs, killed after this year's write")
-            << two << "log" << "sync" << 3 << "XQFB0100 passed" << "XQFB0101 passed";
+            << two << "log" << "sync" << 3 << "XQFB0100 passed" << "XQFB0101 passed" << false;
+        QTest::newRow("kept by an earlier version, killed after its log write")
+            << one << "log" << "sync" << 1 << "XQFB0100 passed" << "" << true;
+        QTest::newRow("kept by an earlier version, killed before its record goes")
+            << one << "records" << "unlink" << 1 << "XQFB0100 passed" << "" << true;
     }
     void keptLineWrittenOnce()
     {
@@ -530,10 +538,30 @@ private slots:
         QFETCH(int, at);
         QFETCH(QString, log2026);
         QFETCH(QString, log2027);
+        QFETCH(bool, earlier);
         QTemporaryDir dir;
         const SaveChild::Outcome first = RunChild(run, dir.path());
         QVERIFY2(first.saved, qPrintable(first.error));
         QCOMPARE(KeptRecords(dir.path()).size(), 1);
+        if (earlier) {
+            QFile record(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
+                         + KeptRecords(dir.path()).constFirst());
+            QVERIFY(record.open(QIODevice::ReadOnly));
+            QJsonObject kept = QJsonDocument::fromJson(record.readAll()).object();
+            record.close();
+            QJsonArray lines = kept.value(QStringLiteral("lines")).toArray();
+            QVERIFY(!lines.isEmpty());
+            for (QJsonValueRef line : lines) {
+                QJsonObject held = line.toObject();
+                QVERIFY(held.contains(QStringLiteral("logSize")));
+                held.remove(QStringLiteral("logSize"));
+                line = held;
+            }
+            kept.insert(QStringLiteral("lines"), lines);
+            QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(record.write(QJsonDocument(kept).toJson()) > 0);
+            record.close();
+        }
         const SaveChild::Outcome killed = RunChild(QStringLiteral("restart"), dir.path(), place, {call, at});
         qInfo().noquote() << "killed:" << killed.error << "| calls:" << killed.calls;
         QVERIFY(killed.killed);
