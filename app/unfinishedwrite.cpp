@@ -23,11 +23,16 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 
 namespace {
 
 constexpr qint64 kLargestRecord = 64 * 1024;
+// A record of work owed holds what piles up while a file elsewhere refuses
+// it, such as a production log's lines held back for a whole shift: the most
+// one is committed with, and read with at the next start.
+constexpr qint64 kLargestOwedRecord = 16 * 1024 * 1024;
 
 // Makes the records' folder where it is not yet; false, with the reason in
 // error, when it cannot be made.
@@ -62,9 +67,16 @@ std::unique_ptr<HeldLock> LockOf(const QString &record)
 }
 
 // Stores record at path; false, with the reason in *error, when it could not.
-bool Store(const QString &path, const QJsonObject &record, QString *error)
+// A record larger than largest (when 0 or more) is refused: the next start
+// would leave it unread.
+bool Store(const QString &path, const QJsonObject &record, QString *error, qint64 largest = -1)
 {
     const QByteArray bytes = QJsonDocument(record).toJson();
+    if (largest >= 0 && bytes.size() > largest) {
+        *error = QCoreApplication::translate("UnfinishedWrite", "Cannot write %1: %2")
+                     .arg(QDir::toNativeSeparators(path), SystemReason::Of(EFBIG));
+        return false;
+    }
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file, &reason)) {
@@ -589,12 +601,12 @@ std::vector<std::unique_ptr<OwedRecord>> OwedRecord::Take(const QString &kind)
             continue;
         QFile file(path);
         const QFileInfo info(path);
-        if (info.isSymLink() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly)) {
+        if (info.isSymLink() || info.size() > kLargestOwedRecord || !file.open(QIODevice::ReadOnly)) {
             qWarning().noquote() << "An unreadable record of work owed is kept:" << path;
             continue;
         }
         QJsonParseError parsed{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestRecord), &parsed);
+        const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestOwedRecord), &parsed);
         if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
             qWarning().noquote() << "An unreadable record of work owed is kept:" << path;
             continue;
@@ -631,14 +643,14 @@ bool OwedRecord::Store(const QJsonObject &record, QString *error)
             *error = LockRefusal(path, *lock);
             return false;
         }
-        if (!::Store(path, record, error))
+        if (!::Store(path, record, error, kLargestOwedRecord))
             return false;
         m_path = path;
         m_lock = std::move(lock);
         m_record = record;
         return true;
     }
-    if (!::Store(m_path, record, error))
+    if (!::Store(m_path, record, error, kLargestOwedRecord))
         return false;
     m_record = record;
     return true;

@@ -358,11 +358,13 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
 
 namespace {
 
-// ReadCapped's work. need, when given, is asked once the file is open whether
+// ReadCapped's work, on the bytes from offset from on (none when the file
+// ends before it). need, when given, is asked once the file is open whether
 // its bytes are wanted at all; identity, when given, is told which file was
 // opened. A file of a logger's volume drops its cached pages.
 bool ReadCappedAt(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take,
-                  bool volume, const std::function<bool(const FileIdentity &)> &need, FileIdentity *identity)
+                  bool volume, const std::function<bool(const FileIdentity &)> &need, FileIdentity *identity,
+                  qint64 from = 0)
 {
     data->clear();
     const QString name = QDir::toNativeSeparators(path);
@@ -387,6 +389,14 @@ bool ReadCappedAt(const QString &path, qint64 cap, Links links, QByteArray *data
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0)
         return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
+    const off_t whole = opened.st_size;
+    if (from > 0) {
+        if (from >= whole)
+            return true;
+        if (::lseek(fd.get(), off_t(from), SEEK_SET) != off_t(from))
+            return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
+        opened.st_size = whole - off_t(from);
+    }
     const auto tooLarge = [&fail, cap](qint64 size) {
         return fail(QT_TRANSLATE_NOOP("DeviceFile",
                                       "Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this "
@@ -398,7 +408,7 @@ bool ReadCappedAt(const QString &path, qint64 cap, Links links, QByteArray *data
     FileIdentity seen;
     seen.device = quint64(opened.st_dev);
     seen.inode = quint64(opened.st_ino);
-    seen.size = qint64(opened.st_size);
+    seen.size = qint64(whole);
     seen.modified = qint64(opened.st_mtim.tv_sec) * 1000000000 + opened.st_mtim.tv_nsec;
     seen.changed = qint64(opened.st_ctim.tv_sec) * 1000000000 + opened.st_ctim.tv_nsec;
     if (identity)
@@ -432,6 +442,11 @@ bool ReadCappedIfNeeded(const QString &path, qint64 cap, const std::function<boo
                         QByteArray *data, FileIdentity *identity, QString *error)
 {
     return ReadCappedAt(path, cap, Links::Refuse, data, error, -1, false, need, identity);
+}
+
+bool ReadCappedFrom(const QString &path, qint64 offset, qint64 cap, Links links, QByteArray *data, QString *error)
+{
+    return ReadCappedAt(path, cap, links, data, error, -1, links == Links::Refuse, {}, nullptr, offset);
 }
 
 namespace {

@@ -39,6 +39,11 @@ QByteArray State(const QString &path);
 bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error = nullptr,
                 qint64 take = -1);
 
+// ReadCapped of the bytes from offset on, the cap counting those only: none
+// when the file ends before offset.
+bool ReadCappedFrom(const QString &path, qint64 offset, qint64 cap, Links links, QByteArray *data,
+                    QString *error = nullptr);
+
 // Which file an open found and how it stood: its device and inode, its size and
 // the times of its last content change and last change of any kind, in
 // nanoseconds.

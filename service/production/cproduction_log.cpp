@@ -338,11 +338,14 @@ bool CProduction::LogLineWritten(qsizetype at)
     // went left the line in the log: it is not written twice. A line names its
     // time and logger: found after the size noted before any write of it, it
     // is that write's. A log that cannot be read is written to.
+    // Only what follows that size is read: the year's lines before it keep
+    // the window waiting for nothing.
     if (owed.mayBeWritten && owed.logSize >= 0) {
         QByteArray bytes;
-        if (DeviceFile::ReadCapped(owed.path, ProductionLogIndex::kCap, DeviceFile::Links::Refuse, &bytes)) {
+        if (DeviceFile::ReadCappedFrom(owed.path, owed.logSize, ProductionLogIndex::kCap, DeviceFile::Links::Refuse,
+                                       &bytes)) {
             owed.mayBeWritten = false;
-            if (bytes.mid(owed.logSize).contains(owed.line.toUtf8()))
+            if (bytes.contains(owed.line.toUtf8()))
                 return true;
         }
     }

@@ -442,6 +442,57 @@ private slots:
         QCOMPARE(ReadPlain(target), QByteArray("good bytes"));
     }
 
+    // The bytes from an offset on: the cap counts those only, a file that
+    // ends at or before the offset gives none, a link is refused as before.
+    void readCappedFromTakesTheTail_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("outcome");  // the bytes' size, or the reason after "Cannot read <path>: "
+        QTest::newRow("from the start") << qint64(3000) << qint64(0) << false << "3000";
+        QTest::newRow("a tail within the cap of a file past it") << qint64(10000) << qint64(8000) << false << "2000";
+        QTest::newRow("a tail past the cap")
+            << qint64(10000) << qint64(4000) << false
+            << "it holds 6000 bytes, more than the 4096 bytes a file of this kind can hold.";
+        QTest::newRow("the last byte") << qint64(10000) << qint64(9999) << false << "1";
+        QTest::newRow("at the end") << qint64(10000) << qint64(10000) << false << "0";
+        QTest::newRow("past the end (a shorter file)") << qint64(100) << qint64(10000) << false << "0";
+        QTest::newRow("link") << qint64(100) << qint64(10) << true << "it is a link.";
+    }
+    void readCappedFromTakesTheTail()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, offset);
+        QFETCH(bool, link);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (qint64 at = 0; at < size; ++at)
+            bytes += char('a' + at % 26);
+        const QString target = dir.filePath(QStringLiteral("log.csv"));
+        WritePlain(target, bytes);
+        QString path = target;
+        if (link) {
+            path = dir.filePath(QStringLiteral("link.csv"));
+            QVERIFY(QFile::link(target, path));
+        }
+        QByteArray data("left from before");
+        QString error;
+        const bool read = DeviceFile::ReadCappedFrom(path, offset, 4096, DeviceFile::Links::Refuse, &data, &error);
+        bool sized = false;
+        const qint64 expected = outcome.toLongLong(&sized);
+        QCOMPARE(read, sized);
+        if (sized) {
+            QCOMPARE(data, bytes.mid(offset));
+            QCOMPARE(qint64(data.size()), expected);
+            QVERIFY(error.isEmpty());
+        } else {
+            QCOMPARE(error, QStringLiteral("Cannot read %1: %2").arg(path, outcome));
+            QVERIFY(data.isEmpty());
+        }
+    }
+
     void copyBytesOverwritesInPlace()
     {
         const QString source = PathOf(QStringLiteral("firmware.bin"));

@@ -13,8 +13,13 @@
 #include "kit/productionlog.h"
 #include "kit/savechild.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "platform/devicefile.h"
 #include "service/production/cproduction.h"
 
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimeZone>
 
 #include <csignal>
@@ -221,6 +226,15 @@ SaveChild::Prepare OnTheBench(const QDateTime &start, const Steps &steps)
     };
 }
 
+// The loggers a bench produces while the log stays held (the first given
+// its serial, the others refused with their own), each line with a long
+// description.
+constexpr int kManyRuns = 40;
+QString ManyRunsSerial(int run)
+{
+    return run == 1 ? QStringLiteral("XQFB0100") : QStringLiteral("XQ8A%1").arg(run, 4, 10, QLatin1Char('0'));
+}
+
 bool Fails(QString *error, const QString &why)
 {
     *error = why;
@@ -296,6 +310,51 @@ QHash<QString, SaveChild::Prepare> Runs()
     };
     runs.insert(QStringLiteral("across New Year, last year's held, killed"), acrossNewYear(false, true));
     runs.insert(QStringLiteral("across New Year, both held, closed"), acrossNewYear(true, false));
+    // A bench whose log another program holds for long: a logger after the
+    // first, each refused by the log, then the program killed or closed.
+    const auto manyRunsHeld = [heldAtTheEnd](bool killed) {
+        return OnTheBench(Now(), [heldAtTheEnd, killed](Bench &bench, QString *error) {
+            settingStruct &settings = bench.window->m_mainApp->m_settings;
+            settings.prodStatus |= ProdStatus::Description;
+            settings.prodDescription = QStringLiteral("Cold room 3, shelf B, pharmacy wing. ").repeated(40);
+            if (!heldAtTheEnd(bench, error))
+                return false;
+            for (int run = 2; run <= kManyRuns; ++run)
+                if (!bench.Produce(ManyRunsSerial(run).toLatin1()))
+                    return Fails(error, QStringLiteral("run %1 did not end").arg(run));
+            if (killed)
+                ::kill(::getpid(), SIGKILL);
+            bench.Close();
+            return true;
+        });
+    };
+    runs.insert(QStringLiteral("many runs held, killed"), manyRunsHeld(true));
+    runs.insert(QStringLiteral("many runs held, closed"), manyRunsHeld(false));
+    // The program started again, its production timer let run for a while:
+    // the longest the window waited on one of its ticks, in milliseconds, and
+    // the bytes it asked of the production logs.
+    runs.insert(QStringLiteral("restart, timed"), [](const QString &, int) {
+        auto window = std::shared_ptr<MainWindow>(MakeWindow());
+        return SaveChild::Save([window](QString *error) {
+            qint64 asked = 0;
+            DeviceFile::SetReadObserver([&asked](const QString &path, qint64, qint64 *count) {
+                if (path.endsWith(QLatin1String(".csv")))
+                    asked += *count;
+                return 0;
+            });
+            CProduction *production = window->m_mainApp->m_production;
+            qint64 longest = 0;
+            for (int tick = 0; tick < 25; ++tick) {
+                QElapsedTimer clock;
+                clock.start();
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+                longest = qMax(longest, clock.elapsed());
+            }
+            DeviceFile::SetReadObserver({});
+            *error = QStringLiteral("%1 %2").arg(longest).arg(asked);
+            return true;
+        });
+    });
     // The program started again on the same home, its production timer let
     // run for a while.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
@@ -309,10 +368,14 @@ QHash<QString, SaveChild::Prepare> Runs()
 }
 
 // The log's whole lines (its column names, a line cut short by a kill left
-// out): the fifteen columns of a line ended with its result.
+// out): the fifteen columns of a line ended with its result, the description
+// a bench adds after them left out.
 QStringList WholeLines(const QString &path)
 {
     QStringList lines = TestKit::ProductionLogLines(path);
+    for (QString &line : lines)
+        if (line.count(QLatin1Char(';')) == 15 && line.contains(QLatin1String(";Cold room 3, shelf B")))
+            line.truncate(line.lastIndexOf(QLatin1Char(';')));
     lines.removeIf([](const QString &line) {
         return line.count(QLatin1Char(';')) != 14
                || !(line.endsWith(QLatin1String(";YES")) || line.endsWith(QLatin1String(";ERROR")));
@@ -396,6 +459,14 @@ private slots:
             << "two runs held, killed" << "" << "" << 0 << "XQFB0100 passed, XQ8A0002 failed" << "";
         QTest::newRow("run's end, held at the close")
             << "run's end held, closed" << "" << "" << 0 << "XQFB0100 passed" << "";
+        // More lines than a small record holds.
+        QStringList many;
+        for (int run = 1; run <= kManyRuns; ++run)
+            many << ManyRunsSerial(run) + (run == 1 ? QStringLiteral(" passed") : QStringLiteral(" failed"));
+        QTest::newRow("many runs' ends, killed while held") << "many runs held, killed" << "" << "" << 0
+                                                            << many.join(QStringLiteral(", ")) << "";
+        QTest::newRow("many runs' ends, held at the close") << "many runs held, closed" << "" << "" << 0
+                                                            << many.join(QStringLiteral(", ")) << "";
         QTest::newRow("last year's line, killed while held across New Year")
             << "across New Year, last year's held, killed" << "" << "" << 0 << "XQFB0100 passed" << "XQFB0101 passed";
         for (const char *call : {"write", "sync", "rename", "renamed"})
@@ -442,17 +513,22 @@ private slots:
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("log2026");
         QTest::addColumn<QString>("log2027");
+        QTest::addColumn<bool>("earlier");  // the record as an earlier version kept it: no log size noted
         const QString one = QStringLiteral("run's end held, closed");
         const QString two = QStringLiteral("across New Year, both held, closed");
-        QTest::newRow("killed after its log write") << one << "log" << "sync" << 1 << "XQFB0100 passed" << "";
-        QTest::newRow("killed before its record goes") << one << "records" << "unlink" << 1 << "XQFB0100 passed" << "";
-        QTest::newRow("killed in its log write") << one << "log" << "write" << 1 << "XQFB0100 passed" << "";
+        QTest::newRow("killed after its log write") << one << "log" << "sync" << 1 << "XQFB0100 passed" << "" << false;
+        QTest::newRow("killed before its record goes") << one << "records" << "unlink" << 1 << "XQFB0100 passed" << "" << false;
+        QTest::newRow("killed in its log write") << one << "log" << "write" << 1 << "XQFB0100 passed" << "" << false;
         QTest::newRow("two logs, killed after last year's write")
-            << two << "log" << "sync" << 1 << "XQFB0100 passed" << "XQFB0101 passed";
+            << two << "log" << "sync" << 1 << "XQFB0100 passed" << "XQFB0101 passed" << false;
         // The third sync: this year's log, after last year's and its folder (both logs
         // begun empty by the other program).
         QTest::newRow("two logs, killed after this year's write")
-            << two << "log" << "sync" << 3 << "XQFB0100 passed" << "XQFB0101 passed";
+            << two << "log" << "sync" << 3 << "XQFB0100 passed" << "XQFB0101 passed" << false;
+        QTest::newRow("kept by an earlier version, killed after its log write")
+            << one << "log" << "sync" << 1 << "XQFB0100 passed" << "" << true;
+        QTest::newRow("kept by an earlier version, killed before its record goes")
+            << one << "records" << "unlink" << 1 << "XQFB0100 passed" << "" << true;
     }
     void keptLineWrittenOnce()
     {
@@ -462,10 +538,30 @@ private slots:
         QFETCH(int, at);
         QFETCH(QString, log2026);
         QFETCH(QString, log2027);
+        QFETCH(bool, earlier);
         QTemporaryDir dir;
         const SaveChild::Outcome first = RunChild(run, dir.path());
         QVERIFY2(first.saved, qPrintable(first.error));
         QCOMPARE(KeptRecords(dir.path()).size(), 1);
+        if (earlier) {
+            QFile record(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
+                         + KeptRecords(dir.path()).constFirst());
+            QVERIFY(record.open(QIODevice::ReadOnly));
+            QJsonObject kept = QJsonDocument::fromJson(record.readAll()).object();
+            record.close();
+            QJsonArray lines = kept.value(QStringLiteral("lines")).toArray();
+            QVERIFY(!lines.isEmpty());
+            for (QJsonValueRef line : lines) {
+                QJsonObject held = line.toObject();
+                QVERIFY(held.contains(QStringLiteral("logSize")));
+                held.remove(QStringLiteral("logSize"));
+                line = held;
+            }
+            kept.insert(QStringLiteral("lines"), lines);
+            QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(record.write(QJsonDocument(kept).toJson()) > 0);
+            record.close();
+        }
         const SaveChild::Outcome killed = RunChild(QStringLiteral("restart"), dir.path(), place, {call, at});
         qInfo().noquote() << "killed:" << killed.error << "| calls:" << killed.calls;
         QVERIFY(killed.killed);
@@ -478,6 +574,43 @@ private slots:
             QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2027))), log2027);
             QCOMPARE(KeptRecords(dir.path()), QStringList());
         }
+    }
+
+    // A year's log of many lines (other benches' among them) before the
+    // hold; two lines kept, the program killed. The next start looks at what
+    // came after the hold only, and writes the lines once.
+    void bigLogStartAnswers()
+    {
+        QTemporaryDir dir;
+        const QString log = LogOf(dir.path(), 2026);
+        QVERIFY(QDir().mkpath(ProdPath(dir.path())));
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray bytes = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
+                               "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
+            const QByteArray other = "09:00:00 11/12/2026;d4UveRo;XQFC0001;Bench template;4.03B;/srv/bench.vxl;-;-;-;-;"
+                                     "09:00:00 11/12/2026;Done...;2.90;1.26.14;YES\r\n";
+            for (int line = 0; line < 100000; ++line)
+                bytes += other;
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        const qint64 before = QFileInfo(log).size();
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        const QStringList measured = again.error.split(QLatin1Char(' '));
+        QCOMPARE(measured.size(), 2);
+        qInfo().noquote() << "longest tick:" << measured.at(0) << "ms | log bytes asked:" << measured.at(1);
+        const QStringList lines = WholeLines(log);
+        QCOMPARE(lines.size(), 100002);
+        QCOMPARE(Shape(lines.mid(100000)), QStringLiteral("XQFB0100 passed, XQ8A0002 failed"));
+        QCOMPARE(KeptRecords(dir.path()), QStringList());
+        // Asked of the log: what came after the hold, for each line and for
+        // the end the appends look at, far from the year's lines before it
+        // (reading those held the window for about 300 ms).
+        QVERIFY2(measured.at(1).toLongLong() < before / 10, qPrintable(measured.at(1)));
     }
 };
 
