@@ -312,7 +312,12 @@ void CProduction::CloseWrittenRun(const QString &reason)
     m_run.runFailed = true;
     if (m_run.failure.isEmpty())
         m_run.failure = reason;
+    // The run's end is a step of its own: while a box of it waits for the
+    // user, the timer and a logger plugged meanwhile find the run under way,
+    // as during any step, and nothing of it is done twice.
+    const bool inStep = std::exchange(m_inStep, true);
     FinishRun();
+    m_inStep = inStep;
 }
 
 void CProduction::CloseForExit()

@@ -1632,6 +1632,80 @@ private slots:
         QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
     }
 
+    // A written logger's run ended between two of its steps: production
+    // switched off, a logout, another logger plugged in, the program closed.
+    // The disk refuses the run's line once; the box says so and waits for
+    // the user while the timers go on (and, at the close, a logger is plugged
+    // in). Nothing of the run goes on under the box: the line is tried once,
+    // said once, and the log holds what the box says.
+    void writtenRunEndedBetweenStepsUnderItsBox_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("production switched off") << "switched off";
+        QTest::newRow("logout") << "logout";
+        QTest::newRow("another logger plugged in") << "plugged";
+        QTest::newRow("the window closed") << "closed";
+    }
+    void writtenRunEndedBetweenStepsUnderItsBox()
+    {
+        QFETCH(QString, way);
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run(900);
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        CMainApp *app = App();
+        CProduction *production = app->m_production;
+        // A logger of another family plugged beside; the detection tick finds it.
+        const auto plugOther = [this, app]() {
+            const FamilyImages::Volume &family = FamilyImages::Of(LoggerType::q4Mu);
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(family.label))
+                        .Write(QLatin1String(family.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        };
+        // The run ends at the tick below, not at one of the timer during the logout.
+        const QList<QTimer *> timers = production->findChildren<QTimer *>();
+        for (QTimer *timer : timers)
+            timer->stop();
+        if (way == QLatin1String("switched off")) {
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+        } else if (way == QLatin1String("logout")) {
+            AnswerLogin(QStringLiteral("carl"), QStringLiteral("Carl1pw"));
+            m_window->ui->m_actionUserAdminLogout->trigger();
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        if (way == QLatin1String("switched off") || way == QLatin1String("logout"))
+            QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        FailAt::Fault refusing(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("EIO"));
+        QVERIFY(refusing.Armed());
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().WhileNextOpen([&]() {
+            if (way == QLatin1String("closed"))
+                plugOther();
+            QTest::qWait(1500);
+        });
+        for (QTimer *timer : timers)
+            timer->start();
+        if (way == QLatin1String("plugged"))
+            plugOther();
+        else if (way == QLatin1String("closed"))
+            m_window.reset();
+        else
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QCOMPARE(refusing.Failed(), 1L);
+        const QStringList boxes = TestKit::Prompts().Texts();
+        qInfo().noquote() << "boxes:" << boxes << "| log:" << LogLines().join(QStringLiteral(" // "));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("The production log line was not written: "))
+                     && boxes.first().contains(QString::fromLocal8Bit(std::strerror(EIO))),
+                 qPrintable(boxes.first()));
+        QCOMPARE(LogLines(), QStringList());
+        if (way == QLatin1String("closed"))
+            return;
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+    }
+
     // A run that fails once the template is in its driver: the line names
     // what the logger holds and why the run failed.
     void failedRunNamesTheLogger_data()
