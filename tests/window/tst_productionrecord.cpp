@@ -2267,6 +2267,83 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList(asked, QStringLiteral("CPassAsk")));
     }
 
+    // Automatic saving holds a uTote's data file when production is turned on
+    // and logger A is plugged, then a q4Mu, which is taken out again before
+    // the file is let go; the uTote is taken out after. As when the two are
+    // plugged during a run, A gets its run once the q4Mu has left before
+    // anything was written to it: its serial, the template and its line; the
+    // q4Mu gets none.
+    void firstLoggerPluggedWhileAnAutomaticSaveIsHeldGetsItsRunWhenTheSecondLeaves()
+    {
+        Start(true);
+        App()->m_settings.automtion = Automation::SaveData;
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(App()->m_settings.HomePath, QStringLiteral("write"), QStringLiteral("1"),
+                            QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        auto letGo = qScopeGuard([&fault]() { fault.Release(); });
+        // A's volume, still empty, beside which the uTote is plugged.
+        m_plug = std::make_unique<Plug>(m_now);
+        const FamilyImages::Volume &uTote = FamilyImages::Of(LoggerType::uTote);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(uTote.label))
+                    .Write(QLatin1String(uTote.file), FamilyImages::Recording(LoggerType::uTote, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        QVERIFY(m_window->m_saves->Busy());
+
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        QVERIFY(m_plug->volume.Write(kMemory, MemoryImage("XQ8A0001", kOwnDescription)));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QCOMPARE(production->Step(), 0);
+        const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
+                    .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 3);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        m_plug->volumes.Plug(QLatin1String(q4Mu.label)).Unplug();
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QCOMPARE(production->Step(), 0);
+        QVERIFY(m_window->m_saves->Busy());
+
+        fault.Release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        // The uTote, its file saved, is taken out too; the detection sees it
+        // and the q4Mu gone once their files are saved.
+        m_plug->volumes.Plug(QLatin1String(uTote.label)).Unplug();
+        for (int tick = 0; tick < 100 && App()->m_loggers.size() > 1; ++tick) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(50);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        for (int tick = 0; tick < 3 && production->Step() == 0; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        Run();
+
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Serial(a), QByteArray("XQFB0100"));
+        QCOMPARE(Description(a), kTemplateDescription);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral(";XQFB0100;Bench template;"))
+                     && lines.first().endsWith(QLatin1String(";YES")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQFB0100")});
+    }
+
     // A run's line the production log could not take while another program
     // held it is kept and tried again later; by then the production folder
     // may be gone: moved away, moved with another folder made at its name, the
