@@ -1863,6 +1863,9 @@ private slots:
                  {"the kept line taken, still held and refused at the next close", "refused again"},
                  {"the kept line taken, still held, its record neither written nor removed at the next close",
                   "not removed"},
+                 {"the kept line taken, still held, a new line held back, the record neither written nor removed at "
+                  "the next close",
+                  "not removed, new line"},
                  {"the kept line refused at the close, the log let go while the box is open", "refused, let go"},
                  {"the kept line refused at the close, a logger plugged while the box is open", "refused, plugged"}})
             QTest::addRow("run's end, %s", name) << "run's end" << QString::fromLatin1(meanwhile) << passed;
@@ -2009,15 +2012,25 @@ private slots:
             QVERIFY(keptRecords().isEmpty());
             QVERIFY(stopped->Continue());
         }
-        if (meanwhile == QLatin1String("not removed")) {
+        if (meanwhile.startsWith(QLatin1String("not removed"))) {
             // The next start takes the kept line while the log is still held.
             // At its close the disk refuses the record's new version, and then
             // its removal: the record stays as it was, and with it the line,
-            // which is then not named as lost.
+            // which is then not named as lost. A line held back in that start
+            // is not in the record: it alone is named.
             Start(false);
             second();
             QCOMPARE(ReadBytes(log), QByteArray());
             QCOMPARE(keptRecords().size(), 1);
+            if (meanwhile == QLatin1String("not removed, new line")) {
+                // Another logger's run ends while the log is still held: its
+                // line is held back too.
+                Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+                PlugLogger("XQ8A0002");
+                Run();
+                PullAndTick();
+                QCOMPARE(ReadBytes(log), QByteArray());
+            }
             FailAt::Spec spec;
             spec.call = QStringLiteral("write");
             spec.at = QStringLiteral("every");
@@ -2032,7 +2045,16 @@ private slots:
             const QStringList again = TestKit::Prompts().Texts();
             qInfo().noquote() << "boxes at the second close:" << again << "| kept:" << keptRecords();
             QCOMPARE(keptRecords().size(), 1);
-            QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+            if (meanwhile == QLatin1String("not removed, new line")) {
+                QCOMPARE(again.size(), 1);
+                QVERIFY2(again.first().startsWith(QStringLiteral(
+                             "The production log lines another program holds were not kept for the next start: "))
+                             && again.first().contains(QStringLiteral(";XQ8A0002;"))
+                             && !again.first().contains(QStringLiteral(";XQ0001;")),
+                         qPrintable(again.first()));
+            } else {
+                QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+            }
         }
 
         // The program again; the start makes the production folder named.
@@ -2086,10 +2108,16 @@ private slots:
                      qPrintable(trail.first()));
             return;
         }
-        // No line the log holds is recorded in the trail as not written.
-        QCOMPARE(AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
-                     .filter(QStringLiteral("Production log line not written: ")),
-                 QStringList());
+        // No line the log holds is recorded in the trail as not written; the
+        // line named at the close is.
+        const QStringList notWritten = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
+                                           .filter(QStringLiteral("Production log line not written: "));
+        if (meanwhile == QLatin1String("not removed, new line")) {
+            QCOMPARE(notWritten.size(), 1);
+            QVERIFY2(notWritten.first().contains(QStringLiteral(";XQ8A0002;")), qPrintable(notWritten.first()));
+        } else {
+            QCOMPARE(notWritten, QStringList());
+        }
         const QByteArray bytes = ReadBytes(log);
         QVERIFY2(bytes.startsWith("Date;Name;Serial;") && bytes.count("Date;Name;") == 1, bytes.constData());
         const QStringList lines = LogLines();
