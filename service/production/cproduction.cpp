@@ -129,10 +129,8 @@ void CProduction::Process(int restart)
                             : 0;
     }
     if (m_inStep) {
-        if (restart != 0) {
-            m_restartRecord = restartRecord;
-            m_pendingRestart = restart;
-        }
+        if (restart != 0)
+            KeepRestart(restart, restartRecord);
         return;
     }
     // A firmware update of the menu's dialog runs: its logger, found again
@@ -146,10 +144,8 @@ void CProduction::Process(int restart)
         // plug all the same: it takes the run once that work has ended. A
         // logger found during an update or a configuration asks for nothing:
         // a run asked for before stays the one of the logger it was asked for.
-        if (restart != 0 && !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning) {
-            m_restartRecord = restartRecord;
-            m_pendingRestart = restart;
-        }
+        if (restart != 0 && !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning)
+            KeepRestart(restart, restartRecord);
         return;
     }
     if (restart != 0)
@@ -235,6 +231,18 @@ void CProduction::EndStep()
     }
 }
 
+void CProduction::KeepRestart(int restart, quint64 record)
+{
+    // The run waits for the logger plugged last. One plugged before it, still
+    // waiting, keeps its claim as a logger whose run a later plug took over.
+    if (m_pendingRestart != 0 && m_restartRecord != 0 && m_restartRecord != record && m_restartRecord != m_recordId) {
+        m_supersededRecords.removeAll(m_restartRecord);
+        m_supersededRecords << m_restartRecord;
+    }
+    m_restartRecord = record;
+    m_pendingRestart = restart;
+}
+
 void CProduction::NoteSuperseded()
 {
     // A run under way for a logger still there, nothing written to it and
@@ -312,7 +320,12 @@ void CProduction::CloseWrittenRun(const QString &reason)
     m_run.runFailed = true;
     if (m_run.failure.isEmpty())
         m_run.failure = reason;
+    // The run's end is a step of its own: while a box of it waits for the
+    // user, the timer and a logger plugged meanwhile find the run under way,
+    // as during any step, and nothing of it is done twice.
+    const bool inStep = std::exchange(m_inStep, true);
     FinishRun();
+    m_inStep = inStep;
 }
 
 void CProduction::CloseForExit()

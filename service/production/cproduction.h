@@ -408,6 +408,9 @@ private:
     // A restart takes the run of the logger it belongs to: one not written,
     // and not failed, is noted as superseded.
     void NoteSuperseded();
+    // A restart asked while a step runs or work beside the window holds the
+    // run back: kept for the logger it was asked for, until it applies.
+    void KeepRestart(int restart, quint64 record);
     // The latest superseded logger still plugged is given its run again.
     bool ResumeSuperseded();
     QDateTime m_waitStart;       // when the step that waits began

@@ -1632,6 +1632,80 @@ private slots:
         QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
     }
 
+    // A written logger's run ended between two of its steps: production
+    // switched off, a logout, another logger plugged in, the program closed.
+    // The disk refuses the run's line once; the box says so and waits for
+    // the user while the timers go on (and, at the close, a logger is plugged
+    // in). Nothing of the run goes on under the box: the line is tried once,
+    // said once, and the log holds what the box says.
+    void writtenRunEndedBetweenStepsUnderItsBox_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("production switched off") << "switched off";
+        QTest::newRow("logout") << "logout";
+        QTest::newRow("another logger plugged in") << "plugged";
+        QTest::newRow("the window closed") << "closed";
+    }
+    void writtenRunEndedBetweenStepsUnderItsBox()
+    {
+        QFETCH(QString, way);
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run(900);
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        CMainApp *app = App();
+        CProduction *production = app->m_production;
+        // A logger of another family plugged beside; the detection tick finds it.
+        const auto plugOther = [this, app]() {
+            const FamilyImages::Volume &family = FamilyImages::Of(LoggerType::q4Mu);
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(family.label))
+                        .Write(QLatin1String(family.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        };
+        // The run ends at the tick below, not at one of the timer during the logout.
+        const QList<QTimer *> timers = production->findChildren<QTimer *>();
+        for (QTimer *timer : timers)
+            timer->stop();
+        if (way == QLatin1String("switched off")) {
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+        } else if (way == QLatin1String("logout")) {
+            AnswerLogin(QStringLiteral("carl"), QStringLiteral("Carl1pw"));
+            m_window->ui->m_actionUserAdminLogout->trigger();
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        if (way == QLatin1String("switched off") || way == QLatin1String("logout"))
+            QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        FailAt::Fault refusing(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("EIO"));
+        QVERIFY(refusing.Armed());
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().WhileNextOpen([&]() {
+            if (way == QLatin1String("closed"))
+                plugOther();
+            QTest::qWait(1500);
+        });
+        for (QTimer *timer : timers)
+            timer->start();
+        if (way == QLatin1String("plugged"))
+            plugOther();
+        else if (way == QLatin1String("closed"))
+            m_window.reset();
+        else
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QCOMPARE(refusing.Failed(), 1L);
+        const QStringList boxes = TestKit::Prompts().Texts();
+        qInfo().noquote() << "boxes:" << boxes << "| log:" << LogLines().join(QStringLiteral(" // "));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("The production log line was not written: "))
+                     && boxes.first().contains(QString::fromLocal8Bit(std::strerror(EIO))),
+                 qPrintable(boxes.first()));
+        QCOMPARE(LogLines(), QStringList());
+        if (way == QLatin1String("closed"))
+            return;
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+    }
+
     // A run that fails once the template is in its driver: the line names
     // what the logger holds and why the run failed.
     void failedRunNamesTheLogger_data()
@@ -1789,6 +1863,9 @@ private slots:
                  {"the kept line taken, still held and refused at the next close", "refused again"},
                  {"the kept line taken, still held, its record neither written nor removed at the next close",
                   "not removed"},
+                 {"the kept line taken, still held, a new line held back, the record neither written nor removed at "
+                  "the next close",
+                  "not removed, new line"},
                  {"the kept line refused at the close, the log let go while the box is open", "refused, let go"},
                  {"the kept line refused at the close, a logger plugged while the box is open", "refused, plugged"}})
             QTest::addRow("run's end, %s", name) << "run's end" << QString::fromLatin1(meanwhile) << passed;
@@ -1935,15 +2012,25 @@ private slots:
             QVERIFY(keptRecords().isEmpty());
             QVERIFY(stopped->Continue());
         }
-        if (meanwhile == QLatin1String("not removed")) {
+        if (meanwhile.startsWith(QLatin1String("not removed"))) {
             // The next start takes the kept line while the log is still held.
             // At its close the disk refuses the record's new version, and then
             // its removal: the record stays as it was, and with it the line,
-            // which is then not named as lost.
+            // which is then not named as lost. A line held back in that start
+            // is not in the record: it alone is named.
             Start(false);
             second();
             QCOMPARE(ReadBytes(log), QByteArray());
             QCOMPARE(keptRecords().size(), 1);
+            if (meanwhile == QLatin1String("not removed, new line")) {
+                // Another logger's run ends while the log is still held: its
+                // line is held back too.
+                Arm(ProdStatus::Configure, QStringLiteral("XQ0002"));
+                PlugLogger("XQ8A0002");
+                Run();
+                PullAndTick();
+                QCOMPARE(ReadBytes(log), QByteArray());
+            }
             FailAt::Spec spec;
             spec.call = QStringLiteral("write");
             spec.at = QStringLiteral("every");
@@ -1958,7 +2045,16 @@ private slots:
             const QStringList again = TestKit::Prompts().Texts();
             qInfo().noquote() << "boxes at the second close:" << again << "| kept:" << keptRecords();
             QCOMPARE(keptRecords().size(), 1);
-            QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+            if (meanwhile == QLatin1String("not removed, new line")) {
+                QCOMPARE(again.size(), 1);
+                QVERIFY2(again.first().startsWith(QStringLiteral(
+                             "The production log lines another program holds were not kept for the next start: "))
+                             && again.first().contains(QStringLiteral(";XQ8A0002;"))
+                             && !again.first().contains(QStringLiteral(";XQ0001;")),
+                         qPrintable(again.first()));
+            } else {
+                QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+            }
         }
 
         // The program again; the start makes the production folder named.
@@ -2012,10 +2108,16 @@ private slots:
                      qPrintable(trail.first()));
             return;
         }
-        // No line the log holds is recorded in the trail as not written.
-        QCOMPARE(AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
-                     .filter(QStringLiteral("Production log line not written: ")),
-                 QStringList());
+        // No line the log holds is recorded in the trail as not written; the
+        // line named at the close is.
+        const QStringList notWritten = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
+                                           .filter(QStringLiteral("Production log line not written: "));
+        if (meanwhile == QLatin1String("not removed, new line")) {
+            QCOMPARE(notWritten.size(), 1);
+            QVERIFY2(notWritten.first().contains(QStringLiteral(";XQ8A0002;")), qPrintable(notWritten.first()));
+        } else {
+            QCOMPARE(notWritten, QStringList());
+        }
         const QByteArray bytes = ReadBytes(log);
         QVERIFY2(bytes.startsWith("Date;Name;Serial;") && bytes.count("Date;Name;") == 1, bytes.constData());
         const QStringList lines = LogLines();
@@ -2268,6 +2370,83 @@ private slots:
             QVERIFY2(!lines.first().contains(serial), qPrintable(lines.first()));
         QCOMPARE(Settings().prodSerial, QStringLiteral("XQFB0101"));
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList(asked, QStringLiteral("CPassAsk")));
+    }
+
+    // Automatic saving holds a uTote's data file when production is turned on
+    // and logger A is plugged, then a q4Mu, which is taken out again before
+    // the file is let go; the uTote is taken out after. As when the two are
+    // plugged during a run, A gets its run once the q4Mu has left before
+    // anything was written to it: its serial, the template and its line; the
+    // q4Mu gets none.
+    void firstLoggerPluggedWhileAnAutomaticSaveIsHeldGetsItsRunWhenTheSecondLeaves()
+    {
+        Start(true);
+        App()->m_settings.automtion = Automation::SaveData;
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(App()->m_settings.HomePath, QStringLiteral("write"), QStringLiteral("1"),
+                            QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        auto letGo = qScopeGuard([&fault]() { fault.Release(); });
+        // A's volume, still empty, beside which the uTote is plugged.
+        m_plug = std::make_unique<Plug>(m_now);
+        const FamilyImages::Volume &uTote = FamilyImages::Of(LoggerType::uTote);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(uTote.label))
+                    .Write(QLatin1String(uTote.file), FamilyImages::Recording(LoggerType::uTote, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        QVERIFY(m_window->m_saves->Busy());
+
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        QVERIFY(m_plug->volume.Write(kMemory, MemoryImage("XQ8A0001", kOwnDescription)));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QCOMPARE(production->Step(), 0);
+        const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
+                    .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 3);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        m_plug->volumes.Plug(QLatin1String(q4Mu.label)).Unplug();
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QCOMPARE(production->Step(), 0);
+        QVERIFY(m_window->m_saves->Busy());
+
+        fault.Release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        // The uTote, its file saved, is taken out too; the detection sees it
+        // and the q4Mu gone once their files are saved.
+        m_plug->volumes.Plug(QLatin1String(uTote.label)).Unplug();
+        for (int tick = 0; tick < 100 && App()->m_loggers.size() > 1; ++tick) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(50);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        for (int tick = 0; tick < 3 && production->Step() == 0; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        Run();
+
+        const QByteArray a = m_plug->volume.Read(kMemory);
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(a) << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(Serial(a), QByteArray("XQFB0100"));
+        QCOMPARE(Description(a), kTemplateDescription);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral(";XQFB0100;Bench template;"))
+                     && lines.first().endsWith(QLatin1String(";YES")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQFB0100")});
     }
 
     // A run's line the production log could not take while another program
