@@ -236,6 +236,8 @@ private:
         // Kept by a program that may have ended after the line's write and
         // before its record went: the log is looked at before the write.
         bool mayBeWritten = false;
+        // Found in the log by that look: not written again.
+        bool found = false;
     };
     QList<owedLogLine> m_owedLogLines;
     int m_owedLogTicks = 0;

@@ -612,6 +612,71 @@ private slots:
         // (reading those held the window for about 300 ms).
         QVERIFY2(measured.at(1).toLongLong() < before / 10, qPrintable(measured.at(1)));
     }
+
+    // A bench whose log another program held for a long while: many lines
+    // kept after a year's log of many lines, the program killed. The next
+    // start writes each line once, and asks the log for what came after the
+    // hold once, not again before each line it writes there.
+    void manyKeptLinesStartAnswers()
+    {
+        QTemporaryDir dir;
+        const QString log = LogOf(dir.path(), 2026);
+        QVERIFY(QDir().mkpath(ProdPath(dir.path())));
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray bytes = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
+                               "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
+            const QByteArray other = "09:00:00 11/12/2026;d4UveRo;XQFC0001;Bench template;4.03B;/srv/bench.vxl;-;-;-;-;"
+                                     "09:00:00 11/12/2026;Done...;2.90;1.26.14;YES\r\n";
+            for (int line = 0; line < 100000; ++line)
+                bytes += other;
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QCOMPARE(KeptRecords(dir.path()).size(), 1);
+        // The record as a long hold leaves it: the first logger's line again
+        // for the loggers produced after the two, each with its own serial.
+        constexpr int kKept = 300;
+        QFile record(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
+                     + KeptRecords(dir.path()).constFirst());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QJsonObject kept = QJsonDocument::fromJson(record.readAll()).object();
+        record.close();
+        QJsonArray lines = kept.value(QStringLiteral("lines")).toArray();
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject firstLine = lines.at(0).toObject();
+        QVERIFY(firstLine.value(QStringLiteral("line")).toString().contains(QLatin1String(";XQFB0100;")));
+        QStringList expected{QStringLiteral("XQFB0100 passed"), QStringLiteral("XQ8A0002 failed")};
+        qint64 keptBytes = 0;
+        for (int run = 3; run <= kKept; ++run) {
+            const QString serial = QStringLiteral("XQFD%1").arg(run, 4, 10, QLatin1Char('0'));
+            QJsonObject line = firstLine;
+            line.insert(QStringLiteral("line"), line.value(QStringLiteral("line")).toString().replace(
+                                                    QLatin1String(";XQFB0100;"), QLatin1Char(';') + serial + QLatin1Char(';')));
+            keptBytes += line.value(QStringLiteral("line")).toString().toUtf8().size();
+            lines.append(line);
+            expected << serial + QStringLiteral(" passed");
+        }
+        kept.insert(QStringLiteral("lines"), lines);
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(record.write(QJsonDocument(kept).toJson()) > 0);
+        record.close();
+        const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        const QStringList measured = again.error.split(QLatin1Char(' '));
+        QCOMPARE(measured.size(), 2);
+        qInfo().noquote() << "longest tick:" << measured.at(0) << "ms | log bytes asked:" << measured.at(1)
+                          << "| bytes of the kept lines:" << keptBytes;
+        const QStringList written = WholeLines(log);
+        QCOMPARE(written.size(), 100000 + kKept);
+        QCOMPARE(Shape(written.mid(100000)), expected.join(QStringLiteral(", ")));
+        QCOMPARE(KeptRecords(dir.path()), QStringList());
+        // Asked of the log: what came after the hold once, and the end the
+        // appends look at; not what this start wrote there again and again.
+        QVERIFY2(measured.at(1).toLongLong() < keptBytes, qPrintable(measured.at(1)));
+    }
 };
 
 int main(int argc, char *argv[])
