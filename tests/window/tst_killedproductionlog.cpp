@@ -576,6 +576,49 @@ private slots:
         }
     }
 
+    // A record damaged where it notes the log's size at the hold (less than
+    // nothing, past any log, no whole number, no number): the next start
+    // writes the line once, and the start after it finds nothing left.
+    void damagedLogSizeWrittenOnce_data()
+    {
+        QTest::addColumn<QByteArray>("size");  // as the record holds it
+        QTest::newRow("negative") << QByteArray("-5");
+        QTest::newRow("past the log's end") << QByteArray("9000000000000000000");
+        QTest::newRow("past any whole number") << QByteArray("1e30");
+        QTest::newRow("a fraction") << QByteArray("2.5");
+        QTest::newRow("a text") << QByteArray("\"big\"");
+    }
+    void damagedLogSizeWrittenOnce()
+    {
+        QFETCH(QByteArray, size);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("run's end held, closed"), dir.path());
+        QVERIFY2(first.saved, qPrintable(first.error));
+        QCOMPARE(KeptRecords(dir.path()).size(), 1);
+        QFile record(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
+                     + KeptRecords(dir.path()).constFirst());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QJsonObject kept = QJsonDocument::fromJson(record.readAll()).object();
+        record.close();
+        QJsonArray lines = kept.value(QStringLiteral("lines")).toArray();
+        QCOMPARE(lines.size(), 1);
+        QJsonObject held = lines.at(0).toObject();
+        held.insert(QStringLiteral("logSize"), QStringLiteral("@size@"));
+        lines[0] = held;
+        kept.insert(QStringLiteral("lines"), lines);
+        QByteArray bytes = QJsonDocument(kept).toJson();
+        bytes.replace("\"@size@\"", size);
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(record.write(bytes), bytes.size());
+        record.close();
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), QStringLiteral("XQFB0100 passed"));
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+
     // A year's log of many lines (other benches' among them) before the
     // hold; two lines kept, the program killed. The next start looks at what
     // came after the hold only, and writes the lines once.
