@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -225,8 +226,11 @@ void CProduction::OweLogLine(const owedLogLine &owed)
     }
 }
 
-bool CProduction::WriteOwedLogLines(const QString &path)
+bool CProduction::WriteOwedLogLines(const QString &path, qint64 forMs)
 {
+    m_owedLogCut = false;
+    QElapsedTimer spent;
+    spent.start();
     CMainApp *app = ProductionApp();
     if (!app)
         return !HasOwedLogLine(path);
@@ -239,6 +243,12 @@ bool CProduction::WriteOwedLogLines(const QString &path)
         if (held.contains(owed.path)) {
             ++at;
             continue;
+        }
+        // The lines of a long hold go in over several ticks, each log's in
+        // their order: the window waits for none of them.
+        if (forMs >= 0 && spent.elapsed() >= forMs) {
+            m_owedLogCut = true;
+            break;
         }
         QString error;
         // A folder gone meanwhile takes no line, nor is anything made where
@@ -270,7 +280,10 @@ bool CProduction::WriteOwedLogLines(const QString &path)
         m_owedLogLines.removeAt(at);
     }
     // What was kept for this start no longer holds the lines written since.
-    if (m_owedLogLines.size() != owedBefore && !m_owedRecords.empty())
+    // A pass cut short leaves that to the pass that ends: a line written
+    // meanwhile stands in its log after the size its record noted, and is
+    // not written again.
+    if (m_owedLogLines.size() != owedBefore && !m_owedRecords.empty() && !m_owedLogCut)
         if (const QString error = KeepOwedLogLines(); !error.isEmpty())
             qWarning().noquote() << error;
     return !HasOwedLogLine(path);

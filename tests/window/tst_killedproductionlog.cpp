@@ -344,7 +344,12 @@ QHash<QString, SaveChild::Prepare> Runs()
             });
             CProduction *production = window->m_mainApp->m_production;
             qint64 longest = 0;
-            for (int tick = 0; tick < 25; ++tick) {
+            // On after those while lines kept are still to go in.
+            const QDir records(UnfinishedWrite::Folder());
+            for (int tick = 0;
+                 tick < 25
+                 || (tick < 600 && !records.entryList({QStringLiteral("*.productionlog")}, QDir::Files).isEmpty());
+                 ++tick) {
                 QElapsedTimer clock;
                 clock.start();
                 QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
@@ -436,6 +441,39 @@ private:
         qInfo().noquote() << "the run nothing stops:" << outcome.saved << outcome.error << "| calls:" << outcome.calls
                           << "| kept:" << KeptRecords(whole.path());
         return {call, outcome.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call)};
+    }
+
+    // The one record of kept lines below home made to hold kept lines in
+    // all, as a long hold leaves it: the first logger's line again for the
+    // loggers produced after the two it holds, each with its own serial.
+    // expected: the shapes of all of them; keptBytes: the bytes of the lines
+    // added.
+    static void KeepManyLines(const QString &home, int kept, QStringList *expected, qint64 *keptBytes)
+    {
+        QCOMPARE(KeptRecords(home).size(), 1);
+        QFile record(home + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/") + KeptRecords(home).constFirst());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QJsonObject object = QJsonDocument::fromJson(record.readAll()).object();
+        record.close();
+        QJsonArray lines = object.value(QStringLiteral("lines")).toArray();
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject firstLine = lines.at(0).toObject();
+        QVERIFY(firstLine.value(QStringLiteral("line")).toString().contains(QLatin1String(";XQFB0100;")));
+        *expected = QStringList{QStringLiteral("XQFB0100 passed"), QStringLiteral("XQ8A0002 failed")};
+        *keptBytes = 0;
+        for (int run = 3; run <= kept; ++run) {
+            const QString serial = QStringLiteral("XQFD%1").arg(run, 4, 10, QLatin1Char('0'));
+            QJsonObject line = firstLine;
+            line.insert(QStringLiteral("line"), line.value(QStringLiteral("line")).toString().replace(
+                                                    QLatin1String(";XQFB0100;"), QLatin1Char(';') + serial + QLatin1Char(';')));
+            *keptBytes += line.value(QStringLiteral("line")).toString().toUtf8().size();
+            lines.append(line);
+            *expected << serial + QStringLiteral(" passed");
+        }
+        object.insert(QStringLiteral("lines"), lines);
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(record.write(QJsonDocument(object).toJson()) > 0);
+        record.close();
     }
 
 private slots:
@@ -619,6 +657,39 @@ private slots:
         }
     }
 
+    // Many lines kept, the next start killed while it writes them over its
+    // ticks (after a log write early, midway, late): the start after it
+    // writes the rest, each line once, and the one after that finds nothing
+    // left.
+    void manyKeptLinesKilledWhileWritten_data()
+    {
+        QTest::addColumn<int>("at");  // the log's sync the kill comes after
+        QTest::newRow("early") << 5;
+        QTest::newRow("midway") << 500;
+        QTest::newRow("late") << 990;
+    }
+    void manyKeptLinesKilledWhileWritten()
+    {
+        QFETCH(int, at);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QStringList expected;
+        qint64 keptBytes = 0;
+        KeepManyLines(dir.path(), 1000, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const SaveChild::Outcome killed =
+            RunChild(QStringLiteral("restart, timed"), dir.path(), QStringLiteral("log"), {QStringLiteral("sync"), at});
+        QVERIFY2(killed.killed, qPrintable(killed.error));
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+
     // A year's log of many lines (other benches' among them) before the
     // hold; two lines kept, the program killed. The next start looks at what
     // came after the hold only, and writes the lines once.
@@ -658,8 +729,9 @@ private slots:
 
     // A bench whose log another program held for a long while: many lines
     // kept after a year's log of many lines, the program killed. The next
-    // start writes each line once, and asks the log for what came after the
-    // hold once, not again before each line it writes there.
+    // start writes each line once, asks the log for what came after the hold
+    // once, not again before each line it writes there, and writes them over
+    // several ticks of the window.
     void manyKeptLinesStartAnswers()
     {
         QTemporaryDir dir;
@@ -679,33 +751,12 @@ private slots:
         const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
         QVERIFY2(first.killed, qPrintable(first.error));
         QCOMPARE(KeptRecords(dir.path()).size(), 1);
-        // The record as a long hold leaves it: the first logger's line again
-        // for the loggers produced after the two, each with its own serial.
-        constexpr int kKept = 300;
-        QFile record(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
-                     + KeptRecords(dir.path()).constFirst());
-        QVERIFY(record.open(QIODevice::ReadOnly));
-        QJsonObject kept = QJsonDocument::fromJson(record.readAll()).object();
-        record.close();
-        QJsonArray lines = kept.value(QStringLiteral("lines")).toArray();
-        QCOMPARE(lines.size(), 2);
-        const QJsonObject firstLine = lines.at(0).toObject();
-        QVERIFY(firstLine.value(QStringLiteral("line")).toString().contains(QLatin1String(";XQFB0100;")));
-        QStringList expected{QStringLiteral("XQFB0100 passed"), QStringLiteral("XQ8A0002 failed")};
+        constexpr int kKept = 1000;
+        QStringList expected;
         qint64 keptBytes = 0;
-        for (int run = 3; run <= kKept; ++run) {
-            const QString serial = QStringLiteral("XQFD%1").arg(run, 4, 10, QLatin1Char('0'));
-            QJsonObject line = firstLine;
-            line.insert(QStringLiteral("line"), line.value(QStringLiteral("line")).toString().replace(
-                                                    QLatin1String(";XQFB0100;"), QLatin1Char(';') + serial + QLatin1Char(';')));
-            keptBytes += line.value(QStringLiteral("line")).toString().toUtf8().size();
-            lines.append(line);
-            expected << serial + QStringLiteral(" passed");
-        }
-        kept.insert(QStringLiteral("lines"), lines);
-        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(record.write(QJsonDocument(kept).toJson()) > 0);
-        record.close();
+        KeepManyLines(dir.path(), kKept, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
         const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
         QVERIFY2(again.saved, qPrintable(again.error));
         const QStringList measured = again.error.split(QLatin1Char(' '));
@@ -719,6 +770,9 @@ private slots:
         // Asked of the log: what came after the hold once, and the end the
         // appends look at; not what this start wrote there again and again.
         QVERIFY2(measured.at(1).toLongLong() < keptBytes, qPrintable(measured.at(1)));
+        // No tick waits for all of them (writing them at once held the
+        // window for about 300 ms).
+        QVERIFY2(measured.at(0).toLongLong() < 100, qPrintable(measured.at(0)));
     }
 };
 
