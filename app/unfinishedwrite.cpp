@@ -28,11 +28,11 @@
 
 namespace {
 
-constexpr qint64 kLargestRecord = 64 * 1024;
-// A record of work owed holds what piles up while a file elsewhere refuses
-// it, such as a production log's lines held back for a whole shift: the most
-// one is committed with, and read with at the next start.
-constexpr qint64 kLargestOwedRecord = 16 * 1024 * 1024;
+// The most a record is committed with, and read with at the next start: a
+// record of work owed holds what piles up while a file elsewhere refuses it,
+// such as a production log's lines held back for a whole shift, and a change's
+// lines can name whole lists of settings, such as the profiles.
+constexpr qint64 kLargestRecord = 16 * 1024 * 1024;
 
 // Makes the records' folder where it is not yet; false, with the reason in
 // error, when it cannot be made.
@@ -67,12 +67,11 @@ std::unique_ptr<HeldLock> LockOf(const QString &record)
 }
 
 // Stores record at path; false, with the reason in *error, when it could not.
-// A record larger than largest (when 0 or more) is refused: the next start
-// would leave it unread.
-bool Store(const QString &path, const QJsonObject &record, QString *error, qint64 largest = -1)
+// A record larger than the next start reads is refused.
+bool Store(const QString &path, const QJsonObject &record, QString *error)
 {
     const QByteArray bytes = QJsonDocument(record).toJson();
-    if (largest >= 0 && bytes.size() > largest) {
+    if (bytes.size() > kLargestRecord) {
         *error = QCoreApplication::translate("UnfinishedWrite", "Cannot write %1: %2")
                      .arg(QDir::toNativeSeparators(path), SystemReason::Of(EFBIG));
         return false;
@@ -557,8 +556,10 @@ void UnfinishedWrite::AuditLeftovers(CUserAdmin *admin)
             continue;
         QFile file(path);
         const QFileInfo info(path);
-        if (info.isSymLink() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly))
+        if (info.isSymLink() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "An unreadable record of an unfinished logger write is kept:" << path;
             continue;
+        }
         const QJsonObject record = QJsonDocument::fromJson(file.read(kLargestRecord)).object();
         file.close();
         AuditRecord(path, record, admin);
@@ -601,12 +602,12 @@ std::vector<std::unique_ptr<OwedRecord>> OwedRecord::Take(const QString &kind)
             continue;
         QFile file(path);
         const QFileInfo info(path);
-        if (info.isSymLink() || info.size() > kLargestOwedRecord || !file.open(QIODevice::ReadOnly)) {
+        if (info.isSymLink() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly)) {
             qWarning().noquote() << "An unreadable record of work owed is kept:" << path;
             continue;
         }
         QJsonParseError parsed{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestOwedRecord), &parsed);
+        const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestRecord), &parsed);
         if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
             qWarning().noquote() << "An unreadable record of work owed is kept:" << path;
             continue;
@@ -643,14 +644,14 @@ bool OwedRecord::Store(const QJsonObject &record, QString *error)
             *error = LockRefusal(path, *lock);
             return false;
         }
-        if (!::Store(path, record, error, kLargestOwedRecord))
+        if (!::Store(path, record, error))
             return false;
         m_path = path;
         m_lock = std::move(lock);
         m_record = record;
         return true;
     }
-    if (!::Store(m_path, record, error, kLargestOwedRecord))
+    if (!::Store(m_path, record, error))
         return false;
     m_record = record;
     return true;

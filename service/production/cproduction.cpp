@@ -27,6 +27,9 @@
 
 namespace {
 
+// The most a tick of the timer spends writing the log lines held back.
+constexpr qint64 kOwedLogLinesMs = 40;
+
 // The options that hold for one run: the operator ticks them again for the
 // next, also while a run is under way.
 constexpr quint32 kPerRunOptions = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
@@ -57,10 +60,10 @@ void CProduction::Timer()
     if (m_waitTicks != 0)
         --m_waitTicks;
     // The log's lines another program held back, tried about once a second
-    // until it lets go.
-    if (!m_owedLogLines.isEmpty() && ++m_owedLogTicks >= 10) {
+    // until it lets go; once it did, at each tick until they are in.
+    if (!m_owedLogLines.isEmpty() && (m_owedLogCut || ++m_owedLogTicks >= 10)) {
         m_owedLogTicks = 0;
-        WriteOwedLogLines();
+        WriteOwedLogLines(QString(), kOwedLogLinesMs);
     }
     Process(0);
 }

@@ -133,7 +133,9 @@ public:
     // Writes the log lines kept back while another program held their log,
     // each log's in their order, as soon as it takes them again. True when
     // none is left for the log at path (with a null path, for any log).
-    bool WriteOwedLogLines(const QString &path = QString());
+    // Given a time in milliseconds, the pass writes no further line once it
+    // has taken that long, and the next tick goes on (m_owedLogCut).
+    bool WriteOwedLogLines(const QString &path = QString(), qint64 forMs = -1);
     // Whether a production log below the year folder of the production folder
     // names serial (letter case ignored): a logger was given it. A log that
     // could not be read leaves its reason in unreadable.
@@ -236,9 +238,12 @@ private:
         // Kept by a program that may have ended after the line's write and
         // before its record went: the log is looked at before the write.
         bool mayBeWritten = false;
+        // Found in the log by that look: not written again.
+        bool found = false;
     };
     QList<owedLogLine> m_owedLogLines;
     int m_owedLogTicks = 0;
+    bool m_owedLogCut = false;  // the last pass of the timer left lines for its time
     void OweLogLine(const owedLogLine &owed);
     // The lines held back, kept on this computer from the hold on, so that
     // the next start writes them before any new line of their log, however

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -225,8 +226,11 @@ void CProduction::OweLogLine(const owedLogLine &owed)
     }
 }
 
-bool CProduction::WriteOwedLogLines(const QString &path)
+bool CProduction::WriteOwedLogLines(const QString &path, qint64 forMs)
 {
+    m_owedLogCut = false;
+    QElapsedTimer spent;
+    spent.start();
     CMainApp *app = ProductionApp();
     if (!app)
         return !HasOwedLogLine(path);
@@ -239,6 +243,12 @@ bool CProduction::WriteOwedLogLines(const QString &path)
         if (held.contains(owed.path)) {
             ++at;
             continue;
+        }
+        // The lines of a long hold go in over several ticks, each log's in
+        // their order: the window waits for none of them.
+        if (forMs >= 0 && spent.elapsed() >= forMs) {
+            m_owedLogCut = true;
+            break;
         }
         QString error;
         // A folder gone meanwhile takes no line, nor is anything made where
@@ -270,7 +280,10 @@ bool CProduction::WriteOwedLogLines(const QString &path)
         m_owedLogLines.removeAt(at);
     }
     // What was kept for this start no longer holds the lines written since.
-    if (m_owedLogLines.size() != owedBefore && !m_owedRecords.empty())
+    // A pass cut short leaves that to the pass that ends: a line written
+    // meanwhile stands in its log after the size its record noted, and is
+    // not written again.
+    if (m_owedLogLines.size() != owedBefore && !m_owedRecords.empty() && !m_owedLogCut)
         if (const QString error = KeepOwedLogLines(); !error.isEmpty())
             qWarning().noquote() << error;
     return !HasOwedLogLine(path);
@@ -340,19 +353,36 @@ bool CProduction::LogLineWritten(qsizetype at)
     // is that write's. A log that cannot be read is written to.
     // Only what follows that size is read: the year's lines before it keep
     // the window waiting for nothing.
+    // One look settles every line of the log kept so: it reads from the
+    // earliest size they noted, rather than again for each line after the
+    // ones this start wrote there.
+    if (owed.found)
+        return true;
+    const QString path = owed.path;
     if (owed.mayBeWritten && owed.logSize >= 0) {
+        qint64 from = owed.logSize;
+        for (const owedLogLine &other : std::as_const(m_owedLogLines))
+            if (other.path == path && other.mayBeWritten && other.logSize >= 0)
+                from = qMin(from, other.logSize);
         QByteArray bytes;
-        if (DeviceFile::ReadCappedFrom(owed.path, owed.logSize, ProductionLogIndex::kCap, DeviceFile::Links::Refuse,
-                                       &bytes)) {
-            owed.mayBeWritten = false;
-            if (bytes.contains(owed.line.toUtf8()))
+        if (DeviceFile::ReadCappedFrom(path, from, ProductionLogIndex::kCap, DeviceFile::Links::Refuse, &bytes)) {
+            for (owedLogLine &other : m_owedLogLines) {
+                if (other.path != path || !other.mayBeWritten || other.logSize < 0)
+                    continue;
+                other.mayBeWritten = false;
+                other.found = bytes.indexOf(other.line.toUtf8(), other.logSize - from) >= 0;
+            }
+            if (m_owedLogLines.at(at).found)
                 return true;
         }
     }
     // A line kept without that note (by an earlier version) gets it before
-    // its first write.
-    if (owed.logSize < 0 && !m_owedRecords.empty()) {
-        owed.logSize = QFileInfo(owed.path).size();
+    // its first write, with every other line of its log: kept once.
+    if (m_owedLogLines.at(at).logSize < 0 && !m_owedRecords.empty()) {
+        const qint64 size = QFileInfo(path).size();
+        for (owedLogLine &other : m_owedLogLines)
+            if (other.path == path && other.logSize < 0)
+                other.logSize = size;
         if (const QString error = KeepOwedLogLines(); !error.isEmpty())
             qWarning().noquote() << error;
     }

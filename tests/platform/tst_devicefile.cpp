@@ -448,23 +448,27 @@ private slots:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<qint64>("offset");
-        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("kind");     // what is at the path read: the file, a link to it, a FIFO, a folder
         QTest::addColumn<QString>("outcome");  // the bytes' size, or the reason after "Cannot read <path>: "
-        QTest::newRow("from the start") << qint64(3000) << qint64(0) << false << "3000";
-        QTest::newRow("a tail within the cap of a file past it") << qint64(10000) << qint64(8000) << false << "2000";
+        QTest::newRow("from the start") << qint64(3000) << qint64(0) << "file" << "3000";
+        QTest::newRow("a tail within the cap of a file past it") << qint64(10000) << qint64(8000) << "file" << "2000";
         QTest::newRow("a tail past the cap")
-            << qint64(10000) << qint64(4000) << false
+            << qint64(10000) << qint64(4000) << "file"
             << "it holds 6000 bytes, more than the 4096 bytes a file of this kind can hold.";
-        QTest::newRow("the last byte") << qint64(10000) << qint64(9999) << false << "1";
-        QTest::newRow("at the end") << qint64(10000) << qint64(10000) << false << "0";
-        QTest::newRow("past the end (a shorter file)") << qint64(100) << qint64(10000) << false << "0";
-        QTest::newRow("link") << qint64(100) << qint64(10) << true << "it is a link.";
+        QTest::newRow("the last byte") << qint64(10000) << qint64(9999) << "file" << "1";
+        QTest::newRow("at the end") << qint64(10000) << qint64(10000) << "file" << "0";
+        QTest::newRow("past the end (a shorter file)") << qint64(100) << qint64(10000) << "file" << "0";
+        QTest::newRow("an empty file") << qint64(0) << qint64(0) << "file" << "0";
+        QTest::newRow("past the end of an empty file") << qint64(0) << qint64(10) << "file" << "0";
+        QTest::newRow("link") << qint64(100) << qint64(10) << "link" << "it is a link.";
+        QTest::newRow("FIFO, nobody writing") << qint64(0) << qint64(10) << "fifo" << "it is not a regular file.";
+        QTest::newRow("folder") << qint64(0) << qint64(10) << "folder" << "it is not a regular file.";
     }
     void readCappedFromTakesTheTail()
     {
         QFETCH(qint64, size);
         QFETCH(qint64, offset);
-        QFETCH(bool, link);
+        QFETCH(QString, kind);
         QFETCH(QString, outcome);
         QTemporaryDir dir;
         QByteArray bytes;
@@ -473,13 +477,25 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("log.csv"));
         WritePlain(target, bytes);
         QString path = target;
-        if (link) {
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("link")) {
             path = dir.filePath(QStringLiteral("link.csv"));
             QVERIFY(QFile::link(target, path));
+        } else if (kind == QLatin1String("fifo")) {
+            path = dir.filePath(QStringLiteral("fifo.csv"));
+            fifo = std::make_unique<FifoGuard>(path);
+            QVERIFY(fifo->Made());
+        } else if (kind == QLatin1String("folder")) {
+            path = dir.filePath(QStringLiteral("folder.csv"));
+            QVERIFY(QDir().mkpath(path));
         }
         QByteArray data("left from before");
         QString error;
+        QElapsedTimer clock;
+        clock.start();
         const bool read = DeviceFile::ReadCappedFrom(path, offset, 4096, DeviceFile::Links::Refuse, &data, &error);
+        // No wait for a writer of a FIFO (its guard frees a reader after 3 s).
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         bool sized = false;
         const qint64 expected = outcome.toLongLong(&sized);
         QCOMPARE(read, sized);

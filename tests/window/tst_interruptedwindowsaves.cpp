@@ -44,6 +44,21 @@ const QHash<QString, QString> &Targets()
     return targets;
 }
 
+// Profiles enough that the line of their change alone is longer than 64 KB.
+QList<profileStruct> ManyProfiles()
+{
+    QList<profileStruct> profiles;
+    for (int i = 0; i < 800; ++i) {
+        profileStruct profile;
+        profile.name = QStringLiteral("Profile %1").arg(i);
+        profile.id = QStringLiteral("P%1").arg(i);
+        profile.color = QColor(0, 128, 255);
+        profile.templateFile = QStringLiteral("/srv/vexlo/templates/cold chain/pharmacy wing/profile %1.vxl").arg(i);
+        profiles << profile;
+    }
+    return profiles;
+}
+
 QHash<QString, SaveChild::Prepare> Saves()
 {
     QHash<QString, SaveChild::Prepare> saves;
@@ -208,7 +223,8 @@ QHash<QString, SaveChild::Prepare> Saves()
     // 2 imports a settings file of that zone in them, 3 stores the next
     // description number alone, 4 sets the logout time to 7 min and, the
     // injected failures ended, to 9 min (what the first change said is the
-    // save's error).
+    // save's error); 5 imports in them a settings file of that zone with
+    // many profiles.
     saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -224,6 +240,8 @@ QHash<QString, SaveChild::Prepare> Saves()
         settingStruct zone = app->m_settings;
         zone.timeZone = QStringLiteral("Asia/Tokyo");
         zone.GMT = 144;
+        if (version == 5)
+            zone.profiles = ManyProfiles();
         const QString imported = folder + QStringLiteral("/zone.json");
         if (!app->m_file->ExportSettingsToJson(&zone, imported))
             return SaveChild::Save();
@@ -558,6 +576,15 @@ void ChangeLeftInPlace(const QString &save, int version, const QStringList &line
 // folder) and right after it, before the trail's lines.
 // later: commits of the change's file after its own (an import in the
 // preferences is followed by their closing save).
+// The line of a change of the profiles from none to those of ManyProfiles().
+QString ManyProfilesLine()
+{
+    QStringList names;
+    for (const profileStruct &profile : ManyProfiles())
+        names << QStringLiteral("%1 (%2, %3, %4)").arg(profile.name, profile.id, profile.color.name(), profile.templateFile);
+    return QStringLiteral("Change setting profiles: [] --> [") + names.join(QStringLiteral("; ")) + QLatin1Char(']');
+}
+
 struct KilledChange {
     const char *name;
     QStringList lines;
@@ -641,6 +668,26 @@ private slots:
         QFETCH(int, written);
         QFETCH(int, later);
         ChangeKilled(QStringLiteral("settings change"), change, lines, call, written, QStringLiteral(".config"), later);
+    }
+
+    // The same for an import of many profiles: a record of the change larger
+    // than 64 KB.
+    void manyProfilesChangeKilled_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("written");
+        QTest::newRow("killed before the rename") << "rename" << 0;
+        QTest::newRow("killed after the rename") << "renamed" << 1;
+    }
+    void manyProfilesChangeKilled()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, written);
+        QVERIFY(ManyProfilesLine().size() > 64 * 1024);
+        ChangeKilled(QStringLiteral("settings change"), 5,
+                     {"Change setting timeZone: Europe/Berlin --> Asia/Tokyo", "Change setting GMT: 24 --> 144",
+                      ManyProfilesLine()},
+                     call, written, QStringLiteral(".config"), 1);
     }
 
     // A change of two lines killed as the trail takes its first line, or its
@@ -766,6 +813,8 @@ private slots:
                                   << "UserAdminLogoutTime=7";
         QTest::newRow("preferences") << 1 << zone << "timeZone=Asia/Tokyo";
         QTest::newRow("import in the preferences") << 2 << zone << "timeZone=Asia/Tokyo";
+        QTest::newRow("import of many profiles in the preferences")
+            << 5 << zone + QStringList{ManyProfilesLine()} << "timeZone=Asia/Tokyo";
         QTest::newRow("one key stored alone") << 3
                                               << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"}
                                               << "prodDescriptionNumber=42";

@@ -344,7 +344,12 @@ QHash<QString, SaveChild::Prepare> Runs()
             });
             CProduction *production = window->m_mainApp->m_production;
             qint64 longest = 0;
-            for (int tick = 0; tick < 25; ++tick) {
+            // On after those while lines kept are still to go in.
+            const QDir records(UnfinishedWrite::Folder());
+            for (int tick = 0;
+                 tick < 25
+                 || (tick < 600 && !records.entryList({QStringLiteral("*.productionlog")}, QDir::Files).isEmpty());
+                 ++tick) {
                 QElapsedTimer clock;
                 clock.start();
                 QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
@@ -436,6 +441,39 @@ private:
         qInfo().noquote() << "the run nothing stops:" << outcome.saved << outcome.error << "| calls:" << outcome.calls
                           << "| kept:" << KeptRecords(whole.path());
         return {call, outcome.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call)};
+    }
+
+    // The one record of kept lines below home made to hold kept lines in
+    // all, as a long hold leaves it: the first logger's line again for the
+    // loggers produced after the two it holds, each with its own serial.
+    // expected: the shapes of all of them; keptBytes: the bytes of the lines
+    // added.
+    static void KeepManyLines(const QString &home, int kept, QStringList *expected, qint64 *keptBytes)
+    {
+        QCOMPARE(KeptRecords(home).size(), 1);
+        QFile record(home + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/") + KeptRecords(home).constFirst());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QJsonObject object = QJsonDocument::fromJson(record.readAll()).object();
+        record.close();
+        QJsonArray lines = object.value(QStringLiteral("lines")).toArray();
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject firstLine = lines.at(0).toObject();
+        QVERIFY(firstLine.value(QStringLiteral("line")).toString().contains(QLatin1String(";XQFB0100;")));
+        *expected = QStringList{QStringLiteral("XQFB0100 passed"), QStringLiteral("XQ8A0002 failed")};
+        *keptBytes = 0;
+        for (int run = 3; run <= kept; ++run) {
+            const QString serial = QStringLiteral("XQFD%1").arg(run, 4, 10, QLatin1Char('0'));
+            QJsonObject line = firstLine;
+            line.insert(QStringLiteral("line"), line.value(QStringLiteral("line")).toString().replace(
+                                                    QLatin1String(";XQFB0100;"), QLatin1Char(';') + serial + QLatin1Char(';')));
+            *keptBytes += line.value(QStringLiteral("line")).toString().toUtf8().size();
+            lines.append(line);
+            *expected << serial + QStringLiteral(" passed");
+        }
+        object.insert(QStringLiteral("lines"), lines);
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(record.write(QJsonDocument(object).toJson()) > 0);
+        record.close();
     }
 
 private slots:
@@ -576,6 +614,82 @@ private slots:
         }
     }
 
+    // A record damaged where it notes the log's size at the hold (less than
+    // nothing, past any log, no whole number, no number): the next start
+    // writes the line once, and the start after it finds nothing left.
+    void damagedLogSizeWrittenOnce_data()
+    {
+        QTest::addColumn<QByteArray>("size");  // as the record holds it
+        QTest::newRow("negative") << QByteArray("-5");
+        QTest::newRow("past the log's end") << QByteArray("9000000000000000000");
+        QTest::newRow("past any whole number") << QByteArray("1e30");
+        QTest::newRow("a fraction") << QByteArray("2.5");
+        QTest::newRow("a text") << QByteArray("\"big\"");
+    }
+    void damagedLogSizeWrittenOnce()
+    {
+        QFETCH(QByteArray, size);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("run's end held, closed"), dir.path());
+        QVERIFY2(first.saved, qPrintable(first.error));
+        QCOMPARE(KeptRecords(dir.path()).size(), 1);
+        QFile record(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
+                     + KeptRecords(dir.path()).constFirst());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QJsonObject kept = QJsonDocument::fromJson(record.readAll()).object();
+        record.close();
+        QJsonArray lines = kept.value(QStringLiteral("lines")).toArray();
+        QCOMPARE(lines.size(), 1);
+        QJsonObject held = lines.at(0).toObject();
+        held.insert(QStringLiteral("logSize"), QStringLiteral("@size@"));
+        lines[0] = held;
+        kept.insert(QStringLiteral("lines"), lines);
+        QByteArray bytes = QJsonDocument(kept).toJson();
+        bytes.replace("\"@size@\"", size);
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(record.write(bytes), bytes.size());
+        record.close();
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), QStringLiteral("XQFB0100 passed"));
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+
+    // Many lines kept, the next start killed while it writes them over its
+    // ticks (after a log write early, midway, late): the start after it
+    // writes the rest, each line once, and the one after that finds nothing
+    // left.
+    void manyKeptLinesKilledWhileWritten_data()
+    {
+        QTest::addColumn<int>("at");  // the log's sync the kill comes after
+        QTest::newRow("early") << 5;
+        QTest::newRow("midway") << 500;
+        QTest::newRow("late") << 990;
+    }
+    void manyKeptLinesKilledWhileWritten()
+    {
+        QFETCH(int, at);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QStringList expected;
+        qint64 keptBytes = 0;
+        KeepManyLines(dir.path(), 1000, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const SaveChild::Outcome killed =
+            RunChild(QStringLiteral("restart, timed"), dir.path(), QStringLiteral("log"), {QStringLiteral("sync"), at});
+        QVERIFY2(killed.killed, qPrintable(killed.error));
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+
     // A year's log of many lines (other benches' among them) before the
     // hold; two lines kept, the program killed. The next start looks at what
     // came after the hold only, and writes the lines once.
@@ -611,6 +725,54 @@ private slots:
         // the end the appends look at, far from the year's lines before it
         // (reading those held the window for about 300 ms).
         QVERIFY2(measured.at(1).toLongLong() < before / 10, qPrintable(measured.at(1)));
+    }
+
+    // A bench whose log another program held for a long while: many lines
+    // kept after a year's log of many lines, the program killed. The next
+    // start writes each line once, asks the log for what came after the hold
+    // once, not again before each line it writes there, and writes them over
+    // several ticks of the window.
+    void manyKeptLinesStartAnswers()
+    {
+        QTemporaryDir dir;
+        const QString log = LogOf(dir.path(), 2026);
+        QVERIFY(QDir().mkpath(ProdPath(dir.path())));
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray bytes = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
+                               "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
+            const QByteArray other = "09:00:00 11/12/2026;d4UveRo;XQFC0001;Bench template;4.03B;/srv/bench.vxl;-;-;-;-;"
+                                     "09:00:00 11/12/2026;Done...;2.90;1.26.14;YES\r\n";
+            for (int line = 0; line < 100000; ++line)
+                bytes += other;
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QCOMPARE(KeptRecords(dir.path()).size(), 1);
+        constexpr int kKept = 1000;
+        QStringList expected;
+        qint64 keptBytes = 0;
+        KeepManyLines(dir.path(), kKept, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        const QStringList measured = again.error.split(QLatin1Char(' '));
+        QCOMPARE(measured.size(), 2);
+        qInfo().noquote() << "longest tick:" << measured.at(0) << "ms | log bytes asked:" << measured.at(1)
+                          << "| bytes of the kept lines:" << keptBytes;
+        const QStringList written = WholeLines(log);
+        QCOMPARE(written.size(), 100000 + kKept);
+        QCOMPARE(Shape(written.mid(100000)), expected.join(QStringLiteral(", ")));
+        QCOMPARE(KeptRecords(dir.path()), QStringList());
+        // Asked of the log: what came after the hold once, and the end the
+        // appends look at; not what this start wrote there again and again.
+        QVERIFY2(measured.at(1).toLongLong() < keptBytes, qPrintable(measured.at(1)));
+        // No tick waits for all of them (writing them at once held the
+        // window for about 300 ms).
+        QVERIFY2(measured.at(0).toLongLong() < 100, qPrintable(measured.at(0)));
     }
 };
 
