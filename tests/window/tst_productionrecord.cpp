@@ -2017,7 +2017,7 @@ private slots:
             // At its close the disk refuses the record's new version, and then
             // its removal: the record stays as it was, and with it the line,
             // which is then not named as lost. A line held back in that start
-            // is not in the record: it alone is named.
+            // went into the record at its hold: it is not named either.
             Start(false);
             second();
             QCOMPARE(ReadBytes(log), QByteArray());
@@ -2045,16 +2045,7 @@ private slots:
             const QStringList again = TestKit::Prompts().Texts();
             qInfo().noquote() << "boxes at the second close:" << again << "| kept:" << keptRecords();
             QCOMPARE(keptRecords().size(), 1);
-            if (meanwhile == QLatin1String("not removed, new line")) {
-                QCOMPARE(again.size(), 1);
-                QVERIFY2(again.first().startsWith(QStringLiteral(
-                             "The production log lines another program holds were not kept for the next start: "))
-                             && again.first().contains(QStringLiteral(";XQ8A0002;"))
-                             && !again.first().contains(QStringLiteral(";XQ0001;")),
-                         qPrintable(again.first()));
-            } else {
-                QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
-            }
+            QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
         }
 
         // The program again; the start makes the production folder named.
@@ -2108,19 +2099,26 @@ private slots:
                      qPrintable(trail.first()));
             return;
         }
-        // No line the log holds is recorded in the trail as not written; the
-        // line named at the close is.
+        // No line the log holds is recorded in the trail as not written.
         const QStringList notWritten = AuditMessages(App()->m_userAdmin, ::Clock::Now().date())
                                            .filter(QStringLiteral("Production log line not written: "));
-        if (meanwhile == QLatin1String("not removed, new line")) {
-            QCOMPARE(notWritten.size(), 1);
-            QVERIFY2(notWritten.first().contains(QStringLiteral(";XQ8A0002;")), qPrintable(notWritten.first()));
-        } else {
-            QCOMPARE(notWritten, QStringList());
-        }
+        QCOMPARE(notWritten, QStringList());
         const QByteArray bytes = ReadBytes(log);
         QVERIFY2(bytes.startsWith("Date;Name;Serial;") && bytes.count("Date;Name;") == 1, bytes.constData());
         const QStringList lines = LogLines();
+        if (meanwhile == QLatin1String("not removed, new line")) {
+            // The refused run's line, held back behind the kept one, comes
+            // after it, once.
+            const QStringList lines = LogLines();
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(0).contains(QStringLiteral(";XQ0001;")) && lines.at(0).contains(ending),
+                     qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(1).contains(QStringLiteral(";XQ8A0002;"))
+                         && lines.at(1).contains(QStringLiteral("The production log cannot take this run's line"))
+                         && lines.at(1).endsWith(QLatin1String(";ERROR")),
+                     qPrintable(lines.at(1)));
+            return;
+        }
         const QStringList serials = meanwhile == QLatin1String("let go")
                                         ? QStringList{QStringLiteral("XQ0001"), QStringLiteral("XQ0002")}
                                         : QStringList{QStringLiteral("XQ0001")};
