@@ -360,6 +360,31 @@ QHash<QString, SaveChild::Prepare> Runs()
             return true;
         });
     });
+    // The program started again while many lines are kept: a few ticks of
+    // its production timer write some of them, then another program takes
+    // the log and keeps it over more ticks; the program killed, or closed
+    // (the other program letting go once it has closed).
+    const auto heldBetweenPasses = [](bool killed) {
+        return [killed](const QString &folder, int) {
+            auto window = std::shared_ptr<MainWindow>(MakeWindow());
+            return SaveChild::Save([window, folder, killed](QString *error) mutable {
+                CProduction *production = window->m_mainApp->m_production;
+                // About a second: the first pass, and two more.
+                for (int tick = 0; tick < 12; ++tick)
+                    QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+                HeldTurn held(LogOf(folder, 2026));
+                if (!held.Holds())
+                    return Fails(error, QStringLiteral("the log was not taken"));
+                Seconds(production);
+                if (killed)
+                    ::kill(::getpid(), SIGKILL);
+                window.reset();
+                return true;
+            });
+        };
+    };
+    runs.insert(QStringLiteral("restart, held between passes, killed"), heldBetweenPasses(true));
+    runs.insert(QStringLiteral("restart, held between passes, closed"), heldBetweenPasses(false));
     // The program started again on the same home, its production timer let
     // run for a while.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
@@ -682,6 +707,42 @@ private slots:
         const SaveChild::Outcome killed =
             RunChild(QStringLiteral("restart, timed"), dir.path(), QStringLiteral("log"), {QStringLiteral("sync"), at});
         QVERIFY2(killed.killed, qPrintable(killed.error));
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+
+    // Many lines kept, the next start writes some of them over its first
+    // ticks, and another program takes the log between two of them; the
+    // start killed, or closed while the log is held. The starts after it
+    // write the rest after those, each line once and in its order.
+    void keptLinesHeldBetweenPasses_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("killed") << "restart, held between passes, killed";
+        QTest::newRow("closed") << "restart, held between passes, closed";
+    }
+    void keptLinesHeldBetweenPasses()
+    {
+        QFETCH(QString, run);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QStringList expected;
+        qint64 keptBytes = 0;
+        KeepManyLines(dir.path(), 1000, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const SaveChild::Outcome held = RunChild(run, dir.path());
+        QVERIFY2(held.killed == run.endsWith(QLatin1String("killed")), qPrintable(held.error));
+        // Some of the lines went in before the hold, not all of them.
+        const int before = int(WholeLines(LogOf(dir.path(), 2026)).size());
+        qInfo().noquote() << "written before the hold:" << before;
+        QVERIFY(before > 0 && before < 1000);
+        QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.mid(0, before).join(QStringLiteral(", ")));
         for (int start = 0; start < 2; ++start) {
             const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
             QVERIFY2(again.saved, qPrintable(again.error));
