@@ -134,6 +134,22 @@ struct Bench {
         window = WindowWithUsers();
         if (!window)
             return false;
+        return Setup(QStringLiteral("XQFB0100"));
+    }
+
+    // The program closed and started again on the same bench, the next
+    // logger to be given serial.
+    bool Reopen(const QString &serial)
+    {
+        plug.reset();
+        window.reset();
+        window = MakeWindow();
+        return window && Setup(serial);
+    }
+
+    bool Setup(const QString &serial)
+    {
+        const QString &folder = home;
         AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
         TestKit::Prompts().Clear();
@@ -155,7 +171,7 @@ struct Bench {
         settings.prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber;
         window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
         window->UpdateControls();
-        window->ui->m_lineEditProdSerial->setText(QStringLiteral("XQFB0100"));
+        window->ui->m_lineEditProdSerial->setText(serial);
         emit window->ui->m_lineEditProdSerial->editingFinished();
         window->ui->m_checkBoxProdStressTestEnable->click();
         return settings.prodStatus & ProdStatus::BatchEnable;
@@ -360,6 +376,27 @@ QHash<QString, SaveChild::Prepare> Runs()
             return true;
         });
     });
+    // The bench started again an hour later with many lines kept (put aside
+    // by the test until then): once some of them went in over the first
+    // ticks, a logger is produced.
+    runs.insert(QStringLiteral("bench again, run amid kept lines"), OnTheBench(Now(), [](Bench &bench, QString *error) {
+                    const QDir records(UnfinishedWrite::Folder());
+                    for (const QString &name : records.entryList({QStringLiteral("*.productionlog.aside")}, QDir::Files))
+                        if (!QFile::rename(records.filePath(name), records.filePath(name.chopped(6))))
+                            return Fails(error, QStringLiteral("the kept lines were not put back"));
+                    ::Clock::SetNow(Now().addSecs(3600));
+                    if (!bench.Reopen(QStringLiteral("XQFB0200")))
+                        return Fails(error, QStringLiteral("no bench again"));
+                    for (int tick = 0; tick < 12; ++tick)
+                        QMetaObject::invokeMethod(bench.Production(), "Timer", Qt::DirectConnection);
+                    const qsizetype written = TestKit::ProductionLogLines(LogOf(bench.home, 2026)).size();
+                    if (written < 2 || records.entryList({QStringLiteral("*.productionlog")}, QDir::Files).isEmpty())
+                        return Fails(error, QStringLiteral("not amid the kept lines: %1 in the log").arg(written));
+                    if (!bench.Produce("XQ8A0003"))
+                        return Fails(error, QStringLiteral("the run did not end"));
+                    bench.Close();
+                    return true;
+                }));
     // The program started again while many lines are kept: a few ticks of
     // its production timer write some of them, then another program takes
     // the log and keeps it over more ticks; the program killed, or closed
@@ -713,6 +750,32 @@ private slots:
             QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
             QCOMPARE(KeptRecords(dir.path()), QStringList());
         }
+    }
+
+    // Many lines kept, a logger produced while they still go into the log
+    // over the ticks of the window: its line comes after all of them, and
+    // each of them is there once.
+    void runAmidKeptLines()
+    {
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QStringList expected;
+        qint64 keptBytes = 0;
+        KeepManyLines(dir.path(), 1000, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const QString record = dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
+                               + KeptRecords(dir.path()).constFirst();
+        QVERIFY(QFile::rename(record, record + QStringLiteral(".aside")));
+        const SaveChild::Outcome run = RunChild(QStringLiteral("bench again, run amid kept lines"), dir.path());
+        QVERIFY2(run.saved, qPrintable(run.error));
+        expected << QStringLiteral("XQFB0200 passed");
+        QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
+        QCOMPARE(KeptRecords(dir.path()), QStringList());
+        const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
     }
 
     // Many lines kept, the next start writes some of them over its first
