@@ -134,6 +134,22 @@ struct Bench {
         window = WindowWithUsers();
         if (!window)
             return false;
+        return Setup(QStringLiteral("XQFB0100"));
+    }
+
+    // The program closed and started again on the same bench, the next
+    // logger to be given serial.
+    bool Reopen(const QString &serial)
+    {
+        plug.reset();
+        window.reset();
+        window = MakeWindow();
+        return window && Setup(serial);
+    }
+
+    bool Setup(const QString &serial)
+    {
+        const QString &folder = home;
         AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
         TestKit::Prompts().Clear();
@@ -155,7 +171,7 @@ struct Bench {
         settings.prodStatus = ProdStatus::Configure | ProdStatus::SerialNumber;
         window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
         window->UpdateControls();
-        window->ui->m_lineEditProdSerial->setText(QStringLiteral("XQFB0100"));
+        window->ui->m_lineEditProdSerial->setText(serial);
         emit window->ui->m_lineEditProdSerial->editingFinished();
         window->ui->m_checkBoxProdStressTestEnable->click();
         return settings.prodStatus & ProdStatus::BatchEnable;
@@ -360,6 +376,52 @@ QHash<QString, SaveChild::Prepare> Runs()
             return true;
         });
     });
+    // The bench started again an hour later with many lines kept (put aside
+    // by the test until then): once some of them went in over the first
+    // ticks, a logger is produced.
+    runs.insert(QStringLiteral("bench again, run amid kept lines"), OnTheBench(Now(), [](Bench &bench, QString *error) {
+                    const QDir records(UnfinishedWrite::Folder());
+                    for (const QString &name : records.entryList({QStringLiteral("*.productionlog.aside")}, QDir::Files))
+                        if (!QFile::rename(records.filePath(name), records.filePath(name.chopped(6))))
+                            return Fails(error, QStringLiteral("the kept lines were not put back"));
+                    ::Clock::SetNow(Now().addSecs(3600));
+                    if (!bench.Reopen(QStringLiteral("XQFB0200")))
+                        return Fails(error, QStringLiteral("no bench again"));
+                    for (int tick = 0; tick < 12; ++tick)
+                        QMetaObject::invokeMethod(bench.Production(), "Timer", Qt::DirectConnection);
+                    const qsizetype written = TestKit::ProductionLogLines(LogOf(bench.home, 2026)).size();
+                    if (written < 2 || records.entryList({QStringLiteral("*.productionlog")}, QDir::Files).isEmpty())
+                        return Fails(error, QStringLiteral("not amid the kept lines: %1 in the log").arg(written));
+                    if (!bench.Produce("XQ8A0003"))
+                        return Fails(error, QStringLiteral("the run did not end"));
+                    bench.Close();
+                    return true;
+                }));
+    // The program started again while many lines are kept: a few ticks of
+    // its production timer write some of them, then another program takes
+    // the log and keeps it over more ticks; the program killed, or closed
+    // (the other program letting go once it has closed).
+    const auto heldBetweenPasses = [](bool killed) {
+        return [killed](const QString &folder, int) {
+            auto window = std::shared_ptr<MainWindow>(MakeWindow());
+            return SaveChild::Save([window, folder, killed](QString *error) mutable {
+                CProduction *production = window->m_mainApp->m_production;
+                // About a second: the first pass, and two more.
+                for (int tick = 0; tick < 12; ++tick)
+                    QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+                HeldTurn held(LogOf(folder, 2026));
+                if (!held.Holds())
+                    return Fails(error, QStringLiteral("the log was not taken"));
+                Seconds(production);
+                if (killed)
+                    ::kill(::getpid(), SIGKILL);
+                window.reset();
+                return true;
+            });
+        };
+    };
+    runs.insert(QStringLiteral("restart, held between passes, killed"), heldBetweenPasses(true));
+    runs.insert(QStringLiteral("restart, held between passes, closed"), heldBetweenPasses(false));
     // The program started again on the same home, its production timer let
     // run for a while.
     runs.insert(QStringLiteral("restart"), [](const QString &, int) {
@@ -682,6 +744,68 @@ private slots:
         const SaveChild::Outcome killed =
             RunChild(QStringLiteral("restart, timed"), dir.path(), QStringLiteral("log"), {QStringLiteral("sync"), at});
         QVERIFY2(killed.killed, qPrintable(killed.error));
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
+            QVERIFY2(again.saved, qPrintable(again.error));
+            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
+            QCOMPARE(KeptRecords(dir.path()), QStringList());
+        }
+    }
+
+    // Many lines kept, a logger produced while they still go into the log
+    // over the ticks of the window: its line comes after all of them, and
+    // each of them is there once.
+    void runAmidKeptLines()
+    {
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QStringList expected;
+        qint64 keptBytes = 0;
+        KeepManyLines(dir.path(), 1000, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const QString record = dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished/")
+                               + KeptRecords(dir.path()).constFirst();
+        QVERIFY(QFile::rename(record, record + QStringLiteral(".aside")));
+        const SaveChild::Outcome run = RunChild(QStringLiteral("bench again, run amid kept lines"), dir.path());
+        QVERIFY2(run.saved, qPrintable(run.error));
+        expected << QStringLiteral("XQFB0200 passed");
+        QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
+        QCOMPARE(KeptRecords(dir.path()), QStringList());
+        const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
+        QVERIFY2(again.saved, qPrintable(again.error));
+        QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
+    }
+
+    // Many lines kept, the next start writes some of them over its first
+    // ticks, and another program takes the log between two of them; the
+    // start killed, or closed while the log is held. The starts after it
+    // write the rest after those, each line once and in its order.
+    void keptLinesHeldBetweenPasses_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("killed") << "restart, held between passes, killed";
+        QTest::newRow("closed") << "restart, held between passes, closed";
+    }
+    void keptLinesHeldBetweenPasses()
+    {
+        QFETCH(QString, run);
+        QTemporaryDir dir;
+        const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
+        QVERIFY2(first.killed, qPrintable(first.error));
+        QStringList expected;
+        qint64 keptBytes = 0;
+        KeepManyLines(dir.path(), 1000, &expected, &keptBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const SaveChild::Outcome held = RunChild(run, dir.path());
+        QVERIFY2(held.killed == run.endsWith(QLatin1String("killed")), qPrintable(held.error));
+        // Some of the lines went in before the hold, not all of them.
+        const int before = int(WholeLines(LogOf(dir.path(), 2026)).size());
+        qInfo().noquote() << "written before the hold:" << before;
+        QVERIFY(before > 0 && before < 1000);
+        QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.mid(0, before).join(QStringLiteral(", ")));
         for (int start = 0; start < 2; ++start) {
             const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
             QVERIFY2(again.saved, qPrintable(again.error));
