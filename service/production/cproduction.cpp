@@ -162,11 +162,15 @@ void CProduction::Process(int restart)
         return;
     }
     if (restart != 0 && !ReturnedLogger()) {
+        // The restart waits while the run's end does, as after a step: a
+        // logger plugged under a box of that end takes the run over, and
+        // this one keeps its claim.
+        m_pendingRestart = restart;
         if (m_run.written)
             CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
         else
             NoteSuperseded();
-        m_step = restart;
+        m_step = std::exchange(m_pendingRestart, 0);
     }
     const bool listEmpty = m_mainApp->m_loggers.isEmpty();
     if (listEmpty) {
