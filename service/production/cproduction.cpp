@@ -157,6 +157,7 @@ void CProduction::Process(int restart)
         restart = std::exchange(m_pendingRestart, 0);
     if (!Option(ProdStatus::BatchEnable)) {
         m_supersededRecords.clear();
+        m_keptClaims.clear();
         if (m_run.written)
             CloseWrittenRun(tr("Production switched off before the end of the run"));
         if (m_step != 0)
@@ -165,12 +166,17 @@ void CProduction::Process(int restart)
         return;
     }
     if (restart != 0 && !ReturnedLogger()) {
+        // The restart waits while the run's end does, as after a step: a
+        // logger plugged under a box of that end takes the run over, and
+        // this one keeps its claim.
+        m_pendingRestart = restart;
         if (m_run.written)
             CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
         else
             NoteSuperseded();
-        m_step = restart;
+        m_step = std::exchange(m_pendingRestart, 0);
     }
+    TakeKeptClaims();
     const bool listEmpty = m_mainApp->m_loggers.isEmpty();
     if (listEmpty) {
         if (m_step == 1010 && Window())
@@ -232,18 +238,33 @@ void CProduction::EndStep()
         m_step = m_pendingRestart;
         m_pendingRestart = 0;
     }
+    TakeKeptClaims();
 }
 
 void CProduction::KeepRestart(int restart, quint64 record)
 {
     // The run waits for the logger plugged last. One plugged before it, still
     // waiting, keeps its claim as a logger whose run a later plug took over.
+    // Its claim is kept aside until the restart applies: the run's end then
+    // ends no claim of a logger plugged during it, and the run under way,
+    // taken over at the first of these plugs, comes before them.
     if (m_pendingRestart != 0 && m_restartRecord != 0 && m_restartRecord != record && m_restartRecord != m_recordId) {
-        m_supersededRecords.removeAll(m_restartRecord);
-        m_supersededRecords << m_restartRecord;
+        m_keptClaims.removeAll(m_restartRecord);
+        m_keptClaims << m_restartRecord;
     }
+    m_keptClaims.removeAll(record);
     m_restartRecord = record;
     m_pendingRestart = restart;
+}
+
+void CProduction::TakeKeptClaims()
+{
+    for (const quint64 record : std::exchange(m_keptClaims, {})) {
+        if (record == m_restartRecord)
+            continue;
+        m_supersededRecords.removeAll(record);
+        m_supersededRecords << record;
+    }
 }
 
 void CProduction::NoteSuperseded()

@@ -410,6 +410,7 @@ private:
     // written to them, the latest last: once the later logger leaves
     // unwritten, the latest of them still plugged gets its run again.
     QList<quint64> m_supersededRecords;
+    QList<quint64> m_keptClaims;  // loggers a later plug took over while the restart waited
     // A restart takes the run of the logger it belongs to: one not written,
     // and not failed, is noted as superseded.
     void NoteSuperseded();
@@ -418,5 +419,7 @@ private:
     void KeepRestart(int restart, quint64 record);
     // The latest superseded logger still plugged is given its run again.
     bool ResumeSuperseded();
+    // The claims kept while a restart waited join the superseded loggers.
+    void TakeKeptClaims();
     QDateTime m_waitStart;       // when the step that waits began
 };

@@ -1706,6 +1706,60 @@ private slots:
         QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
     }
 
+    // Logger B, of another family, plugged between two steps of written
+    // logger A's run ends it; the disk refuses A's line once, and while the
+    // box says so a third logger C is plugged in and taken out again before
+    // anything was written to it. As when C is plugged during a step's wait,
+    // B keeps its claim: it gets its run, whose line says it is not of the
+    // production model.
+    void loggerPluggedWhenAWrittenRunEndsKeepsItsClaimUnderTheBox()
+    {
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run(900);
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        CMainApp *app = App();
+        CProduction *production = app->m_production;
+        const QList<QTimer *> timers = production->findChildren<QTimer *>();
+        for (QTimer *timer : timers)
+            timer->stop();
+        FailAt::Fault refusing(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("EIO"));
+        QVERIFY(refusing.Armed());
+        const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+        const FamilyImages::Volume &uTote = FamilyImages::Of(LoggerType::uTote);
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().WhileNextOpen([&]() {
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(uTote.label))
+                        .Write(QLatin1String(uTote.file), FamilyImages::Recording(LoggerType::uTote, 20, 2100)));
+            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(app->m_loggers.size(), 3);
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            m_plug->volumes.Plug(QLatin1String(uTote.label)).Unplug();
+            for (int tick = 0; tick < 10 && app->m_loggers.size() > 2; ++tick)
+                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(app->m_loggers.size(), 2);
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        });
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
+                    .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(refusing.Failed(), 1L);
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        for (QTimer *timer : timers)
+            timer->start();
+        for (int tick = 0; tick < 3 && production->Step() == 0; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        Run();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "boxes:" << TestKit::Prompts().Texts() << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
+                     && !lines.first().contains(QLatin1String("XQ8A0001")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+    }
+
     // A run that fails once the template is in its driver: the line names
     // what the logger holds and why the run failed.
     void failedRunNamesTheLogger_data()
@@ -2445,6 +2499,66 @@ private slots:
                      && lines.first().endsWith(QLatin1String(";YES")),
                  qPrintable(lines.first()));
         QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQFB0100")});
+    }
+
+    // Logger A's run is under way, nothing written to it, when automatic
+    // saving holds its data file; logger B is plugged, then C, which is
+    // taken out again before the file is let go. As when the three are
+    // plugged during a run, the latest plugged still there, B, gets its run
+    // once C has left: its line says it is not of the production model.
+    void threeLoggersPluggedWhileAnAutomaticSaveIsHeldTheLatestStillThereGetsTheRun()
+    {
+        Start(true);
+        App()->m_settings.automtion = Automation::SaveData;
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(App()->m_settings.HomePath, QStringLiteral("write"), QStringLiteral("1"),
+                            QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        auto letGo = qScopeGuard([&fault]() { fault.Release(); });
+        PlugLogger("XQ8A0001");
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        QVERIFY(production->Step() >= 2);
+        const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+        const FamilyImages::Volume &uTote = FamilyImages::Of(LoggerType::uTote);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
+                    .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(uTote.label))
+                    .Write(QLatin1String(uTote.file), FamilyImages::Recording(LoggerType::uTote, 20, 2100)));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 3);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        m_plug->volumes.Plug(QLatin1String(uTote.label)).Unplug();
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QVERIFY(m_window->m_saves->Busy());
+
+        fault.Release();
+        for (int tick = 0; tick < 100 && (App()->m_loggers.size() > 2 || m_window->m_saves->Busy()); ++tick) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(50);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        for (int tick = 0; tick < 3 && production->Step() == 0; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        Run();
+
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "A holds:" << Serial(m_plug->volume.Read(kMemory))
+                          << "| log:" << lines.join(QStringLiteral(" // "));
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
+                     && !lines.first().contains(QLatin1String("XQ8A0001")),
+                 qPrintable(lines.first()));
     }
 
     // A run's line the production log could not take while another program
