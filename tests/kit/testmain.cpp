@@ -10,12 +10,19 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 namespace TestKit {
 
@@ -118,22 +125,70 @@ void InstallSeams()
 
 namespace {
 
+// The standard output of this program run again with arguments and this
+// environment but VEXLO_TEST_SHARD; false when it could not run or did not end
+// well. Started by posix_spawn, not QProcess: Qt starts its child as a vfork
+// that shares this thread's memory until it runs the program, the thread
+// checker's record of this thread included, which then no longer sees this
+// thread's locks.
+bool OutputOfThisProgram(const QStringList &arguments, QByteArray *output)
+{
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    QList<QByteArray> argumentBytes{program};
+    for (const QString &argument : arguments)
+        argumentBytes << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &argument : argumentBytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char *> envp;
+    for (char **variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "VEXLO_TEST_SHARD=", 17) != 0)
+            envp.push_back(*variable);
+    envp.push_back(nullptr);
+
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int started = ::posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (started != 0) {
+        ::close(out[0]);
+        return false;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+        if (got > 0)
+            output->append(buffer, qsizetype(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    ::close(out[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The rows of the program's test functions, one "function:tag" (or a function
 // without rows alone) each, in the order the program runs them, as the program
 // run with "-datatags" lists them; empty when it cannot.
 QStringList ListedRows(const QMetaObject &test, const QStringList &functions)
 {
-    QProcess listing;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("VEXLO_TEST_SHARD"));
-    listing.setProcessEnvironment(environment);
-    listing.setProcessChannelMode(QProcess::SeparateChannels);
-    listing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-datatags")});
-    if (!listing.waitForFinished(-1) || listing.exitStatus() != QProcess::NormalExit || listing.exitCode() != 0)
+    QByteArray output;
+    if (!OutputOfThisProgram({QStringLiteral("-datatags")}, &output))
         return {};
     const QByteArray prefix = QByteArray(test.className()) + ' ';
     QStringList rows;
-    for (const QByteArray &line : listing.readAllStandardOutput().split('\n')) {
+    for (const QByteArray &line : output.split('\n')) {
         if (!line.startsWith(prefix))
             continue;
         const QString rest = QString::fromUtf8(line.mid(prefix.size()));
