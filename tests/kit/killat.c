@@ -36,6 +36,8 @@
 
 enum Kind { KindWrite, KindSync, KindRename, KindUnlink, KindLink, KindCount };
 
+/* Read by every thread that writes; set once the rest of the arming is in
+ * place, so that a thread seeing it armed sees the folder and the kill too. */
 static int g_armed;
 static long g_counts[KindCount];
 static int g_killKind = -1;
@@ -47,48 +49,63 @@ void vexlo_killat_arm(void)
     const char *folder = getenv("VEXLO_KILLAT_FOLDER");
     const char *call = getenv("VEXLO_KILLAT_CALL");
     const char *at = getenv("VEXLO_KILLAT_AT");
-    memset(g_counts, 0, sizeof g_counts);
+    __atomic_store_n(&g_armed, 0, __ATOMIC_SEQ_CST);
+    for (int kind = 0; kind < KindCount; ++kind)
+        __atomic_store_n(&g_counts[kind], 0, __ATOMIC_SEQ_CST);
     WatchFolder(folder);
-    g_killKind = -1;
-    g_killAfter = 0;
+    int kind = -1;
+    int after = 0;
     if (call && strcmp(call, "write") == 0)
-        g_killKind = KindWrite;
+        kind = KindWrite;
     else if (call && strcmp(call, "sync") == 0)
-        g_killKind = KindSync;
+        kind = KindSync;
     else if (call && strcmp(call, "rename") == 0)
-        g_killKind = KindRename;
+        kind = KindRename;
     else if (call && strcmp(call, "unlink") == 0)
-        g_killKind = KindUnlink;
+        kind = KindUnlink;
     else if (call && strcmp(call, "link") == 0)
-        g_killKind = KindLink;
+        kind = KindLink;
     else if (call && strcmp(call, "renamed") == 0) {
-        g_killKind = KindRename;
-        g_killAfter = 1;
+        kind = KindRename;
+        after = 1;
     }
-    g_killAt = at ? atol(at) : 0;
-    g_armed = g_folderLength > 0;
+    __atomic_store_n(&g_killKind, kind, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g_killAfter, after, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g_killAt, at ? atol(at) : 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g_armed, g_folderLength > 0, __ATOMIC_RELEASE);
+}
+
+static int KillsAfter(void)
+{
+    return __atomic_load_n(&g_killAfter, __ATOMIC_SEQ_CST);
+}
+
+static int Armed(void)
+{
+    return __atomic_load_n(&g_armed, __ATOMIC_ACQUIRE);
 }
 
 long vexlo_killat_count(const char *kind)
 {
     if (strcmp(kind, "write") == 0)
-        return g_counts[KindWrite];
+        return __atomic_load_n(&g_counts[KindWrite], __ATOMIC_SEQ_CST);
     if (strcmp(kind, "sync") == 0)
-        return g_counts[KindSync];
+        return __atomic_load_n(&g_counts[KindSync], __ATOMIC_SEQ_CST);
     if (strcmp(kind, "rename") == 0)
-        return g_counts[KindRename];
+        return __atomic_load_n(&g_counts[KindRename], __ATOMIC_SEQ_CST);
     if (strcmp(kind, "unlink") == 0)
-        return g_counts[KindUnlink];
+        return __atomic_load_n(&g_counts[KindUnlink], __ATOMIC_SEQ_CST);
     if (strcmp(kind, "link") == 0)
-        return g_counts[KindLink];
+        return __atomic_load_n(&g_counts[KindLink], __ATOMIC_SEQ_CST);
     return -1;
 }
 
 /* Counts a call of the kind; true when this call is the one to kill at. */
 static int Counts(int kind)
 {
-    ++g_counts[kind];
-    return kind == g_killKind && g_counts[kind] == g_killAt;
+    const long count = __atomic_add_fetch(&g_counts[kind], 1, __ATOMIC_SEQ_CST);
+    return kind == __atomic_load_n(&g_killKind, __ATOMIC_SEQ_CST)
+           && count == __atomic_load_n(&g_killAt, __ATOMIC_SEQ_CST);
 }
 
 static void Kill(void)
@@ -116,7 +133,7 @@ typedef int (*unlinkat_t)(int, const char *, int);
 
 ssize_t write(int fd, const void *data, size_t size)
 {
-    if (g_armed && FdBelow(fd) && Counts(KindWrite)) {
+    if (Armed() && FdBelow(fd) && Counts(KindWrite)) {
         NEXT(write)(fd, data, size / 2);
         Kill();
     }
@@ -125,7 +142,7 @@ ssize_t write(int fd, const void *data, size_t size)
 
 ssize_t writev(int fd, const struct iovec *parts, int count)
 {
-    if (g_armed && FdBelow(fd) && Counts(KindWrite)) {
+    if (Armed() && FdBelow(fd) && Counts(KindWrite)) {
         if (count > 0)
             NEXT(write)(fd, parts[0].iov_base, parts[0].iov_len / 2);
         Kill();
@@ -135,7 +152,7 @@ ssize_t writev(int fd, const struct iovec *parts, int count)
 
 ssize_t pwrite(int fd, const void *data, size_t size, off_t offset)
 {
-    if (g_armed && FdBelow(fd) && Counts(KindWrite)) {
+    if (Armed() && FdBelow(fd) && Counts(KindWrite)) {
         NEXT(pwrite)(fd, data, size / 2, offset);
         Kill();
     }
@@ -144,7 +161,7 @@ ssize_t pwrite(int fd, const void *data, size_t size, off_t offset)
 
 ssize_t pwrite64(int fd, const void *data, size_t size, off64_t offset)
 {
-    if (g_armed && FdBelow(fd) && Counts(KindWrite)) {
+    if (Armed() && FdBelow(fd) && Counts(KindWrite)) {
         NEXT(pwrite64)(fd, data, size / 2, offset);
         Kill();
     }
@@ -153,14 +170,14 @@ ssize_t pwrite64(int fd, const void *data, size_t size, off64_t offset)
 
 int fsync(int fd)
 {
-    if (g_armed && FdBelow(fd) && Counts(KindSync))
+    if (Armed() && FdBelow(fd) && Counts(KindSync))
         Kill();
     return NEXT(fsync)(fd);
 }
 
 int fdatasync(int fd)
 {
-    if (g_armed && FdBelow(fd) && Counts(KindSync))
+    if (Armed() && FdBelow(fd) && Counts(KindSync))
         Kill();
     return NEXT(fdatasync)(fd);
 }
@@ -168,38 +185,38 @@ int fdatasync(int fd)
 /* The rename of a save: killed before it, or right after it has been done. */
 static int Renaming(int counted, int result)
 {
-    if (counted && g_killAfter)
+    if (counted && KillsAfter())
         Kill();
     return result;
 }
 
 int rename(const char *from, const char *to)
 {
-    const int counted = g_armed && (PathBelow(AT_FDCWD, to) || PathBelow(AT_FDCWD, from)) && Counts(KindRename);
-    if (counted && !g_killAfter)
+    const int counted = Armed() && (PathBelow(AT_FDCWD, to) || PathBelow(AT_FDCWD, from)) && Counts(KindRename);
+    if (counted && !KillsAfter())
         Kill();
     return Renaming(counted, NEXT(rename)(from, to));
 }
 
 int renameat(int fromDir, const char *from, int toDir, const char *to)
 {
-    const int counted = g_armed && (PathBelow(toDir, to) || PathBelow(fromDir, from)) && Counts(KindRename);
-    if (counted && !g_killAfter)
+    const int counted = Armed() && (PathBelow(toDir, to) || PathBelow(fromDir, from)) && Counts(KindRename);
+    if (counted && !KillsAfter())
         Kill();
     return Renaming(counted, NEXT(renameat)(fromDir, from, toDir, to));
 }
 
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
 {
-    const int counted = g_armed && (PathBelow(toDir, to) || PathBelow(fromDir, from)) && Counts(KindRename);
-    if (counted && !g_killAfter)
+    const int counted = Armed() && (PathBelow(toDir, to) || PathBelow(fromDir, from)) && Counts(KindRename);
+    if (counted && !KillsAfter())
         Kill();
     return Renaming(counted, NEXT(renameat2)(fromDir, from, toDir, to, flags));
 }
 
 int link(const char *from, const char *to)
 {
-    if (g_armed && PathBelow(AT_FDCWD, to) && Counts(KindLink))
+    if (Armed() && PathBelow(AT_FDCWD, to) && Counts(KindLink))
         Kill();
     return NEXT(link)(from, to);
 }
@@ -209,26 +226,26 @@ int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
     /* A file opened without a name is named through its handle: the toolkit's
      * save puts its new file in place so. */
     if ((flags & AT_EMPTY_PATH) || (from && strncmp(from, "/proc/self/fd/", 14) == 0)) {
-        const int counted = g_armed && PathBelow(toDir, to) && Counts(KindRename);
-        if (counted && !g_killAfter)
+        const int counted = Armed() && PathBelow(toDir, to) && Counts(KindRename);
+        if (counted && !KillsAfter())
             Kill();
         return Renaming(counted, NEXT(linkat)(fromDir, from, toDir, to, flags));
     }
-    if (g_armed && PathBelow(toDir, to) && Counts(KindLink))
+    if (Armed() && PathBelow(toDir, to) && Counts(KindLink))
         Kill();
     return NEXT(linkat)(fromDir, from, toDir, to, flags);
 }
 
 int unlink(const char *path)
 {
-    if (g_armed && PathBelow(AT_FDCWD, path) && Counts(KindUnlink))
+    if (Armed() && PathBelow(AT_FDCWD, path) && Counts(KindUnlink))
         Kill();
     return NEXT(unlink)(path);
 }
 
 int unlinkat(int dir, const char *path, int flags)
 {
-    if (g_armed && !(flags & AT_REMOVEDIR) && PathBelow(dir, path) && Counts(KindUnlink))
+    if (Armed() && !(flags & AT_REMOVEDIR) && PathBelow(dir, path) && Counts(KindUnlink))
         Kill();
     return NEXT(unlinkat)(dir, path, flags);
 }

@@ -13,12 +13,18 @@
 static char g_folder[PATH_MAX];
 static size_t g_folderLength;
 
-/* The folder by its real name, as the system names the files below it. */
+/* The folder by its real name, as the system names the files below it. The
+ * same folder watched again is left as it is, as other threads may be
+ * reading it. */
 static void WatchFolder(const char *folder)
 {
-    g_folder[0] = 0;
-    if (folder && !realpath(folder, g_folder))
-        snprintf(g_folder, sizeof g_folder, "%s", folder);
+    char named[PATH_MAX];
+    named[0] = 0;
+    if (folder && !realpath(folder, named))
+        snprintf(named, sizeof named, "%s", folder);
+    if (strcmp(named, g_folder) == 0)
+        return;
+    memcpy(g_folder, named, sizeof named);
     g_folderLength = strlen(g_folder);
 }
 
