@@ -12,6 +12,7 @@
 #include "kit/envguard.h"
 #include "kit/productionlog.h"
 #include "kit/savechild.h"
+#include "kit/slowdown.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/devicefile.h"
 #include "service/production/cproduction.h"
@@ -895,8 +896,8 @@ private slots:
         // appends look at; not what this start wrote there again and again.
         QVERIFY2(measured.at(1).toLongLong() < keptBytes, qPrintable(measured.at(1)));
         // No tick waits for all of them (writing them at once held the
-        // window for about 300 ms).
-        QVERIFY2(measured.at(0).toLongLong() < 100, qPrintable(measured.at(0)));
+        // window for about 300 ms, and far longer in a checked build).
+        QVERIFY2(measured.at(0).toLongLong() < 100 * TestKit::kSlowdown, qPrintable(measured.at(0)));
     }
 };
 
