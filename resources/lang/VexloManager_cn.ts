@@ -1671,6 +1671,10 @@ is wrong: %2sec.</source>
         <translation>另一個程式佔用的生產記錄行尚未保留到下次啟動：%1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>另一個程式佔用的生產記錄行現已保留到下次啟動。</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>未寫入 PDF 報告。</translation>
     </message>

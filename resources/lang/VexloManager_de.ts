@@ -1671,6 +1671,10 @@ sind falsch: %2s.</translation>
         <translation>Die Zeile des Produktionsprotokolls, das ein anderes Programm hält, ist noch nicht für den nächsten Start aufbewahrt: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>Die Zeilen des Produktionsprotokolls, die ein anderes Programm hält, sind jetzt für den nächsten Start aufbewahrt.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Der PDF-Bericht wurde nicht geschrieben.</translation>
     </message>

@@ -1671,6 +1671,10 @@ er forkert: %2s.</translation>
         <translation>Produktionsloggens linje, som et andet program holder, er endnu ikke gemt til næste start: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>Produktionsloggens linjer, som et andet program holder, er nu gemt til næste start.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF-rapporten blev ikke skrevet.</translation>
     </message>

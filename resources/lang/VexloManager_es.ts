@@ -1671,6 +1671,10 @@ incorrectas: %2s.</translation>
         <translation>La línea del registro de producción que retiene otro programa aún no se ha guardado para el próximo inicio: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>Las líneas del registro de producción que retiene otro programa ya están guardadas para el próximo inicio.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>No se ha escrito el informe PDF.</translation>
     </message>

@@ -1671,6 +1671,10 @@ erronées : %2s.</translation>
         <translation>La ligne du journal de production qu’un autre programme retient n’est pas encore gardée pour le prochain démarrage : %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>Les lignes du journal de production qu’un autre programme retient sont maintenant gardées pour le prochain démarrage.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Le rapport PDF n&apos;a pas été écrit.</translation>
     </message>

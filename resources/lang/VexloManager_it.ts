@@ -1671,6 +1671,10 @@ errate: %2s.</translation>
         <translation>La riga del registro di produzione trattenuto da un altro programma non è ancora conservata per il prossimo avvio: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>Le righe del registro di produzione trattenuto da un altro programma sono ora conservate per il prossimo avvio.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Il rapporto PDF non è stato scritto.</translation>
     </message>

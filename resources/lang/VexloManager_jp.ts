@@ -1671,6 +1671,10 @@ is wrong: %2sec.</source>
         <translation>別のプログラムが保持している生産ログの行はまだ次回起動用に保存されていません: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>別のプログラムが保持している生産ログの行は次回起動用に保存されました。</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>PDF レポートは書き込まれませんでした。</translation>
     </message>

@@ -1671,6 +1671,10 @@ wijken af: %2s.</translation>
         <translation>De regel van het productielogboek dat een ander programma vasthoudt, is nog niet bewaard voor de volgende start: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>De regels van het productielogboek dat een ander programma vasthoudt, zijn nu bewaard voor de volgende start.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Het PDF-rapport is niet geschreven.</translation>
     </message>

@@ -1671,6 +1671,10 @@ są błędne: %2s.</translation>
         <translation>Wiersz dziennika produkcji blokowanego przez inny program nie został jeszcze zachowany do następnego uruchomienia: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>Wiersze dziennika produkcji blokowanego przez inny program są teraz zachowane do następnego uruchomienia.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Nie zapisano raportu PDF.</translation>
     </message>

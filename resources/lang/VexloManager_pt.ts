@@ -1671,6 +1671,10 @@ incorretas: %2s.</translation>
         <translation>A linha do log de produção retido por outro programa ainda não foi guardada para o próximo início: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>As linhas do log de produção retido por outro programa estão agora guardadas para o próximo início.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>O relatório PDF não foi gravado.</translation>
     </message>

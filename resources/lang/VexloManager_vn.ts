@@ -1671,6 +1671,10 @@ bị sai: %2 giây.</translation>
         <translation>Dòng nhật ký sản xuất mà một chương trình khác đang giữ chưa được lưu cho lần khởi động sau: %1</translation>
     </message>
     <message>
+        <source>The production log lines another program holds are kept for the next start now.</source>
+        <translation>Các dòng nhật ký sản xuất mà một chương trình khác đang giữ nay đã được lưu cho lần khởi động sau.</translation>
+    </message>
+    <message>
         <source>The PDF report was not written.</source>
         <translation>Không ghi được báo cáo PDF.</translation>
     </message>

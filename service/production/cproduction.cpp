@@ -64,6 +64,11 @@ void CProduction::Timer()
     if (!m_owedLogLines.isEmpty() && (m_owedLogCut || ++m_owedLogTicks >= 10)) {
         m_owedLogTicks = 0;
         WriteOwedLogLines(QString(), kOwedLogLinesMs);
+        // A record the disk refused at the hold is tried again with them, so
+        // that a program killed once the disk takes it again loses no line; a
+        // refusal again says nothing new.
+        if (m_owedLogUnkept && !m_owedLogCut)
+            KeepOwedLogLines();
     }
     Process(0);
 }

@@ -244,6 +244,9 @@ private:
     QList<owedLogLine> m_owedLogLines;
     int m_owedLogTicks = 0;
     bool m_owedLogCut = false;  // the last pass of the timer left lines for its time
+    // The disk refused the record of lines held back, as the window said: the
+    // timer tries it again until it is stored or no line is owed.
+    bool m_owedLogUnkept = false;
     void OweLogLine(const owedLogLine &owed);
     // The lines held back, kept on this computer from the hold on, so that
     // the next start writes them before any new line of their log, however

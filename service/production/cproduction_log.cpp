@@ -27,6 +27,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace {
 
 // The name ending of the records of lines kept for the next start.
@@ -223,6 +225,7 @@ void CProduction::OweLogLine(const owedLogLine &owed)
         const QString said = tr("The production log line another program holds is not kept for the next start yet: %1").arg(error);
         qWarning().noquote() << said;
         m_mainApp->SayUnattended(said, true);
+        m_owedLogUnkept = true;
     }
 }
 
@@ -317,6 +320,7 @@ QString CProduction::KeepOwedLogLines()
         for (const std::unique_ptr<OwedRecord> &record : m_owedRecords)
             record->Remove();
         m_owedRecords.clear();
+        m_owedLogUnkept = false;
         return QString();
     }
     QJsonArray lines;
@@ -341,6 +345,10 @@ QString CProduction::KeepOwedLogLines()
         m_owedRecords.back()->Remove();
         m_owedRecords.pop_back();
     }
+    // Said where the refusal was said, once.
+    if (std::exchange(m_owedLogUnkept, false))
+        m_mainApp->SayUnattended(tr("The production log lines another program holds are kept for the next start now."),
+                                 true);
     return QString();
 }
 

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTimeZone>
 
 #include <csignal>
@@ -125,6 +126,8 @@ struct Bench {
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<Plug> plug;
     std::vector<std::unique_ptr<HeldTurn>> held;
+    // Done once another program has taken the log, before the next tick.
+    std::function<void()> atHold;
     QString home;
 
     CProduction *Production() const { return window->m_mainApp->m_production; }
@@ -197,6 +200,8 @@ struct Bench {
                 held.push_back(std::make_unique<HeldTurn>(LogOf(home, holdYear)));
                 if (!held.back()->Holds())
                     return false;
+                if (atHold)
+                    atHold();
             }
             if (stopAt != 0 && production->Step() >= stopAt)
                 return true;
@@ -300,6 +305,56 @@ QHash<QString, SaveChild::Prepare> Runs()
                     Seconds(bench.Production());
                     return true;
                 }));
+    // The disk refuses the record of the held line as the run ends (at its
+    // end, production switched off, a logout), then takes records again for
+    // a while of the production timer; the program killed.
+    const auto notKeptAtTheHold = [](const QString &way) {
+        return OnTheBench(Now(), [way](Bench &bench, QString *error) {
+            std::unique_ptr<FailAt::Fault> refusing;
+            bench.atHold = [&refusing]() {
+                refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
+                                                           QStringLiteral("every"), QStringLiteral("EIO"));
+            };
+            const QDir records(UnfinishedWrite::Folder());
+            const auto kept = [&records]() {
+                return records.entryList({QStringLiteral("*.productionlog")}, QDir::Files).size();
+            };
+            if (way == QLatin1String("run's end")) {
+                if (!bench.Produce("XQ8A0001", 2026))
+                    return Fails(error, QStringLiteral("the run did not end"));
+            } else {
+                if (!bench.Produce("XQ8A0001", 2026, 900))
+                    return Fails(error, QStringLiteral("the run did not come to its read-back"));
+                if (way == QLatin1String("switched off")) {
+                    bench.window->ui->m_checkBoxProdStressTestEnable->click();
+                } else {
+                    AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+                    bench.window->ui->m_actionUserAdminLogout->trigger();
+                    QMetaObject::invokeMethod(bench.window.get(), "Timer", Qt::DirectConnection);
+                }
+                QMetaObject::invokeMethod(bench.Production(), "Timer", Qt::DirectConnection);
+                if (bench.Production()->Step() != 0)
+                    return Fails(error, QStringLiteral("the run did not end"));
+            }
+            const auto *label = bench.window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+            const QString refused = QStringLiteral("The production log line another program holds is not kept for "
+                                                   "the next start yet: ");
+            if (!refusing || !refusing->Armed() || refusing->Failed() == 0 || kept() != 0 || !label
+                || label->text().count(refused) != 1)
+                return Fails(error, QStringLiteral("not refused at the hold: %1").arg(label ? label->text() : QString()));
+            // A try refused again says nothing new.
+            Seconds(bench.Production());
+            if (kept() != 0 || label->text().count(refused) != 1)
+                return Fails(error, QStringLiteral("refused again: %1").arg(label->text()));
+            refusing.reset();
+            Seconds(bench.Production());
+            ::kill(::getpid(), SIGKILL);
+            return true;
+        });
+    };
+    for (const char *way : {"run's end", "switched off", "logout"})
+        runs.insert(QStringLiteral("%1 held, not kept at the hold, killed").arg(QLatin1String(way)),
+                    notKeptAtTheHold(QLatin1String(way)));
     // The program closed once the logger is written, while another program
     // holds the log: the close ends the run and its line is held back.
     runs.insert(QStringLiteral("closed before the end, held"), OnTheBench(Now(), [](Bench &bench, QString *error) {
@@ -575,6 +630,14 @@ private slots:
                 << "closed before the end, held" << "records" << call << 0 << "XQFB0100 closed" << "";
         QTest::newRow("let go, killed after the log write")
             << "run's end held, let go" << "log" << "sync" << 1 << "XQFB0100 passed" << "";
+        // The disk refused the line's record at the hold and took it again
+        // before the kill.
+        QTest::newRow("run's end, not kept at the hold, killed once the disk took it")
+            << "run's end held, not kept at the hold, killed" << "" << "" << 0 << "XQFB0100 passed" << "";
+        QTest::newRow("switched off, not kept at the hold, killed once the disk took it")
+            << "switched off held, not kept at the hold, killed" << "" << "" << 0 << "XQFB0100 failed" << "";
+        QTest::newRow("logout, not kept at the hold, killed once the disk took it")
+            << "logout held, not kept at the hold, killed" << "" << "" << 0 << "XQFB0100 failed" << "";
     }
     void heldLineSurvivesTheEnd()
     {

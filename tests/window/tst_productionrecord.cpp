@@ -2263,6 +2263,109 @@ private slots:
         QVERIFY(keptRecords().isEmpty());
     }
 
+    // The disk refuses the record of a held line at the hold, then takes
+    // records again while the production timer runs: the record is stored
+    // then, the failure line says so once, and a try refused again said
+    // nothing new. Let go by the other program before that, the log takes the
+    // line and nothing keeps it again. Either way the next start leaves the
+    // line in the log once.
+    void heldLineNotKeptAtTheHoldTriedAgain_data()
+    {
+        QTest::addColumn<bool>("letGoFirst");
+        QTest::newRow("the disk takes the record again, closed while held") << false;
+        QTest::newRow("the log let go before the disk takes records again") << true;
+    }
+    void heldLineNotKeptAtTheHoldTriedAgain()
+    {
+        QFETCH(bool, letGoFirst);
+        Start(true);
+        const QString log = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const auto keptRecords = []() {
+            return QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.productionlog")}, QDir::Files);
+        };
+        const auto second = [this]() {
+            for (int tick = 0; tick < 11; ++tick)
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+        };
+        const auto failureLine = [this]() {
+            return m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text();
+        };
+        const QString refused =
+            QStringLiteral("The production log line another program holds is not kept for the next start yet: ");
+        const QString keptNow =
+            QStringLiteral("The production log lines another program holds are kept for the next start now.");
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        std::unique_ptr<StoppedAppender> stopped;
+        std::unique_ptr<FailAt::Fault> refusing;
+        Run(0, 900, [&]() {
+            stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000);
+            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
+                                                       QStringLiteral("every"), QStringLiteral("EIO"));
+        });
+        PullAndTick();
+        QVERIFY(stopped && stopped->Holds());
+        QVERIFY(refusing && refusing->Armed());
+        const long refusedAtTheHold = refusing->Failed();
+        QVERIFY(refusedAtTheHold > 0);
+        const QString said = failureLine();
+        QCOMPARE(said.count(refused), 1);
+        QVERIFY(keptRecords().isEmpty());
+        // Tried again and refused again: nothing new is said, in the window
+        // or the debug output, and nothing is left in the records' folder.
+        const QStringList records = QDir(UnfinishedWrite::Folder()).entryList(QDir::Files | QDir::Hidden);
+        static int s_warnings = 0;
+        s_warnings = 0;
+        const QtMessageHandler earlier = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                ++s_warnings;
+        });
+        second();
+        second();
+        qInstallMessageHandler(earlier);
+        QCOMPARE(s_warnings, 0);
+        QVERIFY(refusing->Failed() > refusedAtTheHold);
+        QCOMPARE(failureLine(), said);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(QDir(UnfinishedWrite::Folder()).entryList(QDir::Files | QDir::Hidden), records);
+
+        if (letGoFirst) {
+            QVERIFY(stopped->Continue());
+            second();
+            QCOMPARE(LogLines().size(), 1);
+        }
+        refusing.reset();
+        second();
+        second();
+        qInfo().noquote() << "said:" << failureLine() << "| kept:" << keptRecords();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        if (letGoFirst) {
+            QVERIFY(keptRecords().isEmpty());
+            QVERIFY(!failureLine().contains(keptNow));
+        } else {
+            QCOMPARE(keptRecords().size(), 1);
+            QCOMPARE(failureLine().count(keptNow), 1);
+            QVERIFY(failureLine().startsWith(said));
+        }
+        Close();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(keptRecords().size(), letGoFirst ? 0 : 1);
+        if (!letGoFirst)
+            QVERIFY(stopped->Continue());
+        for (int start = 0; start < 2; ++start) {
+            Start(false);
+            second();
+            second();
+            const QStringList lines = LogLines();
+            qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(QStringLiteral(";XQ0001;")) && lines.first().endsWith(QLatin1String(";YES")),
+                     qPrintable(lines.first()));
+            QVERIFY(keptRecords().isEmpty());
+            Close();
+        }
+    }
+
     // Logger A plugged while the window's automatic saving is on: its data
     // file is held by the disk when logger B, of another family, is plugged.
     // Once the disk lets the file go, the run is B's, as for any logger
