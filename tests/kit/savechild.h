@@ -3,10 +3,12 @@
 // the child performs one save and tells how it went and which calls it made.
 //
 // The child is the test program itself, started with "--save-child <save>
-// <folder> <version> <limit>"; its main() hands such a run to SaveChild::Main.
+// <folder> <version> <limit>"; its main() hands such a run to SaveChild::Main
+// (VEXLO_SAVECHILD_TEST_MAIN writes that main()).
 #pragma once
 
 #include "kit/failat.h"
+#include "kit/testmain.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -159,3 +161,27 @@ private:
 };
 
 }  // namespace SaveChild
+
+// The main() of a test program whose saves run in its children. Started with
+// a child's arguments, the program is that child (its HOME the child's
+// folder) and performs the save it names, one of those saves() returns;
+// otherwise it runs the test TestObject in a fresh HOME. Once the
+// application and the seams are there, setUp(child) runs in both, child
+// saying which of the two this is.
+#define VEXLO_SAVECHILD_TEST_MAIN(TestObject, saves, setUp)                                         \
+    int main(int argc, char *argv[])                                                                \
+    {                                                                                               \
+        const bool child = SaveChild::PrepareChildEnvironment(argc, argv);                          \
+        if (!child)                                                                                 \
+            TestKit::PrepareEnvironment();                                                          \
+        VEXLO_TEST_APPLICATION app(argc, argv);                                                     \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                    \
+        TestKit::InstallSeams();                                                                    \
+        VEXLO_TEST_WINDOW_SEAMS();                                                                  \
+        (setUp)(child);                                                                             \
+        if (child)                                                                                  \
+            return SaveChild::Main(argc, argv, saves());                                            \
+        TestObject test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
+        return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));         \
+    }

@@ -1173,22 +1173,9 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
-    if (!child)
-        TestKit::PrepareEnvironment();
-    VEXLO_TEST_APPLICATION app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestKit::InstallSeams();
-    VEXLO_TEST_WINDOW_SEAMS();
-    if (child) {
+VEXLO_SAVECHILD_TEST_MAIN(TestInterruptedWindowSaves, Saves, [](bool child) {
+    if (child)
         Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
-        return SaveChild::Main(argc, argv, Saves());
-    }
-    TestInterruptedWindowSaves test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
-}
+})
 
 #include "tst_interruptedwindowsaves.moc"

@@ -279,23 +279,10 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
-    if (!child)
-        TestKit::PrepareEnvironment();
-    VEXLO_TEST_APPLICATION app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestKit::InstallSeams();
-    VEXLO_TEST_WINDOW_SEAMS();
+VEXLO_SAVECHILD_TEST_MAIN(TestKilledAutomaticSave, Runs, [](bool) {
     PasswordHash::SetIterations(1000);
     qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
     Clock::SetNow(Now());
-    if (child)
-        return SaveChild::Main(argc, argv, Runs());
-    TestKilledAutomaticSave test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+})
 
 #include "tst_killedautomaticsave.moc"

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -594,6 +595,26 @@ private:
         record.close();
     }
 
+    // The program started again on home twice, as run: each start ends well,
+    // the log of 2026 then holds the lines log2026 shapes and no record of
+    // kept lines is left. With log2027 given, both logs are shown and the log
+    // of 2027 holds the lines it shapes.
+    static void StartTwice(const QString &home, const QString &run, const QString &log2026,
+                           const std::optional<QString> &log2027 = std::nullopt)
+    {
+        for (int start = 0; start < 2; ++start) {
+            const SaveChild::Outcome again = RunChild(run, home);
+            QVERIFY2(again.saved, qPrintable(again.error));
+            if (log2027)
+                qInfo().noquote() << "2026:" << TestKit::ProductionLogLines(LogOf(home, 2026)).join(QStringLiteral(" // "))
+                                  << "| 2027:" << TestKit::ProductionLogLines(LogOf(home, 2027)).join(QStringLiteral(" // "));
+            QCOMPARE(Shape(WholeLines(LogOf(home, 2026))), log2026);
+            if (log2027)
+                QCOMPARE(Shape(WholeLines(LogOf(home, 2027))), *log2027);
+            QCOMPARE(KeptRecords(home), QStringList());
+        }
+    }
+
 private slots:
     // The bench ended while a line another program's hold keeps back waits:
     // killed as the line waits; killed in the close, in the commit of the
@@ -654,15 +675,7 @@ private slots:
         qInfo().noquote() << "first:" << first.error << "| calls:" << first.calls << "| kept:" << KeptRecords(dir.path())
                           << QDir(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished")).entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(first.killed == (!call.isEmpty() || run.endsWith(QLatin1String("killed"))), qPrintable(first.error));
-        for (int start = 0; start < 2; ++start) {
-            const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
-            QVERIFY2(again.saved, qPrintable(again.error));
-            qInfo().noquote() << "2026:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2026)).join(QStringLiteral(" // "))
-                              << "| 2027:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2027)).join(QStringLiteral(" // "));
-            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), log2026);
-            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2027))), log2027);
-            QCOMPARE(KeptRecords(dir.path()), QStringList());
-        }
+        StartTwice(dir.path(), QStringLiteral("restart"), log2026, log2027);
     }
 
     // Lines kept at the close, then written by the next start, which is
@@ -729,15 +742,7 @@ private slots:
         const SaveChild::Outcome killed = RunChild(QStringLiteral("restart"), dir.path(), place, {call, at});
         qInfo().noquote() << "killed:" << killed.error << "| calls:" << killed.calls;
         QVERIFY(killed.killed);
-        for (int start = 0; start < 2; ++start) {
-            const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
-            QVERIFY2(again.saved, qPrintable(again.error));
-            qInfo().noquote() << "2026:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2026)).join(QStringLiteral(" // "))
-                              << "| 2027:" << TestKit::ProductionLogLines(LogOf(dir.path(), 2027)).join(QStringLiteral(" // "));
-            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), log2026);
-            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2027))), log2027);
-            QCOMPARE(KeptRecords(dir.path()), QStringList());
-        }
+        StartTwice(dir.path(), QStringLiteral("restart"), log2026, log2027);
     }
 
     // A record damaged where it notes the log's size at the hold (less than
@@ -775,12 +780,7 @@ private slots:
         QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(record.write(bytes), bytes.size());
         record.close();
-        for (int start = 0; start < 2; ++start) {
-            const SaveChild::Outcome again = RunChild(QStringLiteral("restart"), dir.path());
-            QVERIFY2(again.saved, qPrintable(again.error));
-            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), QStringLiteral("XQFB0100 passed"));
-            QCOMPARE(KeptRecords(dir.path()), QStringList());
-        }
+        StartTwice(dir.path(), QStringLiteral("restart"), QStringLiteral("XQFB0100 passed"));
     }
 
     // Many lines kept, the next start killed while it writes them over its
@@ -808,12 +808,7 @@ private slots:
         const SaveChild::Outcome killed =
             RunChild(QStringLiteral("restart, timed"), dir.path(), QStringLiteral("log"), {QStringLiteral("sync"), at});
         QVERIFY2(killed.killed, qPrintable(killed.error));
-        for (int start = 0; start < 2; ++start) {
-            const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
-            QVERIFY2(again.saved, qPrintable(again.error));
-            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
-            QCOMPARE(KeptRecords(dir.path()), QStringList());
-        }
+        StartTwice(dir.path(), QStringLiteral("restart, timed"), expected.join(QStringLiteral(", ")));
     }
 
     // Many lines kept, a logger produced while they still go into the log
@@ -870,12 +865,7 @@ private slots:
         qInfo().noquote() << "written before the hold:" << before;
         QVERIFY(before > 0 && before < 1000);
         QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.mid(0, before).join(QStringLiteral(", ")));
-        for (int start = 0; start < 2; ++start) {
-            const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
-            QVERIFY2(again.saved, qPrintable(again.error));
-            QCOMPARE(Shape(WholeLines(LogOf(dir.path(), 2026))), expected.join(QStringLiteral(", ")));
-            QCOMPARE(KeptRecords(dir.path()), QStringList());
-        }
+        StartTwice(dir.path(), QStringLiteral("restart, timed"), expected.join(QStringLiteral(", ")));
     }
 
     // A year's log of many lines (other benches' among them) before the
@@ -964,23 +954,10 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
-    if (!child)
-        TestKit::PrepareEnvironment();
-    VEXLO_TEST_APPLICATION app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestKit::InstallSeams();
-    VEXLO_TEST_WINDOW_SEAMS();
+VEXLO_SAVECHILD_TEST_MAIN(TestKilledProductionLog, Runs, [](bool) {
     PasswordHash::SetIterations(1000);
     qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
     Clock::SetNow(Now());
-    if (child)
-        return SaveChild::Main(argc, argv, Runs());
-    TestKilledProductionLog test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, TestKit::TestArguments(*test.metaObject(), argc, argv));
-}
+})
 
 #include "tst_killedproductionlog.moc"
