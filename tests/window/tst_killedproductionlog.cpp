@@ -12,7 +12,6 @@
 #include "kit/envguard.h"
 #include "kit/productionlog.h"
 #include "kit/savechild.h"
-#include "kit/slowdown.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/devicefile.h"
 #include "service/production/cproduction.h"
@@ -404,11 +403,12 @@ QHash<QString, SaveChild::Prepare> Runs()
     runs.insert(QStringLiteral("many runs held, killed"), manyRunsHeld(true));
     runs.insert(QStringLiteral("many runs held, closed"), manyRunsHeld(false));
     // The program started again, its production timer let run for a while:
-    // the longest the window waited on one of its ticks, in milliseconds, and
-    // the bytes it asked of the production logs.
-    runs.insert(QStringLiteral("restart, timed"), [](const QString &, int) {
+    // the longest the window waited on one of its ticks, in milliseconds, the
+    // bytes it asked of the production logs, and the most bytes one tick
+    // appended to this year's log.
+    runs.insert(QStringLiteral("restart, timed"), [](const QString &folder, int) {
         auto window = std::shared_ptr<MainWindow>(MakeWindow());
-        return SaveChild::Save([window](QString *error) {
+        return SaveChild::Save([window, folder](QString *error) {
             qint64 asked = 0;
             DeviceFile::SetReadObserver([&asked](const QString &path, qint64, qint64 *count) {
                 if (path.endsWith(QLatin1String(".csv")))
@@ -417,19 +417,23 @@ QHash<QString, SaveChild::Prepare> Runs()
             });
             CProduction *production = window->m_mainApp->m_production;
             qint64 longest = 0;
+            qint64 mostAppended = 0;
+            const QString log = LogOf(folder, 2026);
             // On after those while lines kept are still to go in.
             const QDir records(UnfinishedWrite::Folder());
             for (int tick = 0;
                  tick < 25
                  || (tick < 600 && !records.entryList({QStringLiteral("*.productionlog")}, QDir::Files).isEmpty());
                  ++tick) {
+                const qint64 size = QFileInfo(log).size();
                 QElapsedTimer clock;
                 clock.start();
                 QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
                 longest = qMax(longest, clock.elapsed());
+                mostAppended = qMax(mostAppended, QFileInfo(log).size() - size);
             }
             DeviceFile::SetReadObserver({});
-            *error = QStringLiteral("%1 %2").arg(longest).arg(asked);
+            *error = QStringLiteral("%1 %2 %3").arg(longest).arg(asked).arg(mostAppended);
             return true;
         });
     });
@@ -893,7 +897,7 @@ private slots:
         const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
         QVERIFY2(again.saved, qPrintable(again.error));
         const QStringList measured = again.error.split(QLatin1Char(' '));
-        QCOMPARE(measured.size(), 2);
+        QCOMPARE(measured.size(), 3);
         qInfo().noquote() << "longest tick:" << measured.at(0) << "ms | log bytes asked:" << measured.at(1);
         const QStringList lines = WholeLines(log);
         QCOMPARE(lines.size(), 100002);
@@ -938,9 +942,9 @@ private slots:
         const SaveChild::Outcome again = RunChild(QStringLiteral("restart, timed"), dir.path());
         QVERIFY2(again.saved, qPrintable(again.error));
         const QStringList measured = again.error.split(QLatin1Char(' '));
-        QCOMPARE(measured.size(), 2);
+        QCOMPARE(measured.size(), 3);
         qInfo().noquote() << "longest tick:" << measured.at(0) << "ms | log bytes asked:" << measured.at(1)
-                          << "| bytes of the kept lines:" << keptBytes;
+                          << "| most bytes one tick appended:" << measured.at(2) << "| bytes of the kept lines:" << keptBytes;
         const QStringList written = WholeLines(log);
         QCOMPARE(written.size(), 100000 + kKept);
         QCOMPARE(Shape(written.mid(100000)), expected.join(QStringLiteral(", ")));
@@ -948,9 +952,11 @@ private slots:
         // Asked of the log: what came after the hold once, and the end the
         // appends look at; not what this start wrote there again and again.
         QVERIFY2(measured.at(1).toLongLong() < keptBytes, qPrintable(measured.at(1)));
-        // No tick waits for all of them (writing them at once held the
-        // window for about 300 ms, and far longer in a checked build).
-        QVERIFY2(measured.at(0).toLongLong() < 100 * TestKit::kSlowdown, qPrintable(measured.at(0)));
+        // No tick waits for all of them: writing them at once held the
+        // window for about 300 ms. A tick's time depends on the machine and
+        // its load, so what is checked is that they went in over several
+        // ticks, none of which took most of them.
+        QVERIFY2(measured.at(2).toLongLong() < keptBytes / 2, qPrintable(measured.at(2)));
     }
 };
 
