@@ -42,6 +42,8 @@ HeldLock::State HeldLock::Attempt()
 {
     const QByteArray native = QFile::encodeName(m_path);
     const int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    struct stat before {};
+    const bool absent = ::lstat(native.constData(), &before) != 0 && errno == ENOENT;
     int fd = ::open(native.constData(), O_RDWR | flags, FileModes::CreationMode(m_path));
     // Another account of the folder's group may have made the file without
     // letting this one write it: the lock itself needs only to open it.
@@ -66,6 +68,13 @@ HeldLock::State HeldLock::Attempt()
     while (rc != 0 && errno == EINTR);
     if (rc != 0) {
         const int err = errno;
+        // A file this attempt made for a lock the system refuses (a network
+        // folder without a lock service) goes again: tries over a long time
+        // leave no file behind for each of them.
+        struct stat named {};
+        if (err != EWOULDBLOCK && absent && ::lstat(native.constData(), &named) == 0
+            && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(native.constData());
         ::close(fd);
         if (err == EWOULDBLOCK)
             return State::Busy;

@@ -2269,15 +2269,26 @@ private slots:
     // nothing new. Let go by the other program before that, the log takes the
     // line and nothing keeps it again. Either way the next start leaves the
     // line in the log once.
+    // However the disk refuses (a failing medium, a full disk, a file system
+    // turned read-only, a network folder whose lock service does not answer),
+    // the tries leave nothing behind in the records' folder.
     void heldLineNotKeptAtTheHoldTriedAgain_data()
     {
         QTest::addColumn<bool>("letGoFirst");
-        QTest::newRow("the disk takes the record again, closed while held") << false;
-        QTest::newRow("the log let go before the disk takes records again") << true;
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("the disk takes the record again, closed while held") << false << "write" << "EIO";
+        QTest::newRow("the log let go before the disk takes records again") << true << "write" << "EIO";
+        QTest::newRow("a full disk takes the record again") << false << "write" << "ENOSPC";
+        QTest::newRow("a read-only disk takes records again") << false << "create" << "EROFS";
+        QTest::newRow("no lock service, then one again") << false << "lock" << "ENOLCK";
+        QTest::newRow("no lock service, the log let go first") << true << "lock" << "ENOLCK";
     }
     void heldLineNotKeptAtTheHoldTriedAgain()
     {
         QFETCH(bool, letGoFirst);
+        QFETCH(QString, call);
+        QFETCH(QString, error);
         Start(true);
         const QString log = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
         const auto keptRecords = []() {
@@ -2300,8 +2311,7 @@ private slots:
         std::unique_ptr<FailAt::Fault> refusing;
         Run(0, 900, [&]() {
             stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000);
-            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
-                                                       QStringLiteral("every"), QStringLiteral("EIO"));
+            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), call, QStringLiteral("every"), error);
         });
         PullAndTick();
         QVERIFY(stopped && stopped->Holds());
@@ -2364,6 +2374,9 @@ private slots:
             QVERIFY(keptRecords().isEmpty());
             Close();
         }
+        // Nothing of the refused tries is left in the records' folder.
+        const QStringList left = QDir(UnfinishedWrite::Folder()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 
     // Logger A plugged while the window's automatic saving is on: its data
