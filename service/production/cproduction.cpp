@@ -67,8 +67,10 @@ void CProduction::Timer()
         // A record the disk refused at the hold is tried again with them, so
         // that a program killed once the disk takes it again loses no line; a
         // refusal again says nothing new.
-        if (m_owedLogUnkept && !m_owedLogCut)
-            KeepOwedLogLines();
+        if (m_owedLogUnkept && !m_owedLogCut && --m_owedLogKeepIn <= 0 && !KeepOwedLogLines().isEmpty()) {
+            m_owedLogKeepWait = qMin(m_owedLogKeepWait * 2, 64);
+            m_owedLogKeepIn = m_owedLogKeepWait;
+        }
     }
     Process(0);
 }

@@ -245,8 +245,12 @@ private:
     int m_owedLogTicks = 0;
     bool m_owedLogCut = false;  // the last pass of the timer left lines for its time
     // The disk refused the record of lines held back, as the window said: the
-    // timer tries it again until it is stored or no line is owed.
+    // timer tries it again until it is stored or no line is owed, waiting
+    // twice as long after each refusal (from a second up to about a minute),
+    // as a failing disk may take long to refuse.
     bool m_owedLogUnkept = false;
+    int m_owedLogKeepWait = 1;  // seconds
+    int m_owedLogKeepIn = 1;    // seconds until the next try
     void OweLogLine(const owedLogLine &owed);
     // The lines held back, kept on this computer from the hold on, so that
     // the next start writes them before any new line of their log, however

@@ -226,6 +226,8 @@ void CProduction::OweLogLine(const owedLogLine &owed)
         qWarning().noquote() << said;
         m_mainApp->SayUnattended(said, true);
         m_owedLogUnkept = true;
+        m_owedLogKeepWait = 1;
+        m_owedLogKeepIn = 1;
     }
 }
 

@@ -2271,24 +2271,32 @@ private slots:
     // line in the log once.
     // However the disk refuses (a failing medium, a full disk, a file system
     // turned read-only, a network folder whose lock service does not answer),
-    // the tries leave nothing behind in the records' folder.
+    // the tries leave nothing behind in the records' folder. A disk that
+    // keeps refusing is tried less and less often (a failing medium may take
+    // long to refuse, and the window waits for each try), and still taken as
+    // soon as a try finds it answering.
     void heldLineNotKeptAtTheHoldTriedAgain_data()
     {
         QTest::addColumn<bool>("letGoFirst");
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("error");
-        QTest::newRow("the disk takes the record again, closed while held") << false << "write" << "EIO";
-        QTest::newRow("the log let go before the disk takes records again") << true << "write" << "EIO";
-        QTest::newRow("a full disk takes the record again") << false << "write" << "ENOSPC";
-        QTest::newRow("a read-only disk takes records again") << false << "create" << "EROFS";
-        QTest::newRow("no lock service, then one again") << false << "lock" << "ENOLCK";
-        QTest::newRow("no lock service, the log let go first") << true << "lock" << "ENOLCK";
+        QTest::addColumn<int>("refusedFor");  // seconds of the timer
+        QTest::addColumn<int>("triesAtMost");
+        QTest::newRow("the disk takes the record again, closed while held") << false << "write" << "EIO" << 2 << 2;
+        QTest::newRow("the log let go before the disk takes records again") << true << "write" << "EIO" << 2 << 2;
+        QTest::newRow("a full disk takes the record again") << false << "write" << "ENOSPC" << 2 << 2;
+        QTest::newRow("a read-only disk takes records again") << false << "create" << "EROFS" << 2 << 2;
+        QTest::newRow("no lock service, then one again") << false << "lock" << "ENOLCK" << 2 << 2;
+        QTest::newRow("no lock service, the log let go first") << true << "lock" << "ENOLCK" << 2 << 2;
+        QTest::newRow("a failing disk refusing for half a minute") << false << "write" << "EIO" << 30 << 5;
     }
     void heldLineNotKeptAtTheHoldTriedAgain()
     {
         QFETCH(bool, letGoFirst);
         QFETCH(QString, call);
         QFETCH(QString, error);
+        QFETCH(int, refusedFor);
+        QFETCH(int, triesAtMost);
         Start(true);
         const QString log = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
         const auto keptRecords = []() {
@@ -2330,11 +2338,17 @@ private slots:
             if (type != QtDebugMsg && type != QtInfoMsg)
                 ++s_warnings;
         });
-        second();
-        second();
+        int tries = 0;
+        for (int elapsed = 0; elapsed < refusedFor; ++elapsed) {
+            const long failed = refusing->Failed();
+            second();
+            if (refusing->Failed() > failed)
+                ++tries;
+        }
         qInstallMessageHandler(earlier);
         QCOMPARE(s_warnings, 0);
-        QVERIFY(refusing->Failed() > refusedAtTheHold);
+        QVERIFY(tries > 0);
+        QVERIFY2(tries <= triesAtMost, qPrintable(QString::number(tries)));
         QCOMPARE(failureLine(), said);
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
         QCOMPARE(QDir(UnfinishedWrite::Folder()).entryList(QDir::Files | QDir::Hidden), records);
@@ -2345,8 +2359,10 @@ private slots:
             QCOMPARE(LogLines().size(), 1);
         }
         refusing.reset();
-        second();
-        second();
+        // The next try: at most twice as long after the last as the one
+        // before it waited.
+        for (int elapsed = 0; elapsed < refusedFor + 2 && !failureLine().contains(keptNow); ++elapsed)
+            second();
         qInfo().noquote() << "said:" << failureLine() << "| kept:" << keptRecords();
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
         if (letGoFirst) {
