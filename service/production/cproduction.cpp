@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
@@ -247,8 +248,11 @@ void CProduction::KeepRestart(int restart, quint64 record)
     // waiting, keeps its claim as a logger whose run a later plug took over.
     // Its claim is kept aside until the restart applies: the run's end then
     // ends no claim of a logger plugged during it, and the run under way,
-    // taken over at the first of these plugs, comes before them.
-    if (m_pendingRestart != 0 && m_restartRecord != 0 && m_restartRecord != record && m_restartRecord != m_recordId) {
+    // taken over at the first of these plugs, comes before them. The run's
+    // own logger come back keeps none: it was written, and its run ends or
+    // goes on as that run.
+    if (m_pendingRestart != 0 && m_restartRecord != 0 && m_restartRecord != record && m_restartRecord != m_recordId
+        && !WrittenLoggerBack(m_restartRecord)) {
         m_keptClaims.removeAll(m_restartRecord);
         m_keptClaims << m_restartRecord;
     }
@@ -332,6 +336,17 @@ bool CProduction::ReturnedLogger()
         return false;
     m_recordId = detected.recordId;
     return true;
+}
+
+bool CProduction::WrittenLoggerBack(quint64 record) const
+{
+    if (!m_run.written || m_runEnding || Logger())
+        return false;
+    const int at = m_mainApp->IndexOfRecord(record);
+    if (at < 0)
+        return false;
+    const loggerStruct &back = m_mainApp->m_loggers.at(at);
+    return back.loggerType == m_lastSeen.loggerType && back.serialNumber == m_lastSeen.serialNumber;
 }
 
 void CProduction::NotOfTheModel()
@@ -701,6 +716,7 @@ void CProduction::FinishRun()
 {
     // A run that reaches its result ends the claims of the loggers it took over.
     m_supersededRecords.clear();
+    const QScopedValueRollback<bool> ending(m_runEnding, true);
     ShowInfo(tr("Done..."));
     bool composed = false;
     const QString result = ResultText(&composed);
