@@ -122,6 +122,16 @@ static bool OutlivesLogger(int step, bool turnedOff)
 
 void CProduction::Process(int restart)
 {
+    // Production switched off is seen at the tick, also while a step or work
+    // beside the window holds the run back: no logger plugged before keeps a
+    // claim, and the run under way ends once it may, even when production is
+    // on again by then.
+    if (!Option(ProdStatus::BatchEnable)) {
+        m_switchedOff = true;
+        m_pendingRestart = 0;
+        m_supersededRecords.clear();
+        m_keptClaims.clear();
+    }
     // A restart is for the logger the detection has just made current, also
     // when it waits for a step's nested loop: once it applies, a logger that
     // left meanwhile takes the run to its end, not the logger current then.
@@ -156,15 +166,11 @@ void CProduction::Process(int restart)
         m_restartRecord = restartRecord;
     else
         restart = std::exchange(m_pendingRestart, 0);
-    if (!Option(ProdStatus::BatchEnable)) {
-        m_supersededRecords.clear();
-        m_keptClaims.clear();
-        if (m_run.written)
-            CloseWrittenRun(tr("Production switched off before the end of the run"));
-        if (m_step != 0)
-            ShowInfo(QString());
-        m_step = 0;
-        return;
+    if (std::exchange(m_switchedOff, false)) {
+        EndSwitchedOffRun();
+        // A logger plugged once production was on again gets its run.
+        if (!Option(ProdStatus::BatchEnable) || restart == 0)
+            return;
     }
     if (restart != 0 && !ReturnedLogger()) {
         // The restart waits while the run's end does, as after a step: a
@@ -229,6 +235,8 @@ void CProduction::Process(int restart)
 void CProduction::EndStep()
 {
     m_inStep = false;
+    if (std::exchange(m_switchedOff, false))
+        EndSwitchedOffRun();
     if (m_pendingRestart != 0 && ReturnedLogger())
         m_pendingRestart = 0;
     if (m_pendingRestart != 0) {
@@ -240,6 +248,15 @@ void CProduction::EndStep()
         m_pendingRestart = 0;
     }
     TakeKeptClaims();
+}
+
+void CProduction::EndSwitchedOffRun()
+{
+    if (m_run.written)
+        CloseWrittenRun(tr("Production switched off before the end of the run"));
+    if (m_step != 0)
+        ShowInfo(QString());
+    m_step = 0;
 }
 
 void CProduction::KeepRestart(int restart, quint64 record)

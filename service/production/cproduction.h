@@ -426,5 +426,10 @@ private:
     bool ResumeSuperseded();
     // The claims kept while a restart waited join the superseded loggers.
     void TakeKeptClaims();
+    // Production was switched off since the run last went on (perhaps on
+    // again by now): the run under way ends, a written one with its failed
+    // line.
+    bool m_switchedOff = false;
+    void EndSwitchedOffRun();
     QDateTime m_waitStart;       // when the step that waits began
 };

@@ -2335,7 +2335,8 @@ private slots:
     // and A, the window's current logger no more, gets no failed line. So it
     // is when the disk refuses the file in the end, and when B is taken out
     // and plugged in again meanwhile: one run, one line. Production switched
-    // off meanwhile, or the window closed, gives B no run.
+    // off meanwhile, or the window closed, gives B no run; so does production
+    // switched off and on again while the file is held.
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun_data()
     {
         QTest::addColumn<QString>("meanwhile");
@@ -2343,6 +2344,7 @@ private slots:
         QTest::newRow("the file refused") << "refused";
         QTest::newRow("the logger plugged again") << "plugged again";
         QTest::newRow("production switched off") << "switched off";
+        QTest::newRow("production switched off and on again") << "switched off and on";
         QTest::newRow("the window closed") << "closed";
     }
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun()
@@ -2390,9 +2392,16 @@ private slots:
             for (int tick = 0; tick < 3; ++tick)
                 QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
         }
-        if (meanwhile == QLatin1String("switched off")) {
+        if (meanwhile.startsWith(QLatin1String("switched off"))) {
             m_window->ui->m_checkBoxProdStressTestEnable->click();
             QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        }
+        if (meanwhile == QLatin1String("switched off and on")) {
+            // The production's timer ticks while it is off.
+            for (int tick = 0; tick < 3; ++tick)
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+            QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
         }
         QVERIFY(m_window->m_saves->Busy());
         fault.Release();
@@ -2408,12 +2417,80 @@ private slots:
         if (meanwhile == QLatin1String("refused"))
             QVERIFY(fault.Failed() > 0);
         Run();
-        if (meanwhile == QLatin1String("switched off")) {
+        if (meanwhile.startsWith(QLatin1String("switched off"))) {
             QCOMPARE(LogLines(), QStringList());
             QCOMPARE(CommandLines(), QStringList());
             return;
         }
         const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
+                     && !lines.first().contains(QLatin1String("XQ8A0001")),
+                 qPrintable(lines.first()));
+    }
+
+    // Logger A's data file is held by the disk during its run when
+    // production is switched off and on again, with logger B, of another
+    // family, plugged in before, or with no other logger. As when production
+    // is switched off between two steps, A's run ends there and B gets none:
+    // nothing is configured and the log takes no line. B plugged once
+    // production is on again gets its run, whose line says it is not of the
+    // production model.
+    void productionSwitchedOffAndOnWhileARunsFileIsHeld_data()
+    {
+        QTest::addColumn<QString>("other");  // when B is plugged: "before", "after" or "" (never)
+        QTest::newRow("another logger plugged before") << "before";
+        QTest::newRow("no other logger") << "";
+        QTest::newRow("another logger plugged once on again") << "after";
+    }
+    void productionSwitchedOffAndOnWhileARunsFileIsHeld()
+    {
+        QFETCH(QString, other);
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        Run(250, 2, [this]() { Settings().prodStatus |= ProdStatus::DataFile; });
+        QCOMPARE(production->Step(), 250);
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        auto letGo = qScopeGuard([&fault]() { fault.Release(); });
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        const auto plugOther = [&]() {
+            const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
+                        .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 2);
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        };
+        if (other == QLatin1String("before"))
+            plugOther();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        // The production's timer ticks while it is off.
+        for (int tick = 0; tick < 3; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
+        if (other == QLatin1String("after"))
+            plugOther();
+        QVERIFY(m_window->m_saves->Busy());
+        fault.Release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        Run();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(CommandLines(), QStringList());
+        if (other != QLatin1String("after")) {
+            QCOMPARE(lines, QStringList());
+            return;
+        }
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
                      && !lines.first().contains(QLatin1String("XQ8A0001")),
