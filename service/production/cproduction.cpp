@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopedValueRollback>
@@ -204,7 +205,11 @@ void CProduction::Process(int restart)
         m_step = 0;
         return;
     }
-    if (m_step != 0 && m_step != 1010 && !logger && !OutlivesLogger(m_step, m_run.turnedOff)) {
+    // A logger whose volume is gone before anything was written to it has
+    // left, also while its record still stands until the detection's tick.
+    const bool leftUnwritten = logger && !m_run.written && m_step < 900 && logger->connected == 1
+                               && !logger->loggerPath.isEmpty() && !QFileInfo::exists(logger->loggerPath);
+    if (m_step != 0 && m_step != 1010 && (!logger || leftUnwritten) && !OutlivesLogger(m_step, m_run.turnedOff)) {
         // A logger that left before its run began writing it takes nothing with
         // it; one that was written, or left during the read-back and turn-off,
         // gets its failed record.

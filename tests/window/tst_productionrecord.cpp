@@ -2497,6 +2497,90 @@ private slots:
                  qPrintable(lines.first()));
     }
 
+    // A logger taken out before anything was written to it takes nothing
+    // with it, also when the run's ticks come before the detection's tick
+    // that takes its record from the list: logger A taken out while its own
+    // run begins; or, while automatic saving holds A's data file, loggers B
+    // and C plugged and both taken out before the file is let go, their
+    // records kept by their saves. No line and no command for B or C or the
+    // gone A; A, still plugged in the second case, gets its run.
+    void loggerTakenOutBeforeTheDetectionTickTakesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the run's own logger") << "own";
+        QTest::newRow("two later loggers while a save is held") << "held";
+    }
+    void loggerTakenOutBeforeTheDetectionTickTakesNothing()
+    {
+        QFETCH(QString, way);
+        Start(true);
+        const bool held = way == QLatin1String("held");
+        if (held)
+            App()->m_settings.automtion = Automation::SaveData;
+        Arm(ProdStatus::Configure | ProdStatus::StopLogger, QStringLiteral("XQFB0100"));
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        std::unique_ptr<FailAt::Fault> holding;
+        if (held) {
+            holding = std::make_unique<FailAt::Fault>(App()->m_settings.HomePath, QStringLiteral("write"),
+                                                      QStringLiteral("1"), QStringLiteral("HOLD"));
+            QVERIFY(holding->Armed());
+        }
+        auto letGo = qScopeGuard([&holding]() {
+            if (holding)
+                holding->Release();
+        });
+        PlugLogger("XQ8A0001");
+        if (!held) {
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QVERIFY(production->Step() >= 2 && production->Step() < 100);
+            m_plug->volume.Unplug();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(holding->Holding() > 0, 10000);
+            for (const int type : {LoggerType::q4Mu, LoggerType::uTote}) {
+                const FamilyImages::Volume &volume = FamilyImages::Of(type);
+                QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label))
+                            .Write(QLatin1String(volume.file), FamilyImages::Recording(type, 20, 2100)));
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            }
+            QCOMPARE(App()->m_loggers.size(), 3);
+            for (const int type : {LoggerType::q4Mu, LoggerType::uTote})
+                m_plug->volumes.Plug(QLatin1String(FamilyImages::Of(type).label)).Unplug();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 3);
+            holding->Release();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        }
+        // The run's ticks, with none of the detection's between them.
+        for (int tick = 0; tick < 9; ++tick) {
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        for (int tick = 0; tick < 100 && App()->m_loggers.size() != (held ? 1 : 0); ++tick) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(20);
+        }
+        QCOMPARE(App()->m_loggers.size(), held ? 1 : 0);
+        Run();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // ")) << "| trail:" << CommandLines();
+        if (!held) {
+            QCOMPARE(lines, QStringList());
+            QCOMPARE(CommandLines(), QStringList());
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";XQFB0100;")) && lines.first().contains(QLatin1String(";Done...")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(),
+                 QStringList({QStringLiteral("Stop: XQ8A0001"), QStringLiteral("Configure: XQFB0100")}));
+    }
+
     // Logger A plugged, then loggers of other families whose passwords are
     // asked, one after another: each later plug takes the run, which waits
     // for that logger's password. They are taken out while the prompt is left
