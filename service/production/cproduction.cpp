@@ -14,8 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
@@ -128,6 +130,16 @@ static bool OutlivesLogger(int step, bool turnedOff)
 
 void CProduction::Process(int restart)
 {
+    // Production switched off is seen at the tick, also while a step or work
+    // beside the window holds the run back: no logger plugged before keeps a
+    // claim, and the run under way ends once it may, even when production is
+    // on again by then.
+    if (!Option(ProdStatus::BatchEnable)) {
+        m_switchedOff = true;
+        m_pendingRestart = 0;
+        m_supersededRecords.clear();
+        m_keptClaims.clear();
+    }
     // A restart is for the logger the detection has just made current, also
     // when it waits for a step's nested loop: once it applies, a logger that
     // left meanwhile takes the run to its end, not the logger current then.
@@ -162,15 +174,11 @@ void CProduction::Process(int restart)
         m_restartRecord = restartRecord;
     else
         restart = std::exchange(m_pendingRestart, 0);
-    if (!Option(ProdStatus::BatchEnable)) {
-        m_supersededRecords.clear();
-        m_keptClaims.clear();
-        if (m_run.written)
-            CloseWrittenRun(tr("Production switched off before the end of the run"));
-        if (m_step != 0)
-            ShowInfo(QString());
-        m_step = 0;
-        return;
+    if (std::exchange(m_switchedOff, false)) {
+        EndSwitchedOffRun();
+        // A logger plugged once production was on again gets its run.
+        if (!Option(ProdStatus::BatchEnable) || restart == 0)
+            return;
     }
     if (restart != 0 && !ReturnedLogger()) {
         // The restart waits while the run's end does, as after a step: a
@@ -204,7 +212,11 @@ void CProduction::Process(int restart)
         m_step = 0;
         return;
     }
-    if (m_step != 0 && m_step != 1010 && !logger && !OutlivesLogger(m_step, m_run.turnedOff)) {
+    // A logger whose volume is gone before anything was written to it has
+    // left, also while its record still stands until the detection's tick.
+    const bool leftUnwritten = logger && !m_run.written && m_step < 900 && logger->connected == 1
+                               && !logger->loggerPath.isEmpty() && !QFileInfo::exists(logger->loggerPath);
+    if (m_step != 0 && m_step != 1010 && (!logger || leftUnwritten) && !OutlivesLogger(m_step, m_run.turnedOff)) {
         // A logger that left before its run began writing it takes nothing with
         // it; one that was written, or left during the read-back and turn-off,
         // gets its failed record.
@@ -235,6 +247,8 @@ void CProduction::Process(int restart)
 void CProduction::EndStep()
 {
     m_inStep = false;
+    if (std::exchange(m_switchedOff, false))
+        EndSwitchedOffRun();
     if (m_pendingRestart != 0 && ReturnedLogger())
         m_pendingRestart = 0;
     if (m_pendingRestart != 0) {
@@ -248,14 +262,26 @@ void CProduction::EndStep()
     TakeKeptClaims();
 }
 
+void CProduction::EndSwitchedOffRun()
+{
+    if (m_run.written)
+        CloseWrittenRun(tr("Production switched off before the end of the run"));
+    if (m_step != 0)
+        ShowInfo(QString());
+    m_step = 0;
+}
+
 void CProduction::KeepRestart(int restart, quint64 record)
 {
     // The run waits for the logger plugged last. One plugged before it, still
     // waiting, keeps its claim as a logger whose run a later plug took over.
     // Its claim is kept aside until the restart applies: the run's end then
     // ends no claim of a logger plugged during it, and the run under way,
-    // taken over at the first of these plugs, comes before them.
-    if (m_pendingRestart != 0 && m_restartRecord != 0 && m_restartRecord != record && m_restartRecord != m_recordId) {
+    // taken over at the first of these plugs, comes before them. The run's
+    // own logger come back keeps none: it was written, and its run ends or
+    // goes on as that run.
+    if (m_pendingRestart != 0 && m_restartRecord != 0 && m_restartRecord != record && m_restartRecord != m_recordId
+        && !WrittenLoggerBack(m_restartRecord)) {
         m_keptClaims.removeAll(m_restartRecord);
         m_keptClaims << m_restartRecord;
     }
@@ -339,6 +365,17 @@ bool CProduction::ReturnedLogger()
         return false;
     m_recordId = detected.recordId;
     return true;
+}
+
+bool CProduction::WrittenLoggerBack(quint64 record) const
+{
+    if (!m_run.written || m_runEnding || Logger())
+        return false;
+    const int at = m_mainApp->IndexOfRecord(record);
+    if (at < 0)
+        return false;
+    const loggerStruct &back = m_mainApp->m_loggers.at(at);
+    return back.loggerType == m_lastSeen.loggerType && back.serialNumber == m_lastSeen.serialNumber;
 }
 
 void CProduction::NotOfTheModel()
@@ -708,6 +745,7 @@ void CProduction::FinishRun()
 {
     // A run that reaches its result ends the claims of the loggers it took over.
     m_supersededRecords.clear();
+    const QScopedValueRollback<bool> ending(m_runEnding, true);
     ShowInfo(tr("Done..."));
     bool composed = false;
     const QString result = ResultText(&composed);

@@ -305,6 +305,10 @@ private:
     // that went and came back; the run goes on with its new record) or has
     // gone again, so that no other logger takes the run's place.
     bool ReturnedLogger();
+    // Whether record is the written run's logger come back as a new record
+    // before the run's end: the run's own record gone, and record of its
+    // family and serial. Back during the end, it is a logger plugged anew.
+    bool WrittenLoggerBack(quint64 record) const;
     // A step whose option is on but that does not take the run's logger: the
     // run fails, as the step's work was not done.
     void NotOfTheModel();
@@ -409,6 +413,7 @@ private:
     quint64 m_recordId = 0;      // the logger the run belongs to
     loggerStruct m_lastSeen;     // its record as last found, for the result of one that left
     bool m_inStep = false;       // a step is running (perhaps inside a nested loop)
+    bool m_runEnding = false;    // the run's end is under way (its result, its line)
     bool m_writeHeld = false;    // the step's file is written beside the window
     bool m_writeEndsStep = false; // the step ends once that write's result is known
     int m_pendingRestart = 0;    // a restart asked while it ran
@@ -428,5 +433,10 @@ private:
     bool ResumeSuperseded();
     // The claims kept while a restart waited join the superseded loggers.
     void TakeKeptClaims();
+    // Production was switched off since the run last went on (perhaps on
+    // again by now): the run under way ends, a written one with its failed
+    // line.
+    bool m_switchedOff = false;
+    void EndSwitchedOffRun();
     QDateTime m_waitStart;       // when the step that waits began
 };

@@ -1809,6 +1809,75 @@ private slots:
         QVERIFY(App()->m_loggers.at(0).recordId != first);
         QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
     }
+    // The run's logger restarts into its new firmware and comes back; a q4Mu
+    // is plugged before the update's dialog has closed. The q4Mu takes the
+    // run over, which ends the upgraded logger's run failed, and is taken out
+    // again once its own run began, before anything was written to it. The
+    // upgraded logger, written by its run, gets no second run: the log holds
+    // its one failed line, and the update's dialog opened once.
+    void upgradedLoggerIsNotRunAgainWhenTheLoggerPluggedDuringItsUpdateLeaves()
+    {
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("production"));
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        settingStruct &settings = App()->m_settings;
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::UpgradeFirmware;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodFirmwarePath = hex.hexPath;
+        settings.prodVersion = QStringLiteral("6.02D");
+        settings.prodPath = m_data->path();
+        m_window->ui->m_lineEditProdVersion->setText(settings.prodVersion);
+        CProduction *production = App()->m_production;
+        QVERIFY(production);
+
+        const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+        QStringList statuses;
+        bool answered = false;
+        bool plugged = false;
+        TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+            statuses = Drive(*dialog, logger);
+            plugged = m_volumes->Plug(QLatin1String(q4Mu.label))
+                          .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            answered = true;
+            return 0;
+        });
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        settings.prodStatus |= ProdStatus::CheckVersion;
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        for (int tick = 0; tick < 100 && !answered && production->Step() != 0; ++tick) {
+            production->Process(0);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QVERIFY(answered && plugged);
+        QCOMPARE(statuses.value(statuses.size() - 1), QStringLiteral("Upgrade done..."));
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(production->Step(), 1);
+
+        // The q4Mu's run begins, and the q4Mu is taken out.
+        production->Process(0);
+        m_volumes->Plug(QLatin1String(q4Mu.label)).Unplug();
+        for (int tick = 0; tick < 10 && App()->m_loggers.size() > 1; ++tick)
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        for (int tick = 0; tick < 300; ++tick) {
+            production->Process(0);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(1);
+        }
+        QCOMPARE(production->Step(), 0);
+        const QStringList lines = TestKit::ProductionLogLines(settings.prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"));
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String("XQ8A0001"))
+                     && lines.first().contains(QLatin1String("Another logger plugged in before the end of the run")),
+                 qPrintable(lines.first()));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CFirmware"});
+    }
+
     // The firmware dialog's Upgrade clicked while a configuration of the
     // logger waits for it (its waits let the menu in): the update is refused
     // before anything reaches the logger, and the configuration ends ready.

@@ -1760,6 +1760,71 @@ private slots:
         QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
     }
 
+    // As above, with logger A itself taken out and plugged in again under
+    // the box before C comes and goes. A's run was ending when A came back:
+    // back, A is a logger plugged anew, the latest still there once C has
+    // left, and gets a run of its own, as when it is plugged in again after
+    // its run's end: its line names the serial the first run gave it and
+    // says the password it has since then was not given.
+    void writtenLoggerPluggedAgainUnderItsRunsEndBoxGetsARunOfItsOwn()
+    {
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        Run(900);
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        CMainApp *app = App();
+        CProduction *production = app->m_production;
+        const QList<QTimer *> timers = production->findChildren<QTimer *>();
+        for (QTimer *timer : timers)
+            timer->stop();
+        FailAt::Fault refusing(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("EIO"));
+        QVERIFY(refusing.Armed());
+        const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+        const FamilyImages::Volume &uTote = FamilyImages::Of(LoggerType::uTote);
+        TestKit::Prompts().Clear();
+        TestKit::Prompts().WhileNextOpen([&]() {
+            const QByteArray memory = m_plug->volume.Read(kMemory);
+            m_plug->volume.Unplug();
+            for (int tick = 0; tick < 10 && app->m_loggers.size() > 1; ++tick)
+                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(app->m_loggers.size(), 1);
+            QVERIFY(m_plug->volumes.Plug(m_plug->volume.Label()).Write(kMemory, memory));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(app->m_loggers.size(), 2);
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(uTote.label))
+                        .Write(QLatin1String(uTote.file), FamilyImages::Recording(LoggerType::uTote, 20, 2100)));
+            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(app->m_loggers.size(), 3);
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            m_plug->volumes.Plug(QLatin1String(uTote.label)).Unplug();
+            for (int tick = 0; tick < 10 && app->m_loggers.size() > 2; ++tick)
+                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(app->m_loggers.size(), 2);
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        });
+        QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
+                    .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(refusing.Failed(), 1L);
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        for (QTimer *timer : timers)
+            timer->start();
+        for (int tick = 0; tick < 3 && production->Step() == 0; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        Run();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "boxes:" << TestKit::Prompts().Texts() << "| log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";XQ0001;"))
+                     && lines.first().contains(QLatin1String(";ERROR... The logger's password has not been given.;")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
+        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+    }
+
     // A run that fails once the template is in its driver: the line names
     // what the logger holds and why the run failed.
     void failedRunNamesTheLogger_data()
@@ -2402,7 +2467,8 @@ private slots:
     // and A, the window's current logger no more, gets no failed line. So it
     // is when the disk refuses the file in the end, and when B is taken out
     // and plugged in again meanwhile: one run, one line. Production switched
-    // off meanwhile, or the window closed, gives B no run.
+    // off meanwhile, or the window closed, gives B no run; so does production
+    // switched off and on again while the file is held.
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun_data()
     {
         QTest::addColumn<QString>("meanwhile");
@@ -2410,6 +2476,7 @@ private slots:
         QTest::newRow("the file refused") << "refused";
         QTest::newRow("the logger plugged again") << "plugged again";
         QTest::newRow("production switched off") << "switched off";
+        QTest::newRow("production switched off and on again") << "switched off and on";
         QTest::newRow("the window closed") << "closed";
     }
     void loggerPluggedWhileAnAutomaticSaveIsHeldTakesTheRun()
@@ -2457,9 +2524,16 @@ private slots:
             for (int tick = 0; tick < 3; ++tick)
                 QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
         }
-        if (meanwhile == QLatin1String("switched off")) {
+        if (meanwhile.startsWith(QLatin1String("switched off"))) {
             m_window->ui->m_checkBoxProdStressTestEnable->click();
             QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        }
+        if (meanwhile == QLatin1String("switched off and on")) {
+            // The production's timer ticks while it is off.
+            for (int tick = 0; tick < 3; ++tick)
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            m_window->ui->m_checkBoxProdStressTestEnable->click();
+            QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
         }
         QVERIFY(m_window->m_saves->Busy());
         fault.Release();
@@ -2475,7 +2549,7 @@ private slots:
         if (meanwhile == QLatin1String("refused"))
             QVERIFY(fault.Failed() > 0);
         Run();
-        if (meanwhile == QLatin1String("switched off")) {
+        if (meanwhile.startsWith(QLatin1String("switched off"))) {
             QCOMPARE(LogLines(), QStringList());
             QCOMPARE(CommandLines(), QStringList());
             return;
@@ -2485,6 +2559,158 @@ private slots:
         QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
                      && !lines.first().contains(QLatin1String("XQ8A0001")),
                  qPrintable(lines.first()));
+    }
+
+    // Logger A's data file is held by the disk during its run when
+    // production is switched off and on again, with logger B, of another
+    // family, plugged in before, or with no other logger. As when production
+    // is switched off between two steps, A's run ends there and B gets none:
+    // nothing is configured and the log takes no line. B plugged once
+    // production is on again gets its run, whose line says it is not of the
+    // production model.
+    void productionSwitchedOffAndOnWhileARunsFileIsHeld_data()
+    {
+        QTest::addColumn<QString>("other");  // when B is plugged: "before", "after" or "" (never)
+        QTest::newRow("another logger plugged before") << "before";
+        QTest::newRow("no other logger") << "";
+        QTest::newRow("another logger plugged once on again") << "after";
+    }
+    void productionSwitchedOffAndOnWhileARunsFileIsHeld()
+    {
+        QFETCH(QString, other);
+        Start(true);
+        Arm(ProdStatus::Configure, QStringLiteral("XQFB0100"));
+        PlugLogger("XQ8A0001");
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        Run(250, 2, [this]() { Settings().prodStatus |= ProdStatus::DataFile; });
+        QCOMPARE(production->Step(), 250);
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        FailAt::Fault fault(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("HOLD"));
+        QVERIFY(fault.Armed());
+        auto letGo = qScopeGuard([&fault]() { fault.Release(); });
+        QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(fault.Holding() > 0, 10000);
+        const auto plugOther = [&]() {
+            const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
+            QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
+                        .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 2);
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        };
+        if (other == QLatin1String("before"))
+            plugOther();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        // The production's timer ticks while it is off.
+        for (int tick = 0; tick < 3; ++tick)
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
+        if (other == QLatin1String("after"))
+            plugOther();
+        QVERIFY(m_window->m_saves->Busy());
+        fault.Release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        Run();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(CommandLines(), QStringList());
+        if (other != QLatin1String("after")) {
+            QCOMPARE(lines, QStringList());
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
+                     && !lines.first().contains(QLatin1String("XQ8A0001")),
+                 qPrintable(lines.first()));
+    }
+
+    // A logger taken out before anything was written to it takes nothing
+    // with it, also when the run's ticks come before the detection's tick
+    // that takes its record from the list: logger A taken out while its own
+    // run begins; or, while automatic saving holds A's data file, loggers B
+    // and C plugged and both taken out before the file is let go, their
+    // records kept by their saves. No line and no command for B or C or the
+    // gone A; A, still plugged in the second case, gets its run.
+    void loggerTakenOutBeforeTheDetectionTickTakesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the run's own logger") << "own";
+        QTest::newRow("two later loggers while a save is held") << "held";
+    }
+    void loggerTakenOutBeforeTheDetectionTickTakesNothing()
+    {
+        QFETCH(QString, way);
+        Start(true);
+        const bool held = way == QLatin1String("held");
+        if (held)
+            App()->m_settings.automtion = Automation::SaveData;
+        Arm(ProdStatus::Configure | ProdStatus::StopLogger, QStringLiteral("XQFB0100"));
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        std::unique_ptr<FailAt::Fault> holding;
+        if (held) {
+            holding = std::make_unique<FailAt::Fault>(App()->m_settings.HomePath, QStringLiteral("write"),
+                                                      QStringLiteral("1"), QStringLiteral("HOLD"));
+            QVERIFY(holding->Armed());
+        }
+        auto letGo = qScopeGuard([&holding]() {
+            if (holding)
+                holding->Release();
+        });
+        PlugLogger("XQ8A0001");
+        if (!held) {
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QVERIFY(production->Step() >= 2 && production->Step() < 100);
+            m_plug->volume.Unplug();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(holding->Holding() > 0, 10000);
+            for (const int type : {LoggerType::q4Mu, LoggerType::uTote}) {
+                const FamilyImages::Volume &volume = FamilyImages::Of(type);
+                QVERIFY(m_plug->volumes.Plug(QLatin1String(volume.label))
+                            .Write(QLatin1String(volume.file), FamilyImages::Recording(type, 20, 2100)));
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            }
+            QCOMPARE(App()->m_loggers.size(), 3);
+            for (const int type : {LoggerType::q4Mu, LoggerType::uTote})
+                m_plug->volumes.Plug(QLatin1String(FamilyImages::Of(type).label)).Unplug();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 3);
+            holding->Release();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        }
+        // The run's ticks, with none of the detection's between them.
+        for (int tick = 0; tick < 9; ++tick) {
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        for (int tick = 0; tick < 100 && App()->m_loggers.size() != (held ? 1 : 0); ++tick) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(20);
+        }
+        QCOMPARE(App()->m_loggers.size(), held ? 1 : 0);
+        Run();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // ")) << "| trail:" << CommandLines();
+        if (!held) {
+            QCOMPARE(lines, QStringList());
+            QCOMPARE(CommandLines(), QStringList());
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";XQFB0100;")) && lines.first().contains(QLatin1String(";Done...")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(),
+                 QStringList({QStringLiteral("Stop: XQ8A0001"), QStringLiteral("Configure: XQFB0100")}));
     }
 
     // Logger A plugged, then loggers of other families whose passwords are
