@@ -204,20 +204,27 @@ QSet<QString> FieldDigests(const QStringList &fields)
 // or none), not the file from before the change come back, nor one made from
 // it (the change undone, a backup restored, another program's change of the
 // file from before). A record that noted no fields takes any file there whose
-// bytes differ from the one before.
+// bytes differ from the one before. What the file holds tells it, not its
+// number on the disk: the change set the earlier file's number free, and the
+// disk gives it to a new file, often the very next one made (a backup
+// restored over it).
 bool FileCarriesTheChange(const QJsonObject &record, const CUserAdmin *admin)
 {
     if (!record.value(QStringLiteral("stood")).toBool() || !record.contains(QStringLiteral("before")))
         return false;
     const QString target = record.value(QStringLiteral("file")).toString();
     const QByteArray state = DeviceFile::State(target);
-    if (state.isEmpty() || state == record.value(QStringLiteral("before")).toString().toLatin1())
+    if (state.isEmpty())
         return false;
     const QJsonArray adds = record.value(QStringLiteral("adds")).toArray();
     const QJsonArray drops = record.value(QStringLiteral("drops")).toArray();
     if (adds.isEmpty() && drops.isEmpty()) {
+        // Bytes from before that could not be read leave only the number to
+        // go by.
         const QString before = record.value(QStringLiteral("beforeDigest")).toString();
-        return before.isEmpty() || ContentDigest(target) != before;
+        if (before.isEmpty())
+            return state != record.value(QStringLiteral("before")).toString().toLatin1();
+        return ContentDigest(target) != before;
     }
     QByteArray bytes;
     if (!DeviceFile::ReadCapped(target, CUserAdmin::kLargestAdminFile, DeviceFile::Links::Follow, &bytes))

@@ -118,7 +118,9 @@ QHash<QString, SaveChild::Prepare> Saves()
     // right and, the injected failures ended, backs the users up in "backup"
     // and restores that backup, which holds the change; 9 does as 8, with
     // another program's change of tom's name put in place of the users file
-    // between the backup and the restore.
+    // between the backup and the restore; 10 does as 9, and the file restored
+    // then stands under the number the users file had before the change (a
+    // disk hands a number set free to a new file, often the very next one).
     saves.insert(QStringLiteral("users change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -144,19 +146,27 @@ QHash<QString, SaveChild::Prepare> Saves()
         const QString backup = folder + QStringLiteral("/backup");
         if (version == 7 && (!QDir().mkpath(backup) || !window->m_mainApp->m_userAdmin->Backup(backup)))
             return SaveChild::Save();
-        if ((version == 8 || version == 9) && !QDir().mkpath(backup))
+        if (version >= 8 && version <= 10 && !QDir().mkpath(backup))
+            return SaveChild::Save();
+        // The users file as it is before the change, its number kept from
+        // being given to another file until the restore has put its own.
+        const QString numbered = folder + QStringLiteral("/earlier users");
+        if (version == 10
+            && ::link(QFile::encodeName(window->m_mainApp->m_userAdmin->m_usersFile).constData(),
+                      QFile::encodeName(numbered).constData())
+                   != 0)
             return SaveChild::Save();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
         TestKit::Prompts().Clear();
-        return SaveChild::Save([window, version, backup](QString *error) {
+        return SaveChild::Save([window, version, backup, numbered](QString *error) {
             Ui::MainWindow *form = window->ui;
-            if (version >= 7 && version <= 9) {
+            if (version >= 7 && version <= 10) {
                 form->m_checkBoxUserAdminAccessDownload->click();
                 const QStringList first = TestKit::Prompts().Texts();
                 FailAt::Disarm();
                 TestKit::Prompts().Clear();
-                if (version == 8 || version == 9) {
+                if (version >= 8) {
                     TestKit::Prompts().AnswerFile(backup);
                     form->m_actionUserAdminBackup->trigger();
                     const QString made = TestKit::Prompts().Texts().join(QLatin1Char(' '));
@@ -166,7 +176,7 @@ QHash<QString, SaveChild::Prepare> Saves()
                         return false;
                     }
                 }
-                if (version == 9) {
+                if (version >= 9) {
                     // Another program's save: its file made elsewhere and
                     // renamed over the users file, unseen by this one.
                     CUserAdmin *admin = window->m_mainApp->m_userAdmin;
@@ -190,6 +200,21 @@ QHash<QString, SaveChild::Prepare> Saves()
                 *error = first.join(QLatin1Char(' '));
                 if (!restore.startsWith(QStringLiteral("Restore done.")))
                     *error += QStringLiteral(" restore: ") + restore;
+                if (version == 10) {
+                    // The restored bytes under the number set free by the
+                    // change: the file there is a new one all the same.
+                    const QString users = window->m_mainApp->m_userAdmin->m_usersFile;
+                    QFile restored(users);
+                    QFile renumbered(numbered);
+                    const bool moved = restored.open(QIODevice::ReadOnly) && renumbered.open(QIODevice::WriteOnly)
+                                       && renumbered.write(restored.readAll()) == restored.size()
+                                       && renumbered.flush()
+                                       && ::rename(QFile::encodeName(numbered).constData(),
+                                                   QFile::encodeName(users).constData())
+                                              == 0;
+                    if (!moved)
+                        *error += QStringLiteral(" restore: not renumbered");
+                }
                 return false;
             }
             if (version == 0 || version == 6) {
@@ -451,16 +476,24 @@ QHash<QString, SaveChild::Prepare> Saves()
         });
     });
     // Asked by the test (a folder "before" in the child's home): the users
-    // file and the settings as they stand before the change, copied there.
+    // file and the settings as they stand before the change, copied there;
+    // (a folder "numbered") the files themselves, linked there, so that their
+    // numbers on the disk stay theirs until the test gives them to new files.
     for (const QString &name : {QStringLiteral("users change"), QStringLiteral("settings change")}) {
         const SaveChild::Prepare prepare = saves.value(name);
         saves.insert(name, [prepare](const QString &folder, int version) {
             SaveChild::Save save = prepare(folder, version);
             const QDir kept(folder + QStringLiteral("/before"));
-            if (kept.exists())
-                for (const QString &file : {QStringLiteral(".VexloManagerUA/.ua.bin"),
-                                            QStringLiteral(".config/Vexlo/VexloManager.conf")})
-                    QFile::copy(folder + QLatin1Char('/') + file, kept.filePath(QFileInfo(file).fileName()));
+            const QDir numbered(folder + QStringLiteral("/numbered"));
+            for (const QString &file : {QStringLiteral(".VexloManagerUA/.ua.bin"),
+                                        QStringLiteral(".config/Vexlo/VexloManager.conf")}) {
+                const QString path = folder + QLatin1Char('/') + file;
+                if (kept.exists())
+                    QFile::copy(path, kept.filePath(QFileInfo(file).fileName()));
+                if (numbered.exists())
+                    (void)::link(QFile::encodeName(path).constData(),
+                                 QFile::encodeName(numbered.filePath(QFileInfo(file).fileName())).constData());
+            }
             return save;
         });
     }
@@ -824,7 +857,8 @@ private slots:
     // made, so that its last line names what the file holds. Replaced
     // instead by the users file of a backup restored, made before the
     // change, the file does not hold the change: no line of it; by that of
-    // a backup made after the change, it does: its line once.
+    // a backup made after the change, it does: its line once, whatever
+    // number the disk gives the file restored.
     void changeLeftInPlaceThenChangedAgain_data()
     {
         QTest::addColumn<QString>("save");
@@ -851,6 +885,9 @@ private slots:
             << QStringList{"User: maria Change download access level: Enable"} << 1;
         QTest::newRow("download right, then a backup made after it restored over another program's change")
             << "users change" << 9 << ".VexloManagerUA" << "4"
+            << QStringList{"User: maria Change download access level: Enable"} << 1;
+        QTest::newRow("download right, then a backup made after it restored, given the earlier file's number")
+            << "users change" << 10 << ".VexloManagerUA" << "4"
             << QStringList{"User: maria Change download access level: Enable"} << 1;
     }
     void changeLeftInPlaceThenChangedAgain()
@@ -1030,10 +1067,15 @@ private slots:
     // its file replaced by another program's commit made from it (another
     // window, or another computer sharing the folder) before this program
     // starts again: the change stands in the file, and the next start
-    // records it once. Replaced instead by the file from before the change
-    // (the change undone, a backup restored), or by a link to such a copy,
-    // the file does not hold the change: no line at all.
-    void changeLeftInPlaceThenReplacedByAnother_data() { ReplacementRows({"made from it", "put back", "put back as a link"}); }
+    // records it once, whatever number the disk gives that program's file
+    // (the one the file before the change had, set free by the change, is
+    // often the next one given). Replaced instead by the file from before
+    // the change (the change undone, a backup restored), or by a link to
+    // such a copy, the file does not hold the change: no line at all.
+    void changeLeftInPlaceThenReplacedByAnother_data()
+    {
+        ReplacementRows({"made from it", "put back", "put back as a link", "made from it, under the earlier number"});
+    }
     void changeLeftInPlaceThenReplacedByAnother() { ReplacedByAnother(); }
 
     // The same, replaced by a file whose bytes differ from both, with another
@@ -1056,7 +1098,8 @@ private:
         QTest::addColumn<QString>("file");    // the changed file, below the home folder
         QTest::addColumn<QString>("sync");    // the refused sync of that folder
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QString>("replacement");  // "made from it", "put back", "put back as a link"
+        // "made from it" (under the earlier number), "put back", "put back as a link"
+        QTest::addColumn<QString>("replacement");
         const char *users = ".VexloManagerUA/.ua.bin";
         const char *settings = ".config/Vexlo/VexloManager.conf";
         for (const char *replacement : replacements) {
@@ -1099,8 +1142,11 @@ private:
         QFETCH(QString, replacement);
         const bool madeFromIt = replacement.startsWith(QLatin1String("made from it"));
         const bool ownChange = replacement.endsWith(QLatin1String(", changed"));
+        const bool renumbered = replacement.endsWith(QLatin1String("under the earlier number"));
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("before")));
+        if (renumbered)
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("numbered")));
         const QString refusing = dir.path() + QLatin1Char('/') + folder;
         const QString changed = dir.path() + QLatin1Char('/') + file;
         const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"),
@@ -1111,8 +1157,9 @@ private:
         QVERIFY2(!outcome.saved, "the change is said to have been kept");
         QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
         // The other program's commit: the file it read, with the change, or
-        // the one from before the change, in a new file put in its place, or
-        // a link to a copy of the one from before.
+        // the one from before the change, in a new file put in its place
+        // (which may have the number the file before the change had), or a
+        // link to a copy of the one from before.
         const QString kept = dir.path() + QStringLiteral("/before/") + QFileInfo(changed).fileName();
         const QByteArray earlier = SaveChild::Bytes(QString(), kept);
         QByteArray bytes = madeFromIt ? SaveChild::Bytes(QString(), changed) : earlier;
@@ -1123,17 +1170,17 @@ private:
         // at the head of the first group.
         if (ownChange && !users)
             bytes.insert(bytes.startsWith('[') ? bytes.indexOf('\n') + 1 : 0, "otherProgramKey=1\n");
+        const QString other = renumbered ? dir.path() + QStringLiteral("/numbered/") + QFileInfo(changed).fileName()
+                                         : changed + QStringLiteral(".other");
         if (replacement == QLatin1String("put back as a link")) {
-            QVERIFY(QFile::link(kept, changed + QStringLiteral(".other")));
+            QVERIFY(QFile::link(kept, other));
         } else if (!(users && ownChange && madeFromIt)) {
-            QFile copy(changed + QStringLiteral(".other"));
+            QFile copy(other);
             QVERIFY(copy.open(QIODevice::WriteOnly));
             QCOMPARE(copy.write(bytes), qint64(bytes.size()));
         }
         if (!(users && ownChange && madeFromIt))
-            QCOMPARE(::rename(QFile::encodeName(changed + QStringLiteral(".other")).constData(),
-                              QFile::encodeName(changed).constData()),
-                     0);
+            QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(changed).constData()), 0);
         // The users file's own change: another computer's, from the file there.
         if (users && ownChange) {
             const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
