@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
@@ -515,8 +516,9 @@ void UnfinishedWrite::EndFailed(const CUserAdmin *admin)
     else
         m_record = record;
     auto *kept = new KeptRecord{m_path, m_record, std::move(m_lock), nullptr};
+    const QPointer<const CUserAdmin> users(admin);
     kept->watcher = std::make_unique<SavedFile::BeforeRename>(
-        m_record.value(QStringLiteral("file")).toString(), [kept](const QByteArray &made, bool copied) {
+        m_record.value(QStringLiteral("file")).toString(), [kept, users](const QByteArray &made, bool copied) {
             // A copy from elsewhere (a backup restored) of other bytes put in
             // place of the file is not made from it: whether the file there
             // then carries the change, it or one made from it later, is told
@@ -525,20 +527,27 @@ void UnfinishedWrite::EndFailed(const CUserAdmin *admin)
             QJsonObject record = RecordOf(*kept);
             if (record.value(QStringLiteral("replaced")).toBool())
                 return;
-            if (copied) {
+            // A file made from the one there carries the change on only when
+            // that one does: another program may have put a file without it
+            // there since (the file from before put back), and the change
+            // ends there.
+            const bool carried =
+                !copied && (FileIsTheRuns(record) || FileCarriesTheChange(record, users.data()));
+            if (carried) {
+                record = Made(record, made);
+            } else {
                 record.insert(QStringLiteral("replaced"), true);
                 record.insert(QStringLiteral("made"), QJsonArray());
-                if (record.value(QStringLiteral("adds")).toArray().isEmpty()
-                    && record.value(QStringLiteral("drops")).toArray().isEmpty())
+                if (!copied
+                    || (record.value(QStringLiteral("adds")).toArray().isEmpty()
+                        && record.value(QStringLiteral("drops")).toArray().isEmpty()))
                     record.insert(QStringLiteral("stood"), false);
-            } else {
-                record = Made(record, made);
             }
             QString error;
             const bool stored = Store(kept->path, record, &error);
             if (!stored)
                 qWarning().noquote() << error;
-            if (stored || copied) {
+            if (stored || !carried) {
                 const std::lock_guard<std::mutex> lock(KeptRecordLock());
                 kept->record = record;
             }

@@ -120,7 +120,11 @@ QHash<QString, SaveChild::Prepare> Saves()
     // another program's change of tom's name put in place of the users file
     // between the backup and the restore; 10 does as 9, and the file restored
     // then stands under the number the users file had before the change (a
-    // disk hands a number set free to a new file, often the very next one).
+    // disk hands a number set free to a new file, often the very next one);
+    // 11 ticks maria's download right and, the injected failures ended, has
+    // another program put back the users file from before it, then ticks
+    // tom's download right; 12 does as 11, the other program's file made
+    // from the one holding the change.
     saves.insert(QStringLiteral("users change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -156,11 +160,38 @@ QHash<QString, SaveChild::Prepare> Saves()
                       QFile::encodeName(numbered).constData())
                    != 0)
             return SaveChild::Save();
+        // The users file as it stands before the change, for the other
+        // program to put back.
+        const QString earlier = folder + QStringLiteral("/earlier copy");
+        if (version == 11 && !QFile::copy(window->m_mainApp->m_userAdmin->m_usersFile, earlier))
+            return SaveChild::Save();
         window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabUserAdmin);
         window->ui->m_listWidgetUserAdminList->setCurrentRow(version == 2 ? 2 : 1);
         TestKit::Prompts().Clear();
-        return SaveChild::Save([window, version, backup, numbered](QString *error) {
+        return SaveChild::Save([window, version, backup, numbered, earlier](QString *error) {
             Ui::MainWindow *form = window->ui;
+            if (version == 11 || version == 12) {
+                form->m_checkBoxUserAdminAccessDownload->click();
+                *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                FailAt::Disarm();
+                TestKit::Prompts().Clear();
+                // Another program's commit, unseen by this one: a file made
+                // elsewhere from the one before the change, or from the one
+                // there, renamed over the users file.
+                const QString users = window->m_mainApp->m_userAdmin->m_usersFile;
+                const QString side = QFileInfo(users).absolutePath() + QStringLiteral("/../other.bin");
+                if (!QFile::copy(version == 11 ? earlier : users, side)
+                    || ::rename(QFile::encodeName(side).constData(), QFile::encodeName(users).constData()) != 0) {
+                    *error += QStringLiteral(" restore: another program's save");
+                    return false;
+                }
+                form->m_listWidgetUserAdminList->setCurrentRow(2);
+                form->m_checkBoxUserAdminAccessDownload->click();
+                const QString later = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                if (!later.isEmpty())
+                    *error += QStringLiteral(" restore: ") + later;
+                return false;
+            }
             if (version >= 7 && version <= 10) {
                 form->m_checkBoxUserAdminAccessDownload->click();
                 const QStringList first = TestKit::Prompts().Texts();
@@ -913,6 +944,48 @@ private slots:
         for (int start = 0; start < 2; ++start) {
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
             QVERIFY2(TrailHolds(dir.path(), lines, times, &said), qPrintable(said));
+        }
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A change left in place, the file then replaced by another program's,
+    // then a later change of the same file that the disk takes: the trail
+    // holds the later change's line, and the first change's only when the
+    // other program's file held it.
+    void changeLeftInPlaceThenReplacedThenChangedAgain_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QStringList>("lines");   // once each
+        QTest::addColumn<QStringList>("absent");  // never
+        QTest::newRow("the file from before put back")
+            << 11 << QStringList{"User: tom Change download access level: Enable"}
+            << QStringList{"User: maria Change download access level: Enable"};
+        QTest::newRow("a file made from the one holding the change")
+            << 12
+            << QStringList{"User: maria Change download access level: Enable",
+                           "User: tom Change download access level: Enable"}
+            << QStringList();
+    }
+    void changeLeftInPlaceThenReplacedThenChangedAgain()
+    {
+        QFETCH(int, change);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, absent);
+        QTemporaryDir dir;
+        const QString refusing = dir.path() + QStringLiteral("/.VexloManagerUA");
+        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), refusing, QString(),
+                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const SaveChild::Outcome outcome =
+            SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, refused.folder, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
+        QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
+        QString said;
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+            QVERIFY2(TrailHolds(dir.path(), absent, 0, &said), qPrintable(said));
         }
         const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
