@@ -15,6 +15,7 @@
 #include "window/documentfixture.h"
 
 #include "platform/clock.h"
+#include "platform/settingsstore.h"
 #include "views/cplot.h"
 
 #include <QDir>
@@ -280,7 +281,10 @@ QHash<QString, SaveChild::Prepare> Saves()
     // description number alone, 4 sets the logout time to 7 min and, the
     // injected failures ended, to 9 min (what the first change said is the
     // save's error); 5 imports in them a settings file of that zone with
-    // many profiles.
+    // many profiles; 6 sets the logout time to 7 min and, the injected
+    // failures ended, has another program put back the settings file from
+    // before it, then stores the next description number alone; 7 does as
+    // 6, the other program's file made from the one holding the change.
     saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -292,6 +296,11 @@ QHash<QString, SaveChild::Prepare> Saves()
         app->m_userAdmin->m_timeOutMinutes = 3;
         app->m_settings.prodDescriptionNumber = QStringLiteral("41");
         if (!app->m_file->SaveSetting(&app->m_settings))
+            return SaveChild::Save();
+        // The settings file as it stands before the change, for the other
+        // program to put back.
+        const QString earlier = folder + QStringLiteral("/earlier settings");
+        if (version == 6 && !QFile::copy(SettingsStore::OwnFile(), earlier))
             return SaveChild::Save();
         settingStruct zone = app->m_settings;
         zone.timeZone = QStringLiteral("Asia/Tokyo");
@@ -307,7 +316,30 @@ QHash<QString, SaveChild::Prepare> Saves()
         TestKit::Prompts().Clear();
         if (auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure")))
             failure->clear();
-        return SaveChild::Save([window, version, imported](QString *error) {
+        return SaveChild::Save([window, version, imported, earlier](QString *error) {
+            if (version == 6 || version == 7) {
+                QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
+                field->setText(QStringLiteral("7"));
+                emit field->editingFinished();
+                const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                *error = (TestKit::Prompts().Texts() + QStringList{failure ? failure->text() : QString()})
+                             .join(QLatin1Char(' '));
+                FailAt::Disarm();
+                TestKit::Prompts().Clear();
+                // Another program's commit, unseen by this one.
+                const QString settings = SettingsStore::OwnFile();
+                const QString side = settings + QStringLiteral(".other");
+                if (!QFile::copy(version == 6 ? earlier : settings, side)
+                    || ::rename(QFile::encodeName(side).constData(), QFile::encodeName(settings).constData()) != 0) {
+                    *error += QStringLiteral(" restore: another program's save");
+                    return false;
+                }
+                CMainApp *app = window->m_mainApp;
+                app->m_settings.prodDescriptionNumber = QStringLiteral("42");
+                if (!app->m_file->SaveSettingKey(&app->m_settings, QStringLiteral("prodDescriptionNumber")))
+                    *error += QStringLiteral(" restore: ") + app->m_file->LastError();
+                return false;
+            }
             // The one key the production stores when it numbers a description.
             QString keyNotStored;
             if (version == 0 || version == 4) {
@@ -955,29 +987,47 @@ private slots:
     // other program's file held it.
     void changeLeftInPlaceThenReplacedThenChangedAgain_data()
     {
+        QTest::addColumn<QString>("save");
         QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("folder");  // below the home folder, where the disk refuses
+        QTest::addColumn<QString>("sync");    // the refused sync of that folder
         QTest::addColumn<QStringList>("lines");   // once each
         QTest::addColumn<QStringList>("absent");  // never
-        QTest::newRow("the file from before put back")
-            << 11 << QStringList{"User: tom Change download access level: Enable"}
+        QTest::newRow("users: the file from before put back")
+            << "users change" << 11 << ".VexloManagerUA" << "4"
+            << QStringList{"User: tom Change download access level: Enable"}
             << QStringList{"User: maria Change download access level: Enable"};
-        QTest::newRow("a file made from the one holding the change")
-            << 12
+        QTest::newRow("users: a file made from the one holding the change")
+            << "users change" << 12 << ".VexloManagerUA" << "4"
             << QStringList{"User: maria Change download access level: Enable",
                            "User: tom Change download access level: Enable"}
+            << QStringList();
+        QTest::newRow("settings: the file from before put back")
+            << "settings change" << 6 << ".config" << "1"
+            << QStringList{"Change setting prodDescriptionNumber: 41 --> 42"}
+            << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min"};
+        QTest::newRow("settings: a file made from the one holding the change")
+            << "settings change" << 7 << ".config" << "1"
+            << QStringList{"Change setting UserAdminLogoutTime: 3 --> 7", "Change time out: 7 min",
+                           "Change setting prodDescriptionNumber: 41 --> 42"}
             << QStringList();
     }
     void changeLeftInPlaceThenReplacedThenChangedAgain()
     {
+        QFETCH(QString, save);
         QFETCH(int, change);
+        QFETCH(QString, folder);
+        QFETCH(QString, sync);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, absent);
         QTemporaryDir dir;
-        const QString refusing = dir.path() + QStringLiteral("/.VexloManagerUA");
-        const FailAt::Spec refused{QStringLiteral("sync"), QStringLiteral("4"), QStringLiteral("EIO"), refusing, QString(),
+        const QString refusing = dir.path() + QLatin1Char('/') + folder;
+        const QString after = save == QLatin1String("settings change")
+                                  ? refusing + QStringLiteral("/Vexlo/VexloManager.conf")
+                                  : QString();
+        const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"), refusing, after,
                                    QStringLiteral("rename"), QStringLiteral("EIO"), 0};
-        const SaveChild::Outcome outcome =
-            SaveChild::Run(QStringLiteral("users change"), dir.path(), change, {}, 0, refused.folder, refused);
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, refused.folder, refused);
         QVERIFY(outcome.started && !outcome.killed);
         QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
         QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
