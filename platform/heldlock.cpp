@@ -41,14 +41,21 @@ HeldLock::~HeldLock()
 HeldLock::State HeldLock::Attempt()
 {
     const QByteArray native = QFile::encodeName(m_path);
-    const int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    struct stat before {};
-    const bool absent = ::lstat(native.constData(), &before) != 0 && errno == ENOENT;
-    int fd = ::open(native.constData(), O_RDWR | flags, FileModes::CreationMode(m_path));
-    // Another account of the folder's group may have made the file without
-    // letting this one write it: the lock itself needs only to open it.
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    // Made by this attempt only when the name was free at the open itself:
+    // a file another program made a moment before is its own.
+    int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | flags, FileModes::CreationMode(m_path));
+    const bool made = fd >= 0;
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::open(native.constData(), O_RDWR | flags);
+        // Another account of the folder's group may have made the file without
+        // letting this one write it: the lock itself needs only to open it.
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(native.constData(), O_RDONLY | flags);
+        // Removed by its holder between the two opens: tried again.
+        if (fd < 0 && errno == ENOENT)
+            return State::Free;
+    }
     if (fd < 0) {
         const int err = errno;
         m_reason = err == ELOOP    ? QCoreApplication::translate("SavedFile", "it is a link, not a file")
@@ -72,7 +79,7 @@ HeldLock::State HeldLock::Attempt()
         // folder without a lock service) goes again: tries over a long time
         // leave no file behind for each of them.
         struct stat named {};
-        if (err != EWOULDBLOCK && absent && ::lstat(native.constData(), &named) == 0
+        if (err != EWOULDBLOCK && made && ::lstat(native.constData(), &named) == 0
             && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
             ::unlink(native.constData());
         ::close(fd);

@@ -8,6 +8,7 @@
 #include "kit/bindmount.h"
 #include "kit/failat.h"
 #include "platform/clock.h"
+#include "platform/heldlock.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -15,10 +16,16 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace UaTest;
@@ -475,6 +482,57 @@ private slots:
         QCOMPARE(file.readAll(), before);
         file.close();
         QVERIFY2(make(), qPrintable(admin->ErrorText()));
+    }
+
+    // This computer's lock service does not answer, and another computer of
+    // the share, whose service does, makes the users file's lock file and
+    // takes it while this one's open of that name is on its way. The change
+    // here is refused, and the other computer's lock file stays, still held:
+    // a third program waits for it rather than making one of its own.
+    void othersLockFileKeptWhenTheShareRefuses()
+    {
+        Program a(Folder());
+        CUserAdmin *admin = a.Start();
+        QVERIFY(a.LogIn(QStringLiteral("adam"), QStringLiteral("Adam1pw")) >= 0);
+        const QString lockPath = QFileInfo(admin->m_usersFile).canonicalFilePath() + QStringLiteral(".lock");
+        const QByteArray native = QFile::encodeName(lockPath);
+        QVERIFY(!QFileInfo::exists(lockPath));
+        FailAt::Spec spec;
+        spec.call = QStringLiteral("create");
+        spec.error = QStringLiteral("HOLD");
+        spec.folder = lockPath;
+        spec.thenCall = QStringLiteral("lock");
+        spec.thenError = QStringLiteral("ENOLCK");
+        int other = -1;
+        bool otherHolds = false;
+        {
+            FailAt::Fault fault(spec);
+            QVERIFY(fault.Armed());
+            // The other computer's calls pass by the injector of this one.
+            std::thread otherComputer([&]() {
+                for (int waited = 0; fault.Holding() < 1 && waited < 10000; ++waited)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                other = int(::syscall(SYS_openat, AT_FDCWD, native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+                otherHolds = other >= 0 && ::syscall(SYS_flock, other, LOCK_EX | LOCK_NB) == 0;
+                fault.Release();
+            });
+            const bool made = admin->CreateUA(QStringLiteral("frank"));
+            otherComputer.join();
+            QVERIFY(!made);
+            QVERIFY(fault.Failed() > 0);
+        }
+        QVERIFY(otherHolds);
+        QVERIFY2(admin->ErrorText().contains(QString::fromLocal8Bit(std::strerror(ENOLCK))), qPrintable(admin->ErrorText()));
+        struct stat held {};
+        struct stat named {};
+        QVERIFY(::fstat(other, &held) == 0);
+        QVERIFY2(::lstat(native.constData(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev,
+                 "the other computer's lock file was removed");
+        HeldLock third(lockPath);
+        QVERIFY(!third.TryLock(0));
+        QCOMPARE(int(third.LastState()), int(HeldLock::State::Busy));
+        ::close(other);
+        QVERIFY2(admin->CreateUA(QStringLiteral("frank")), qPrintable(admin->ErrorText()));
     }
 
     // The users folder is the mount point of a network share, which drops

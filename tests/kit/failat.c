@@ -35,8 +35,8 @@
  *   VEXLO_FAILAT_AFTER   optional: nothing counts until a rename or link has
  *                        given this file its name (one file of a set written
  *                        after another in the same folder is aimed at)
- *   VEXLO_FAILAT_THEN_CALL   optional: once a call has been made to fail,
- *                        every later call of this kind (or of every kind
+ *   VEXLO_FAILAT_THEN_CALL   optional: once a call has been made to fail
+ *                        (or let go after a HOLD), every later call of this kind (or of every kind
  *                        but lock: "any") fails too, as a medium that refuses one call
  *                        goes on refusing, or turns read-only
  *   VEXLO_FAILAT_THEN_ERRNO  the error of those later calls (EIO by default)
@@ -110,6 +110,8 @@ static int g_noLinks;
 /* The error that is none: the calls chosen wait while g_held. */
 enum { HoldErrno = -1 };
 static int g_held;
+/* A call held has been let go: the calls of the then kind fail from now on. */
+static int g_heldDone;
 /* Calls of any thread between their first look at the settings and their
  * last: the settings are changed only while none is. */
 static long g_inside;
@@ -213,6 +215,7 @@ void vexlo_failat_set(const char *folder, const char *call, const char *at, cons
     g_failErrno = ErrnoNamed(error);
     __atomic_store_n(&g_held, g_failErrno == HoldErrno, __ATOMIC_SEQ_CST);
     __atomic_store_n(&g_afterNamed, 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g_heldDone, 0, __ATOMIC_SEQ_CST);
     __atomic_store_n(&g_armed, folder && *folder, __ATOMIC_SEQ_CST);
 }
 
@@ -274,7 +277,7 @@ static int Fails(int kind)
 {
     const long count = __atomic_add_fetch(&g_counts[kind], 1, __ATOMIC_SEQ_CST);
     if (g_thenKind >= 0 && ((g_thenKind == KindCount && kind != KindLock) || g_thenKind == kind)
-        && __atomic_load_n(&g_failed, __ATOMIC_SEQ_CST) > 0) {
+        && (__atomic_load_n(&g_failed, __ATOMIC_SEQ_CST) > 0 || __atomic_load_n(&g_heldDone, __ATOMIC_SEQ_CST))) {
         __atomic_add_fetch(&g_failed, 1, __ATOMIC_SEQ_CST);
         errno = g_thenErrno;
         return 1;
@@ -288,6 +291,7 @@ static int Fails(int kind)
         while (__atomic_load_n(&g_held, __ATOMIC_SEQ_CST))
             nanosleep(&tick, NULL);
         __atomic_sub_fetch(&g_holding, 1, __ATOMIC_SEQ_CST);
+        __atomic_store_n(&g_heldDone, 1, __ATOMIC_SEQ_CST);
         return 0;
     }
     if (g_slowMs > 0) {

@@ -24,8 +24,8 @@ namespace FailAt {
 // gone stale), on files below folder; with after, counted only from the
 // moment a rename or link has named that file (the calls of a file written
 // after it in the same folder); with thenCall, every call of that kind ("any":
-// of every kind but "lock") after the first one made to fail fails too, with
-// thenError: a medium that goes on refusing; with noHardLinks, the folder's
+// of every kind but "lock") after the first one made to fail (or let go after
+// a HOLD) fails too, with thenError: a medium that goes on refusing; with noHardLinks, the folder's
 // file system has none (a FAT stick): every second name given to a file
 // below it is refused with EPERM, not counted as a failure made; with slowMs, each call chosen to
 // fail takes that long before it refuses (with error "none", it is then done:

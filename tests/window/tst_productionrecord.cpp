@@ -37,6 +37,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkProxy>
@@ -2458,6 +2461,72 @@ private slots:
         // Nothing of the refused tries is left in the records' folder.
         const QStringList left = QDir(UnfinishedWrite::Folder()).entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    }
+
+    // The disk refused the record of a held line and went on refusing, so
+    // that the timer tries it only every few seconds now. The disk answers
+    // again, and the next run's line is held too: both lines are kept at that
+    // hold, without waiting for the timer's next try, and the next start
+    // writes each of them once.
+    void secondHoldWhileTriedLessOftenKeptAtOnce()
+    {
+        Start(true);
+        const QString log = ProdPath() + QStringLiteral("/VexloManagerAdmin_2026.csv");
+        const QString keptNow =
+            QStringLiteral("The production log lines another program holds are kept for the next start now.");
+        const auto second = [this]() {
+            for (int tick = 0; tick < 11; ++tick)
+                QMetaObject::invokeMethod(App()->m_production, "Timer", Qt::DirectConnection);
+        };
+        const auto failureLine = [this]() {
+            return m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text();
+        };
+        const auto keptLines = []() {
+            const QStringList records =
+                QDir(UnfinishedWrite::Folder()).entryList({QStringLiteral("*.productionlog")}, QDir::Files);
+            if (records.size() != 1)
+                return -1;
+            QFile file(UnfinishedWrite::Folder() + QLatin1Char('/') + records.first());
+            if (!file.open(QIODevice::ReadOnly))
+                return -1;
+            return int(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("lines")).toArray().size());
+        };
+        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
+        PlugLogger("XQ8A0001");
+        std::unique_ptr<StoppedAppender> stopped;
+        std::unique_ptr<FailAt::Fault> refusing;
+        Run(0, 900, [&]() {
+            stopped = std::make_unique<StoppedAppender>(log, QByteArray(), 120000);
+            refusing = std::make_unique<FailAt::Fault>(UnfinishedWrite::Folder(), QStringLiteral("write"),
+                                                       QStringLiteral("every"), QStringLiteral("EIO"));
+        });
+        PullAndTick();
+        QVERIFY(stopped && stopped->Holds());
+        QVERIFY(refusing && refusing->Armed() && refusing->Failed() > 0);
+        // Tried after 1, 3, 7 and 15 seconds; the next try is 16 seconds on.
+        for (int elapsed = 0; elapsed < 16; ++elapsed)
+            second();
+        QVERIFY(!failureLine().contains(keptNow));
+        PlugLogger("XQ8A0002");
+        Run(0, 900, [&]() { refusing.reset(); });
+        PullAndTick();
+        QCOMPARE(failureLine().count(keptNow), 1);
+        QCOMPARE(keptLines(), 2);
+        QVERIFY(LogLines().isEmpty());
+        // What a program killed now leaves for the next start.
+        Close();
+        QCOMPARE(keptLines(), 2);
+        QVERIFY(stopped->Continue());
+        Start(false);
+        second();
+        second();
+        const QStringList lines = LogLines();
+        qInfo().noquote() << "log:" << lines.join(QStringLiteral(" // "));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(";XQ0001;")), qPrintable(lines.at(0)));
+        // The second run wrote nothing to its logger, the log being held.
+        QVERIFY2(lines.at(1).contains(QStringLiteral(";XQ8A0002;")), qPrintable(lines.at(1)));
+        Close();
     }
 
     // Logger A plugged while the window's automatic saving is on: its data
