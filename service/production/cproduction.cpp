@@ -212,10 +212,11 @@ void CProduction::Process(int restart)
         m_step = 0;
         return;
     }
-    // A logger whose volume is gone before anything was written to it has
-    // left, also while its record still stands until the detection's tick.
+    // A logger whose volume is gone, or holds another logger's memory now,
+    // before anything was written to it has left, also while its record still
+    // stands until the detection's tick.
     const bool leftUnwritten = logger && !m_run.written && m_step < 900 && logger->connected == 1
-                               && !logger->loggerPath.isEmpty() && !QFileInfo::exists(logger->loggerPath);
+                               && !logger->loggerPath.isEmpty() && VolumeLeft(*logger);
     if (m_step != 0 && m_step != 1010 && (!logger || leftUnwritten) && !OutlivesLogger(m_step, m_run.turnedOff)) {
         // A logger that left before its run began writing it takes nothing with
         // it; one that was written, or left during the read-back and turn-off,
@@ -365,6 +366,19 @@ bool CProduction::ReturnedLogger()
         return false;
     m_recordId = detected.recordId;
     return true;
+}
+
+bool CProduction::VolumeLeft(const loggerStruct &logger) const
+{
+    if (CMainApp::StillPlugged(logger))
+        return false;
+    if (!logger.m_driver || !QFileInfo::exists(logger.loggerPath))
+        return true;
+    // Another memory file at the place: the same logger plugged again is
+    // still the run's, another one is not.
+    const std::shared_ptr<CLoggerDriver> there = CreateLoggerDriver(logger.m_driver->FamilyCode(), m_mainApp);
+    return !there || !there->LoadFromLogger(logger.loggerPath)
+           || there->SerialNumber() != logger.m_driver->SerialNumber();
 }
 
 bool CProduction::WrittenLoggerBack(quint64 record) const

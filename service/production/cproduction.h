@@ -309,6 +309,9 @@ private:
     // before the run's end: the run's own record gone, and record of its
     // family and serial. Back during the end, it is a logger plugged anew.
     bool WrittenLoggerBack(quint64 record) const;
+    // Whether logger's volume is gone, or holds another logger's memory now
+    // (the same logger plugged again has not left).
+    bool VolumeLeft(const loggerStruct &logger) const;
     // A step whose option is on but that does not take the run's logger: the
     // run fails, as the step's work was not done.
     void NotOfTheModel();

@@ -56,6 +56,8 @@
 #include <cstring>
 #include <memory>
 
+#include <unistd.h>
+
 using namespace WindowFixture;
 using namespace UaWindow;
 using namespace ConfigureBench;
@@ -2780,6 +2782,84 @@ private slots:
                  qPrintable(lines.first()));
         QCOMPARE(CommandLines(),
                  QStringList({QStringLiteral("Stop: XQ8A0001"), QStringLiteral("Configure: XQFB0100")}));
+    }
+
+    // A logger exchanged at its place for another stick before the
+    // detection's tick notices, its run not yet written: the run's ticks send
+    // nothing to the stick plugged there now, and write no line for the one
+    // that left; the stick there gets its own run, stopped once. Exchanged
+    // while its run begins, or while automatic saving holds its data file
+    // (the record kept by the save).
+    void loggerExchangedBeforeTheDetectionTickTakesNothing_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("while its run begins") << false;
+        QTest::newRow("while a save of it is held") << true;
+    }
+    void loggerExchangedBeforeTheDetectionTickTakesNothing()
+    {
+        QFETCH(bool, held);
+        Start(true);
+        if (held)
+            App()->m_settings.automtion = Automation::SaveData;
+        Arm(ProdStatus::Configure | ProdStatus::StopLogger, QStringLiteral("XQFB0100"));
+        CProduction *production = App()->m_production;
+        for (QTimer *timer : production->findChildren<QTimer *>())
+            timer->stop();
+        BesideWork::WaitForEachRun(false);
+        const auto waitAgain = qScopeGuard([]() { BesideWork::WaitForEachRun(true); });
+        std::unique_ptr<FailAt::Fault> holding;
+        if (held) {
+            holding = std::make_unique<FailAt::Fault>(App()->m_settings.HomePath, QStringLiteral("write"),
+                                                      QStringLiteral("1"), QStringLiteral("HOLD"));
+            QVERIFY(holding->Armed());
+        }
+        auto letGo = qScopeGuard([&holding]() {
+            if (holding)
+                holding->Release();
+        });
+        PlugLogger("XQ8A0001");
+        if (held) {
+            QTRY_VERIFY_WITH_TIMEOUT(holding->Holding() > 0, 10000);
+        } else {
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QVERIFY(production->Step() >= 2 && production->Step() < 100);
+        }
+        // The first stick keeps its memory elsewhere, so the one plugged at
+        // its place has another file, not the same number reused.
+        const QString kept = m_data->path() + QStringLiteral("/first-stick-memory");
+        QCOMPARE(::link(QFile::encodeName(m_plug->volume.FilePath(kMemory)).constData(),
+                        QFile::encodeName(kept).constData()),
+                 0);
+        m_plug->volume.Unplug();
+        m_plug->volumes.Plug(m_plug->volume.Label());
+        QVERIFY(m_plug->volume.Write(kMemory, MemoryImage("XQ8A0002", kOwnDescription)));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        if (held) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 1);
+            holding->Release();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->m_saves->Busy(), 10000);
+        }
+        // The run's ticks, with none of the detection's between them.
+        for (int tick = 0; tick < 9; ++tick) {
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QCOMPARE(CommandLines(), QStringList());
+        QCOMPARE(LogLines(), QStringList());
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.at(0).serialNumber, QStringLiteral("XQ8A0002"));
+        Run();
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String(";XQFB0100;")) && lines.first().contains(QLatin1String(";Done...")),
+                 qPrintable(lines.first()));
+        QCOMPARE(CommandLines(),
+                 QStringList({QStringLiteral("Stop: XQ8A0002"), QStringLiteral("Configure: XQFB0100")}));
     }
 
     // Logger A plugged, then loggers of other families whose passwords are
