@@ -1717,8 +1717,21 @@ private slots:
     // anything was written to it. As when C is plugged during a step's wait,
     // B keeps its claim: it gets its run, whose line says it is not of the
     // production model.
+    // With logger A itself taken out and plugged in again under the box
+    // before C comes and goes: A's run was ending when A came back, so back,
+    // A is a logger plugged anew, the latest still there once C has left, and
+    // gets a run of its own, as when it is plugged in again after its run's
+    // end: its line names the serial the first run gave it and says the
+    // password it has since then was not given.
+    void loggerPluggedWhenAWrittenRunEndsKeepsItsClaimUnderTheBox_data()
+    {
+        QTest::addColumn<bool>("aPluggedAgain");
+        QTest::newRow("the logger that ended the run gets it") << false;
+        QTest::newRow("the written logger plugged again gets a run of its own") << true;
+    }
     void loggerPluggedWhenAWrittenRunEndsKeepsItsClaimUnderTheBox()
     {
+        QFETCH(bool, aPluggedAgain);
         Start(true);
         Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
         PlugLogger("XQ8A0001");
@@ -1735,6 +1748,18 @@ private slots:
         const FamilyImages::Volume &uTote = FamilyImages::Of(LoggerType::uTote);
         TestKit::Prompts().Clear();
         TestKit::Prompts().WhileNextOpen([&]() {
+            if (aPluggedAgain) {
+                const QByteArray memory = m_plug->volume.Read(kMemory);
+                m_plug->volume.Unplug();
+                for (int tick = 0; tick < 10 && app->m_loggers.size() > 1; ++tick)
+                    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+                QCOMPARE(app->m_loggers.size(), 1);
+                QVERIFY(m_plug->volumes.Plug(m_plug->volume.Label()).Write(kMemory, memory));
+                QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+                QCOMPARE(app->m_loggers.size(), 2);
+                QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            }
             QVERIFY(m_plug->volumes.Plug(QLatin1String(uTote.label))
                         .Write(QLatin1String(uTote.file), FamilyImages::Recording(LoggerType::uTote, 20, 2100)));
             QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
@@ -1759,75 +1784,18 @@ private slots:
         const QStringList lines = LogLines();
         qInfo().noquote() << "boxes:" << TestKit::Prompts().Texts() << "| log:" << lines.join(QStringLiteral(" // "));
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
-                     && !lines.first().contains(QLatin1String("XQ8A0001")),
-                 qPrintable(lines.first()));
+        if (aPluggedAgain) {
+            QVERIFY2(lines.first().contains(QLatin1String(";XQ0001;"))
+                         && lines.first().contains(QLatin1String(";ERROR... The logger's password has not been given.;")),
+                     qPrintable(lines.first()));
+        } else {
+            QVERIFY2(lines.first().contains(QLatin1String(";ERROR... Logger not of the production model;"))
+                         && !lines.first().contains(QLatin1String("XQ8A0001")),
+                     qPrintable(lines.first()));
+        }
         QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
-    }
-
-    // As above, with logger A itself taken out and plugged in again under
-    // the box before C comes and goes. A's run was ending when A came back:
-    // back, A is a logger plugged anew, the latest still there once C has
-    // left, and gets a run of its own, as when it is plugged in again after
-    // its run's end: its line names the serial the first run gave it and
-    // says the password it has since then was not given.
-    void writtenLoggerPluggedAgainUnderItsRunsEndBoxGetsARunOfItsOwn()
-    {
-        Start(true);
-        Arm(ProdStatus::Configure, QStringLiteral("XQ0001"));
-        PlugLogger("XQ8A0001");
-        Run(900);
-        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
-        CMainApp *app = App();
-        CProduction *production = app->m_production;
-        const QList<QTimer *> timers = production->findChildren<QTimer *>();
-        for (QTimer *timer : timers)
-            timer->stop();
-        FailAt::Fault refusing(ProdPath(), QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("EIO"));
-        QVERIFY(refusing.Armed());
-        const FamilyImages::Volume &q4Mu = FamilyImages::Of(LoggerType::q4Mu);
-        const FamilyImages::Volume &uTote = FamilyImages::Of(LoggerType::uTote);
-        TestKit::Prompts().Clear();
-        TestKit::Prompts().WhileNextOpen([&]() {
-            const QByteArray memory = m_plug->volume.Read(kMemory);
-            m_plug->volume.Unplug();
-            for (int tick = 0; tick < 10 && app->m_loggers.size() > 1; ++tick)
-                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-            QCOMPARE(app->m_loggers.size(), 1);
-            QVERIFY(m_plug->volumes.Plug(m_plug->volume.Label()).Write(kMemory, memory));
-            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
-            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-            QCOMPARE(app->m_loggers.size(), 2);
-            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
-            QVERIFY(m_plug->volumes.Plug(QLatin1String(uTote.label))
-                        .Write(QLatin1String(uTote.file), FamilyImages::Recording(LoggerType::uTote, 20, 2100)));
-            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-            QCOMPARE(app->m_loggers.size(), 3);
-            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
-            m_plug->volumes.Plug(QLatin1String(uTote.label)).Unplug();
-            for (int tick = 0; tick < 10 && app->m_loggers.size() > 2; ++tick)
-                QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-            QCOMPARE(app->m_loggers.size(), 2);
-            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
-        });
-        QVERIFY(m_plug->volumes.Plug(QLatin1String(q4Mu.label))
-                    .Write(QLatin1String(q4Mu.file), FamilyImages::Recording(LoggerType::q4Mu, 20, 2100)));
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(refusing.Failed(), 1L);
-        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
-        for (QTimer *timer : timers)
-            timer->start();
-        for (int tick = 0; tick < 3 && production->Step() == 0; ++tick)
-            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
-        Run();
-        const QStringList lines = LogLines();
-        qInfo().noquote() << "boxes:" << TestKit::Prompts().Texts() << "| log:" << lines.join(QStringLiteral(" // "));
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(QLatin1String(";XQ0001;"))
-                     && lines.first().contains(QLatin1String(";ERROR... The logger's password has not been given.;")),
-                 qPrintable(lines.first()));
-        QCOMPARE(CommandLines(), QStringList{QStringLiteral("Configure: XQ0001")});
-        QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
+        if (aPluggedAgain)
+            QCOMPARE(Serial(m_plug->volume.Read(kMemory)), QByteArray("XQ0001"));
     }
 
     // A run that fails once the template is in its driver: the line names
