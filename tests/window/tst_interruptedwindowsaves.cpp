@@ -1149,16 +1149,19 @@ private slots:
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
-    // A change of the users file left in place, then more of the same file:
+    // A change of the users file or the settings left in place, then more of
+    // the same file:
     // each change whose change the file holds when its lines are written is
     // in the trail once, in the order made, and none that the file before
     // the later change did not hold. killed: the program ends right after
-    // the later change's rename, before its lines.
+    // the later change's rename, before its lines (back < 0), or as the trail
+    // syncs the line back lines before its last.
     void changeLeftInPlaceThenMore_data()
     {
         QTest::addColumn<QString>("save");
         QTest::addColumn<int>("change");
         QTest::addColumn<bool>("killed");
+        QTest::addColumn<int>("back");
         QTest::addColumn<QStringList>("lines");   // once each
         QTest::addColumn<QStringList>("absent");  // never
         QTest::addColumn<QString>("state");       // what a start then finds, as the "state" save says
@@ -1168,23 +1171,35 @@ private slots:
                                   QStringLiteral("Change time out: 7 min")};
         const QString number = QStringLiteral("Change setting prodDescriptionNumber: 41 --> 42");
         QTest::newRow("users: a backup from before it restored, then the same change refused until a restart")
-            << "users change" << 13 << false << QStringList() << QStringList{maria} << "0=0 1=0 2=0 3=0";
+            << "users change" << 13 << false << -1 << QStringList() << QStringList{maria} << "0=0 1=0 2=0 3=0";
         QTest::newRow("users: a second change left in place")
-            << "users change" << 14 << false << QStringList{maria, tom} << QStringList() << "0=1 1=1 2=0 3=0";
+            << "users change" << 14 << false << -1 << QStringList{maria, tom} << QStringList() << "0=1 1=1 2=0 3=0";
         QTest::newRow("users: another program takes it back, then another change")
-            << "users change" << 15 << false << QStringList{tom} << QStringList{maria} << "0=0 1=1 2=0 3=0";
+            << "users change" << 15 << false << -1 << QStringList{tom} << QStringList{maria} << "0=0 1=1 2=0 3=0";
         QTest::newRow("users: another program takes it back, then the window takes it back too")
-            << "users change" << 16 << false
+            << "users change" << 16 << false << -1
             << QStringList{QStringLiteral("User: maria Change download access level: Disable")} << QStringList{maria}
             << "0=0 1=0 2=0 3=0";
         QTest::newRow("users: a file made from it, then another change, killed before its lines")
-            << "users change" << 12 << true << QStringList{maria, tom} << QStringList() << "0=1 1=1 2=0 3=0";
+            << "users change" << 12 << true << -1 << QStringList{maria, tom} << QStringList() << "0=1 1=1 2=0 3=0";
         QTest::newRow("settings: a second change, one key stored alone, left in place")
-            << "settings change" << 8 << false << timeOut + QStringList{number} << QStringList() << "0=0 1=0 2=1 3=0";
+            << "settings change" << 8 << false << -1 << timeOut + QStringList{number} << QStringList() << "0=0 1=0 2=1 3=0";
         QTest::newRow("settings: a file made from it, one key stored alone, killed before its lines")
-            << "settings change" << 7 << true << timeOut + QStringList{number} << QStringList() << "0=0 1=0 2=1 3=0";
+            << "settings change" << 7 << true << -1 << timeOut + QStringList{number} << QStringList() << "0=0 1=0 2=1 3=0";
+        QTest::newRow("users: taken back by the window, killed before its lines")
+            << "users change" << 6 << true << -1
+            << QStringList{maria, QStringLiteral("User: maria Change download access level: Disable")}
+            << QStringList() << "0=0 1=0 2=0 3=0";
+        const QStringList nine{QStringLiteral("Change setting UserAdminLogoutTime: 7 --> 9"),
+                               QStringLiteral("Change time out: 9 min")};
+        QTest::newRow("settings: changed again on the tab, killed before its lines")
+            << "settings change" << 4 << true << -1 << timeOut + nine << QStringList() << "0=0 1=0 2=0 3=0";
+        for (int back = 1; back <= 2; ++back)
+            QTest::addRow("settings: a file made from it, one key stored alone, killed at the trail's line %d", 3 - back)
+                << "settings change" << 7 << true << back << timeOut + QStringList{number} << QStringList()
+                << "0=0 1=0 2=1 3=0";
         QTest::newRow("settings: another program takes it back, then the time-out changed again")
-            << "settings change" << 9 << false
+            << "settings change" << 9 << false << -1
             << QStringList{QStringLiteral("Change setting UserAdminLogoutTime: 3 --> 9"),
                            QStringLiteral("Change time out: 9 min")}
             << timeOut << "0=0 1=0 2=0 3=0";
@@ -1194,6 +1209,7 @@ private slots:
         QFETCH(QString, save);
         QFETCH(int, change);
         QFETCH(bool, killed);
+        QFETCH(int, back);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, absent);
         QFETCH(QString, state);
@@ -1218,17 +1234,21 @@ private slots:
         const FailAt::Spec refused = refusedIn(dir.path());
         SaveChild::KillAt kill;
         if (killed) {
-            // The later change's rename is the last in the refusing folder.
+            // The later change's rename is the last in the refusing folder;
+            // the trail's syncs, one a line, are in the users folder.
             QTemporaryDir whole;
             const FailAt::Spec there = refusedIn(whole.path());
-            const SaveChild::Outcome reference = SaveChild::Run(save, whole.path(), change, {}, 0, there.folder, there);
+            const QString counted = back < 0 ? there.folder : whole.path() + QStringLiteral("/.VexloManagerUA");
+            const SaveChild::Outcome reference = SaveChild::Run(save, whole.path(), change, {}, 0, counted, there);
             leftInPlace(reference);
             if (QTest::currentTestFailed())
                 return;
-            kill = {QStringLiteral("renamed"), reference.calls.value(QStringLiteral("rename"))};
+            kill = back < 0 ? SaveChild::KillAt{QStringLiteral("renamed"), reference.calls.value(QStringLiteral("rename"))}
+                            : SaveChild::KillAt{QStringLiteral("sync"), reference.calls.value(QStringLiteral("sync")) - back};
             QVERIFY(kill.at > 0);
         }
-        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, kill, 0, refused.folder, refused);
+        const QString counted = back < 0 ? refused.folder : dir.path() + QStringLiteral("/.VexloManagerUA");
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, kill, 0, counted, refused);
         QVERIFY(outcome.started);
         QCOMPARE(outcome.killed, killed);
         if (!killed) {
@@ -1242,6 +1262,11 @@ private slots:
                          qPrintable(outcome.error));
         }
         QString said;
+        // Killed as the trail syncs a line, the lines up to it are there.
+        if (back > 0) {
+            QVERIFY2(TrailHolds(dir.path(), lines.mid(0, lines.size() - back), 1, &said), qPrintable(said));
+            QVERIFY2(TrailHolds(dir.path(), lines.mid(lines.size() - back), 0, &said), qPrintable(said));
+        }
         for (int start = 0; start < 2; ++start) {
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
             QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
