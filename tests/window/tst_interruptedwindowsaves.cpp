@@ -125,7 +125,12 @@ QHash<QString, SaveChild::Prepare> Saves()
     // 11 ticks maria's download right and, the injected failures ended, has
     // another program put back the users file from before it, then ticks
     // tom's download right; 12 does as 11, the other program's file made
-    // from the one holding the change.
+    // from the one holding the change. 13 to 16 tick maria's download right
+    // and, the injected failures ended: 13 restores the backup korvo made
+    // before it and ticks her right again; 14 ticks tom's right on a medium
+    // that fails the same way again; 15 has another program's save made
+    // from the file there untick her right, then ticks tom's; 16 does as
+    // 15, then ticks her right again.
     saves.insert(QStringLiteral("users change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -149,7 +154,8 @@ QHash<QString, SaveChild::Prepare> Saves()
         UaWindow::AnswerLogin(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         window->UserAdminLogin();
         const QString backup = folder + QStringLiteral("/backup");
-        if (version == 7 && (!QDir().mkpath(backup) || !window->m_mainApp->m_userAdmin->Backup(backup)))
+        if ((version == 7 || version == 13)
+            && (!QDir().mkpath(backup) || !window->m_mainApp->m_userAdmin->Backup(backup)))
             return SaveChild::Save();
         if (version >= 8 && version <= 10 && !QDir().mkpath(backup))
             return SaveChild::Save();
@@ -171,6 +177,56 @@ QHash<QString, SaveChild::Prepare> Saves()
         TestKit::Prompts().Clear();
         return SaveChild::Save([window, version, backup, numbered, earlier](QString *error) {
             Ui::MainWindow *form = window->ui;
+            if (version >= 13 && version <= 16) {
+                form->m_checkBoxUserAdminAccessDownload->click();
+                *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                FailAt::Disarm();
+                TestKit::Prompts().Clear();
+                CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+                std::unique_ptr<FailAt::Fault> again;
+                if (version == 13) {
+                    TestKit::Prompts().AnswerFile(backup);
+                    form->m_actionUserAdminRestore->trigger();
+                    const QString restore = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                    TestKit::Prompts().Clear();
+                    if (!restore.startsWith(QStringLiteral("Restore done.")))
+                        *error += QStringLiteral(" restore: ") + restore;
+                    form->m_listWidgetUserAdminList->setCurrentRow(1);
+                } else if (version == 14) {
+                    // The medium fails again the same way for the next change.
+                    again = std::make_unique<FailAt::Fault>(FailAt::Spec{
+                        QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("EIO"),
+                        QFileInfo(admin->m_usersFile).absolutePath(), admin->m_usersFile,
+                        QStringLiteral("rename"), QStringLiteral("EIO"), 0});
+                    form->m_listWidgetUserAdminList->setCurrentRow(2);
+                } else {
+                    // Another program's save made from the file there: maria's
+                    // download right taken away again.
+                    const QList<userStruct> users = admin->m_users;
+                    for (userStruct &user : admin->m_users)
+                        if (user.userName == QLatin1String("maria"))
+                            user.flags &= ~userFlagDownload;
+                    const QString side = QFileInfo(admin->m_usersFile).absolutePath() + QStringLiteral("/../other.bin");
+                    const bool made = admin->SaveUA(side);
+                    admin->m_users = users;
+                    if (!made || ::rename(QFile::encodeName(side).constData(),
+                                          QFile::encodeName(admin->m_usersFile).constData())
+                                     != 0) {
+                        *error += QStringLiteral(" restore: another program's save");
+                        return false;
+                    }
+                    form->m_listWidgetUserAdminList->setCurrentRow(version == 15 ? 2 : 1);
+                }
+                form->m_checkBoxUserAdminAccessDownload->click();
+                const QString later = TestKit::Prompts().Texts().join(QLatin1Char(' '));
+                if (version == 14)
+                    *error += QStringLiteral(" second: ") + later;
+                else if (version == 13 && !later.contains(QStringLiteral("restart")))
+                    *error += QStringLiteral(" restore: not refused: ") + later;
+                else if (version != 13 && !later.isEmpty())
+                    *error += QStringLiteral(" restore: ") + later;
+                return false;
+            }
             if (version == 11 || version == 12) {
                 form->m_checkBoxUserAdminAccessDownload->click();
                 *error = TestKit::Prompts().Texts().join(QLatin1Char(' '));
@@ -284,7 +340,11 @@ QHash<QString, SaveChild::Prepare> Saves()
     // many profiles; 6 sets the logout time to 7 min and, the injected
     // failures ended, has another program put back the settings file from
     // before it, then stores the next description number alone; 7 does as
-    // 6, the other program's file made from the one holding the change.
+    // 6, the other program's file made from the one holding the change; 8
+    // sets the logout time to 7 min and, the medium failing the same way
+    // again, stores the next description number alone; 9 sets the logout
+    // time to 7 min and, the injected failures ended, has another program's
+    // commit made from the file there set it back to 3, then sets it to 9.
     saves.insert(QStringLiteral("settings change"), [](const QString &folder, int version) {
         std::shared_ptr<MainWindow> window = UaWindow::WindowWithUsers();
         if (!window)
@@ -338,6 +398,54 @@ QHash<QString, SaveChild::Prepare> Saves()
                 app->m_settings.prodDescriptionNumber = QStringLiteral("42");
                 if (!app->m_file->SaveSettingKey(&app->m_settings, QStringLiteral("prodDescriptionNumber")))
                     *error += QStringLiteral(" restore: ") + app->m_file->LastError();
+                return false;
+            }
+            if (version == 8 || version == 9) {
+                QLineEdit *field = window->ui->m_lineEditUserAdminTimeOut;
+                field->setText(QStringLiteral("7"));
+                emit field->editingFinished();
+                const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+                *error = (TestKit::Prompts().Texts() + QStringList{failure ? failure->text() : QString()})
+                             .join(QLatin1Char(' '));
+                FailAt::Disarm();
+                TestKit::Prompts().Clear();
+                CMainApp *app = window->m_mainApp;
+                const QString settings = SettingsStore::OwnFile();
+                if (version == 8) {
+                    // The medium fails again the same way for the next change.
+                    const FailAt::Fault again(FailAt::Spec{QStringLiteral("sync"), QStringLiteral("1"),
+                                                           QStringLiteral("EIO"),
+                                                           QFileInfo(settings).absolutePath(), settings,
+                                                           QStringLiteral("rename"), QStringLiteral("EIO"), 0});
+                    app->m_settings.prodDescriptionNumber = QStringLiteral("42");
+                    if (!app->m_file->SaveSettingKey(&app->m_settings, QStringLiteral("prodDescriptionNumber")))
+                        *error += QStringLiteral(" second: ") + app->m_file->LastError();
+                    return false;
+                }
+                // Another program's commit made from the file there, the
+                // time-out set back to 3 min; then the time-out set to 9.
+                QFile there(settings);
+                if (!there.open(QIODevice::ReadOnly)) {
+                    *error += QStringLiteral(" restore: another program's save");
+                    return false;
+                }
+                QByteArray bytes = there.readAll();
+                there.close();
+                bytes.replace("UserAdminLogoutTime=7", "UserAdminLogoutTime=3");
+                const QString side = settings + QStringLiteral(".other");
+                QFile other(side);
+                if (!other.open(QIODevice::WriteOnly) || other.write(bytes) != bytes.size() || !other.flush()
+                    || ::rename(QFile::encodeName(side).constData(), QFile::encodeName(settings).constData()) != 0) {
+                    *error += QStringLiteral(" restore: another program's save");
+                    return false;
+                }
+                field->setText(QStringLiteral("9"));
+                emit field->editingFinished();
+                const QString later = (TestKit::Prompts().Texts() + QStringList{failure ? failure->text() : QString()})
+                                          .join(QLatin1Char(' '))
+                                          .trimmed();
+                if (!later.isEmpty())
+                    *error += QStringLiteral(" restore: ") + later;
                 return false;
             }
             // The one key the production stores when it numbers a description.
@@ -1039,6 +1147,134 @@ private slots:
         }
         const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
         QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A change of the users file or the settings left in place, then more of
+    // the same file:
+    // each change whose change the file holds when its lines are written is
+    // in the trail once, in the order made, and none that the file before
+    // the later change did not hold. killed: the program ends right after
+    // the later change's rename, before its lines (back < 0), or as the trail
+    // syncs the line back lines before its last.
+    void changeLeftInPlaceThenMore_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<QStringList>("lines");   // once each
+        QTest::addColumn<QStringList>("absent");  // never
+        QTest::addColumn<QString>("state");       // what a start then finds, as the "state" save says
+        const QString maria = QStringLiteral("User: maria Change download access level: Enable");
+        const QString tom = QStringLiteral("User: tom Change download access level: Enable");
+        const QStringList timeOut{QStringLiteral("Change setting UserAdminLogoutTime: 3 --> 7"),
+                                  QStringLiteral("Change time out: 7 min")};
+        const QString number = QStringLiteral("Change setting prodDescriptionNumber: 41 --> 42");
+        QTest::newRow("users: a backup from before it restored, then the same change refused until a restart")
+            << "users change" << 13 << false << -1 << QStringList() << QStringList{maria} << "0=0 1=0 2=0 3=0";
+        QTest::newRow("users: a second change left in place")
+            << "users change" << 14 << false << -1 << QStringList{maria, tom} << QStringList() << "0=1 1=1 2=0 3=0";
+        QTest::newRow("users: another program takes it back, then another change")
+            << "users change" << 15 << false << -1 << QStringList{tom} << QStringList{maria} << "0=0 1=1 2=0 3=0";
+        QTest::newRow("users: another program takes it back, then the window takes it back too")
+            << "users change" << 16 << false << -1
+            << QStringList{QStringLiteral("User: maria Change download access level: Disable")} << QStringList{maria}
+            << "0=0 1=0 2=0 3=0";
+        QTest::newRow("users: a file made from it, then another change, killed before its lines")
+            << "users change" << 12 << true << -1 << QStringList{maria, tom} << QStringList() << "0=1 1=1 2=0 3=0";
+        QTest::newRow("settings: a second change, one key stored alone, left in place")
+            << "settings change" << 8 << false << -1 << timeOut + QStringList{number} << QStringList() << "0=0 1=0 2=1 3=0";
+        QTest::newRow("settings: a file made from it, one key stored alone, killed before its lines")
+            << "settings change" << 7 << true << -1 << timeOut + QStringList{number} << QStringList() << "0=0 1=0 2=1 3=0";
+        QTest::newRow("users: taken back by the window, killed before its lines")
+            << "users change" << 6 << true << -1
+            << QStringList{maria, QStringLiteral("User: maria Change download access level: Disable")}
+            << QStringList() << "0=0 1=0 2=0 3=0";
+        const QStringList nine{QStringLiteral("Change setting UserAdminLogoutTime: 7 --> 9"),
+                               QStringLiteral("Change time out: 9 min")};
+        QTest::newRow("settings: changed again on the tab, killed before its lines")
+            << "settings change" << 4 << true << -1 << timeOut + nine << QStringList() << "0=0 1=0 2=0 3=0";
+        for (int back = 1; back <= 2; ++back)
+            QTest::addRow("settings: a file made from it, one key stored alone, killed at the trail's line %d", 3 - back)
+                << "settings change" << 7 << true << back << timeOut + QStringList{number} << QStringList()
+                << "0=0 1=0 2=1 3=0";
+        QTest::newRow("settings: another program takes it back, then the time-out changed again")
+            << "settings change" << 9 << false << -1
+            << QStringList{QStringLiteral("Change setting UserAdminLogoutTime: 3 --> 9"),
+                           QStringLiteral("Change time out: 9 min")}
+            << timeOut << "0=0 1=0 2=0 3=0";
+    }
+    void changeLeftInPlaceThenMore()
+    {
+        QFETCH(QString, save);
+        QFETCH(int, change);
+        QFETCH(bool, killed);
+        QFETCH(int, back);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, state);
+        const bool settings = save == QLatin1String("settings change");
+        const auto refusedIn = [settings](const QString &home) {
+            const QString folder = home + (settings ? QStringLiteral("/.config") : QStringLiteral("/.VexloManagerUA"));
+            return FailAt::Spec{QStringLiteral("sync"),
+                                settings ? QStringLiteral("1") : QStringLiteral("4"),
+                                QStringLiteral("EIO"),
+                                folder,
+                                settings ? folder + QStringLiteral("/Vexlo/VexloManager.conf") : QString(),
+                                QStringLiteral("rename"),
+                                QStringLiteral("EIO"),
+                                0};
+        };
+        const auto leftInPlace = [](const SaveChild::Outcome &outcome) {
+            QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")),
+                     qPrintable(outcome.error));
+            QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
+        };
+        QTemporaryDir dir;
+        const FailAt::Spec refused = refusedIn(dir.path());
+        SaveChild::KillAt kill;
+        if (killed) {
+            // The later change's rename is the last in the refusing folder;
+            // the trail's syncs, one a line, are in the users folder.
+            QTemporaryDir whole;
+            const FailAt::Spec there = refusedIn(whole.path());
+            const QString counted = back < 0 ? there.folder : whole.path() + QStringLiteral("/.VexloManagerUA");
+            const SaveChild::Outcome reference = SaveChild::Run(save, whole.path(), change, {}, 0, counted, there);
+            leftInPlace(reference);
+            if (QTest::currentTestFailed())
+                return;
+            kill = back < 0 ? SaveChild::KillAt{QStringLiteral("renamed"), reference.calls.value(QStringLiteral("rename"))}
+                            : SaveChild::KillAt{QStringLiteral("sync"), reference.calls.value(QStringLiteral("sync")) - back};
+            QVERIFY(kill.at > 0);
+        }
+        const QString counted = back < 0 ? refused.folder : dir.path() + QStringLiteral("/.VexloManagerUA");
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, kill, 0, counted, refused);
+        QVERIFY(outcome.started);
+        QCOMPARE(outcome.killed, killed);
+        if (!killed) {
+            leftInPlace(outcome);
+            if (QTest::currentTestFailed())
+                return;
+            // The rows whose later change is left in place too.
+            if ((settings && change == 8) || (!settings && change == 14))
+                QVERIFY2(outcome.error.section(QStringLiteral(" second: "), 1)
+                             .contains(QStringLiteral("the new file is there all the same")),
+                         qPrintable(outcome.error));
+        }
+        QString said;
+        // Killed as the trail syncs a line, the lines up to it are there.
+        if (back > 0) {
+            QVERIFY2(TrailHolds(dir.path(), lines.mid(0, lines.size() - back), 1, &said), qPrintable(said));
+            QVERIFY2(TrailHolds(dir.path(), lines.mid(lines.size() - back), 0, &said), qPrintable(said));
+        }
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
+            QVERIFY2(TrailHolds(dir.path(), lines, 1, &said), qPrintable(said));
+            QVERIFY2(TrailHolds(dir.path(), absent, 0, &said), qPrintable(said));
+        }
+        const QDir records(dir.path() + QStringLiteral("/.local/share/Vexlo/VexloManager/Unfinished"));
+        QCOMPARE(records.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(SaveChild::Run(QStringLiteral("state"), dir.path(), 0).error, state);
     }
 
     // Two windows on the same home folder (or two computers sharing it)
