@@ -872,6 +872,21 @@ private slots:
         StartTwice(dir.path(), QStringLiteral("restart, timed"), expected.join(QStringLiteral(", ")));
     }
 
+    // A year's log of 100,000 lines of another bench, before any hold.
+    static void WriteBigLog(const QString &home, const QString &log)
+    {
+        QVERIFY(QDir().mkpath(ProdPath(home)));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
+                           "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
+        const QByteArray other = "09:00:00 11/12/2026;d4UveRo;XQFC0001;Bench template;4.03B;/srv/bench.vxl;-;-;-;-;"
+                                 "09:00:00 11/12/2026;Done...;2.90;1.26.14;YES\r\n";
+        for (int line = 0; line < 100000; ++line)
+            bytes += other;
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
     // A year's log of many lines (other benches' among them) before the
     // hold; two lines kept, the program killed. The next start looks at what
     // came after the hold only, and writes the lines once.
@@ -879,18 +894,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString log = LogOf(dir.path(), 2026);
-        QVERIFY(QDir().mkpath(ProdPath(dir.path())));
-        {
-            QFile file(log);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QByteArray bytes = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
-                               "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
-            const QByteArray other = "09:00:00 11/12/2026;d4UveRo;XQFC0001;Bench template;4.03B;/srv/bench.vxl;-;-;-;-;"
-                                     "09:00:00 11/12/2026;Done...;2.90;1.26.14;YES\r\n";
-            for (int line = 0; line < 100000; ++line)
-                bytes += other;
-            QCOMPARE(file.write(bytes), bytes.size());
-        }
+        WriteBigLog(dir.path(), log);
+        if (QTest::currentTestFailed())
+            return;
         const qint64 before = QFileInfo(log).size();
         const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
         QVERIFY2(first.killed, qPrintable(first.error));
@@ -918,18 +924,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString log = LogOf(dir.path(), 2026);
-        QVERIFY(QDir().mkpath(ProdPath(dir.path())));
-        {
-            QFile file(log);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QByteArray bytes = "Date;Name;Serial;Description;Firmware;Template;Turn OFF;Clean Cal.;Statement of Accuracy;"
-                               "Double Check;Logger Time;Results;vBatt;ManagerVersion;Success\r\n";
-            const QByteArray other = "09:00:00 11/12/2026;d4UveRo;XQFC0001;Bench template;4.03B;/srv/bench.vxl;-;-;-;-;"
-                                     "09:00:00 11/12/2026;Done...;2.90;1.26.14;YES\r\n";
-            for (int line = 0; line < 100000; ++line)
-                bytes += other;
-            QCOMPARE(file.write(bytes), bytes.size());
-        }
+        WriteBigLog(dir.path(), log);
+        if (QTest::currentTestFailed())
+            return;
         const SaveChild::Outcome first = RunChild(QStringLiteral("two runs held, killed"), dir.path());
         QVERIFY2(first.killed, qPrintable(first.error));
         QCOMPARE(KeptRecords(dir.path()).size(), 1);
