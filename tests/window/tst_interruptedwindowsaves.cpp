@@ -1061,6 +1061,23 @@ private slots:
             << "users change" << 10 << ".VexloManagerUA" << "4"
             << QStringList{"User: maria Change download access level: Enable"} << 1;
     }
+    // The change (save, its version) made in a child whose disk refuses to
+    // confirm it (the sync in folder) and refuses the way back: the new file
+    // is left in place.
+    static void LeaveInPlace(const QString &home, const QString &save, int change, const QString &folder,
+                             const QString &sync)
+    {
+        const QString refusing = home + QLatin1Char('/') + folder;
+        const QString after = save == QLatin1String("settings change")
+                                  ? refusing + QStringLiteral("/Vexlo/VexloManager.conf")
+                                  : QString();
+        const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"), refusing, after,
+                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
+        const SaveChild::Outcome outcome = SaveChild::Run(save, home, change, {}, 0, refused.folder, refused);
+        QVERIFY(outcome.started && !outcome.killed);
+        QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
+        QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
+    }
     void changeLeftInPlaceThenChangedAgain()
     {
         QFETCH(QString, save);
@@ -1070,16 +1087,9 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(int, times);
         QTemporaryDir dir;
-        const QString refusing = dir.path() + QLatin1Char('/') + folder;
-        const QString after = save == QLatin1String("settings change")
-                                  ? refusing + QStringLiteral("/Vexlo/VexloManager.conf")
-                                  : QString();
-        const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"), refusing, after,
-                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
-        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, refused.folder, refused);
-        QVERIFY(outcome.started && !outcome.killed);
-        QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
-        QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
+        LeaveInPlace(dir.path(), save, change, folder, sync);
+        if (QTest::currentTestFailed())
+            return;
         QString said;
         for (int start = 0; start < 2; ++start) {
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
@@ -1129,16 +1139,9 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, absent);
         QTemporaryDir dir;
-        const QString refusing = dir.path() + QLatin1Char('/') + folder;
-        const QString after = save == QLatin1String("settings change")
-                                  ? refusing + QStringLiteral("/Vexlo/VexloManager.conf")
-                                  : QString();
-        const FailAt::Spec refused{QStringLiteral("sync"), sync,  QStringLiteral("EIO"), refusing, after,
-                                   QStringLiteral("rename"), QStringLiteral("EIO"), 0};
-        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), change, {}, 0, refused.folder, refused);
-        QVERIFY(outcome.started && !outcome.killed);
-        QVERIFY2(outcome.error.contains(QStringLiteral("the new file is there all the same")), qPrintable(outcome.error));
-        QVERIFY2(!outcome.error.contains(QStringLiteral(" restore: ")), qPrintable(outcome.error));
+        LeaveInPlace(dir.path(), save, change, folder, sync);
+        if (QTest::currentTestFailed())
+            return;
         QString said;
         for (int start = 0; start < 2; ++start) {
             QVERIFY(SaveChild::Run(QStringLiteral("restart"), dir.path(), 0).saved);
